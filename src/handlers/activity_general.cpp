@@ -277,10 +277,15 @@ std::string HistoryDateText(double dateTime) {
 }
 
 // Kind 1 a date and one line, 2 a list of texts, 3 the contests held and
-// a numbered list; kinds 1..3 open the enlarged pop-up kinds 252..254.
+// a numbered list; kinds 1..3 open the enlarged pop-up kinds 252..254. No
+// other kind opens anything, and a task prompt waiting for its answer is
+// never replaced. A line whose length runs past the body ends the list
+// with the lines before it.
 void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t kind = body.ReadByte();
+  if (kind < 1 || kind > 3) return;
+  if (qel_DoskPop5 && qel_DoskPop5->IsTaskPrompt()) return;
   if (!qel_DoskPop5) {
     if (!qel_MenuHandler) return;
     qel_DoskPop5 = new Tdosk_Pop_5();
@@ -288,21 +293,28 @@ void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   Tdosk_Pop_5& pop = *qel_DoskPop5;
   pop.OpenKind(0, static_cast<uint8_t>(kind + 251));
-  if (kind >= 5) return;
+  const auto readLines = [&body](std::vector<std::string>& lines, auto&& add) {
+    while (!body.AtEnd()) {
+      const size_t length = body.ReadByte();
+      if (body.Remaining() < length) return;
+      lines.push_back(add(lines.size(), body.ReadBytes(length)));
+    }
+  };
   if (kind == 1) {
     const double date = std::bit_cast<double>(static_cast<uint64_t>(body.ReadInt64()));
-    pop.DateLine = HistoryDateText(date);
-    pop.Lines = {body.ReadRest()};
+    pop.FDateText = HistoryDateText(date);
+    pop.FLines = {body.ReadRest()};
   } else if (kind == 2) {
-    pop.Lines.clear();
-    while (!body.AtEnd()) pop.Lines.push_back(body.ReadString8());
-  } else if (kind == 3) {
+    pop.FLines.clear();
+    readLines(pop.FLines, [](size_t, std::string s) { return s; });
+  } else {
     const uint16_t held = body.ReadWord();
     const uint16_t number = body.ReadWord();
-    pop.Lines = {GeneralGbk("比赛已举办 ") + std::to_string(held) + GeneralGbk(" 届"),
-                 GeneralGbk(" 第 ") + std::to_string(number) + GeneralGbk(" 届 比赛成绩")};
-    for (int n = 1; !body.AtEnd(); ++n)
-      pop.Lines.push_back("   " + std::to_string(n) + " " + body.ReadString8());
+    pop.FEditionCount = held;
+    pop.FShownEdition = number;
+    pop.FLines = {GeneralGbk("比赛已举办 ") + std::to_string(held) + GeneralGbk(" 届"),
+                  GeneralGbk(" 第 ") + std::to_string(number) + GeneralGbk(" 届 比赛成绩")};
+    readLines(pop.FLines, [](size_t at, std::string s) { return "   " + std::to_string(at - 1) + " " + s; });
   }
 }
 

@@ -226,26 +226,31 @@ TEST_F(ActivityGeneralTest, SpecialItemFlagFollowsOnlineTimeAndEndsHeldActions) 
 }
 
 TEST_F(ActivityGeneralTest, TournamentHistoryFillsThePopUp) {
-  Dispatch(50, Bytes().u8(86).u8(2).str8("ab").str8("c").s);
+  Dispatch(50, Bytes().u8(86).u8(2).str8("ab").str8("c").u8(9).raw("short").s);
   ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->Value, 253);
-  EXPECT_EQ(qel_DoskPop5->Lines, (std::vector<std::string>{"ab", "c"}));
+  EXPECT_EQ(qel_DoskPop5->FKind, 253);
+  EXPECT_EQ(qel_DoskPop5->FLines, (std::vector<std::string>{"ab", "c"})) << "a length past the body ends the list";
   Dispatch(50, Bytes().u8(86).u8(2).s);
-  EXPECT_TRUE(qel_DoskPop5->Lines.empty());
-  Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8("xy").s);
-  EXPECT_EQ(qel_DoskPop5->Value, 254);
-  EXPECT_EQ(qel_DoskPop5->Lines, (std::vector<std::string>{GeneralGbk("比赛已举办 12 届"),
-                                                           GeneralGbk(" 第 11 届 比赛成绩"), "   1 xy"}));
+  EXPECT_TRUE(qel_DoskPop5->FLines.empty());
+  Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8("xy").str8("z").s);
+  EXPECT_EQ(qel_DoskPop5->FKind, 254);
+  EXPECT_EQ(qel_DoskPop5->FEditionCount, 12);
+  EXPECT_EQ(qel_DoskPop5->FLines, (std::vector<std::string>{GeneralGbk("比赛已举办 12 届"),
+                                                            GeneralGbk(" 第 11 届 比赛成绩"), "   1 xy", "   2 z"}));
   // 2026-12-17 04:05:06 is day 46373 and 14706 seconds.
   const double date = 46373.0 + 14706.0 / 86400.0;
   Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(date)).raw("line").s);
-  EXPECT_EQ(qel_DoskPop5->Value, 252);
-  EXPECT_EQ(qel_DoskPop5->DateLine, "2026/12/17 , 04:05:06");
-  EXPECT_EQ(qel_DoskPop5->Lines, std::vector<std::string>{"line"});
-  // Kind 5 opens the pop-up with its wrapped kind and reads nothing more.
+  EXPECT_EQ(qel_DoskPop5->FKind, 252);
+  EXPECT_EQ(qel_DoskPop5->FDateText, "2026/12/17 , 04:05:06");
+  EXPECT_EQ(qel_DoskPop5->FLines, std::vector<std::string>{"line"});
+  // A date outside the calendar shows no date.
+  Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(1e300)).raw("x").s);
+  EXPECT_EQ(qel_DoskPop5->FDateText, "");
+  // Other kinds open nothing.
   Dispatch(50, Bytes().u8(86).u8(5).u8(9).s);
-  EXPECT_EQ(qel_DoskPop5->Value, 0);
-  EXPECT_EQ(qel_DoskPop5->Lines, std::vector<std::string>{"line"});
+  Dispatch(50, Bytes().u8(86).u8(0).s);
+  EXPECT_EQ(qel_DoskPop5->FKind, 252);
+  EXPECT_EQ(qel_DoskPop5->FLines, std::vector<std::string>{"x"});
 }
 
 TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
@@ -267,7 +272,7 @@ TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(Sent().empty());
   ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_TRUE(qel_DoskPop5->Lines.empty());
+  EXPECT_TRUE(qel_DoskPop5->FLines.empty());
 }
 
 }  // namespace

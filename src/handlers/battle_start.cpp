@@ -10,6 +10,7 @@
 #include "features/economy/backpack.h"
 #include "features/economy/bank.h"
 #include "features/events/war_roster.h"
+#include "features/events/wcg_forms.h"
 #include "features/growth/self_made_messages.h"
 #include "features/lifeskills/scene_objects.h"
 #include "gui/client_registry.h"
@@ -56,6 +57,7 @@ void CloseWindowsBeforeBattle() {
   if (qel_BankHandle) CloseBank();
   if (qel_BackHandle) qel_BackHandle->Close();
   CloseAuctionForBattle(true);
+  CloseEventWindows();
 }
 
 // The scene's part of the battle: a numbered set-up names a war of the

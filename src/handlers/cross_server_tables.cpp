@@ -125,7 +125,7 @@ uint8_t ReadSeat(TNetMsgReader& body) {
 void SetWindowConfirmed(const std::string& rec) {
   if (!qel_WCGSelParty) return;
   for (uint8_t s = 1; s <= kSeats; ++s)
-    qel_WCGSelParty->Seats[s].Confirmed = static_cast<uint8_t>(rec[SeatAt(s) + 6]);
+    qel_WCGSelParty->FSlots[s].Closed = static_cast<uint8_t>(rec[SeatAt(s) + 6]);
 }
 
 void RefreshTableWindow() {
@@ -180,7 +180,7 @@ void PlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const Tqel_Man* man = ManInView(id);
   if (!man || !qel_WCGSelParty) return;
   Notice(man->GetName() + G("加入了此桌"));
-  TWcgSeatView& view = qel_WCGSelParty->Seats[seat];
+  TWcgSeatView& view = qel_WCGSelParty->FSlots[seat];
   view.Name = man->GetName();
   view.Stats = man->FCrossStats;
   view.ServerShort = ShortenServerName(man->FServerName);
@@ -197,8 +197,8 @@ void SeatLeft(Tqel_StageCtrl& stage, TNetMsgReader& body, const char* noticeUtf8
   rec[SeatAt(seat) + 4] = 1;
   rec[SeatAt(seat) + 5] = 0;
   if (qel_WCGSelParty) {
-    Notice(qel_WCGSelParty->Seats[seat].Name + G(noticeUtf8));
-    qel_WCGSelParty->Seats[seat] = TWcgSeatView{};
+    Notice(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
+    qel_WCGSelParty->FSlots[seat] = TWcgSeatView{};
   }
   if (removed && I32At(rec, kIdAt) == stage.FOwnRoleId && !wasConfirmed && qel_MsgSender)
     qel_MsgSender->SendPrebuilt(std::string{49, 36, 2, static_cast<char>(seat)});
@@ -225,7 +225,7 @@ void SeatConfirm(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t seat = ReadSeat(body);
   const uint8_t confirmed = body.ReadByte() == 2 ? 1 : 0;
   OwnTable(stage)[SeatAt(seat) + 6] = static_cast<char>(confirmed);
-  if (qel_WCGSelParty) qel_WCGSelParty->Seats[seat].Confirmed = confirmed;
+  if (qel_WCGSelParty) qel_WCGSelParty->FSlots[seat].Closed = confirmed;
 }
 
 void SeatCamp(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -239,7 +239,7 @@ void TableRule(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t rule = body.ReadByte();
   OwnTable(stage)[1] = static_cast<char>(rule);
-  if (qel_WCGSelParty) qel_WCGSelParty->Rule = rule;
+  if (qel_WCGSelParty) qel_WCGSelParty->FMode = rule;
 }
 
 void TableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -290,10 +290,20 @@ void TableClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   rec.assign(Tables::kTableBytes, '\0');
 }
 
+// How many records of a list to read: what the count announces, as far as
+// whole records remain in the body and the table holds.
+size_t RecordsToRead(uint16_t count, const TNetMsgReader& body, size_t recordBytes, size_t tableSize) {
+  return std::min({size_t{count}, body.Remaining() / recordBytes, tableSize});
+}
+
+constexpr size_t kMenDataBytes = 4 + 12 + 2 + kServerChars + 1;
+constexpr size_t kLobbyEntryBytes = 4 + kServerChars + 1 + kTitleChars + 1 + 2;
+
 void MenData(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  const uint16_t count = body.ReadWord();
-  for (uint16_t n = 0; n < count; ++n) {
+  const uint16_t announced = body.ReadWord();
+  const size_t count = RecordsToRead(announced, body, kMenDataBytes, body.Remaining());
+  for (size_t n = 0; n < count; ++n) {
     const int32_t id = body.ReadInt32();
     std::array<int32_t, 3> stats{};
     for (int32_t& s : stats) s = body.ReadInt32();
@@ -320,10 +330,11 @@ void MenStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void LobbyTables(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  const uint16_t count = body.ReadWord();
+  const uint16_t announced = body.ReadWord();
   auto& tables = TableList(stage);
+  const size_t count = RecordsToRead(announced, body, kLobbyEntryBytes, Tables::kTables);
   size_t free = 1;
-  for (uint16_t n = 0; n < count; ++n) {
+  for (size_t n = 0; n < count; ++n) {
     const int32_t id = body.ReadInt32();
     const std::string server = body.ReadBytes(kServerChars + 1);
     const std::string title = body.ReadBytes(kTitleChars + 1);
@@ -340,10 +351,11 @@ void LobbyTables(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-// count records of 59 bytes; more than the table holds end the handling.
-std::string ReadHistoryRecords(TNetMsgReader& body, uint16_t count) {
-  if (count > Tables::kHistory) throw ERangeError("more than 1000 history records");
-  return body.ReadBytes(size_t{count} * Tables::kHistoryBytes);
+// The whole 59-byte records of a history list, no more than announced and
+// than the table holds.
+std::string ReadHistoryRecords(TNetMsgReader& body, uint16_t announced, size_t& count) {
+  count = RecordsToRead(announced, body, Tables::kHistoryBytes, Tables::kHistory);
+  return body.ReadBytes(count * Tables::kHistoryBytes);
 }
 
 TDosk_WCGHistoryForm* HistoryWindow() {
@@ -356,25 +368,25 @@ TDosk_WCGHistoryForm* HistoryWindow() {
 
 void HistoryTable(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  const uint16_t count = body.ReadWord();
-  const std::string records = ReadHistoryRecords(body, count);
+  size_t count = 0;
+  const std::string records = ReadHistoryRecords(body, body.ReadWord(), count);
   auto& history = stage.FActivity.CrossServer.History;
   history.assign(Tables::kHistory, std::string(Tables::kHistoryBytes, '\0'));
   for (size_t i = 0; i < count; ++i)
     history[i] = records.substr(i * Tables::kHistoryBytes, Tables::kHistoryBytes);
   if (TDosk_WCGHistoryForm* w = HistoryWindow()) {
     if (count > 199)
-      w->Fill(1, 1000);
+      w->ShowTable(1, 1000);
     else
-      w->Fill(0, 100);
+      w->ShowTable(0, 100);
   }
 }
 
 void HistoryQuery(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  const uint16_t count = body.ReadWord();
-  const std::string records = ReadHistoryRecords(body, count);
-  if (TDosk_WCGHistoryForm* w = HistoryWindow()) w->QueryResult(count, records);
+  size_t count = 0;
+  const std::string records = ReadHistoryRecords(body, body.ReadWord(), count);
+  if (TDosk_WCGHistoryForm* w = HistoryWindow()) w->ShowServerList(static_cast<uint16_t>(count), records);
 }
 
 uint16_t ReadPlayerNumber(TNetMsgReader& body) {

@@ -86,9 +86,9 @@ TEST_F(CrossServerTablesTest, TheLobbyListFillsFreeRecordsAndSittingDownOpensThe
   EXPECT_EQ(Tables()[2].substr(23, 4), "open");
   EXPECT_EQ(qel_Mans->MyRole->FCrossTable, 1);
   ASSERT_NE(qel_WCGSelParty, nullptr);
-  EXPECT_EQ(qel_WCGSelParty->Seats[1].Confirmed, 1);
-  EXPECT_EQ(qel_WCGSelParty->Seats[2].Confirmed, 0);
-  EXPECT_EQ(qel_WCGSelParty->RefreshCount, 2);
+  EXPECT_EQ(qel_WCGSelParty->FSlots[1].Closed, 1);
+  EXPECT_EQ(qel_WCGSelParty->FSlots[2].Closed, 0);
+  EXPECT_EQ(qel_WCGSelParty->FGameIndex, 1) << "the window shows the own game";
   EXPECT_FALSE(qel_WCGForm->Visible) << "the lobby is hidden while seated";
 
   // A table id the list does not hold changes nothing.
@@ -104,30 +104,30 @@ TEST_F(CrossServerTablesTest, SeatsFillConfirmChangeCampAndEmpty) {
   EXPECT_EQ(NoticesOf(Bytes().u8(48).u32(31).u8(3).s), std::vector<std::string>{"guest" + CrossGbk("加入了此桌")});
   EXPECT_EQ(SeatPlayer(1, 3), 31);
   EXPECT_EQ(SeatByte(1, 3, 4), 1);
-  EXPECT_EQ(qel_WCGSelParty->Seats[3].Name, "guest");
-  EXPECT_EQ(qel_WCGSelParty->Seats[3].ServerShort, CrossGbk("北方大"));
-  EXPECT_EQ(qel_WCGSelParty->Seats[3].Stats[2], 7);
+  EXPECT_EQ(qel_WCGSelParty->FSlots[3].Name, "guest");
+  EXPECT_EQ(qel_WCGSelParty->FSlots[3].ServerShort, CrossGbk("北方大"));
+  EXPECT_EQ(qel_WCGSelParty->FSlots[3].Stats[2], 7);
 
   Dispatch(50, Bytes().u8(51).u8(3).u8(2).s);
   EXPECT_EQ(SeatByte(1, 3, 6), 1);
-  EXPECT_EQ(qel_WCGSelParty->Seats[3].Confirmed, 1);
+  EXPECT_EQ(qel_WCGSelParty->FSlots[3].Closed, 1);
   Dispatch(50, Bytes().u8(60).u32(31).u8(3).s);
   EXPECT_EQ(SeatByte(1, 3, 5), 1);
   Dispatch(50, Bytes().u8(50).u32(31).u8(4).u8(2).s);
   EXPECT_EQ(SeatByte(1, 4, 4), 2);
   Dispatch(50, Bytes().u8(53).u8(12).s);
   EXPECT_EQ(static_cast<uint8_t>(Tables()[1][1]), 12);
-  EXPECT_EQ(qel_WCGSelParty->Rule, 12);
+  EXPECT_EQ(qel_WCGSelParty->FMode, 12);
 
   EXPECT_EQ(NoticesOf(Bytes().u8(49).u32(31).u8(3).s), std::vector<std::string>{"guest" + CrossGbk("已离开此桌")});
   EXPECT_EQ(SeatPlayer(1, 3), 0);
   EXPECT_EQ(SeatByte(1, 3, 5), 0) << "camp back to 0";
-  EXPECT_TRUE(qel_WCGSelParty->Seats[3].Name.empty());
+  EXPECT_TRUE(qel_WCGSelParty->FSlots[3].Name.empty());
 
   // A seat outside 1..16 ends the handling.
   EXPECT_THROW(Dispatch(50, Bytes().u8(48).u32(31).u8(17).s), ERangeError);
   EXPECT_THROW(Dispatch(50, Bytes().u8(51).u8(0).u8(2).s), ERangeError);
-  EXPECT_EQ(qel_WCGSelParty->Seats[1].Confirmed, 1);
+  EXPECT_EQ(qel_WCGSelParty->FSlots[1].Closed, 1);
 }
 
 TEST_F(CrossServerTablesTest, WithoutAnOwnTableTheSeatMessagesChangeNothing) {
@@ -148,7 +148,7 @@ TEST_F(CrossServerTablesTest, TheOwnCharacterStandingUpClosesTheTableAndShowsThe
   EXPECT_EQ(qel_WCGSelParty, nullptr);
   EXPECT_EQ(qel_Mans->MyRole->FCrossTable, 0);
   EXPECT_TRUE(qel_WCGForm->Visible);
-  EXPECT_EQ(qel_WCGForm->RefreshCount, 1);
+  EXPECT_EQ(qel_WCGForm->FRowCount, 2) << "the list drawn again";
 }
 
 TEST_F(CrossServerTablesTest, TheCreatorRemovingAnUnconfirmedSeatTellsTheServer) {
@@ -224,18 +224,21 @@ TEST_F(CrossServerTablesTest, HistoryFillsInTwoModesAndAnswersQueries) {
   };
   Dispatch(50, Bytes().u8(59).u16(150).raw(records(150)).s);
   ASSERT_NE(qel_WCGHistoryForm, nullptr);
-  EXPECT_EQ(qel_WCGHistoryForm->Mode, 0);
-  EXPECT_EQ(qel_WCGHistoryForm->Limit, 100);
+  TDosk_WCGHistoryForm& w = *qel_WCGHistoryForm;
+  EXPECT_EQ(w.FView, 0);
+  EXPECT_EQ(w.FRowCount, 100) << "the board shows the first hundred";
+  EXPECT_EQ(w.FPlacings[99], 100);
   EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[149]), 0), 150);
   Dispatch(50, Bytes().u8(59).u16(200).raw(records(200)).s);
-  EXPECT_EQ(qel_WCGHistoryForm->Mode, 1);
-  EXPECT_EQ(qel_WCGHistoryForm->Limit, 1000);
-  EXPECT_THROW(Dispatch(50, Bytes().u8(59).u16(1001).raw(records(3)).s), ERangeError);
-  EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[199]), 0), 200)
-      << "more than 1000 records change nothing";
-  Dispatch(50, Bytes().u8(68).u16(2).raw(records(2)).s);
-  EXPECT_EQ(qel_WCGHistoryForm->QueryCount, 2);
-  EXPECT_EQ(qel_WCGHistoryForm->QueryRecords.size(), 118u);
+  EXPECT_EQ(w.FView, 1) << "the search view";
+  // A count past the records or the table reads the whole records there are.
+  Dispatch(50, Bytes().u8(59).u16(1001).raw(records(3)).u8(9).s);
+  EXPECT_EQ(w.FView, 0);
+  EXPECT_EQ(w.FRowCount, 3);
+  EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[3]), 0), 0);
+  Dispatch(50, Bytes().u8(68).u16(5).raw(records(2)).s);
+  EXPECT_EQ(w.FView, 2);
+  EXPECT_EQ(w.FRowCount, 2);
 }
 
 TEST_F(CrossServerTablesTest, CrossServerChatLinesByChannel) {

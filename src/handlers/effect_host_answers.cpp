@@ -6,6 +6,8 @@
 
 #include "features/economy/cart_travel_forms.h"
 #include "features/economy/zodiac_forms.h"
+#include "features/events/eminent_fight.h"
+#include "features/events/famous_war_shop.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
 #include "features/housing/hq_layout_messages.h"
@@ -42,6 +44,12 @@ class TClientEffectHost : public TEffectHost {
 
   void Open(const std::string& name, const std::vector<int64_t>& values) override {
     if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
+    // The famous-sect war NPC's hire and shop.
+    if (name == "Tdosk_FamousSelNpc") return OpenFamousSelNpc();
+    if (name == "Tdosk_Famous_BuyItem") return OpenFamousBuyItem();
+    // The scripted event's recruiter: the team and the mode.
+    if (name == "TEminentFight_SelectNpc" && values.size() >= 2)
+      return OpenEminentFight(static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1]), 1);
     if (name == "Tquov_MovingArrow") return StartMovingArrows();
     if (name == "Tquov_MovinGjiguan" && values.size() >= 4)
       return StartMechanismTrap(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
@@ -66,6 +74,9 @@ class TClientEffectHost : public TEffectHost {
   }
   bool WindowOpen(const std::string& name) const override {
     if (name == "TMorv_CartTicket") return Morv_CartTicket1 != nullptr;
+    if (name == "Tdosk_FamousSelNpc") return FamousSelNpcOpen();
+    if (name == "Tdosk_Famous_BuyItem") return FamousBuyItemOpen();
+    if (name == "TEminentFight_SelectNpc") return EminentFight_SelectNpc1 != nullptr;
     if (name == "TMorv_Laba") return qel_MorvLaba != nullptr;
     if (name == "TMorv_CartSchedule") return Morv_CartSchedule1 != nullptr;
     return TEffectHost::WindowOpen(name);

@@ -4,6 +4,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/events/famous_war_forms.h"
+#include "features/events/famous_war_shop.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -189,6 +190,8 @@ void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t value = body.ReadWord();
   if (qel_Role1) qel_Role1->FWarSpoils = value;
+  // War money taken by the server is what confirms a war-shop purchase.
+  ConfirmFamousPurchase(value);
 }
 
 void LeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -27,6 +27,7 @@
 #include "handlers/quiz_and_markers.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
+#include "handlers/job_rewards.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
@@ -83,5 +84,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   InstallRulesAnswers();
   InstallNpcServiceAnswers();
   InstallEffectHostAnswers();
+  // Escort and delivery job ends, handed-over items, the bounty licence.
+  RegisterJobRewards(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

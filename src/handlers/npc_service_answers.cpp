@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/siege_entry.h"
+#include "features/events/eminent_fight.h"
 #include "features/crafting/inlay_form.h"
 #include "features/economy/bank.h"
 #include "features/economy/bounty_office.h"
@@ -204,6 +205,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "THobb_Inlay") {
     OpenInlay(static_cast<uint8_t>(value(0)));
     return qel_Inlay != nullptr;
+  }
+  // The duel of the scripted event: its first role, the team and the mode.
+  if (ask.Window == "TEminentFight_SelectNpc") {
+    OpenEminentFight(static_cast<uint8_t>(value(1)), static_cast<uint8_t>(value(2)), static_cast<uint8_t>(value(0)));
+    return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {
     // One pop-up at a time: a second ask while it exists is dropped.

@@ -7,6 +7,7 @@
 #include "features/economy/ticker_important_mes.h"
 #include "features/events/cash_gift.h"
 #include "features/events/war_roster.h"
+#include "features/events/wcg_forms.h"
 #include "features/social/champion_king.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
@@ -130,6 +131,8 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
   // The champion-king prizes are taken where the box was opened.
   if (Tarn_KingBox1) Tarn_KingBox1->CloseWindow();
+  // The task prompts of the talks of the old map end with it.
+  CloseScenePopups();
   if (map == kAlchemyMap) EnterAlchemyMap();
 }
 

@@ -319,6 +319,11 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   using Rt = SampleTownRetreatSpot;
   const char* retreat[] = {"闭关师父：要离线练功，还是退租保险箱？", "离线练功", "保险箱退租"};
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Rt::kQuestion + i, G(retreat[i])});
+  // The famous-sect war herald's menu.
+  using Wh = SampleTownWarHeraldSpot;
+  const char* herald[] = {"使者：雇名门高手，还是买战场物品？", "雇用名门高手", "购买战场物品",
+                          "告辞"};
+  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Wh::kQuestion + i, G(herald[i])});
   return texts;
 }
 
@@ -503,6 +508,21 @@ SampleScript SampleTownScript() {
   s.effects.push_back(NpcService(SampleTownDeviceSpot::kInlayService));
   s.events.push_back({"inlay master", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   serviceMenu("retreat master", SampleTownRetreatSpot::kQuestion, SampleTownRetreatSpot::kServices);
+  // The famous-sect war herald: his menu's answers run the war NPC's hire
+  // and shop, the last leads to an event without effects.
+  {
+    using Wh = SampleTownWarHeraldSpot;
+    const auto first = static_cast<int32_t>(s.events.size() + 1);
+    std::vector<std::pair<int32_t, int32_t>> answers;
+    for (int32_t i = 0; i < 3; ++i) answers.emplace_back(static_cast<int32_t>(Wh::kQuestion) + 1 + i, first + i);
+    s.effects.push_back(TalkMenu(static_cast<int32_t>(Wh::kQuestion), answers));
+    s.events.push_back({"war herald", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    for (int32_t value : Wh::kValues) {
+      s.effects.push_back(EventService(Wh::kService, value));
+      s.events.push_back({"war herald " + std::to_string(value), 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    }
+    s.events.push_back({"war herald bye", 1, {}, {}});
+  }
   return s;
 }
 
@@ -668,6 +688,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Dv::kSlot, Dv::kX, Dv::kY, "镶嵌师", "inlay master"));
   using Rt = SampleTownRetreatSpot;
   out.push_back(spot(Rt::kSlot, Rt::kX, Rt::kY, "闭关师父", "retreat master"));
+  using Wh = SampleTownWarHeraldSpot;
+  out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
   return out;
 }
 

@@ -387,6 +387,15 @@ struct SampleTownRetreatSpot {
   static constexpr uint16_t kSlot = 137;
   static constexpr uint32_t kQuestion = 13701;
   static constexpr int32_t kServices[] = {206, 152};
+// The famous-sect war's herald in the town's south: standing before him
+// asks whether to hire a famous fighter (event service 37 with 3) or buy
+// war goods (37 with 2).
+struct SampleTownWarHeraldSpot {
+  static constexpr int32_t kX = 660, kY = 1080;
+  static constexpr uint16_t kSlot = 144;
+  static constexpr uint32_t kQuestion = 14400;
+  static constexpr int32_t kService = 37;
+  static constexpr int32_t kValues[] = {3, 2};
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

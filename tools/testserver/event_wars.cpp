@@ -1,12 +1,15 @@
 #include "testserver/event_wars.h"
 
+#include <bit>
+
 namespace testserver {
 
 namespace {
 
 constexpr uint8_t kSectWarRequest = 0x31, kSectWarActivity = 50;
-constexpr uint8_t kSectWarOpen = 0x16, kSectWarJoin = 0x17, kSectWarJoinCamp = 0x18, kSectWarLeave = 0x19, kSectWarField = 0x1A,
-                  kSectWarEnd = 0x1B, kSectWarNpc = 0x1C;
+constexpr uint8_t kSectWarOpen = 0x16, kSectWarJoin = 0x17, kSectWarJoinCamp = 0x18,
+                  kSectWarLeave = 0x19, kSectWarField = 0x1A, kSectWarEnd = 0x1B,
+                  kSectWarNpc = 0x1C;
 constexpr uint16_t kSectWarCountdown = 180;
 
 void SectWarU16(std::string& s, uint16_t v) {
@@ -17,7 +20,45 @@ void SectWarI32(std::string& s, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
   for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
-std::string SectWarSub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
+std::string SectWarSub(uint8_t sub) {
+  return std::string(1, static_cast<char>(sub));
+}
+
+// The prices the war NPC asks: fighters 1..20 (as items 58000..58019) and
+// the shop's eight goods.
+constexpr uint8_t kSectWarRoleCosts[20] = {200, 200, 200, 200, 200, 150, 150, 200, 200, 120,
+                                           120, 120, 200, 200, 200, 150, 200, 200, 250, 150};
+constexpr std::pair<uint16_t, int32_t> kSectWarGoods[8] = {{28055, 50},  {28056, 50},  {28168, 150},
+                                                           {28173, 150}, {28170, 200}, {28202, 300},
+                                                           {28171, 150}, {28172, 100}};
+
+std::string SectWarMoney(int32_t money) {
+  std::string s = SectWarSub(39);
+  SectWarU16(s, static_cast<uint16_t>(money < 0 ? 0 : money > 0xFFFF ? 0xFFFF : money));
+  return s;
+}
+
+// The NPC's hire (2) and purchase (3): the price taken when it is covered.
+void SectWarNpcAnswer(const std::string& body, TSectWarState& state, TWarMessages& out) {
+  if (body.size() < 5) return;
+  const auto action = static_cast<uint8_t>(body[2]);
+  const auto value =
+      static_cast<uint16_t>(static_cast<uint8_t>(body[3]) | static_cast<uint8_t>(body[4]) << 8);
+  int32_t price = -1;
+  if (action == 2 && value >= 58000 && value < 58020) price = kSectWarRoleCosts[value - 58000];
+  if (action == 3)
+    for (const auto& [item, cost] : kSectWarGoods)
+      if (item == value) price = cost;
+  if (price < 0 || state.Money < price) return;
+  state.Money -= price;
+  out.emplace_back(kSectWarActivity, SectWarMoney(state.Money));
+  if (action != 3) return;
+  std::string item;
+  SectWarU16(item, value);
+  SectWarU16(item, 0);
+  item += std::string{0, 1};  // grade, count
+  out.emplace_back(119, item);
+}
 
 std::string SectWarJoined(int32_t id, uint8_t camp) {
   std::string s = SectWarSub(34);
@@ -47,7 +88,9 @@ TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarS
   TWarMessages out;
   if (!IsSectWarRequest(body)) return out;
   const auto sub = static_cast<uint8_t>(body[1]);
-  const auto byte = [&body](size_t i) { return i < body.size() ? static_cast<uint8_t>(body[i]) : 0; };
+  const auto byte = [&body](size_t i) {
+    return i < body.size() ? static_cast<uint8_t>(body[i]) : 0;
+  };
   switch (sub) {
     case kSectWarOpen: {
       state.Match = 1;
@@ -78,6 +121,8 @@ TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarS
         out.emplace_back(kSectWarActivity, SectWarSub(34) + std::string(1, 2));
       } else {
         out.emplace_back(kSectWarActivity, SectWarJoined(ownRoleId, camp));
+        state.Money = kWarMoneyGrant;
+        out.emplace_back(kSectWarActivity, SectWarMoney(state.Money));
       }
       break;
     }
@@ -97,10 +142,148 @@ TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarS
       state.Match = 0;
       if (byte(3) == 1) out.emplace_back(kSectWarActivity, SectWarSub(37));
       break;
-    default:  // the NPC's actions, hires and purchases: logged only
+    case kSectWarNpc:
+      SectWarNpcAnswer(body, state, out);
+      break;
+    default:
       break;
   }
   return out;
+}
+
+namespace {
+
+constexpr uint8_t kWcgSeats = 16;
+
+std::string WcgShort(const std::string& text, size_t n) {
+  std::string f(1, static_cast<char>(text.size()));
+  f += text;
+  f.resize(n + 1, '\0');
+  return f;
+}
+
+// The game's 153-byte record with the fighter in slot 1 and the player in
+// slot 2.
+std::string WcgRecord(int32_t own, const TWcgState& state) {
+  std::string r;
+  r.push_back(0);
+  r.push_back(0);  // a large map, the usual status
+  SectWarI32(r, kWcgGameId);
+  r += WcgShort("east(1)", 15) + WcgShort("dragon", 16);
+  r.push_back(2);
+  r.push_back(static_cast<char>(kWcgSeats));
+  for (uint8_t s = 1; s <= kWcgSeats; ++s) {
+    SectWarI32(r, s == 1 ? kWcgGameId : s == 2 ? own : 0);
+    r.push_back(static_cast<char>(s == 1 ? 1 : s == 2 ? state.OwnCamp : 0));
+    r.push_back(static_cast<char>(s == 1 ? 1 : s == 2 ? state.Confirmed : 0));
+    r.push_back(0);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool IsWcgRequest(const std::string& body) {
+  if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kSectWarRequest) return false;
+  const auto sub = static_cast<uint8_t>(body[1]);
+  return sub == 0x22 || sub == 0x23 || sub == 0x2C || sub == 0x2D;
+}
+
+TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state) {
+  TWarMessages out;
+  if (!IsWcgRequest(body)) return out;
+  const auto sub = static_cast<uint8_t>(body[1]);
+  if (sub == 0x23 && body.size() >= 4) {
+    state.OwnCamp = static_cast<uint8_t>(body[2]) == 1 ? 1 : 2;
+    std::string s = SectWarSub(50);
+    SectWarI32(s, ownRoleId);
+    s.push_back(body[3]);
+    s.push_back(static_cast<char>(state.OwnCamp));
+    out.emplace_back(kSectWarActivity, s);
+  } else if ((sub == 0x2C || sub == 0x2D) && body.size() >= 3) {
+    state.Confirmed = sub == 0x2C ? 1 : 0;
+    std::string s = SectWarSub(sub == 0x2C ? 60 : 61);
+    SectWarI32(s, ownRoleId);
+    s.push_back(body[2]);
+    out.emplace_back(kSectWarActivity, s);
+  } else if (sub == 0x22 && body.size() >= 3) {
+    std::string s = SectWarSub(49);
+    SectWarI32(s, ownRoleId);
+    s.push_back(body[2]);
+    out.emplace_back(kSectWarActivity, s);
+    state = TWcgState{};
+  }
+  return out;
+}
+
+TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
+                                 TWcgState& wcg) {
+  TWarMessages out;
+  switch (cue) {
+    case TEventWarCue::Herald:
+      if (war.Money == 0) {
+        war.Money = kWarMoneyGrant;
+        out.emplace_back(kSectWarActivity, SectWarMoney(war.Money));
+      }
+      break;
+    case TEventWarCue::WcgGame: {
+      wcg = TWcgState{};
+      std::string list = SectWarSub(57);
+      SectWarU16(list, 1);
+      SectWarI32(list, kWcgGameId);
+      list += WcgShort("east(1)", 15) + WcgShort("dragon", 16);
+      list.push_back(2);
+      list.push_back(static_cast<char>(kWcgSeats));
+      out.emplace_back(kSectWarActivity, list);
+      out.emplace_back(kSectWarActivity, SectWarSub(47) + WcgRecord(ownRoleId, wcg));
+      break;
+    }
+    case TEventWarCue::TournamentPop: {
+      // The next match on 2026-12-20 at 20:00.
+      const double when = 46376.0 + 20.0 / 24.0;
+      std::string s = SectWarSub(86);
+      s.push_back(1);
+      const auto bits = std::bit_cast<uint64_t>(when);
+      for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+      s += "dragon";
+      out.emplace_back(kSectWarActivity, s);
+      break;
+    }
+    case TEventWarCue::JobReward: {
+      std::string items;
+      for (uint16_t code : {uint16_t{28055}, uint16_t{28056}}) {
+        SectWarU16(items, code);
+        SectWarU16(items, 0);
+        items.push_back(0);
+      }
+      out.emplace_back(75, items);
+      std::string reward;
+      SectWarI32(reward, 100000);
+      SectWarI32(reward, 1200);
+      SectWarI32(reward, 300);
+      out.emplace_back(72, reward);
+      break;
+    }
+  }
+  return out;
+}
+
+bool TEventWarShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TEventWarCue> options[] = {
+      {"--war-herald-on-shot", TEventWarCue::Herald},
+      {"--wcg-game-on-shot", TEventWarCue::WcgGame},
+      {"--tournament-pop-on-shot", TEventWarCue::TournamentPop},
+      {"--job-reward-on-shot", TEventWarCue::JobReward}};
+  return ParseFrom(options, option, value);
+}
+
+const char* TEventWarShotCues::Usage() {
+  return "  --war-herald-on-shot FILE  once FILE exists the role is put before the war herald\n"
+         "                         (with war money the first time); may be given more than once\n"
+         "  --wcg-game-on-shot FILE  once FILE exists a cross-server game is listed and the role\n"
+         "                         placed in it\n"
+         "  --tournament-pop-on-shot FILE  once FILE exists the next tournament match pops up\n"
+         "  --job-reward-on-shot FILE  once FILE exists a job's reward and handed items arrive\n";
 }
 
 }  // namespace testserver

@@ -5,12 +5,15 @@
 // (0x31 0x16..0x1C). Opening a war gives match 1 with a countdown and puts a
 // sample fighter into camp 2 so that the opener may start; joining gives
 // the opened match with that fighter; a camp join, a leave, a battlefield
-// change and a withdrawal or start are answered as the camps change. Hires
-// and purchases are only logged.
+// change and a withdrawal or start are answered as the camps change. A camp
+// join grants war money (50/39); a hire and a purchase take their price from
+// it when it covers them, a purchase also hands over the item (message 119).
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "testserver/shot_cues.h"
 
 namespace testserver {
 
@@ -19,7 +22,11 @@ constexpr int32_t kWarFighterId = 30122;
 
 struct TSectWarState {
   uint8_t Match = 0;  // the open match, 0 none
+  int32_t Money = 0;  // the war money; a camp join grants kWarMoneyGrant
 };
+
+// The war money a camp join grants, enough for a fighter and a few goods.
+constexpr int32_t kWarMoneyGrant = 600;
 
 using TWarMessages = std::vector<std::pair<uint8_t, std::string>>;
 
@@ -27,5 +34,33 @@ bool IsSectWarRequest(const std::string& body);
 TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarState& state);
 // The match list: match 1 opened by the sample fighter.
 TWarMessages SectWarListMessages();
+
+// The cross-server game the demo's player is placed in: its creator, the
+// sample fighter, in slot 1 (camp 1) and the player in slot 2 (camp 2).
+constexpr int32_t kWcgGameId = kWarFighterId;
+struct TWcgState {
+  uint8_t OwnCamp = 2;
+  uint8_t Confirmed = 0;
+};
+bool IsWcgRequest(const std::string& body);
+// The answers to the game window's camp (0x31 0x23), confirm (0x2C, 0x2D)
+// and leave (0x22) requests.
+TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state);
+
+enum class TEventWarCue { Herald, WcgGame, TournamentPop, JobReward };
+// What a cue sends besides the herald's scene change: the war money for the
+// herald, the lobby list and the game record for the game, the next match's
+// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75).
+TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
+                                 TWcgState& wcg);
+// --war-herald-on-shot FILE (may be given more than once): the role is put
+// before the town's war herald (with war money the first time) once FILE
+// exists; --wcg-game-on-shot, --tournament-pop-on-shot and
+// --job-reward-on-shot FILE: the cross-server game, the tournament pop-up
+// and the job reward once FILE exists.
+struct TEventWarShotCues : TShotCues<TEventWarCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
 
 }  // namespace testserver

@@ -23,19 +23,75 @@ TEST(SectWarAnswers, OpeningJoiningAndTheCampRequests) {
   EXPECT_EQ(opened[0], (std::pair<uint8_t, std::string>{50, Raw({32, 1, 1, 180, 0})}));
   EXPECT_EQ(opened[1].second, Raw({34, 1, 7, 0, 0, 0, 1}));
   EXPECT_EQ(opened[2].second, Raw({34, 1, 0xAA, 0x75, 0, 0, 2}));
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1A, 1, 0xD7, 0x06}), 7, state)[0].second, Raw({36, 0xD7, 0x06}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1A, 1, 0xD7, 0x06}), 7, state)[0].second,
+            Raw({36, 0xD7, 0x06}));
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1B, 1, 1}), 7, state)[0].second, Raw({37}));
 
   const TWarMessages joined = SectWarAnswer(Raw({0x31, 0x17, 1}), 7, state);
   ASSERT_EQ(joined.size(), 1u);
   EXPECT_EQ(joined[0].second, Raw({33, 1, 180, 0, 0xAA, 0x75, 0, 0, 1}));
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 3}), 7, state)[0].second, Raw({34, 1, 7, 0, 0, 0, 3}));
+  const TWarMessages camp = SectWarAnswer(Raw({0x31, 0x18, 1, 3}), 7, state);
+  ASSERT_EQ(camp.size(), 2u);
+  EXPECT_EQ(camp[0].second, Raw({34, 1, 7, 0, 0, 0, 3}));
+  EXPECT_EQ(camp[1].second, Raw({39, 0x58, 0x02})) << "600 war money";
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 0}), 7, state)[0].second, Raw({34, 2})) << "no camp";
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 2, 1}), 7, state)[0].second, Raw({34, 3})) << "other match";
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 2, 1}), 7, state)[0].second, Raw({34, 3}))
+      << "other match";
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x19, 1}), 7, state)[0].second, Raw({35, 7, 0, 0, 0}));
-  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x50, 0x6D}), 7, state).empty());
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x50, 0x6D}), 7, state).empty()) << "no money yet";
   EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1A, 1}), 7, state).empty()) << "cut";
   EXPECT_FALSE(testserver::IsSectWarRequest(Raw({0x31, 0x1D})));
+}
+
+TEST(SectWarAnswers, HiresAndPurchasesTakeTheirPriceWhileTheMoneyLasts) {
+  TSectWarState state;
+  state.Money = 350;
+  // Fighter 19 (item 58018) costs 250.
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1C, 2, 0xA2, 0xE2}), 7, state),
+            (TWarMessages{{50, Raw({39, 100, 0})}}));
+  // 28172 (0x6E0C) costs 100 and is handed over.
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x0C, 0x6E}), 7, state),
+            (TWarMessages{{50, Raw({39, 0, 0})}, {119, Raw({0x0C, 0x6E, 0, 0, 0, 1})}}));
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x0C, 0x6E}), 7, state).empty()) << "spent";
+  state.Money = 1000;
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x01, 0x00}), 7, state).empty()) << "not sold";
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 2, 0xA4, 0xE2}), 7, state).empty()) << "fighter 21";
+}
+
+TEST(SectWarAnswers, TheCrossServerGameAndTheCues) {
+  testserver::TWcgState wcg;
+  TSectWarState war;
+  const TWarMessages game =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::WcgGame, 7, war, wcg);
+  ASSERT_EQ(game.size(), 2u);
+  EXPECT_EQ(game[0].second.size(), 1u + 2 + 39) << "one listed game";
+  ASSERT_EQ(game[1].second.size(), 1u + 153) << "sub-code and the game record";
+  EXPECT_EQ(game[1].second.substr(1 + 41 + 7, 7), Raw({7, 0, 0, 0, 2, 0, 0}))
+      << "slot 2: the player in camp 2";
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x23, 0x01, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({50, 7, 0, 0, 0, 2, 1})}}));
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x2C, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({60, 7, 0, 0, 0, 2})}}));
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x22, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({49, 7, 0, 0, 0, 2})}}));
+  EXPECT_TRUE(testserver::WcgAnswer(Raw({0x31, 0x23}), 7, wcg).empty()) << "cut";
+
+  const TWarMessages herald =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::Herald, 7, war, wcg);
+  EXPECT_EQ(herald, (TWarMessages{{50, Raw({39, 0x58, 0x02})}}));
+  EXPECT_TRUE(
+      testserver::EventWarCueMessages(testserver::TEventWarCue::Herald, 7, war, wcg).empty())
+      << "the money only once";
+  const TWarMessages pop =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::TournamentPop, 7, war, wcg);
+  ASSERT_EQ(pop.size(), 1u);
+  EXPECT_EQ(pop[0].second.substr(0, 2), Raw({86, 1}));
+  const TWarMessages reward =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::JobReward, 7, war, wcg);
+  ASSERT_EQ(reward.size(), 2u);
+  EXPECT_EQ(reward[0].first, 75);
+  EXPECT_EQ(reward[1].first, 72);
+  EXPECT_EQ(reward[1].second.size(), 12u);
 }
 
 }  // namespace

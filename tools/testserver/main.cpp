@@ -305,6 +305,7 @@ int main(int argc, char** argv) {
   // The social area's: the own organisation, the sky lantern.
   testserver::TSocialShotCues socialCues;
   testserver::TEscortShotCues escortCues;
+  testserver::TEventWarShotCues eventWarCues;
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
@@ -435,6 +436,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && socialCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && eventWarCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--sea-battle-on-shot") == 0 && hasValue) {
       seaBattleShot = argv[++i];
@@ -585,6 +588,7 @@ int main(int argc, char** argv) {
       std::fputs(testserver::TChanceShotCues::Usage(), stderr);
       std::fputs(testserver::TDeviceShotCues::Usage(), stderr);
       std::fputs(testserver::TLittleGhostShotCues::Usage(), stderr);
+      std::fputs(testserver::TEventWarShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -858,6 +862,7 @@ int main(int argc, char** argv) {
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     for (testserver::TSocialCue cue : socialCues.Due()) server.SendSocialCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
+    for (testserver::TEventWarCue cue : eventWarCues.Due()) server.SendEventWarCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
     for (testserver::TDeviceCue cue : deviceCues.Due()) server.SendDeviceCue(cue);

@@ -661,6 +661,11 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  if (r.code == 49 && IsWcgRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : WcgAnswer(r.body, own, Cur().Wcg)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 49 && IsSectWarRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : SectWarAnswer(r.body, own, Cur().SectWar)) SendToClient(code, body);
@@ -1169,6 +1174,11 @@ void TestServer::SendDeviceCue(TDeviceCue cue) {
     SendToClient(189, RadarReportBody(3, 3));
   }
   if (cue == TDeviceCue::RadarNear) SendToClient(189, RadarLevelBody(0));
+void TestServer::SendEventWarCue(TEventWarCue cue) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : EventWarCueMessages(cue, own, Cur().SectWar, Cur().Wcg)) SendToClient(code, body);
+  using Wh = sampledata::SampleTownWarHeraldSpot;
+  if (cue == TEventWarCue::Herald) SendSceneChange(3300, Wh::kX + 10, Wh::kY + 10, 4);
 }
 
 void TestServer::SendHomeCue(THomeCue cue) {

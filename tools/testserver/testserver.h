@@ -127,6 +127,9 @@ class TestServer {
   void SendCompetitionCue(TCompetitionCue cue);
   // The escort agency's and the card market's cues.
   void SendEscortCue(TEscortCue cue);
+  // The famous-sect war herald's, the cross-server game's, the tournament
+  // pop-up's and the job reward's cues (event_wars.h).
+  void SendEventWarCue(TEventWarCue cue);
   // The social area's cues: the own organisation listed, a sky lantern
   // handed over on the social spot (org_answers.h).
   void SendSocialCue(TSocialCue cue);
@@ -644,6 +647,7 @@ class TestServer {
     TServiceState Services;  // storage, safe box, express, treasure box, wishes
     TChanceState Chance;  // the machines, boards and wheels of chance
     TSectWarState SectWar;  // the famous-sect war's open match
+    TWcgState Wcg;  // the own slot of the cross-server game
     THeroBattleState HeroBattle;  // the own hero of the team hero battle
     TPetState Pet;  // the sample role's Q-pet
     TStableState Stable;  // the horses waiting in its stable

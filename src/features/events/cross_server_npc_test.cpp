@@ -42,18 +42,20 @@ TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
   CrossServerNpcClick(manager, 41247);
   Tdosk_Pop_5* pop = qel_DoskPop5;
   ASSERT_NE(pop, nullptr);
-  EXPECT_EQ(pop->Kind, 5);
-  EXPECT_EQ(pop->Value, 255);
+  EXPECT_EQ(pop->FCount, 5);
+  EXPECT_EQ(pop->FKind, 255);
   CrossServerNpcClick(manager, 41247);
   EXPECT_EQ(qel_DoskPop5, pop);  // the same pop-up again
   EXPECT_EQ(manager.Windows.Count(), 1);
 
   CrossServerNpcClick(manager, 41246);
   ASSERT_NE(qel_WCGForm, nullptr);
-  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  TDosk_WCGForm* lobby = qel_WCGForm;
+  EXPECT_EQ(manager.Windows.Count(), 2);
   CrossServerNpcClick(manager, 41246);  // the lobby exists: nothing
   CrossServerNpcClick(manager, 41247);
-  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  EXPECT_EQ(qel_WCGForm, lobby);
+  EXPECT_EQ(manager.Windows.Count(), 2);
   EXPECT_TRUE(link.FNormalQueue.empty());
 }
 

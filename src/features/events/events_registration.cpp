@@ -5,7 +5,9 @@
 #include "features/events/card_album.h"
 #include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
+#include "features/events/eminent_fight.h"
 #include "features/events/famous_war_forms.h"
+#include "features/events/famous_war_shop.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/day_login_form.h"
 #include "features/events/item_exchange.h"
@@ -63,6 +65,13 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddWindowClass("Tdosk_RankPop", [] { return new Tdosk_RankPop(); });
   registry.AddWindowClass("Tdosk_FamousFight", [] { return new Tdosk_FamousFight(); });
   registry.AddGameStageEnd(FreeFamousWarForms);
+  // The war NPC's fighter hire and war shop.
+  registry.AddWindowClass("Tdosk_FamousSelNpc", [] { return new Tdosk_FamousSelNpc(); });
+  registry.AddWindowClass("Tdosk_Famous_BuyItem", [] { return new Tdosk_Famous_BuyItem(); });
+  registry.AddGameStageEnd(FreeFamousShopForms);
+  // The scripted duel event's role choice.
+  registry.AddWindowClass("TEminentFight_SelectNpc", [] { return new TEminentFight_SelectNpc(); });
+  registry.AddGameStageEnd(FreeEminentFight);
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;

@@ -5,12 +5,6 @@
 TDosk_WCGForm* qel_WCGForm = nullptr;
 TDosk_WCGSelParty* qel_WCGSelParty = nullptr;
 TDosk_WCGHistoryForm* qel_WCGHistoryForm = nullptr;
-Tdosk_Pop_5* qel_DoskPop5 = nullptr;
-
-void TDosk_WCGForm::Open() {
-  ++OpenCount;
-  if (qel_MenuHandler) qel_MenuHandler->QueueShow(this);
-}
 
 void TDosk_WCGSelParty::CloseWindow() {
   // Freed with the window manager's queue: a show queued this frame may
@@ -25,33 +19,16 @@ void TDosk_WCGSelParty::CloseWindow() {
   qel_MenuHandler->QueueFree(this);
 }
 
-void Tdosk_Pop_5::OpenKind(uint8_t kind, uint8_t value) {
-  Kind = kind;
-  Value = value;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->QueueShow(this);
-  qel_MenuHandler->SetModal(true, this);
-}
-
 void FreeWcgForms() {
   Tqel_Form* const forms[] = {qel_WCGForm, qel_WCGSelParty, qel_WCGHistoryForm, qel_DoskPop5};
   for (Tqel_Form* form : forms) {
     if (!form) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
+    if (qel_MenuHandler) {
+      qel_MenuHandler->SetModal(false, form);
+      qel_MenuHandler->RemoveWindow(form);
+    }
     delete form;
   }
 }
 
-// A global never outlives its window.
-TDosk_WCGForm::~TDosk_WCGForm() {
-  if (qel_WCGForm == this) qel_WCGForm = nullptr;
-}
-TDosk_WCGSelParty::~TDosk_WCGSelParty() {
-  if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
-}
-TDosk_WCGHistoryForm::~TDosk_WCGHistoryForm() {
-  if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
-}
-Tdosk_Pop_5::~Tdosk_Pop_5() {
-  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
-}
+

@@ -280,11 +280,10 @@ void TMorv_NpcTalk::NextChapterLine() {
     return CloseTalk();
   }
   if (qel_MenuHandler) {
-    // SEAM: the option pop-up takes the chapter's timer start and the
-    // seconds left once it keeps a time of its own.
+    // The prompt's thinking time runs from the talk's start.
     qel_DoskPop5 = new Tdosk_Pop_5();
     qel_MenuHandler->AddWindow(qel_DoskPop5);
-    qel_DoskPop5->OpenKind(2, c.PopKind);
+    qel_DoskPop5->OpenTaskPrompt(c.PopKind, FTimerStart);
   }
   CloseTalk();
 }

@@ -155,8 +155,8 @@ TEST_F(HqTalkEvents, AChapterPlaysItsLinesAndEndsInItsPopUp) {
   T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->Kind, 2);
-  EXPECT_EQ(qel_DoskPop5->Value, 19);
+  EXPECT_EQ(qel_DoskPop5->FCount, 2);
+  EXPECT_EQ(qel_DoskPop5->FKind, 19);
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/events/wcg_forms.h"
 #include "features/social/champion_king.h"
 #include "features/social/chat_settings.h"
 #include "features/social/competition_results.h"
@@ -240,4 +241,6 @@ void RegisterSocial(TClientRegistry& registry) {
   registry.AddGameStageEnd([] { FreeMercenaryForm(); });
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
+  // The events' option pop-up opens the tournament's schedule of a division.
+  Pop5DivisionOpener = OpenWugonRaceForm;
 }

@@ -1,0 +1,179 @@
+// The option pop-up as its openers make it: the task prompt at the end of
+// an event chapter with its thinking time, the tournament results of
+// message 50, the cross-server ranking queries, and the closing by a
+// battle's start.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/events/cross_server_npc.h"
+#include "features/events/wcg_forms.h"
+#include "features/social/hq_talk_form.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
+#include "gui/widgets/qel_button.h"
+#include "handlers/game_stage_fixture.h"
+#include "net/qel_commute.h"
+#include "platform/codepage.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
+#include "windows/dialogs/shared_dialogs.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class EventPop : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    const uint16_t grey = sampledata::Rgb565(40, 40, 40);
+    pictures_ = std::make_unique<testsupport::UiPicCache>(
+        std::vector<sampledata::UiPicture>{sampledata::SolidPicture("ash002", 254, 240, grey),
+                                           sampledata::SolidPicture("ash004", 300, 400, grey),
+                                           sampledata::SolidPicture("cls002", 16, 16, grey)},
+        4000000);
+    fonts_ = std::make_unique<texttest::FixtureFonts>();
+    backBefore_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+  }
+  void TearDown() override {
+    FreeWcgForms();
+    qel_MenuHandler->ProcessQueues();
+    GameStageFixture::TearDown();
+    qel_BackSurface = backBefore_;
+    fonts_.reset();
+    pictures_.reset();
+  }
+  // Event chapter 7 of stage 2 plays its two lines; its end asks with a
+  // task prompt of kind 19 (group 7).
+  void PlayChapterToItsPrompt(uint32_t talkStart, uint32_t promptAt) {
+    qel_NowTime = talkStart;
+    Dispatch(169, Bytes().u8(46).u8(2).u8(7).s);
+    ASSERT_NE(Morv_NpcTalk1, nullptr);
+    qel_NowTime = promptAt;
+    Morv_NpcTalk1->FArrow->OnPress();
+    Morv_NpcTalk1->FArrow->OnPress();
+    ASSERT_NE(qel_DoskPop5, nullptr);
+  }
+  void Frame() {
+    qel_MenuHandler->ProcessQueues();
+    back_.Fill(0);
+    qel_MenuHandler->PaintAll();
+  }
+  void Click(int32_t x, int32_t y) {
+    qel_NowTime += 600;
+    qel_MenuHandler->MouseMove(0, x, y);
+    Frame();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    Frame();
+  }
+  int PixelsOf(int32_t l, int32_t t, int32_t w, int32_t h, uint16_t colour) const {
+    int n = 0;
+    for (int32_t y = t; y < t + h; ++y)
+      for (int32_t x = l; x < l + w; ++x) n += back_.PixelAt(x, y) == colour;
+    return n;
+  }
+
+  std::unique_ptr<testsupport::UiPicCache> pictures_;
+  std::unique_ptr<texttest::FixtureFonts> fonts_;
+  plat::Surface back_{800, 600};
+  plat::Surface* backBefore_ = nullptr;
+};
+
+// Option b of the small pop-up at (300, 200): from x 318 at y 245 + 25 (b - 1).
+int32_t PpOptionY(int b) {
+  return 245 + 25 * (b - 1) + 5;
+}
+constexpr int32_t kPpOptionX = 330;
+
+TEST_F(EventPop, ATaskPromptCountsFromTheTalksStartAndEndsTheTaskWhenLeftAlone) {
+  const uint32_t start = 1000000;
+  PlayChapterToItsPrompt(start, start + 170000);
+  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  EXPECT_EQ(pop.FKind, 19);
+  EXPECT_EQ(pop.FSecondsLeft, 10);
+  Frame();
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &pop);
+  // Ten seconds left: the countdown in white on red.
+  EXPECT_GT(PixelsOf(360, 220, 150, 16, 0xF800), 100);
+  EXPECT_EQ(PixelsOf(360, 220, 150, 16, 2016), 0);
+  Sent();
+  qel_NowTime = start + 179900;
+  Frame();
+  EXPECT_TRUE(Sent().empty());
+  qel_NowTime = start + 180000;
+  Frame();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x1C\x02\x07", 4)});
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+}
+
+TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
+  PlayChapterToItsPrompt(1000000, 1001000);
+  Frame();
+  EXPECT_GT(PixelsOf(360, 220, 150, 16, 2016), 100) << "time enough: green";
+  // The tournament's results do not replace a prompt waiting for its answer.
+  Dispatch(50, Bytes().u8(86).u8(2).str8("ab").s);
+  EXPECT_EQ(qel_DoskPop5->FKind, 19);
+  Sent();
+  Click(kPpOptionX, PpOptionY(1));
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], std::string("\x9B\x1C\x01\x07", 4));
+  const std::string& battle = sent[1];
+  ASSERT_GE(battle.size(), 27u);
+  EXPECT_EQ(battle.substr(0, 15),
+            Bytes().u8(48).u32(0).u8(1).u8(1).u8(0).u8(14).u8(0).u8(0).u32(1713400).s);
+  EXPECT_EQ(battle.substr(19, 4), std::string(4, '\0'));
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+
+  // The table's continue battles: kind 23 goes into kind 22's battle.
+  uint8_t g = 0;
+  int32_t n = 0;
+  ASSERT_TRUE(Tdosk_Pop_5::TaskNumbers(23, g, n));
+  EXPECT_EQ(g, 7);
+  EXPECT_EQ(n, 1713300);
+  ASSERT_TRUE(Tdosk_Pop_5::TaskNumbers(3, g, n));
+  EXPECT_EQ(n, 430200);
+  EXPECT_FALSE(Tdosk_Pop_5::TaskNumbers(16, g, n));
+}
+
+TEST_F(EventPop, TheCrossServerRankingQueriesAndAResultsEditionAsked) {
+  qel_Commute->FUseReconnectSocket = true;
+  qel_Mans->MyRole->NowMap = 15044;
+  CrossServerNpcClick(*qel_MenuHandler, 41247);
+  Frame();
+  Click(kPpOptionX, PpOptionY(5));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x5A\x03\x00\x00", 5)});
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+
+  Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8(std::string(30, 'x')).str8("y").s);
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  EXPECT_EQ(pop.Left, 250) << "enlarged";
+  Frame();
+  // The link at (310, 160) of the pop-up at (250, 80).
+  Click(315, 165);
+  EXPECT_FALSE(pop.FDrawEnabled);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->CancelClick();
+  EXPECT_TRUE(pop.FDrawEnabled);
+  EXPECT_TRUE(Sent().empty()) << "cancelled";
+  Click(315, 165);
+  qel_TextInputForm->FEditor->SetText("12");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x5A\x03\x0C\x00", 5)});
+
+  StartBattle(3);
+  EXPECT_EQ(qel_DoskPop5, nullptr) << "a battle's start closes it";
+}
+
+}  // namespace
