@@ -134,7 +134,7 @@ Patch PetPatch(const std::string& bmp, int x0, int x1) {
   return p;
 }
 
-constexpr const char* kPetRoad =
+constexpr const char* kPetOnTheMapRoad =
     "3000 shot pet_standing.bmp\n"
     "7000 shot pet_followed.bmp\n"
     "7100 close\n";
@@ -143,7 +143,7 @@ TEST(MapEffectsE2E, TheWalkingGirlsPetFollowsHerDownHerRoute) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPetRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPetOnTheMapRoad;
   testserver::TestServer server(testserver::Scenario::Accounts);
   // One walk period once she has been seen standing: one leg south.
   uint32_t serverClock = 0;

@@ -369,6 +369,7 @@ struct SampleTownRingSpot {
   static constexpr int32_t kX = 580, kY = 1080;
   static constexpr uint16_t kSlot = 143;
   static constexpr int32_t kService = 160;
+};
 // The crafting devices' corner south-east of the escort agency: the inlay
 // master stands here (standing on the spot opens the inlay window, NPC
 // service 150); the demo's prospecting radar is started on the open ground
@@ -378,6 +379,7 @@ struct SampleTownDeviceSpot {
   static constexpr uint16_t kSlot = 141;
   static constexpr int32_t kInlayService = 150;
   static constexpr int32_t kRadarX = 1400, kRadarY = 1140;
+};
 // The retreat master by the south lane: standing before him asks what the
 // player wants, the offline self-study (NPC service 206: the arts to
 // practise while offline) or the end of his safe box's rent (152: the
@@ -387,6 +389,7 @@ struct SampleTownRetreatSpot {
   static constexpr uint16_t kSlot = 137;
   static constexpr uint32_t kQuestion = 13701;
   static constexpr int32_t kServices[] = {206, 152};
+};
 // The famous-sect war's herald in the town's south: standing before him
 // asks whether to hire a famous fighter (event service 37 with 3) or buy
 // war goods (37 with 2).

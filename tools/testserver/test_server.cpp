@@ -1174,6 +1174,8 @@ void TestServer::SendDeviceCue(TDeviceCue cue) {
     SendToClient(189, RadarReportBody(3, 3));
   }
   if (cue == TDeviceCue::RadarNear) SendToClient(189, RadarLevelBody(0));
+}
+
 void TestServer::SendEventWarCue(TEventWarCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : EventWarCueMessages(cue, own, Cur().SectWar, Cur().Wcg)) SendToClient(code, body);
