@@ -11,6 +11,8 @@
 #include "world/man/man_manager.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "sampledata/home_furniture_writer.h"
@@ -240,6 +242,29 @@ TEST_F(HomeStorageTest, AFurnitureItemOfTheHouseWindowStartsTheLayoutInsideAHous
   qel_HomeDraw->StartLayout(1);
   EXPECT_EQ(SentHex(), "");
   EXPECT_EQ(Notices().back(), Gbk("需在家中才能布置"));
+}
+
+TEST_F(HomeStorageTest, TheCabinetsWindowDrawsItsTitleAndHint) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  Dispatch(187, Bytes().u8(5).u8(2).u8(1).s);
+  ASSERT_NE(qel_PlayerBoxForm, nullptr);
+  back.Fill(0);
+  qel_PlayerBoxForm->Paint();
+  const auto count = [&](int x0, int y0, int x1, int y1, uint16_t c) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += back.PixelAt(x, y) == c;
+    return n;
+  };
+  // The blue title at (370, 80) of the screen, the yellow hint at (158, 396).
+  EXPECT_GT(count(370, 80, 470, 104, 0x001F), 20);
+  EXPECT_EQ(count(0, 0, 800, 78, 0x001F), 0);
+  EXPECT_GT(count(158, 396, 400, 412, 0xFFE0), 20);
+  qel_BackSurface = saved;
+  CloseCabinet();
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ void HandleHouseDoor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   else if (state == 2)
     MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门关闭" : "你已经把2楼房子的门关闭");
   h.SelectHouseByMap();
-  // SEAM: the house view's door byte takes FDoor2 once the home layouts
-  // draw the house.
+  // The drawn floor takes the upper door's state when a floor is entered:
+  // only the lower floor's corridor depends on it.
 }
 
 void HandleHouseLoanPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
