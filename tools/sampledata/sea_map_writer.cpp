@@ -60,6 +60,8 @@ void WriteSeaMaps(const std::string& root) {
   const std::string water(reinterpret_cast<const char*>(map.water.data()), map.water.size());
   AddToMrg(root + "pic/MapMrg12.mrg", {{"9804", PackedWorldMapEntry(map)}});
   AddToMrg(root + "dat/SeaBK1.mrg", {{"9804", water}});
+  // The sea maps' coast sheet.
+  AddToMrg(root + "pic/Pelk_Com4.mrg", {{"Coast2", CoastSheetEntry()}});
 }
 
 }  // namespace sampledata

@@ -7,6 +7,11 @@
 
 #include "scene/world_map/pelk_draw.h"
 #include "scene/world_map/world_map_test_fixture.h"
+#include "sampledata/world_map_writer.h"
+#include "graphics/pictures/qel_graph.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,6 +36,30 @@ TEST_F(SeaMapWriter, TheClientLoadsTheSeaMapAndItsCoast) {
       {12000, 9000, false},
   };
   for (const auto& p : points) EXPECT_EQ(d.IsWaterAt(p.x, p.y), p.land) << p.x << "," << p.y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaMapWriter, TheSeaIsDrawnWithItsWater) {
+  sampledata::WriteWorldMapFiles(qel_SharePath);
+  sampledata::WriteSeaMaps(qel_SharePath);
+  TPelk_Draw d;
+  ASSERT_TRUE(d.LoadMap("9804"));
+  Tqel_PlainPic frame(800, 600);
+  d.FTarget = &frame;
+  std::fill_n(frame.FPixels, 800 * 600, 0);
+  std::vector<int32_t> standing;
+  d.DrawMap(918, 4569, standing);
+  int32_t water = 0, black = 0;
+  for (int32_t i = 0; i < 800 * 600; ++i) {
+    const uint16_t p = frame.FPixels[i];
+    water += (p & 31) > (p >> 11) + 6;
+    black += p == 0;
+  }
+  EXPECT_EQ(black, 0);
+  EXPECT_GT(water, 200000);
 }
 
 }  // namespace

@@ -285,6 +285,9 @@ void WriteWorldMapFiles(const std::string& root) {
   for (const char* name :
        {"Grass1", "Grass2", "Grass3", "Road1", "StonePlace1", "Water1", "Water2", "Water3"})
     j5.push_back({name, GroundTextureJpeg(name)});
+  // The sea maps draw their water under names of their own.
+  for (int i = 0; i < 3; ++i)
+    j5.push_back({"water" + std::to_string(7 + i), GroundTextureJpeg("Water" + std::to_string(1 + i))});
   j4.push_back({"Dirt2", GroundTextureJpeg("Dirt2")});
   WriteMrg(root + "pic/Pelk_J5.mrg", std::move(j5));
   WriteMrg(root + "pic/Pelk_J4.mrg", std::move(j4));

@@ -209,6 +209,29 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
       if (hit != 0) out.push_back({kSea, Body().u8(53).u32(hit).u16(hp).s});
       return out;
     }
+    case 60: {  // the hunter's course: id, heading, x, y, facing
+      if (b.size() < 13 || st.Hunter == 0 || static_cast<int32_t>(Word(b, 2) | Word(b, 4) << 16) != st.Hunter)
+        return out;
+      const int32_t tx = Word(b, 8), ty = Word(b, 10);
+      const double dx = tx - st.HunterX, dy = ty - st.HunterY, d = std::sqrt(dx * dx + dy * dy);
+      const int32_t vx = d > 0 ? static_cast<int32_t>(std::lround(150 * dx / d)) : 0;
+      const int32_t vy = d > 0 ? static_cast<int32_t>(std::lround(150 * dy / d)) : 0;
+      out.push_back({kSea, Body().u8(27).u32(static_cast<uint32_t>(st.Hunter))
+                               .u16(static_cast<uint32_t>(kBias + vx)).u16(static_cast<uint32_t>(kBias + vy)).u16(0)
+                               .u16(static_cast<uint32_t>(st.HunterX)).u16(static_cast<uint32_t>(st.HunterY))
+                               .u16(static_cast<uint32_t>(tx)).u16(static_cast<uint32_t>(ty))
+                               .u8(static_cast<uint8_t>(b[12]) & 7).s});
+      return out;
+    }
+    case 62: {  // the hunter's shot: id, x, y, elevation, 3
+      if (b.size() < 12 || st.Hunter == 0 || static_cast<int32_t>(Word(b, 2) | Word(b, 4) << 16) != st.Hunter)
+        return out;
+      const uint8_t e = static_cast<uint8_t>(b[10]);
+      if (e < 15 || e > 85) return out;
+      out.push_back({kSea, Body().u8(51).u32(static_cast<uint32_t>(st.Hunter)).u8(1).u16(++st.HunterSerial)
+                               .u16(Word(b, 6)).u16(Word(b, 8)).u8(1).u8(3).u8(e).s});
+      return out;
+    }
     case 52:  // land
       if (b.size() < 6 || !st.Sailing) return out;
       st.Sailing = false;
@@ -273,7 +296,9 @@ TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t tow
                                .u8(2).u8(2).u8(35).s});
       out.push_back({kSea, Body().u8(51).u32(o).u8(1).u16(602).u16(kWarshipRestX).u16(kWarshipRestY)
                                .u8(2).u8(1).u8(30).s});
-      // The NPC boat 海鲨号 turns on the own ship and fires.
+      // The NPC boat 海鲨号 turns on the own ship and fires; from now on
+      // the player's client drives it.
+      st.Hunter = 100000012;
       out.push_back({kSea, Body().u8(102).u32(100000012).u32(o).s});
       out.push_back({kSea, Body().u8(51).u32(100000012).u8(1).u16(603)
                                .u16(static_cast<uint32_t>(st.X)).u16(static_cast<uint32_t>(st.Y))
@@ -282,6 +307,7 @@ TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t tow
     }
     case TSeaCue::Land: {
       if (!st.Boarded) return {};
+      st.Hunter = 0;
       st.Sailing = false;
       st.Boarded = false;
       TSeaMessages out;

@@ -29,6 +29,12 @@ struct SeaState {
   int SteerRequests = 0;
   // The captain's money and what his ship has aboard (supply rows 1..8),
   // which the supply requests change.
+  // The NPC boat that hunts the own ship (its client drives it: courses
+  // 156/60 and shots 156/62 are taken only for this one), where it is,
+  // and the serials of its shots.
+  int32_t Hunter = 0;
+  int32_t HunterX = 1900, HunterY = 4600;
+  uint16_t HunterSerial = 700;
   uint32_t Money = 100000;
   uint16_t Supplies[9] = {};
 };

@@ -54,6 +54,20 @@ TEST(SeaAnswers, SailFightAndTheServersVerdictOnEachBall) {
   m = testserver::SeaAnswer(Landing(64, 603, st.X + 20, st.Y - 10, 3), 7, st);
   ASSERT_EQ(Subs(m), (std::vector<std::string>{"186/52", "186/53"}));
   EXPECT_EQ(Hex(m[1].second), "35 07 00 00 00 64 00");
+  // The hunter's courses and shots are taken from the hunted player only
+  // for the hunter.
+  testsupport::Bytes course;
+  course.u8(156).u8(60).u32(100000012).u16(90).u16(2000).u16(4600).u8(6);
+  m = testserver::SeaAnswer(course.s, 7, st);
+  ASSERT_EQ(Subs(m), std::vector<std::string>{"186/27"});
+  testsupport::Bytes shot;
+  shot.u8(156).u8(62).u32(100000012).u16(1300).u16(4860).u8(39).u8(3);
+  m = testserver::SeaAnswer(shot.s, 7, st);
+  ASSERT_EQ(Subs(m), std::vector<std::string>{"186/51"});
+  EXPECT_EQ(Hex(m[0].second.substr(0, 5)), "33 0C E1 F5 05");
+  testsupport::Bytes stranger;
+  stranger.u8(156).u8(62).u32(100000022).u16(1300).u16(4860).u8(39).u8(3);
+  EXPECT_TRUE(testserver::SeaAnswer(stranger.s, 7, st).empty());
   // Short reports are not answered.
   EXPECT_TRUE(testserver::SeaAnswer(Landing(32, 1, 1200, 4750, 1).substr(0, 8), 7, st).empty());
 }

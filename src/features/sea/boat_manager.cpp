@@ -208,6 +208,9 @@ int TMorv_BoatManager::AddBoat(int32_t id, uint8_t kind, const std::string& name
 
 int TMorv_BoatManager::AddNpcBoat(int32_t id, uint16_t hp, int32_t x, int32_t y,
                                   int32_t targetId) {
+  // Only ids above the NPC base name NPC boats: any other would share its
+  // id with a player boat, and replacing it would free that boat.
+  if (id <= kNpcBoatIdBase) return -1;
   const int kind = static_cast<int>(static_cast<uint32_t>(id) % 10);
   std::unique_ptr<TMorv_NpcBoat> boat(TMorv_NpcBoat::Create(kind));
   if (!boat) return -1;

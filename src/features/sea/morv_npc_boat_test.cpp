@@ -182,4 +182,17 @@ TEST_F(NpcBoats, AWreckIsGoneFourSecondsAfterItSank) {
   EXPECT_EQ(Boats().IndexOfNpcBoat(100000012), -1);
 }
 
+TEST_F(NpcBoats, AnNpcRecordWithAPlayerBoatsIdMakesNothing) {
+  // The NPC lists name ids above 100000000; one that names a player's ship
+  // would otherwise replace it.
+  Sea(Bytes().u8(60).raw(BoatRecord(41, 2, "sloop", 100, 100, 3350, 3300)).s);
+  TMorv_Boat* sloop = Boats().BoatById(41);
+  ASSERT_NE(sloop, nullptr);
+  Sea(Bytes().u8(100).u32(41).u16(500).u16(100).u16(100).u32(0).s);
+  Sea(Bytes().u8(101).u32(41).s);
+  EXPECT_EQ(Boats().IndexOfNpcBoat(41), -1);
+  EXPECT_EQ(Boats().BoatById(41), sloop);
+  EXPECT_EQ(sloop->FX, 3350);
+}
+
 }  // namespace
