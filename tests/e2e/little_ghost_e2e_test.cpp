@@ -1,6 +1,7 @@
 // The little ghost in the real program, headless against the test server,
 // on the demo's road: with the inventory open the server hands over a ghost
-// food and five of the ghost's items; bag 3's down arrow brings them to its
+// food and five of the ghost's items (and the basic poison art at the 20 a
+// ghost asks for); bag 3's down arrow brings them to its
 // last row, where the first cell's item used asks for the ghost's name,
 // which goes to the server (151/40). The server's answer names the ghost,
 // the item used again shows the window with its hunger bar from the
@@ -114,7 +115,14 @@ TEST(LittleGhostE2E, TheItemNamesTheGhostItsWindowShowsTheHungerAndAFoodFeedsIt)
   testserver::TLittleGhostShotCues cues;
   cues.Parse("--ghost-on-shot", (dir.path() / "start.bmp").string().c_str());
   cues.Parse("--ghost-back-on-shot", (dir.path() / "closed.bmp").string().c_str());
+  // The role's basic poison art lowered below 20 after the entry, as the
+  // demo's earlier steps leave it: the cue raises it again.
+  bool lowered = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
+    if (!lowered && SceneReady(server)) {
+      lowered = true;
+      server.SendToClient(118, std::string("\x64\x08\x01\x01\x05\x00\x00\x00", 8));
+    }
     for (testserver::TLittleGhostCue cue : cues.Due())
       for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))
         server.SendToClient(code, body);

@@ -23,6 +23,12 @@ std::string I32(int32_t v) {
   return s;
 }
 
+std::string U32(uint32_t v) {
+  std::string s;
+  lebytes::PutU32(s, v);
+  return s;
+}
+
 std::string U16(uint16_t v) {
   std::string s;
   lebytes::PutU16(s, v);
@@ -98,6 +104,12 @@ TLittleGhostMessages LittleGhostCueMessages(TLittleGhostCue cue) {
   };
   TLittleGhostMessages out;
   if (cue == TLittleGhostCue::Items) {
+    // Only a role whose basic poison art (basic skill 8) stands at 20 may
+    // keep a ghost: the level again, as a role that lost it on the way
+    // would be refused (message 118: group, index, field 1, the level).
+    std::string poison{static_cast<char>(100), static_cast<char>(kGhostPoisonSkill), 1, 1};
+    poison += U32(kGhostPoisonLevel);
+    out.emplace_back(118, poison);
     out.emplace_back(119, record(kGhostFood, 1));
     out.emplace_back(119, record(kGhostItem, kGhostItemsGiven));
   } else {

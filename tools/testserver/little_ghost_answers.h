@@ -41,12 +41,15 @@ struct TLittleGhostShotCues : TShotCues<TLittleGhostCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
 };
-// Items: a food of the growing ghost (46011), then five of its items
+// Items: the basic poison art at 20 (the least that keeps a ghost), a food
+// of the growing ghost (46011), then five of its items
 // (45030), so that whatever the bag held before, the first cell of bag 3's
 // last row holds the ghost's item (message 119). ItemsBack: the five items
 // and the food taken back (message 107; what is gone already stays gone).
 TLittleGhostMessages LittleGhostCueMessages(TLittleGhostCue cue);
 inline constexpr uint16_t kGhostItem = 45030, kGhostFood = 46011;
 inline constexpr uint8_t kGhostItemsGiven = 5;
+inline constexpr uint8_t kGhostPoisonSkill = 8;
+inline constexpr uint32_t kGhostPoisonLevel = 20;
 
 }  // namespace testserver

@@ -58,7 +58,8 @@ TEST(LittleGhostAnswers, RefusedRequestsGetNoAnswer) {
 TEST(LittleGhostAnswers, TheDemosCuesHandOverAndTakeBackTheItems) {
   using testserver::LittleGhostCueMessages;
   using testserver::TLittleGhostCue;
-  const TLittleGhostMessages items = {{119, Bytes().u16(46011).u16(0).u8(200).u8(1).s},
+  const TLittleGhostMessages items = {{118, Bytes().u8(100).u8(8).u8(1).u8(1).u32(20).s},
+                                      {119, Bytes().u16(46011).u16(0).u8(200).u8(1).s},
                                       {119, Bytes().u16(45030).u16(0).u8(200).u8(5).s}};
   EXPECT_EQ(LittleGhostCueMessages(TLittleGhostCue::Items), items);
   const TLittleGhostMessages back = {
