@@ -54,7 +54,11 @@ TEST(ServiceKiosksE2E, EachKioskInTheBagOpensItsMenuWhoseRowSendsItsRequest) {
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt")
       << kReturningPlayerLogin << "2500 shot start.bmp\n"
-      << OpenBag3(3000) << UseCell(3600, 2) << "4200 shot escort.bmp\n"
+      << OpenBag3(3000)
+      // The bag's view stepped back to its first row (the up arrow at (444,
+      // 203)), as the demo does after its earlier steps.
+      << "3400 move 444 203\n3420 click 444 203\n3500 click 444 203\n"
+      << UseCell(3600, 2) << "4200 shot escort.bmp\n"
       << MenuRow(4300, 1)  // 2. 请问有托运给我的物品吗?
       << "4700 shot escort-closed.bmp\n"
       << OpenBag3(5000) << UseCell(5600, 1) << "6200 shot express.bmp\n"
