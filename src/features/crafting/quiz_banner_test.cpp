@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/hobb_normal_form.h"
+#include "windows/hud/small_buttons.h"
 
 namespace {
 
