@@ -2,7 +2,8 @@
 // stage's dispatcher with an own role: the prospecting report (189 sub-code
 // 1), the authorisation answer (3), a new signal level (5), an area's
 // workers (9), the repair deal (11..17) and the gun's load and unload
-// answers (190 sub-codes 9 and 10, with a gun chosen from a list of one), each followed by a
+// answers (190 sub-codes 9 and 10, with a gun chosen from a list of one)
+// and the quiz's question banner (189 sub-code 66), each followed by a
 // painted frame of the radar some time later. A short body ends its message with the client's range
 // error; the permit window never names more than an area's four workers, the radar's pulse frame
 // stays within its strip and the gun's free space never wraps past its capacity.
@@ -16,6 +17,7 @@
 #include "features/crafting/advanced_repair.h"
 #include "features/crafting/radar_permits.h"
 #include "windows/command/command_panel.h"
+#include "windows/dialogs/hobb_normal_form.h"
 #include "windows/command/master_menus.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/window_drop.h"
@@ -41,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t n = len < size - i ? len : size - i;
     const std::string rest(reinterpret_cast<const char*>(data + i), n);
     i += n;
-    static constexpr char kSubs[13] = {1, 3, 5, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    const int pick = selector % 13;
+    static constexpr char kSubs[14] = {1, 3, 5, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17, 66};
+    const int pick = selector % 14;
     try {
       stage.DispatchMessage(pick == 4 || pick == 5 ? 190 : 189, std::string(1, kSubs[pick]) + rest);
     } catch (const EQelError&) {
@@ -58,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FreeWindowNow(qel_Radar);
   FreeWindowNow(qel_PermitWorkerForm);
   FreeWindowNow(qel_HighLevelSkillRepair);
+  THobb_NormalForm::CloseWindow();
   CommandPanel().Guns.clear();
   CommandPanel().CurrentGun = 0;
   qel_Role1 = nullptr;

@@ -563,6 +563,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : DeviceAnswer(r.body, Cur().Devices)) SendToClient(code, body);
     return;
   }
+  if (TRepairDesk::IsRepairRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    SendTrade(FRepairDesk.Answer(own, r.body));
+    return;
+  }
   if (r.code == 160) {
     const TItemNpcMessages answer = ItemNpcWorkAnswer(r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);

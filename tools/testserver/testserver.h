@@ -24,6 +24,7 @@
 #include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/devices.h"
+#include "testserver/repair_desk.h"
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
 #include "testserver/competitions.h"
@@ -663,6 +664,8 @@ class TestServer {
   // can be picked).
   void SendOtherPlayers(Connection& entered);
   TTradeDesk FTrade;
+  // The advanced repair deals between the connected players.
+  TRepairDesk FRepairDesk;
   TLottoDesk FLotto;
   TStallDesk FStallDesk;
   // The escort agency's consignments and the card market's answers.

@@ -8,6 +8,7 @@
 #include "features/crafting/gold_stove.h"
 #include "features/crafting/gun_bullet_loaded.h"
 #include "features/crafting/inlay_form.h"
+#include "features/crafting/quiz_banner.h"
 #include "features/crafting/radar_permits.h"
 #include "features/crafting/recipe_form.h"
 #include "features/crafting/stone_maker.h"
@@ -108,4 +109,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterRadarPermits(registry);
   RegisterGunBulletLoaded(registry);
   RegisterAdvancedRepair(registry);
+  RegisterQuizBanner(registry);
 }
