@@ -14,6 +14,7 @@
 #include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
+#include "features/social/hq_donation_form.h"
 #include "features/social/hq_news_windows.h"
 #include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
@@ -130,6 +131,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeMailWindows();
     FreeHqSiegeWindows();
     FreeHqNewsWindows();
+    FreeHqDonationForm();
     FreeChampionKing();
     FreeStorageBox();
     FreeRankingBoards();
@@ -214,6 +216,8 @@ void RegisterSocial(TClientRegistry& registry) {
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);
   RegisterHqNewsWindows(registry);
+  // The headquarters' material stock and the donation window (180/4).
+  RegisterHqDonation(registry);
   // The own child's windows.
   AddWindow<TMorv_KidsMenu>(registry, "TMorv_KidsMenu");
   AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");

@@ -1,0 +1,239 @@
+// The headquarters donation window driven by the server's material stock
+// (180/4) laid out by hand: the stock totals and short bodies, materials
+// put on and taken off the slots with their worth, refusals, the one-second
+// gap between sends, and the count prompt's marking and request.
+#include "features/social/hq_donation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_button.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "tests/support/bytes.h"
+#include "tests/support/test_items.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+std::string DonG(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+constexpr uint8_t kMaterialKind = 34;
+
+class HqDonation : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    Item(44151, "Pine");
+    Item(44152, "Bound pine", 9);
+    Item(44001, "Granite");
+    Item(44168, "Coal");
+    Item(44300, "Not a material");
+    qel_Role1->ClearInventory();
+    qel_NowTime = 50000;
+  }
+  void TearDown() override {
+    items_.Clear();
+    GameStageFixture::TearDown();
+  }
+  void Item(uint16_t code, const char* name, uint8_t drop = 0) {
+    ItemRecord& r = items_.Add(code);
+    r.Kind = kMaterialKind;
+    r.DropClass = drop;
+    r.Name.Assign(name);
+  }
+  static std::string Stock(const std::vector<uint32_t>& totals) {
+    Bytes b;
+    b.u8(4);
+    for (uint32_t t : totals) b.u32(t);
+    return b.s;
+  }
+  TMorv_ItemForm& Open() {
+    Dispatch(180, Stock({1, 2, 3, 4}));
+    EXPECT_NE(Morv_ItemForm1, nullptr);
+    return *Morv_ItemForm1;
+  }
+  static void ClickCell(TMorv_ItemImage& cell) {
+    cell.Paint();
+    cell.MouseDown(ssLeft, 0, 0);
+    cell.MouseUp(ssLeft, 0, 0);
+  }
+  std::string LastNotice() const {
+    const auto n = Notices();
+    return n.empty() ? std::string() : n.back();
+  }
+  testsupport::TestItems items_;
+};
+
+TEST_F(HqDonation, TheStockOpensTheWindowAndLaterStocksOnlyReplaceTheTotals) {
+  Dispatch(180, Stock({100, 0xFFFFFFFFu, 7, 8}));
+  ASSERT_NE(Morv_ItemForm1, nullptr);
+  TMorv_ItemForm& w = *Morv_ItemForm1;
+  EXPECT_EQ(w.FHqTotals, (std::array<int64_t, 4>{100, 4294967295LL, 7, 8}))
+      << "a total reads as an unsigned 32-bit figure";
+  EXPECT_EQ(w.FCounts[3], 0) << "an empty material bag gives an empty grid";
+  EXPECT_EQ(w.FLastRow[3], 0);
+  EXPECT_NE(qel_MenuHandler->ModalWindow, &w) << "the window is not modal";
+  struct Case {
+    std::string body;
+    std::array<int64_t, 4> totals;
+  } cases[] = {
+      {Stock({5, 6, 7, 9}), {5, 6, 7, 9}},
+      // A body cut inside the third total keeps the third and fourth.
+      {Stock({11, 12}) + "\x01\x02", {11, 12, 7, 9}},
+      {"\x04", {11, 12, 7, 9}},
+      // Anything past four totals is not read.
+      {Stock({1, 2, 3, 4, 5}), {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Dispatch(180, c.body);
+    ASSERT_EQ(Morv_ItemForm1, &w) << "the open window is refreshed, not replaced";
+    EXPECT_EQ(w.FHqTotals, c.totals) << testsupport::Hex(c.body);
+  }
+  w.FCloseButton->OnPress();
+  EXPECT_EQ(Morv_ItemForm1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+}
+
+TEST_F(HqDonation, SlotsCountTheMaterialsWorthAndOneSendASecond) {
+  qel_Role1->AddItem(44151, 0, 0, 0);
+  qel_Role1->AddItem(44300, 0, 0, 0);
+  qel_Role1->AddItem(44152, 0, 0, 0);
+  qel_Role1->AddItem(44001, 3, 1, 0);
+  qel_Role1->AddItem(44168, 0, 0, 5);  // busy in an action: never shown
+  TMorv_ItemForm& w = Open();
+  ASSERT_EQ(w.FCounts[3], 5);
+  EXPECT_EQ(w.FLists[3][4].State, TItemFormEntry::kBusy);
+
+  ClickCell(*w.FImages[0]);
+  EXPECT_TRUE(w.FSlots[0].Occupied);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 60);
+  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kOnSlot);
+  // Taken back off its slot, the pine is worth nothing again.
+  w.FSlotImages[0]->Paint();
+  w.FSlotImages[0]->MouseDown(ssLeft, 0, 0);
+  w.FSlotImages[0]->MouseUp(ssLeft, 0, 0);
+  EXPECT_FALSE(w.FSlots[0].Occupied);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 0);
+  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kFree);
+
+  // No building material, and a bound one, are refused.
+  for (int cell : {1, 2}) {
+    qel_NoteForm->FNotices.clear();
+    ClickCell(*w.FImages[static_cast<size_t>(cell)]);
+    EXPECT_EQ(LastNotice(), DonG("此物品不能捐")) << cell;
+    EXPECT_EQ(w.FLists[3][static_cast<size_t>(cell)].State, TItemFormEntry::kFree);
+  }
+  EXPECT_FALSE(w.FSlots[0].Occupied);
+
+  // Granite dropped on the fifth slot, then pine on the same slot: the
+  // granite goes back and the pine takes its place.
+  w.SlotDropped(w.FImages[3], w.FSlotImages[4]);
+  ClickCell(*w.FImages[3]);
+  EXPECT_EQ(w.FSlots[4].Item, 44001);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kStone], 60);
+  w.SlotDropped(w.FImages[0], w.FSlotImages[4]);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kStone], 0);
+  ClickCell(*w.FImages[0]);
+  EXPECT_EQ(w.FSlots[4].Item, 44151);
+  ClickCell(*w.FImages[3]);
+  EXPECT_EQ(w.FSlots[0].Item, 44001) << "a click fills the first empty slot";
+
+  // OK within a second of opening does nothing; then slots go out in row
+  // order and the window keeps what they were worth.
+  Sent();
+  w.FOkButton->OnPress();
+  EXPECT_TRUE(Sent().empty());
+  qel_NowTime += TMorv_ItemForm::kSendGapMs;
+  w.FOkButton->OnPress();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(147)
+                                                 .u8(2)
+                                                 .u16(44001)
+                                                 .u16(3)
+                                                 .u8(1)
+                                                 .u16(44151)
+                                                 .u16(0)
+                                                 .u8(0)
+                                                 .s});
+  EXPECT_FALSE(w.FSlots[0].Occupied);
+  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kSent);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 60);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kStone], 60);
+  qel_NowTime += TMorv_ItemForm::kSendGapMs;
+  w.FOkButton->OnPress();
+  EXPECT_TRUE(Sent().empty()) << "empty slots send nothing";
+}
+
+TEST_F(HqDonation, CancelGivesEverySlottedEntryBack) {
+  for (int i = 0; i < 3; ++i) qel_Role1->AddItem(44168, 0, 0, 0);
+  TMorv_ItemForm& w = Open();
+  for (int i = 0; i < 3; ++i) ClickCell(*w.FImages[static_cast<size_t>(i)]);
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kCharcoal], 900);
+  w.FCancelButton->OnPress();
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kCharcoal], 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(w.FSlots[static_cast<size_t>(i)].Occupied);
+    EXPECT_EQ(w.FLists[3][static_cast<size_t>(i)].State, TItemFormEntry::kFree);
+  }
+}
+
+TEST_F(HqDonation, TheCountPromptMarksLikeFreeEntriesUpToTheCount) {
+  for (int i = 0; i < 3; ++i) qel_Role1->AddItem(44151, 0, 0, 0);
+  qel_Role1->AddItem(44151, 9, 0, 0);  // another value: not alike
+  qel_Role1->AddItem(44152, 0, 0, 0);  // drop class 9 may be counted
+  TMorv_ItemForm& w = Open();
+  ASSERT_EQ(w.FCounts[3], 5);
+  struct Case {
+    const char* typed;
+    bool ok;
+    std::string notice;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"256", true, DonG("数量过多"), {}},
+      {"7", false, "", {}},
+      {"2", true, "", {Bytes().u8(147).u8(14).u16(44151).u16(0).u8(0).u8(2).s}},
+      // Only one like entry is left free.
+      {"255", true, "", {Bytes().u8(147).u8(14).u16(44151).u16(0).u8(0).u8(1).s}},
+  };
+  for (const Case& c : cases) {
+    qel_NoteForm->FNotices.clear();
+    Sent();
+    // The first cell that still shows a pine of value 0 (cell i shows
+    // entry i: the grid starts at its first row).
+    size_t cell = 0;
+    while (w.FLists[3][cell].State != TItemFormEntry::kFree) ++cell;
+    ASSERT_LT(cell, 3u);
+    w.FImages[cell]->Paint();
+    w.FImages[cell]->RightMouseDown(ssRight, 0, 0);
+    ASSERT_TRUE(qel_TextInputForm->FAsking) << c.typed;
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text, DonG("请输入要捐「") + "Pine" + DonG("」的数量"));
+    qel_TextInputForm->FEditor->SetText(c.typed);
+    if (c.ok)
+      qel_TextInputForm->OkClick();
+    else
+      qel_TextInputForm->CancelClick();
+    EXPECT_EQ(LastNotice(), c.notice) << c.typed;
+    EXPECT_EQ(Sent(), c.sent) << c.typed;
+  }
+  EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 180);
+  EXPECT_EQ(w.FLists[3][3].State, TItemFormEntry::kFree) << "another value stays";
+  // The bound pine may be counted, not put on a slot.
+  qel_NoteForm->FNotices.clear();
+  w.FImages[4]->RightMouseDown(ssRight, 0, 0);
+  EXPECT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->CancelClick();
+  EXPECT_TRUE(Notices().empty());
+}
+
+}  // namespace
