@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/shell/game_set.h"
 #include "features/social/mail_forms.h"
 #include "features/social/org_windows.h"
 #include "foundation/tables/item_table.h"
@@ -29,7 +30,8 @@ TMorv_ItemForm* Morv_ItemForm1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kDonateCyan = 0x07FF, kDonateYellow = 0xFFE0, kDonateWhite = 0xFFFF;
+constexpr uint16_t kDonateCyan = 0x07FF, kDonateYellow = 0xFFE0, kDonateWhite = 0xFFFF,
+                   kDepositHint = 0xFE04;
 constexpr uint8_t kDonateSlotsType = 2, kDonateCountType = 14;
 constexpr int32_t kMostCounted = 255;
 
@@ -142,35 +144,53 @@ void TMorv_PutOnImage::MouseUp(TShiftState shift, int32_t x, int32_t y) {
 
 // ------------------------------------------------------------- the window
 
-TMorv_ItemForm::TMorv_ItemForm() {
-  SetBounds(130, 40, 549, 435);
+TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
+    : FMode(mode == kSectItemMode ? kSectItemMode : kDonationMode) {
+  const bool sect = FMode == kSectItemMode;
+  if (sect)
+    SetBounds(256, 40, 373, 435);
+  else
+    SetBounds(130, 40, 549, 435);
   Picture = UiPicIndex("ivt001");
-  FTabButton = new Tqel_TabButton(this);
-  OrgButton(FTabButton, ScriptPicIndex("tab004", "tab004s"), 216, 187, 56, 20, nullptr);
-  FTabButton->ClickTag = 4;
-  FTabButton->SetDown(true);
+  static constexpr const char* kTabs[4][2] = {
+      {"tab001", "tab001s"}, {"tab002", "tab002s"}, {"tab003", "tab003s"}, {"tab004", "tab004s"}};
+  // The donation mode has the material bag's tab alone; the sect-item mode
+  // one tab a bag.
+  for (int32_t k = sect ? 0 : 3; k < 4; ++k) {
+    auto* tab = new Tqel_TabButton(this);
+    OrgButton(tab, ScriptPicIndex(kTabs[k][0], kTabs[k][1]), sect ? 16 + 50 * k : 216, 187, 56,
+              20, sect ? TNotifyEvent([this] { TabClick(); }) : nullptr);
+    tab->ClickTag = k + 1;
+    FTabButtons[static_cast<size_t>(k)] = tab;
+  }
+  FTab = sect ? 1 : 4;
+  FTabButtons[static_cast<size_t>(FTab - 1)]->SetDown(true);
   for (int32_t r = 0; r < 4; ++r)
     for (int32_t c = 0; c < 5; ++c)
       FImages[static_cast<size_t>(r * 5 + c)] = new TMorv_ItemImage(this, c, r);
-  for (int32_t r = 0; r < 6; ++r)
-    for (int32_t c = 0; c < 4; ++c)
-      FSlotImages[static_cast<size_t>(r * 4 + c)] = new TMorv_PutOnImage(this, r, c);
-  const auto drop = [this](Tqel_Image* source, Tqel_HoverTarget* target) {
-    SlotDropped(source, target);
-  };
-  for (TMorv_ItemImage* image : FImages) image->OnDrop = drop;
+  if (!sect) {
+    for (int32_t r = 0; r < 6; ++r)
+      for (int32_t c = 0; c < 4; ++c)
+        FSlotImages[static_cast<size_t>(r * 4 + c)] = new TMorv_PutOnImage(this, r, c);
+    const auto drop = [this](Tqel_Image* source, Tqel_HoverTarget* target) {
+      SlotDropped(source, target);
+    };
+    for (TMorv_ItemImage* image : FImages) image->OnDrop = drop;
+  }
   FScrollBar = new Tqel_ScrollBar(this);
   SetUpListScrollBar(*FScrollBar, 269, 205, UiPicIndex("scr001"), UiPicIndex("scr002"),
                      UiPicIndex("scr003"));
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 484, 40, 16, 20,
-                           [this] { CloseClick(); });
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), 333, 342, 56, 30,
-                        [this] { OkClick(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), 405, 342, 56, 30,
-                            [this] { CancelClick(); });
+  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), sect ? 307 : 484, 40, 16,
+                           20, [this] { CloseClick(); });
+  if (!sect) {
+    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), 333, 342, 56, 30,
+                          [this] { OkClick(); });
+    FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), 405, 342, 56, 30,
+                              [this] { CancelClick(); });
+  }
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
   FLastSend = qel_NowTime;
   SetEnabled(true);
@@ -213,18 +233,28 @@ void TMorv_ItemForm::BuildLists() {
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
   FCounts.fill(0);
   if (!qel_Role1) return;
-  // The donation list is the material bag, in order.
-  constexpr int32_t kMaterialBag = 4;
-  auto& list = FLists[3];
-  const int32_t held = std::min(std::clamp(qel_Role1->FBagLength[kMaterialBag], 0, kBagSize),
-                                kListMax);
-  for (int32_t i = 0; i < held; ++i) {
-    const BagEntry& r = qel_Role1->Bag(kMaterialBag)[i];
-    const bool free = r.State == 0 || r.State == 0x80;
-    list[static_cast<size_t>(i)] = {r.ItemCode, r.Value, r.Grade, r.State,
-                                    free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+  // The donation list is the material bag, in order; the sect-item lists
+  // are the four bags whole.
+  for (int32_t bag = FMode == kSectItemMode ? 1 : 4; bag <= 4; ++bag) {
+    auto& list = FLists[static_cast<size_t>(bag - 1)];
+    const int32_t held =
+        std::min(std::clamp(qel_Role1->FBagLength[bag], 0, kBagSize), kListMax);
+    for (int32_t i = 0; i < held; ++i) {
+      const BagEntry& r = qel_Role1->Bag(bag)[i];
+      const bool free = r.State == 0 || r.State == 0x80;
+      list[static_cast<size_t>(i)] = {r.ItemCode, r.Value, r.Grade, r.State,
+                                      free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+    }
+    FCounts[static_cast<size_t>(bag - 1)] = static_cast<int16_t>(held);
   }
-  FCounts[3] = static_cast<int16_t>(held);
+}
+
+void TMorv_ItemForm::TabClick() {
+  if (FMode != kSectItemMode) return;
+  FTab = std::clamp(ClickTag, 1, 4);
+  for (Tqel_TabButton* tab : FTabButtons)
+    if (tab) tab->SetDown(tab->ClickTag == FTab);
+  UpdateScrollRanges();
 }
 
 void TMorv_ItemForm::UpdateScrollRanges() {
@@ -305,6 +335,10 @@ void TMorv_ItemForm::SlotDropped(Tqel_Image*, Tqel_HoverTarget* target) {
 void TMorv_ItemForm::ListImageReleased(int32_t index) {
   int32_t slot = std::exchange(FDropSlot, -1);
   if (index < 0) return;
+  if (FMode == kSectItemMode) {
+    DonateNotice("按右键可输入数量");
+    return;
+  }
   if (slot < 0) {
     for (int32_t s = 0; s < kSlots && slot < 0; ++s)
       if (!FSlots[static_cast<size_t>(s)].Occupied) slot = s;
@@ -340,13 +374,27 @@ void TMorv_ItemForm::AskCount(int32_t index) {
   const TItemFormEntry* e = Entry(FTab, index);
   if (!e) return;
   FAsked = *e;
+  const std::string name =
+      GetItemIndex(e->Item) != 0 ? GetItemRecord(e->Item).Name.Text() : std::string();
+  if (FMode == kSectItemMode) {
+    if (qel_GameSet && qel_GameSet->IsItemUnstorable(true, e->Item)) {
+      DonateNotice("此物品不可储存");
+      return;
+    }
+    // An activated item says why itself.
+    if (RejectActivatedItem(e->Item, e->Value, e->Grade) || !qel_TextInputForm) return;
+    qel_TextInputForm->AskNumber(DonateGbk("请输入要存放「") + name + DonateGbk("」的数量") +
+                                     "(1.." + std::to_string(FreeLikeAsked()) + ")",
+                                 0, [](bool ok, int32_t n) {
+                                   if (Morv_ItemForm1) Morv_ItemForm1->DepositCountAnswer(ok, n);
+                                 });
+    return;
+  }
   if (!IsDonatable(e->Item) || IsBoundItem(e->Item, false)) {
     DonateNotice("此物品不能捐");
     return;
   }
   if (!qel_TextInputForm) return;
-  const std::string name =
-      GetItemIndex(e->Item) != 0 ? GetItemRecord(e->Item).Name.Text() : std::string();
   qel_TextInputForm->AskNumber(DonateGbk("请输入要捐「") + name + DonateGbk("」的数量"), 0,
                                [](bool ok, int32_t n) {
                                  if (Morv_ItemForm1) Morv_ItemForm1->DonateCountAnswer(ok, n);
@@ -376,6 +424,47 @@ void TMorv_ItemForm::DonateCountAnswer(bool ok, int32_t count) {
   FLastSend = qel_NowTime;
 }
 
+int32_t TMorv_ItemForm::FreeLikeAsked() const {
+  const size_t t = static_cast<size_t>(FTab - 1);
+  int32_t n = 0;
+  for (int32_t i = 0; i < FCounts[t]; ++i) {
+    const TItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
+    if (e.State == TItemFormEntry::kFree && e.Item == FAsked.Item && e.Value == FAsked.Value &&
+        e.Grade == FAsked.Grade)
+      ++n;
+  }
+  return n;
+}
+
+void TMorv_ItemForm::DepositCountAnswer(bool ok, int32_t count) {
+  // The window takes the keyboard back from the question either way.
+  Remodal();
+  if (!ok) return;
+  const int32_t wanted = std::min(count, FreeLikeAsked());
+  if (wanted <= 0) return;
+  const size_t t = static_cast<size_t>(FTab - 1);
+  int32_t marked = 0;
+  for (int32_t i = 0; i < FCounts[t] && marked < wanted; ++i) {
+    TItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
+    if (e.State != TItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
+        e.Grade != FAsked.Grade)
+      continue;
+    e.State = TItemFormEntry::kSent;
+    ++marked;
+  }
+  if (!qel_MsgSender) return;
+  constexpr uint8_t kSectDepositSub = 17;
+  TRequestBody b;
+  b.u16(FAsked.Item).u16(FAsked.Value).u8(FAsked.Grade).u16(static_cast<uint16_t>(marked));
+  qel_MsgSender->SendFactionRequest(kSectDepositSub, b.s);
+}
+
+void TMorv_ItemForm::Remodal() {
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
 void TMorv_ItemForm::OkClick() {
   if (qel_NowTime - FLastSend < kSendGapMs) return;
   TRequestBody b;
@@ -403,6 +492,16 @@ void TMorv_ItemForm::CloseClick() {
 }
 
 void TMorv_ItemForm::Paint() {
+  if (FMode == kSectItemMode) {
+    // The wide background's left part and its right edge, closed up.
+    DrawUiPicRect(Picture, Left, Top, plat::TRect{0, 0, 306, 435}, true);
+    DrawUiPicRect(Picture, Left + 306, Top, plat::TRect{484, 0, 549, 435}, true);
+    if (qel_Chinese && qel_BackSurface)
+      qel_Chinese->DrawLargeText(Left + 132, Top + 40, 0, kDonateCyan, 0, 400, 24,
+                                 DonateGbk("门派物品"), *qel_BackSurface, true);
+    DonateText(Left + 65, Top + 379, kDepositHint, DonateGbk("按右键可输入数量"));
+    return;
+  }
   DrawUiPic(Picture, Left, Top, true);
   DonateText(Left + 100, Top + 45, kDonateCyan, DonateGbk("目前组织总坛物资总量"));
   if (qel_Chinese && qel_BackSurface)
@@ -422,13 +521,17 @@ void TMorv_ItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   HitTestSelf(handler);
-  FTabButton->PaintAndHitTest(handler);
+  // The current tab last, so that it lies over its neighbours.
+  for (Tqel_TabButton* tab : FTabButtons)
+    if (tab && tab->ClickTag != FTab) tab->PaintAndHitTest(handler);
+  FTabButtons[static_cast<size_t>(FTab - 1)]->PaintAndHitTest(handler);
   for (TMorv_ItemImage* image : FImages) image->PaintAndHitTest(handler);
-  for (TMorv_PutOnImage* slot : FSlotImages) slot->PaintAndHitTest(handler);
+  for (TMorv_PutOnImage* slot : FSlotImages)
+    if (slot) slot->PaintAndHitTest(handler);
   FScrollBar->PaintAndHitTest(handler);
   FCloseButton->PaintAndHitTest(handler);
-  FOkButton->PaintAndHitTest(handler);
-  FCancelButton->PaintAndHitTest(handler);
+  if (FOkButton) FOkButton->PaintAndHitTest(handler);
+  if (FCancelButton) FCancelButton->PaintAndHitTest(handler);
 }
 
 // ------------------------------------------------------------- message
@@ -443,6 +546,13 @@ void HandleHqMaterials(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Morv_ItemForm1 = new TMorv_ItemForm();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(Morv_ItemForm1);
   Morv_ItemForm1->ShowStock(totals);
+}
+
+void OpenSectItemDeposit() {
+  if (Morv_ItemForm1) return;
+  Morv_ItemForm1 = new TMorv_ItemForm(TMorv_ItemForm::kSectItemMode);
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(Morv_ItemForm1);
+  Morv_ItemForm1->ShowStock(std::string());
 }
 
 void RegisterHqDonation(TClientRegistry& registry) {

@@ -1,10 +1,13 @@
 #pragma once
-// The headquarters donation window: a member hands building materials
-// (wood, stone, steel, charcoal) from his material bag to his
-// organisation's headquarters. The server opens it with the headquarters'
-// stock; the player puts bag entries on the 24 put-on slots by click or
-// drag, or gives a count with a right click, and the window shows what
-// the materials given so far are worth beside the stock.
+// The item put-on window, in which the player hands items over from his
+// own bags. In the donation mode a member gives building materials (wood,
+// stone, steel, charcoal) from his material bag to his organisation's
+// headquarters: the server opens it with the headquarters' stock; the
+// player puts bag entries on the 24 put-on slots by click or drag, or
+// gives a count with a right click, and the window shows what the
+// materials given so far are worth beside the stock. In the sect-item mode
+// a member deposits items of any of his four bags into his sect's store,
+// always by count (right click).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,13 +78,13 @@ class TMorv_PutOnImage : public TItemSlotImage {
 
 class TMorv_ItemForm : public Tqel_Form {
  public:
-  static constexpr uint8_t kDonationMode = 1;
+  static constexpr uint8_t kDonationMode = 1, kSectItemMode = 4;
   static constexpr int32_t kListMax = 310;
   static constexpr int32_t kSlots = 24;
   static constexpr uint32_t kSendGapMs = 1000;
   enum TMaterial { kWood = 0, kStone = 1, kSteel = 2, kCharcoal = 3 };
 
-  TMorv_ItemForm();
+  explicit TMorv_ItemForm(uint8_t mode = kDonationMode);
   ~TMorv_ItemForm() override;
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
@@ -112,6 +115,10 @@ class TMorv_ItemForm : public Tqel_Form {
   void ReturnSlot(int32_t slot);
   void AskCount(int32_t index);
   void DonateCountAnswer(bool ok, int32_t count);
+  // Free entries of the current tab like the one asked about.
+  int32_t FreeLikeAsked() const;
+  void DepositCountAnswer(bool ok, int32_t count);
+  void TabClick();
   void OkClick();
   void CancelClick();
   void CloseClick();
@@ -129,15 +136,16 @@ class TMorv_ItemForm : public Tqel_Form {
   uint32_t FLastSend = 0;
   int32_t FDropSlot = -1;
 
-  Tqel_TabButton* FTabButton = nullptr;
+  std::array<Tqel_TabButton*, 4> FTabButtons{};
   std::array<TMorv_ItemImage*, 20> FImages{};
-  std::array<TMorv_PutOnImage*, kSlots> FSlotImages{};
+  std::array<TMorv_PutOnImage*, kSlots> FSlotImages{};  // none in the sect-item mode
   Tqel_ScrollBar* FScrollBar = nullptr;
   Tqel_Button* FCloseButton = nullptr;
-  Tqel_Button* FOkButton = nullptr;
-  Tqel_Button* FCancelButton = nullptr;
+  Tqel_Button* FOkButton = nullptr;      // none in the sect-item mode
+  Tqel_Button* FCancelButton = nullptr;  // none in the sect-item mode
 
  private:
+  void Remodal();
   void SetEntryState(const TPutOnSlot& slot, uint8_t from, uint8_t to);
 };
 
@@ -146,5 +154,8 @@ extern TMorv_ItemForm* Morv_ItemForm1;
 // 180/4: the headquarters' material stock opens the donation window, or
 // refreshes the stock of the one open.
 void HandleHqMaterials(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// The sect store's "deposit" line: the window in its sect-item mode, with
+// the bags as they are now (nothing when one is open already).
+void OpenSectItemDeposit();
 void RegisterHqDonation(TClientRegistry& registry);
 void FreeHqDonationForm();

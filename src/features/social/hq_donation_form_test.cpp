@@ -12,12 +12,15 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
+#include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/lists/message_lists.h"
 #include "world/role/role.h"
 
 namespace {
@@ -46,9 +49,9 @@ class HqDonation : public GameStageFixture {
     items_.Clear();
     GameStageFixture::TearDown();
   }
-  void Item(uint16_t code, const char* name, uint8_t drop = 0) {
+  void Item(uint16_t code, const char* name, uint8_t drop = 0, uint8_t kind = kMaterialKind) {
     ItemRecord& r = items_.Add(code);
-    r.Kind = kMaterialKind;
+    r.Kind = kind;
     r.DropClass = drop;
     r.Name.Assign(name);
   }
@@ -234,6 +237,80 @@ TEST_F(HqDonation, TheCountPromptMarksLikeFreeEntriesUpToTheCount) {
   EXPECT_TRUE(qel_TextInputForm->FAsking);
   qel_TextInputForm->CancelClick();
   EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(HqDonation, TheSectStoresDepositLineTakesItemsOfAnyBagByCountOnly) {
+  Item(12001, "Fan", 0, 5);   // bag 1
+  Item(22001, "Wine", 0, 20);  // bag 3
+  Item(28019, "Seal", 0, 20);
+  qel_Role1->AddItem(12001, 0, 0, 0);
+  for (int i = 0; i < 3; ++i) qel_Role1->AddItem(22001, 1, 2, 0);
+  qel_Role1->AddItem(22001, 9, 2, 0);
+  qel_Role1->AddItem(28019, 0, 0, 0);
+  qel_Role1->AddItem(44151, 0, 0, 0);
+  FillChoiceListByMessage(255, 106, std::string());
+  ASSERT_NE(qel_MorvForm, nullptr);
+  qel_MorvForm->OnLineClick(1);
+  ASSERT_NE(Morv_ItemForm1, nullptr);
+  TMorv_ItemForm& w = *Morv_ItemForm1;
+  EXPECT_EQ(w.FMode, TMorv_ItemForm::kSectItemMode);
+  EXPECT_EQ(w.FTab, 1);
+  EXPECT_EQ(w.FCounts, (std::array<int16_t, 4>{1, 0, 5, 1}));
+  EXPECT_EQ(w.FOkButton, nullptr);
+  EXPECT_EQ(w.FSlotImages[0], nullptr);
+  w.FTabButtons[2]->MouseDown(ssLeft, 0, 0);
+  ASSERT_EQ(w.FTab, 3);
+
+  // A left click only says how items go in.
+  ClickCell(*w.FImages[0]);
+  EXPECT_EQ(LastNotice(), DonG("按右键可输入数量"));
+  EXPECT_EQ(w.FLists[2][0].State, TItemFormEntry::kFree);
+
+  // The count is cut to the like entries free: three of value 1.
+  Sent();
+  w.FImages[0]->Paint();
+  w.FImages[0]->RightMouseDown(ssRight, 0, 0);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text,
+            DonG("请输入要存放「") + "Wine" + DonG("」的数量") + "(1..3)");
+  qel_TextInputForm->FEditor->SetText("5");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(161).u8(17).u16(22001).u16(1).u8(2).u16(3).s});
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(w.FLists[2][static_cast<size_t>(i)].State, TItemFormEntry::kSent);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w) << "the window takes the input back";
+
+  // An answer of 0, and a cancelled one, send nothing.
+  for (bool ok : {true, false}) {
+    w.FImages[3]->Paint();
+    w.FImages[3]->RightMouseDown(ssRight, 0, 0);
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    qel_TextInputForm->FEditor->SetText("0");
+    if (ok)
+      qel_TextInputForm->OkClick();
+    else
+      qel_TextInputForm->CancelClick();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  }
+
+  // An item the store refuses is not asked about.
+  qel_NoteForm->FNotices.clear();
+  w.FImages[4]->Paint();
+  w.FImages[4]->RightMouseDown(ssRight, 0, 0);
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(LastNotice(), DonG("此物品不可储存"));
+
+  // A material stock while the sect window is open only sets the totals.
+  Dispatch(180, Stock({9, 9, 9, 9}));
+  EXPECT_EQ(Morv_ItemForm1, &w);
+  EXPECT_EQ(w.FMode, TMorv_ItemForm::kSectItemMode);
+  EXPECT_EQ(w.FHqTotals[0], 9);
+  w.FCloseButton->OnPress();
+  EXPECT_EQ(Morv_ItemForm1, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  qel_MenuHandler->ProcessQueues();
 }
 
 }  // namespace
