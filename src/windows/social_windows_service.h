@@ -43,6 +43,8 @@ class TSocialWindowsService {
   virtual void ShowOrgMemberList(const std::string& /*list*/) {}
   // The sect store's deposit line: the item window of the own bags.
   virtual void OpenSectItemDeposit() {}
+  // The medicine box's store line: the item window of its materials.
+  virtual void OpenMedicineStore() {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

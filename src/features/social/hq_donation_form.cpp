@@ -145,7 +145,7 @@ void TMorv_PutOnImage::MouseUp(TShiftState shift, int32_t x, int32_t y) {
 // ------------------------------------------------------------- the window
 
 TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
-    : FMode(mode == kSectItemMode ? kSectItemMode : kDonationMode) {
+    : FMode(mode == kSectItemMode || mode == kMedicineMode ? mode : kDonationMode) {
   const bool sect = FMode == kSectItemMode;
   if (sect)
     SetBounds(256, 40, 373, 435);
@@ -233,6 +233,23 @@ void TMorv_ItemForm::BuildLists() {
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
   FCounts.fill(0);
   if (!qel_Role1) return;
+  if (FMode == kMedicineMode) {
+    // The medicinal materials of the item bag, then of the material bag.
+    auto& list = FLists[3];
+    int32_t n = 0;
+    for (int32_t bag = 3; bag <= 4; ++bag) {
+      const int32_t held = std::clamp(qel_Role1->FBagLength[bag], 0, kBagSize);
+      for (int32_t i = 0; i < held && n < kListMax; ++i) {
+        const BagEntry& r = qel_Role1->Bag(bag)[i];
+        if (!IsMedicinalMaterial(r.ItemCode)) continue;
+        const bool free = r.State == 0 || r.State == 0x80;
+        list[static_cast<size_t>(n++)] = {r.ItemCode, r.Value, r.Grade, r.State,
+                                          free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+      }
+    }
+    FCounts[3] = static_cast<int16_t>(n);
+    return;
+  }
   // The donation list is the material bag, in order; the sect-item lists
   // are the four bags whole.
   for (int32_t bag = FMode == kSectItemMode ? 1 : 4; bag <= 4; ++bag) {
@@ -276,6 +293,12 @@ bool TMorv_ItemForm::IsDonatable(uint16_t item) {
   return (item >= 44001 && item <= 44021) || (item >= 44151 && item <= 44161) || item == 44168;
 }
 
+bool TMorv_ItemForm::IsMedicinalMaterial(uint16_t item) {
+  return (item >= 40805 && item <= 40813) || (item >= 44213 && item <= 44217) ||
+         (item >= 55004 && item <= 55027) || (item >= 55601 && item <= 55605) ||
+         (item >= 55701 && item <= 55717);
+}
+
 int32_t TMorv_ItemForm::DonationValue(uint16_t item, int32_t& material) {
   static constexpr int32_t kWoodValues[] = {60, 30, 15, 8, 4, 1};
   static constexpr int32_t kStoneValues[] = {60, 30, 16, 8, 4, 2, 1};
@@ -306,6 +329,7 @@ int32_t TMorv_ItemForm::DonationValue(uint16_t item, int32_t& material) {
 }
 
 void TMorv_ItemForm::AddDonationValue(uint16_t item, int32_t sign) {
+  if (FMode != kDonationMode) return;
   int32_t material = -1;
   const int32_t value = DonationValue(item, material);
   if (material >= 0) FDonated[static_cast<size_t>(material)] += sign * value;
@@ -351,7 +375,7 @@ bool TMorv_ItemForm::PutOn(int32_t slot, int32_t index) {
   TPutOnSlot& s = FSlots[static_cast<size_t>(slot)];
   TItemFormEntry* e = Entry(FTab, index);
   if (s.Occupied || !e || !IsDrawable(*e)) return false;
-  if (!IsDonatable(e->Item) || IsBoundItem(e->Item, true)) {
+  if ((FMode == kDonationMode && !IsDonatable(e->Item)) || IsBoundItem(e->Item, true)) {
     DonateNotice("此物品不能捐");
     return false;
   }
@@ -387,6 +411,19 @@ void TMorv_ItemForm::AskCount(int32_t index) {
                                      "(1.." + std::to_string(FreeLikeAsked()) + ")",
                                  0, [](bool ok, int32_t n) {
                                    if (Morv_ItemForm1) Morv_ItemForm1->DepositCountAnswer(ok, n);
+                                 });
+    return;
+  }
+  if (FMode == kMedicineMode) {
+    if (IsBoundItem(e->Item, false)) {
+      DonateNotice("此物品不能捐");
+      return;
+    }
+    if (!qel_TextInputForm) return;
+    qel_TextInputForm->AskNumber(DonateGbk("请输入要存放「") + name + DonateGbk("」的数量") +
+                                     "(1.." + std::to_string(FreeLikeAsked()) + ")",
+                                 0, [](bool ok, int32_t n) {
+                                   if (Morv_ItemForm1) Morv_ItemForm1->StoreCountAnswer(ok, n);
                                  });
     return;
   }
@@ -459,6 +496,36 @@ void TMorv_ItemForm::DepositCountAnswer(bool ok, int32_t count) {
   qel_MsgSender->SendFactionRequest(kSectDepositSub, b.s);
 }
 
+void TMorv_ItemForm::StoreCountAnswer(bool ok, int32_t count) {
+  Remodal();
+  if (!ok) return;
+  if (count > kMostCounted) {
+    DonateNotice("数量过多");
+    return;
+  }
+  int32_t marked = 0;
+  for (int32_t i = 0; i < FCounts[3] && marked < count; ++i) {
+    TItemFormEntry& e = FLists[3][static_cast<size_t>(i)];
+    if (e.State != TItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
+        e.Grade != FAsked.Grade)
+      continue;
+    e.State = TItemFormEntry::kSent;
+    ++marked;
+  }
+  if (marked == 0) return;
+  TRequestBody b;
+  b.u16(FAsked.Item).u8(static_cast<uint8_t>(marked));
+  SendMedicineStore(b.s);
+}
+
+void TMorv_ItemForm::SendMedicineStore(const std::string& payload) {
+  constexpr uint8_t kAskBoxSub = 151, kStoreSub = 152;
+  FLastSend = qel_NowTime;
+  if (!qel_MsgSender) return;
+  if (qel_Role1 && !qel_Role1->FChestLoaded) qel_MsgSender->SendCode152(kAskBoxSub);
+  qel_MsgSender->SendCode152(kStoreSub, payload);
+}
+
 void TMorv_ItemForm::Remodal() {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(this);
@@ -467,6 +534,27 @@ void TMorv_ItemForm::Remodal() {
 
 void TMorv_ItemForm::OkClick() {
   if (qel_NowTime - FLastSend < kSendGapMs) return;
+  if (FMode == kMedicineMode) {
+    // One record an item, in the order the slots first hold it, with the
+    // number of slots holding it.
+    std::vector<std::pair<uint16_t, uint16_t>> groups;
+    for (TPutOnSlot& s : FSlots) {
+      if (!s.Occupied) continue;
+      SetEntryState(s, TItemFormEntry::kOnSlot, TItemFormEntry::kSent);
+      auto it = std::find_if(groups.begin(), groups.end(),
+                             [&s](const auto& g) { return g.first == s.Item; });
+      if (it == groups.end())
+        groups.emplace_back(s.Item, 1);
+      else
+        ++it->second;
+    }
+    if (groups.empty()) return;
+    TRequestBody b;
+    for (const auto& [item, n] : groups) b.u16(item).u16(n);
+    SendMedicineStore(b.s);
+    FSlots.fill(TPutOnSlot{});
+    return;
+  }
   TRequestBody b;
   bool any = false;
   for (TPutOnSlot& s : FSlots) {
@@ -503,6 +591,7 @@ void TMorv_ItemForm::Paint() {
     return;
   }
   DrawUiPic(Picture, Left, Top, true);
+  if (FMode == kMedicineMode) return;
   DonateText(Left + 100, Top + 45, kDonateCyan, DonateGbk("目前组织总坛物资总量"));
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawLargeText(Left + 348, Top + 45, 0, kDonateCyan, 0, 400, 24,
@@ -551,6 +640,13 @@ void HandleHqMaterials(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void OpenSectItemDeposit() {
   if (Morv_ItemForm1) return;
   Morv_ItemForm1 = new TMorv_ItemForm(TMorv_ItemForm::kSectItemMode);
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(Morv_ItemForm1);
+  Morv_ItemForm1->ShowStock(std::string());
+}
+
+void OpenMedicineStore() {
+  if (Morv_ItemForm1) return;
+  Morv_ItemForm1 = new TMorv_ItemForm(TMorv_ItemForm::kMedicineMode);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(Morv_ItemForm1);
   Morv_ItemForm1->ShowStock(std::string());
 }

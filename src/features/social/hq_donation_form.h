@@ -5,7 +5,9 @@
 // headquarters: the server opens it with the headquarters' stock; the
 // player puts bag entries on the 24 put-on slots by click or drag, or
 // gives a count with a right click, and the window shows what the
-// materials given so far are worth beside the stock. In the sect-item mode
+// materials given so far are worth beside the stock. The medicine-box mode
+// stores medicinal materials of the item and material bags in the own
+// medicine box the same way, without the stock. In the sect-item mode
 // a member deposits items of any of his four bags into his sect's store,
 // always by count (right click).
 #include <array>
@@ -78,7 +80,7 @@ class TMorv_PutOnImage : public TItemSlotImage {
 
 class TMorv_ItemForm : public Tqel_Form {
  public:
-  static constexpr uint8_t kDonationMode = 1, kSectItemMode = 4;
+  static constexpr uint8_t kDonationMode = 1, kMedicineMode = 3, kSectItemMode = 4;
   static constexpr int32_t kListMax = 310;
   static constexpr int32_t kSlots = 24;
   static constexpr uint32_t kSendGapMs = 1000;
@@ -100,6 +102,7 @@ class TMorv_ItemForm : public Tqel_Form {
   void OnScroll();
 
   static bool IsDonatable(uint16_t item);
+  static bool IsMedicinalMaterial(uint16_t item);
   // What one unit of the item adds to its material's total; material -1
   // for an item that is no building material.
   static int32_t DonationValue(uint16_t item, int32_t& material);
@@ -118,6 +121,7 @@ class TMorv_ItemForm : public Tqel_Form {
   // Free entries of the current tab like the one asked about.
   int32_t FreeLikeAsked() const;
   void DepositCountAnswer(bool ok, int32_t count);
+  void StoreCountAnswer(bool ok, int32_t count);
   void TabClick();
   void OkClick();
   void CancelClick();
@@ -146,6 +150,9 @@ class TMorv_ItemForm : public Tqel_Form {
 
  private:
   void Remodal();
+  // The medicine box's store request, asking the box's contents first
+  // while they have not come.
+  void SendMedicineStore(const std::string& payload);
   void SetEntryState(const TPutOnSlot& slot, uint8_t from, uint8_t to);
 };
 
@@ -157,5 +164,7 @@ void HandleHqMaterials(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // The sect store's "deposit" line: the window in its sect-item mode, with
 // the bags as they are now (nothing when one is open already).
 void OpenSectItemDeposit();
+// The medicine box's "store" line: the window in its medicine-box mode.
+void OpenMedicineStore();
 void RegisterHqDonation(TClientRegistry& registry);
 void FreeHqDonationForm();

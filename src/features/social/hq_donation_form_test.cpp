@@ -313,4 +313,62 @@ TEST_F(HqDonation, TheSectStoresDepositLineTakesItemsOfAnyBagByCountOnly) {
   qel_MenuHandler->ProcessQueues();
 }
 
+TEST_F(HqDonation, TheMedicineBoxStoresMedicinalMaterialsGroupedByItem) {
+  Item(40805, "Herb", 0, 20);      // item bag
+  Item(40806, "Bound herb", 4, 20);
+  Item(55004, "Root");             // material bag
+  qel_Role1->AddItem(44151, 0, 0, 0);  // no medicine: left out
+  for (int i = 0; i < 2; ++i) qel_Role1->AddItem(40805, 0, 0, 0);
+  qel_Role1->AddItem(40806, 0, 0, 0);
+  for (int i = 0; i < 4; ++i) qel_Role1->AddItem(55004, 0, 0, 0);
+  FillChoiceListByMessage(255, 102, std::string());
+  ASSERT_NE(qel_MorvForm, nullptr);
+  qel_MorvForm->OnLineClick(1);
+  ASSERT_NE(Morv_ItemForm1, nullptr);
+  TMorv_ItemForm& w = *Morv_ItemForm1;
+  EXPECT_EQ(w.FMode, TMorv_ItemForm::kMedicineMode);
+  ASSERT_EQ(w.FCounts[3], 7) << "the item bag's medicines first, then the material bag's";
+  EXPECT_EQ(w.FLists[3][0].Item, 40805);
+  EXPECT_EQ(w.FLists[3][3].Item, 55004);
+
+  ClickCell(*w.FImages[2]);
+  EXPECT_EQ(LastNotice(), DonG("此物品不能捐"));
+  for (size_t cell : {0u, 3u, 1u}) ClickCell(*w.FImages[cell]);
+  EXPECT_EQ(w.FDonated, (std::array<int64_t, 4>{})) << "medicines are worth nothing to the stock";
+  Sent();
+  qel_NowTime += TMorv_ItemForm::kSendGapMs;
+  w.FOkButton->OnPress();
+  // The box's contents are asked for first: they have not come yet.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        Bytes().u8(152).u8(151).s,
+                        Bytes().u8(152).u8(152).u16(40805).u16(2).u16(55004).u16(1).s}));
+  EXPECT_FALSE(w.FSlots[0].Occupied);
+
+  // Once they came, a count goes alone; 256 is too many.
+  qel_Role1->FChestLoaded = 1;
+  struct Case {
+    const char* typed;
+    std::string notice;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"256", DonG("数量过多"), {}},
+      {"2", "", {Bytes().u8(152).u8(152).u16(55004).u8(2).s}},
+  };
+  for (const Case& c : cases) {
+    qel_NoteForm->FNotices.clear();
+    w.FImages[4]->Paint();
+    w.FImages[4]->RightMouseDown(ssRight, 0, 0);
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text,
+              DonG("请输入要存放「") + "Root" + DonG("」的数量") + "(1..3)");
+    qel_TextInputForm->FEditor->SetText(c.typed);
+    qel_TextInputForm->OkClick();
+    EXPECT_EQ(LastNotice(), c.notice) << c.typed;
+    EXPECT_EQ(Sent(), c.sent) << c.typed;
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  }
+  w.FCloseButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
   void OpenSectItemDeposit() override { ::OpenSectItemDeposit(); }
+  void OpenMedicineStore() override { ::OpenMedicineStore(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
