@@ -145,51 +145,70 @@ void TMorv_PutOnImage::MouseUp(TShiftState shift, int32_t x, int32_t y) {
 // ------------------------------------------------------------- the window
 
 TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
-    : FMode(mode == kSectItemMode || mode == kMedicineMode ? mode : kDonationMode) {
-  const bool sect = FMode == kSectItemMode;
+    : FMode(mode >= kDonationMode && mode <= kSectItemMode ? mode : kDonationMode) {
+  const bool sect = FMode == kSectItemMode, poison = FMode == kPoisonMode;
+  const bool tabbed = sect || poison;
   if (sect)
     SetBounds(256, 40, 373, 435);
+  else if (poison)
+    SetBounds(230, 30, 362, 482);
   else
     SetBounds(130, 40, 549, 435);
-  Picture = UiPicIndex("ivt001");
+  Picture = poison ? UiPicIndex("psn001") : UiPicIndex("ivt001");
   static constexpr const char* kTabs[4][2] = {
       {"tab001", "tab001s"}, {"tab002", "tab002s"}, {"tab003", "tab003s"}, {"tab004", "tab004s"}};
-  // The donation mode has the material bag's tab alone; the sect-item mode
-  // one tab a bag.
-  for (int32_t k = sect ? 0 : 3; k < 4; ++k) {
+  static constexpr const char* kPoisonTabs[4][2] = {
+      {"psn004", "psn004s"}, {"psn005", "psn005s"}, {"psn003", "psn003s"}, {"psn006", "psn006s"}};
+  // The donation and medicine modes have the one list's tab alone; the
+  // others one tab a list.
+  for (int32_t k = tabbed ? 0 : 3; k < 4; ++k) {
     auto* tab = new Tqel_TabButton(this);
-    OrgButton(tab, ScriptPicIndex(kTabs[k][0], kTabs[k][1]), sect ? 16 + 50 * k : 216, 187, 56,
-              20, sect ? TNotifyEvent([this] { TabClick(); }) : nullptr);
+    const auto& pic = poison ? kPoisonTabs[k] : kTabs[k];
+    OrgButton(tab, ScriptPicIndex(pic[0], pic[1]), tabbed ? 16 + 50 * k : 216,
+              poison ? 112 : 187, 56, 20, tabbed ? TNotifyEvent([this] { TabClick(); }) : nullptr);
     tab->ClickTag = k + 1;
     FTabButtons[static_cast<size_t>(k)] = tab;
   }
-  FTab = sect ? 1 : 4;
+  FTab = tabbed ? 1 : 4;
   FTabButtons[static_cast<size_t>(FTab - 1)]->SetDown(true);
   for (int32_t r = 0; r < 4; ++r)
-    for (int32_t c = 0; c < 5; ++c)
-      FImages[static_cast<size_t>(r * 5 + c)] = new TMorv_ItemImage(this, c, r);
-  if (!sect) {
+    for (int32_t c = 0; c < 5; ++c) {
+      auto* image = new TMorv_ItemImage(this, c, r);
+      if (poison) image->SetBounds(69 + 40 * c, 134 + 40 * r, 36, 36);
+      FImages[static_cast<size_t>(r * 5 + c)] = image;
+    }
+  if (poison) {
+    // The left slot takes the weapon or food, the right one the poison.
+    for (int32_t c = 0; c < 2; ++c) {
+      auto* slot = new TMorv_PutOnImage(this, 0, c);
+      slot->SetBounds(c == 0 ? 113 : 208, 326, 36, 36);
+      FSlotImages[static_cast<size_t>(c)] = slot;
+    }
+  } else if (!sect) {
     for (int32_t r = 0; r < 6; ++r)
       for (int32_t c = 0; c < 4; ++c)
         FSlotImages[static_cast<size_t>(r * 4 + c)] = new TMorv_PutOnImage(this, r, c);
+  }
+  if (!sect) {
     const auto drop = [this](Tqel_Image* source, Tqel_HoverTarget* target) {
       SlotDropped(source, target);
     };
     for (TMorv_ItemImage* image : FImages) image->OnDrop = drop;
   }
   FScrollBar = new Tqel_ScrollBar(this);
-  SetUpListScrollBar(*FScrollBar, 269, 205, UiPicIndex("scr001"), UiPicIndex("scr002"),
-                     UiPicIndex("scr003"));
+  SetUpListScrollBar(*FScrollBar, 269, poison ? 130 : 205, UiPicIndex("scr001"),
+                     UiPicIndex("scr002"), UiPicIndex("scr003"));
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), sect ? 307 : 484, 40, 16,
-                           20, [this] { CloseClick(); });
+  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"),
+                           sect ? 307 : poison ? 320 : 484, poison ? 35 : 40, 16, 20,
+                           [this] { CloseClick(); });
   if (!sect) {
-    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), 333, 342, 56, 30,
-                          [this] { OkClick(); });
-    FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), 405, 342, 56, 30,
-                              [this] { CancelClick(); });
+    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), poison ? 102 : 333,
+                          poison ? 384 : 342, 56, 30, [this] { OkClick(); });
+    FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
+                              poison ? 384 : 342, 56, 30, [this] { CancelClick(); });
   }
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
   FLastSend = qel_NowTime;
@@ -213,8 +232,12 @@ bool TMorv_ItemForm::IsDrawable(const TItemFormEntry& e) const {
   return !(FTab == 3 && e.Item >= 47037 && e.Item <= 47072);
 }
 
+void TMorv_ItemForm::OpenWith(const int32_t*, size_t) {
+  ShowStock(std::string());
+}
+
 void TMorv_ItemForm::ShowStock(const std::string& body) {
-  if (qel_Role1) qel_Role1->CompactBags();
+  if (qel_Role1 && FMode != kPoisonMode) qel_Role1->CompactBags();
   SetHQTotals(body);
   BuildLists();
   UpdateScrollRanges();
@@ -233,6 +256,37 @@ void TMorv_ItemForm::BuildLists() {
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
   FCounts.fill(0);
   if (!qel_Role1) return;
+  if (FMode == kPoisonMode) {
+    const uint16_t level = qel_Role1->FSpecialSkills[8].Level;
+    const auto add = [this](size_t list, const BagEntry& r) {
+      int16_t& n = FCounts[list];
+      if (n >= kListMax) return;
+      const bool free = r.State == 0 || r.State == 0x80;
+      FLists[list][static_cast<size_t>(n++)] = {
+          r.ItemCode, r.Value, r.Grade, r.State,
+          free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+    };
+    const auto known = [](uint16_t item) { return GetItemIndex(item) != 0; };
+    for (int32_t bag = 1; bag <= 3; ++bag) {
+      const int32_t held = std::clamp(qel_Role1->FBagLength[bag], 0, kBagSize);
+      for (int32_t i = 0; i < held; ++i) {
+        const BagEntry& r = qel_Role1->Bag(bag)[i];
+        const uint16_t item = r.ItemCode;
+        if (!known(item)) continue;
+        const ItemRecord& rec = GetItemRecord(item);
+        if (bag <= 2) {
+          if (item >= 11001 && item <= 19999 && rec.GradeMark == 1) add(0, r);
+        } else if (item >= 46001 && item <= 46999 && rec.ReqValue <= level) {
+          add(1, r);
+        } else if (item >= 31001 && item <= 34999 && rec.GradeMark == 2) {
+          add(2, r);
+        } else if (item >= 43001 && item <= 43999 && rec.ReqValue <= level) {
+          add(3, r);
+        }
+      }
+    }
+    return;
+  }
   if (FMode == kMedicineMode) {
     // The medicinal materials of the item bag, then of the material bag.
     auto& list = FLists[3];
@@ -266,8 +320,14 @@ void TMorv_ItemForm::BuildLists() {
   }
 }
 
+bool TMorv_ItemForm::CanPairPoison(int32_t tab) const {
+  const int32_t partner = tab % 2 == 1 ? tab + 1 : tab - 1;
+  const TPutOnSlot& other = FSlots[tab % 2 == 1 ? 1 : 0];
+  return !other.Occupied || other.Tab == partner;
+}
+
 void TMorv_ItemForm::TabClick() {
-  if (FMode != kSectItemMode) return;
+  if (FMode != kSectItemMode && FMode != kPoisonMode) return;
   FTab = std::clamp(ClickTag, 1, 4);
   for (Tqel_TabButton* tab : FTabButtons)
     if (tab) tab->SetDown(tab->ClickTag == FTab);
@@ -349,7 +409,9 @@ void TMorv_ItemForm::SetEntryState(const TPutOnSlot& slot, uint8_t from, uint8_t
 
 void TMorv_ItemForm::SlotDropped(Tqel_Image*, Tqel_HoverTarget* target) {
   for (int32_t s = 0; s < kSlots; ++s) {
-    if (target != FSlotImages[static_cast<size_t>(s)]) continue;
+    if (!target || target != FSlotImages[static_cast<size_t>(s)]) continue;
+    // A weapon or food goes on the left slot only, a poison on the right.
+    if (FMode == kPoisonMode && (s != (FTab % 2 == 1 ? 0 : 1) || !CanPairPoison(FTab))) return;
     if (FSlots[static_cast<size_t>(s)].Occupied) ReturnSlot(s);
     FDropSlot = s;
     return;
@@ -361,6 +423,13 @@ void TMorv_ItemForm::ListImageReleased(int32_t index) {
   if (index < 0) return;
   if (FMode == kSectItemMode) {
     DonateNotice("按右键可输入数量");
+    return;
+  }
+  if (FMode == kPoisonMode) {
+    const int32_t side = FTab % 2 == 1 ? 0 : 1;
+    if (slot < 0 && !FSlots[static_cast<size_t>(side)].Occupied && CanPairPoison(FTab))
+      slot = side;
+    if (slot >= 0) PutOn(slot, index);
     return;
   }
   if (slot < 0) {
@@ -398,6 +467,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
   const TItemFormEntry* e = Entry(FTab, index);
   if (!e) return;
   FAsked = *e;
+  if (FMode == kPoisonMode) return;  // no counts here
   const std::string name =
       GetItemIndex(e->Item) != 0 ? GetItemRecord(e->Item).Name.Text() : std::string();
   if (FMode == kSectItemMode) {
@@ -534,6 +604,15 @@ void TMorv_ItemForm::Remodal() {
 
 void TMorv_ItemForm::OkClick() {
   if (qel_NowTime - FLastSend < kSendGapMs) return;
+  if (FMode == kPoisonMode) {
+    if (!FSlots[0].Occupied || !FSlots[1].Occupied) return;
+    constexpr uint8_t kPoisonSub = 2;
+    TRequestBody b;
+    for (size_t k = 0; k < 2; ++k) b.u16(FSlots[k].Item).u16(FSlots[k].Value).u8(FSlots[k].Grade);
+    if (qel_MsgSender) qel_MsgSender->SendCode152(kPoisonSub, b.s);
+    CloseClick();
+    return;
+  }
   if (FMode == kMedicineMode) {
     // One record an item, in the order the slots first hold it, with the
     // number of slots holding it.
@@ -591,7 +670,8 @@ void TMorv_ItemForm::Paint() {
     return;
   }
   DrawUiPic(Picture, Left, Top, true);
-  if (FMode == kMedicineMode) return;
+  if (FMode == kPoisonMode) DrawUiPic(ScriptPicIndex("psn002", "psn002s"), Left + 90, Top + 43, true);
+  if (FMode != kDonationMode) return;
   DonateText(Left + 100, Top + 45, kDonateCyan, DonateGbk("目前组织总坛物资总量"));
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawLargeText(Left + 348, Top + 45, 0, kDonateCyan, 0, 400, 24,
@@ -653,8 +733,11 @@ void OpenMedicineStore() {
 
 void RegisterHqDonation(TClientRegistry& registry) {
   registry.AddSubRoute(180, 4, 4, &HandleHqMaterials, "HandleHqMaterials");
-  registry.AddWindowClass("TMorv_ItemForm", [] {
-    if (!Morv_ItemForm1) Morv_ItemForm1 = new TMorv_ItemForm();
+  // By name the window is asked for only by the poison item; one window at
+  // a time, so none opens over another mode's.
+  registry.AddWindowClass("TMorv_ItemForm", []() -> Tqel_Form* {
+    if (Morv_ItemForm1) return nullptr;
+    Morv_ItemForm1 = new TMorv_ItemForm(TMorv_ItemForm::kPoisonMode);
     return Morv_ItemForm1;
   });
 }

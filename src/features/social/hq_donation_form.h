@@ -7,7 +7,9 @@
 // gives a count with a right click, and the window shows what the
 // materials given so far are worth beside the stock. The medicine-box mode
 // stores medicinal materials of the item and material bags in the own
-// medicine box the same way, without the stock. In the sect-item mode
+// medicine box the same way, without the stock. The poisoning mode pairs
+// a weapon or a piece of food (left slot) with a poison the player's
+// basic poison art allows (right slot). In the sect-item mode
 // a member deposits items of any of his four bags into his sect's store,
 // always by count (right click).
 #include <array>
@@ -17,6 +19,7 @@
 
 #include "features/economy/item_slot_image.h"
 #include "gui/widgets/qel_form.h"
+#include "windows/dialogs/feature_windows.h"
 
 class Tqel_Button;
 class Tqel_ScrollBar;
@@ -78,9 +81,10 @@ class TMorv_PutOnImage : public TItemSlotImage {
   TMorv_ItemForm* FOwner;
 };
 
-class TMorv_ItemForm : public Tqel_Form {
+class TMorv_ItemForm : public Tqel_Form, public TFeatureWindow {
  public:
-  static constexpr uint8_t kDonationMode = 1, kMedicineMode = 3, kSectItemMode = 4;
+  static constexpr uint8_t kDonationMode = 1, kPoisonMode = 2, kMedicineMode = 3,
+                           kSectItemMode = 4;
   static constexpr int32_t kListMax = 310;
   static constexpr int32_t kSlots = 24;
   static constexpr uint32_t kSendGapMs = 1000;
@@ -90,6 +94,8 @@ class TMorv_ItemForm : public Tqel_Form {
   ~TMorv_ItemForm() override;
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  // Opened by name (the poison item used): the lists built.
+  void OpenWith(const int32_t* values, size_t count) override;
 
   // The bags compacted, the headquarters' stock read from the body, the
   // lists built; focused, not modal.
@@ -108,6 +114,10 @@ class TMorv_ItemForm : public Tqel_Form {
   static int32_t DonationValue(uint16_t item, int32_t& material);
   void AddDonationValue(uint16_t item, int32_t sign);
   bool IsDrawable(const TItemFormEntry& e) const;
+  // Poisoning: whether an entry of the tab may go on its side with what
+  // the other side holds (weapons, tab 1, pair with poisons of tab 2;
+  // food, tab 3, with those of tab 4).
+  bool CanPairPoison(int32_t tab) const;
   TItemFormEntry* Entry(int32_t tab, int32_t index);
 
   void SlotDropped(Tqel_Image* source, Tqel_HoverTarget* target);

@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/message_lists.h"
@@ -369,6 +370,61 @@ TEST_F(HqDonation, TheMedicineBoxStoresMedicinalMaterialsGroupedByItem) {
   }
   w.FCloseButton->OnPress();
   qel_MenuHandler->ProcessQueues();
+}
+
+TEST_F(HqDonation, PoisoningPairsAWeaponOrFoodWithAPoisonTheArtAllows) {
+  const auto item = [this](uint16_t code, const char* name, uint8_t kind, uint8_t mark,
+                           uint16_t req) {
+    ItemRecord& r = items_.Add(code);
+    r.Kind = kind;
+    r.Name.Assign(name);
+    r.GradeMark = mark;
+    r.ReqValue = req;
+  };
+  item(11001, "Blade", 1, 1, 0);
+  item(11002, "Plain blade", 1, 0, 0);  // not a poisonable weapon
+  item(46001, "Venom", 20, 0, 10);
+  item(46002, "Strong venom", 20, 0, 30);  // beyond the art's level
+  item(31001, "Bun", 20, 2, 0);
+  item(43001, "Powder", 20, 0, 5);
+  for (uint16_t code : {11001, 11002, 46001, 46002, 31001, 43001})
+    qel_Role1->AddItem(code, 0, 0, 0);
+  qel_Role1->FSpecialSkills[8].Level = 20;
+  // What the poison item asks for when used.
+  ASSERT_NE(OpenFeatureWindow("TMorv_ItemForm", {2}, TFeatureOpen::OnlyIfAbsent), nullptr);
+  ASSERT_NE(Morv_ItemForm1, nullptr);
+  TMorv_ItemForm& w = *Morv_ItemForm1;
+  EXPECT_EQ(w.FMode, TMorv_ItemForm::kPoisonMode);
+  EXPECT_EQ(w.FCounts, (std::array<int16_t, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(OpenFeatureWindow("TMorv_ItemForm", {2}, TFeatureOpen::OnlyIfAbsent), nullptr)
+      << "one window at a time";
+
+  ClickCell(*w.FImages[0]);  // the blade, onto the left slot
+  EXPECT_EQ(w.FSlots[0].Item, 11001);
+  // Food's poison does not go with a weapon, and the left side is taken.
+  for (int tab : {4, 3}) {
+    w.FTabButtons[static_cast<size_t>(tab - 1)]->MouseDown(ssLeft, 0, 0);
+    ClickCell(*w.FImages[0]);
+    EXPECT_FALSE(w.FSlots[1].Occupied) << tab;
+    EXPECT_EQ(w.FSlots[0].Item, 11001) << tab;
+  }
+  // A poison dropped on the left slot is ignored; clicked, it goes right.
+  w.FTabButtons[1]->MouseDown(ssLeft, 0, 0);
+  w.SlotDropped(w.FImages[0], w.FSlotImages[0]);
+  EXPECT_EQ(w.FDropSlot, -1);
+  ClickCell(*w.FImages[0]);
+  EXPECT_EQ(w.FSlots[1].Item, 46001);
+
+  Sent();
+  w.FOkButton->OnPress();
+  EXPECT_TRUE(Sent().empty()) << "within a second of opening";
+  qel_NowTime += TMorv_ItemForm::kSendGapMs;
+  w.FOkButton->OnPress();
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(152).u8(2).u16(11001).u16(0).u8(0).u16(46001).u16(0).u8(0).s});
+  EXPECT_EQ(Morv_ItemForm1, nullptr) << "the window closes once the pair is sent";
+  qel_MenuHandler->ProcessQueues();
+  qel_Role1->FSpecialSkills[8].Level = 0;
 }
 
 }  // namespace
