@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_items.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -425,6 +429,40 @@ TEST_F(HqDonation, PoisoningPairsAWeaponOrFoodWithAPoisonTheArtAllows) {
   EXPECT_EQ(Morv_ItemForm1, nullptr) << "the window closes once the pair is sent";
   qel_MenuHandler->ProcessQueues();
   qel_Role1->FSpecialSkills[8].Level = 0;
+}
+
+TEST_F(HqDonation, TheStockAndTheWorthGivenOnPixels) {
+  qel_Role1->AddItem(44168, 0, 0, 0);
+  Dispatch(180, Stock({0, 0, 0, 7}));
+  ASSERT_NE(Morv_ItemForm1, nullptr);
+  TMorv_ItemForm& w = *Morv_ItemForm1;
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  // White figures in a row's band: the stock ends at x 206, the worth at 290.
+  const auto white = [&](int32_t row, int32_t x0, int32_t x1) {
+    const int32_t y = w.Top + 90 + 20 * row;
+    return testsupport::CountColour(surface, w.Left + x0, y, w.Left + x1, y + 16, 0xFFFF);
+  };
+  surface.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_GT(white(3, 190, 206), 0) << "the charcoal stock, right-aligned";
+  EXPECT_EQ(white(3, 206, 230), 0);
+  EXPECT_GT(white(3, 274, 290), 0) << "the worth given, 0 so far";
+  EXPECT_GT(testsupport::CountColour(surface, w.Left + 66, w.Top + 150, w.Left + 100, w.Top + 166,
+                                     0xFFE0),
+            0)
+      << "the material's yellow name";
+  // The coal on a slot is worth 300: three digits reach further left.
+  const int before = white(3, 230, 290);
+  ClickCell(*w.FImages[0]);
+  surface.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_GT(white(3, 230, 290), before);
+  EXPECT_EQ(white(3, 290, 320), 0);
+  qel_BackSurface = saved;
 }
 
 }  // namespace
