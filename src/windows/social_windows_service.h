@@ -41,6 +41,10 @@ class TSocialWindowsService {
   // The answer of the organisation's all-members query (rank byte, name
   // length byte and name per member): the member list shows it.
   virtual void ShowOrgMemberList(const std::string& /*list*/) {}
+  // The sect store's deposit line: the item window of the own bags.
+  virtual void OpenSectItemDeposit() {}
+  // The medicine box's store line: the item window of its materials.
+  virtual void OpenMedicineStore() {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

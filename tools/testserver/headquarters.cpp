@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "testserver/item_use_script.h"
 #include "testserver/population.h"
 
 namespace testserver {
@@ -132,6 +133,61 @@ THqMessages WarDeclarationMessages() {
 
 THqMessages EncounterMessages() {
   return {{188, std::string{'\x3D', '\x03', '\x02'}}};
+}
+
+}  // namespace testserver
+
+namespace testserver {
+
+namespace {
+
+// The material an item is stocked as: 0 wood, 1 stone, 2 steel,
+// 3 charcoal, -1 none.
+int HqMaterialOf(uint16_t item) {
+  if (item >= 44151 && item <= 44156) return 0;
+  if (item >= 44001 && item <= 44007) return 1;
+  if (item >= 44008 && item <= 44021) return 2;
+  if ((item >= 44157 && item <= 44161) || item == 44168) return 3;
+  return -1;
+}
+
+std::string HqStockBody(const std::array<uint32_t, 4>& stock) {
+  std::string b(1, '\x04');
+  for (uint32_t v : stock) b += HqU32(v);
+  return b;
+}
+
+}  // namespace
+
+THqMessages HqDonationMessages() {
+  THqMessages out;
+  for (uint16_t item : {uint16_t{44151}, uint16_t{44151}, uint16_t{44157}})
+    out.emplace_back(119, ItemGiftBody(item));
+  out.emplace_back(180, HqStockBody(kHqMaterialStock));
+  return out;
+}
+
+bool IsHqDonationRequest(const std::string& body) {
+  return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 147 &&
+         (body[1] == '\x02' || body[1] == '\x0E');
+}
+
+THqMessages HqDonationAnswer(const std::string& body) {
+  if (!IsHqDonationRequest(body)) return {};
+  // The headquarters stocks one unit a piece; a cut record adds nothing.
+  std::array<uint32_t, 4> stock = kHqMaterialStock;
+  const auto add = [&stock](size_t at, const std::string& b, uint32_t units) {
+    const uint16_t item = static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
+                                                static_cast<uint8_t>(b[at + 1]) << 8);
+    const int m = HqMaterialOf(item);
+    if (m >= 0) stock[static_cast<size_t>(m)] += units;
+  };
+  if (body[1] == '\x02') {
+    for (size_t at = 2; at + 5 <= body.size(); at += 5) add(at, body, 1);
+  } else if (body.size() >= 8) {
+    add(2, body, static_cast<uint8_t>(body[7]));
+  }
+  return {{180, HqStockBody(stock)}};
 }
 
 }  // namespace testserver

@@ -6,6 +6,7 @@
 // result, the headquarters ranking, the war news, the bids for a
 // headquarters and a declaration of war.
 #include <cstdint>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,5 +40,14 @@ THqMessages WarDeclarationMessages();
 // 188/61: the third roadside encounter (the empty wine jar) with its
 // second outcome.
 THqMessages EncounterMessages();
+
+// The donation window's road: two pine logs and a charcoal handed over,
+// then the headquarters' material stock (180/4) that opens the window.
+constexpr std::array<uint32_t, 4> kHqMaterialStock = {1200, 800, 450, 90};
+THqMessages HqDonationMessages();
+// 147/2 (the slots given) and 147/14 (a counted gift): the stock again,
+// raised by what the gift is worth.
+bool IsHqDonationRequest(const std::string& body);
+THqMessages HqDonationAnswer(const std::string& body);
 
 }  // namespace testserver

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -43,6 +44,42 @@ TEST(HeadquartersAnswers, TheShotsMessagesHaveTheirSubCodes) {
     EXPECT_EQ(static_cast<uint8_t>(messages.back().second[0]), sub);
   }
   EXPECT_EQ(testserver::WarNewsMessages().back().second.size(), 1u + 703);
+}
+
+TEST(HeadquartersAnswers, ADonationRaisesTheStockItSendsBack) {
+  // The stock (wood, stone, steel, charcoal) after each request.
+  const auto [w, st, sl, c] = testserver::kHqMaterialStock;
+  struct Case {
+    std::string request;
+    std::vector<uint32_t> stock;  // empty: no answer
+  } cases[] = {
+      // Two pine logs and a granite from the slots, a cut third record.
+      {B({147, 2, 0x77, 0xAC, 0, 0, 0, 0x77, 0xAC, 0, 0, 0, 0xE1, 0xAB, 0, 0, 0, 0x77}),
+       {w + 2, st + 1, sl, c}},
+      {B({147, 2, 0xE1, 0xAB, 0, 0, 0}), {w, st + 1, sl, c}},
+      // Twelve charcoal counted; a count without its count byte adds nothing.
+      {B({147, 14, 0x7D, 0xAC, 0, 0, 0, 12}), {w, st, sl, c + 12}},
+      {B({147, 14, 0x7D, 0xAC, 0, 0, 0}), {w, st, sl, c}},
+      {B({147, 5, 0, 0}), {}},
+  };
+  for (const Case& k : cases) {
+    const auto out = testserver::HqDonationAnswer(k.request);
+    if (k.stock.empty()) {
+      EXPECT_TRUE(out.empty());
+      continue;
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].first, 180);
+    std::string want(1, '\x04');
+    for (uint32_t v : k.stock)
+      for (int b = 0; b < 4; ++b) want += static_cast<char>((v >> (8 * b)) & 0xFF);
+    EXPECT_EQ(out[0].second, want);
+  }
+  // The shot's road: three gifts, then the stock.
+  const auto road = testserver::HqDonationMessages();
+  ASSERT_EQ(road.size(), 4u);
+  EXPECT_EQ(road.back().first, 180);
+  EXPECT_EQ(road.back().second[0], '\x04');
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ const char* const kUsage =
     "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
     "                  stall, whose sign window opens\n"
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
+    "  --hq-donation-on-shot FILE  once FILE exists, two pine logs and a charcoal\n"
+    "                  for the role and the headquarters' material stock, which\n"
+    "                  opens the donation window\n"
     "  --sea-supplies-on-shot FILE  once FILE exists the role boards a ship where he\n"
     "                  stands and its supplies window opens\n"
     "  --sea-battle-on-shot FILE  once FILE exists, at sea, the other warship fires at\n"
@@ -252,6 +255,7 @@ int main(int argc, char** argv) {
       {"--hq-bids-on-shot", &testserver::HqBidMessages, {}},
       {"--war-declared-on-shot", &testserver::WarDeclarationMessages, {}},
       {"--encounter-on-shot", &testserver::EncounterMessages, {}},
+      {"--hq-donation-on-shot", &testserver::HqDonationMessages, {}},
   };
   const auto takeHqShot = [&hqShots](const char* option, const char* file) {
     for (THqShot& s : hqShots)

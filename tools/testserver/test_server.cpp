@@ -644,6 +644,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : HeadquartersAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  // A donation to the headquarters: the stock comes back raised.
+  if (IsHqDonationRequest(r.body)) {
+    for (const auto& [code, body] : HqDonationAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
   if (IsMallRequest(r.body)) {
     for (const auto& [code, body] : MallAnswer(r.body)) SendToClient(code, body);
     return;

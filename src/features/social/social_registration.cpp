@@ -15,6 +15,7 @@
 #include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
+#include "features/social/hq_donation_form.h"
 #include "features/social/hq_news_windows.h"
 #include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
@@ -89,6 +90,8 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void OpenChatColours() override { OpenChannelColours(); }
   void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
+  void OpenSectItemDeposit() override { ::OpenSectItemDeposit(); }
+  void OpenMedicineStore() override { ::OpenMedicineStore(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -132,6 +135,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeMailWindows();
     FreeHqSiegeWindows();
     FreeHqNewsWindows();
+    FreeHqDonationForm();
     FreeChampionKing();
     FreeStorageBox();
     FreeRankingBoards();
@@ -216,6 +220,8 @@ void RegisterSocial(TClientRegistry& registry) {
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);
   RegisterHqNewsWindows(registry);
+  // The headquarters' material stock and the donation window (180/4).
+  RegisterHqDonation(registry);
   // The own child's windows.
   AddWindow<TMorv_KidsMenu>(registry, "TMorv_KidsMenu");
   AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");

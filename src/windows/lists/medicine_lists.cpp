@@ -12,6 +12,7 @@
 #include "windows/lists/list_choice_support.h"
 #include "windows/lists/message_lists.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/social_windows_service.h"
 #include "world/role/role.h"
 
 namespace lc = listchoice;
@@ -67,8 +68,7 @@ std::string MedicineLine(const std::string& name, const char* mark, int32_t coun
 
 void MedicineBoxMenuChoice(TMorv_Form&, int32_t line) {
   if (line == 1) {
-    // SEAM: the materials window (TMorv_ItemForm) opens in its medicine
-    // mode with the box's stock; it comes with the item put-on windows.
+    if (qel_SocialWindowsService) qel_SocialWindowsService->OpenMedicineStore();
     return;
   }
   if (line != 2) return;

@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "windows/items/item_choice_lists.h"
 #include "windows/lists/message_lists.h"
+#include "windows/social_windows_service.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 
@@ -96,8 +97,7 @@ std::string SectItemLine(const std::string& name, const char* mark, int32_t coun
 
 void SectItemMenuChoice(TMorv_Form&, int32_t line) {
   if (line == 1) {
-    // SEAM: the materials window (TMorv_ItemForm) opens in mode 4 with the
-    // sect's stock; it comes with the social windows.
+    if (qel_SocialWindowsService) qel_SocialWindowsService->OpenSectItemDeposit();
     return;
   }
   if (line == 2 && qel_MsgSender) qel_MsgSender->SendFactionRequest(kSectItemListSub, {});
