@@ -114,4 +114,66 @@ TEST(PetsE2E, ASonIsBornAndNamedAndTheStableOpens) {
   EXPECT_GT(ChangedPixels(after, stable, 130, 60, 580, 400), 20000) << "the stable window";
 }
 
+// The pet bank: the status window's button opens it, the first item of
+// bag 3 goes onto the pet and is confirmed (151/28); the bank opened again
+// gives it back (151/29). The server's answers settle the bags each time.
+const std::string kPetBankRoad =
+    "4000 move 778 213\n"
+    "4050 click 778 213\n"
+    "4400 move 311 193\n"
+    "4450 click 311 193\n"
+    "4600 move 293 305\n"
+    "4650 click 293 305\n"  // the status window
+    "5400 move 331 458\n"
+    "5450 click 331 458\n"  // its pet bank button
+    "5900 move 294 227\n"
+    "5950 click 294 227\n"  // bag tab 3
+    "6300 move 184 258\n"
+    "6400 down 184 258\n"
+    "6500 move 300 150\n"
+    "6600 up 300 150\n"  // the first item onto the pet
+    "7000 shot put.bmp\n"
+    "7100 move 461 387\n"
+    "7150 click 461 387\n"  // confirm
+    "8000 move 778 213\n"
+    "8050 click 778 213\n"
+    "8400 move 311 193\n"
+    "8450 click 311 193\n"
+    "8600 move 293 305\n"
+    "8650 click 293 305\n"
+    "9400 move 331 458\n"
+    "9450 click 331 458\n"
+    "9900 move 438 128\n"
+    "10000 down 438 128\n"
+    "10100 move 200 260\n"
+    "10200 up 200 260\n"  // the pet's first place back to the bag
+    "10500 shot taken.bmp\n"
+    "10600 move 461 387\n"
+    "10650 click 461 387\n"
+    "11500 close\n";
+
+TEST(PetsE2E, AnItemGoesOntoThePetAndComesBack) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPetBankRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.Pets = true;
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 640), 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  std::vector<std::string> bank;
+  for (const std::string& b : Bodies(server.Requests(), 151))
+    if (b.size() > 1 && (b[1] == 28 || b[1] == 29)) bank.push_back(b);
+  ASSERT_EQ(bank.size(), 2u);
+  // The same entry (item, value, grade) went onto the pet and came back.
+  ASSERT_EQ(bank[0].size(), 7u);
+  EXPECT_EQ(bank[0].substr(0, 2), std::string("\x97\x1C", 2)) << "put on the pet";
+  EXPECT_EQ(bank[1], std::string("\x97\x1D", 2) + bank[0].substr(2)) << "taken back";
+  const std::string put = ReadAll(dir.path() / "put.bmp");
+  ASSERT_GT(put.size(), 800u * 600u * 3u);
+}
+
 }  // namespace

@@ -139,7 +139,8 @@ TPetMessages PetArrivalMessages(TPetState& pet) {
 
 TPetMessages PetErrandArrivalMessages(TPetState& pet, uint32_t roleMoney) {
   pet.Skills = {600, 15, 15, 6, 6, 5, 5};
-  pet.Money = 500;
+  // Enough for the town's dearer goods.
+  pet.Money = 200000;
   pet.Strength = 40;
   pet.Stamina = 44;
   pet.Bag = {{54006, 0, 0}, {54001, 0, 0}, {54010, 0, 0}};

@@ -76,18 +76,18 @@ TEST(PetAnswers, ErrandsStartAndReportWithTheBagAndMoneyChanged) {
   ASSERT_GE(arrival.size(), 4u);
   EXPECT_EQ(arrival[arrival.size() - 2].second,
             Bytes().u8(35).u16(54006).u16(0).u8(0).u16(54001).u16(0).u8(0).u16(54010).u16(0).u8(0).s);
-  EXPECT_EQ(arrival.back().second, Bytes().u8(39).u32(9000).u32(500).s);
+  EXPECT_EQ(arrival.back().second, Bytes().u8(39).u32(9000).u32(200000).s);
 
   // Buying two goods: started, then bought for 55 each.
   const std::string goods = Bytes().u16(54003).u16(0).u8(200).s;
   auto out = PetAnswer(Bytes().u8(151).u8(30).u8(2).raw(goods).raw(goods).s, pet);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].second, Bytes().u8(33).u32(0).u8(2).s);
-  EXPECT_EQ(out[1].second, Bytes().u8(38).u8(2).u8(1).u32(390).raw(goods).raw(goods).s);
+  EXPECT_EQ(out[1].second, Bytes().u8(38).u8(2).u8(1).u32(199890).raw(goods).raw(goods).s);
   EXPECT_EQ(pet.Bag.size(), 5u);
   // Selling one brings 35 and leaves the bag.
   out = PetAnswer(Bytes().u8(151).u8(30).u8(1).raw(goods).s, pet);
-  EXPECT_EQ(out[1].second, Bytes().u8(38).u8(1).u8(1).u32(425).raw(goods).s);
+  EXPECT_EQ(out[1].second, Bytes().u8(38).u8(1).u8(1).u32(199925).raw(goods).s);
   EXPECT_EQ(pet.Bag.size(), 4u);
   // Finding: the friend is in the same scene.
   out = PetAnswer(Bytes().u8(151).u8(30).u8(6).u32(77).s, pet);

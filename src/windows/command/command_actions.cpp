@@ -256,7 +256,8 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (!qel_Role1 || qel_Role1->GetPetKind() <= 0)
         return cmd::Say("目前无Q宝跟随,无法使用此指令");
       if (w.OptionByte && w.OptionByte(79) == 0) return cmd::Say("请先打开Q宝交易开关");
-      // SEAM: the pet trade's target pick comes with the pets.
+      // The trade cursor picks the player to trade with.
+      cmd::ArmPick(6, &Tqel_CommandForm::PickPetTradePartner);
       return;
     }
     case 2019:

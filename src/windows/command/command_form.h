@@ -191,6 +191,8 @@ class Tqel_CommandForm : public Tqel_Form {
   void PickBegTarget();
   void PickAlmsTarget();
   void PickTradePartner();
+  // The player to trade the own Q-pet with (request 151 sub 21).
+  void PickPetTradePartner();
   void TeamNameEntered(bool ok, const std::string& text);
   void NicknameEntered(bool ok, const std::string& text);
   void CorpsePickerEntered(bool ok, const std::string& text);

@@ -367,6 +367,23 @@ TEST_F(CommandPanelTest, EvaluationAsksAboutThePickedManOrNpc) {
   Hover(nullptr);
 }
 
+TEST_F(CommandPanelTest, PetTradePicksThePartner) {
+  Tqel_Man* man = AddMan(32, G("阿华"));
+  // A player's id: staff ids trade no pets.
+  qel_Role1->FRoleId = 50007;
+  qel_Role1->FPetIndex = 1;
+  qel_Role1->FPets[1].Kind = 52006;
+  qel_Role1->FPets[1].State = 2;
+  qel_GameSet->Option(79) = 1;
+  Run(2018);
+  ASSERT_TRUE(qel_Cursor->PickArmed);
+  EXPECT_EQ(qel_Cursor->Kind, 6);
+  Hover(man);
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{B({151, 21, 32, 0, 0, 0})});
+  Hover(nullptr);
+}
+
 TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
   Tqel_Man* man = AddMan(44, G("贼"));
   Tqel_NPC npc;

@@ -127,6 +127,13 @@ void Tqel_CommandForm::PickTradePartner() {
   if (id != -1) qel_MsgSender->SendCode28Sub1Sub1(static_cast<uint32_t>(id));
 }
 
+void Tqel_CommandForm::PickPetTradePartner() {
+  Tqel_Man* man = HoveredMan();
+  if (!man || !qel_MsgSender) return;
+  const int32_t id = GetPickableManId(*man);
+  if (id != -1) qel_MsgSender->SendCode151Sub21(static_cast<uint32_t>(id));
+}
+
 // ---------------------------------------------------------------- prompts
 
 void Tqel_CommandForm::TeamNameEntered(bool ok, const std::string& text) {
