@@ -64,16 +64,12 @@ std::vector<UiPicture> RadarPictures() {
     out.push_back(Face(name, "取消", Rgb565(150, 70, 50)));
   // The permit window's authorise button ("home03", "home03s") is the house
   // window's rights button, written with the house window's pictures.
+
   // The cancel face of the inlay and weapon-upgrade windows, which the
   // inlay master's demo presses.
   {
     UiPicture p = ButtonPicture("advskl01", 70, 30, Rgb565(150, 70, 50), ButtonMark::None);
     DrawCaption(p, 20, 8, "取消", Rgb565(250, 245, 220), 12);
-    out.push_back(std::move(p));
-  }
-  for (const char* name : {"home03", "home03s"}) {
-    UiPicture p = ButtonPicture(name, 48, 20, Rgb565(120, 90, 50), ButtonMark::None);
-    DrawCaption(p, 8, 3, "授权", Rgb565(250, 245, 220), 12);
     out.push_back(std::move(p));
   }
   return out;
