@@ -39,7 +39,9 @@ std::vector<UiPicture> HousingWindowPictures() {
   out.push_back(std::move(visit));
   out.push_back(FramePicture("home19", 260, 36, 3, Rgb565(200, 170, 90)));
   out.push_back(SolidPicture("home20", 2, 270, Rgb565(200, 170, 90)));
-  out.push_back(CaptionButton("pad015", 76, 30, face, "购买"));
+  // Shared by the stall buyer, the advanced repair and the pet trade: a
+  // caption that fits all three.
+  out.push_back(CaptionButton("pad015", 76, 30, face, "确定"));
   out.push_back(CaptionButton("pad016", 76, 30, face, "取消"));
   // The buying stall: its candidate list and wanted wells, and the
   // quantity dialog with its two captions.

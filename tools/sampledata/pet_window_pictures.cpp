@@ -87,8 +87,8 @@ std::vector<UiPicture> PetWindowPictures() {
   out.push_back(std::move(trade));
   out.push_back(ButtonPicture("pad013", 21, 17, face, ButtonMark::ArrowLeft));
   out.push_back(ButtonPicture("pad014", 21, 17, face, ButtonMark::ArrowRight));
-  out.push_back(CaptionButton("pad015", 76, 30, face, "确认"));
-  out.push_back(CaptionButton("pad016", 76, 30, face, "取消交易"));
+  // Its confirm and cancel buttons ("pad015", "pad016") are the stall
+  // buyer's, written with the house windows' pictures.
   out.push_back(CaptionButton("pad23", 24, 38, face, "物"));
   out.push_back(ButtonPicture("pad018", 17, 20, face, ButtonMark::Bar));
   out.push_back(ButtonPicture("pad019", 17, 20, face, ButtonMark::Bar));

@@ -11,7 +11,7 @@ namespace {
 
 using testsupport::Hex;
 
-std::vector<std::string> Subs(const testserver::TSeaMessages& m) {
+std::vector<std::string> SeaSubs(const testserver::TSeaMessages& m) {
   std::vector<std::string> out;
   for (const auto& [code, body] : m)
     out.push_back(std::to_string(code) + "/" +
@@ -33,37 +33,37 @@ TEST(SeaAnswers, SailFightAndTheServersVerdictOnEachBall) {
       << "no fight before setting out";
   auto m = testserver::SeaCueMessages(TSeaCue::Sail, 7, st, 3300, 1, 1);
   ASSERT_GE(m.size(), 4u);
-  EXPECT_EQ(Subs(m)[0], "186/30");
+  EXPECT_EQ(SeaSubs(m)[0], "186/30");
   EXPECT_EQ(Hex(m[1].second), "14 01 07 00 00 00 0A") << "posted at the first gun";
-  EXPECT_EQ(Subs(m)[2], "186/25");
+  EXPECT_EQ(SeaSubs(m)[2], "186/25");
   EXPECT_TRUE(st.Sailing);
   EXPECT_TRUE(testserver::SeaCueMessages(TSeaCue::Sail, 7, st, 3300, 1, 1).empty());
   m = testserver::SeaCueMessages(TSeaCue::Fight, 7, st, 3300, 1, 1);
-  EXPECT_EQ(Subs(m), (std::vector<std::string>{"186/51", "186/51", "186/102", "186/51"}));
+  EXPECT_EQ(SeaSubs(m), (std::vector<std::string>{"186/51", "186/51", "186/102", "186/51"}));
 
   // The own ball near the other warship strikes it; elsewhere it splashes.
   m = testserver::SeaAnswer(Landing(32, 602, 1230, 4700, 17), 7, st);
-  ASSERT_EQ(Subs(m), (std::vector<std::string>{"186/52", "186/53"}));
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/52", "186/53"}));
   EXPECT_EQ(Hex(m[0].second), "34 5A 02 " + Hex(testsupport::Bytes().u16(31230).u16(34700).s) +
                                   " 29 23 00 00 03 00");
   EXPECT_EQ(Hex(m[1].second), "35 29 23 00 00 C8 00");
   m = testserver::SeaAnswer(Landing(32, 602, 2000, 4700, 17), 7, st);
-  ASSERT_EQ(Subs(m), std::vector<std::string>{"186/52"});
+  ASSERT_EQ(SeaSubs(m), std::vector<std::string>{"186/52"});
   EXPECT_EQ(Hex(m[0].second.substr(7)), "00 00 00 00 00 00");
   // The NPC boat's ball by the own ship strikes it.
   m = testserver::SeaAnswer(Landing(64, 603, st.X + 20, st.Y - 10, 3), 7, st);
-  ASSERT_EQ(Subs(m), (std::vector<std::string>{"186/52", "186/53"}));
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/52", "186/53"}));
   EXPECT_EQ(Hex(m[1].second), "35 07 00 00 00 64 00");
   // The hunter's courses and shots are taken from the hunted player only
   // for the hunter.
   testsupport::Bytes course;
   course.u8(156).u8(60).u32(100000012).u16(90).u16(2000).u16(4600).u8(6);
   m = testserver::SeaAnswer(course.s, 7, st);
-  ASSERT_EQ(Subs(m), std::vector<std::string>{"186/27"});
+  ASSERT_EQ(SeaSubs(m), std::vector<std::string>{"186/27"});
   testsupport::Bytes shot;
   shot.u8(156).u8(62).u32(100000012).u16(1300).u16(4860).u8(39).u8(3);
   m = testserver::SeaAnswer(shot.s, 7, st);
-  ASSERT_EQ(Subs(m), std::vector<std::string>{"186/51"});
+  ASSERT_EQ(SeaSubs(m), std::vector<std::string>{"186/51"});
   EXPECT_EQ(Hex(m[0].second.substr(0, 5)), "33 0C E1 F5 05");
   testsupport::Bytes stranger;
   stranger.u8(156).u8(62).u32(100000022).u16(1300).u16(4860).u8(39).u8(3);
@@ -75,13 +75,13 @@ TEST(SeaAnswers, SailFightAndTheServersVerdictOnEachBall) {
 TEST(SeaAnswers, SnowballThrowsAndLandingsOnTheGround) {
   uint16_t serial = 0;
   auto m = testserver::SnowballAnswer(std::string("\x98\xA0\x14\x05\x98\x08", 6), 7, serial);
-  ASSERT_EQ(Subs(m), std::vector<std::string>{"184/160"});
+  ASSERT_EQ(SeaSubs(m), std::vector<std::string>{"184/160"});
   EXPECT_EQ(Hex(m[0].second), "A0 07 00 00 00 01 00 14 05 98 08");
   // Landing at (1300, 2200) with K = 5; the client's id (31) is not taken.
   std::string report("\x98\xA1\x01\x00", 4);
   report += testsupport::Bytes().u16(1305).u16(2205).u8(5).u32(31).s;
   m = testserver::SnowballAnswer(report, 7, serial);
-  ASSERT_EQ(Subs(m), std::vector<std::string>{"184/161"});
+  ASSERT_EQ(SeaSubs(m), std::vector<std::string>{"184/161"});
   EXPECT_EQ(Hex(m[0].second), "A1 01 00 " + Hex(testsupport::Bytes().u16(31300).u16(32200).s) +
                                   " 00 00 00 00");
   EXPECT_TRUE(testserver::SnowballAnswer(report.substr(0, 8), 7, serial).empty());
