@@ -186,14 +186,42 @@ std::string WcgRecord(int32_t own, const TWcgState& state) {
 bool IsWcgRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kSectWarRequest) return false;
   const auto sub = static_cast<uint8_t>(body[1]);
-  return sub == 0x22 || sub == 0x23 || sub == 0x2C || sub == 0x2D;
+  return sub == 0x21 || sub == 0x22 || sub == 0x23 || sub == 0x27 || sub == 0x2B || sub == 0x2C ||
+         sub == 0x2D;
 }
 
 TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state) {
   TWarMessages out;
   if (!IsWcgRequest(body)) return out;
   const auto sub = static_cast<uint8_t>(body[1]);
-  if (sub == 0x23 && body.size() >= 4) {
+  if (sub == 0x21) {
+    // Any listed game takes the player into its slot 2.
+    state = TWcgState{};
+    out.emplace_back(kSectWarActivity, SectWarSub(47) + WcgRecord(ownRoleId, state));
+  } else if (sub == 0x27) {
+    std::string s = SectWarSub(54);
+    SectWarI32(s, ownRoleId);
+    s.push_back(1);
+    s += body.substr(2, 16);
+    out.emplace_back(kSectWarActivity, s);
+  } else if (sub == 0x2B) {
+    // The ranking board: the sample fighter and the player.
+    std::string s = SectWarSub(59);
+    SectWarU16(s, 2);
+    int32_t place = 1;
+    for (int32_t id : {kWcgGameId, ownRoleId}) {
+      SectWarI32(s, id);
+      SectWarU16(s, 0);
+      s += WcgShort("east(1)", 15);
+      SectWarI32(s, place);
+      s += WcgShort(id == ownRoleId ? "you" : "fighter", 16);
+      SectWarI32(s, 30 / place);
+      SectWarI32(s, place);
+      s += std::string(8, '\0');
+      ++place;
+    }
+    out.emplace_back(kSectWarActivity, s);
+  } else if (sub == 0x23 && body.size() >= 4) {
     state.OwnCamp = static_cast<uint8_t>(body[2]) == 1 ? 1 : 2;
     std::string s = SectWarSub(50);
     SectWarI32(s, ownRoleId);

@@ -43,8 +43,9 @@ struct TWcgState {
   uint8_t Confirmed = 0;
 };
 bool IsWcgRequest(const std::string& body);
-// The answers to the game window's camp (0x31 0x23), confirm (0x2C, 0x2D)
-// and leave (0x22) requests.
+// The answers to the lobby's join (0x31 0x21) and create (0x27), the
+// ranking query (0x2B), and the game window's camp (0x23), confirm (0x2C,
+// 0x2D) and leave (0x22) requests.
 TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state);
 
 enum class TEventWarCue { Herald, WcgGame, TournamentPop, JobReward };

@@ -75,6 +75,14 @@ TEST(SectWarAnswers, TheCrossServerGameAndTheCues) {
   EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x22, 2}), 7, wcg),
             (TWarMessages{{50, Raw({49, 7, 0, 0, 0, 2})}}));
   EXPECT_TRUE(testserver::WcgAnswer(Raw({0x31, 0x23}), 7, wcg).empty()) << "cut";
+  const TWarMessages joined = testserver::WcgAnswer(Raw({0x31, 0x21, 0xAA, 0x75, 0, 0}), 7, wcg);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].second.size(), 154u);
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x27, 'a', 'b'}), 7, wcg),
+            (TWarMessages{{50, Raw({54, 7, 0, 0, 0, 1, 'a', 'b'})}}));
+  const TWarMessages board = testserver::WcgAnswer(Raw({0x31, 0x2B, 0x64}), 7, wcg);
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_EQ(board[0].second.size(), 3u + 2 * 59);
 
   const TWarMessages herald =
       testserver::EventWarCueMessages(testserver::TEventWarCue::Herald, 7, war, wcg);

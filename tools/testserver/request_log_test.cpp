@@ -159,6 +159,8 @@ TEST(ServerRequestLog, NpcServiceRequestsFieldByField) {
       {Bytes().u8(155).u8(41).s, "155/41 npc-service-127"},
       {Bytes().u8(209).u8(1).u8(4).s, "209/1 rest-battle kind=4"},
       {Bytes().u8(209).u8(15).s, "209/15 npc-service-157"},
+      {Bytes().u8(49).u8(28).u8(3).u16(28172).s, "49/28 sect-war-npc action=3 item=28172"},
+      {Bytes().u8(49).u8(35).u8(1).u8(2).s, "49/35 wcg-camp camp=1 slot=2"},
       // A rival without its marker byte is not a rival.
       {Bytes().u8(49).u8(179).u8(2).u32(5).s, "49/179 malformed, 7 bytes"},
   };

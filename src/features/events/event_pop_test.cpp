@@ -22,6 +22,7 @@
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "sampledata/ui_picture_writers.h"
+#include "scene/effects/npc_services.h"
 #include "tests/support/bytes.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -174,6 +175,27 @@ TEST_F(EventPop, TheCrossServerRankingQueriesAndAResultsEditionAsked) {
 
   StartBattle(3);
   EXPECT_EQ(qel_DoskPop5, nullptr) << "a battle's start closes it";
+}
+
+TEST_F(EventPop, TheHeroBoardsAndThePrizesAskTheServerByDivision) {
+  // NPC command 52: the past champions of a division.
+  npcsvc::RunService0To99({52});
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  EXPECT_EQ(qel_DoskPop5->FKind, 0);
+  Frame();
+  Sent();
+  Click(kPpOptionX, PpOptionY(2));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x04\x00\x00\x02", 5)});
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  // NPC command 53: a division's prize.
+  npcsvc::RunService0To99({53});
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  Frame();
+  Sent();
+  Click(kPpOptionX, PpOptionY(3));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x05\x03", 3)});
+  EXPECT_EQ(qel_DoskPop5, nullptr);
 }
 
 }  // namespace

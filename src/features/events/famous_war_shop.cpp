@@ -1,5 +1,6 @@
 #include "features/events/famous_war_shop.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -195,7 +196,9 @@ void Tdosk_FamousSelNpc::Paint() {
   DrawUiPicRect(FPrevPic, 640, 140, plat::TRect{0, 0, 25, 25}, true);
   DrawUiPicRect(FNextPic, 640, 380, plat::TRect{0, 0, 25, 25}, true);
   ShopText(586, 155, 0xFFFF, 0, 40, 12, std::to_string(FPage) + "/3");
-  ShopText(540, 420, 2016, 0, 100, 12, ShopGbk("累计战利金:") + std::to_string(ShopWarMoney()));
+  // Wide enough for the label and five digits on one line.
+  const std::string money = ShopGbk("累计战利金:") + std::to_string(ShopWarMoney());
+  ShopText(540, 420, 2016, 0, std::max<int32_t>(100, ShopByteWidth(money) / 2 + 8), 12, money);
 }
 
 void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
