@@ -131,7 +131,8 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
     FLantern = Morv_GuessLightHandler1 ? Morv_GuessLightHandler1->FSelected : 0;
     const int32_t riddle = SelectedGuessLightRiddle();
     if (riddle > 0 && riddle <= 0xFFFF) numbers.push_back(static_cast<uint16_t>(riddle));
-    FRightPositions.push_back(in.ReadByte());
+    // A start cut short asks nothing (the window must not stay open empty).
+    if (!in.AtEnd()) FRightPositions.push_back(in.ReadByte());
   } else {
     // A start cut short reads as a range failure: the quiz loads nothing.
     if (in.Remaining() >= 3) {

@@ -175,9 +175,14 @@ TEST_F(GuessLights, AClickAsksForTheRiddleAndTheAnswerOpensTheQuizOnIt) {
   ClickLantern12();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"94 0F 0C"});
   EXPECT_EQ(Morv_GuessLightHandler1->FSelected, 12);
-  // The quiz for another lantern opens nothing.
+  // The quiz for another lantern opens nothing, nor one cut short before
+  // its answer's row.
   Msg(22, Bytes().u8(11).u8(3).s);
   EXPECT_EQ(Morv_StitchQA1, nullptr);
+  Msg(22, Bytes().u8(12).s);
+  EXPECT_EQ(Morv_StitchQA1, nullptr);
+  EXPECT_EQ(Morv_GuessLightHandler1->FQuizOpen, 0);
+  qel_MenuHandler->ProcessQueues();
   Msg(22, Bytes().u8(12).u8(3).s);
   ASSERT_NE(Morv_StitchQA1, nullptr);
   TMorv_StitchQA& quiz = *Morv_StitchQA1;
