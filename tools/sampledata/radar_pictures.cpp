@@ -62,11 +62,8 @@ std::vector<UiPicture> RadarPictures() {
     out.push_back(Face(name, "申请", Rgb565(60, 130, 70)));
   for (const char* name : {"CanSer", "CanSer_s"})
     out.push_back(Face(name, "取消", Rgb565(150, 70, 50)));
-  for (const char* name : {"home03", "home03s"}) {
-    UiPicture p = ButtonPicture(name, 48, 20, Rgb565(120, 90, 50), ButtonMark::None);
-    DrawCaption(p, 8, 3, "授权", Rgb565(250, 245, 220), 12);
-    out.push_back(std::move(p));
-  }
+  // The permit window's authorise button ("home03", "home03s") is the house
+  // window's rights button, written with the house window's pictures.
   return out;
 }
 
