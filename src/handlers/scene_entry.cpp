@@ -6,6 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "features/economy/ticker_important_mes.h"
 #include "features/events/cash_gift.h"
+#include "features/events/guess_lights.h"
 #include "features/events/war_roster.h"
 #include "features/events/wcg_forms.h"
 #include "features/social/champion_king.h"
@@ -95,8 +96,8 @@ void EnterAlchemyMap() {
 // are left out in their place:
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts and lantern riddles
-// (8), the own man's refresh (12) and city kids (15).
+// race menu (5), ammunition and the tournament prize pop-up (7), scheduled
+// carts (8), the own man's refresh (12) and city kids (15).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
@@ -112,6 +113,7 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
   THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map
   CashGiftSceneChange();            // gifts still falling land nowhere
+  FreeGuessLights();                // the lantern riddles end with the map
   // The vehicles of the old map go; the new map's list follows (185).
   if (qel_CartManager) qel_CartManager->Clear();
   stage.FSceneEntered = true;

@@ -27,6 +27,7 @@
 #include "sampledata/event_pack_writer.h"
 #include "testserver/art_list_script.h"
 #include "testserver/battle_script.h"
+#include "testserver/guess_lights.h"
 #include "testserver/challenges.h"
 #include "testserver/choice_answers.h"
 #include "testserver/notices.h"
@@ -455,6 +456,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (r.code == 156) {
     AnswerSeaRequest(r.body);
+    return;
+  }
+  // The lantern riddles: a clicked lantern's riddle and the answer's verdict.
+  if (IsGuessLightRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : GuessLightAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
   if (IsQuizAnswerRequest(r.body)) {

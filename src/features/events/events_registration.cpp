@@ -9,6 +9,7 @@
 #include "features/events/famous_war_forms.h"
 #include "features/events/famous_war_shop.h"
 #include "features/events/festival_quiz.h"
+#include "features/events/guess_lights.h"
 #include "features/events/day_login_form.h"
 #include "features/events/item_exchange.h"
 #include "features/events/ok_cancel_form.h"
@@ -75,4 +76,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;
+  // The lantern riddles of map 2808 (181/17..25).
+  RegisterGuessLights(registry);
 }

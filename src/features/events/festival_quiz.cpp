@@ -1,4 +1,5 @@
 #include "features/events/festival_quiz.h"
+#include "features/events/guess_lights.h"
 
 #include <algorithm>
 
@@ -124,9 +125,14 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
   if (kind == 1) {
     while (!in.AtEnd()) FRightPositions.push_back(in.ReadByte());
   } else if (kind == 2) {
-    // SEAM: the lantern riddle's question number comes from the selected
-    // lantern of the lantern event, which sets FLantern and this number.
-    FRightPositions.push_back(in.ReadByte());
+    // The riddle is the one the clicked lantern holds; the lantern event
+    // keeps its clicks off while this window shows it.
+    SetGuessLightQuizOpen(true);
+    FLantern = Morv_GuessLightHandler1 ? Morv_GuessLightHandler1->FSelected : 0;
+    const int32_t riddle = SelectedGuessLightRiddle();
+    if (riddle > 0 && riddle <= 0xFFFF) numbers.push_back(static_cast<uint16_t>(riddle));
+    // A start cut short asks nothing (the window must not stay open empty).
+    if (!in.AtEnd()) FRightPositions.push_back(in.ReadByte());
   } else {
     // A start cut short reads as a range failure: the quiz loads nothing.
     if (in.Remaining() >= 3) {
@@ -227,8 +233,7 @@ void TMorv_StitchQA::GiveUpClick() {
 void TMorv_StitchQA::CloseQuiz() {
   if (FClosed) return;
   FClosed = true;
-  // SEAM: a lantern riddle also clears the lantern event's quiz-open flag,
-  // which comes with the lantern event.
+  if (FKind == 2) SetGuessLightQuizOpen(false);
   SetVisible(false);
   if (Morv_StitchQA1 == this) Morv_StitchQA1 = nullptr;
   DropWindow(this);

@@ -289,6 +289,7 @@ void Tqel_MapCtrl::AddPopulation() {
   if (qel_Children) qel_Children->AddChildrenToDrawList(FViewX, FViewY);
   if (qel_ItemNpcService) qel_ItemNpcService->AddToDrawList(FViewX, FViewY);
   if (qel_MapSceneObjects) qel_MapSceneObjects->AddToDrawList(FViewX, FViewY);
+  if (qel_EventSceneObjects) qel_EventSceneObjects->AddToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -375,8 +376,6 @@ void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
   if (scene && scenery) scene->DrawTopLayers(originX, originY);
 }
 
-// SEAM: the lanterns join the list when their manager comes; their class is
-// already drawn below by the tables of each scene kind.
 void Tqel_MapCtrl::DrawWorldMap() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
@@ -593,6 +592,7 @@ void Tqel_MapCtrl::DrawOverlays() {
     }
   if (qel_ItemNpcService) qel_ItemNpcService->DrawOverlays(vx, vy);
   if (qel_MapSceneObjects) qel_MapSceneObjects->DrawOverlays(vx, vy);
+  if (qel_EventSceneObjects) qel_EventSceneObjects->DrawOverlays(vx, vy);
   if (Option(kOptionNameLabels) != 0) {
     const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
     for (int k = 0; k < FDrawCount; ++k) {

@@ -18,3 +18,5 @@ class TMapSceneObjectService {
 };
 
 extern TMapSceneObjectService* qel_MapSceneObjects;
+// The event area's map objects (the lantern riddles), asked after the above.
+extern TMapSceneObjectService* qel_EventSceneObjects;
