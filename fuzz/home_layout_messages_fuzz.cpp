@@ -16,17 +16,14 @@
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
-#include "fuzz_scratch.h"
+#include "house_world.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"
-#include "sampledata/home_furniture_writer.h"
 #include "scene/house_floor_host.h"
 #include "scene/scene_ctrl.h"
-#include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
-#include "world/role/role.h"
 
 namespace {
 
@@ -48,28 +45,10 @@ void CheckLayouts(const TDOSK_KDraw& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_home_layout_fuzz");
-  static const bool written = [] {
-    sampledata::WriteHomeFurniture(fuzzscratch::Folder("qel_home_layout_data", {"pic"}));
-    return true;
-  }();
-  (void)written;
-  qel_SharePath = fuzzscratch::Folder("qel_home_layout_data", {"pic"});
-  std::unique_ptr<Tqel_MenuHandler> menu;
-  if (!qel_MenuHandler) {
-    menu = std::make_unique<Tqel_MenuHandler>();
-    qel_MenuHandler = menu.get();
-  }
-  auto scene = std::make_unique<Tqel_SceneCtrl>();
-  qel_SceneCtrl = scene.get();
-  scene->FSceneKind = kSceneKindHouse;
-  auto players = std::make_unique<Tqel_PlayerManager>();
-  qel_Players = players.get();
-  auto mans = std::make_unique<Tqel_ManManager>(40123);
-  qel_Mans = mans.get();
-  auto role = std::make_unique<Tqel_Role>();
-  role->SetRoleId(40123);
-  qel_Role1 = role.get();
-  auto draw = std::make_unique<TDOSK_KDraw>();
+  fuzzsupport::THouseWorld world("qel_home_layout_data", 0);
+  Tqel_SceneCtrl* scene = world.scene.get();
+  Tqel_ManManager* mans = world.mans.get();
+  TDOSK_KDraw* draw = world.draw.get();
   qel_FrameBuffer.SetSize(160, 120);
   constexpr uint8_t kSubs[] = {1, 2, 3, 4};
   // Input: repeated (selector, length, body bytes), the last body cut short
@@ -113,19 +92,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
   DropHomeChoice();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
-  draw.reset();
-  qel_Role1 = nullptr;
-  role.reset();
-  qel_Mans = nullptr;
-  mans.reset();
-  qel_Players = nullptr;
-  players.reset();
-  FreeHomeHandle();
-  qel_SceneCtrl = nullptr;
-  scene.reset();
-  if (menu) {
-    menu.reset();
-    qel_MenuHandler = nullptr;
-  }
   return 0;
 }

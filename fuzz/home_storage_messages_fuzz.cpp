@@ -10,19 +10,11 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_storage.h"
-#include "features/housing/quov_home_handle.h"
-#include "fuzz_scratch.h"
-#include "gui/qel_menu_handler.h"
+#include "house_world.h"
 #include "login_stage.h"
 #include "platform/errors.h"
-#include "sampledata/home_furniture_writer.h"
-#include "scene/scene_ctrl.h"
-#include "world/lists/player_list.h"
-#include "world/man/man_manager.h"
-#include "world/role/role.h"
 
 namespace {
 
@@ -46,30 +38,7 @@ void PressSlot(Tqel_Form* form, uint8_t pick) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_home_storage_fuzz");
-  static const bool written = [] {
-    sampledata::WriteHomeFurniture(fuzzscratch::Folder("qel_home_storage_data", {"pic"}));
-    return true;
-  }();
-  (void)written;
-  qel_SharePath = fuzzscratch::Folder("qel_home_storage_data", {"pic"});
-  std::unique_ptr<Tqel_MenuHandler> menu;
-  if (!qel_MenuHandler) {
-    menu = std::make_unique<Tqel_MenuHandler>();
-    qel_MenuHandler = menu.get();
-  }
-  auto scene = std::make_unique<Tqel_SceneCtrl>();
-  qel_SceneCtrl = scene.get();
-  scene->FSceneKind = kSceneKindHouse;
-  scene->FMapNo = 23001;
-  auto players = std::make_unique<Tqel_PlayerManager>();
-  qel_Players = players.get();
-  auto mans = std::make_unique<Tqel_ManManager>(40123);
-  qel_Mans = mans.get();
-  mans->MyRole->SetMap(23001);
-  auto role = std::make_unique<Tqel_Role>();
-  role->SetRoleId(40123);
-  qel_Role1 = role.get();
-  auto draw = std::make_unique<TDOSK_KDraw>();
+  fuzzsupport::THouseWorld world("qel_home_storage_data", 23001);
   // Input: repeated (selector, length, body bytes), the last body cut short
   // by the end of the input. Selectors 0..4 are 187's sub-codes 5..9, 5 is
   // a floor's furniture (187/3), 6 presses a cabinet slot, 7 a bookshelf
@@ -105,19 +74,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_PlayerBookForm) CloseBookshelf();
   if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
-  draw.reset();
-  qel_Role1 = nullptr;
-  role.reset();
-  qel_Mans = nullptr;
-  mans.reset();
-  qel_Players = nullptr;
-  players.reset();
-  FreeHomeHandle();
-  qel_SceneCtrl = nullptr;
-  scene.reset();
-  if (menu) {
-    menu.reset();
-    qel_MenuHandler = nullptr;
-  }
   return 0;
 }
