@@ -35,7 +35,7 @@ const std::string kFieldRoad =
     "6500 shot worked.bmp\n"
     "6600 close\n";
 
-TEST(ItemNpcE2E, DISABLED_TheOwnFieldAmongCampfiresIsNamedAndWorkedWithAClick) {
+TEST(ItemNpcE2E, TheOwnFieldAmongCampfiresIsNamedAndWorkedWithAClick) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());

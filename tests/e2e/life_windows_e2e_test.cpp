@@ -36,7 +36,7 @@ const std::string kPostRoad =
     "7500 shot handed.bmp\n"
     "7600 close\n";
 
-TEST(LifeWindowsE2E, DISABLED_APostOfficeJobIsTakenAndItsLetterHandedIn) {
+TEST(LifeWindowsE2E, APostOfficeJobIsTakenAndItsLetterHandedIn) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -80,7 +80,7 @@ const std::string kPrisonRoad =
     "6000 shot rescued.bmp\n"
     "6100 close\n";
 
-TEST(LifeWindowsE2E, DISABLED_ThePrisonKeepersListRescuesTheChosenPrisonerAfterTheQuestion) {
+TEST(LifeWindowsE2E, ThePrisonKeepersListRescuesTheChosenPrisonerAfterTheQuestion) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -103,10 +103,11 @@ TEST(LifeWindowsE2E, DISABLED_ThePrisonKeepersListRescuesTheChosenPrisonerAfterT
 
   const std::vector<std::string> asks = Bodies(server.Requests(), 139, 1);
   ASSERT_EQ(asks.size(), 1u) << RoadTrace(dir.path(), server);
-  EXPECT_EQ(asks[0], std::string("\x8B\x01\x0A\x00", 4)) << "the keeper's prison";
+  // The town's keeper asks for the Shaolin prison (map 2446).
+  EXPECT_EQ(asks[0], std::string("\x8B\x01\x8E\x09", 4)) << "the keeper's prison";
   const std::vector<std::string> rescue = Bodies(server.Requests(), 139, 2);
   ASSERT_EQ(rescue.size(), 1u) << RoadTrace(dir.path(), server);
-  EXPECT_EQ(rescue[0], std::string("\x8B\x02\x0A\x00\x91\x5F\x01\x00", 8)) << "prisoner 90001 of prison 10";
+  EXPECT_EQ(rescue[0], std::string("\x8B\x02\x8E\x09\x91\x5F\x01\x00", 8)) << "prisoner 90001 of prison 2446";
 }
 
 }  // namespace
