@@ -33,13 +33,15 @@ void TMorv_Fire::SetFrameRect() {
 
 void TMorv_Fire::Step() {
   if (Speed == 0) return;
-  Distance += Speed;
-  X = OriginX + static_cast<int32_t>(std::cos(static_cast<double>(Angle)) * Distance);
+  // Speed and lift come from the server: the flight's sums are held to the
+  // 32-bit range rather than wrapping.
+  Distance = SatAdd32(Distance, Speed);
+  X = SatAdd32(OriginX, SaturateFromDouble(std::cos(static_cast<double>(Angle)) * Distance));
   // It rises by its speed and lift each step; gravity bends the flight back
   // down.
   const double d = Distance, v = Speed;
   const double k = static_cast<double>(Lift) / v + 1.0;
-  Y = static_cast<int32_t>(OriginY - d * k + d * d * Gravity / (2.0 * v * v));
+  Y = SaturateFromDouble(OriginY - d * k + d * d * Gravity / (2.0 * v * v));
   if (Mode == 0) Angle += 5;
   if (Y > OriginY) {
     Y = OriginY;

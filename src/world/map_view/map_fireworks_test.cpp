@@ -13,8 +13,8 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "platform/errors.h"
 #include "gui/qel_back_surface.h"
-#include "net/net_common.h"
 #include "sampledata/map_effect_pictures.h"
 #include "tests/support/bytes.h"
 #include "tests/support/ui_pic_cache.h"
@@ -100,6 +100,26 @@ TEST_F(Fireworks, AShowTakesTheFirstFreeSlotWithItsSparksFixedToTheMap) {
   const auto before = map.FShowAge;
   map.LaunchFireworks(0, 0, 2, 2);
   EXPECT_EQ(map.FShowAge, before);
+}
+
+// A spark whose flight has run to the end of the 32-bit range keeps its
+// point inside the range instead of wrapping (the step takes the server's
+// speeds and lifts as they come).
+TEST(FireworkSpark, AFlightAtTheRangesEndStaysInTheRange) {
+  TMorv_Fire spark;
+  spark.OriginX = 100;
+  spark.OriginY = 200;
+  spark.Distance = INT32_MAX - 1;
+  spark.Speed = 4;
+  spark.Lift = -32768;
+  spark.Gravity = 255;
+  spark.Step();
+  EXPECT_EQ(spark.Distance, INT32_MAX);
+  EXPECT_LE(spark.Y, spark.OriginY);
+  spark.Speed = -4;
+  spark.Distance = INT32_MIN + 1;
+  spark.Step();
+  EXPECT_EQ(spark.Distance, INT32_MIN);
 }
 
 TEST_F(Fireworks, TheSingleShowOfMessage177LivesNinetyNineTicksAndLaunchesNothingMore) {
