@@ -17,21 +17,12 @@ using testsupport::Bytes;
 
 std::string CrossGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-// A short string field of n characters: its length byte, then the text
-// padded with zeros.
-std::string ShortText(const std::string& text, size_t n) {
-  std::string f(1, static_cast<char>(text.size()));
-  f += text;
-  f.resize(n + 1, '\0');
-  return f;
-}
-
 // A 153-byte table record: state, rule, id, server SS15, title SS16,
 // players, capacity, then the 16 seats of 7 bytes.
 std::string TableRecord(int32_t id, const std::string& server, const std::string& title,
                         const std::vector<std::array<int32_t, 4>>& seats) {
   Bytes b;
-  b.u8(0).u8(1).u32(static_cast<uint32_t>(id)).raw(ShortText(server, 15)).raw(ShortText(title, 16));
+  b.u8(0).u8(1).u32(static_cast<uint32_t>(id)).raw(testsupport::ShortField(server, 15)).raw(testsupport::ShortField(title, 16));
   b.u8(static_cast<uint32_t>(seats.size())).u8(16);
   for (size_t s = 0; s < 16; ++s) {
     if (s < seats.size())
@@ -43,7 +34,7 @@ std::string TableRecord(int32_t id, const std::string& server, const std::string
 }
 
 std::string LobbyEntry(int32_t id, const std::string& server, const std::string& title, uint8_t players) {
-  return Bytes().u32(static_cast<uint32_t>(id)).raw(ShortText(server, 15)).raw(ShortText(title, 16)).u8(players).u8(16).s;
+  return Bytes().u32(static_cast<uint32_t>(id)).raw(testsupport::ShortField(server, 15)).raw(testsupport::ShortField(title, 16)).u8(players).u8(16).s;
 }
 
 class CrossServerTablesTest : public GameStageFixture {
@@ -167,7 +158,7 @@ TEST_F(CrossServerTablesTest, CreatedAndClosedTables) {
   creator->FServerName = CrossGbk("南方");
   Dispatch(50, Bytes().u8(54).u32(40).u8(1).raw("a title longer than sixteen").s);
   EXPECT_EQ(TableId(1), 40);
-  EXPECT_EQ(Tables()[1].substr(22, 17), ShortText("a title longer t", 16));
+  EXPECT_EQ(Tables()[1].substr(22, 17), testsupport::ShortField("a title longer t", 16));
   EXPECT_EQ(SeatPlayer(1, 1), 40);
   EXPECT_EQ(static_cast<uint8_t>(Tables()[1][40]), 16);
   EXPECT_EQ(NoticesOf(Bytes().u8(54).u32(41).u8(2).s), std::vector<std::string>{CrossGbk("创立游戏失败...")});
@@ -190,17 +181,17 @@ TEST_F(CrossServerTablesTest, CreatedAndClosedTables) {
 
 TEST_F(CrossServerTablesTest, MenDataStatisticsShortNamesAndArts) {
   Tqel_Man* man = AddMan(50, "far");
-  Dispatch(50, Bytes().u8(56).u16(2).u32(50).u32(1).u32(2).u32(3).u16(17).raw(ShortText(CrossGbk("西域"), 15))
-                   .u32(51).u32(9).u32(9).u32(9).u16(300).raw(ShortText("x", 15)).s);
+  Dispatch(50, Bytes().u8(56).u16(2).u32(50).u32(1).u32(2).u32(3).u16(17).raw(testsupport::ShortField(CrossGbk("西域"), 15))
+                   .u32(51).u32(9).u32(9).u32(9).u16(300).raw(testsupport::ShortField("x", 15)).s);
   EXPECT_EQ(man->FCrossStats, (std::array<int32_t, 3>{1, 2, 3}));
   EXPECT_EQ(man->FCrossPlayer, 17);
   EXPECT_EQ(man->FServerName, CrossGbk("西域"));
   Dispatch(50, Bytes().u8(58).u32(50).u32(4).u32(5).u16(65535).s);
   EXPECT_EQ(man->FCrossStats, (std::array<int32_t, 3>{4, 5, 65535}));
 
-  Dispatch(50, Bytes().u8(63).u16(17).u16(0).raw(ShortText("a", 8)).raw(ShortText("bb", 8)).s);
+  Dispatch(50, Bytes().u8(63).u16(17).u16(0).raw(testsupport::ShortField("a", 8)).raw(testsupport::ShortField("bb", 8)).s);
   EXPECT_EQ(stage_->FActivity.CrossServer.ShortNames[17][1], "bb");
-  EXPECT_THROW(Dispatch(50, Bytes().u8(63).u16(201).u16(0).raw(ShortText("z", 8)).s), ERangeError);
+  EXPECT_THROW(Dispatch(50, Bytes().u8(63).u16(201).u16(0).raw(testsupport::ShortField("z", 8)).s), ERangeError);
   EXPECT_EQ(stage_->FActivity.CrossServer.ShortNames.count(201), 0u);
 
   // Self-created arts: id 10000 is skipped, 10001 named, 12401 ends.

@@ -46,4 +46,13 @@ inline std::string B(std::initializer_list<int> bytes) {
   return s;
 }
 
+// A fixed field of n bytes after its length byte: the text, padded with
+// zeros (or cut) to n.
+inline std::string ShortField(const std::string& text, size_t n) {
+  std::string f(1, static_cast<char>(text.size()));
+  f += text;
+  f.resize(n + 1, '\0');
+  return f;
+}
+
 }  // namespace testsupport

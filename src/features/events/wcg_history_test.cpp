@@ -26,22 +26,15 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string HsShort(const std::string& text, size_t n) {
-  std::string f(1, static_cast<char>(text.size()));
-  f += text;
-  f.resize(n + 1, '\0');
-  return f;
-}
-
 // A 59-byte history record.
 std::string HsRecord(int32_t id, const std::string& server, int32_t placing,
                      const std::string& name, int32_t wins, int32_t losses) {
   return Bytes()
       .u32(static_cast<uint32_t>(id))
       .u16(0)
-      .raw(HsShort(server, 15))
+      .raw(testsupport::ShortField(server, 15))
       .u32(static_cast<uint32_t>(placing))
-      .raw(HsShort(name, 16))
+      .raw(testsupport::ShortField(name, 16))
       .u32(static_cast<uint32_t>(wins))
       .u32(static_cast<uint32_t>(losses))
       .raw(std::string(8, '\0'))

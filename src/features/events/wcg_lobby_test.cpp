@@ -32,20 +32,13 @@ std::string LbG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string LbShort(const std::string& text, size_t n) {
-  std::string f(1, static_cast<char>(text.size()));
-  f += text;
-  f.resize(n + 1, '\0');
-  return f;
-}
-
 // One game of the lobby list: id, server, name, players, maximum.
 std::string LbGame(int32_t id, const std::string& server, const std::string& name, uint8_t players,
                    uint8_t most = 16) {
   return Bytes()
       .u32(static_cast<uint32_t>(id))
-      .raw(LbShort(server, 15))
-      .raw(LbShort(name, 16))
+      .raw(testsupport::ShortField(server, 15))
+      .raw(testsupport::ShortField(name, 16))
       .u8(players)
       .u8(most)
       .s;

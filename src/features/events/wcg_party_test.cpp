@@ -30,19 +30,12 @@ std::string PtG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string PtShort(const std::string& text, size_t n) {
-  std::string f(1, static_cast<char>(text.size()));
-  f += text;
-  f.resize(n + 1, '\0');
-  return f;
-}
-
 // A slot: player id, camp, confirmed, closed.
 using PtSlot = std::array<int32_t, 4>;
 
 std::string PtRecord(int32_t id, uint8_t mode, const std::vector<PtSlot>& slots) {
   Bytes b;
-  b.u8(0).u8(mode).u32(static_cast<uint32_t>(id)).raw(PtShort("east", 15)).raw(PtShort("game", 16));
+  b.u8(0).u8(mode).u32(static_cast<uint32_t>(id)).raw(testsupport::ShortField("east", 15)).raw(testsupport::ShortField("game", 16));
   b.u8(static_cast<uint32_t>(slots.size())).u8(16);
   for (size_t s = 0; s < 16; ++s) {
     const PtSlot v = s < slots.size() ? slots[s] : PtSlot{0, 0, 0, 0};
@@ -93,8 +86,8 @@ class WcgParty : public GameStageFixture {
                      .u8(57)
                      .u16(1)
                      .u32(static_cast<uint32_t>(gameId))
-                     .raw(PtShort("east", 15))
-                     .raw(PtShort("game", 16))
+                     .raw(testsupport::ShortField("east", 15))
+                     .raw(testsupport::ShortField("game", 16))
                      .u8(static_cast<uint32_t>(slots.size()))
                      .u8(16)
                      .s);
