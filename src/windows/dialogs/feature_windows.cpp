@@ -1,6 +1,8 @@
 #include "windows/dialogs/feature_windows.h"
 
 #include <map>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/files/program_logs.h"
@@ -10,11 +12,18 @@
 
 namespace {
 
-// The window each class name made, valid while the window manager holds it.
-// Never destroyed: a stage torn down during the program's exit still asks it
-// after the function statics made later than the stage are gone.
-std::map<std::string, Tqel_Form*>& OpenWindows() {
-  static auto& windows = *new std::map<std::string, Tqel_Form*>;
+// The window each class name made and its dynamic type, valid while the
+// window manager holds a window of that type at that address: a freed
+// window's address can be handed to a later window of another class, so the
+// address alone does not tell. Never destroyed: a stage torn down during the
+// program's exit still asks it after the function statics made later than the
+// stage are gone.
+struct TOpenWindow {
+  Tqel_Form* window;
+  std::type_index type;
+};
+std::map<std::string, TOpenWindow>& OpenWindows() {
+  static auto& windows = *new std::map<std::string, TOpenWindow>;
   return windows;
 }
 
@@ -30,12 +39,15 @@ Tqel_Form* OpenFeatureWindowOf(const std::string& className) {
   auto& windows = OpenWindows();
   const auto it = windows.find(className);
   if (it == windows.end()) return nullptr;
-  // A window the manager no longer holds has been freed: forget it.
-  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(it->second)) {
+  // A window the manager no longer holds has been freed: forget it. One it
+  // holds at the same address but of another class is a later window.
+  const Tqel_Form* held = it->second.window;
+  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(held) ||
+      std::type_index(typeid(*held)) != it->second.type) {
     windows.erase(it);
     return nullptr;
   }
-  return it->second;
+  return it->second.window;
 }
 
 Tqel_Form* OpenFeatureWindow(const std::string& className, std::initializer_list<int32_t> values,
@@ -54,7 +66,7 @@ Tqel_Form* OpenFeatureWindow(const std::string& className, std::initializer_list
     w = entry->create();
     if (!w) return nullptr;
     qel_MenuHandler->AddWindow(w);
-    OpenWindows()[className] = w;
+    OpenWindows().insert_or_assign(className, TOpenWindow{w, std::type_index(typeid(*w))});
   }
   if (auto* feature = dynamic_cast<TFeatureWindow*>(w)) {
     const std::vector<int32_t> v(values);

@@ -4,6 +4,8 @@
 // on to the A/B/C exchange, whose confirmation sends 138 17 and the letter.
 #include "features/tablegames/chance/bonus_choice.h"
 
+#include <new>
+
 #include "features/events/bonus_window.h"
 #include "features/tablegames/chance/chance_fixture.h"
 #include "platform/codepage.h"
@@ -116,3 +118,25 @@ TEST_F(BonusChoice, TheEventEntryEndsOrLeadsOnToTheExchangeOfALetter) {
 }
 
 }  // namespace
+
+// A freed window's address handed to a later window of another class is not
+// taken for the open window of the first class.
+TEST_F(BonusChoice, AWindowAtAFreedWindowsAddressIsNotTakenForIt) {
+  ASSERT_TRUE(OpenFeatureWindow("TMorv_Bonus", {1}));
+  TMorv_Bonus* first = Morv_Bonus1;
+  ASSERT_NE(first, nullptr);
+  void* storage = first;
+  qel_MenuHandler->RemoveWindow(first);
+  first->~TMorv_Bonus();
+  auto* other = new (storage) Tqel_Form();
+  qel_MenuHandler->AddWindow(other);
+
+  ASSERT_TRUE(OpenFeatureWindow("TMorv_Bonus", {1}));
+  ASSERT_NE(Morv_Bonus1, nullptr);
+  EXPECT_NE(static_cast<void*>(Morv_Bonus1), storage);
+  EXPECT_EQ(Morv_Bonus1->FKind, 1);
+
+  qel_MenuHandler->RemoveWindow(other);
+  other->~Tqel_Form();
+  ::operator delete(storage);
+}
