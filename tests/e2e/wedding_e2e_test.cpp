@@ -32,7 +32,10 @@ using namespace testsupport;
 // question's OK, the calendar's OK; the gift window at (210, 25): its first
 // bag item, its OK; the command panel's system page and its invitation
 // command; the suitor's name typed; the proposal's No.
+// The calendar's clicks wait for its query: on a loaded machine the scene
+// change to the hall can come frames later than the road expects.
 constexpr const char* kWeddingRoadAfterLogin =
+    "5900 wait server-answered-138\n"
     "6000 shot calendar.bmp\n"
     "6100 move 380 285\n"
     "6150 click 380 285\n"
@@ -96,7 +99,7 @@ TEST(WeddingE2E, ABookingItsGiftAnInvitationAndARefusedProposal) {
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   const auto bodies = [&](int sub) { return Bodies(log, 138, sub); };
-  EXPECT_EQ(bodies(1).size(), 1u);
+  EXPECT_EQ(bodies(1).size(), 1u) << RoadTrace(dir.path(), server);
   std::string booked{'\x8a', '\x02'};
   lebytes::PutI32(booked, testserver::kWeddingBaseTick + 96 * 3 + 24);
   EXPECT_EQ(bodies(2), std::vector<std::string>{booked});
