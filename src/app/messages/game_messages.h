@@ -18,6 +18,9 @@ extern std::function<void()> FreePostOfficeJob;
 // The escort agency's refusals and results (11, 12, 15..22) free its
 // controller; the economy area installs it.
 extern std::function<void()> FreeEscortJob;
+// Items taken back (107) may have been pet food: the open pet window lists
+// its food again; the pets area installs it.
+extern std::function<void()> RefreshPetWindow;
 
 void HandleWorkResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 100
 void HandleSpotValues(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 101

@@ -101,7 +101,7 @@ void HandleJobItemsTakenBack(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (const char* notice = JobFailureNotice(code); notice && qel_NoteForm)
       qel_NoteForm->AddNotice(plat::Utf8ToGbk(notice), kJobNoticeKind);
   }
-  // SEAM: the pet window refreshes itself here once it exists.
+  if (RefreshPetWindow) RefreshPetWindow();
 }
 
 void HandleSectSkillLoss(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -117,6 +117,7 @@ void FreeEscortController() {
 
 std::function<void()> FreePostOfficeJob;
 std::function<void()> FreeEscortJob;
+std::function<void()> RefreshPetWindow;
 
 void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t code = body.ReadByte();

@@ -142,6 +142,11 @@ TEST_F(PetFormTest, FeedingSendsTheFoodsRequestAndTheServersAnswerShows) {
   EXPECT_EQ(w.FValues.Mood, 3);
   EXPECT_EQ(OwnMan()->FPet->Satiety, 95);
   EXPECT_EQ(Notices().back(), G("Mimi吃完食物后,一脸满足的样子"));
+
+  // Items the server takes back (107) leave the open window's food list.
+  Dispatch(107, Bytes().u16(54006).u16(0).u8(0).u8(1).s);
+  ASSERT_EQ(w.FFoodCount, 3);
+  EXPECT_EQ(w.FFood[1].Code, 54010);
 }
 
 TEST_F(PetFormTest, CareButtonsSendOrRefuse) {

@@ -11,6 +11,7 @@
 #include "features/pets/pet_skill_choice_form.h"
 #include "features/pets/pet_skill_form.h"
 #include "features/pets/pet_trade_form.h"
+#include "app/messages/game_messages.h"
 #include "gui/client_registry.h"
 #include "world/rules/rules_host.h"
 #include "windows/command/command_form.h"
@@ -46,6 +47,9 @@ void RegisterPets(TClientRegistry& registry) {
   CommandWindows().OpenPetWindow = &OpenPetFormCommand;
   CommandWindows().OpenPetStore = &OpenPetStoreForm;
   qel_OpenHorseMenu = &OpenHorseMenu;
+  RefreshPetWindow = [] {
+    if (zuvy_PetForm1) zuvy_PetForm1->RefreshFoodList();
+  };
   registry.AddGameStageEnd([] {
     FreePetForm();
     FreePetSkillForm();

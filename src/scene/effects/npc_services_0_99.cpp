@@ -45,9 +45,8 @@ bool HorseFollows() {
   return (own && own->FHorse) || Val(V::HorseFollows) != 0;
 }
 
-// SEAM: the spouse name is written by message 174 sub-code 14 (the
-// wedding messages); until they are registered only the married flag (the
-// spouse id) is kept.
+// Married: a spouse name from the wedding messages or a spouse id from the
+// role's attributes.
 bool Married() {
   return (qel_Role1 && !qel_Role1->FSpouseName.Text().empty()) || Val(V::Married) != 0;
 }
@@ -353,7 +352,7 @@ TEnd RunService0To99(const TServiceCall& call) {
       }
       break;
     case 21:
-      // SEAM: the spouse name comes with message 174 sub-code 14.
+      // Divorce needs both the spouse's name and the married flag.
       if (!qel_Role1 || qel_Role1->FSpouseName.Text().empty() || Val(V::Married) == 0)
         Say("你不是已婚者");
       else
