@@ -10,6 +10,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/event_windows_service.h"
 #include "windows/hud/sys_button.h"
 #include "windows/windows_input.h"
 #include "world/growth_service.h"
@@ -52,7 +53,9 @@ class TStageGameHost : public TSceneGameHost {
     x = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
     y = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
   }
-  // SEAM: the quiz window of game 17 is freed here when it is built.
+  void CloseQuizWindow() override {
+    if (qel_EventWindowsService) qel_EventWindowsService->CloseQuizWindow();
+  }
   // The Go and gobang box goes with its game, which owns it; the end hides
   // it and forgets it here.
   void FreeSmallGameMessageBox() override {

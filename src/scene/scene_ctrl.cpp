@@ -373,6 +373,7 @@ void Tqel_SceneCtrl::DrawOverlay() {
 
 void Tqel_SceneCtrl::LeaveGameMode() {
   FSceneKind = FSavedKind;
+  FQuizGameRunning = false;
   // The HUD windows come back; the chat log shows its ordinary mode again.
   GameHost().QueueHudWindows(true);
   if (RestoreChatLog) RestoreChatLog();

@@ -362,11 +362,17 @@ class Tqel_SceneCtrl : public TSceneService {
   bool FBoardGameFlag = false;
   // The running mini-game or table game; empty when none runs.
   std::unique_ptr<TSceneGame> FGame;
+  // The quiz game (17) runs without an object and in the scene kind it
+  // started in: this tells that it runs until its end.
+  bool FQuizGameRunning = false;
 
   // --- the game modes: starting, routing and ending the games of scene
   // kinds 3 and 4, and the mini-game effects (scene/games/)
   void StartMiniGame(int32_t n);
   void EndMiniGame();
+  // A game the server can end runs: one in the game scene kind with its
+  // object, or the quiz game.
+  bool MiniGameRunning() const;
   void TickGameMode();
   void DrawGameMode();
   void DrawDiceMode();

@@ -28,6 +28,9 @@ class TEventWindowsOwner : public TEventWindowsService {
  public:
   Tqel_GrBasic* MatchDropDown() const override { return dosk_RankPop1; }
   Tqel_GrBasic* SectWarWindow() const override { return dosk_FamousFight1; }
+  void CloseQuizWindow() override {
+    if (Morv_StitchQA1) Morv_StitchQA1->CloseQuiz();
+  }
 };
 
 }  // namespace

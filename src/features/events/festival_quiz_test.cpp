@@ -5,6 +5,7 @@
 // starts that must open nothing.
 #include "features/events/festival_quiz.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -227,3 +228,29 @@ TEST_F(FestivalQuiz, AStartWithNoQuestionToAskClosesWithoutAReply) {
 }
 
 }  // namespace
+
+// The quiz game asks the server for its quiz; the server's end of the game
+// (181 sub-code 16) closes a quiz still open, and ends the game only once.
+TEST_F(FestivalQuiz, TheServersEndOfTheQuizGameClosesAQuizStillOpen) {
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  qel_SceneCtrl->StartMiniGame(17);
+  const std::vector<std::string> asked = SentHex();
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "94 0D"), asked.end());
+  Stitch(kTen);
+  ASSERT_NE(Morv_StitchQA1, nullptr);
+  TMorv_StitchQA* w = Morv_StitchQA1;
+  TakeNotices();
+
+  Dispatch(181, Bytes().u8(16).u8(1).s);
+  EXPECT_EQ(Morv_StitchQA1, nullptr);
+  EXPECT_FALSE(qel_SceneCtrl->MiniGameRunning());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuizG("成功")});
+  const std::vector<std::string> ended = Sent();
+  EXPECT_FALSE(ended.empty());
+  Frame();
+  EXPECT_FALSE(qel_MenuHandler->IsRegistered(w));
+
+  // A second end finds no game: nothing more goes out.
+  Dispatch(181, Bytes().u8(16).u8(1).s);
+  EXPECT_TRUE(Sent().empty());
+}

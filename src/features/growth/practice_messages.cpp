@@ -89,7 +89,7 @@ void ServerEndsGame(TNetMsgReader& body) {
   qel_GameResult = result == 1 ? 1 : 0;
   if (result == 1) PracticeSay(PracticeGbk("成功"));
   Tqel_SceneCtrl* scene = qel_SceneCtrl;
-  if (scene && scene->FSceneKind == kSceneKindGame && scene->FGame) scene->EndMiniGame();
+  if (scene && scene->MiniGameRunning()) scene->EndMiniGame();
 }
 
 void AuctionFound(TNetMsgReader& body) {

@@ -125,6 +125,10 @@ void Tqel_SceneCtrl::FreeGameObject() {
   if (FGameCalls == 0) FEndedGame.reset();
 }
 
+bool Tqel_SceneCtrl::MiniGameRunning() const {
+  return (FSceneKind == kSceneKindGame && FGame) || FQuizGameRunning;
+}
+
 void Tqel_SceneCtrl::EndMiniGame() {
   // The jigsaw item and the house game board end quietly: no result, no
   // text, and the head effect stays.
@@ -134,6 +138,7 @@ void Tqel_SceneCtrl::EndMiniGame() {
   }
   const int32_t n = FGameNo;
   FSceneKind = FSavedKind;
+  FQuizGameRunning = false;
   const bool timely = qel_NowTime - FGameEndTime >= kTimelyMs;
   TSceneGameHost& host = GameHost();
   host.QueueHudWindows(true);

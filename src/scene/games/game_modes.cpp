@@ -182,6 +182,7 @@ void Tqel_SceneCtrl::StartMiniGame(int32_t n) {
   FSavedKind = FSceneKind;
   if (n != 17) FSceneKind = kSceneKindGame;
   FGameNo = n;
+  FQuizGameRunning = n == 17;
   if (GameStartAnnounced(n) && qel_MsgSender) qel_MsgSender->SendCode138(kGameStartSub, {});
   TSceneGameHost& host = GameHost();
   host.QueueHudWindows(false);
