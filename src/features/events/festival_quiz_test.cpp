@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/question_file_writer.h"
+#include "scene/scene_ctrl.h"
 #include "windows/lists/choice_lists_fixture.h"
 
 namespace {
