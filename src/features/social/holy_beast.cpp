@@ -278,6 +278,10 @@ void OpenHolyBeastWindow() {
 
 void HandleHolyBeastStates(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
+  ApplyHolyBeastStates(body);
+}
+
+void ApplyHolyBeastStates(TNetMsgReader& body) {
   while (body.Remaining() >= 3) {
     const uint8_t slot = body.ReadByte();
     const uint8_t branch = body.ReadByte();

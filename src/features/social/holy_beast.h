@@ -86,6 +86,8 @@ extern Tdosk_NewHoly* qel_NewHoly;
 void OpenHolyBeastWindow();
 // 169/51: (slot, branch, level) records.
 void HandleHolyBeastStates(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// The records after the sub-code; a record cut short ends them.
+void ApplyHolyBeastStates(TNetMsgReader& body);
 // 169/53, 54: a feeding's new total experience for the current slot.
 void StoreHolyBeastExperience(int32_t total);
 // A headquarters window closing itself: it gives up the modality, leaves

@@ -6,10 +6,13 @@
 
 #include "features/social/holy_feed_forms.h"
 #include "features/social/hq_zone_menu.h"
+#include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
@@ -208,6 +211,27 @@ TEST_F(HolyBeastTest, TheWindowShowsTheHeadquartersBeastAndAFullBarAtTheTopLevel
   w.FCloseButton->MouseDown(ssLeft, 0, 0);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(qel_NewHoly, nullptr);
+}
+
+// The bar's fill is 2 x (30000 div 652) = 92 pixels of its picture, laid
+// over the frame at (406, 346).
+TEST_F(HolyBeastTest, TheBarIsFilledByTheLevelsShareOfTheExperience) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("gstove1", 240, 40, 0x0841),
+                                 sampledata::SolidPicture("gstove2", 240, 26, 0x1234)});
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  StandOn(9608);
+  Dispatch(169, Bytes().u8(51).u8(3).u8(1).u8(3).s);
+  OpenBeastWindow();
+  Dispatch(169, Bytes().u8(53).u32(40).u32(30000).s);
+  qel_MenuHandler->MouseMove(0, 700, 560);
+  qel_NewHoly->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(surface.PixelAt(406, 360), 0x1234);
+  EXPECT_EQ(surface.PixelAt(406 + 91, 360), 0x1234);
+  EXPECT_EQ(surface.PixelAt(406 + 92, 360), 0x0841);
+  EXPECT_EQ(surface.PixelAt(406 + 91, 346 + 26), 0x0841) << "the fill is 26 rows high";
+  qel_BackSurface = saved;
 }
 
 TEST_F(HolyBeastTest, TheFeedButtonOpensTheFeedingWindowWithTheBranchesFood) {
