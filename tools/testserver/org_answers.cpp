@@ -174,12 +174,18 @@ const char* TSocialShotCues::Usage() {
          "                  social area's town spot, once FILE exists\n"
          "  --holy-beast-on-shot FILE  the role heads his organisation, which owns the\n"
          "                  first headquarters with an upgraded holy beast, once FILE exists\n"
-         "  --holy-beast-done-on-shot FILE  the role is his organisation's officer again\n";
+         "  --holy-beast-done-on-shot FILE  the role is his organisation's officer again\n"
+         "                  and the town's organisation holds the first two headquarters\n"
+         "                  again, once FILE exists\n";
 }
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
-  if (cue == TSocialCue::OrgMembers || cue == TSocialCue::HolyBeastDone)
-    return {OwnOrgRecord(ownRoleId)};
+  if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  if (cue == TSocialCue::HolyBeastDone) {
+    // The first two headquarters go back to the town's organisation.
+    const std::string town = OrgU32(kTownOrgId).substr(0, 2);
+    return {OwnOrgRecord(ownRoleId), {157, std::string("\x06\x02", 2) + town + town}};
+  }
   if (cue == TSocialCue::HolyBeast) {
     std::vector<std::pair<uint8_t, std::string>> out{OwnOrgRecordLed(ownRoleId)};
     for (auto& m : HolyBeastMessages(kOwnOrgId)) out.push_back(std::move(m));
