@@ -177,8 +177,8 @@ THqMessages HqDonationAnswer(const std::string& body) {
   // The headquarters stocks one unit a piece; a cut record adds nothing.
   std::array<uint32_t, 4> stock = kHqMaterialStock;
   const auto add = [&stock](size_t at, const std::string& b, uint32_t units) {
-    const uint16_t item =
-        static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+    const uint16_t item = static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
+                                                static_cast<uint8_t>(b[at + 1]) << 8);
     const int m = HqMaterialOf(item);
     if (m >= 0) stock[static_cast<size_t>(m)] += units;
   };

@@ -43,18 +43,9 @@ TEST(SocialServerAnswers, TheOrganisationCueListsTheRoleOnTheSecondRank) {
   EXPECT_EQ(messages[0].second, want.s);
   const auto lantern = testserver::SocialCueMessages(testserver::TSocialCue::SkyLantern, 10001);
   ASSERT_EQ(lantern.size(), 2u);
-  EXPECT_EQ(lantern[0], (std::pair<uint8_t, std::string>{96, Bytes()
-                                                                 .u32(30134)
-                                                                 .str8(plat::Utf8ToGbk("小龙女"))
-                                                                 .u8(0)
-                                                                 .u8(1)
-                                                                 .u8(128)
-                                                                 .u16(0)
-                                                                 .u16(0)
-                                                                 .u16(0)
-                                                                 .s}));
-  EXPECT_EQ(lantern[1],
-            (std::pair<uint8_t, std::string>{119, Bytes().u16(40497).u16(0).u8(200).u8(1).s}));
+  EXPECT_EQ(lantern[0], (std::pair<uint8_t, std::string>{
+                            96, Bytes().u32(30134).str8(plat::Utf8ToGbk("小龙女")).u8(0).u8(1).u8(128).u16(0).u16(0).u16(0).s}));
+  EXPECT_EQ(lantern[1], (std::pair<uint8_t, std::string>{119, Bytes().u16(40497).u16(0).u8(200).u8(1).s}));
 }
 
 // The holy beast's road: the role heads his organisation (the first
@@ -87,9 +78,8 @@ TEST(SocialServerAnswers, AGivenLanternRisesWithItsTopicAndGiver) {
   ASSERT_TRUE(testserver::IsLanternWishRequest(request));
   EXPECT_FALSE(testserver::IsLanternWishRequest(request.substr(0, 7)));
   EXPECT_FALSE(testserver::IsLanternWishRequest(Bytes().u8(152).u8(14).u32(1).u16(2).s));
-  EXPECT_EQ(
-      testserver::LanternRiseBody(request, 3300, 10001, 560, 1120, "Me"),
-      Bytes().u8(1).u16(40498).u16(3300).u32(10001).u32(560).u32(1120).raw("abc     ").raw("Me").s);
+  EXPECT_EQ(testserver::LanternRiseBody(request, 3300, 10001, 560, 1120, "Me"),
+            Bytes().u8(1).u16(40498).u16(3300).u32(10001).u32(560).u32(1120).raw("abc     ").raw("Me").s);
   EXPECT_EQ(wire::kLanternSubCode, 1);
   // A topic in the traditional code comes back in the client's.
   const std::string topic = plat::Utf8ToGbk("新年快乐");
