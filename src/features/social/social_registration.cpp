@@ -93,6 +93,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void OpenChatColours() override { OpenChannelColours(); }
   void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
+  void OpenChildPickUpRules() override { OpenChildWindow(TMorv_ChildMenu::kPickUpPage); }
   void OpenSectItemDeposit() override { ::OpenSectItemDeposit(); }
   void OpenMedicineStore() override { ::OpenMedicineStore(); }
   void HandleHqBuildingClick(int32_t kind) override { ::HandleHqBuildingClick(kind); }
