@@ -45,6 +45,12 @@ class TSocialWindowsService {
   virtual void OpenSectItemDeposit() {}
   // The medicine box's store line: the item window of its materials.
   virtual void OpenMedicineStore() {}
+  // A click on a placed headquarters building of the kind: the zone menu
+  // of the buildings that offer one.
+  virtual void HandleHqBuildingClick(int32_t /*kind*/) {}
+  // The leader's feeding-unit amount for the owned headquarters slot
+  // 1..8 (nothing while its beast is not upgraded).
+  virtual void OpenHolyFeedAmount(int32_t /*slot*/) {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

@@ -190,4 +190,45 @@ THqMessages HqDonationAnswer(const std::string& body) {
   return {{180, HqStockBody(stock)}};
 }
 
+THqMessages HolyBeastMessages(uint16_t ownerOrg) {
+  std::string owners{'\x06', '\x08'};
+  for (int slot = 1; slot <= 8; ++slot) owners += HqU16(slot == kHolyBeastSlot ? ownerOrg : 0);
+  const std::string state{'\x33', static_cast<char>(kHolyBeastSlot),
+                          static_cast<char>(kHolyBeastBranch), static_cast<char>(kHolyBeastLevel)};
+  return {{157, owners}, {169, state}};
+}
+
+bool IsHolyBeastRequest(const std::string& body) {
+  return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 155 && body[1] >= 31 && body[1] <= 34;
+}
+
+THqMessages HolyBeastAnswer(THolyBeastDesk& desk, const std::string& body) {
+  if (!IsHolyBeastRequest(body)) return {};
+  const auto feeding = [](uint8_t sub, uint32_t contribution, uint32_t total) {
+    return std::make_pair(
+        uint8_t{169}, std::string(1, static_cast<char>(sub)) + HqU32(contribution) + HqU32(total));
+  };
+  switch (body[1]) {
+    case 31:
+      return {{169, std::string{'\x33', static_cast<char>(kHolyBeastSlot),
+                                static_cast<char>(kHolyBeastBranch),
+                                static_cast<char>(kHolyBeastLevel)}}};
+    case 32: {
+      if (body.size() < 6) return {};
+      uint32_t amount = 0;
+      for (int i = 3; i >= 0; --i) amount = amount << 8 | static_cast<uint8_t>(body[2 + i]);
+      desk.FeedUnit = amount;
+      return {feeding(53, amount, desk.Total)};
+    }
+    case 33:
+      return {feeding(53, desk.FeedUnit, desk.Total)};
+    default: {
+      if (body.size() < 6) return {};
+      const uint32_t count = static_cast<uint8_t>(body[4]) | static_cast<uint8_t>(body[5]) << 8;
+      desk.Total += 10 * count;
+      return {feeding(54, 10 * count, desk.Total)};
+    }
+  }
+}
+
 }  // namespace testserver

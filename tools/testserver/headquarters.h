@@ -50,4 +50,23 @@ THqMessages HqDonationMessages();
 bool IsHqDonationRequest(const std::string& body);
 THqMessages HqDonationAnswer(const std::string& body);
 
+// The holy beast of the demo organisation's headquarters (slot 1): its
+// branch and level, and what one feeding unit and the whole feeding so far
+// come to.
+constexpr uint8_t kHolyBeastSlot = 1, kHolyBeastBranch = 2, kHolyBeastLevel = 3;
+constexpr uint32_t kHolyBeastFeedUnit = 200, kHolyBeastTotal = 30000;
+// 157/6 (the owner of each headquarters: the organisation on slot 1) and
+// 169/51 (the beast's state).
+THqMessages HolyBeastMessages(uint16_t ownerOrg);
+// The beast's requests (155 subs 31..34): an upgrade gives its state, a
+// unit amount (kept) or a look at the beast the unit and total (169/53),
+// a feeding the contribution, ten a unit, and the new total (169/54),
+// which is kept too.
+struct THolyBeastDesk {
+  uint32_t FeedUnit = kHolyBeastFeedUnit;
+  uint32_t Total = kHolyBeastTotal;
+};
+bool IsHolyBeastRequest(const std::string& body);
+THqMessages HolyBeastAnswer(THolyBeastDesk& desk, const std::string& body);
+
 }  // namespace testserver

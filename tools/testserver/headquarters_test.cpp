@@ -82,4 +82,39 @@ TEST(HeadquartersAnswers, ADonationRaisesTheStockItSendsBack) {
   EXPECT_EQ(road.back().second[0], '\x04');
 }
 
+// The beast's requests as the client's windows send them (bytes 155, sub,
+// then the fields), each answered once; a short one is not answered.
+TEST(HeadquartersAnswers, TheHolyBeastsRequestsAreAnsweredWithItsFigures) {
+  testserver::THolyBeastDesk desk;
+  const auto HolyBeastAnswer = [&desk](const std::string& r) {
+    return testserver::HolyBeastAnswer(desk, r);
+  };
+  const std::string total = B({30000 & 0xFF, 30000 >> 8, 0, 0});
+  struct Case {
+    std::string request;
+    uint8_t code;
+    std::string body;
+  } cases[] = {
+      {B({155, 31, 3}), 169, B({51, 1, 2, 3})},
+      {B({155, 32, 0x10, 0x27, 0, 0}), 169, B({53, 0x10, 0x27, 0, 0}) + total},
+      // The unit just set is kept.
+      {B({155, 33}), 169, B({53, 0x10, 0x27, 0, 0}) + total},
+      {B({155, 34, 0xA4, 0xB7, 3, 0}), 169, B({54, 30, 0, 0, 0, 30030 & 0xFF, 30030 >> 8, 0, 0})},
+      {B({155, 34, 0xA4, 0xB7, 1, 0}), 169, B({54, 10, 0, 0, 0, 30040 & 0xFF, 30040 >> 8, 0, 0})},
+  };
+  for (const Case& c : cases) {
+    const auto out = HolyBeastAnswer(c.request);
+    ASSERT_EQ(out.size(), 1u) << static_cast<int>(c.request[1]);
+    EXPECT_EQ(out[0].first, c.code);
+    EXPECT_EQ(out[0].second, c.body) << static_cast<int>(c.request[1]);
+  }
+  for (const std::string& r : {B({155, 32, 1}), B({155, 34, 1, 2}), B({155, 35}), B({155})})
+    EXPECT_TRUE(HolyBeastAnswer(r).empty());
+  const auto cue = testserver::HolyBeastMessages(31);
+  ASSERT_EQ(cue.size(), 2u);
+  EXPECT_EQ(cue[0].first, 157);
+  EXPECT_EQ(cue[0].second, B({6, 8, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(cue[1], (std::pair<uint8_t, std::string>{169, B({51, 1, 2, 3})}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "sampledata/item_use_items_writer.h"
+#include "testserver/headquarters.h"
 #include "testserver/population.h"
 
 namespace testserver {
@@ -124,6 +125,13 @@ std::pair<uint8_t, std::string> OwnOrgRecord(int32_t ownRoleId) {
   return {68, r + Str8(OrgGbk("铁匠铺"))};
 }
 
+std::pair<uint8_t, std::string> OwnOrgRecordLed(int32_t ownRoleId) {
+  std::string r = OrgU32(kOwnOrgId).substr(0, 2) + OrgU32(static_cast<uint32_t>(ownRoleId)) +
+                  OrgU32(static_cast<uint32_t>(kOrgInviterId));
+  for (int i = 2; i < 15; ++i) r += OrgU32(0);
+  return {68, r + Str8(OrgGbk("铁匠铺"))};
+}
+
 bool IsLanternWishRequest(const std::string& body) {
   return body.size() >= 2 + 4 + 2 && static_cast<uint8_t>(body[0]) == 152 && body[1] == 1;
 }
@@ -153,7 +161,9 @@ std::pair<uint8_t, std::string> FriendOnlineMessage() {
 
 bool TSocialShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TSocialCue> kOptions[] = {
-      {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern}};
+      {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
+      {"--holy-beast-on-shot", TSocialCue::HolyBeast},
+      {"--holy-beast-done-on-shot", TSocialCue::HolyBeastDone}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -161,11 +171,26 @@ const char* TSocialShotCues::Usage() {
   return "  --org-members-on-shot FILE  the role's own organisation is listed with him on its\n"
          "                  second rank once FILE exists\n"
          "  --sky-lantern-on-shot FILE  a sky lantern for the role, who is put on the\n"
-         "                  social area's town spot, once FILE exists\n";
+         "                  social area's town spot, once FILE exists\n"
+         "  --holy-beast-on-shot FILE  the role heads his organisation, which owns the\n"
+         "                  first headquarters with an upgraded holy beast, once FILE exists\n"
+         "  --holy-beast-done-on-shot FILE  the role is his organisation's officer again\n"
+         "                  and the town's organisation holds the first two headquarters\n"
+         "                  again, once FILE exists\n";
 }
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
   if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  if (cue == TSocialCue::HolyBeastDone) {
+    // The first two headquarters go back to the town's organisation.
+    const std::string town = OrgU32(kTownOrgId).substr(0, 2);
+    return {OwnOrgRecord(ownRoleId), {157, std::string("\x06\x02", 2) + town + town}};
+  }
+  if (cue == TSocialCue::HolyBeast) {
+    std::vector<std::pair<uint8_t, std::string>> out{OwnOrgRecordLed(ownRoleId)};
+    for (auto& m : HolyBeastMessages(kOwnOrgId)) out.push_back(std::move(m));
+    return out;
+  }
   // Message 119: one lantern into the bags (code, value, grade, count).
   std::string gift = OrgU32(sampledata::kSampleLantern).substr(0, 2) + OrgU32(0).substr(0, 2);
   gift += static_cast<char>(200);

@@ -41,6 +41,8 @@ std::string OrgMemberListBody();
 // rank, so that the all-members command is open to him.
 constexpr uint16_t kOwnOrgId = 31;
 std::pair<uint8_t, std::string> OwnOrgRecord(int32_t ownRoleId);
+// The same organisation with the role at its head (the first post).
+std::pair<uint8_t, std::string> OwnOrgRecordLed(int32_t ownRoleId);
 
 // A sky lantern given (152 sub-code 1: receiver id, lantern item, topic of
 // at least 8 bytes, in the traditional code): it rises over the given
@@ -54,8 +56,10 @@ bool IsOrgRequest(const std::string& body);
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body);
 
 // The social area's demo cues: the role made an officer of his own
-// organisation, and a sky lantern handed over.
-enum class TSocialCue { OrgMembers, SkyLantern };
+// organisation, and a sky lantern handed over; the role made its head,
+// the organisation owning the first headquarters with an upgraded holy
+// beast, and the role an officer again.
+enum class TSocialCue { OrgMembers, SkyLantern, HolyBeast, HolyBeastDone };
 struct TSocialShotCues : TShotCues<TSocialCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

@@ -48,6 +48,30 @@ TEST(SocialServerAnswers, TheOrganisationCueListsTheRoleOnTheSecondRank) {
   EXPECT_EQ(lantern[1], (std::pair<uint8_t, std::string>{119, Bytes().u16(40497).u16(0).u8(200).u8(1).s}));
 }
 
+// The holy beast's road: the role heads his organisation (the first
+// post), which owns the first headquarters whose beast is upgraded; once
+// done he is an officer again and the town's organisation holds the first
+// two headquarters as at the start.
+TEST(SocialServerAnswers, TheHolyBeastCueMakesTheRoleHeadAndItsEndUndoesIt) {
+  using testserver::TSocialCue;
+  const auto led = testserver::SocialCueMessages(TSocialCue::HolyBeast, 10001);
+  ASSERT_EQ(led.size(), 3u);
+  Bytes head;
+  head.u16(31).u32(10001).u32(30001);
+  for (int i = 2; i < 15; ++i) head.u32(0);
+  head.str8(plat::Utf8ToGbk("铁匠铺"));
+  EXPECT_EQ(led[0], (std::pair<uint8_t, std::string>{68, head.s}));
+  EXPECT_EQ(
+      led[1],
+      (std::pair<uint8_t, std::string>{
+          157, Bytes().u8(6).u8(8).u16(31).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).s}));
+  EXPECT_EQ(led[2], (std::pair<uint8_t, std::string>{169, Bytes().u8(51).u8(1).u8(2).u8(3).s}));
+  const auto done = testserver::SocialCueMessages(TSocialCue::HolyBeastDone, 10001);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[0], testserver::SocialCueMessages(TSocialCue::OrgMembers, 10001)[0]);
+  EXPECT_EQ(done[1], (std::pair<uint8_t, std::string>{157, Bytes().u8(6).u8(2).u16(1).u16(1).s}));
+}
+
 TEST(SocialServerAnswers, AGivenLanternRisesWithItsTopicAndGiver) {
   // 152/1: receiver 30002, lantern 40498, a topic of 8 bytes.
   const std::string request = Bytes().u8(152).u8(1).u32(30002).u16(40498).raw("abc     ").s;

@@ -656,6 +656,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : HqDonationAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  // The holy beast's upgrade, look, unit amount and feeding.
+  if (IsHolyBeastRequest(r.body)) {
+    for (const auto& [code, body] : HolyBeastAnswer(FHolyBeast, r.body)) SendToClient(code, body);
+    return;
+  }
   if (IsMallRequest(r.body)) {
     for (const auto& [code, body] : MallAnswer(r.body)) SendToClient(code, body);
     return;

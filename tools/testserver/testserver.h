@@ -35,6 +35,7 @@
 #include "testserver/gm_tools.h"
 #include "testserver/mail_answers.h"
 #include "testserver/org_answers.h"
+#include "testserver/headquarters.h"
 #include "testserver/bank_answers.h"
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
@@ -671,6 +672,7 @@ class TestServer {
   // The escort agency's consignments and the card market's answers.
   TEscortDesk FEscort;
   TTablePairs FTablePairs;  // the shared hall, while TablePairs is on
+  THolyBeastDesk FHolyBeast;  // the feeding unit and total of the beast
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and

@@ -182,8 +182,7 @@ void TMorv_KidsMenu::RunCommand(int32_t command) {
     case 9:
       return FillChoiceListByMessage(kKidsLocalLists, kKidsBattleHelpList, {});
     case 10:
-      // SEAM: the resource-keeping page comes with the child's rule pages.
-      return;
+      return OpenChildWindow(TMorv_ChildMenu::kKeepPage);
     case 11:
       return KidsCompactAndOpen(TMorv_ChildMenu::kTakePage);
     case 12:

@@ -119,7 +119,7 @@ int32_t TMorv_ChildMenu::LoadLimit() {
   return 50;
 }
 
-TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= 6 ? page : 1) {
+TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= kPickUpPage ? page : 1) {
   const CwTPageLayout l = CwLayoutOf(FPage);
   SetBounds(l.Left, l.Top, l.Width, l.Height);
   SetBorderWidth(0);
@@ -136,6 +136,7 @@ TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= 6 ? 
   if (FPage == kStatusPage || FPage == kSkillPage) BuildStatusPage();
   if (FPage == kEquipPage) BuildEquipPage();
   if (FPage >= kSellPage && FPage <= kTakePage) BuildItemPage();
+  if (FPage == kKeepPage || FPage == kPickUpPage) BuildRulePage();
 }
 
 TMorv_ChildMenu::~TMorv_ChildMenu() {
@@ -215,6 +216,7 @@ void TMorv_ChildMenu::ShowPage() {
     FCountSnapshot = qel_Children->CountOwnChildEntries();
   }
   if (FPage == kTakePage) TakeSnapshots();
+  if (FPage == kKeepPage || FPage == kPickUpPage) FillRuleLists();
   FPortraitPic = UiPicIndex(portraitName);
   if (FPath) {
     FFramePic = UiPicIndex("inf003");
@@ -369,6 +371,7 @@ void TMorv_ChildMenu::UnequipDone(int32_t slotIndex) {
 void TMorv_ChildMenu::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
   if (FPage == kStatusPage || FPage == kSkillPage) return PaintStatus();
+  if (FPage == kKeepPage || FPage == kPickUpPage) return;  // drawn with the hover
   if (FPage == kEquipPage) {
     FChildGrid->Paint();
     for (TMorv_Grid* c : FCells) c->Paint();
@@ -439,6 +442,7 @@ void TMorv_ChildMenu::PaintStatus() {
 void TMorv_ChildMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
+  if (FPage == kKeepPage || FPage == kPickUpPage) PaintRulePage(handler);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }

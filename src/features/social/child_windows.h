@@ -18,6 +18,7 @@
 #include "gui/widgets/qel_form.h"
 
 class TMorv_Grid;
+class TMorv_ScrollBar;
 class Tqel_Button;
 class Tqel_CloseButton;
 class Tqel_RandomPath;
@@ -62,7 +63,10 @@ class TMorv_ChildMenu : public Tqel_Form {
  public:
   // The pages.
   static constexpr uint8_t kStatusPage = 1, kSkillPage = 2, kEquipPage = 3, kSellPage = 4,
-                           kPutPage = 5, kTakePage = 6;
+                           kPutPage = 5, kTakePage = 6, kKeepPage = 7, kPickUpPage = 8;
+  // The rule pages' lists: the resources kept (four categories) and the
+  // items picked up in battle, at most this many marked.
+  static constexpr int32_t kRuleLimit = 10;
   static constexpr int32_t kEquipCells = 8;
 
   explicit TMorv_ChildMenu(uint8_t page = kStatusPage);
@@ -92,6 +96,22 @@ class TMorv_ChildMenu : public Tqel_Form {
   void PutBackCountAnswered(bool ok, int32_t number);
   void Confirm();
   void ReturnAll();
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // The rule pages (7, 8): the lists filled from the tables and the
+  // child's numbers, the rows the scroll bar shows, the marks.
+  void FillRuleLists();
+  // The list index of the row under a window-relative point, -1 for none.
+  int32_t RuleRowAt(int32_t rx, int32_t ry) const;
+  void ToggleRuleRow(int32_t index);
+  void ConfirmRules();
+  void ClearRules();
+  void KeepAllAnswered(bool ok);
+  void PickUpAllAnswered(bool ok);
+  void ItemNameAnswered(bool ok, const std::string& text);
+  // The list of the current category (page 7) or the one list (page 8).
+  std::vector<uint16_t>& RuleItems();
+  std::vector<uint8_t>& RuleMarks();
 
   // The cell (0..7) of a server slot 1..9; -1 for slot 5 and other values.
   static int32_t CellOfSlot(int32_t slot);
@@ -127,11 +147,23 @@ class TMorv_ChildMenu : public Tqel_Form {
   TMorv_Grid* FTransfer = nullptr;  // pages 4 (the sale list), 5, 6
   Tqel_Button* FConfirm = nullptr;
   Tqel_Button* FReturnAll = nullptr;
+  // Pages 7, 8: index 0 is page 8's list, 1..4 page 7's categories.
+  std::array<std::vector<uint16_t>, 5> FRuleItems;
+  std::array<std::vector<uint8_t>, 5> FRuleMarks;
+  std::vector<std::string> FRuleNames;
+  uint8_t FMarkCount = 0;
+  TMorv_ScrollBar* FRuleBar = nullptr;
+  Tqel_Button* FClear = nullptr;
 
  private:
   void BuildStatusPage();
   void BuildEquipPage();
   void BuildItemPage();
+  void BuildRulePage();
+  void PaintRulePage(const Tqel_MenuHandler& handler);
+  // The names of the shown list's rows, the scroll bar at the top.
+  void ListRuleNames();
+  void RecountMarks();
   void PaintStatus();
   void PaintItemPage();
   bool RecentlyRequested() const;

@@ -6,17 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "foundation/tables/item_table.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
+#include "gui/widgets/morv_scroll_bar.h"
+#include "gui/widgets/qel_button.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
 #include "windows/hud/small_buttons.h"
+#include "windows/lists/child_lists.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/man/children.h"
 #include "world/man/man.h"
@@ -65,7 +71,8 @@ class ChildWindows : public ChoiceListsFixture {
   };
   // Message 191/68: the own child's record as its table lays it out.
   void ReceiveOwnChild(const std::vector<Carried>& items, uint8_t look = 3,
-                       int32_t guardian = kCwtMother, std::vector<Carried> worn = {}) {
+                       int32_t guardian = kCwtMother, std::vector<Carried> worn = {},
+                       std::vector<uint16_t> kept = {}, std::vector<uint16_t> pickUp = {}) {
     std::string r(kOwnChildRecordSize, '\0');
     auto put = [&r](size_t at, const std::string& b) { r.replace(at, b.size(), b); };
     auto shortText = [](const std::string& t) {
@@ -88,6 +95,10 @@ class ChildWindows : public ChoiceListsFixture {
         put(99 + 5 * s, testsupport::Bytes().u16(worn[s].code).u16(0).u8(worn[s].grade).s);
     for (size_t i = 0; i < items.size(); ++i)
       put(144 + 5 * i, testsupport::Bytes().u16(items[i].code).u16(0).u8(items[i].grade).s);
+    for (size_t k = 0; k < kept.size() && k < 10; ++k)
+      put(1708 + 2 * k, testsupport::Bytes().u16(kept[k]).s);
+    for (size_t k = 0; k < pickUp.size() && k < 10; ++k)
+      put(1728 + 2 * k, testsupport::Bytes().u16(pickUp[k]).s);
     put(1750, testsupport::Bytes().u32(120).u32(340).s);
     Dispatch(191, std::string(1, '\x44') + r);
     ASSERT_NE(qel_Children->FOwnChild, nullptr);
@@ -432,6 +443,123 @@ TEST_F(ChildWindows, TakingOffTheChildKeepsItsPackAndTheEventItems) {
     w.Confirm();
     Sent();
   }
+}
+
+// The rule pages: a click on the row of list index i (the bar at the top).
+void ClickRuleRow(TMorv_ChildMenu& w, int32_t i) {
+  w.MouseDown(0, w.Left + 100, w.Top + 140 + 20 * i + 8);
+}
+
+TEST_F(ChildWindows, TheKeepPageTicksTheKeptResourcesAndHoldsAtTenMarks) {
+  // Kept: a log (category 1), an ore (category 2) and a number of no list.
+  ReceiveOwnChild({}, 3, kCwtMother, {}, {44152, 44003, 60000});
+  RunCommand(10);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  TMorv_ChildMenu& w = Window();
+  EXPECT_EQ(w.FPage, TMorv_ChildMenu::kKeepPage);
+  EXPECT_EQ(w.FCategory, 1);
+  ASSERT_EQ(w.FRuleItems[1].size(), 7u);
+  EXPECT_EQ(w.FRuleItems[2].size(), 11u);
+  EXPECT_EQ(w.FRuleItems[3].size(), 32u);
+  EXPECT_EQ(w.FRuleItems[4].size(), 18u);
+  EXPECT_EQ(w.FRuleMarks[1], (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(w.FRuleMarks[2][2], 1);
+  EXPECT_EQ(w.FMarkCount, 3) << "every kept number counts at first";
+  ASSERT_GE(w.FRuleBar->VisibleRows, 7);
+  // "全留" asks and never becomes the category; "采矿" does.
+  w.MouseDown(0, w.Left + 50 + 45 * 4 + 5, w.Top + 50);
+  EXPECT_TRUE(qel_OKCancelForm->Visible);
+  EXPECT_EQ(w.FCategory, 1);
+  qel_OKCancelForm->CancelClick();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  w.MouseDown(0, w.Left + 50 + 45 + 5, w.Top + 50);
+  EXPECT_EQ(w.FCategory, 2);
+  EXPECT_EQ(w.FRuleNames.size(), 11u);
+  // Eight more ores make ten marks; an eleventh is refused until one goes.
+  for (int32_t i : {0, 1, 3, 4, 5, 6, 7, 8}) ClickRuleRow(w, i);
+  EXPECT_EQ(w.FMarkCount, 10);
+  EXPECT_TRUE(TakeNotices().empty());
+  ClickRuleRow(w, 9);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{CwtKidG("最多只能设定10项")});
+  EXPECT_EQ(w.FRuleMarks[2][9], 0);
+  ClickRuleRow(w, 0);
+  ClickRuleRow(w, 9);
+  EXPECT_EQ(w.FRuleMarks[2][9], 1);
+  EXPECT_EQ(w.FMarkCount, 10);
+  // Confirm: the switch, then the ten numbers by category and list order.
+  w.FConfirm->MouseDown(0, 0, 0);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{
+                           "A4 19 02",
+                           "A4 12 78 AC E2 AB E3 AB E4 AB E5 AB E6 AB E7 AB F7 AB FA AB F6 AB"}));
+  EXPECT_EQ(qel_Children->FKeepRuleItems[0], 44152);
+  EXPECT_EQ(qel_Children->FKeepRuleItems[9], 44022);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_ChildMenu, nullptr);
+}
+
+TEST_F(ChildWindows, ClearingAndConfirmingNothingSendsTenEmptyNumbers) {
+  ReceiveOwnChild({}, 3, kCwtMother, {}, {44152});
+  RunCommand(10);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  Window().FClear->MouseDown(0, 0, 0);
+  EXPECT_EQ(Window().FMarkCount, 0);
+  Window().FConfirm->MouseDown(0, 0, 0);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{
+                           "A4 19 02", "A4 12 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}));
+}
+
+TEST_F(ChildWindows, ThePickUpPageListsTheChildsOwnItemsFirstAndTakesTypedNames) {
+  AddItem(22001, "lance", 1, 1, 5);
+  // 33002 heads the table; 22001 is not in it.
+  ReceiveOwnChild({}, 3, kCwtMother, {}, {}, {33002, 22001});
+  RunCommand(9);
+  ChildSettingsChoice(List(), 1);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  TMorv_ChildMenu& w = Window();
+  EXPECT_EQ(w.FPage, TMorv_ChildMenu::kPickUpPage);
+  ASSERT_EQ(w.FRuleItems[0].size(), 91u);
+  EXPECT_EQ(w.FRuleItems[0][0], 22001);
+  EXPECT_EQ(w.FRuleMarks[0][0], 1);
+  EXPECT_EQ(w.FRuleItems[0][1], 33002);
+  EXPECT_EQ(w.FRuleMarks[0][1], 1);
+  EXPECT_EQ(w.FRuleNames[0], "lance");
+  EXPECT_EQ(w.FMarkCount, 2);
+  // A typed name of no item changes nothing; an item's name heads the list
+  // unticked (name look-ups search the table up to its count, which the
+  // test's records join).
+  const uint16_t savedCount = qel_ItemCount;
+  qel_ItemCount = std::max(qel_ItemCount, qel_ItemCodeIndex[kCwtSword]);
+  for (const char* typed : {"nothing", "sword"}) {
+    w.MouseDown(0, w.Left + 200, w.Top + 106);
+    ASSERT_TRUE(qel_TextInputForm->Visible);
+    qel_TextInputForm->FEditor->SetText(typed);
+    qel_TextInputForm->OkClick();
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  }
+  qel_ItemCount = savedCount;
+  ASSERT_EQ(w.FRuleItems[0].size(), 92u);
+  EXPECT_EQ(w.FRuleItems[0][0], kCwtSword);
+  EXPECT_EQ(w.FRuleMarks[0][0], 0);
+  ClickRuleRow(w, 0);
+  w.FConfirm->MouseDown(0, 0, 0);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{
+                           "A4 1A 02",
+                           "A4 13 F9 2A F1 55 EA 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}));
+  EXPECT_EQ(qel_Children->FPickUpItems[0], kCwtSword);
+}
+
+TEST_F(ChildWindows, PickingUpEveryDropIsAskedAndSentAlone) {
+  ReceiveOwnChild({});
+  RunCommand(9);
+  ChildSettingsChoice(List(), 1);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  Window().MouseDown(0, Window().Left + 200, Window().Top + 50);
+  ASSERT_TRUE(qel_OKCancelForm->Visible);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 1A 01"});
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_ChildMenu, nullptr);
 }
 
 }  // namespace

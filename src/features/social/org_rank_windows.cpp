@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "features/social/holy_beast.h"
 #include "features/social/mail_forms.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_windows.h"
@@ -610,9 +611,11 @@ void HandleHolyFeed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const int32_t contribution = body.ReadInt32();
   qel_HolyFeedPerUnit = contribution;
-  if (sub != 54) return;
+  // The beast's new total follows; an older server's 53 ends before it.
+  if (sub != 54 && body.Remaining() < 4) return;
   const int32_t total = body.ReadInt32();
-  if (!qel_NoteForm) return;
+  StoreHolyBeastExperience(total);
+  if (sub != 54 || !qel_NoteForm) return;
   qel_NoteForm->AddNotice(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
   qel_NoteForm->AddNotice(RankGbk("圣兽累计喂养值:") + std::to_string(total), 2);
 }

@@ -15,7 +15,10 @@
 #include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
+#include "features/social/holy_beast.h"
+#include "features/social/holy_feed_forms.h"
 #include "features/social/hq_donation_form.h"
+#include "features/social/hq_zone_menu.h"
 #include "features/social/hq_news_windows.h"
 #include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
@@ -90,8 +93,11 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void OpenChatColours() override { OpenChannelColours(); }
   void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
+  void OpenChildPickUpRules() override { OpenChildWindow(TMorv_ChildMenu::kPickUpPage); }
   void OpenSectItemDeposit() override { ::OpenSectItemDeposit(); }
   void OpenMedicineStore() override { ::OpenMedicineStore(); }
+  void HandleHqBuildingClick(int32_t kind) override { ::HandleHqBuildingClick(kind); }
+  void OpenHolyFeedAmount(int32_t slot) override { ::OpenHolyFeedAmount(slot); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -222,6 +228,10 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterHqNewsWindows(registry);
   // The headquarters' material stock and the donation window (180/4).
   RegisterHqDonation(registry);
+  // The headquarters' zone menu and its holy beast.
+  RegisterHqZoneMenu(registry);
+  RegisterHolyBeast(registry);
+  RegisterHolyFeedForms(registry);
   // The own child's windows.
   AddWindow<TMorv_KidsMenu>(registry, "TMorv_KidsMenu");
   AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");

@@ -777,13 +777,13 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       return;
     case 5028: {
       const uint16_t own = qel_Role1 ? qel_Role1->GetOrgId() : 0;
-      bool owns = false;
+      int32_t slot = 0;  // the first owned headquarters, 1..8
       if (qel_Orgs && own != 0)
-        for (int16_t owner : qel_Orgs->FHqOwners) owns = owns || owner == static_cast<int16_t>(own);
-      if (!owns) return cmd::Say("未拥有总坛,或未升级,不能使用此指令");
+        for (size_t i = 0; i < qel_Orgs->FHqOwners.size() && slot == 0; ++i)
+          if (qel_Orgs->FHqOwners[i] == static_cast<int16_t>(own)) slot = static_cast<int32_t>(i) + 1;
+      if (slot == 0) return cmd::Say("未拥有总坛,或未升级,不能使用此指令");
       if (!leader) return cmd::Say("您不是帮主,无法使用此指令");
-      // SEAM: the purchase amount window and the stage's upgrade bytes come
-      // with the headquarters.
+      if (qel_SocialWindowsService) qel_SocialWindowsService->OpenHolyFeedAmount(slot);
       return;
     }
     default:

@@ -317,8 +317,7 @@ void BeginChildCursorPick(const char* cursor, const char* hitCursor, uint8_t mod
 
 void ChildSettingsChoice(TMorv_Form&, int32_t line) {
   if (line == 1) {
-    // SEAM: the child menu window (TMorv_ChildMenu) opens on its pick-up
-    // page; it comes with the child's windows.
+    if (qel_ChildWindowService) qel_ChildWindowService->OpenChildPickUpRules();
     return;
   }
   // The second line ("设定补气值") has no action of its own.

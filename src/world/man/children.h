@@ -214,6 +214,8 @@ class TChildWindowService {
  public:
   virtual ~TChildWindowService() = default;
   virtual void OwnChildClicked() {}
+  // The battle assistance list's first line: the pick-up rule page.
+  virtual void OpenChildPickUpRules() {}
 };
 extern TChildWindowService* qel_ChildWindowService;
 
