@@ -1,5 +1,6 @@
-// The competitions family's event sub-codes (169: the horse race and the
-// opening-time notices) in any order and form, with riders in view: a bad
+// The competitions family's event sub-codes (169: the horse race, the
+// opening-time notices, the event scenes' stage and progress and the
+// beasts' skill notices) in any order and form, with riders in view: a bad
 // body may only end its handler with the client's range error; the race
 // table holds only runners that can be (none, a player's id, one of the two
 // NPC horses), and the race fee never gives money.
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {39, 71, 80, 81, 82, 83, 84, 85, 86};
+constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86,
+                                 142, 143, 144, 145, 146, 147, 148, 173, 174};
 constexpr size_t kSubCount = sizeof(kSubCodes);
 constexpr uint32_t kStartMoney = 100000;
 
