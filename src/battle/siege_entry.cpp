@@ -4,10 +4,14 @@
 
 #include "net/qel_msg_sender.h"
 #include "scene/battle_view_service.h"
+#include "world/role/role.h"
 
 // SEAM: the least of the battle entry: a start point and the request. The
-// battle view adds the siege carts' option pop-up (items 48038, 48039) for
-// attackers and the scene's siege flag.
+// scene controller's flag that holds its siege-map check while the entry
+// is under way comes with the scene's battle entry.
+void (*qel_SiegeCartChoice)(uint8_t count, uint8_t kind) = nullptr;
+int32_t qel_SiegeMap = 0;
+
 namespace {
 
 enum class TSiegeSide : uint8_t { Watcher = 0, Defender = 1, Attacker = 2 };
@@ -35,7 +39,7 @@ void PickSiegeStartPoint(int32_t map, int32_t& x, int32_t& y) {
   y = (y0 / 20) * 48;
 }
 
-void EnterSiegeBattle(int32_t map, uint8_t kind, TSiegeSide side) {
+void EnterSiegeBattle(int32_t map, uint8_t kind, TSiegeSide side, uint16_t cart = 0) {
   if (SiegeMemoryShort() || !qel_MsgSender) return;
   int32_t x = 0, y = 0;
   PickSiegeStartPoint(map, x, y);
@@ -43,7 +47,7 @@ void EnterSiegeBattle(int32_t map, uint8_t kind, TSiegeSide side) {
                                    static_cast<uint16_t>(y), 7);
   const uint8_t params[5] = {1, static_cast<uint8_t>(side), 1, 5, 0};
   qel_MsgSender->SendBattleRequest(0, params, kind, static_cast<uint32_t>(map),
-                                   static_cast<uint32_t>(SiegeRandom(65535)), 0, 0);
+                                   static_cast<uint32_t>(SiegeRandom(65535)), 0, cart);
 }
 
 bool IsSiegeBattleMap(int32_t map) {
@@ -61,7 +65,19 @@ void WatchPracticeBattle() {
 }
 
 void EnterSiegeAsAttacker(int32_t siegeMap) {
-  if (IsSiegeBattleMap(siegeMap)) EnterSiegeBattle(siegeMap, 5, TSiegeSide::Attacker);
+  qel_SiegeMap = siegeMap;
+  if (!IsSiegeBattleMap(siegeMap) || SiegeMemoryShort()) return;
+  const bool siegeCart = qel_Role1 && qel_Role1->TestItemCount(kSiegeCartItem, 0, 1);
+  const bool crossbow = qel_Role1 && qel_Role1->TestItemCount(kCrossbowCartItem, 0, 1);
+  if ((siegeCart || crossbow) && qel_SiegeCartChoice) {
+    if (siegeCart && crossbow) return qel_SiegeCartChoice(3, 11);
+    return qel_SiegeCartChoice(2, siegeCart ? 12 : 13);
+  }
+  EnterSiegeBattle(siegeMap, 5, TSiegeSide::Attacker);
+}
+
+void EnterSiegeWithCart(uint16_t cart) {
+  if (IsSiegeBattleMap(qel_SiegeMap)) EnterSiegeBattle(qel_SiegeMap, 5, TSiegeSide::Attacker, cart);
 }
 
 void EnterSiegeAsDefender(int32_t siegeMap) {

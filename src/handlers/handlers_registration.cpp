@@ -28,6 +28,8 @@
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/job_rewards.h"
+#include "handlers/horse_race.h"
+#include "handlers/event_scenes.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
@@ -86,5 +88,9 @@ void RegisterHandlers(TClientRegistry& registry) {
   InstallEffectHostAnswers();
   // Escort and delivery job ends, handed-over items, the bounty licence.
   RegisterJobRewards(registry);
+  // The horse race and the events' opening-time notices (169).
+  RegisterHorseRace(registry);
+  // The event scenes' stage and progress, the beasts' skill notices (169).
+  RegisterEventScenes(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

@@ -310,6 +310,7 @@ int main(int argc, char** argv) {
   testserver::TSocialShotCues socialCues;
   testserver::TEscortShotCues escortCues;
   testserver::TEventWarShotCues eventWarCues;
+  testserver::TEventBattleShotCues eventBattleCues;
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
@@ -442,6 +443,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && eventWarCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && eventBattleCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--sea-battle-on-shot") == 0 && hasValue) {
       seaBattleShot = argv[++i];
@@ -593,6 +596,7 @@ int main(int argc, char** argv) {
       std::fputs(testserver::TDeviceShotCues::Usage(), stderr);
       std::fputs(testserver::TLittleGhostShotCues::Usage(), stderr);
       std::fputs(testserver::TEventWarShotCues::Usage(), stderr);
+      std::fputs(testserver::TEventBattleShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -867,6 +871,7 @@ int main(int argc, char** argv) {
     for (testserver::TSocialCue cue : socialCues.Due()) server.SendSocialCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     for (testserver::TEventWarCue cue : eventWarCues.Due()) server.SendEventWarCue(cue);
+    for (testserver::TEventBattleCue cue : eventBattleCues.Due()) server.SendEventBattleCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
     for (testserver::TDeviceCue cue : deviceCues.Due()) server.SendDeviceCue(cue);

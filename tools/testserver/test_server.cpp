@@ -1205,6 +1205,11 @@ void TestServer::SendEventWarCue(TEventWarCue cue) {
   if (cue == TEventWarCue::Herald) SendSceneChange(3300, Wh::kX + 10, Wh::kY + 10, 4);
 }
 
+void TestServer::SendEventBattleCue(TEventBattleCue cue) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : EventBattleCueMessages(cue, own)) SendToClient(code, body);
+}
+
 void TestServer::SendHomeCue(THomeCue cue) {
   if (cue == THomeCue::EnterHouse) {
     SendSceneChange(kSampleHouseMap, kSampleHouseX, kSampleHouseY, 4);

@@ -48,6 +48,7 @@
 #include "testserver/hq_layouts.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
+#include "testserver/event_battles.h"
 #include "testserver/hero_battle.h"
 #include "testserver/pet_answers.h"
 #include "testserver/stable_answers.h"
@@ -132,6 +133,8 @@ class TestServer {
   // The famous-sect war herald's, the cross-server game's, the tournament
   // pop-up's and the job reward's cues (event_wars.h).
   void SendEventWarCue(TEventWarCue cue);
+  // The competitions family's event cues: the horse race (event_battles.h).
+  void SendEventBattleCue(TEventBattleCue cue);
   // The social area's cues: the own organisation listed, a sky lantern
   // handed over on the social spot (org_answers.h).
   void SendSocialCue(TSocialCue cue);

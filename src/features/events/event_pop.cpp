@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/siege_entry.h"
 #include "features/events/wcg_forms.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -16,7 +17,9 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/chat/note_form.h"
 #include "world/npcs/npcs.h"
+#include "world/role/role.h"
 
 Tdosk_Pop_5* qel_DoskPop5 = nullptr;
 void (*Pop5DivisionOpener)(uint8_t division) = nullptr;
@@ -72,6 +75,18 @@ void PopLargeText(int32_t x, int32_t y, int32_t text, int32_t wrap, int32_t line
 
 int32_t PopBytes(const std::string& s) {
   return static_cast<int32_t>(s.size());
+}
+
+void PopNotice(const char* utf8) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(PopGbk(utf8), 0);
+}
+
+// A cart cannot be taken while any of the own role's status counters runs.
+bool PopRoleInStatus() {
+  if (!qel_Role1) return false;
+  for (int i = 1; i <= 27; ++i)
+    if (qel_Role1->FStatus[i] != 0) return true;
+  return false;
 }
 
 void PopSend(std::string body) {
@@ -351,11 +366,27 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
       PopSend(requests[k - 1]);
       return CloseWindow();
     }
+    case 11:
+    case 12:
+    case 13: {
+      // Kind 13's second option is the crossbow cart, the third of kind 11.
+      const int option = FKind == 13 && k == 2 ? 3 : k;
+      if (option >= 2 && PopRoleInStatus()) return PopNotice("状态中无法使用");
+      // The pop-up stays up until the battle's start closes it.
+      EnterSiegeWithCart(static_cast<uint16_t>(option - 1));
+      return;
+    }
     default:
-      // SEAM: the siege carts (kinds 11..13) enter the headquarters siege
-      // once the battle's siege entry picks the entry point and map.
       return;
   }
+}
+
+void OpenSiegeCartChoice(uint8_t count, uint8_t kind) {
+  if (!qel_DoskPop5) {
+    qel_DoskPop5 = new Tdosk_Pop_5();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_DoskPop5);
+  }
+  qel_DoskPop5->OpenKind(count, kind);
 }
 
 void CloseEventWindows() {

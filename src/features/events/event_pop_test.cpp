@@ -24,8 +24,12 @@
 #include "sampledata/ui_picture_writers.h"
 #include "scene/effects/npc_services.h"
 #include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
+#include "tests/support/test_items.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/lists/sect_org_lists.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -196,6 +200,89 @@ TEST_F(EventPop, TheHeroBoardsAndThePrizesAskTheServerByDivision) {
   Click(kPpOptionX, PpOptionY(3));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x05\x03", 3)});
   EXPECT_EQ(qel_DoskPop5, nullptr);
+}
+
+// The headquarters keeper's join dialogue (181/10) for headquarters 2,
+// siege map 9607: "1.加入攻方" with the carts the role carries.
+class SiegeCarts : public EventPop {
+ protected:
+  void SetUp() override {
+    EventPop::SetUp();
+    for (uint16_t code : {uint16_t{48038}, uint16_t{48039}}) items_.Add(code).Kind = 20;
+    qel_Orgs->FSelectedHq = 2;
+  }
+  void Carry(uint16_t code) { ASSERT_TRUE(qel_Role1->AddItem(code, 0, 100, 0)); }
+  void JoinAttackers() {
+    Dispatch(181, std::string(1, '\x0A'));
+    ASSERT_NE(Morv_NpcTalk1, nullptr);
+    TMorv_NpcTalk& t = *Morv_NpcTalk1;
+    t.MouseDown(ssLeft, t.Left + 210, t.Top + TMorv_NpcTalk::kFirstLineY + 5);
+    Frame();
+  }
+  // The scene change to the siege map, then the attacker's battle request
+  // whose last word names the cart.
+  void ExpectEntry(const std::vector<std::string>& sent, uint16_t cart) {
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 8) << "scene change";
+    EXPECT_EQ(sent[0].substr(5, 2), Bytes().u16(9607).s);
+    ASSERT_GE(sent[1].size(), 23u);
+    EXPECT_EQ(sent[1].substr(0, 15),
+              Bytes().u8(48).u32(0).u8(1).u8(2).u8(1).u8(5).u8(0).u8(5).u32(9607).s);
+    EXPECT_EQ(sent[1].substr(19, 4), Bytes().u16(0).u16(cart).s);
+  }
+  testsupport::TestItems items_;
+};
+
+TEST_F(SiegeCarts, TheCartsCarriedPickThePopUpAndTheOptionPicksTheCart) {
+  struct Case {
+    std::vector<uint16_t> carried;
+    uint8_t kind, count;
+    int option;
+    uint16_t cart;
+  };
+  const Case cases[] = {
+      {{48038, 48039}, 11, 3, 3, 2}, {{48038, 48039}, 11, 3, 2, 1},
+      {{48038, 48039}, 11, 3, 1, 0}, {{48038}, 12, 2, 2, 1},
+      {{48039}, 13, 2, 2, 2},        {{48039}, 13, 2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << " option " << c.option);
+    qel_Role1->ClearInventory();
+    for (uint16_t code : c.carried) Carry(code);
+    JoinAttackers();
+    ASSERT_NE(qel_DoskPop5, nullptr);
+    EXPECT_EQ(qel_DoskPop5->FKind, c.kind);
+    EXPECT_EQ(qel_DoskPop5->FCount, c.count);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_DoskPop5);
+    EXPECT_TRUE(Sent().empty()) << "nothing goes out before the choice";
+    Click(kPpOptionX, PpOptionY(c.option));
+    ExpectEntry(Sent(), c.cart);
+    ASSERT_NE(qel_DoskPop5, nullptr) << "the pop-up waits for the battle";
+    StartBattle(3);
+    EXPECT_EQ(qel_DoskPop5, nullptr);
+    qel_MenuHandler->ProcessQueues();
+  }
+}
+
+TEST_F(SiegeCarts, WithoutACartTheAttackerGoesInAtOnce) {
+  JoinAttackers();
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+  ExpectEntry(Sent(), 0);
+}
+
+TEST_F(SiegeCarts, ACartIsRefusedWhileAStatusRunsButGoingInOnFootIsNot) {
+  Carry(48038);
+  JoinAttackers();
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  qel_Role1->FStatus[27] = 5;
+  Notices();
+  qel_NoteForm->FNotices.clear();
+  Click(kPpOptionX, PpOptionY(2));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{testsupport::Gbk("状态中无法使用")});
+  ASSERT_NE(qel_DoskPop5, nullptr) << "the choice stays open";
+  Click(kPpOptionX, PpOptionY(1));
+  ExpectEntry(Sent(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The cross-server event windows.
+#include "battle/siege_entry.h"
 #include "features/events/dota_store.h"
 #include "features/events/bonus_window.h"
 #include "features/events/cash_gift.h"
@@ -79,6 +80,8 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;
+  // A siege attacker with a cart picks how to go in on the option pop-up.
+  qel_SiegeCartChoice = OpenSiegeCartChoice;
   // The lantern riddles of map 2808 (181/17..25).
   RegisterGuessLights(registry);
 }

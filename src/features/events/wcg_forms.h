@@ -220,6 +220,9 @@ extern void (*Pop5DivisionOpener)(uint8_t division);
 // The pop-up goes when a battle begins, whatever its kind; the scene entry
 // ends the task prompts of kinds 3 and 4.
 void CloseEventWindows();
+// The siege attacker's choice of cart: opens the pop-up (or reuses the one
+// that is up) with count options of kind 11, 12 or 13.
+void OpenSiegeCartChoice(uint8_t count, uint8_t kind);
 void CloseScenePopups();
 
 // Null while absent.

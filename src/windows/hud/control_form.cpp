@@ -49,8 +49,6 @@ class TControlBarEventGate : public TEventGateService {
  public:
   bool EventGateFlag(int32_t k) const override {
     return qel_ControlForm && k >= 1 && k <= Tqel_ControlForm::kEventGateFlagCount &&
-           // SEAM: the event flags are set by message 169's competition sub-codes, not registered
-           // yet.
            qel_ControlForm->FEventGateFlags[k] != 0;
   }
   void ClearEventGateFlags() override {

@@ -31,22 +31,47 @@ void TMorv_Fire::SetFrameRect() {
   FrameRect = plat::TRect{p.W * Frame, 0, p.W * Frame + p.W, p.H};
 }
 
-void TMorv_Fire::Step() {
-  if (Speed == 0) return;
+bool TMorv_Fire::Step() {
+  if (Speed == 0) return false;
   // Speed and lift come from the server: the flight's sums are held to the
   // 32-bit range rather than wrapping.
   Distance = SatAdd32(Distance, Speed);
-  X = SatAdd32(OriginX, SaturateFromDouble(std::cos(static_cast<double>(Angle)) * Distance));
-  // It rises by its speed and lift each step; gravity bends the flight back
-  // down.
+  const double angle = static_cast<double>(Angle);
+  X = SatAdd32(OriginX, SaturateFromDouble(std::cos(angle) * Distance));
+  Depth = SatAdd32(DepthOrigin, SaturateFromDouble(std::sin(angle) * Distance));
+  // The depth lowers (or raises) the ground the spark comes back to.
+  const double q =
+      DepthDivisor != 0 ? (static_cast<double>(Depth) - DepthOrigin) / DepthDivisor : 0.0;
   const double d = Distance, v = Speed;
   const double k = static_cast<double>(Lift) / v + 1.0;
-  Y = SaturateFromDouble(OriginY - d * k + d * d * Gravity / (2.0 * v * v));
-  if (Mode == 0) Angle += 5;
-  if (Y > OriginY) {
-    Y = OriginY;
-    Speed = 0;
+  const double fall = d * d * Gravity / (-2.0 * v * v);
+  const int32_t ground = SaturateFromDouble(OriginY + q);
+  if (Mode == 0) {
+    Y = SaturateFromDouble(OriginY - d * k - fall + q);
+    Angle = SatAdd32(Angle, 5);
+    if (Y > ground) return Bounce(ground);
+    return false;
   }
+  // The bouncing mode takes the whole part of the fall.
+  Y = SaturateFromDouble(OriginY - d * k - std::trunc(fall) + q);
+  if (FirstFall) {
+    const int32_t deep = SaturateFromDouble(OriginY + q + FallDepth);
+    if (Y < deep) return false;
+    FirstFall = false;
+    return Bounce(deep);
+  }
+  if (Y > ground) return Bounce(ground);
+  return false;
+}
+
+bool TMorv_Fire::Bounce(int32_t level) {
+  Y = level;
+  OriginY = level;
+  OriginX = X;
+  Distance = 0;
+  Speed /= 2;
+  Lift = static_cast<int16_t>(Lift / 2);
+  return true;
 }
 
 void TMorv_Fire::Draw(int32_t viewX, int32_t viewY) const {

@@ -15,11 +15,12 @@ class TNetMsgReader;
 class TClientRegistry;
 
 // One spark of a show. Its picture is a strip of 16 frames; the last one is
-// the spark fading out.
-// SEAM: the sparks' own motion laws (the depth term, the bounces at half
-// speed and the bouncing mode's fall depth) come with the events' spark;
-// until then a spark rises by its speed and lift, falls under its gravity
-// and stops where it started, twinkling and then fading.
+// the spark fading out. A flight leaves from its origin at an angle: the
+// cosine moves it sideways, the sine gives it a depth that lowers the
+// ground it comes back to. Without gravity (patterns 1 and 5) it rises for
+// ever; with gravity it rises, falls back to its ground and bounces on with
+// half its speed and lift until the speed is gone. A mode-1 spark (pattern
+// 2) first falls to its fall depth below the start.
 struct TMorv_Fire {
   static constexpr int kFrames = 16;
   // A spark of kind 1..5 (picture) and pattern 1..5 (tuning) at a map
@@ -33,19 +34,29 @@ struct TMorv_Fire {
   // The frame at its map position minus the view origin, onto the back
   // surface.
   void Draw(int32_t viewX, int32_t viewY) const;
-  void Step();
+  // One step of the flight by the motion mode; true when the spark bounced
+  // and its new flight needs a new angle.
+  bool Step();
   void SetFrameRect();
   // The picture cache's index of a kind's picture, -1 for none.
   static int32_t PictureOfKind(uint8_t kind);
+  // A new flight from the level where the spark landed, at half speed and
+  // half lift; always true (the caller picks the new angle).
+  bool Bounce(int32_t level);
 
   int32_t OriginX = 0, OriginY = 0;
+  int32_t DepthOrigin = 0;
   int32_t X = 0, Y = 0;
+  int32_t Depth = 0;
   int32_t Distance = 0;
   uint8_t Frame = 0;
   uint8_t Kind = 0;
   uint8_t Pattern = 0;
   uint8_t Mode = 0;
   uint8_t Gravity = 0;
+  uint8_t DepthDivisor = 0;
+  int32_t FallDepth = 0;
+  bool FirstFall = true;
   int32_t Angle = 0;
   int32_t Speed = 0;
   int16_t SpeedBonus = 0;
@@ -67,18 +78,20 @@ constexpr std::array<TFirePicture, 5> kFirePictures{{
     {"fre014", 20, 30},
     {"fre011", 42, 41},
 }};
-// Tuning by pattern 1..5: speed range, motion mode, gravity, speed bonus,
-// lift.
+// Tuning by pattern 1..5: speed range, motion mode, gravity, fall depth,
+// depth divisor, speed bonus, lift.
 struct TFireRow {
   uint8_t SpeedRange, Mode, Gravity;
+  int16_t FallDepth;
+  uint8_t DepthDivisor;
   int16_t SpeedBonus, Lift;
 };
 constexpr std::array<TFireRow, 5> kFireRows{{
-    {5, 0, 0, 1, 1},
-    {20, 1, 1, 1, 1},
-    {20, 0, 1, 1, 1},
-    {1, 0, 1, 15, 1},
-    {1, 0, 0, 5, 5},
+    {5, 0, 0, 400, 2, 1, 1},
+    {20, 1, 1, 300, 2, 1, 1},
+    {20, 0, 1, 200, 2, 1, 1},
+    {1, 0, 1, 200, 2, 15, 1},
+    {1, 0, 0, 400, 2, 5, 5},
 }};
 
 // One show slot: kind 0 is free.
@@ -133,8 +146,10 @@ void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Ran
   Pattern = pattern;
   OriginX = x + random(2);
   OriginY = y + random(10);
+  DepthOrigin = random(10);
   X = OriginX;
   Y = OriginY;
+  Depth = 0;
   Distance = 0;
   Frame = 0;
   Angle = random(360);
@@ -145,9 +160,12 @@ void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Ran
   const TFireRow& row = kFireRows[pattern - 1];
   Mode = row.Mode;
   Gravity = row.Gravity;
+  FallDepth = row.FallDepth;
+  DepthDivisor = row.DepthDivisor;
   SpeedBonus = row.SpeedBonus;
   Lift = row.Lift;
   Speed = random(row.SpeedRange);
+  FirstFall = true;
 }
 
 template <class Random>
@@ -156,7 +174,7 @@ void TMorv_Fire::Tick(int32_t age, uint32_t now, Random&& random) {
   Frame = static_cast<uint8_t>(random(kFrames - 1));
   // Near the end of a show more and more sparks fade.
   if (age + random(17) > 90) Frame = kFrames - 1;
-  Step();
+  if (Step()) Angle = random(360);
   SetFrameRect();
   LastTick = now;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -111,8 +112,9 @@ TEST(FireworkSpark, AFlightAtTheRangesEndStaysInTheRange) {
   spark.OriginY = 200;
   spark.Distance = INT32_MAX - 1;
   spark.Speed = 4;
-  spark.Lift = -32768;
-  spark.Gravity = 255;
+  // Rising without gravity, so that the flight runs on instead of landing.
+  spark.Lift = 32767;
+  spark.Gravity = 0;
   spark.Step();
   EXPECT_EQ(spark.Distance, INT32_MAX);
   EXPECT_LE(spark.Y, spark.OriginY);
@@ -120,6 +122,107 @@ TEST(FireworkSpark, AFlightAtTheRangesEndStaysInTheRange) {
   spark.Distance = INT32_MIN + 1;
   spark.Step();
   EXPECT_EQ(spark.Distance, INT32_MIN);
+}
+
+// A spark of a pattern made with a fixed draw: every Random(n) answers
+// `pick` (held below n), so the angle, speeds and lift are known.
+TMorv_Fire SparkOf(uint8_t pattern, int32_t pick, int32_t angle) {
+  TMorv_Fire spark;
+  spark.Create(1, pattern, 500, 800, [pick](int32_t n) { return n > 0 ? std::min(pick, n - 1) : 0; });
+  spark.Angle = angle;
+  return spark;
+}
+
+// Steps a spark until it bounces (at most `limit` steps); the steps taken,
+// or -1 when it never bounced.
+int StepsToBounce(TMorv_Fire& spark, int limit) {
+  for (int n = 1; n <= limit; ++n)
+    if (spark.Step()) return n;
+  return -1;
+}
+
+TEST(FireworkSpark, WithoutGravityASparkRisesForEverAndWithGravityItLandsAndBouncesAtHalfSpeed) {
+  for (uint8_t pattern : {1, 5}) {
+    TMorv_Fire spark = SparkOf(pattern, 3, 0);
+    spark.Speed = 3;
+    EXPECT_EQ(StepsToBounce(spark, 99), -1) << +pattern;
+    EXPECT_LT(spark.Y, 800) << "still above its start";
+  }
+  // Pattern 3 rises by lift + speed and falls back to its start level,
+  // moved by half the depth it gained on the way (the angle turns by 5 at
+  // each step), and bounces there with half its speed and lift.
+  TMorv_Fire spark = SparkOf(3, 9, 0);
+  spark.Lift = 4;
+  const int32_t startY = spark.OriginY;
+  EXPECT_EQ(spark.Speed, 9);
+  EXPECT_EQ(spark.DepthOrigin, 9);
+  spark.Step();
+  EXPECT_LT(spark.Y, startY);
+  EXPECT_GT(StepsToBounce(spark, 99), 0);
+  const int32_t gained = spark.Depth - spark.DepthOrigin;
+  EXPECT_EQ(spark.Y, static_cast<int32_t>(startY + gained / 2.0));
+  EXPECT_EQ(spark.OriginY, spark.Y);
+  EXPECT_EQ(spark.OriginX, spark.X);
+  EXPECT_EQ(spark.Distance, 0);
+  EXPECT_EQ(spark.Speed, 4);
+  EXPECT_EQ(spark.Lift, 2);
+  // Speed 1 halves to 0 at the next landing: the spark stays there.
+  spark.Speed = 1;
+  ASSERT_GT(StepsToBounce(spark, 99), 0);
+  EXPECT_EQ(spark.Speed, 0);
+  const int32_t restX = spark.X, restY = spark.Y;
+  EXPECT_FALSE(spark.Step());
+  EXPECT_EQ(spark.X, restX);
+  EXPECT_EQ(spark.Y, restY);
+}
+
+TEST(FireworkSpark, TheBouncingModeFirstFallsToItsFallDepthMovedByTheDepth) {
+  // Pattern 2, speed 10, lift -5: it drops past its start level and first
+  // lands 300 pixels below it, plus half the depth gained (none at angle 0,
+  // more at angle 1 whose sine is positive, less at angle 4); its angle
+  // stays. Then it lands on that new level.
+  for (int32_t angle : {0, 1, 4}) {
+    SCOPED_TRACE(angle);
+    TMorv_Fire spark = SparkOf(2, 10, angle);
+    spark.Lift = -5;
+    const int32_t startY = spark.OriginY;
+    EXPECT_EQ(spark.Mode, 1);
+    ASSERT_GT(StepsToBounce(spark, 200), 1);
+    const int32_t gained = spark.Depth - spark.DepthOrigin;
+    EXPECT_EQ(gained > 0, angle == 1);
+    EXPECT_EQ(gained < 0, angle == 4);
+    const int32_t level = static_cast<int32_t>(startY + gained / 2.0 + 300);
+    EXPECT_EQ(spark.Y, level);
+    EXPECT_EQ(spark.Angle, angle);
+    EXPECT_FALSE(spark.FirstFall);
+    EXPECT_EQ(spark.Speed, 5);
+    EXPECT_EQ(spark.Lift, -2) << "halved toward zero";
+    if (angle != 0) continue;
+    spark.Lift = 20;
+    ASSERT_GT(StepsToBounce(spark, 200), 1);
+    EXPECT_EQ(spark.Y, level) << "the later landings are on the new level";
+  }
+}
+
+TEST(FireworkSpark, FramesFadeTowardTheShowsEndAndUpdatesWaitThirtyMilliseconds) {
+  struct Case {
+    int32_t age, pick;
+    uint8_t frame;
+  };
+  // Frame Random(15), then the last frame when age + Random(17) > 90.
+  const Case cases[] = {{74, 16, 14}, {75, 16, 15}, {90, 0, 0}, {91, 0, 15}, {10, 7, 7}};
+  for (const Case& c : cases) {
+    TMorv_Fire spark = SparkOf(1, 0, 0);
+    spark.Tick(c.age, 1000, [&c](int32_t n) { return std::min(c.pick, n - 1); });
+    EXPECT_EQ(spark.Frame, c.frame) << c.age;
+    EXPECT_EQ(spark.FrameRect.Left, 36 * c.frame);
+  }
+  // The first update comes at once; later ones need more than 30 ms.
+  TMorv_Fire spark = SparkOf(1, 0, 0);
+  int draws = 0;
+  const auto counting = [&draws](int32_t) { ++draws; return 0; };
+  for (uint32_t now : {1000u, 1020u, 1030u, 1031u, 1050u, 1062u}) spark.Tick(1, now, counting);
+  EXPECT_EQ(draws, 3 * 2) << "updates at 1000, 1031 and 1062";
 }
 
 TEST_F(Fireworks, TheSingleShowOfMessage177LivesNinetyNineTicksAndLaunchesNothingMore) {

@@ -1,0 +1,88 @@
+#include "handlers/event_scenes.h"
+
+#include "app/stage_ctrl.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
+
+TEventSceneState qel_EventScene;
+
+namespace {
+
+constexpr uint8_t kCompetitionFamily = 169;
+constexpr uint8_t kSubFirstSkill = 142, kSubLastSkill = 148;
+constexpr uint8_t kSubProgress = 173, kSubStage = 174;
+constexpr int32_t kStageMap = 2806;
+
+int32_t OwnMap() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
+}
+
+void ShowNpc(int32_t index) {
+  Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(index) : nullptr;
+  if (npc) SetNpcVisible(*npc, true);
+}
+
+// 142..148: a sacred beast or the wind demon uses a skill.
+void SkillNotice(uint8_t sub) {
+  static const char* const kSkills[] = {"玄武施展气疗术", "朱雀施展重生术", "白虎施展狂怒吼",
+                                        "青龙施展金钟铁甲", "麒麟施展定身术", "风怪无敌开始",
+                                        "风怪无敌时间结束"};
+  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(kSkills[sub - kSubFirstSkill]), 1);
+}
+
+// 173: progress k of the current stage.
+void Progress(uint8_t k) {
+  const uint8_t t = qel_EventScene.FStage;
+  const bool ordinaryStage = (t >= 1 && t <= 4) || t == 6 || t == 7;
+  if (ordinaryStage && k >= 1 && k <= Tqel_ControlForm::kEventGateFlagCount && qel_ControlForm)
+    qel_ControlForm->FEventGateFlags[k] = 1;
+  // Progress 13..20 brings one NPC out: the first or second of its code.
+  static constexpr struct {
+    uint16_t Code;
+    int32_t Nth;
+  } kShown[8] = {{60777, 1}, {60777, 2}, {60778, 1}, {60779, 1},
+                 {60780, 1}, {60780, 2}, {60781, 1}, {60781, 2}};
+  if (k >= 13 && k <= 20 && qel_NPCManager)
+    ShowNpc(qel_NPCManager->IndexOfNthNpc(kShown[k - 13].Code, kShown[k - 13].Nth));
+  if (t == 5 && k <= 20) {
+    if (qel_ControlForm) qel_ControlForm->FEventGateFlags[1] = 1;
+    qel_EventScene.FStage5Marker = 1;
+    qel_EventScene.FStage5Flags[k] = 1;
+  }
+}
+
+// 174: the event's stage; on its map the stage's NPC comes out.
+void Stage(uint8_t t) {
+  qel_EventScene.FStage = t;
+  static constexpr struct {
+    uint16_t Code;
+    int32_t Tag;
+  } kStageNpcs[8] = {{0, 0},     {41269, 6},  {41270, 9},  {41271, 7},
+                     {41272, 10}, {41273, 11}, {41274, 12}, {41275, 8}};
+  if (t < 1 || t > 7 || OwnMap() != kStageMap || !qel_NPCManager) return;
+  ShowNpc(qel_NPCManager->IndexOfNpc(kStageNpcs[t].Code, kStageNpcs[t].Tag));
+}
+
+void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub >= kSubFirstSkill && sub <= kSubLastSkill) return SkillNotice(sub);
+  if (body.AtEnd()) return;
+  if (sub == kSubProgress) return Progress(body.ReadByte());
+  if (sub == kSubStage) return Stage(body.ReadByte());
+}
+
+}  // namespace
+
+void RegisterEventScenes(TClientRegistry& registry) {
+  registry.AddSubRoute(kCompetitionFamily, kSubFirstSkill, kSubLastSkill, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubProgress, kSubStage, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddGameStageEnd([] { qel_EventScene = TEventSceneState{}; });
+}

@@ -1,0 +1,116 @@
+// The event scenes through message 169: the stage with its
+// NPC, the progress flags the element scenes are gated by and the NPCs that
+// progress brings out, and the beasts' skill notices.
+#include "handlers/event_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "handlers/game_stage_fixture.h"
+#include "scene/element_scene/element_scene_services.h"
+#include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
+#include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Gbk;
+
+class EventScenes : public GameStageFixture {
+ protected:
+  void Event(uint8_t sub, const std::string& rest = {}) {
+    Dispatch(169, std::string(1, static_cast<char>(sub)) + rest);
+  }
+  // A hidden NPC of the map list with a code and a number.
+  Tqel_NPC& HiddenNpc(uint16_t code, int16_t no) {
+    Tqel_NPC& npc = *qel_NPCManager->NpcAt(qel_NPCManager->AddNpc(no, code, "n"));
+    SetNpcVisible(npc, false);
+    return npc;
+  }
+  // The event flags the element scenes ask for, 1..22.
+  static std::vector<int> GateFlags() {
+    std::vector<int> set;
+    for (int k = 1; k <= 22; ++k)
+      if (qel_EventGateService->EventGateFlag(k)) set.push_back(k);
+    return set;
+  }
+};
+
+TEST_F(EventScenes, TheBeastsSkillsAreAnnounced) {
+  const std::pair<uint8_t, const char*> cases[] = {
+      {142, "玄武施展气疗术"},   {143, "朱雀施展重生术"}, {144, "白虎施展狂怒吼"},
+      {145, "青龙施展金钟铁甲"}, {146, "麒麟施展定身术"}, {147, "风怪无敌开始"},
+      {148, "风怪无敌时间结束"},
+  };
+  for (const auto& [sub, text] : cases) {
+    qel_NoteForm->FNotices.clear();
+    Event(sub);
+    ASSERT_EQ(qel_NoteForm->FNotices.size(), 1u) << int{sub};
+    EXPECT_EQ(qel_NoteForm->FNotices[0].first, Gbk(text));
+    EXPECT_EQ(qel_NoteForm->FNotices[0].second & 0xFF, 1) << "kind 1";
+  }
+}
+
+TEST_F(EventScenes, ProgressGatesTheSceneByStage) {
+  struct Case {
+    uint8_t stage, k;
+    std::vector<int> gates;
+    bool stage5Flag;
+  };
+  const Case cases[] = {
+      {3, 5, {5}, false},  {7, 22, {22}, false}, {3, 23, {}, false}, {3, 0, {}, false},
+      {0, 5, {}, false},   {5, 7, {1}, true},    {5, 21, {}, false}, {8, 5, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << int{c.stage} << " progress " << int{c.k});
+    qel_EventGateService->ClearEventGateFlags();
+    qel_EventScene = TEventSceneState{};
+    Event(174, Bytes().u8(c.stage).s);
+    EXPECT_EQ(qel_EventScene.FStage, c.stage);
+    Event(173, Bytes().u8(c.k).s);
+    EXPECT_EQ(GateFlags(), c.gates);
+    EXPECT_EQ(qel_EventScene.FStage5Marker, c.stage5Flag ? 1 : 0);
+    if (c.k <= 20) {
+      EXPECT_EQ(qel_EventScene.FStage5Flags[c.k], c.stage5Flag ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(EventScenes, ProgressAndStagesBringTheirNpcsOut) {
+  Tqel_NPC& first = HiddenNpc(60777, 1);
+  Tqel_NPC& second = HiddenNpc(60777, 2);
+  Tqel_NPC& other = HiddenNpc(60780, 3);
+  Event(174, Bytes().u8(1).s);
+  Event(173, Bytes().u8(14).s);
+  EXPECT_FALSE(first.FVisible);
+  EXPECT_TRUE(second.FVisible) << "progress 14: the second NPC 60777";
+  EXPECT_FALSE(other.FVisible);
+  Event(173, Bytes().u8(17).s);
+  EXPECT_TRUE(other.FVisible) << "progress 17: the first NPC 60780";
+
+  // The stage's NPC comes out on the event map only, found by code and tag.
+  Tqel_NPC& stage2 = HiddenNpc(41270, 9);
+  Tqel_NPC& wrongTag = HiddenNpc(41270, 4);
+  qel_Mans->MyRole->NowMap = 2800;
+  Event(174, Bytes().u8(2).s);
+  EXPECT_FALSE(stage2.FVisible);
+  qel_Mans->MyRole->NowMap = 2806;
+  Event(174, Bytes().u8(2).s);
+  EXPECT_TRUE(stage2.FVisible);
+  EXPECT_FALSE(wrongTag.FVisible);
+  Event(174, Bytes().u8(9).s);
+  EXPECT_EQ(qel_EventScene.FStage, 9) << "kept, though it brings no NPC";
+  Event(174);
+  Event(173);
+  EXPECT_EQ(qel_EventScene.FStage, 9) << "an empty body changes nothing";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "testserver/event_battles.h"
+
+#include <bit>
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kCompetitions = 169;
+constexpr int32_t kSampleNpcHorse = 100000001;
+// The own rider's race speed, and the speed of his sprint.
+constexpr uint8_t kRaceSpeed = 8, kSprintSpeed = 12;
+
+std::string RaceSub(uint8_t sub) {
+  return std::string(1, static_cast<char>(sub));
+}
+
+void RacePutI32(std::string& s, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId) {
+  TEventBattleMessages out;
+  switch (cue) {
+    case TEventBattleCue::RaceClosed: {
+      // The next race on 2026-12-20 at 20:00.
+      std::string s = RaceSub(80);
+      const auto bits = std::bit_cast<uint64_t>(46376.0 + 20.0 / 24.0);
+      for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+      out.emplace_back(kCompetitions, s);
+      break;
+    }
+    case TEventBattleCue::HorseRace: {
+      std::string runners = RaceSub(81);
+      for (uint8_t n = 1; n <= 7; ++n) {
+        RacePutI32(runners, n == 1 ? ownRoleId : kSampleNpcHorse + n);
+        runners.push_back(static_cast<char>(n == 1 ? kRaceSpeed : 6));
+        runners.push_back(static_cast<char>(n));
+      }
+      out.emplace_back(kCompetitions, runners);
+      std::string sprint = RaceSub(84);
+      RacePutI32(sprint, ownRoleId);
+      sprint.push_back(static_cast<char>(kSprintSpeed));
+      out.emplace_back(kCompetitions, sprint);
+      std::string leaders = RaceSub(85);
+      RacePutI32(leaders, ownRoleId);
+      RacePutI32(leaders, kSampleNpcHorse + 2);
+      RacePutI32(leaders, kSampleNpcHorse + 3);
+      leaders.push_back(1);
+      out.emplace_back(kCompetitions, leaders);
+      break;
+    }
+  }
+  return out;
+}
+
+bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TEventBattleCue> options[] = {
+      {"--race-closed-on-shot", TEventBattleCue::RaceClosed},
+      {"--horse-race-on-shot", TEventBattleCue::HorseRace}};
+  return ParseFrom(options, option, value);
+}
+
+const char* TEventBattleShotCues::Usage() {
+  return "  --race-closed-on-shot FILE  once FILE exists the horse race tells when it opens next\n"
+         "  --horse-race-on-shot FILE  once FILE exists a horse race runs with the role sprinting\n"
+         "                         and leading\n";
+}
+
+}  // namespace testserver

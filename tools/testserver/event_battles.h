@@ -1,0 +1,31 @@
+#pragma once
+// The server's side of the competitions family's event messages (169) as
+// far as the demo plays them: the horse race (its runners, the own rider's
+// sprint, the leaders and the own rank) and the notice that an event is not
+// open yet, with the time it opens next.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testserver/shot_cues.h"
+
+namespace testserver {
+
+using TEventBattleMessages = std::vector<std::pair<uint8_t, std::string>>;
+
+enum class TEventBattleCue { RaceClosed, HorseRace };
+// RaceClosed: 169/80, the horses resting until the next opening.
+// HorseRace: 169/81 with the own rider first and six NPC horses, 169/84
+// the own rider sprinting, 169/85 the leaders (the own rider, two NPC
+// horses) with the own rank 1.
+TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId);
+
+// --race-closed-on-shot FILE and --horse-race-on-shot FILE: the cues once
+// FILE exists.
+struct TEventBattleShotCues : TShotCues<TEventBattleCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+
+}  // namespace testserver

@@ -1,0 +1,51 @@
+// The server's horse race as the client reads it: the cue's bodies go
+// through the client's dispatcher and leave the race table, the sprint and
+// the leaders' notices the demo shows.
+#include "testserver/event_battles.h"
+
+#include <gtest/gtest.h>
+
+#include "handlers/game_stage_fixture.h"
+#include "handlers/horse_race.h"
+#include "tests/support/gbk.h"
+#include "windows/chat/note_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+using testsupport::Gbk;
+
+class RaceCues : public GameStageFixture {
+ protected:
+  void Play(testserver::TEventBattleCue cue) {
+    qel_NoteForm->FNotices.clear();
+    for (const auto& [code, body] : testserver::EventBattleCueMessages(cue, kOwnId))
+      Dispatch(code, body);
+  }
+};
+
+TEST_F(RaceCues, TheRaceRunsWithTheOwnRiderSprintingInTheLead) {
+  qel_Mans->MyRole->FRoleID = kOwnId;
+  qel_Mans->MyRole->SetName("Me");
+  Play(testserver::TEventBattleCue::HorseRace);
+  EXPECT_EQ(qel_HorseRace.FEntries[1].RunnerId, kOwnId);
+  EXPECT_EQ(qel_HorseRace.FEntries[1].Rank, 0);
+  EXPECT_EQ(qel_HorseRace.FEntries[7].RunnerId, THorseRace::kOddNpcHorse);
+  EXPECT_EQ(qel_HorseRace.FSprinting, 1);
+  const std::vector<std::string> notices = Notices();
+  ASSERT_EQ(notices.size(), 3u);
+  EXPECT_EQ(notices[0], "Me" + Gbk("加速冲刺"));
+  EXPECT_EQ(notices[1], Gbk("赛马目前领先名次:") + " 1.Me 2." + Gbk("铁掌樵夫") + " 3." +
+                            Gbk("白衣书生"));
+  EXPECT_EQ(notices[2], Gbk("您目前排名第一"));
+}
+
+TEST_F(RaceCues, TheClosedRaceTellsItsNextOpening) {
+  Play(testserver::TEventBattleCue::RaceClosed);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           Gbk("启动与加入时间不对"),
+                           Gbk("马匹正在休息中..") + Gbk("下次开启时间为: ") + "2026/12/20 , 20:00:00"}));
+}
+
+}  // namespace
