@@ -75,6 +75,20 @@ class TZarn : public TBattleViewService {
     return which >= 0 && which < kScoreCounterCount ? FScoreCounters[static_cast<size_t>(which)] : 0;
   }
   std::array<int32_t, kScoreCounterCount> FScoreCounters{};
+  // The counter display the server turns on for an event: its value, the
+  // number shown as decimal text, and when it came.
+  // SEAM: the battle view draws it once the event battles' displays come;
+  // until then it is only kept.
+  struct TCounterDisplay {
+    int32_t Value = 0;
+    std::string Text;
+    uint32_t Start = 0;
+    bool On = false;
+  };
+  TCounterDisplay FCounterDisplay;
+  void ShowCounter(int32_t value, uint16_t number, uint32_t now) {
+    FCounterDisplay = {value, std::to_string(number), now, true};
+  }
   // The machine's free memory in bytes (0: unknown); tests replace it.
   int64_t (*FreeMemoryBytes)() = nullptr;
   // Creates the battle state when none exists (a failed creation is

@@ -13,13 +13,17 @@
 #include "gui/cursor/qel_cursor.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
-#include "windows/items/item_form_fixture.h"
+#include "battle/zarn.h"
+#include "features/growth/kf_manager.h"
+#include "windows/command/command_form.h"
+#include "windows/items/item_use_fixture.h"
+#include "world/man/children.h"
 
 namespace {
 
 using testsupport::Bytes;
 
-class Family184 : public ItemFormFixture {
+class Family184 : public ItemUseFixture {
  protected:
   static std::string Record(uint16_t code, uint16_t value, uint8_t grade) {
     return Bytes().u16(code).u16(value).u8(grade).s;
@@ -169,23 +173,16 @@ TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
                {211, 255}})) {
       EXPECT_EQ(rows[static_cast<size_t>(s)], 0);
     }
-    if (in(s, {{1, 2},
-               {4, 8},
-               {11, 11},
+    if (in(s, {{1, 11},
                {13, 13},
-               {16, 28},
-               {32, 33},
+               {16, 33},
                {35, 43},
                {51, 65},
                {70, 78},
-               {90, 98},
-               {100, 119},
+               {90, 119},
                {150, 154},
-               {162, 164},
-               {170, 170},
-               {174, 175},
-               {177, 180},
-               {182, 206},
+               {160, 164},
+               {170, 206},
                {210, 210}})) {
       EXPECT_EQ(rows[static_cast<size_t>(s)], 1);
     }
@@ -283,6 +280,200 @@ TEST_F(Family184, ThePracticeCursorRunsUntilTheServerEndsIt) {
     EXPECT_FALSE(c.ActionMode);
     EXPECT_FALSE(qel_SceneCtrl->FActionRunning);
   }
+}
+
+// The answers about the bags: a changed value, the grill's food going in
+// and coming out, the kits of a camp fire and a grill. An entry leaves the
+// bags idle first, else from its shortcut slot.
+TEST_F(Family184, TheGrillAndTheKitsTakeAndGiveBagEntries) {
+  Item(45028, 34, 0, "营火");
+  Item(45029, 34, 0, "烤肉架");
+  Item(44300, 34, 0, "生肉");
+  Item(44301, 34, 0, "烤肉");
+  auto count = [this](uint16_t code, uint16_t value, uint8_t grade) {
+    return Role().CountExactItems(code, value, grade);
+  };
+  // 3: the entry with that item, value and grade takes the new value; the
+  // two bytes before the new value are not read.
+  Give(44300, 7, 100);
+  Dispatch(184, Bytes().u8(3).u16(44300).u16(7).u8(100).u16(0xFFFF).u16(9).s);
+  EXPECT_EQ(count(44300, 7, 100), 0);
+  EXPECT_EQ(count(44300, 9, 100), 1);
+  // 29: one entry goes on the grill, the idle one before the one in a
+  // shortcut slot.
+  Give(44300, 9, 100, kStateInShortcut);
+  TakeNotices();
+  Dispatch(184, Bytes().u8(29).u16(44300).u16(9).u8(100).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("生肉已经置入烤肉架")});
+  ASSERT_EQ(Role().CountItemEntries(44300), 1);
+  EXPECT_EQ(count(44300, 9, 100), 0);  // the idle one went
+  Dispatch(184, Bytes().u8(29).u16(44300).u16(9).u8(100).s);
+  EXPECT_EQ(Role().CountItemEntries(44300), 0);
+  // 30: the food comes back; the first of a kind is announced.
+  qel_CommandForm->FUsedItemCode = 0;
+  TakeNotices();
+  Dispatch(184, Bytes().u8(30).u16(44301).u16(1).u8(100).s);
+  Dispatch(184, Bytes().u8(30).u16(44301).u16(1).u8(100).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("香喷喷，热腾腾的烤肉，好烫哦！趁热吃吧！")});
+  EXPECT_EQ(count(44301, 1, 100), 2);
+  EXPECT_EQ(qel_CommandForm->FUsedItemCode, 44301);
+  // 31: a placed fire or grill takes one kit of grade 200 whatever its
+  // value; a refusal says why and takes nothing.
+  Give(45028, 3, 200);
+  Give(45028, 4, 100);
+  Give(45029, 5, 200);
+  struct Case {
+    uint8_t kind, result;
+    const char* notice;
+    uint16_t kit;
+    uint16_t left;
+  } cases[] = {
+      {1, 0, "造营火数量客满，请稍待...", 45028, 2},
+      {2, 3, "放置烤肉架失败", 45029, 1},
+      {1, 1, nullptr, 45028, 1},  // the grade-100 kit stays
+      {1, 1, nullptr, 45028, 1},  // no grade-200 kit left: nothing
+      {2, 1, nullptr, 45029, 0},
+      {3, 1, nullptr, 45029, 0},  // no such kind
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.result));
+    Dispatch(184, Bytes().u8(31).u8(c.kind).u8(c.result).s);
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{});
+    EXPECT_EQ(Role().CountItemEntries(c.kit), c.left);
+  }
+  EXPECT_EQ(count(45028, 4, 100), 1);
+  // A record cut short raises and changes nothing.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(29).u16(44301).u16(1).s), ERangeError);
+  EXPECT_EQ(count(44301, 1, 100), 2);
+}
+
+// The refusals and ends that name the item last used: the player's own
+// use from the bag decides which text the server's answer gives.
+TEST_F(Family184, AnswersNameTheItemTheBagLastUsed) {
+  struct Case {
+    uint16_t item;
+    std::string body;
+    const char* notice;  // nullptr: none
+    const char* box;     // nullptr: none
+  } cases[] = {
+      {44232, Bytes().u8(99).u8(1).s, "只能同时种一株南瓜", nullptr},
+      {58106, Bytes().u8(99).u8(1).s, "只能同时堆一雪人", nullptr},
+      {63012, Bytes().u8(99).u8(1).s, "只能同时堆一沙堡", nullptr},
+      {31001, Bytes().u8(99).u8(1).s, nullptr, nullptr},
+      {31001, Bytes().u8(99).u8(2).s, "比赛未开始", nullptr},
+      {28165, Bytes().u8(172).u32(30).s, nullptr, "你的生生造化丹消了30学点"},
+      {28201, Bytes().u8(172).u32(5).s, nullptr, "你的神佑丹消了5学点"},
+      {63555, Bytes().u8(172).u32(0).s, nullptr, "你的特级神佑丹消了0学点"},
+      {31001, Bytes().u8(172).u32(5).s, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + " " + testsupport::Hex(c.body));
+    Role().ClearInventory();
+    Item(c.item, 34, 0, "用品");
+    Give(c.item, 2, 100);
+    UseFromCell(c.item);
+    ASSERT_EQ(qel_CommandForm->FUsedItemCode, c.item);
+    EXPECT_EQ(qel_CommandForm->FUsedItemValue, 2);
+    EXPECT_EQ(qel_CommandForm->FUsedItemGrade, 100);
+    Sent();
+    qel_MessageForm->Clear();
+    TakeNotices();
+    Dispatch(184, c.body);
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{});
+    EXPECT_EQ(qel_MessageForm->FShowing, c.box != nullptr);
+    if (c.box) {
+      EXPECT_EQ(qel_MessageForm->Caption, G(c.box));
+    }
+  }
+  qel_MessageForm->Clear();
+}
+
+// A practice book's progress sets the known art's level and proficiency
+// and says so; an art the role does not know is not learnt by it.
+TEST_F(Family184, PracticeProgressUpdatesAKnownArt) {
+  Role().SetKongfu(1203, 2, 40);
+  const std::string name = KFManager().GetSkillName(1203);
+  TakeNotices();
+  Dispatch(184, Bytes().u8(9).u16(1203).u16(3).u32(125).s);
+  EXPECT_EQ(Role().GetKongfuLevel(1203), 3);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("修练「") + name + G("」，等级：3，熟练度：125")});
+  Dispatch(184, Bytes().u8(9).u16(1299).u16(3).u32(125).s);
+  EXPECT_FALSE(Role().KnowsKongfu(1299));
+  // A level and proficiency of 0 do not take a known art away.
+  Dispatch(184, Bytes().u8(9).u16(1203).u16(0).u32(0).s);
+  EXPECT_TRUE(Role().KnowsKongfu(1203));
+  Role().RemoveKongfu(1203);
+}
+
+// The timed states and the event's waits the server ends or starts.
+TEST_F(Family184, TheServerStartsAndEndsTimedStatesAndWaits) {
+  // 171: the practice cursor with its action from now.
+  qel_Cursor->Reset();
+  qel_NowTime += 50;
+  Dispatch(184, Bytes().u8(171).s);
+  EXPECT_EQ(qel_Cursor->Kind, 11);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+  EXPECT_EQ(qel_Cursor->ActionStart, qel_NowTime);
+  qel_Cursor->Reset();
+  // 173: the battle view's counter display with the number as text.
+  Dispatch(184, Bytes().u8(173).u32(0xFFFFFFFE).u16(65535).s);
+  const TZarn::TCounterDisplay& shown = Zarn().FCounterDisplay;
+  EXPECT_TRUE(shown.On);
+  EXPECT_EQ(shown.Value, -2);
+  EXPECT_EQ(shown.Text, "65535");
+  EXPECT_EQ(shown.Start, qel_NowTime);
+  Zarn().FCounterDisplay = {};
+  // 176: only a 1 ends the map event's wait for the server.
+  TPelk_EventPack pack;
+  TPelk_EventPack* saved = Pelk_Event;
+  Pelk_Event = &pack;
+  for (auto [flag, waits] :
+       {std::pair{uint8_t{0}, true}, std::pair{uint8_t{2}, true}, std::pair{uint8_t{1}, false}}) {
+    pack.FWaitVerdict = true;
+    Dispatch(184, Bytes().u8(176).u8(flag).s);
+    EXPECT_EQ(pack.FWaitVerdict, waits) << int(flag);
+  }
+  Pelk_Event = saved;
+}
+
+// 10: the server lets a map event's dialogue go on: the head that waits on
+// the server ends and the queue runs the next effect.
+TEST_F(Family184, TheEventTalkGoesOnWhenTheServerSaysSo) {
+  Tqel_SceneCtrl& scene = *qel_SceneCtrl;
+  scene.ClearEffects();
+  scene.AddEffect(nullptr);
+  scene.AddEffect(nullptr);
+  // Nothing waits: nothing is dropped.
+  Dispatch(184, Bytes().u8(10).s);
+  EXPECT_EQ(scene.FEffectCount, 2);
+  scene.FEffectBusy = true;
+  scene.WaitOnServer();
+  Dispatch(184, Bytes().u8(10).s);
+  EXPECT_EQ(scene.FEffectCount, 1);
+  EXPECT_FALSE(scene.FEffectBusy);
+  EXPECT_FALSE(scene.FHeadWaitsServer);
+  scene.ClearEffects();
+}
+
+// 181: a shown child takes its parent's disguise figure, code 0 takes it
+// off, and a child not shown is passed over without stopping the records.
+TEST_F(Family184, ChildrenTakeTheirParentsDisguise) {
+  ASSERT_NE(qel_Children, nullptr);
+  TMorv_ChildManager& kids = *qel_Children;
+  const int slot = kids.AddChild(ChildIdOfRole(5001));
+  ASSERT_GE(slot, 0);
+  TMorv_ChildMan& child = *kids.GetChild(slot);
+  Dispatch(184, Bytes().u8(181).u32(4999).u16(5).u32(5001).u16(13).s);
+  EXPECT_EQ(child.FAsNpc, 1);
+  EXPECT_EQ(child.FNpcSprite, 134);
+  Dispatch(184, Bytes().u8(181).u32(5001).u16(0).s);
+  EXPECT_EQ(child.FAsNpc, 0);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(181).u32(5001).u16(7).u8(1).s), ERangeError);
+  EXPECT_EQ(child.FNpcSprite, 8);  // the whole record before the cut applies
+  kids.RemoveChild(ChildIdOfRole(5001));
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ void Tqel_SceneCtrl::WaitOnServer() {
   FHeadWaitSince = qel_NowTime;
 }
 
+void Tqel_SceneCtrl::ContinueEventTalk() {
+  if (FEffectBusy && FHeadWaitsServer) DropCurrentEffect();
+}
+
 bool Tqel_SceneCtrl::ChooseEffectOption(int32_t option) {
   if (FEffectQueue.empty() || !Pelk_Event) return false;
   const auto& pairs = FEffectQueue.front().FPairs;

@@ -212,6 +212,12 @@ class Tqel_SceneCtrl : public TSceneService {
   void AnswerEventWait(bool ok);
   // The head waits on the server alone: dropped after 20 s without an answer.
   void WaitOnServer();
+  // The server's word that the map event's dialogue goes on: a head that
+  // waits on the server alone ends, and the effects queued after it (the
+  // event's next lines) run from the next tick. Nothing while none waits.
+  // SEAM: the event dialogue's own continuation comes with the map events'
+  // talk windows; until then this ends the wait.
+  void ContinueEventTalk();
   // The account name that the event and scene-change log lines end with.
   std::string AccountName() { return StageHost().AccountName(); }
 

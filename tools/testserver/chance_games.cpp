@@ -225,6 +225,10 @@ TChanceMessages PokeBoardMessages() {
   return {{kChanceActivity, body + cells}};
 }
 
+TChanceMessages BoxWheelMessages() {
+  return BoxPrizes();
+}
+
 TChanceMessages OnlineWheelMessages() {
   std::string body = ChanceSub(112);
   for (size_t i = 0; i < 22; ++i)
@@ -235,13 +239,16 @@ TChanceMessages OnlineWheelMessages() {
 
 bool TChanceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TChanceCue> kOptions[] = {
-      {"--ring-counter-on-shot", TChanceCue::RingCounter}};
+      {"--ring-counter-on-shot", TChanceCue::RingCounter},
+      {"--box-wheel-on-shot", TChanceCue::BoxWheel}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* TChanceShotCues::Usage() {
   return "  --ring-counter-on-shot FILE  once FILE exists the player stands at the town's\n"
-         "                  token-games counter, whose prize groups open the ring machine\n";
+         "                  token-games counter, whose prize groups open the ring machine\n"
+         "  --box-wheel-on-shot FILE  once FILE exists the sample treasure box's prizes\n"
+         "                  come (50/115) and open the treasure wheel\n";
 }
 
 void SendChanceCue(TestServer& server, TChanceCue cue) {
@@ -249,6 +256,8 @@ void SendChanceCue(TestServer& server, TChanceCue cue) {
     using R = sampledata::SampleTownRingSpot;
     server.SendSceneChange(3300, R::kX + 20, R::kY + 20, 4);
   }
+  if (cue == TChanceCue::BoxWheel)
+    for (const auto& [code, body] : BoxWheelMessages()) server.SendToClient(code, body);
 }
 
 }  // namespace testserver

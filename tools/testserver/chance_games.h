@@ -48,13 +48,16 @@ TChanceMessages ChanceCouponUseAnswer(const std::string& body, TChanceState& sta
 TChanceMessages PokeBoardMessages();
 // 50/112: the sample wheel's prizes.
 TChanceMessages OnlineWheelMessages();
+// 50/115: the sample treasure box's eighteen prizes, which open the
+// treasure wheel (the demo offers it without a box opened first).
+TChanceMessages BoxWheelMessages();
 
 class TestServer;
 
 // The cues the demo arms with a screenshot: the player put at the town's
 // token-games counter, whose service opens the prize-group choice of the
 // ring machine.
-enum class TChanceCue : uint8_t { RingCounter };
+enum class TChanceCue : uint8_t { RingCounter, BoxWheel };
 struct TChanceShotCues : TShotCues<TChanceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

@@ -62,4 +62,30 @@ TEST(ChanceGameAnswers, OtherRequestsAndTheirAnswers) {
   EXPECT_EQ(testserver::OnlineWheelMessages().at(0).second.size(), 1u + 22 * 4);
 }
 
+// The treasure wheel the demo is offered: each spin's prize is one of the
+// wheel's eighteen cells, so that the client's light finds its target.
+TEST(ChanceGameAnswers, TheOfferedBoxWheelsSpinsStopOnItsOwnCells) {
+  const auto offer = testserver::BoxWheelMessages();
+  ASSERT_EQ(offer.size(), 1u);
+  EXPECT_EQ(offer[0].first, 50);
+  const std::string& cells = offer[0].second;
+  ASSERT_EQ(cells.size(), 1u + 18 * 4);
+  EXPECT_EQ(static_cast<uint8_t>(cells[0]), 115);
+  testserver::TChanceState s;
+  for (int spin = 0; spin < 4; ++spin) {
+    SCOPED_TRACE(spin);
+    const auto answer = testserver::ChanceGameAnswer(ChanceReq({0x31, 0x9A}), s);
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_EQ(answer[0].second.size(), 5u);
+    EXPECT_EQ(static_cast<uint8_t>(answer[0].second[0]), 116);
+    bool onTheWheel = false;
+    for (size_t c = 0; c < 18; ++c)
+      onTheWheel |= cells.substr(1 + 4 * c, 4) == answer[0].second.substr(1);
+    EXPECT_TRUE(onTheWheel);
+  }
+  testserver::TChanceShotCues cues;
+  EXPECT_TRUE(cues.Parse("--box-wheel-on-shot", "shot.bmp"));
+  EXPECT_FALSE(cues.Parse("--box-wheel", "shot.bmp"));
+}
+
 }  // namespace

@@ -346,6 +346,11 @@ class Tqel_CommandForm : public Tqel_Form {
   // The item whose question, list or target cursor item use opened, for
   // the callbacks that answer it.
   TPendingItem FPending;
+  // The item last used from the bags: the server's answers to an item's
+  // use (the grill's food, the planting refusals, a pill's end) name it.
+  uint16_t FUsedItemCode = 0;
+  uint16_t FUsedItemValue = 0;
+  uint8_t FUsedItemGrade = 0;
   // A choice carried from one sea window to the next: the ship to aid,
   // picked on the sea; the window that reads it sets it back to 0.
   int32_t FPendingValue = 0;

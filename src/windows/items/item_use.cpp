@@ -344,6 +344,11 @@ void RunItemUse(TItemUse& u) {
     return;
   }
   if (u.State != 0 && u.State != 4) return;
+  if (qel_CommandForm) {
+    qel_CommandForm->FUsedItemCode = c;
+    qel_CommandForm->FUsedItemValue = u.Value;
+    qel_CommandForm->FUsedItemGrade = u.Grade;
+  }
   if (RefuseUnmetRequirements(c)) return;
   if (OwnMan() && OwnMan()->NowMap == 1802) {
     UseNotice("狱中不能使用任何物品");

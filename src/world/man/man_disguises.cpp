@@ -5,6 +5,7 @@
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
 #include "net/net_common.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
 
@@ -49,5 +50,20 @@ void ApplyDisguises(TNetMsgReader& body) {
     } else {
       man->FSpecialFigure = false;
     }
+  }
+}
+
+void ApplyChildDisguises(TNetMsgReader& body) {
+  while (body.Remaining() > 0) {
+    const int32_t parentId = body.ReadInt32();
+    const int32_t figure = DisguiseFigure(body.ReadWord());
+    // SEAM: the own child's disguise is kept by the command panel too, once
+    // the panel keeps the own disguise (see ApplyDisguises).
+    if (!qel_Children) continue;
+    TMorv_ChildMan* child =
+        qel_Children->GetChild(qel_Children->IndexOfChild(ChildIdOfRole(parentId)));
+    if (!child) continue;
+    child->FAsNpc = figure != 0 ? 1 : 0;
+    if (figure != 0) child->FNpcSprite = static_cast<uint16_t>(figure);
   }
 }

@@ -16,3 +16,10 @@ int32_t DisguiseFigure(uint16_t code);
 // last code. A record cut short raises ERangeError; the records before it
 // stay applied.
 void ApplyDisguises(TNetMsgReader& body);
+
+// The children's disguises of message 184's sub-code 181, after the
+// sub-code: 6-byte records of the parent's role id and the code, read to
+// the end. The child of that parent, when shown, takes the figure; code 0
+// takes it off. A record cut short raises ERangeError; the records before
+// it stay applied.
+void ApplyChildDisguises(TNetMsgReader& body);
