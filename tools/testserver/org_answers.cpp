@@ -132,6 +132,20 @@ std::pair<uint8_t, std::string> OwnOrgRecordLed(int32_t ownRoleId) {
   return {68, r + Str8(OrgGbk("铁匠铺"))};
 }
 
+bool IsExpelRequest(const std::string& body) {
+  return body.size() >= 5 && static_cast<uint8_t>(body[0]) == 80;
+}
+
+std::vector<std::pair<uint8_t, std::string>> ExpelAnswer(const std::string& body, int32_t ownRoleId,
+                                                         bool headsOrg) {
+  if (!IsExpelRequest(body)) return {};
+  constexpr char kNotTheHead = 25;
+  if (!headsOrg) return {{26, std::string(1, kNotTheHead)}};
+  const std::string member = body.substr(1, 4);
+  if (member == std::string(4, '\0')) return {};
+  return {{86, OrgU32(static_cast<uint32_t>(ownRoleId)) + member}};
+}
+
 bool IsLanternWishRequest(const std::string& body) {
   return body.size() >= 2 + 4 + 2 && static_cast<uint8_t>(body[0]) == 152 && body[1] == 1;
 }

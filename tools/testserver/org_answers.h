@@ -52,6 +52,15 @@ bool IsLanternWishRequest(const std::string& body);
 std::string LanternRiseBody(const std::string& request, uint16_t map, int32_t ownRoleId, int32_t x,
                             int32_t y, const std::string& ownNameGbk);
 
+// Expelling a member (80: the member's id, or 0 and his name): only the
+// organisation's head may; the head's request is answered with the
+// expulsion (86: the head's id, the member's id), anybody else's with the
+// result "not the head" (26, code 25). A name is not looked up: an
+// expulsion by name of the head is left unanswered.
+bool IsExpelRequest(const std::string& body);
+std::vector<std::pair<uint8_t, std::string>> ExpelAnswer(const std::string& body, int32_t ownRoleId,
+                                                         bool headsOrg);
+
 bool IsOrgRequest(const std::string& body);
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body);
 

@@ -72,6 +72,22 @@ TEST(SocialServerAnswers, TheHolyBeastCueMakesTheRoleHeadAndItsEndUndoesIt) {
   EXPECT_EQ(done[1], (std::pair<uint8_t, std::string>{157, Bytes().u8(6).u8(2).u16(1).u16(1).s}));
 }
 
+// Only the head expels: by id the expulsion is announced (86), anybody
+// else is told he is not the head (26/25).
+TEST(SocialServerAnswers, OnlyTheHeadExpelsAMember) {
+  const std::string byId = Bytes().u8(80).u32(30002).s;
+  const std::string byName = Bytes().u8(80).u32(0).raw("Ann").s;
+  EXPECT_FALSE(testserver::IsExpelRequest(Bytes().u8(80).u16(1).s));
+  EXPECT_TRUE(testserver::IsExpelRequest(byName));
+  const std::pair<uint8_t, std::string> refused{26, Bytes().u8(25).s};
+  for (const std::string& r : {byId, byName})
+    EXPECT_EQ(testserver::ExpelAnswer(r, 10001, false),
+              (std::vector<std::pair<uint8_t, std::string>>{refused}));
+  EXPECT_EQ(testserver::ExpelAnswer(byId, 10001, true),
+            (std::vector<std::pair<uint8_t, std::string>>{{86, Bytes().u32(10001).u32(30002).s}}));
+  EXPECT_TRUE(testserver::ExpelAnswer(byName, 10001, true).empty());
+}
+
 TEST(SocialServerAnswers, AGivenLanternRisesWithItsTopicAndGiver) {
   // 152/1: receiver 30002, lantern 40498, a topic of 8 bytes.
   const std::string request = Bytes().u8(152).u8(1).u32(30002).u16(40498).raw("abc     ").s;

@@ -639,6 +639,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  if (IsExpelRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ExpelAnswer(r.body, own, FOwnOrgHead)) SendToClient(code, body);
+    return;
+  }
   // A sky lantern given rises over the social spot, where the demo gives it.
   if (IsLanternWishRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
@@ -1176,6 +1181,8 @@ void TestServer::SendSocialCue(TSocialCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   using Spot = sampledata::SampleTownSocialSpot;
   if (cue == TSocialCue::SkyLantern) SendSceneChange(kTownMap, Spot::kX, Spot::kY, 4);
+  if (cue == TSocialCue::HolyBeast || cue == TSocialCue::HolyBeastDone)
+    FOwnOrgHead = cue == TSocialCue::HolyBeast;
   for (const auto& [code, body] : SocialCueMessages(cue, own)) SendToClient(code, body);
 }
 

@@ -676,6 +676,7 @@ class TestServer {
   TEscortDesk FEscort;
   TTablePairs FTablePairs;  // the shared hall, while TablePairs is on
   THolyBeastDesk FHolyBeast;  // the feeding unit and total of the beast
+  bool FOwnOrgHead = false;   // the role heads his organisation (a cue's)
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and

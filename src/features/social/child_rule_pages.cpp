@@ -2,12 +2,15 @@
 // works a life skill (page 7, four categories) and which dropped items it
 // picks up in battle (page 8). Rows are ticked, at most ten on each page;
 // the confirm button sends the ticked item numbers and the server's
-// message 191 confirms them.
+// message 191 confirms them. Page 9 is the assistant's own filter of the
+// resources to keep: any number of rows, kept in the settings store and
+// never sent.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 
+#include "app/shell/game_set.h"
 #include "features/social/child_windows.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -67,6 +70,39 @@ std::vector<uint16_t> RuleCategoryItems(int32_t category) {
   }
 }
 
+// The assistant's filter lists the same resources, its fishing list
+// longer.
+std::vector<uint16_t> RuleFilterItems(int32_t category) {
+  if (category == 4)
+    return RuleExpand({{44051, 44067}, {58249, 58249}, {28197, 28198}, {40937, 40939}});
+  return RuleCategoryItems(category);
+}
+
+// The numbers the filter keeps marks for without listing them.
+std::vector<uint16_t> RuleFilterExtras(int32_t category) {
+  switch (category) {
+    case 1:
+      return RuleExpand({{61724, 61744}, {36041, 36050}});
+    case 2:
+      return RuleExpand({{61745, 61765}, {36011, 36020}});
+    case 3:
+      return RuleExpand({{59601, 59607}, {59634, 59640}, {59667, 59673}});
+    case 4:
+      return RuleExpand({{59501, 59507}});
+    default:
+      return {};
+  }
+}
+
+// The settings store's mark rows of a category: 50 bytes for the listed
+// entries, 100 for the others.
+constexpr size_t kRuleShownRow = 50, kRuleExtraRow = 100, kRuleExtraRows = 200;
+size_t RuleMarkByte(int32_t category, size_t index, size_t shown) {
+  const size_t k = static_cast<size_t>(category - 1);
+  return index < shown ? kRuleShownRow * k + index
+                       : kRuleExtraRows + kRuleExtraRow * k + (index - shown);
+}
+
 // The battle drops the pick-up page offers, in its order (some twice).
 constexpr uint16_t kRulePickUpItems[90] = {
     33002, 31002, 27075, 20027, 27072, 24020, 12055, 12050, 12049, 14015, 33001, 31004, 31001,
@@ -105,6 +141,13 @@ int32_t RuleKeepTabAt(int32_t rx, int32_t ry) {
   return 0;
 }
 
+// The filter page's tab 1..4.
+int32_t RuleFilterTabAt(int32_t rx, int32_t ry) {
+  for (int32_t t = 1; t <= kRuleCategories; ++t)
+    if (RuleInside(rx, ry, 50 + 55 * (t - 1), 44, 82 + 55 * (t - 1), 60)) return t;
+  return 0;
+}
+
 bool RuleOnLink(int32_t rx, int32_t ry) {
   return RuleInside(rx, ry, 46, 75, 174, 91);
 }
@@ -139,16 +182,21 @@ void TMorv_ChildMenu::BuildRulePage() {
 }
 
 std::vector<uint16_t>& TMorv_ChildMenu::RuleItems() {
-  return FRuleItems[FPage == kKeepPage ? std::clamp<size_t>(FCategory, 1, 4) : 0];
+  return FRuleItems[FPage == kPickUpPage ? 0 : std::clamp<size_t>(FCategory, 1, 4)];
 }
 
 std::vector<uint8_t>& TMorv_ChildMenu::RuleMarks() {
-  return FRuleMarks[FPage == kKeepPage ? std::clamp<size_t>(FCategory, 1, 4) : 0];
+  return FRuleMarks[FPage == kPickUpPage ? 0 : std::clamp<size_t>(FCategory, 1, 4)];
 }
 
 void TMorv_ChildMenu::ListRuleNames() {
   FRuleNames.clear();
-  for (uint16_t code : RuleItems()) FRuleNames.push_back(RuleItemName(code));
+  const size_t list = FPage == kPickUpPage ? 0 : std::clamp<size_t>(FCategory, 1, 4);
+  const std::vector<uint16_t>& items = RuleItems();
+  // Page 9 lists only its table's entries.
+  const size_t shown =
+      FPage == kFilterPage ? std::min(FRuleShown[list], items.size()) : items.size();
+  for (size_t i = 0; i < shown; ++i) FRuleNames.push_back(RuleItemName(items[i]));
   if (!FRuleBar) return;
   FRuleBar->ScrollToTop();
   FRuleBar->SetItemCount(static_cast<int32_t>(FRuleNames.size()));
@@ -156,13 +204,31 @@ void TMorv_ChildMenu::ListRuleNames() {
 
 void TMorv_ChildMenu::RecountMarks() {
   int32_t n = 0;
-  const size_t first = FPage == kKeepPage ? 1 : 0, last = FPage == kKeepPage ? 4 : 0;
+  const size_t first = FPage == kPickUpPage ? 0 : 1, last = FPage == kPickUpPage ? 0 : 4;
   for (size_t k = first; k <= last; ++k)
     n += static_cast<int32_t>(std::count(FRuleMarks[k].begin(), FRuleMarks[k].end(), 1));
   FMarkCount = static_cast<uint8_t>(std::min(n, 255));
 }
 
 void TMorv_ChildMenu::FillRuleLists() {
+  if (FPage == kFilterPage) {
+    FCategory = 1;
+    for (int32_t k = 1; k <= kRuleCategories; ++k) {
+      const auto at = static_cast<size_t>(k);
+      FRuleItems[at] = RuleFilterItems(k);
+      FRuleShown[at] = FRuleItems[at].size();
+      for (uint16_t extra : RuleFilterExtras(k)) FRuleItems[at].push_back(extra);
+      FRuleMarks[at].assign(FRuleItems[at].size(), 0);
+      for (size_t i = 0; qel_GameSet && i < FRuleItems[at].size(); ++i) {
+        const size_t b = RuleMarkByte(k, i, FRuleShown[at]);
+        if (b < static_cast<size_t>(kFilterFlagCount))
+          FRuleMarks[at][i] = qel_GameSet->FFilterFlags[b] != 0 ? 1 : 0;
+      }
+    }
+    RecountMarks();
+    ListRuleNames();
+    return;
+  }
   const std::array<uint16_t, 10> none{};
   const std::array<uint16_t, 10>& chosen = !qel_Children        ? none
                                            : FPage == kKeepPage ? qel_Children->FKeepRuleItems
@@ -218,7 +284,8 @@ void TMorv_ChildMenu::ToggleRuleRow(int32_t index) {
   std::vector<uint8_t>& marks = RuleMarks();
   if (index < 0 || index >= static_cast<int32_t>(marks.size())) return;
   uint8_t& mark = marks[static_cast<size_t>(index)];
-  if (mark == 0 && FMarkCount >= kRuleLimit) {
+  // The assistant's filter has no limit.
+  if (mark == 0 && FMarkCount >= kRuleLimit && FPage != kFilterPage) {
     if (qel_NoteForm) qel_NoteForm->AddNotice(RuleGbk("最多只能设定10项"), 0);
     return;
   }
@@ -227,9 +294,18 @@ void TMorv_ChildMenu::ToggleRuleRow(int32_t index) {
 }
 
 void TMorv_ChildMenu::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (FPage != kKeepPage && FPage != kPickUpPage) return;
+  if (!IsRulePage()) return;
   const int32_t rx = x - Left, ry = y - Top;
-  if (FPage == kKeepPage) {
+  if (FPage == kFilterPage) {
+    const int32_t tab = RuleFilterTabAt(rx, ry);
+    if (tab != 0) {
+      if (tab != FCategory) {
+        FCategory = static_cast<uint16_t>(tab);
+        ListRuleNames();
+      }
+      return;
+    }
+  } else if (FPage == kKeepPage) {
     if (RuleOnLink(rx, ry)) {
       FillChoiceListByMessage(kRuleLocalLists, kRuleDestinationList, {});
       return;
@@ -303,6 +379,22 @@ void TMorv_ChildMenu::ItemNameAnswered(bool ok, const std::string& text) {
 }
 
 void TMorv_ChildMenu::ConfirmRules() {
+  if (FPage == kFilterPage) {
+    if (qel_GameSet) {
+      for (int32_t k = 1; k <= kRuleCategories; ++k) {
+        const auto at = static_cast<size_t>(k);
+        for (size_t i = 0; i < FRuleMarks[at].size(); ++i) {
+          const size_t b = RuleMarkByte(k, i, FRuleShown[at]);
+          if (b < static_cast<size_t>(kFilterFlagCount))
+            qel_GameSet->FFilterFlags[b] = FRuleMarks[at][i];
+        }
+      }
+      qel_GameSet->BuildFilteredCodes();
+    }
+    if (qel_NoteForm) qel_NoteForm->AddNotice(RuleGbk("设定技能要保留的资源 完成"), 0);
+    CloseWindow();
+    return;
+  }
   std::array<uint16_t, kRuleLimit> chosen{};
   size_t n = 0;
   const size_t first = FPage == kKeepPage ? 1 : 0, last = FPage == kKeepPage ? 4 : 0;
@@ -348,6 +440,15 @@ void TMorv_ChildMenu::PaintRulePage(const Tqel_MenuHandler& handler) {
     char count[8];
     std::snprintf(count, sizeof count, "%2d", FMarkCount);
     RuleText(Left + 110, Top + 115, kRuleWhite, 0, count);
+  } else if (FPage == kFilterPage) {
+    const int32_t hovered = RuleFilterTabAt(mx, my);
+    for (int32_t t = 1; t <= kRuleCategories; ++t) {
+      const bool lit = t == hovered || t == FCategory;
+      RuleText(Left + 50 + 55 * (t - 1), Top + 44, kRuleWhite, lit ? kRuleBlue : 0,
+               RuleGbk(kRuleTabs[t - 1]));
+    }
+    RuleText(Left + 46, Top + 75, kRuleGrey, 0, RuleGbk("(设定做技能时获得资源的筛选)"));
+    RuleText(Left + 46, Top + 95, kRuleWhite, 0, RuleGbk("(黑方块->保留,白方块->舍弃)"));
   } else {
     RuleText(Left + 70, Top + 44, kRuleWhite, kRuleBlue, RuleGbk("设定捡取物品"));
     RuleText(Left + 180, Top + 44, kRuleWhite, RuleOnAllDrops(mx, my) ? kRuleBlue : 0,

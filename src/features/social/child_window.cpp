@@ -119,7 +119,7 @@ int32_t TMorv_ChildMenu::LoadLimit() {
   return 50;
 }
 
-TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= kPickUpPage ? page : 1) {
+TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= kFilterPage ? page : 1) {
   const CwTPageLayout l = CwLayoutOf(FPage);
   SetBounds(l.Left, l.Top, l.Width, l.Height);
   SetBorderWidth(0);
@@ -136,7 +136,7 @@ TMorv_ChildMenu::TMorv_ChildMenu(uint8_t page) : FPage(page >= 1 && page <= kPic
   if (FPage == kStatusPage || FPage == kSkillPage) BuildStatusPage();
   if (FPage == kEquipPage) BuildEquipPage();
   if (FPage >= kSellPage && FPage <= kTakePage) BuildItemPage();
-  if (FPage == kKeepPage || FPage == kPickUpPage) BuildRulePage();
+  if (IsRulePage()) BuildRulePage();
 }
 
 TMorv_ChildMenu::~TMorv_ChildMenu() {
@@ -216,7 +216,7 @@ void TMorv_ChildMenu::ShowPage() {
     FCountSnapshot = qel_Children->CountOwnChildEntries();
   }
   if (FPage == kTakePage) TakeSnapshots();
-  if (FPage == kKeepPage || FPage == kPickUpPage) FillRuleLists();
+  if (IsRulePage()) FillRuleLists();
   FPortraitPic = UiPicIndex(portraitName);
   if (FPath) {
     FFramePic = UiPicIndex("inf003");
@@ -371,7 +371,7 @@ void TMorv_ChildMenu::UnequipDone(int32_t slotIndex) {
 void TMorv_ChildMenu::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
   if (FPage == kStatusPage || FPage == kSkillPage) return PaintStatus();
-  if (FPage == kKeepPage || FPage == kPickUpPage) return;  // drawn with the hover
+  if (IsRulePage()) return;  // drawn with the hover
   if (FPage == kEquipPage) {
     FChildGrid->Paint();
     for (TMorv_Grid* c : FCells) c->Paint();
@@ -442,7 +442,7 @@ void TMorv_ChildMenu::PaintStatus() {
 void TMorv_ChildMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (FPage == kKeepPage || FPage == kPickUpPage) PaintRulePage(handler);
+  if (IsRulePage()) PaintRulePage(handler);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }

@@ -63,7 +63,8 @@ class TMorv_ChildMenu : public Tqel_Form {
  public:
   // The pages.
   static constexpr uint8_t kStatusPage = 1, kSkillPage = 2, kEquipPage = 3, kSellPage = 4,
-                           kPutPage = 5, kTakePage = 6, kKeepPage = 7, kPickUpPage = 8;
+                           kPutPage = 5, kTakePage = 6, kKeepPage = 7, kPickUpPage = 8,
+                           kFilterPage = 9;
   // The rule pages' lists: the resources kept (four categories) and the
   // items picked up in battle, at most this many marked.
   static constexpr int32_t kRuleLimit = 10;
@@ -98,8 +99,9 @@ class TMorv_ChildMenu : public Tqel_Form {
   void ReturnAll();
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // The rule pages (7, 8): the lists filled from the tables and the
-  // child's numbers, the rows the scroll bar shows, the marks.
+  // The rule pages (7, 8, 9): the lists filled from the tables and the
+  // child's numbers (7, 8) or the settings store's marks (9), the rows the
+  // scroll bar shows, the marks.
   void FillRuleLists();
   // The list index of the row under a window-relative point, -1 for none.
   int32_t RuleRowAt(int32_t rx, int32_t ry) const;
@@ -109,7 +111,8 @@ class TMorv_ChildMenu : public Tqel_Form {
   void KeepAllAnswered(bool ok);
   void PickUpAllAnswered(bool ok);
   void ItemNameAnswered(bool ok, const std::string& text);
-  // The list of the current category (page 7) or the one list (page 8).
+  bool IsRulePage() const { return FPage >= kKeepPage && FPage <= kFilterPage; }
+  // The list of the current category (pages 7, 9) or the one list (page 8).
   std::vector<uint16_t>& RuleItems();
   std::vector<uint8_t>& RuleMarks();
 
@@ -147,8 +150,11 @@ class TMorv_ChildMenu : public Tqel_Form {
   TMorv_Grid* FTransfer = nullptr;  // pages 4 (the sale list), 5, 6
   Tqel_Button* FConfirm = nullptr;
   Tqel_Button* FReturnAll = nullptr;
-  // Pages 7, 8: index 0 is page 8's list, 1..4 page 7's categories.
+  // Pages 7..9: index 0 is page 8's list, 1..4 the categories of pages 7
+  // and 9; page 9's lists go on past the rows shown with numbers it keeps
+  // marks for without listing them.
   std::array<std::vector<uint16_t>, 5> FRuleItems;
+  std::array<size_t, 5> FRuleShown{};
   std::array<std::vector<uint8_t>, 5> FRuleMarks;
   std::vector<std::string> FRuleNames;
   uint8_t FMarkCount = 0;

@@ -23,6 +23,8 @@
 #include "tests/support/test_items.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/child_lists.h"
+#include "windows/panels/special_form.h"
+#include "app/shell/game_set.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/man/children.h"
 #include "world/man/man.h"
@@ -558,6 +560,49 @@ TEST_F(ChildWindows, PickingUpEveryDropIsAskedAndSentAlone) {
   ASSERT_TRUE(qel_OKCancelForm->Visible);
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 1A 01"});
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_ChildMenu, nullptr);
+}
+
+// The assistant's filter: the special options' child filter switched on
+// opens page 9 with the settings store's marks, the fishing list longer;
+// confirming writes every mark back, those of numbers never listed too.
+TEST_F(ChildWindows, TheFilterPageKeepsItsMarksInTheSettingsStore) {
+  ReceiveOwnChild({});
+  qel_GameSet->FFilterFlags[1] = 1;    // a log shown on the first tab
+  qel_GameSet->FFilterFlags[221] = 1;  // a first-tab number never shown
+  qel_GameSet->FFilterFlags[150] = 0;
+  OpenSpecialForm();
+  ASSERT_NE(qel_SpecialForm, nullptr);
+  if (qel_SpecialForm->FOptions[Tqel_SpecialForm::kChildFilterOption] != 0)
+    qel_SpecialForm->Toggle(Tqel_SpecialForm::kChildFilterOption);
+  ASSERT_EQ(qel_ChildMenu, nullptr);
+  qel_SpecialForm->Toggle(Tqel_SpecialForm::kChildFilterOption);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  TMorv_ChildMenu& w = Window();
+  EXPECT_EQ(w.FPage, TMorv_ChildMenu::kFilterPage);
+  EXPECT_EQ(w.FRuleNames.size(), 7u) << "the numbers kept unshown are not listed";
+  EXPECT_EQ(w.FRuleItems[1].size(), 7u + 31u);
+  EXPECT_EQ(w.FRuleMarks[1][1], 1);
+  EXPECT_EQ(w.FRuleMarks[1][7 + 21], 1);
+  // The fishing tab (its fourth) lists 23 rows; more than ten may be ticked.
+  w.MouseDown(0, w.Left + 50 + 55 * 3 + 5, w.Top + 50);
+  EXPECT_EQ(w.FCategory, 4);
+  EXPECT_EQ(w.FRuleNames.size(), 23u);
+  for (int32_t i = 0; i < std::min(w.FRuleBar->VisibleRows, 11); ++i) ClickRuleRow(w, i);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(w.FRuleMarks[4][0], 1);
+  w.FConfirm->MouseDown(0, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{CwtKidG("设定技能要保留的资源 完成")});
+  EXPECT_TRUE(SentHex().empty()) << "the filter stays on this machine";
+  EXPECT_EQ(qel_GameSet->FFilterFlags[150], 1);
+  EXPECT_EQ(qel_GameSet->FFilterFlags[1], 1);
+  EXPECT_EQ(qel_GameSet->FFilterFlags[221], 1);
+  // The store's list of resources to discard follows the marks.
+  const auto& discarded = qel_GameSet->FFilteredCodes;
+  EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 44152), 0);
+  EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 44051), 0);
+  EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 44151), 1);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(qel_ChildMenu, nullptr);
 }

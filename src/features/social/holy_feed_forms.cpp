@@ -97,7 +97,8 @@ int32_t Tdosk_HolyGrowItem::CountHeld(uint16_t item, uint16_t value) {
 
 void Tdosk_HolyGrowItem::Fill() {
   for (std::vector<TGridItem>& list : FBag->TabLists) list.assign(1, TGridItem{});
-  std::fill(FBag->ScrollRows.begin(), FBag->ScrollRows.end(), 0);
+  // The empty tabs go back to their top; the feed tab keeps its place.
+  for (size_t t = 0; t < 3 && t < FBag->ScrollRows.size(); ++t) FBag->ScrollRows[t] = 0;
   if (!qel_Role1 || FBag->TabListCount() < 4 || !InHeadquartersMap()) return;
   const int32_t length = std::min(qel_Role1->FBagLength[kFeedMaterialBag], kBagSize);
   FBag->TabLists[3].clear();

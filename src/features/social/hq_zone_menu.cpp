@@ -242,7 +242,9 @@ void Tdosk_ZoneCompound::Fill() {
   FBag->TabLists[2].assign(1, TGridItem{});
   FBag->TabLists[1].clear();
   FBag->TabLists[3].clear();
-  std::fill(FBag->ScrollRows.begin(), FBag->ScrollRows.end(), 0);
+  // The empty tabs go back to their top.
+  for (size_t t : {size_t{0}, size_t{2}})
+    if (t < FBag->ScrollRows.size()) FBag->ScrollRows[t] = 0;
   for (int bag : {kZoneNecklaceBag, kZoneStoneBag}) {
     const uint16_t wanted = bag == kZoneNecklaceBag ? necklace : stone;
     const int32_t length = std::min(qel_Role1->FBagLength[bag], kBagSize);

@@ -8,7 +8,10 @@
 #include "features/social/holy_beast.h"
 #include "features/social/holy_feed_forms.h"
 #include "gui/widgets/morv_grid.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "windows/items/item_form_fixture.h"
 #include "windows/social_windows_service.h"
 #include "world/lists/sect_org_lists.h"
@@ -133,6 +136,28 @@ TEST_F(HqZoneMenuTest, TheOptionsAreHitByTheirLinesAndAClickBetweenThemClosesThe
   EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// The option under the mouse is drawn on green; the others are not.
+TEST_F(HqZoneMenuTest, TheOptionUnderTheMouseIsLit) {
+  texttest::FixtureFonts fonts;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Tdosk_ZoneCompound_Pop* menu = ClickBuilding(93);
+  ASSERT_NE(menu, nullptr);
+  const int32_t l = menu->Left, t = menu->Top;
+  qel_MenuHandler->MouseMove(0, l + 40, t + 45 + 25 * 2 + 8);
+  surface.Fill(0);
+  menu->PaintAndHitTest(*qel_MenuHandler);
+  const auto lit = [&](int32_t i) {
+    return testsupport::CountColour(surface, l + 18, t + 45 + 25 * i, l + 180, t + 61 + 25 * i,
+                                    0x07E0);
+  };
+  EXPECT_GT(lit(2), 100);
+  EXPECT_EQ(lit(1), 0);
+  EXPECT_EQ(lit(3), 0);
+  qel_BackSurface = saved;
 }
 
 TEST_F(HqZoneMenuTest, UpgradingTheBeastIsTheLeadersAndRaisingItNeedsAnUpgradedBeast) {

@@ -94,6 +94,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
   void OpenChildPickUpRules() override { OpenChildWindow(TMorv_ChildMenu::kPickUpPage); }
+  void OpenChildResourceFilter() override { OpenChildWindow(TMorv_ChildMenu::kFilterPage); }
   void OpenSectItemDeposit() override { ::OpenSectItemDeposit(); }
   void OpenMedicineStore() override { ::OpenMedicineStore(); }
   void HandleHqBuildingClick(int32_t kind) override { ::HandleHqBuildingClick(kind); }

@@ -14,6 +14,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/dialogs/stage_form_life.h"
+#include "world/man/children.h"
 
 TSpecialOptionsHost* qel_SpecialOptionsHost = nullptr;
 Tqel_SpecialForm* qel_SpecialForm = nullptr;
@@ -184,8 +185,10 @@ void Tqel_SpecialForm::Toggle(int32_t option) {
     const bool full = FModeLabel == plat::Utf8ToGbk(kFullScreenLabel);
     FModeLabel = plat::Utf8ToGbk(full ? kWindowedLabel : kFullScreenLabel);
   }
-  // SEAM: option 26 switched on opens the child management window on its
-  // page 9 once that window exists.
+  // Switched on, the child filter option opens the child window's filter
+  // page (when no child window is open).
+  if (option == kChildFilterOption && o && qel_ChildWindowService)
+    qel_ChildWindowService->OpenChildResourceFilter();
 }
 
 void Tqel_SpecialForm::PasswordAnswer(bool ok, const std::string& text) {

@@ -37,6 +37,7 @@ class Tqel_SpecialForm : public Tqel_Form {
   static constexpr int32_t kOptionCount = 32;
   static constexpr int32_t kDisplayOption = 23;
   static constexpr int32_t kReconnectOption = 21;
+  static constexpr int32_t kChildFilterOption = 26;
 
   Tqel_SpecialForm();
   ~Tqel_SpecialForm() override;

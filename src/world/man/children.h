@@ -216,6 +216,8 @@ class TChildWindowService {
   virtual void OwnChildClicked() {}
   // The battle assistance list's first line: the pick-up rule page.
   virtual void OpenChildPickUpRules() {}
+  // The special options' child filter switched on: the filter page.
+  virtual void OpenChildResourceFilter() {}
 };
 extern TChildWindowService* qel_ChildWindowService;
 
