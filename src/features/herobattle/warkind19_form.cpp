@@ -184,6 +184,11 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   qel_BattleHeroHud = this;
   qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
   qel_TalkTargetTaker = [this](int32_t id) { SetTalkTarget(id); };
+  qel_TalkNameTaker = [this](const std::string& name) {
+    if (!Visible) return false;
+    SetTalkTargetByName(true, name);
+    return true;
+  };
 }
 
 Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
@@ -191,6 +196,7 @@ Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
   if (qel_BattleHeroHud == this) qel_BattleHeroHud = nullptr;
   qel_ChannelPopTaker = nullptr;
   qel_TalkTargetTaker = nullptr;
+  qel_TalkNameTaker = nullptr;
 }
 
 uint8_t Tdosk_Warkind_19_Form::SlotState(int slot) const {
