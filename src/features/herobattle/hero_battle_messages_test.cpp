@@ -504,6 +504,28 @@ TEST_F(HeroBattleCommands, ASkillKeyArmsTheSkillsRangeAreaAndLevel) {
   EXPECT_EQ(F().Cell(21, 30).MoveMark, 0);
 }
 
+// The clock counts from the program's start: in its first seconds a skill
+// never used is not cooling, and strikes; once used it cools for 5 s.
+TEST_F(HeroBattleCommands, ASkillNeverUsedStrikesInTheProgramsFirstSecondsThenCools) {
+  qel_NowTime = 3000;
+  Zarn().BattleKeyDown('S', false);
+  ASSERT_EQ(Hud().FCommandMode, 3);
+  Frame();
+  ClickCell(21, 30, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderAction});
+  // The server reports the use; the same skill may not be armed again
+  // until its cooling time has passed.
+  Hud().SkillUsed(4079);
+  EXPECT_EQ(Hud().FSkillSlots[0].FLastUse, 3000u);
+  Zarn().BattleKeyDown('B', false);
+  qel_NowTime = 8000;
+  Zarn().BattleKeyDown('S', false);
+  EXPECT_NE(Hud().FCommandMode, 3);
+  qel_NowTime = 8001;
+  Zarn().BattleKeyDown('S', false);
+  EXPECT_EQ(Hud().FCommandMode, 3);
+}
+
 TEST_F(HeroBattleCommands, WhileStoppedAClickOnAHeroWatchesItAndARightClickComesBack) {
   Zarn().BattleKeyDown('B', false);
   ASSERT_EQ(Hud().FCommandMode, 2);
