@@ -56,8 +56,8 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
   Tqel_ControlForm* bar = qel_ControlForm;
   switch (action) {
     case THotKeyAction::FoldInterface:
-      // SEAM: in battle mode 19 the mode-19 HUD also drops its selection of
-      // the own hero; that HUD comes with the team hero battle.
+      // The hero battle's bar has already heard of the key through the
+      // battle's input (its ability menu closes).
       if (bar) bar->FoldInterface();
       return;
     case THotKeyAction::AltF4:

@@ -36,7 +36,10 @@ bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
   const int h = hud.CurrentHero();
   const Human& own = FSide1Units[0];
   const bool self = major == own.CellMajor && minor == own.CellMinor;
-  if (hud.SlotState(s) == 2 &&
+  // A skill never used (last use 0) is not cooling: the clock counts from
+  // the program's start, so its first seconds would otherwise hold back
+  // every skill with a cooling time.
+  if (hud.SlotState(s) == 2 && hud.SlotLastUse(s) != 0 &&
       static_cast<int64_t>(qel_NowTime) - hud.SlotLastUse(s) < int64_t{hud.SlotCooling(s)} * 1000)
     return false;
   const int32_t a = own.ActionCode;

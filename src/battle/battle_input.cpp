@@ -56,7 +56,6 @@ void TZarn::BattleKeyDown(uint16_t key, bool) {
       qel_BattleHeroHud->HotKey(key);
       return;
     }
-    if (key == 27) qel_BattleHeroHud->EscapeKey();
   }
   const int flag = ScrollFlagOf(key);
   if (flag >= 0) ZarnFight->FScrollKeys[static_cast<size_t>(flag)] = 1;

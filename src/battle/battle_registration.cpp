@@ -1,6 +1,7 @@
 // The battle registers its message routes here, and installs its controller
 // as the scene's battle service (which the stage's input, the frame loop and
 // the link ask), since the layers below cannot reach up to it.
+#include "battle/battle_hero.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_rules_answers.h"
 #include "battle/zarn.h"
@@ -94,6 +95,10 @@ class TBattleScreenInput : public TBattleInput {
   }
   void BattleKeyUp(uint16_t& key, TShiftState) override {
     if (qel_BattleViewService) qel_BattleViewService->BattleKeyUp(key);
+  }
+  // The hero battle's bar closes its ability menu.
+  void EscapeKey() override {
+    if (Zarn().FBattleKind == 19 && qel_BattleHeroHud) qel_BattleHeroHud->EscapeKey();
   }
 };
 

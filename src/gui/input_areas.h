@@ -97,6 +97,9 @@ class TBattleInput {
   // The battle's key handler; shiftA is true exactly for Shift+A.
   virtual void BattleKeyDown(uint16_t /*key*/, bool /*shiftA*/) {}
   virtual void BattleKeyUp(uint16_t&, TShiftState) {}
+  // Esc in the game, which the hot-key chain claims before any routing: the
+  // battle's own bars may have a menu to close.
+  virtual void EscapeKey() {}
 };
 
 // The scene's game modes: a running mini-game, the dice screen (scene kind

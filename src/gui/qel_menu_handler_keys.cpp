@@ -85,6 +85,7 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
   const bool barVisible = bar && bar->Visible;
 
   if (key == kVkEscape) {  // ends on every stage, acting only in the game
+    if (game && battle) Input.Battle().EscapeKey();
     if (game) Host->HotKey(THotKeyAction::FoldInterface, 0, MouseX, MouseY);
     return true;
   }

@@ -3,8 +3,9 @@
 // server's message 252 starts the battle; the battle bar shows the own
 // hero's bars under the grid, the O key opens its ability menu and a click
 // on the first skill learns it (0xD1 0x0B 1), the move button and a grid
-// cell walk the own hero there (its new cell goes out, 0xD1 0x0C), and when
-// the battle ends the map gives the control bar back.
+// cell walk the own hero there (its new cell goes out, 0xD1 0x0C), the
+// skill's hint stands above the bar, a line typed in the bar's chat line
+// goes out, and when the battle ends the map gives the control bar back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +37,16 @@ constexpr const char* kHeroRoadAfterLogin =
     "7450 click 400 250\n"
     "7500 move 700 560\n"
     "9000 shot hero-moved.bmp\n"
-    "11000 shot hero-end.bmp\n"
-    "11100 close\n";
+    "9100 move 650 548\n"
+    "9400 shot hero-hint.bmp\n"
+    "9500 move 640 590\n"
+    "9550 click 640 590\n"
+    "9600 text herochat\n"
+    "9700 key Return\n"
+    "9800 move 700 560\n"
+    "10000 shot hero-chat.bmp\n"
+    "12000 shot hero-end.bmp\n"
+    "12100 close\n";
 
 bool Near(const Rgb& c, int r, int g, int b) {
   return std::abs(c.r - r) <= 24 && std::abs(c.g - g) <= 24 && std::abs(c.b - b) <= 24;
@@ -64,7 +73,7 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
       started = true;
       server.SendHeroBattleCue(testserver::THeroBattleCue::Start);
     }
-    if (started && !ended && learned() && std::filesystem::exists(dir.path() / "hero-moved.bmp")) {
+    if (started && !ended && learned() && std::filesystem::exists(dir.path() / "hero-chat.bmp")) {
       ended = true;
       server.SendHeroBattleCue(testserver::THeroBattleCue::End);
     }
@@ -73,6 +82,12 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   EXPECT_TRUE(learned()) << RoadTrace(dir.path(), server);
   EXPECT_TRUE(arrived()) << "the move button and a grid cell walk the own hero\n"
                          << RoadTrace(dir.path(), server);
+  const auto& log = server.Requests();
+  EXPECT_TRUE(
+      std::any_of(log.begin(), log.end(),
+                  [](const auto& r) { return r.body.find("herochat") != std::string::npos; }))
+      << "the chat line's text goes out\n"
+      << RoadTrace(dir.path(), server);
   // Experience 340 of 500 fills 125 of the bar's 185 columns, qi 620 of
   // 800 fills 143.
   const std::string bar = ReadAll(dir.path() / "hero-bar.bmp");
@@ -82,6 +97,18 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   EXPECT_FALSE(Near(BmpPixel(bar, 18 + 130, 520), 220, 200, 60));
   const Rgb qi = BmpPixel(bar, 20, 548);
   EXPECT_TRUE(Near(qi, 200, 40, 40)) << qi.r << "," << qi.g << "," << qi.b;
+  // The skill's hint above the bar, in its green, where the moved hero's
+  // shot has none.
+  const std::string hint = ReadAll(dir.path() / "hero-hint.bmp");
+  const std::string moved = ReadAll(dir.path() / "hero-moved.bmp");
+  ASSERT_FALSE(hint.empty());
+  auto hintGreen = [](const std::string& shot) {
+    int n = 0;
+    for (int y = 390; y < 444; y += 2)
+      for (int x = 640; x < 800; x += 2) n += Near(BmpPixel(shot, x, y), 0, 170, 0) ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(hintGreen(hint), hintGreen(moved) + 100);
   // The battle over and the town again: the bar is gone.
   const std::string end = ReadAll(dir.path() / "hero-end.bmp");
   ASSERT_FALSE(end.empty());

@@ -1,5 +1,6 @@
 #include "testserver/hero_battle.h"
 
+#include "net/battle_wire.h"
 #include "platform/le_bytes.h"
 #include "testserver/battle_script.h"
 #include "testserver/population.h"
@@ -181,6 +182,15 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
     lebytes::PutU16(moves, static_cast<uint16_t>(25 + 2 * i));
   }
   out.emplace_back(kHeroMessage, moves);
+  // The own hero may act at once.
+  out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
+  return out;
+}
+
+THeroMessages HeroBattleOrderAnswer(uint8_t code) {
+  THeroMessages out;
+  if (battlewire::OrderLayout(code))
+    out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
   return out;
 }
 
@@ -234,11 +244,13 @@ void TestServer::SendHeroBattleCue(THeroBattleCue cue) {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   if (cue == THeroBattleCue::Start) {
     c.HeroBattle = THeroBattleState{};
+    c.HeroBattle.Running = true;
     SendSceneChange(kHeroBattleMap, kHeroBattleX, kHeroBattleY, 4);
     for (const auto& [code, body] : HeroBattleStartMessages(own, c.HeroBattle))
       SendToClient(code, body);
     return;
   }
+  c.HeroBattle.Running = false;
   for (const auto& [code, body] : HeroBattleEndMessages()) SendToClient(code, body);
   SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
 }

@@ -34,6 +34,7 @@ struct THeroBattleState {
   uint8_t SkillLevels[5] = {1, 0, 0, 0, 0};  // skills 1..4, then the all-ability points
   uint16_t Items[6] = {32201, 32202, 0, 0, 0, 0};
   uint8_t Counts[6] = {1, 2, 0, 0, 0, 0};
+  bool Running = false;  // from the start cue to the end cue
 };
 
 using THeroMessages = std::vector<std::pair<uint8_t, std::string>>;
@@ -46,6 +47,10 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
 THeroMessages HeroBattleEndMessages();
 
 bool IsHeroBattleRequest(const std::string& body);
+// The answer to the own hero's battle order (a move, an action, ...) while
+// the hero battle runs: the action granted again, as the server grants
+// every own order; nothing for a code that is no battle order.
+THeroMessages HeroBattleOrderAnswer(uint8_t code);
 THeroMessages HeroBattleAnswer(const std::string& body, int32_t ownRoleId, THeroBattleState& state);
 
 }  // namespace testserver

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/le_bytes.h"
+#include "testserver/battle_script.h"
 
 namespace {
 
@@ -13,8 +14,11 @@ using namespace testserver;
 TEST(HeroBattleScript, TheStartListsTheTeamsAndStartsOnTheFirstBattleMap) {
   THeroBattleState state;
   const THeroMessages m = HeroBattleStartMessages(7, state);
-  ASSERT_GE(m.size(), 2u);
-  for (const auto& [code, body] : m) EXPECT_EQ(code, 252);
+  ASSERT_GE(m.size(), 3u);
+  for (size_t i = 0; i + 1 < m.size(); ++i) EXPECT_EQ(m[i].first, 252);
+  // Last, the own hero's action is granted (198).
+  EXPECT_EQ(m.back().first, 198);
+  EXPECT_EQ(m.back().second, EncodeBattleMessage(198, {1}));
   // The list by teams: kind 3, four of team 1 with the own id first.
   const std::string& list = m[0].second;
   EXPECT_EQ(list.substr(0, 3), std::string("\x03\x03\x04", 3));
@@ -26,6 +30,16 @@ TEST(HeroBattleScript, TheStartListsTheTeamsAndStartsOnTheFirstBattleMap) {
   EXPECT_EQ((start.size() - 2) % (4 + 48 + 16 + 8), 0u);
   EXPECT_EQ((start.size() - 2) / 76, 8u);
   EXPECT_EQ(static_cast<uint8_t>(start[2 + 4 + 47]), state.SkillPoints);
+}
+
+TEST(HeroBattleScript, EveryBattleOrderIsGrantedAgain) {
+  for (const uint8_t order : {211, 215, 222}) {
+    const THeroMessages m = HeroBattleOrderAnswer(order);
+    ASSERT_EQ(m.size(), 1u) << int{order};
+    EXPECT_EQ(m[0].first, 198);
+  }
+  EXPECT_TRUE(HeroBattleOrderAnswer(252).empty());
+  EXPECT_TRUE(HeroBattleOrderAnswer(0xD1).empty());
 }
 
 TEST(HeroBattleScript, LearningAndItemsAnswerWithTheNewState) {

@@ -688,6 +688,11 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  if (Cur().HeroBattle.Running && !Cur().InBattle) {
+    const THeroMessages grant = HeroBattleOrderAnswer(static_cast<uint8_t>(r.code));
+    for (const auto& [code, body] : grant) SendToClient(code, body);
+    if (!grant.empty()) return;
+  }
   if (r.code == 49 && IsWcgRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : WcgAnswer(r.body, own, Cur().Wcg)) SendToClient(code, body);

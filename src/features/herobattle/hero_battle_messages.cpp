@@ -11,6 +11,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
+#include "world/role/role.h"
 #include "world/rules/kongfu_timing.h"
 #include "world/world_services.h"
 
@@ -104,8 +105,8 @@ void HeroChosen(TNetMsgReader& body) {
       break;
     }
   }
-  // SEAM: the own role's hero-chosen flag comes with the role's hero
-  // battle state; the hero-choice maps' NPCs read it.
+  // The own choice made, the statues no longer offer a hero.
+  if (id == DotaOwnId() && qel_Role1) qel_Role1->FMode19Flag = 1;
 }
 
 void ShowOwnSlot(int slot, bool allLevels) {
@@ -132,10 +133,12 @@ void ShowOwnSlot(int slot, bool allLevels) {
 void BattleStart(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   LoadDotaTables();
   const uint8_t kind = body.ReadByte();
-  if (kind == 1)
+  if (kind == 1) {
     EnterHeroBattle(stage, 1700100);
-  else if (kind >= 2 && kind <= 6)
+    if (qel_Role1) qel_Role1->FMode19Flag = 0;
+  } else if (kind >= 2 && kind <= 6) {
     EnterHeroBattle(stage, int32_t{DotaOwnMap()} * 100);
+  }
   while (!body.AtEnd()) ReadParticipantEntry(body, false);
   if (ZarnFight) HeroUnitBookkeeping(*ZarnFight);
   const int own = DotaSlotOf(DotaOwnId());

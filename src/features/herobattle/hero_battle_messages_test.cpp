@@ -122,6 +122,27 @@ TEST_F(HeroBattleMessages, ParticipantListsFillTheSlots) {
   EXPECT_EQ(DotaPlayer(1)->FPlayerId, 0);
 }
 
+// Sub-code 2: a player online chose a hero; the own choice marks the role
+// (the statues then offer no hero) until a first-map battle starts.
+TEST_F(HeroBattleMessages, AHeroChoiceIsToldAndTheOwnChoiceMarksTheRoleUntilTheBattle) {
+  AddPlayer(kOther, "Other");
+  AddPlayer(kOwnId, "Me");
+  Send(Bytes().u8(2).u32(kOther).u8(0).u8(3));
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().back(), "Other" + testsupport::Gbk(" 选择了  随机英雄"));
+  EXPECT_EQ(qel_Role1->FMode19Flag, 0);
+  const size_t told = Notices().size();
+  Send(Bytes().u8(2).u32(999).u8(1).u8(1));  // not online: nothing
+  EXPECT_EQ(Notices().size(), told);
+  Send(Bytes().u8(2).u32(kOwnId).u8(1).u8(1));
+  EXPECT_EQ(qel_Role1->FMode19Flag, 1);
+  // A start of another kind keeps the mark; kind 1 clears it.
+  Send(Bytes().u8(4).u8(7));
+  EXPECT_EQ(qel_Role1->FMode19Flag, 1);
+  Send(Bytes().u8(4).u8(1));
+  EXPECT_EQ(qel_Role1->FMode19Flag, 0);
+}
+
 TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHero) {
   Enter(17001);
   ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
@@ -481,6 +502,28 @@ TEST_F(HeroBattleCommands, ASkillKeyArmsTheSkillsRangeAreaAndLevel) {
   EXPECT_EQ(Hud().FCommandMode, 2);
   EXPECT_EQ(F().Cell(21, 30).AttackMark, 0);
   EXPECT_EQ(F().Cell(21, 30).MoveMark, 0);
+}
+
+// The clock counts from the program's start: in its first seconds a skill
+// never used is not cooling, and strikes; once used it cools for 5 s.
+TEST_F(HeroBattleCommands, ASkillNeverUsedStrikesInTheProgramsFirstSecondsThenCools) {
+  qel_NowTime = 3000;
+  Zarn().BattleKeyDown('S', false);
+  ASSERT_EQ(Hud().FCommandMode, 3);
+  Frame();
+  ClickCell(21, 30, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderAction});
+  // The server reports the use; the same skill may not be armed again
+  // until its cooling time has passed.
+  Hud().SkillUsed(4079);
+  EXPECT_EQ(Hud().FSkillSlots[0].FLastUse, 3000u);
+  Zarn().BattleKeyDown('B', false);
+  qel_NowTime = 8000;
+  Zarn().BattleKeyDown('S', false);
+  EXPECT_NE(Hud().FCommandMode, 3);
+  qel_NowTime = 8001;
+  Zarn().BattleKeyDown('S', false);
+  EXPECT_EQ(Hud().FCommandMode, 3);
 }
 
 TEST_F(HeroBattleCommands, WhileStoppedAClickOnAHeroWatchesItAndARightClickComesBack) {

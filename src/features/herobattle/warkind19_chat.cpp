@@ -129,9 +129,23 @@ void Tdosk_Warkind_19_Form::ShowChannel(int32_t channel) {
 void Tdosk_Warkind_19_Form::SetChannel(int32_t channel) {
   ShowChannel(channel);
   if (qel_MenuHandler && FEditor && Visible) qel_MenuHandler->SetFocus(FEditor);
-  // SEAM: channel 1 also resets and focuses the whisper-partner input,
-  // unless the link runs on its reconnect connection; the input comes
-  // with the panel's whisper partner by name.
+  // The whisper channel asks for a partner by name; on the cross-server
+  // link the names of the other servers' players are not known.
+  TControlBarHost& host = ControlBarHost();
+  if (channel == 1 && !host.CrossServerLink()) host.OpenWhisperNameDialog();
+}
+
+void Tdosk_Warkind_19_Form::SetTalkTargetByName(bool ok, const std::string& name) {
+  if (!ok) return;
+  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
+  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+  if (!p) {
+    HudNotice(name + HudGbk(" 不在游戏中"));
+    return;
+  }
+  FTalkTarget = p->FRoleId;
+  Echo(HudGbk("交谈对象设为 ") + p->GetName(), 2);
+  ShowChannel(1);
 }
 
 void Tdosk_Warkind_19_Form::SetTalkTarget(int32_t playerId) {

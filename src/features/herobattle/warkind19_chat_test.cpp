@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "windows/chat/chat_channels.h"
 #include "windows/chat/note_form.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
@@ -149,6 +150,48 @@ TEST_F(HeroChatLineTest, TheChannelAndWhisperPartnerGoToThePanelWhileTheBarIsHid
   panel_.reset();
   EXPECT_FALSE(qel_ChannelPopTaker);
   EXPECT_FALSE(qel_TalkTargetTaker);
+}
+
+// The whisper channel from the pop-up asks for a partner by name; the
+// name typed there goes to the shown panel while the control bar is hidden.
+TEST_F(HeroChatLineTest, TheWhisperChannelAsksForAPartnerWhoseNameTheShownPanelTakes) {
+  Tqel_ControlForm bar;
+  bar.SetVisible(false);
+  Tqel_ControlForm* const savedBar = qel_ControlForm;
+  qel_ControlForm = &bar;
+  P().SetVisible(true);
+  Tqel_SelectTalkerForm input;
+  const auto confirm = [&](const std::string& name) {
+    input.FEditor->SetText(name);
+    input.ConfirmClick();
+  };
+  qel_ChannelPopTaker(1);
+  EXPECT_EQ(host_.NameDialogs, 1);
+  host_.Cross = true;  // the other servers' players are not known
+  qel_ChannelPopTaker(1);
+  EXPECT_EQ(host_.NameDialogs, 1);
+  P().ShowChannel(0);
+  confirm("nobody");
+  EXPECT_EQ(LastNotice(), "nobody" + G(" 不在游戏中"));
+  EXPECT_EQ(P().FTalkTarget, 0);
+  EXPECT_EQ(P().FChannel, 0);
+  confirm("BOB");
+  EXPECT_EQ(P().FTalkTarget, 77);
+  EXPECT_EQ(P().FChannel, 1);
+  EXPECT_EQ(log_.FMessages.back(), G("交谈对象设为 ") + "Bob");
+  EXPECT_EQ(bar.FWhisperTarget, 0);
+  // A shown control bar, or a hidden panel, leaves the name to the bar.
+  bar.SetVisible(true);
+  confirm("Bob");
+  EXPECT_EQ(bar.FWhisperTarget, 77);
+  bar.FWhisperTarget = 0;
+  bar.SetVisible(false);
+  P().SetVisible(false);
+  P().FTalkTarget = 0;
+  confirm("Bob");
+  EXPECT_EQ(P().FTalkTarget, 0);
+  EXPECT_EQ(bar.FWhisperTarget, 0);
+  qel_ControlForm = savedBar;
 }
 
 // Sub-code 23: a GM's check of an item slot only says when it differs.

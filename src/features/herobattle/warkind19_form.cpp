@@ -184,6 +184,11 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   qel_BattleHeroHud = this;
   qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
   qel_TalkTargetTaker = [this](int32_t id) { SetTalkTarget(id); };
+  qel_TalkNameTaker = [this](const std::string& name) {
+    if (!Visible) return false;
+    SetTalkTargetByName(true, name);
+    return true;
+  };
 }
 
 Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
@@ -191,6 +196,7 @@ Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
   if (qel_BattleHeroHud == this) qel_BattleHeroHud = nullptr;
   qel_ChannelPopTaker = nullptr;
   qel_TalkTargetTaker = nullptr;
+  qel_TalkNameTaker = nullptr;
 }
 
 uint8_t Tdosk_Warkind_19_Form::SlotState(int slot) const {
@@ -396,7 +402,7 @@ void Tdosk_Warkind_19_Form::PaintCommands(const TDotaPlayerRec& p, uint16_t map)
       if (s.FKind != 2 && !(s.FKind == 1 && s.FCooldown != 0)) continue;
       const uint32_t span = uint32_t{s.FCooldown} * 1000;
       const uint32_t since = qel_NowTime - s.FLastUse;
-      if (since < span) {
+      if (s.FLastUse != 0 && since < span) {
         const uint32_t step = std::max<uint32_t>(span / 16, 1);
         const int32_t f = static_cast<int32_t>(std::min<uint32_t>(since / step, 15));
         DrawUiPicRect(FPics[kPicCooldown - 1], x + 2, 528, {32 * f, 0, 32 * f + 36, 36}, true);

@@ -131,6 +131,9 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void SetChannel(int32_t channel);
   void ShowChannel(int32_t channel);
   void SetTalkTarget(int32_t playerId);
+  // The whisper-partner input's answer: a name of a player online becomes
+  // the partner (the search ignores case).
+  void SetTalkTargetByName(bool ok, const std::string& name);
   Tqel_Editor* FEditor = nullptr;
   Tqel_Button* FTalkButton = nullptr;
   Tqel_DlgButton* FChannelButton = nullptr;

@@ -308,9 +308,12 @@ TEST_F(Warkind19HeroPanelTest, TheAbilityMenuLearnsASkillAndTheAllAbilityPoint) 
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 0);
   EXPECT_EQ(Notices().back(), testsupport::Gbk("「全能力」投点已达上限！"));
-  // Esc closes the menu.
+  // Esc, which the window manager's hot keys claim before the battle sees
+  // any key, closes the menu.
   Zarn().BattleKeyDown('O', false);
-  Zarn().BattleKeyDown(27, false);
+  ASSERT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 1);
+  uint16_t esc = 27;
+  qel_MenuHandler->KeyDown(esc, 0);
   EXPECT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 0);
 }
 

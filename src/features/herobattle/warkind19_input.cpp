@@ -361,7 +361,8 @@ void Tdosk_Warkind_19_Form::SkillUsed(int32_t skillId) {
   for (int k = 1; k <= 4 && own; ++k) {
     const TDotaSkillLevelRec* l = DotaSkillLevel(own->FHero, k, 1);
     if (l && l->FSkillId == skillId) {
-      FSkillSlots[static_cast<size_t>(k - 1)].FLastUse = qel_NowTime;
+      // 0 stands for never used.
+      FSkillSlots[static_cast<size_t>(k - 1)].FLastUse = qel_NowTime == 0 ? 1 : qel_NowTime;
       break;
     }
   }

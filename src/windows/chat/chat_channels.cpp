@@ -103,6 +103,7 @@ void Tqel_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 std::function<void(int32_t)> qel_ChannelPopTaker;
 std::function<void(int32_t)> qel_TalkTargetTaker;
+std::function<bool(const std::string&)> qel_TalkNameTaker;
 
 // --- the receive switches
 

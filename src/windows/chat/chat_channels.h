@@ -61,6 +61,9 @@ extern std::function<void(int32_t)> qel_ChannelPopTaker;
 // The same window's whisper partner: a chosen player (a chat-log line, a
 // click on his character) goes to it while the control bar is hidden.
 extern std::function<void(int32_t)> qel_TalkTargetTaker;
+// The same window's whisper partner typed in the whisper-partner input;
+// true when the window is shown and took the name.
+extern std::function<bool(const std::string&)> qel_TalkNameTaker;
 
 // The game stage makes the pop-up with the bar and frees it with the bar.
 void BuildChannelPop();

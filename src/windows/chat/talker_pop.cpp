@@ -11,6 +11,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "windows/chat/chat_channels.h"
 #include "windows/command/command_targets.h"
 #include "windows/hud/control_form.h"
 #include "windows/dialogs/stage_form_life.h"
@@ -129,11 +130,11 @@ void Tqel_SelectTalkerForm::ResetInput() {
 void Tqel_SelectTalkerForm::ConfirmClick() {
   const std::string name = FEditor->Text;
   if (qel_TalkerNameTaker && qel_TalkerNameTaker(name)) return;
-  // SEAM: a shown sailing panel and a shown battle bar of battle mode 19
-  // (with the control bar hidden) take the name next, in that order; they
-  // come with the sea's panel and the events.
-  if (qel_ControlForm && qel_ControlForm->Visible)
-    qel_ControlForm->SetWhisperTargetByName(true, name);
+  // SEAM: a shown sailing panel takes the name next; it comes with the
+  // sea's panel.
+  const bool barShown = qel_ControlForm && qel_ControlForm->Visible;
+  if (!barShown && qel_TalkNameTaker && qel_TalkNameTaker(name)) return;
+  if (barShown) qel_ControlForm->SetWhisperTargetByName(true, name);
 }
 
 void Tqel_SelectTalkerForm::EnterPressed() {
