@@ -22,6 +22,7 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/social_windows_service.h"
 #include "world/map_view/map_ctrl.h"
 
 namespace {
@@ -219,8 +220,9 @@ void TPelk_NPCModule::Click() {
       break;
     }
     default:
-      // SEAM: the holy beasts' zone menu (Tdosk_ZoneCompound_Pop) comes with
-      // the headquarters keeper's windows; an altar click opens nothing yet.
+      // The service buildings open the holy beasts' zone menu, which the
+      // social windows own; other kinds open nothing.
+      if (qel_SocialWindowsService) qel_SocialWindowsService->HandleHqBuildingClick(FKind);
       break;
   }
 }

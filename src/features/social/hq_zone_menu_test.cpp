@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/crafting/weapon_power_add.h"
+#include "features/housing/pelk_kbuilding_npc.h"
 #include "features/social/holy_beast.h"
 #include "features/social/holy_feed_forms.h"
 #include "gui/widgets/morv_grid.h"
@@ -47,9 +48,10 @@ class HqZoneMenuTest : public ItemFormFixture {
     Dispatch(8, Bytes().u16(map).u16(20).u16(20).u8(0).s);
     ASSERT_EQ(OwnMan()->NowMap, map);
   }
-  // The building click, as the headquarters' layout hands it on.
+  // A click on the building's marker on the headquarters map.
   Tdosk_ZoneCompound_Pop* ClickBuilding(int32_t kind) {
-    qel_SocialWindowsService->HandleHqBuildingClick(kind);
+    TPelk_NPCModule marker(static_cast<int16_t>(kind));
+    marker.Click();
     if (qel_ZoneCompoundPop) qel_ZoneCompoundPop->PaintAndHitTest(*qel_MenuHandler);
     return qel_ZoneCompoundPop;
   }
