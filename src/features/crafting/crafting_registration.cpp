@@ -12,6 +12,7 @@
 #include "features/crafting/quiz_banner.h"
 #include "features/crafting/radar_permits.h"
 #include "features/crafting/recipe_form.h"
+#include "features/crafting/skill_slot_messages.h"
 #include "features/crafting/stone_maker.h"
 #include "features/crafting/weapon_power_add.h"
 #include "gui/client_registry.h"
@@ -114,4 +115,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterAdvancedRepair(registry);
   RegisterQuizBanner(registry);
   RegisterInnerCore(registry);
+  RegisterSkillSlotMessages(registry);
 }
