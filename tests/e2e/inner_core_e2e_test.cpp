@@ -2,8 +2,10 @@
 // with the inventory open the server hands over nine five-element pills,
 // which end bag 3; its down arrow brings them to the last row, whose first
 // cell's pill, right-clicked, opens the core's panel and asks for the
-// status (49, 0xAF, 2). The server's status fills the panel; its gather
-// button asks to gather the force (49, 0xAF, 5) and closes the panel.
+// status (49, 0xAF, 2). The server's status fills the panel; its store
+// button asks how many learning points to store, 100 typed are sent (49,
+// 0xAF, 4); its gather button asks to gather the force (49, 0xAF, 5) and
+// closes the panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +38,16 @@ std::string InnerCoreRoad() {
       "6650 click 249 322 3\n"  // a pill: the panel and the status query
       "6800 move 700 560\n"
       "7400 shot panel.bmp\n"
-      "7500 move 447 409\n"
-      "7550 click 447 409\n"  // gather the force
+      "7500 move 350 409\n"
+      "7550 click 350 409\n"  // store: how many learning points
       "7700 move 700 560\n"
-      "8200 shot closed.bmp\n"
-      "8300 close\n";
+      "8000 text 100\n"
+      "8100 key Return\n"
+      "8700 move 447 409\n"
+      "8750 click 447 409\n"  // gather the force
+      "8900 move 700 560\n"
+      "9400 shot closed.bmp\n"
+      "9500 close\n";
   return road;
 }
 
@@ -49,7 +56,7 @@ bool Panel(const Rgb& c) {
   return std::abs(c.r - 57) <= 12 && std::abs(c.g - 40) <= 12 && std::abs(c.b - 66) <= 12;
 }
 
-TEST(InnerCoreE2E, APillOpensTheCoreWithTheServersStatusAndItsGatherButtonAsks) {
+TEST(InnerCoreE2E, APillOpensTheCoreWithTheServersStatusWhoseButtonsStoreAndGather) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -58,16 +65,17 @@ TEST(InnerCoreE2E, APillOpensTheCoreWithTheServersStatusAndItsGatherButtonAsks) 
   ASSERT_TRUE(server.Start(0));
   testserver::TDeviceShotCues cues;
   cues.Parse("--inner-core-on-shot", (dir.path() / "start.bmp").string().c_str());
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 600, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 700, [&] {
     for (testserver::TDeviceCue cue : cues.Due())
       for (const auto& [code, body] : testserver::DeviceCueMessages(cue))
         server.SendToClient(code, body);
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   const std::vector<std::string> asked = Bodies(server.Requests(), 49, 0xAF);
-  ASSERT_GE(asked.size(), 2u) << RoadTrace(dir.path(), server);
+  ASSERT_GE(asked.size(), 3u) << RoadTrace(dir.path(), server);
   EXPECT_EQ(asked[0].substr(0, 3), std::string("\x31\xAF\x02", 3));
-  EXPECT_EQ(asked[1].substr(0, 3), std::string("\x31\xAF\x05", 3));
+  EXPECT_EQ(asked[1].substr(0, 5), std::string("\x31\xAF\x04\x64\x00", 5));
+  EXPECT_EQ(asked[2].substr(0, 3), std::string("\x31\xAF\x05", 3));
   const std::string panel = ReadAll(dir.path() / "panel.bmp");
   const std::string closed = ReadAll(dir.path() / "closed.bmp");
   ASSERT_FALSE(panel.empty());
