@@ -3,8 +3,10 @@
 // 1), the authorisation answer (3), a new signal level (5), an area's
 // workers (9), the repair deal (11..17) and the gun's load and unload
 // answers (190 sub-codes 9 and 10, with a gun chosen from a list of one)
-// and the quiz's question banner (189 sub-code 66), each followed by a
-// painted frame of the radar some time later. A short body ends its message with the client's range
+// the quiz's question banner (189 sub-code 66), the exchange results (68)
+// the inner core's status (69) over an open six-action panel and the
+// advanced skills' slots, removal, practice and restore (4, 7, 8, 10), each
+// followed by a painted frame of the radar and the panel some time later. A short body ends its message with the client's range
 // error; the permit window never names more than an area's four workers, the radar's pulse frame
 // stays within its strip and the gun's free space never wraps past its capacity.
 #include <cstddef>
@@ -32,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_NowTime = 1000;
   CommandPanel().Guns.assign(1, GunInfoOf(14902, 0, 100));
   CommandPanel().CurrentGun = 1;
+  qel_InnerCoreStatus = TInnerCoreStatus{};
+  // The six-action panel, which every status refreshes.
+  THobb_NormalForm& panel = NewHobbNormalForm(4);
+  panel.Display();
   // Input: repeated (selector, length, body bytes after the sub-code), the
   // last body cut short by the end of the input. The selector's low bits
   // pick the message, its high bits how long until the next frame.
@@ -43,14 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t n = len < size - i ? len : size - i;
     const std::string rest(reinterpret_cast<const char*>(data + i), n);
     i += n;
-    static constexpr char kSubs[14] = {1, 3, 5, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17, 66};
-    const int pick = selector % 14;
+    static constexpr char kSubs[20] = {1,  3,  5,  9,  9,  10, 11, 12, 13, 14,
+                                       15, 16, 17, 66, 68, 69, 4,  7,  8,  10};
+    const int pick = selector % 20;
     try {
       stage.DispatchMessage(pick == 4 || pick == 5 ? 190 : 189, std::string(1, kSubs[pick]) + rest);
     } catch (const EQelError&) {
     }
     qel_NowTime += static_cast<uint32_t>(selector >> 2) * 97;
     if (qel_Radar && qel_MenuHandler) qel_Radar->PaintAndHitTest(*qel_MenuHandler);
+    if (qel_HobbNormalForm && qel_MenuHandler) qel_HobbNormalForm->PaintAndHitTest(*qel_MenuHandler);
+    if (qel_Role1->CountAdvancedSkills() > 16) std::abort();
+    if (qel_InnerCoreStatus.Enhancement() > 12 || qel_InnerCoreStatus.Element() > 5) std::abort();
     if (qel_PermitWorkerForm && qel_PermitWorkerForm->FNames.size() > 4) std::abort();
     if (qel_Radar && qel_Radar->FPulseFrame > 5) std::abort();
     const Rquov_GunInfo& gun = CommandPanel().Guns[0];

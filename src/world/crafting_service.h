@@ -42,6 +42,8 @@ class TCraftingService {
   // for its workers again.
   virtual void CloseRadarOfArea(uint16_t /*area*/) {}
   virtual bool PermitWindowOpen() const { return false; }
+  // The champion statue's equipment preview, row 1..3.
+  virtual void OpenEquipmentPreview(int32_t /*row*/) {}
 };
 
 extern TCraftingService* qel_CraftingService;

@@ -1,5 +1,7 @@
 #include "testserver/devices.h"
 
+#include <algorithm>
+
 #include "features/crafting/recipe_table.h"
 #include "platform/le_bytes.h"
 #include "sampledata/recipe_writer.h"
@@ -13,6 +15,9 @@ constexpr uint8_t kDeviceMessage = 189, kPieceStarted = 35, kPieceMade = 36;
 constexpr uint8_t kGunRequest = 163, kLoadShot = 7, kUnloadShot = 8, kGunMessage = 190;
 constexpr uint8_t kProspect = 1, kRadarDecision = 2, kAuthorise = 3, kWorkersQuery = 7;
 constexpr uint8_t kRadarReport = 1, kAreaPlaced = 2, kAuthorised = 3, kRadarLevel = 5, kWorkers = 9;
+constexpr uint8_t kCoreRequest = 49, kCoreSub = 0xAF, kCoreMessage = 69;
+constexpr uint16_t kCoreLevelCap = 1000;
+constexpr int32_t kCoreValueCap = 5000000;
 
 std::string Sub(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
@@ -40,7 +45,24 @@ std::string RadarLevelBody(uint8_t level) {
   return b;
 }
 
+std::string InnerCoreStatusBody(const TDeviceState& state) {
+  std::string b{static_cast<char>(kCoreMessage), 2};
+  lebytes::PutU32(b, 0);
+  lebytes::PutU8(b, state.CoreElement);
+  lebytes::PutU16(b, state.CoreLevel);
+  lebytes::PutU8(b, static_cast<uint8_t>(state.CoreLevel / 100 * 6 + 5));
+  lebytes::PutI32(b, state.CoreValue);
+  lebytes::PutU8(b, state.CoreForce);
+  lebytes::PutU32(b, 0);
+  lebytes::PutU8(b, state.CoreEnhancement);
+  b.resize(2 + 29, '\0');
+  return b;
+}
+
 bool IsDeviceRequest(const std::string& body) {
+  if (body.size() >= 3 && static_cast<uint8_t>(body[0]) == kCoreRequest &&
+      static_cast<uint8_t>(body[1]) == kCoreSub)
+    return true;
   if (body.size() >= 2 && static_cast<uint8_t>(body[0]) == kGunRequest)
     return static_cast<uint8_t>(body[1]) == kLoadShot ||
            static_cast<uint8_t>(body[1]) == kUnloadShot;
@@ -115,12 +137,60 @@ TDeviceMessages RadarAnswer(const std::string& body, TDeviceState& state) {
   }
 }
 
+TDeviceMessages InnerCoreAnswer(const std::string& body, TDeviceState& state) {
+  const auto* p = lebytes::Bytes(body);
+  const auto amount = [&]() -> int32_t { return body.size() >= 5 ? lebytes::U16(p, 3) : -1; };
+  switch (p[2]) {
+    case 2:
+      return {{kDeviceMessage, InnerCoreStatusBody(state)}};
+    case 3: {
+      if (amount() < 0) return {};
+      state.CoreLevel = static_cast<uint16_t>(std::min<int32_t>(kCoreLevelCap, state.CoreLevel + amount()));
+      std::string b{static_cast<char>(kCoreMessage), 3};
+      lebytes::PutU16(b, state.CoreLevel);
+      return {{kDeviceMessage, b}};
+    }
+    case 4: {
+      if (amount() < 0) return {};
+      state.CoreValue = std::min(kCoreValueCap, state.CoreValue + amount());
+      std::string b{static_cast<char>(kCoreMessage), 4};
+      lebytes::PutI32(b, state.CoreValue);
+      return {{kDeviceMessage, b}};
+    }
+    case 5:
+    case 6:
+      state.CoreForce = p[2] == 5 ? 1 : 0;
+      return {{kDeviceMessage, InnerCoreStatusBody(state)}};
+    case 8: {
+      if (state.CoreEnhancement < 12) ++state.CoreEnhancement;
+      std::string b{static_cast<char>(kCoreMessage), 8, 1};
+      lebytes::PutU8(b, state.CoreEnhancement);
+      return {{kDeviceMessage, b}};
+    }
+    default:
+      return {};
+  }
+}
+
 }  // namespace
+
+TDeviceMessages DeviceCueMessages(TDeviceCue cue) {
+  // One record: code, value, grade, count.
+  std::string record;
+  lebytes::PutU16(record, kCorePill);
+  lebytes::PutU16(record, 0);
+  lebytes::PutU8(record, 200);
+  lebytes::PutU8(record, kCorePillsGiven);
+  if (cue == TDeviceCue::CorePills) return {{119, record}};
+  if (cue == TDeviceCue::CorePillsBack) return {{107, record}};
+  return {};
+}
 
 TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state) {
   TDeviceMessages out;
   if (!IsDeviceRequest(body)) return out;
   const auto* p = lebytes::Bytes(body);
+  if (p[0] == kCoreRequest) return InnerCoreAnswer(body, state);
   if (p[0] == kGunRequest) return GunAnswer(body);
   if (p[1] != kAlchemyStart && p[1] != kAlchemyStep) return RadarAnswer(body, state);
   if (p[1] == kAlchemyStart) {
@@ -145,7 +215,9 @@ bool TDeviceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDeviceCue> kOptions[] = {
       {"--inlay-on-shot", TDeviceCue::InlayMaster},
       {"--radar-on-shot", TDeviceCue::RadarSearch},
-      {"--radar-near-on-shot", TDeviceCue::RadarNear}};
+      {"--radar-near-on-shot", TDeviceCue::RadarNear},
+      {"--inner-core-on-shot", TDeviceCue::CorePills},
+      {"--inner-core-back-on-shot", TDeviceCue::CorePillsBack}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -154,7 +226,9 @@ const char* TDeviceShotCues::Usage() {
          "  --radar-on-shot FILE  the role stands west of the inlay master and the prospecting\n"
          "                        radar's report comes once FILE exists\n"
          "  --radar-near-on-shot FILE  the radar's signal says the role is on the resource once\n"
-         "                        FILE exists\n";
+         "                        FILE exists\n"
+         "  --inner-core-on-shot FILE  the role gets nine five-element pills once FILE exists\n"
+         "  --inner-core-back-on-shot FILE  the pills are taken back once FILE exists\n";
 }
 
 }  // namespace testserver

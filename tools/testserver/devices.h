@@ -14,6 +14,11 @@
 //
 // The gun loading window's shot in (163 sub 7) and out (163 sub 8) are
 // answered with the gun's new value (190 sub-codes 9 and 10).
+//
+// The inner core (49 sub 0xAF): the status query is answered with the
+// whole status (189 sub 69, 2); cultivating and storing raise the level
+// and the value (69, 3 and 69, 4), gathering and releasing the force send
+// the status again and an enhancement raises its level by one (69, 8).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,7 +31,21 @@ namespace testserver {
 struct TDeviceState {
   uint16_t Recipe = 0;  // the record the last alchemy start named
   int32_t Owner = 0;    // the role an applied-for area is placed for
+  // The role's inner core: an earth core at level 7 and 45 %.
+  uint8_t CoreElement = 3;
+  uint16_t CoreLevel = 745;
+  int32_t CoreValue = 12000;
+  uint8_t CoreForce = 0;
+  uint8_t CoreEnhancement = 0;
 };
+
+// The five-element pill the server hands over for the inner core's road,
+// and how many: two rows of the inventory less one, so that the bag's last
+// row holds only pills whatever came before them.
+constexpr uint16_t kCorePill = 37313;
+constexpr uint8_t kCorePillsGiven = 9;
+// 189 sub 69, 2: the whole status of the state's core.
+std::string InnerCoreStatusBody(const TDeviceState& state);
 
 // The sample resource area the radar leads to: its id, its resource item
 // and where it is placed (east of the town's device spot).
@@ -46,15 +65,19 @@ using TDeviceMessages = std::vector<std::pair<uint8_t, std::string>>;
 bool IsDeviceRequest(const std::string& body);
 TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state);
 
-enum class TDeviceCue { InlayMaster, RadarSearch, RadarNear };
+enum class TDeviceCue { InlayMaster, RadarSearch, RadarNear, CorePills, CorePillsBack };
 // --inlay-on-shot FILE: once FILE exists the role is put before the town's
 // inlay master, which opens the inlay window; --radar-on-shot FILE: the
 // role is put on the ground west of him and the radar's report comes;
 // --radar-near-on-shot FILE: the signal says the role stands on the
-// resource.
+// resource; --inner-core-on-shot FILE: the role gets the five-element
+// pills; --inner-core-back-on-shot FILE: they are taken back.
 struct TDeviceShotCues : TShotCues<TDeviceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
 };
+
+// The item messages of the pill cues (119 gives, 107 takes back).
+TDeviceMessages DeviceCueMessages(TDeviceCue cue);
 
 }  // namespace testserver

@@ -108,3 +108,41 @@ TEST(DevicesTest, ShotsInAndOutChangeTheGunsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The inner core's requests: the status (the sample's earth core at 745,
+// bonus 47, value 12000), cultivating held at the cap, storing, the force
+// gathered in the status sent again, and an enhancement a level up.
+TEST(DevicesTest, TheInnerCoresRequestsAreAnswered) {
+  TDeviceState state;
+  const std::string status = DeviceBytes({69, 2, 0, 0, 0, 0, 3, 0xE9, 0x02, 47, 0xE0, 0x2E, 0, 0,
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({49, 0xAF, 2}), state), (TDeviceMessages{{189, status}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({49, 0xAF, 3, 0x2C, 0x01}), state),
+            (TDeviceMessages{{189, DeviceBytes({69, 3, 0xE8, 0x03})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({49, 0xAF, 3, 0xFF, 0x00}), state),
+            (TDeviceMessages{{189, DeviceBytes({69, 3, 0xE8, 0x03})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({49, 0xAF, 4, 0x10, 0x00}), state),
+            (TDeviceMessages{{189, DeviceBytes({69, 4, 0xF0, 0x2E, 0, 0})}}));
+  const TDeviceMessages gathered = DeviceAnswer(DeviceBytes({49, 0xAF, 5}), state);
+  ASSERT_EQ(gathered.size(), 1u);
+  EXPECT_EQ(gathered[0].second[2 + 12], 1);
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({49, 0xAF, 8, 0xAF, 0x92}), state),
+            (TDeviceMessages{{189, DeviceBytes({69, 8, 1, 1})}}));
+  EXPECT_TRUE(DeviceAnswer(DeviceBytes({49, 0xAF, 3}), state).empty());
+  EXPECT_FALSE(IsDeviceRequest(DeviceBytes({49, 0xAF})));
+  EXPECT_FALSE(IsDeviceRequest(DeviceBytes({49, 0xB3, 2})));
+}
+
+TEST(DevicesTest, ThePillCuesGiveAndTakeBackNinePills) {
+  TDeviceShotCues cues;
+  EXPECT_TRUE(cues.Parse("--inner-core-on-shot", "a.bmp"));
+  EXPECT_TRUE(cues.Parse("--inner-core-back-on-shot", "b.bmp"));
+  const std::string record = DeviceBytes({0xC1, 0x91, 0, 0, 200, 9});
+  EXPECT_EQ(DeviceCueMessages(TDeviceCue::CorePills), (TDeviceMessages{{119, record}}));
+  EXPECT_EQ(DeviceCueMessages(TDeviceCue::CorePillsBack), (TDeviceMessages{{107, record}}));
+  EXPECT_TRUE(DeviceCueMessages(TDeviceCue::RadarNear).empty());
+}
+
+}  // namespace

@@ -1208,6 +1208,7 @@ void TestServer::SendDeviceCue(TDeviceCue cue) {
     SendToClient(189, RadarReportBody(3, 3));
   }
   if (cue == TDeviceCue::RadarNear) SendToClient(189, RadarLevelBody(0));
+  for (const auto& [code, body] : DeviceCueMessages(cue)) SendToClient(code, body);
 }
 
 void TestServer::SendEventWarCue(TEventWarCue cue) {

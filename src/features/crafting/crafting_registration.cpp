@@ -8,15 +8,18 @@
 #include "features/crafting/gold_stove.h"
 #include "features/crafting/gun_bullet_loaded.h"
 #include "features/crafting/inlay_form.h"
+#include "features/crafting/inner_core.h"
 #include "features/crafting/quiz_banner.h"
 #include "features/crafting/radar_permits.h"
 #include "features/crafting/recipe_form.h"
+#include "features/crafting/skill_slot_messages.h"
 #include "features/crafting/stone_maker.h"
 #include "features/crafting/weapon_power_add.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/dialogs/hobb_normal_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/chat/note_form.h"
 #include "world/crafting_service.h"
@@ -57,6 +60,7 @@ class TCraftingWindows : public TCraftingService {
   void InterruptFurnace() override { InterruptRefining(); }
   void CloseRadarOfArea(uint16_t area) override { ::CloseRadarOfArea(area); }
   bool PermitWindowOpen() const override { return ::PermitWindowOpen(); }
+  void OpenEquipmentPreview(int32_t row) override { ::OpenEquipmentPreview(row); }
 
  private:
   ServiceSlot<TCraftingService> FSlot{qel_CraftingService, this};
@@ -110,4 +114,6 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterGunBulletLoaded(registry);
   RegisterAdvancedRepair(registry);
   RegisterQuizBanner(registry);
+  RegisterInnerCore(registry);
+  RegisterSkillSlotMessages(registry);
 }

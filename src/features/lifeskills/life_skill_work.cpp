@@ -205,10 +205,11 @@ void Tquov_HighLevelSkill::OpenProspectList(uint8_t skill, uint8_t grade) {
   for (int i = 0; i < n && i < 30; ++i)
     lines.push_back(plat::Utf8ToGbk(lifeskills::ProspectName(skill, grade, i)));
   const TPendingItem tool = PanelTool();
+  // The list reports its lines from 1, as the resource's place in its list.
   ShowLifeSkillList("请选择欲探勘的资源", lines, [tool](int32_t line) {
-    if (line >= 0 && qel_MsgSender)
+    if (line >= 1 && qel_MsgSender)
       qel_MsgSender->SendCode160Sub1(tool.Code, tool.Value, tool.Grade,
-                                     static_cast<uint16_t>(line + 1));
+                                     static_cast<uint16_t>(line));
   });
 }
 
@@ -407,10 +408,11 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
   std::vector<std::string> lines;
   for (const TRestoreEntry& e : FRestoreList) lines.push_back(e.Name);
   FRestoreList.push_back({});  // the terminator
+  // The list reports its lines from 1; the candidates count from 0.
   ShowLifeSkillList("请选择要还原的物品", lines, [this](int32_t line) {
-    if (line < 0 || static_cast<size_t>(line) + 1 >= FRestoreList.size()) return;
-    FRestoreChoice = static_cast<uint16_t>(line);
-    const TRestoreEntry& e = FRestoreList[static_cast<size_t>(line)];
+    if (line < 1 || static_cast<size_t>(line) >= FRestoreList.size()) return;
+    FRestoreChoice = static_cast<uint16_t>(line - 1);
+    const TRestoreEntry& e = FRestoreList[FRestoreChoice];
     if (qel_MsgSender)
       qel_MsgSender->SendCode160Sub8(static_cast<uint16_t>(e.Code), e.Value, e.Condition,
                                      e.Recipe);

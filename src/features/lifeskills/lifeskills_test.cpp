@@ -18,6 +18,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "scene/scene_ctrl.h"
+#include "windows/dialogs/morv_form.h"
 
 namespace {
 
@@ -596,6 +597,35 @@ TEST_F(ItemNpcDrawing, TheTreeShowsItsLitLightsAtTheirPlaces) {
   // inside its 8 x 8 picture.
   EXPECT_EQ(Pixel(tree->FX + 106 + 3, tree->FY + 72 + 3), lamp);
   EXPECT_NE(Pixel(tree->FX + 93 + 3, tree->FY + 84 + 3), lamp);
+}
+
+}  // namespace
+
+namespace {
+
+// The prospecting list counts its lines from 1: its first line asks for the
+// first resource of the tool's list, its second the second.
+TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
+  constexpr uint16_t kPick = 45201;  // mining, grade 1: resources from 59000
+  Advanced(0, 1, 6, 60);
+  Item(kPick, 30);
+  qel_Role1->ClearInventory();
+  Give(kPick);
+  for (int32_t line : {1, 2}) {
+    SCOPED_TRACE(line);
+    ShowTab(Tqel_Role::BagOfItem(kPick));
+    Cell(0).RightMouseDown(0, 0, 0);
+    ASSERT_NE(qel_MorvForm, nullptr);
+    TMorv_Form& list = *qel_MorvForm;
+    ASSERT_GE(list.FLines.size(), 2u);
+    Sent();
+    const int32_t row = line - 1;
+    list.MouseDown(0, list.Left + list.FLineX[static_cast<size_t>(row)] + 2,
+                   list.Top + list.FTextTop + row * list.FLineHeight + 2);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(sent[0].size() - 2), Bytes().u16(static_cast<uint16_t>(59000 + line)).s);
+  }
 }
 
 }  // namespace

@@ -1,18 +1,42 @@
 #pragma once
-// The text panel: a picture with one block of text and a close button,
-// shown in front and modal until the player closes it. The tips use it
-// (mode 0); the quiz's question banner (mode 1) runs a countdown, is not
-// modal and closes by itself. One panel is open at a time; a new one
-// replaces it.
-// SEAM: the equipment preview and the inner core (modes 2..4) come with
-// the windows that use them.
+// The multi-mode panel: one small window for five features, picked by the
+// mode it is made with. Mode 0 shows a tip page; mode 1 the quiz's
+// question banner, which counts down, is not modal and closes by itself;
+// mode 2 a row of an equipment set in the equipment slots' places; modes 3
+// and 4 the inner core with four or six actions (mode 4 adds the bead
+// enhancement and its level pips). Every mode but 1 is modal. One panel is
+// open at a time; a new one replaces it.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gui/widgets/qel_form.h"
 
 class Tqel_CloseButton;
+class THobb_ItemImage;
+class TMorv_CartButton;
+
+// The inner core as the server last reported it: a 29-byte record copied
+// whole and patched field by field by the status message; the panel reads
+// its fields by offset.
+struct TInnerCoreStatus {
+  static constexpr size_t kSize = 29;
+  std::array<uint8_t, kSize> Bytes{};
+  // 0 none, 1..5 metal, wood, earth, water, fire (anything above reads as 5).
+  uint8_t Element() const;
+  // Whole levels x 100 + percent of the next; 1000 is the cap.
+  uint16_t Level() const;
+  uint8_t AttackBonus() const { return Bytes[7]; }
+  int32_t CoreValue() const;
+  // 0 released, 1 gathered.
+  uint8_t ForceState() const { return Bytes[12]; }
+  // 0..12 (anything above reads as 12).
+  uint8_t Enhancement() const;
+  void SetLevel(uint16_t level);
+  void SetCoreValue(int32_t value);
+};
+extern TInnerCoreStatus qel_InnerCoreStatus;
 
 class THobb_NormalForm : public Tqel_Form {
  public:
@@ -49,6 +73,19 @@ class THobb_NormalForm : public Tqel_Form {
   void DisplayQuestion(const std::string& text);
   void SetQuestionInfo(uint16_t number, bool doubled);
   void StartCountdown(int32_t seconds);
+  // The equipment preview: row 1..3 of the set in the eight slots.
+  void ShowEquipmentRow(int32_t row);
+  // The inner core's lines from the kept status: four in mode 3, six in
+  // mode 4; RefreshPage runs the one of the panel's mode.
+  void ShowCoreInfo();
+  void ShowCoreInfoEx();
+  void RefreshPage();
+  // The inner core's actions, buttons 1..6 (modes 3 and 4 only).
+  void ButtonClick(int32_t tag);
+  void OnCultivateAmount(bool ok, int32_t amount);
+  void OnStoreAmount(bool ok, int32_t amount);
+  void OnEnhanceConfirmed(bool ok, int32_t tag);
+
   std::array<TPanelLine, 5> FLines;
   bool FDoubledShown = false, FRewardShown = false;
   bool FCountdownActive = false;
@@ -62,9 +99,24 @@ class THobb_NormalForm : public Tqel_Form {
   int32_t FTextTop = 0, FTextLeft = 0;
   int32_t FLineGap = 0;
   Tqel_CloseButton* FCloseButton = nullptr;
+
+  std::array<int32_t, 4> FTabPics{-1, -1, -1, -1};  // mode 2
+  std::vector<THobb_ItemImage*> FItemSlots;         // 8 in mode 2, 1 in modes 3 and 4
+  std::vector<TMorv_CartButton*> FButtons;          // 4 in mode 3, 6 in mode 4
+  std::vector<TPanelLine> FCoreLines;
+  bool FCoreLinesFilled = false, FCoreLinesExFilled = false;
+  int32_t FPipPic = -1;  // mode 4
 };
 
 // The open panel, null when none is.
 extern THobb_NormalForm* qel_HobbNormalForm;
 // Makes the panel that replaces an open one; the caller fills and shows it.
 THobb_NormalForm& NewHobbNormalForm(int32_t mode);
+// The equipment set's item codes of row 1..3, in slot order.
+const std::array<uint16_t, 8>& EquipmentPreviewRow(int32_t row);
+// The champion statue's equipment preview, row 1..3.
+void OpenEquipmentPreview(int32_t row);
+// The inner-core items' right click: the panel in mode 4 when the role
+// holds the enhancement token, else in mode 3, then the status query.
+// Nothing happens on the cross-server link.
+void OpenInnerCorePanel();

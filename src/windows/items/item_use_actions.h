@@ -24,6 +24,7 @@ TUseFlow BonusWindow(TItemUse& u);
 TUseFlow TreasureMap(TItemUse& u);
 TUseFlow TalkKind5(TItemUse& u);
 TUseFlow FurnaceHelp(TItemUse& u);
+TUseFlow InnerCore(TItemUse& u);
 TUseFlow ServiceWindow(TItemUse& u);
 
 // Pre-dispatch.

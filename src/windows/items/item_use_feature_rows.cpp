@@ -11,6 +11,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/feature_windows.h"
+#include "windows/dialogs/hobb_normal_form.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/little_ghost_service.h"
 #include "windows/dialogs/prompt_builder.h"
@@ -193,6 +194,12 @@ TUseFlow TalkKind5(TItemUse& u) {
 TUseFlow FurnaceHelp(TItemUse&) {
   OpenFeatureWindow("Tquov_ExplainForm");
   HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+// The five-element pills open the inner core's panel; the item stays.
+TUseFlow InnerCore(TItemUse&) {
+  OpenInnerCorePanel();
   return TUseFlow::Stop;
 }
 

@@ -218,7 +218,6 @@ void Tqel_NPC::DoSelect() {
 
   // The champion statues of map 2800 show their rewards.
   if (FNpcNo != 37 && map == 2800 && FCode == 41288 && Within(FSprite, 41379, 41390)) {
-    // SEAM: the reward panel (list (sprite - 41379) mod 3 + 1) comes with
-    // the economy feature.
+    if (qel_CraftingService) qel_CraftingService->OpenEquipmentPreview((FSprite - 41379) % 3 + 1);
   }
 }
