@@ -97,4 +97,56 @@ TEST(SeaZoneE2E, AnOfficerPlacesAFortSavesAndLeavesASecondArranging) {
   EXPECT_GT(ChangedPixels(editor, ghost, 120, 200, 160, 180), 200) << "the fort's ghost follows the mouse";
 }
 
+// The headquarters at sea: the ship sails into map 9857 with a raider
+// (the zone data 194/1, the sides 188/86); the forts, the battery and the
+// gates stand on the map. In the war that follows the battery fires and the
+// raider's hits lower a fort and a gate (188/82..84): their damage numbers
+// rise over them.
+const std::string kHeadquartersRoad =
+    "900 wait server-answered-114\n"
+    "3900 shot town.bmp\n"
+    "3920 wait arrived-sent\n"
+    "5400 shot harbour.bmp\n"
+    "5420 wait war-sent\n"
+    "5700 shot war.bmp\n"
+    "7500 shot after.bmp\n"
+    "7600 close\n";
+
+TEST(SeaZoneE2E, TheHeadquartersFacilitiesStandAndTheWarsNumbersRise) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kHeadquartersRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool arrived = false, war = false;
+  const auto afterPoll = [&] {
+    if (!arrived && std::filesystem::exists(dir.path() / "town.bmp")) {
+      arrived = true;
+      server.SendSeaZoneCue(testserver::TSeaZoneCue::Arrive, 2000, 1020, 1080);
+      std::ofstream(dir.path() / "arrived-sent");
+    }
+    if (arrived && !war && std::filesystem::exists(dir.path() / "harbour.bmp")) {
+      war = true;
+      server.SendSeaZoneCue(testserver::TSeaZoneCue::War, 2000, 1020, 1080);
+      std::ofstream(dir.path() / "war-sent");
+    }
+  };
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3000, afterPoll);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  ASSERT_TRUE(war);
+  const std::string town = ReadAll(dir.path() / "town.bmp");
+  const std::string harbour = ReadAll(dir.path() / "harbour.bmp");
+  const std::string atWar = ReadAll(dir.path() / "war.bmp");
+  const std::string after = ReadAll(dir.path() / "after.bmp");
+  for (const std::string* shot : {&town, &harbour, &atWar, &after}) ASSERT_GT(shot->size(), 800u * 600u * 3u);
+  // The view centres on the own ship at (4750, 5860): the fort on the west
+  // shore (4450, 5800) stands at (100, 240) and its numbers rise over it;
+  // gate 2 (4816, 5966) at (466, 406).
+  EXPECT_GT(ChangedPixels(town, harbour, 0, 0, 800, 440), 100000) << "the headquarters' waters";
+  EXPECT_GT(ChangedPixels(harbour, atWar, 60, 170, 140, 80), 30) << "the fort's numbers rise";
+  EXPECT_GT(ChangedPixels(harbour, atWar, 420, 320, 140, 100), 30) << "and the gate's";
+}
+
 }  // namespace

@@ -44,14 +44,14 @@ constexpr ZoneFacility kZoneFacilities[] = {
     {10, 7368, 3912, 50000},  // the banner
     {20, 5344, 5584, 10000},  // gate 1
     {20, 4816, 5966, 10000},  // gate 2
-    {30, 5260, 6130, 5000},   // fort by the channel
-    {40, 5480, 6120, 2000},   // battery
+    {30, 4450, 5800, 5000},   // fort on the channel's west shore
+    {40, 4600, 5700, 2000},   // battery beside it
     {30, 7600, 3950, 5000},   // fort on the banner's island
-    {50, 5000, 5700, 100},    // big mine
+    {50, 4950, 5750, 100},    // big mine
     {60, 5620, 5780, 100},    // small mine
 };
-constexpr uint16_t kZoneFortNumber = 4, kZoneBatteryNumber = 5, kZoneGate1Number = 2;
-constexpr uint16_t kZoneRaiderX = 5520, kZoneRaiderY = 5700;
+constexpr uint16_t kZoneFortNumber = 4, kZoneBatteryNumber = 5, kZoneGateNumber = 3;
+constexpr uint16_t kZoneRaiderX = 5000, kZoneRaiderY = 5900;
 
 void EnsureZoneHp(SeaZoneState& st) {
   if (!st.Hp.empty()) return;
@@ -173,15 +173,15 @@ TSeaZoneMessages SeaZoneCueMessages(TSeaZoneCue cue, int32_t own, SeaZoneState& 
     case TSeaZoneCue::War: {
       if (!st.Sailing) return {};
       // The battery fires at the raider; the raider's balls strike the
-      // fort and gate 1.
+      // fort and gate 2.
       out.push_back({kZoneWar, ZoneBody().u8(82).u16(kZoneBatteryNumber).u16(kZoneRaiderX).u16(kZoneRaiderY).s});
       out.push_back({kZoneWar, ZoneBody().u8(83).u16(kZoneBatteryNumber).u16(kZoneRaiderX).u16(kZoneRaiderY).u8(3).s});
       st.Hp[kZoneFortNumber - 1] -= 1750;
-      st.Hp[kZoneGate1Number - 1] -= 3500;
+      st.Hp[kZoneGateNumber - 1] -= 3500;
       out.push_back({kZoneWar, ZoneBody()
                                    .u8(84)
                                    .u16(kZoneFortNumber).u32(static_cast<uint32_t>(st.Hp[kZoneFortNumber - 1]))
-                                   .u16(kZoneGate1Number).u32(static_cast<uint32_t>(st.Hp[kZoneGate1Number - 1]))
+                                   .u16(kZoneGateNumber).u32(static_cast<uint32_t>(st.Hp[kZoneGateNumber - 1]))
                                    .s});
       out.push_back({kZoneSea, ZoneBody().u8(53).u32(kRaiderId).u16(1100).s});
       return out;

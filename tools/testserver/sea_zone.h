@@ -16,8 +16,9 @@ namespace testserver {
 using TSeaZoneMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 constexpr uint16_t kSeaZoneMap = 9857;
-// Where the own ship comes in: both gates, a fort and the battery in view.
-constexpr uint16_t kSeaZoneX = 5150, kSeaZoneY = 5850;
+// Where the own ship comes in: gate 2, the west shore's fort and battery,
+// a mine and the raider in view.
+constexpr uint16_t kSeaZoneX = 4750, kSeaZoneY = 5860;
 constexpr int32_t kRaiderId = 9101;
 
 struct SeaZoneRecord {

@@ -67,7 +67,7 @@ TEST(SeaZoneServer, TheWarLowersTheHitPointsItSends) {
   const TSeaZoneMessages war = SeaZoneCueMessages(TSeaZoneCue::War, 7, st, 2000, 1020, 1080);
   ASSERT_GE(war.size(), 3u);
   EXPECT_EQ(st.Hp[3], 3250);
-  EXPECT_EQ(st.Hp[1], 6500);
+  EXPECT_EQ(st.Hp[2], 6500) << "gate 2";
   const std::string data = SeaZoneData(st, 0);
   // The fort's record (the fourth) carries what the war left.
   const size_t fort = 2 + 9 * 3;
