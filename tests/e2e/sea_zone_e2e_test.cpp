@@ -149,4 +149,44 @@ TEST(SeaZoneE2E, TheHeadquartersFacilitiesStandAndTheWarsNumbersRise) {
   EXPECT_GT(ChangedPixels(harbour, atWar, 420, 320, 140, 100), 30) << "and the gate's";
 }
 
+// The sacred beast: the role's organisation holds the sea headquarters and
+// he is put before its keeper in town, whose list opens; its third line
+// asks for the beast (166/4) and the server's data shows the beast's
+// window at level 2.
+const std::string kBeastRoad =
+    "900 wait server-answered-114\n"
+    "3900 shot town.bmp\n"
+    "3920 wait keeper-sent\n"
+    "5400 shot list.bmp\n"
+    "5500 move 430 276\n"
+    "5550 click 430 276\n"
+    "5600 wait server-answered-166\n"
+    "6400 shot beast.bmp\n"
+    "6500 close\n";
+
+TEST(SeaZoneE2E, TheKeepersThirdLineShowsTheSacredBeast) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBeastRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool sent = false;
+  const auto afterPoll = [&] {
+    if (!sent && std::filesystem::exists(dir.path() / "town.bmp")) {
+      sent = true;
+      server.SendSeaZoneCue(testserver::TSeaZoneCue::Keeper, 2000, 1020, 1080);
+      std::ofstream(dir.path() / "keeper-sent");
+    }
+  };
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3000, afterPoll);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(Bodies(server.Requests(), 166, 4).size(), 1u) << RoadTrace(dir.path(), server);
+  const std::string list = ReadAll(dir.path() / "list.bmp");
+  const std::string beast = ReadAll(dir.path() / "beast.bmp");
+  for (const std::string* shot : {&list, &beast}) ASSERT_GT(shot->size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(list, beast, 185, 105, 489, 331), 20000) << "the beast's window";
+}
+
 }  // namespace
