@@ -53,6 +53,8 @@ class TSeaService {
   virtual void OpenBeastWindow() {}
   virtual void OpenDepotInquiry() {}
   virtual void ConvertLearnPoints() {}
+  // The keeper's list, line 4, for the leader: the amount paid per feed unit.
+  virtual void OpenFeedUnitAmount() {}
 };
 
 extern TSeaService* qel_SeaService;

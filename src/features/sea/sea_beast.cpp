@@ -11,6 +11,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -143,7 +144,9 @@ void TVOLM_FeedStBeast::CloseBeast() {
     qel_MenuHandler->RemoveWindow(this);
     qel_MenuHandler->QueueFree(this);
   } else {
-    delete this;
+    // Whoever holds the window frees it; it may be inside its own key or
+    // press handler now.
+    SetVisible(false);
   }
 }
 
@@ -237,4 +240,107 @@ void ShowFeedValue(const std::string& body) {
   if (body.size() < 4) return;
   const int32_t value = lebytes::I32(lebytes::Bytes(body), 0);
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("此次贡献喂养值:") + std::to_string(value), 2);
+}
+
+// --- the amount paid per feed unit
+
+TVOLM_RewardFeedForm* qel_RewardFeedForm = nullptr;
+
+namespace {
+
+constexpr int32_t kRewardMaximum = 10000;
+
+Tqel_Button* RewardButton(Tqel_Form* parent, const char* picture, int32_t x, TNotifyEvent press) {
+  auto* b = new Tqel_Button(parent);
+  b->SetBounds(x, 102, 48, 20);
+  b->Picture = ScriptPicIndex(picture, std::string(picture) + "s");
+  b->OnPress = std::move(press);
+  b->SetVisible(true);
+  return b;
+}
+
+}  // namespace
+
+TVOLM_RewardFeedForm::TVOLM_RewardFeedForm() {
+  SetBounds(300, 200, 194, 133);
+  SetBorderWidth(8);
+  Picture = UiPicIndex("add004");
+  FEditor = new Tqel_Editor(this);
+  FEditor->SetBounds(18, 45, 140, 32);
+  FEditor->SetMaxLength(5);
+  FEditor->SetFontColor(0xFFE0);
+  FEditor->Picture = UiPicIndex("yes003");
+  FEditor->SetVisible(true);
+  FEditor->OnEnter = [this](uint16_t, TShiftState) { Submit(); };
+  FOkButton = RewardButton(this, "flw002", 30, [this] { Submit(); });
+  FCancelButton = RewardButton(this, "flw003", 112, [this] { CloseReward(); });
+}
+
+TVOLM_RewardFeedForm::~TVOLM_RewardFeedForm() {
+  if (qel_RewardFeedForm == this) qel_RewardFeedForm = nullptr;
+}
+
+bool TVOLM_RewardFeedForm::IsDigits(const std::string& text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void TVOLM_RewardFeedForm::Submit() {
+  const std::string text = FEditor->Text;
+  if (text.empty() || !IsDigits(text)) {
+    sea::Notice("别闹了！");
+    return CloseReward();
+  }
+  // Five digits at most: the value fits.
+  const int32_t value = std::stoi(text);
+  if (value == 0) return;
+  if (value > kRewardMaximum) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("喂养单位值不可大于 1 万"), 2);
+    FEditor->SetText(std::string());
+    return ShowReward();
+  }
+  std::string body;
+  lebytes::PutI32(body, value);
+  if (qel_MsgSender) qel_MsgSender->SendCode166(7, body);
+  CloseReward();
+}
+
+void TVOLM_RewardFeedForm::ShowReward() {
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
+void TVOLM_RewardFeedForm::CloseReward() {
+  if (qel_RewardFeedForm == this) qel_RewardFeedForm = nullptr;
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetModal(false, this);
+    qel_MenuHandler->RemoveWindow(this);
+    qel_MenuHandler->QueueFree(this);
+  } else {
+    // Whoever holds the window frees it; it may be inside its own key or
+    // press handler now.
+    SetVisible(false);
+  }
+}
+
+void TVOLM_RewardFeedForm::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+  BeastText(Left + 20, Top + 20, 0, 31, 240, 12, plat::Utf8ToGbk("请输入一单位喂养金额"), false);
+}
+
+void TVOLM_RewardFeedForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (BeastInside(handler.MouseX, handler.MouseY, Left, Top, Left + Width, Top + Height)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void OpenRewardFeedForm() {
+  if (qel_RewardFeedForm) return;
+  qel_RewardFeedForm = new TVOLM_RewardFeedForm();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_RewardFeedForm);
+  qel_RewardFeedForm->ShowReward();
 }

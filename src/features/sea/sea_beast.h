@@ -65,3 +65,30 @@ void TakeBeastData(const std::string& body);
 void ShowFeedValue(const std::string& body);
 // The NPC list's line 3: the window made when missing, the server asked.
 TVOLM_FeedStBeast& OpenBeastWindow();
+
+class Tqel_Editor;
+
+// The leader's amount paid per feed unit: at most five digits, 1..10000.
+class TVOLM_RewardFeedForm : public Tqel_Form {
+ public:
+  TVOLM_RewardFeedForm();
+  ~TVOLM_RewardFeedForm() override;
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void ShowReward();
+  void CloseReward();
+  // The OK button and Return in the editor.
+  void Submit();
+  // Every character a digit (an empty text too).
+  static bool IsDigits(const std::string& text);
+
+  Tqel_Editor* FEditor = nullptr;
+  Tqel_Button* FOkButton = nullptr;
+  Tqel_Button* FCancelButton = nullptr;
+};
+
+extern TVOLM_RewardFeedForm* qel_RewardFeedForm;
+// The keeper's list, line 4, for the organisation's leader: the window made
+// and shown once; nothing while it is open.
+void OpenRewardFeedForm();

@@ -12,6 +12,8 @@
 #include "gui/widgets/qel_button.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/lists/org_lists.h"
+#include "gui/text/qel_editor.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -120,6 +122,74 @@ TEST_F(SeaBeastTest, TheCloseAndFeedButtonsCloseTheWindowAndTheFeedValueIsTold) 
   EXPECT_EQ(LastNotice(), "此次贡献喂养值:123");
   Dispatch(kHeadquarters, Bytes().u8(5).u16(1).s);
   EXPECT_EQ(LastNotice(), "此次贡献喂养值:123");
+}
+
+}  // namespace
+
+namespace {
+
+class SeaFeedAmountTest : public SeaFixture {
+ protected:
+  void TearDown() override {
+    if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
+    SeaFixture::TearDown();
+  }
+};
+
+TEST_F(SeaFeedAmountTest, TheLeadersAmountIsSentWithinTenThousand) {
+  // Opened as the keeper's line 4 opens it for the organisation's leader.
+  struct Case {
+    const char* text;
+    const char* sent;    // nullptr: nothing
+    const char* notice;  // nullptr: none
+    bool stays;
+    const char* left;  // the editor's text afterwards, when it stays
+  } cases[] = {
+      {"10000", "A6 07 10 27 00 00", nullptr, false, nullptr},
+      {"00012", "A6 07 0C 00 00 00", nullptr, false, nullptr},
+      {"10001", nullptr, "喂养单位值不可大于 1 万", true, ""},
+      {"0", nullptr, nullptr, true, "0"},
+      {"", nullptr, "别闹了！", false, nullptr},
+      {"1a", nullptr, "别闹了！", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_NE(qel_SeaService, nullptr);
+    qel_SeaService->OpenFeedUnitAmount();
+    ASSERT_NE(qel_RewardFeedForm, nullptr);
+    EXPECT_TRUE(qel_RewardFeedForm->Visible);
+    TVOLM_RewardFeedForm* w = qel_RewardFeedForm;
+    w->FEditor->SetText(c.text);
+    Sent();
+    const size_t notices = Notices().size();
+    w->Submit();
+    const auto sent = Sent();
+    if (c.sent) {
+      ASSERT_EQ(sent.size(), 1u) << c.text;
+      EXPECT_EQ(testsupport::Hex(sent[0]), c.sent);
+    } else {
+      EXPECT_TRUE(sent.empty()) << c.text;
+    }
+    if (c.notice) {
+      EXPECT_EQ(LastNotice(), c.notice) << c.text;
+    } else {
+      EXPECT_EQ(Notices().size(), notices) << c.text;
+    }
+    EXPECT_EQ(qel_RewardFeedForm != nullptr, c.stays) << c.text;
+    if (c.stays) {
+      EXPECT_EQ(w->FEditor->Text, c.left) << c.text;
+    }
+  }
+  // A second opening while one is open changes nothing.
+  qel_MenuHandler->ProcessQueues();
+  qel_SeaService->OpenFeedUnitAmount();
+  TVOLM_RewardFeedForm* open = qel_RewardFeedForm;
+  ASSERT_NE(open, nullptr);
+  open->FEditor->SetText("77");
+  qel_SeaService->OpenFeedUnitAmount();
+  EXPECT_EQ(qel_RewardFeedForm, open);
+  EXPECT_EQ(open->FEditor->Text, "77");
 }
 
 }  // namespace

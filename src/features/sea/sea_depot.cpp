@@ -106,7 +106,9 @@ void TVOLM_InquireDepotForm::CloseDepot() {
     qel_MenuHandler->RemoveWindow(this);
     qel_MenuHandler->QueueFree(this);
   } else {
-    delete this;
+    // Whoever holds the window frees it; it may be inside its own key or
+    // press handler now.
+    SetVisible(false);
   }
 }
 

@@ -106,6 +106,7 @@ class TSeaBoats : public TSeaService {
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
   void OpenBeastWindow() override { ::OpenBeastWindow(); }
   void OpenDepotInquiry() override { ::OpenDepotInquiry(); }
+  void OpenFeedUnitAmount() override { OpenRewardFeedForm(); }
   void ConvertLearnPoints() override {
     // The conversion shows nothing of its own: it checks, asks and is gone.
     TClrLearnPt::Start();
@@ -183,6 +184,7 @@ void RegisterSea(TClientRegistry& registry) {
   // The sea headquarters' windows; the sea opens them itself.
   registry.AddWindowClass("TVOLM_FeedStBeast", [] { return new TVOLM_FeedStBeast(); });
   registry.AddWindowClass("TSea_Build", [] { return new TSea_Build(); });
+  registry.AddWindowClass("TVOLM_RewardFeedForm", [] { return new TVOLM_RewardFeedForm(); });
   registry.AddWindowClass("TVOLM_InquireDepotForm", [] { return new TVOLM_InquireDepotForm(); });
   static TShipYardInput yard;
   SceneEditorDispatch().Set(TSceneEditorKind::Ship, yard);
@@ -218,6 +220,7 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_SelReBuildShip) qel_SelReBuildShip->CloseForm();
     FreeBuildShip();
     if (qel_FeedStBeast) qel_FeedStBeast->CloseBeast();
+    if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
     if (qel_InquireDepotForm) qel_InquireDepotForm->CloseDepot();
     TVOLM_SeaZoneEdit::EndEdit();
     if (qel_SeaBuild) qel_SeaBuild->CloseWindow();

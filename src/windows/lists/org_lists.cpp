@@ -79,7 +79,7 @@ void OnSeaHqMenuChoice(TMorv_Form&, int32_t line) {
     case 4:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1)
         return lc::Notice("您不是帮主,无法使用此指令");
-      // SEAM: the purchase amount window comes with the sea.
+      if (qel_SeaService) qel_SeaService->OpenFeedUnitAmount();
       return;
     default:
       return;
