@@ -4,6 +4,7 @@
 // to enter it. Short bodies and numbers outside the list change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,11 @@
 #include "features/sea/sea_fixture.h"
 #include "features/sea/sea_polygon.h"
 #include "features/sea/sea_zone.h"
+#include "app/shell/game_set.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/sea_zone_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
 #include "world/map_view/map_drawer.h"
@@ -489,6 +495,36 @@ TEST_F(SeaZoneTest, AnAttackersFireShipStrikesTheMarkOrAStandingGateFirst) {
   Sent();
   own.StrikeNearby(5344, 5500);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SeaZoneTest, TheRisingDigitsAreCopiedFromTheDigitPicture) {
+  plat::CreateDir(qel_SharePath + "pic");
+  sampledata::WriteMrg(qel_SharePath + "pic/FlashPic02.mrg", {{"613", sampledata::SeaZoneDigitsEntry()}});
+  ASSERT_NE(qel_GameSet, nullptr);
+  qel_GameSet->Option(95) = 1;
+  Sail(0);
+  LoadZone();
+  qel_SceneCtrl->FSceneKind = kSceneKindWorld;
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t frame = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  std::fill(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + frame, uint16_t{0});
+  War(Bytes().u8(84).u16(3).u32(250).s);
+  // The fort's foot (6000, 4000) drawn at (100, 100): on the first frame
+  // every digit stands on the foot line, 2 at x 130, 5 at 145, 0 at 160.
+  Facilities().Facility(2)->Draw(5900, 3900);
+  const uint16_t red = sampledata::Rgb565(255, 60, 40);
+  struct Case {
+    int32_t x, y;
+    bool lit;
+  } cases[] = {
+      {130 + 4, 103, true},  {145 + 4, 103, true}, {160 + 4, 103, true},  // each glyph's top row
+      {130 + 4, 105, false},                                              // 2's gap below its top
+      {130, 100, false},     {115 + 4, 103, false},                        // keyed corner, no fourth digit
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(qel_FrameBuffer.Pixel(c.x, c.y) == red, c.lit) << c.x << "," << c.y;
+  qel_GameSet->Option(95) = 0;
+  std::fill(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + frame, uint16_t{0});
 }
 
 }  // namespace
