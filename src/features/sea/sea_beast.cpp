@@ -2,6 +2,7 @@
 // the texts and the feed bar, and the data the server sends for it.
 #include "features/sea/sea_beast.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "features/sea/sea_world.h"
@@ -12,6 +13,10 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
+#include "gui/widgets/morv_grid.h"
+#include "foundation/tables/item_table.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/role/role.h"
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -163,8 +168,7 @@ bool TVOLM_FeedStBeast::FeedButtonArea(int32_t& l, int32_t& t, int32_t& r, int32
 void TVOLM_FeedStBeast::MouseDown(TShiftState, int32_t x, int32_t y) {
   int32_t l = 0, t = 0, r = 0, b = 0;
   if (!FeedButtonArea(l, t, r, b) || !BeastInside(x, y, l, t, r, b)) return;
-  // SEAM: the feeding window (bag 4's feedable items and the amount) opens
-  // here once it comes; the beast window closes for it all the same.
+  OpenFeedingWindow();
   CloseBeast();
 }
 
@@ -343,4 +347,140 @@ void OpenRewardFeedForm() {
   qel_RewardFeedForm = new TVOLM_RewardFeedForm();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_RewardFeedForm);
   qel_RewardFeedForm->ShowReward();
+}
+
+// --- feeding
+
+TVOLM_FeedStBeastForm* qel_FeedStBeastForm = nullptr;
+
+namespace {
+
+constexpr uint8_t kFeedColumns = 8;
+
+bool FeedRange(uint16_t code, uint16_t first, uint16_t last) {
+  return code >= first && code <= last;
+}
+
+}  // namespace
+
+TVOLM_FeedStBeastForm::TVOLM_FeedStBeastForm() {
+  SetBounds(232, 38, 335, 436);
+  SetBorderWidth(0);
+  FBackground = UiPicIndex("seaf01");
+  FWell = UiPicIndex("market03");
+  const auto closer = [this](const char* pic, int32_t l, int32_t t, int32_t w, int32_t h) {
+    auto* b = new Tqel_Button(this);
+    b->SetBounds(l, t, w, h);
+    b->Picture = UiPicIndex(pic);
+    b->OnPress = [this] { CloseFeeding(); };
+    b->SetVisible(true);
+    return b;
+  };
+  FCloseButton = closer("seaf08", 304, 9, 23, 23);
+  FDoneButton = closer("seaf12", 221, 338, 64, 28);
+  FGrid = new TMorv_Grid(this);
+  FGrid->SetBounds(64, 131, 272, 50);
+  FGrid->Setup(1, kFeedColumns, 0, 2);
+  FGrid->Locked = true;
+  FGrid->OnClick = [this](uint16_t code, uint16_t, int32_t, int32_t, uint8_t, uint8_t) {
+    if (code != 0) ChooseItem(code);
+  };
+  FGrid->SetVisible(true);
+}
+
+TVOLM_FeedStBeastForm::~TVOLM_FeedStBeastForm() {
+  if (qel_FeedStBeastForm == this) qel_FeedStBeastForm = nullptr;
+}
+
+bool TVOLM_FeedStBeastForm::IsFeedable(uint16_t code) {
+  if (FeedRange(code, 59001, 59096) || FeedRange(code, 59301, 59396) || FeedRange(code, 59501, 59530) ||
+      FeedRange(code, 61101, 61130))
+    return true;
+  if (code >= qel_ItemCodeIndex.size() || qel_ItemCodeIndex[code] == 0) return false;
+  uint16_t index = 0;
+  const int32_t effect = GetItemRecord(code, index).EffectCode1;
+  return effect >= 8001 && effect <= 8004;
+}
+
+void TVOLM_FeedStBeastForm::FillGrid() {
+  if (FGrid->TabLists.empty()) return;
+  FGrid->TabLists[0].assign(kFeedColumns, TGridItem{});
+  if (!qel_Role1) return;
+  const BagEntry* bag = qel_Role1->Bag(4);
+  const int32_t n = std::min<int32_t>(qel_Role1->FBagLength[4], static_cast<int32_t>(kBagSize));
+  for (int32_t i = 0; i < n; ++i)
+    if (bag[i].ItemCode != 0 && IsFeedable(bag[i].ItemCode))
+      FGrid->AppendItem(1, bag[i].ItemCode, bag[i].Value, bag[i].Grade, 0);
+}
+
+void TVOLM_FeedStBeastForm::ChooseItem(uint16_t code) {
+  SetVisible(false);
+  if (qel_MenuHandler) qel_MenuHandler->SetModal(false, this);
+  FChosen = code;
+  FChosenCount = qel_Role1 ? qel_Role1->CountItemEntries(code) : 0;
+  std::string name;
+  if (code < qel_ItemCodeIndex.size() && qel_ItemCodeIndex[code] != 0) {
+    uint16_t index = 0;
+    name = GetItemRecord(code, index).Name.Text();
+  }
+  if (!qel_TextInputForm) return;
+  qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要喂养「") + name + plat::Utf8ToGbk("」") +
+                                   plat::Utf8ToGbk("物品的数量") + "(1.." + std::to_string(FChosenCount) + ")",
+                               0, [](bool ok, int32_t amount) {
+                                 if (qel_FeedStBeastForm) qel_FeedStBeastForm->AmountEntered(ok, amount);
+                               });
+}
+
+void TVOLM_FeedStBeastForm::AmountEntered(bool ok, int32_t amount) {
+  if (amount < 1 || amount > FChosenCount) {
+    sea::Notice("请输入正确数量");
+    return ShowFeeding();
+  }
+  if (!ok) return;
+  std::string body;
+  lebytes::PutU16(body, FChosen);
+  lebytes::PutU16(body, static_cast<uint16_t>(amount));
+  if (qel_MsgSender) qel_MsgSender->SendCode166(5, body);
+  CloseFeeding();
+}
+
+void TVOLM_FeedStBeastForm::ShowFeeding() {
+  FillGrid();
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
+void TVOLM_FeedStBeastForm::CloseFeeding() {
+  if (qel_FeedStBeastForm == this) qel_FeedStBeastForm = nullptr;
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetModal(false, this);
+    qel_MenuHandler->RemoveWindow(this);
+    qel_MenuHandler->QueueFree(this);
+  } else {
+    SetVisible(false);
+  }
+}
+
+void TVOLM_FeedStBeastForm::Paint() {
+  DrawUiPic(FBackground, Left, Top, true);
+  BeastText(Left + 119, Top + 48, 0, 21, 180, 18, plat::Utf8ToGbk("圣兽喂养"), true);
+  DrawUiPic(FWell, Left + 64, Top + 132, true);
+  FGrid->Paint();
+}
+
+void TVOLM_FeedStBeastForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (BeastInside(handler.MouseX, handler.MouseY, Left, Top, Left + Width, Top + Height)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void OpenFeedingWindow() {
+  if (!qel_FeedStBeastForm) {
+    qel_FeedStBeastForm = new TVOLM_FeedStBeastForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_FeedStBeastForm);
+  }
+  qel_FeedStBeastForm->ShowFeeding();
 }

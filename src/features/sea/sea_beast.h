@@ -92,3 +92,37 @@ extern TVOLM_RewardFeedForm* qel_RewardFeedForm;
 // The keeper's list, line 4, for the organisation's leader: the window made
 // and shown once; nothing while it is open.
 void OpenRewardFeedForm();
+
+class TMorv_Grid;
+
+// The feeding window: the feedable items of bag 4 in a grid; a chosen one
+// asks how many to feed (at most the bag entries of it) and sends them.
+class TVOLM_FeedStBeastForm : public Tqel_Form {
+ public:
+  TVOLM_FeedStBeastForm();
+  ~TVOLM_FeedStBeastForm() override;
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  // The grid from bag 4: its feedable entries in bag order.
+  void FillGrid();
+  static bool IsFeedable(uint16_t code);
+  void ChooseItem(uint16_t code);
+  // The number dialog's answer; amount -1 when cancelled or not a number.
+  void AmountEntered(bool ok, int32_t amount);
+  void ShowFeeding();
+  void CloseFeeding();
+
+  TMorv_Grid* FGrid = nullptr;
+  Tqel_Button* FCloseButton = nullptr;
+  Tqel_Button* FDoneButton = nullptr;
+  uint16_t FChosen = 0;
+  int32_t FChosenCount = 0;
+
+ private:
+  int32_t FBackground = -1, FWell = -1;
+};
+
+extern TVOLM_FeedStBeastForm* qel_FeedStBeastForm;
+// The beast window's feed button: the window made when missing and shown.
+void OpenFeedingWindow();

@@ -185,6 +185,7 @@ void RegisterSea(TClientRegistry& registry) {
   registry.AddWindowClass("TVOLM_FeedStBeast", [] { return new TVOLM_FeedStBeast(); });
   registry.AddWindowClass("TSea_Build", [] { return new TSea_Build(); });
   registry.AddWindowClass("TVOLM_RewardFeedForm", [] { return new TVOLM_RewardFeedForm(); });
+  registry.AddWindowClass("TVOLM_FeedStBeastForm", [] { return new TVOLM_FeedStBeastForm(); });
   registry.AddWindowClass("TVOLM_InquireDepotForm", [] { return new TVOLM_InquireDepotForm(); });
   static TShipYardInput yard;
   SceneEditorDispatch().Set(TSceneEditorKind::Ship, yard);
@@ -221,6 +222,7 @@ void RegisterSea(TClientRegistry& registry) {
     FreeBuildShip();
     if (qel_FeedStBeast) qel_FeedStBeast->CloseBeast();
     if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
+    if (qel_FeedStBeastForm) qel_FeedStBeastForm->CloseFeeding();
     if (qel_InquireDepotForm) qel_InquireDepotForm->CloseDepot();
     TVOLM_SeaZoneEdit::EndEdit();
     if (qel_SeaBuild) qel_SeaBuild->CloseWindow();
