@@ -23,6 +23,7 @@
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/sea_zone_edit.h"
 #include "features/sea/shipyard_menu.h"
 #include "features/social/hq_talk_form.h"
 #include "features/social/mercenary_form.h"
@@ -47,6 +48,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/role/guardian_gods.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 
 namespace {
@@ -263,6 +265,15 @@ int64_t ServiceValue(TServiceValue v) {
       return qel_BoatManager && qel_BoatManager->FOwnBoat ? qel_BoatManager->FOwnBoat->FKind : 0;
     case TServiceValue::ShipSearching:
       return qel_BoatManager && qel_BoatManager->FRaining ? 1 : 0;
+    // The sea headquarters: the war under way, and the own organisation
+    // holding it (the headquarters list's extra owner).
+    case TServiceValue::SeaZoneFlag:
+      return SeaWarOn() ? 1 : 0;
+    case TServiceValue::OrgOwnsSeaHq: {
+      if (!qel_Role1 || !qel_Orgs) return 0;
+      const auto org = static_cast<int16_t>(qel_Role1->GetOrgId());
+      return org != 0 && qel_Orgs->FExtraOwner == org ? 1 : 0;
+    }
     default:
       return 0;
   }

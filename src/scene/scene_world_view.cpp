@@ -55,6 +55,9 @@ class TWorldMapDrawer : public TMapDrawer {
   bool IsWaterAt(int32_t x, int32_t y) const override {
     return qel_PelkDraw && qel_PelkDraw->IsWaterAt(x, y);
   }
+  void SetBoatBlockedTile(int32_t tx, int32_t ty, bool blocked) override {
+    if (qel_PelkDraw) qel_PelkDraw->SetWaterBit(tx, ty, blocked);
+  }
   // A house floor (scene kinds 8, 9) is drawn and walked by its own drawer.
   void CollectCells(int32_t viewX, int32_t viewY, std::vector<TMapElement>& out) override {
     if (TMapDrawer* floor = Floor()) floor->CollectCells(viewX, viewY, out);

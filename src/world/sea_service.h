@@ -46,6 +46,15 @@ class TSeaService {
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }
+  // The sea headquarters, reached from the windows: the beast's window (the
+  // keeper's list, line 3), the depot inquiry (command 5025 on map 2885),
+  // each asking the server and showing with its answer; item 48035's
+  // learning-point conversion.
+  virtual void OpenBeastWindow() {}
+  virtual void OpenDepotInquiry() {}
+  virtual void ConvertLearnPoints() {}
+  // The keeper's list, line 4, for the leader: the amount paid per feed unit.
+  virtual void OpenFeedUnitAmount() {}
 };
 
 extern TSeaService* qel_SeaService;

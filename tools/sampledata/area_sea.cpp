@@ -2,6 +2,7 @@
 #include "sampledata/area_writers.h"
 #include "sampledata/sea_battle_pictures.h"
 #include "sampledata/sea_map_writer.h"
+#include "sampledata/sea_zone_writer.h"
 #include "sampledata/ship_sprites_writer.h"
 #include "sampledata/ship_tables_writer.h"
 #include "sampledata/shipyard_pictures.h"
@@ -14,6 +15,8 @@ void WriteSeaArea(const std::string& base) {
   WriteShipyardPictures(base);
   WriteSeaBattlePictures(base);
   WriteSeaMaps(base);
+  // The sea headquarters' map, facilities and damage digits.
+  WriteSeaZone(base);
 }
 
 }  // namespace sampledata

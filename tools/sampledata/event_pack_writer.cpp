@@ -523,6 +523,9 @@ SampleScript SampleTownScript() {
     }
     s.events.push_back({"war herald bye", 1, {}, {}});
   }
+  // The sea headquarters' keeper.
+  s.effects.push_back(NpcService(SampleTownSeaHqSpot::kService));
+  s.events.push_back({"sea headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -690,6 +693,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Rt::kSlot, Rt::kX, Rt::kY, "闭关师父", "retreat master"));
   using Wh = SampleTownWarHeraldSpot;
   out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
+  using Sq = SampleTownSeaHqSpot;
+  out.push_back(spot(Sq::kSlot, Sq::kX, Sq::kY, "海上总坛守卫", "sea headquarters keeper"));
   return out;
 }
 

@@ -400,6 +400,14 @@ struct SampleTownWarHeraldSpot {
   static constexpr int32_t kService = 37;
   static constexpr int32_t kValues[] = {3, 2};
 };
+// The sea headquarters' keeper east of the retreat master: standing on the
+// spot opens the headquarters' list (NPC service 132: arranging, the
+// sacred beast) for a member of the organisation that holds it.
+struct SampleTownSeaHqSpot {
+  static constexpr int32_t kX = 1140, kY = 1160;
+  static constexpr uint16_t kSlot = 138;
+  static constexpr int32_t kService = 132;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

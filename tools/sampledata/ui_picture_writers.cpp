@@ -343,6 +343,8 @@ void WriteUiPictures(const std::string& root) {
   for (UiPicture& p : RadarPictures()) menu.push_back(std::move(p));
   // The multi-mode panel's inner core and equipment preview.
   for (UiPicture& p : PanelModePictures()) menu.push_back(std::move(p));
+  // The sea headquarters' build panel.
+  for (UiPicture& p : SeaZonePictures()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
                             Rgb(150, 150, 60),  Rgb(150, 60, 150), Rgb(60, 150, 150),

@@ -109,6 +109,7 @@ std::vector<UiPicture> EscortPictures();         // the escort agency's goods an
 std::vector<UiPicture> LifeSkillWindowPictures();  // the skill removal window
 std::vector<UiPicture> RadarPictures();  // the prospecting radar and the permit window
 std::vector<UiPicture> PanelModePictures();  // the multi-mode panel's inner core
+std::vector<UiPicture> SeaZonePictures();  // the sea headquarters' build panel
 // The mail windows' panels and the list or memo well, for the pixel checks.
 constexpr uint16_t kMailPanelColour = Rgb565(70, 90, 120), kMailPaperColour = Rgb565(200, 180, 140),
                    kMailListColour = Rgb565(30, 30, 40);

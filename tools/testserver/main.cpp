@@ -184,6 +184,14 @@ const char* const kUsage =
     "  --sea-fight-on-shot FILE  once FILE exists, at sea, the other warship and an\n"
     "                  NPC boat fire at the own ship and the own gun fires back\n"
     "  --sea-ashore-on-shot FILE  as --sea-land-on-shot, for a second outing\n"
+    "  --sea-zone-on-shot FILE  once FILE exists the role boards a ship and sails into\n"
+    "                  the sea headquarters' waters (map 9857) with a raider\n"
+    "  --sea-zone-war-on-shot FILE  once FILE exists the headquarters' battery fires at\n"
+    "                  the raider and its balls strike a fort and a sluice gate\n"
+    "  --sea-zone-leave-on-shot FILE  once FILE exists the captain leaves his ship and\n"
+    "                  is back in town\n"
+    "  --sea-hq-keeper-on-shot FILE  once FILE exists the role's organisation holds the\n"
+    "                  sea headquarters and he stands before its keeper in town\n"
     "  --snowball-on-shot FILE  once FILE exists the player, back in town, throws a\n"
     "                  snowball\n"
     "  --wine-event-on-shot FILE, --paper-event-on-shot FILE, --bird-event-on-shot\n"
@@ -326,6 +334,7 @@ int main(int argc, char** argv) {
   std::string petErrandShot, petErrandDoneShot;
   testserver::THomeShotCues homeCues;
   testserver::THQShotCues hqCues;
+  testserver::TSeaZoneShotCues seaZoneCues;
   testserver::TDeviceShotCues deviceCues;
   int coachesAfter = -1;
   std::string roadFolder;
@@ -461,6 +470,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && seaZoneCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && deviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
@@ -874,6 +885,8 @@ int main(int argc, char** argv) {
     for (testserver::TEventBattleCue cue : eventBattleCues.Due()) server.SendEventBattleCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
+    for (testserver::TSeaZoneCue cue : seaZoneCues.Due())
+      server.SendSeaZoneCue(cue, testserver::kTownMap, 1020, 1080);
     for (testserver::TDeviceCue cue : deviceCues.Due()) server.SendDeviceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();

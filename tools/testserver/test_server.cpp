@@ -458,6 +458,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerSeaRequest(r.body);
     return;
   }
+  // The sea headquarters' fort entries.
+  if (IsSeaZoneRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SeaZoneAnswer(r.body, own, SeaZone)) SendToClient(code, body);
+    return;
+  }
   // The lantern riddles: a clicked lantern's riddle and the answer's verdict.
   if (IsGuessLightRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
@@ -1092,6 +1098,17 @@ void TestServer::SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint1
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, answer] : SeaCueMessages(cue, own, Sea, townMap, townX, townY))
     SendToClient(code, answer);
+}
+
+void TestServer::SendSeaZoneCue(TSeaZoneCue cue, uint16_t townMap, uint16_t townX,
+                                uint16_t townY) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : SeaZoneCueMessages(cue, own, SeaZone, townMap, townX, townY))
+    SendToClient(code, body);
+  if (cue == TSeaZoneCue::Keeper) {
+    using Sq = sampledata::SampleTownSeaHqSpot;
+    SendSceneChange(kTownMap, Sq::kX + 10, Sq::kY + 10, 4);
+  }
 }
 
 void TestServer::AnswerSceneChange(const LoggedRequest& r) {

@@ -18,6 +18,7 @@
 #include "testserver/chance_games.h"
 #include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
+#include "testserver/sea_zone.h"
 #include "testserver/shipyard_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
@@ -188,6 +189,10 @@ class TestServer {
   void SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY);
   // The player throws a snowball toward the town point (184/160).
   void SendSnowballCue(uint16_t x, uint16_t y);
+  // The sea headquarters on map 9857 (sea_zone.h): its facilities, the
+  // demo's cues there and the fort entries.
+  SeaZoneState SeaZone;
+  void SendSeaZoneCue(TSeaZoneCue cue, uint16_t townMap, uint16_t townX, uint16_t townY);
   bool Population = true;
   // While ManOverlays is on, the town's men are followed by the marked and
   // costume lists (man_overlays.h).

@@ -535,8 +535,8 @@ void TMorv_BoatManager::Tick() {
     Guarded("NPC boat", [n] { n->Tick(); });
   }
   TickShots();
-  // SEAM: the sea headquarters' facilities and their effects tick here once
-  // they come; the deck-exit cursor once the deck scene comes.
+  FZone->Tick();
+  // SEAM: the deck-exit cursor ticks here once the deck scene comes.
   if (FHitEffectsActive) {
     for (int i = 0; i < FAmmuFireHighWater; ++i) {
       auto& f = FAmmuFires[static_cast<size_t>(i)];
@@ -572,6 +572,18 @@ void TMorv_BoatManager::AddBoatsToDrawList(int32_t viewX, int32_t viewY) {
   ForBoatsInView(
       viewX, viewY, [](TMorv_Boat& b) { qel_MapCtrl->AddDrawItem(&b, 0, b.FX, b.FY); },
       [](TMorv_NpcBoat& n) { qel_MapCtrl->AddDrawItem(&n, 0, n.FX, n.FY); });
+  if (sea::CurrentMap() == kSeaZoneMap) FZone->AddToDrawList(viewX, viewY);
+}
+
+void TMorv_BoatManager::SetBoatSides(int32_t id, uint8_t side) {
+  if (TMorv_Boat* b = BoatById(id)) b->FSide = side;
+}
+
+void TMorv_BoatManager::SetBoatsInFort(int32_t id, uint8_t value) {
+  TMorv_Boat* b = BoatById(id);
+  if (!b) return;
+  if (value == 1) b->FInFort = 1;
+  else if (value == 2) b->FInFort = 0;
 }
 
 void TMorv_BoatManager::DrawBoatNames(int32_t viewX, int32_t viewY) {

@@ -20,6 +20,7 @@
 #include "features/sea/morv_npc_boat.h"
 #include "features/sea/sea_effects.h"
 #include "features/sea/sea_shot.h"
+#include "features/sea/sea_zone.h"
 #include "features/sea/ship_tables.h"
 #include "graphics/pictures/qel_graph.h"
 #include "scene/weather/scene_random.h"
@@ -155,6 +156,13 @@ class TMorv_BoatManager {
   void ReleaseNpcChaser(int32_t sunkId);
   uint32_t FLastZoneCheckTime = 0;
 
+  // --- the sea headquarters on map 9857 (sea_zone.cpp)
+  TSeaZone& Zone() { return *FZone; }
+  // 188/86: each present player boat takes its side.
+  void SetBoatSides(int32_t id, uint8_t side);
+  // 188/88: 1 puts a present boat into a fort, 2 takes it out.
+  void SetBoatsInFort(int32_t id, uint8_t value);
+
   // --- per frame
   void Tick();
   void AddBoatsToDrawList(int32_t viewX, int32_t viewY);
@@ -195,6 +203,7 @@ class TMorv_BoatManager {
   TRainFrames FRainFrames;
   std::unique_ptr<Tqel_MrgFile> FShipArchive, FSecondArchive;
   std::unique_ptr<TSceneRandom> FRandom = std::make_unique<TSceneRandom>();
+  std::unique_ptr<TSeaZone> FZone = std::make_unique<TSeaZone>();
   // The view's jolts of the running shake, taken back when it ends.
   int32_t FShakeDX = 0, FShakeDY = 0;
 

@@ -249,6 +249,7 @@ void TMorv_BoatManager::DrawEffects(int32_t viewLeft, int32_t viewTop) {
     }
     if (!any) FHitEffectsActive = false;
   }
+  if (sea::CurrentMap() == kSeaZoneMap) FZone->DrawEffects(viewLeft, viewTop);
   if (FRaining)
     for (auto& drop : FRain)
       if (drop) drop->Draw();

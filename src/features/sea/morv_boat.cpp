@@ -6,6 +6,7 @@
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
+#include "features/sea/sea_zone_edit.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
@@ -91,8 +92,7 @@ void TMorv_Boat::Tick() {
   if (IsOwnCharactersShip() && FStrikeSent == 0) {
     if (Tqel_Man* own = sea::OwnMan()) StrikeNearby(own->GetX(), own->GetY());
   }
-  // SEAM: on map 9857 the captain's ship opens and closes the two sluice
-  // gates once the sea headquarters' facilities come.
+  if (IsOwnCharactersShip() && sea::CurrentMap() == kSeaZoneMap && FSide < 2) UpdateZoneGates();
   if (FMotion == kBoatSunk) return;
   if (FMotion == kBoatMoving) {
     if (FDestX == FCourseX && FDestY == FCourseY) {
@@ -102,6 +102,23 @@ void TMorv_Boat::Tick() {
     Move(now);
   }
   Animate(now);
+}
+
+void TMorv_Boat::UpdateZoneGates() {
+  if (!qel_BoatManager) return;
+  // The passages the boats sail through, a little inside the gates' hit
+  // areas.
+  static const TSeaPolygon passageA({{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}});
+  static const TSeaPolygon passageB({{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}});
+  TMorv_BoatManager& m = *qel_BoatManager;
+  bool a = false, b = false;
+  for (int i = 0; i < m.FBoatHighWater && !(a && b); ++i) {
+    const TMorv_Boat* boat = m.GetBoat(i);
+    if (!boat) continue;
+    a = a || passageA.Contains(boat->FX, boat->FY);
+    b = b || passageB.Contains(boat->FX, boat->FY);
+  }
+  m.Zone().ShowGatesOpen(a, b);
 }
 
 void TMorv_Boat::Move(uint32_t now) {
@@ -239,6 +256,7 @@ void TMorv_Boat::ClickDeck() {
   // the sea battles; until then a click on the own ship only answers the
   // crew member who may not leave his post.
   if (FKind == 8 || !qel_BoatManager) return;
+  if (SeaWarOn() && sea::CurrentMap() == kSeaZoneMap) return;
   if (!qel_BoatManager->FSailing || FId != qel_BoatManager->FOwnBoatId) return;
   if (FId != sea::OwnId() && qel_CtrlBoat &&
       (qel_CtrlBoat->FOwnAtMast || qel_CtrlBoat->FOwnAtGun || qel_CtrlBoat->FOwnInRepair))
@@ -248,8 +266,6 @@ void TMorv_Boat::ClickDeck() {
 void TMorv_Boat::StrikeNearby(int32_t x, int32_t y) {
   if (FKind != 8 || !qel_BoatManager) return;
   TMorv_BoatManager& m = *qel_BoatManager;
-  // SEAM: the sea-zone mark and the sluice gates are struck first once the
-  // sea headquarters come.
   const auto inBox = [x, y](int32_t px, int32_t py) {
     return px >= x - 60 && px < x + 60 && py >= y - 40 && py < y + 50;
   };
@@ -258,9 +274,22 @@ void TMorv_Boat::StrikeNearby(int32_t x, int32_t y) {
       qel_MsgSender->SendCode158Sub69(static_cast<uint16_t>(px), static_cast<uint16_t>(py));
     FStrikeSent = 1;
   };
+  // An attacker strikes the headquarters' mark, then a standing sluice gate,
+  // before any boat.
+  TSeaZone& zone = m.Zone();
+  if (FSide == 2 && zone.Mark() && zone.Mark()->Contains(x, y)) return strike(x, y);
+  for (int32_t i = 0; FSide == 2 && i < zone.Count(); ++i) {
+    const Tquov_SeaZoneEqu* f = zone.Facility(i);
+    // Each gate has only its own area.
+    if (f && f->FRecord.Kind == kZoneGate && f->FRecord.Hp > 0 && f->FGate != 0 &&
+        GateHitArea(f->FGate).Contains(x, y))
+      return strike(x, y);
+  }
+  const bool sideWar = SeaWarOn() && sea::CurrentMap() == kSeaZoneMap;
   for (int i = 0; i < m.FBoatHighWater; ++i) {
     const TMorv_Boat* b = m.GetBoat(i);
     if (!b || b->FId == m.FOwnBoatId) continue;
+    if (sideWar && m.FOwnBoat && b->FSide == m.FOwnBoat->FSide) continue;
     if (inBox(b->FX, b->FY)) return strike(b->FX, b->FY);
   }
   for (int i = 0; i < m.FNpcHighWater; ++i) {

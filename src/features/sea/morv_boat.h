@@ -47,6 +47,9 @@ class TMorv_Boat : public Tqel_MapObject {
   // 0..7 (the point is left as it was).
   bool GetBowPoint(int32_t& x, int32_t& y) const;
   void StrikeNearby(int32_t x, int32_t y);
+  // Map 9857, the captain's client: a sluice gate shows open while some
+  // boat is in its passage.
+  void UpdateZoneGates();
 
   int32_t FId = 0;
   int32_t FX = 0, FY = 0;
@@ -68,10 +71,11 @@ class TMorv_Boat : public Tqel_MapObject {
   uint16_t FHp = 0, FMaxHp = 0;
   uint16_t FHeading = 45;
   int32_t FVelocityX = 0, FVelocityY = 0;
-  // SEAM: the sea-zone messages of the sea headquarters set and clear these
-  // two; until they come every boat is outside any fort and on no side.
+  // Written by the sea headquarters' zone messages: inside a fort (not
+  // drawn), the side (2 attacks), the fort the own boat asked to enter.
   uint8_t FInFort = 0;
   uint8_t FSide = 0;
+  uint16_t FFortAsked = 0;
   uint8_t FStrikeSent = 0;
   int32_t FDestX = 0, FDestY = 0;
 

@@ -8,6 +8,7 @@
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_world.h"
+#include "features/sea/sea_zone.h"
 #include "features/sea/ship_choice.h"
 #include "features/sea/shipyard_menu.h"
 #include "graphics/sound/sound_form.h"
@@ -141,8 +142,10 @@ void BoatsAround(TNetMsgReader& body) {
     TMorv_CtrlBoat& panel = EnsureCtrlBoat();
     if (lastId == sea::OwnId() || sea::SceneKind() == 0) panel.SetVisible(false);
   }
-  // SEAM: on map 9857 the sea headquarters' facilities are loaded again here
-  // once they come.
+  // The own boat arrived on the headquarters' map: its side decides the
+  // gates, so the facilities are made again with it.
+  if (map == kSeaZoneMap && lastId != 0 && lastId == sea::OwnId())
+    LoadSeaZoneFacilities(StoredSeaZoneData());
 }
 
 void MoveBoat(TNetMsgReader& body) {

@@ -7,6 +7,11 @@
 #include "features/sea/boat_menu_temp.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
+#include "features/sea/sea_beast.h"
+#include "features/sea/sea_build.h"
+#include "features/sea/sea_depot.h"
+#include "features/sea/sea_zone_edit.h"
+#include "features/sea/clear_learn_points.h"
 #include "features/sea/crew_posts.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
@@ -15,6 +20,7 @@
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
+#include "features/sea/sea_zone.h"
 #include "features/sea/new_boat.h"
 #include "features/sea/ship_choice.h"
 #include "features/sea/ship_item_making.h"
@@ -98,6 +104,14 @@ class TSeaBoats : public TSeaService {
     sea::SetControlBarVisible(true);
   }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
+  void OpenBeastWindow() override { ::OpenBeastWindow(); }
+  void OpenDepotInquiry() override { ::OpenDepotInquiry(); }
+  void OpenFeedUnitAmount() override { OpenRewardFeedForm(); }
+  void ConvertLearnPoints() override {
+    // The conversion shows nothing of its own: it checks, asks and is gone.
+    TClrLearnPt::Start();
+    TClrLearnPt::Free();
+  }
 };
 
 // The shipyard's input from the window manager while the scene is the
@@ -122,6 +136,8 @@ void RegisterSea(TClientRegistry& registry) {
   static TSeaBoats boats;
   qel_SeaService = &boats;
   RegisterSeaMessages(registry);
+  RegisterSeaZone(registry);
+  InstallSeaZoneEditor();
   // A ship's details (message 186's list) name its parts after the first
   // record of each code in the part table, the file the ship market reads.
   ShipPurchaseHooks().PartName = [](uint8_t part) {
@@ -165,6 +181,12 @@ void RegisterSea(TClientRegistry& registry) {
     w->SetVisible(true);
     return w;
   });
+  // The sea headquarters' windows; the sea opens them itself.
+  registry.AddWindowClass("TVOLM_FeedStBeast", [] { return new TVOLM_FeedStBeast(); });
+  registry.AddWindowClass("TSea_Build", [] { return new TSea_Build(); });
+  registry.AddWindowClass("TVOLM_RewardFeedForm", [] { return new TVOLM_RewardFeedForm(); });
+  registry.AddWindowClass("TVOLM_FeedStBeastForm", [] { return new TVOLM_FeedStBeastForm(); });
+  registry.AddWindowClass("TVOLM_InquireDepotForm", [] { return new TVOLM_InquireDepotForm(); });
   static TShipYardInput yard;
   SceneEditorDispatch().Set(TSceneEditorKind::Ship, yard);
   registry.AddWindowClass("TMorv_MainSelForm", [] {
@@ -198,6 +220,13 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_DoNewBoat) qel_DoNewBoat->CloseForm();
     if (qel_SelReBuildShip) qel_SelReBuildShip->CloseForm();
     FreeBuildShip();
+    if (qel_FeedStBeast) qel_FeedStBeast->CloseBeast();
+    if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
+    if (qel_FeedStBeastForm) qel_FeedStBeastForm->CloseFeeding();
+    if (qel_InquireDepotForm) qel_InquireDepotForm->CloseDepot();
+    TVOLM_SeaZoneEdit::EndEdit();
+    if (qel_SeaBuild) qel_SeaBuild->CloseWindow();
+    SetSeaWar(false);
     if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
     if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
     if (qel_AllotWork) qel_AllotWork->CloseWindow();

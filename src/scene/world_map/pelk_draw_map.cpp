@@ -358,6 +358,13 @@ bool TPelk_Draw::WaterBit(int32_t tx, int32_t ty) const {
   return (FWater[static_cast<size_t>(tx / 8) * kWaterRows + ty] & (1 << (tx % 8))) != 0;
 }
 
+void TPelk_Draw::SetWaterBit(int32_t tx, int32_t ty, bool blocked) {
+  if (tx < 0 || ty < 0 || tx >= kMaxW || ty >= kMaxH) return;
+  uint8_t& b = FWater[static_cast<size_t>(tx / 8) * kWaterRows + ty];
+  const uint8_t bit = static_cast<uint8_t>(1 << (tx % 8));
+  b = blocked ? static_cast<uint8_t>(b | bit) : static_cast<uint8_t>(b & ~bit);
+}
+
 bool TPelk_Draw::IsWaterAt(int32_t x, int32_t y) const {
   const int32_t tx = x / kTile, ty = y / kTile;
   if (tx < 0 || ty < 0) return true;

@@ -11,6 +11,7 @@
 #include "foundation/util/frame_clock.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "world/sea_service.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/command/command_support.h"
 #include "windows/command/lobby_service.h"
@@ -749,11 +750,10 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       const int32_t map = own ? own->NowMap : 0;
       if (map / 100 != 96 && map / 100 != 97 && map != 2885) return cmd::Say("在总坛内才能查询");
       if (!sender) return;
-      // SEAM: the depot inquiry window of map 2885 comes with the sea.
-      if (map == 2885)
-        sender->SendCode166(6, std::string());
-      else
-        sender->SendCode147(6, static_cast<uint16_t>(map));
+      // The sea depot's window asks the server itself and shows with the
+      // counts it answers.
+      if (map != 2885) return sender->SendCode147(6, static_cast<uint16_t>(map));
+      if (qel_SeaService) qel_SeaService->OpenDepotInquiry();
       return;
     }
     case 5026:

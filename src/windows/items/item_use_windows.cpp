@@ -22,6 +22,7 @@
 #include "world/growth_service.h"
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -69,7 +70,7 @@ TUseFlow Costume(TItemUse& u) {
   return TUseFlow::Stop;
 }
 
-TUseFlow LearnPointReset(TItemUse& u) {
+TUseFlow LearnPointReset(TItemUse&) {
   const Tqel_Man* own = OwnMan();
   const uint8_t body = own ? own->GetBodyFigure() : 0;
   if (!((body >= 11 && body <= 18) || (body >= 138 && body <= 145))) {
@@ -77,10 +78,8 @@ TUseFlow LearnPointReset(TItemUse& u) {
     UseNotice("使用条件不符");
     return TUseFlow::Stop;
   }
-  // SEAM: the learning-point reset window of the sea's merchants comes
-  // with its feature; the item is kept until it reports completion.
-  WriteLogLine("item use: the learning-point reset of " + std::to_string(u.Code) +
-               " waits for its window");
+  // The conversion checks the bag and asks; the server takes the items.
+  if (qel_SeaService) qel_SeaService->ConvertLearnPoints();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -15,6 +15,7 @@
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace lc = listchoice;
@@ -23,7 +24,7 @@ std::vector<TServerEntry> qel_MigrationServers;
 
 namespace {
 
-constexpr uint8_t kSeaRequest = 166, kSeaArrange = 2, kSeaFeedBeast = 4;
+constexpr uint8_t kSeaRequest = 166, kSeaArrange = 2;
 constexpr uint8_t kSiegeRequest = 158, kSiegeSide = 71;
 constexpr uint8_t kSiegeAttackers = 2, kSiegeDefenders = 1;
 constexpr uint16_t kSeaComposeTool = 99;
@@ -71,13 +72,14 @@ void OnSeaHqMenuChoice(TMorv_Form&, int32_t line) {
       if (qel_CraftingService) qel_CraftingService->OpenForTool(kSeaComposeTool);
       return;
     case 3:
-      // SEAM: the holy beast's feeding window comes with the sea; the server
-      // is asked all the same.
-      return lc::Send(lc::TBody().u8(kSeaRequest).u8(kSeaFeedBeast));
+      // The beast's window asks the server for the beast and shows when its
+      // data comes.
+      if (qel_SeaService) qel_SeaService->OpenBeastWindow();
+      return;
     case 4:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1)
         return lc::Notice("您不是帮主,无法使用此指令");
-      // SEAM: the purchase amount window comes with the sea.
+      if (qel_SeaService) qel_SeaService->OpenFeedUnitAmount();
       return;
     default:
       return;

@@ -34,6 +34,10 @@ class TMapDrawer {
   virtual bool IsBlockedCell(int32_t /*col*/, int32_t /*row*/) const { return false; }
   // Whether the 48-px tile under a map pixel is water (or off the map).
   virtual bool IsWaterAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
+  // SEAM: the sea headquarters' sluice gates open and close their blocks of
+  // the 48-px tiles boats may not sail on (tile column, tile row); only the
+  // world map has them.
+  virtual void SetBoatBlockedTile(int32_t /*tx*/, int32_t /*ty*/, bool /*blocked*/) {}
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
   // their map points; one cell.
