@@ -1,6 +1,6 @@
 // The competitions family's event sub-codes (169: the horse race, the
 // opening-time notices, the event scenes' stage and progress, the beasts'
-// skill notices, the event battles' named timers and lives) in any order
+// skill notices, the event battles' cell marks, named timers and lives) in any order
 // and form, with riders in view and, for an odd-sized input, a battle: a
 // bad body may only end its handler with the client's range error; the
 // race table holds only runners that can be (none, a player's id, one of
@@ -25,7 +25,8 @@
 namespace {
 
 constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86, 142, 143,
-                                 144, 145, 146, 147, 148, 173, 174, 28,  30,  40,  42};
+                                 144, 145, 146, 147, 148, 173, 174, 28,  30,  40,  42,
+                                 25,  26};
 // The battle of an odd-sized input: the own unit and an ally on side 1, a
 // boss (kind 58066) in side-2 slot 3.
 constexpr int32_t kBossId = 100000000 + 3 * 100000 + 58066;

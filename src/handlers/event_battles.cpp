@@ -14,7 +14,11 @@ namespace {
 
 constexpr uint8_t kCompetitionFamily = 169;
 constexpr uint8_t kSubNamedTimer = 28, kSubSide1Life = 30, kSubNamedTimer2 = 40;
-constexpr uint8_t kSubLives = 42;
+constexpr uint8_t kSubLives = 42, kSubCellMarks = 25, kSubCellMark = 26;
+// The event mark of the marked cells (the lantern's item number), and the
+// most cells one message marks.
+constexpr uint16_t kEventCellMark = 40941;
+constexpr int kMarkedCells = 12;
 // Side-2 units are named by 100000000 + index x 100000 + kind.
 constexpr int32_t kSide2Ids = 100000000, kSide2IndexStep = 100000;
 
@@ -85,11 +89,56 @@ void NamedTimers(TNetMsgReader& body) {
   ZarnFight->FEffectTimers[number] = std::move(timer);
 }
 
+// 25: the marked cells move to the message's pairs (at most twelve, each
+// 0..250); a message with a bad pair changes nothing.
+void CellMarks(TZarn_Fight& fight, TNetMsgReader& body) {
+  uint16_t pairs[kMarkedCells][2] = {};
+  int count = 0;
+  while (body.Remaining() >= 4) {
+    const uint16_t a = body.ReadWord(), b = body.ReadWord();
+    if (count == kMarkedCells || a > kBattleCellMax || b > kBattleCellMax) return;
+    pairs[count][0] = a;
+    pairs[count][1] = b;
+    ++count;
+  }
+  for (int i = 0; i <= 150; ++i)
+    for (int j = 0; j <= 150; ++j) {
+      BattleCell& c = fight.Cell(i, j);
+      if (c.GroundItem != kEventCellMark) continue;
+      c.GroundItem = c.GroundItemSide = 0;
+      c.TokenBytes[0] = c.TokenBytes[1] = 0;
+    }
+  for (int n = 0; n < count; ++n) {
+    const uint16_t a = pairs[n][0], b = pairs[n][1];
+    BattleCell& c = fight.Cell(b, a);
+    c.TokenBytes[0] = static_cast<uint8_t>(b);
+    c.TokenBytes[1] = static_cast<uint8_t>(a);
+    c.GroundItem = kEventCellMark;
+  }
+}
+
+// 26: one cell marked (operation 1) or cleared (0).
+void CellMark(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t op = body.ReadByte();
+  const uint16_t a = body.ReadWord(), b = body.ReadWord();
+  if (a > kBattleCellMax || b > kBattleCellMax) return;
+  BattleCell& c = fight.Cell(b, a);
+  if (op == 0) {
+    c.GroundItem = c.GroundItemSide = 0;
+  } else if (op == 1) {
+    c.GroundItem = kEventCellMark;
+  }
+}
+
 void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& fight = *ZarnFight;
   switch (sub) {
+    case kSubCellMarks:
+      return CellMarks(fight, body);
+    case kSubCellMark:
+      return CellMark(fight, body);
     case kSubNamedTimer:
     case kSubNamedTimer2:
       return NamedTimers(body);
@@ -132,6 +181,7 @@ int32_t EventBossLifeLimit(int32_t kind) {
 }
 
 void RegisterEventBattles(TClientRegistry& registry) {
-  for (uint8_t sub : {kSubNamedTimer, kSubSide1Life, kSubNamedTimer2, kSubLives})
+  for (uint8_t sub :
+       {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2, kSubLives})
     registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventBattle, "HandleEventBattle");
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/gtime.h"
 #include "battle/zarn.h"
@@ -134,6 +136,41 @@ TEST_F(EventBattles, APlayersNamedTimersReplaceTheOldOnes) {
   }
   Event(28, Bytes().u32(999).u8(1).s);
   EXPECT_EQ(f.FEffectTimers[1], nullptr) << "nobody in view by that id";
+}
+
+TEST_F(EventBattles, TheMarkedCellsMoveToTheServersPairs) {
+  TZarn_Fight& f = Battle();
+  // The cells marked with the lantern's number, as (first, second).
+  const auto marked = [&f] {
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i <= 250; ++i)
+      for (int j = 0; j <= 250; ++j)
+        if (f.Cell(i, j).GroundItem == 40941) cells.emplace_back(i, j);
+    return cells;
+  };
+  f.Cell(40, 41).GroundItem = 24025;  // another item stays
+  // Pairs (a, b) mark cell [b][a].
+  Event(25, Bytes().u16(3).u16(10).u16(150).u16(0).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{0, 150}, {10, 3}}));
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[0], 10);
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[1], 3);
+  // The next list replaces the marks; a bad list changes nothing.
+  Event(25, Bytes().u16(5).u16(6).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{6, 5}}));
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[0], 0);
+  Bytes thirteen;
+  for (uint16_t n = 0; n < 13; ++n) thirteen.u16(n).u16(n);
+  for (const std::string& bad : {thirteen.s, Bytes().u16(1).u16(251).s}) {
+    Event(25, bad);
+    EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{6, 5}}));
+  }
+  EXPECT_EQ(f.Cell(40, 41).GroundItem, 24025);
+  // One cell on and off.
+  Event(26, Bytes().u8(1).u16(7).u16(8).s);
+  EXPECT_EQ(f.Cell(8, 7).GroundItem, 40941);
+  Event(26, Bytes().u8(0).u16(5).u16(6).s);
+  Event(26, Bytes().u8(1).u16(300).u16(8).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{8, 7}}));
 }
 
 TEST_F(EventBattles, WithoutABattleNothingHappens) {
