@@ -9,12 +9,14 @@
 #include "net/net_common.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
 constexpr uint8_t kCompetitionFamily = 169;
 constexpr uint8_t kSubNamedTimer = 28, kSubSide1Life = 30, kSubNamedTimer2 = 40;
 constexpr uint8_t kSubLives = 42, kSubCellMarks = 25, kSubCellMark = 26;
+constexpr uint8_t kSubClearPlayerStates = 196, kSubClearNpcStates = 197;
 // The event mark of the marked cells (the lantern's item number), and the
 // most cells one message marks.
 constexpr uint16_t kEventCellMark = 40941;
@@ -130,11 +132,29 @@ void CellMark(TZarn_Fight& fight, TNetMsgReader& body) {
   }
 }
 
+// 196 and 197: every status of the players' (side 1) or the NPCs' (side
+// 2) units ends, in the merged list too; the players' also on the own role.
+void ClearStates(TZarn_Fight& fight, bool players) {
+  const auto ours = [players](int32_t id) { return players ? id < kSide2Ids : id > kSide2Ids; };
+  for (Human& m : fight.FAllUnits)
+    if (m.Active && ours(m.ID))
+      for (int16_t& s : m.Status) s = 0;
+  Human* units = players ? fight.FSide1Units : fight.FSide2Units;
+  for (int i = 0; i < kBattleUnitSlots; ++i)
+    if (units[i].Active && ours(units[i].ID))
+      for (int16_t& s : units[i].Status) s = 0;
+  if (players && qel_Role1)
+    for (int16_t& s : qel_Role1->FStatus) s = 0;
+}
+
 void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& fight = *ZarnFight;
   switch (sub) {
+    case kSubClearPlayerStates:
+    case kSubClearNpcStates:
+      return ClearStates(fight, sub == kSubClearPlayerStates);
     case kSubCellMarks:
       return CellMarks(fight, body);
     case kSubCellMark:
@@ -181,7 +201,7 @@ int32_t EventBossLifeLimit(int32_t kind) {
 }
 
 void RegisterEventBattles(TClientRegistry& registry) {
-  for (uint8_t sub :
-       {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2, kSubLives})
+  for (uint8_t sub : {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2,
+                      kSubLives, kSubClearPlayerStates, kSubClearNpcStates})
     registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventBattle, "HandleEventBattle");
 }

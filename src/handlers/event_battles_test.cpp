@@ -173,6 +173,30 @@ TEST_F(EventBattles, TheMarkedCellsMoveToTheServersPairs) {
   EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{8, 7}}));
 }
 
+TEST_F(EventBattles, EachSidesStatusesEndInTheUnitsTheMergedListAndTheOwnRole) {
+  TZarn_Fight& f = Battle();
+  Unit(f.FAllUnits[2], kBossId, kBossKind, 100000);
+  const auto poison = [&f] {
+    for (Human* u : {&f.FSide1Units[1], &f.FSide2Units[3], &f.FAllUnits[1], &f.FAllUnits[2]})
+      u->Status[27] = u->Status[1] = 9;
+    qel_Role1->FStatus[5] = 9;
+  };
+  poison();
+  Event(196, "");
+  EXPECT_EQ(f.FSide1Units[1].Status[27], 0);
+  EXPECT_EQ(f.FSide1Units[1].Status[1], 0);
+  EXPECT_EQ(f.FAllUnits[1].Status[27], 0);
+  EXPECT_EQ(qel_Role1->FStatus[5], 0);
+  EXPECT_EQ(f.FSide2Units[3].Status[27], 9) << "the NPCs keep theirs";
+  EXPECT_EQ(f.FAllUnits[2].Status[27], 9);
+  poison();
+  Event(197, "");
+  EXPECT_EQ(f.FSide2Units[3].Status[1], 0);
+  EXPECT_EQ(f.FAllUnits[2].Status[1], 0);
+  EXPECT_EQ(f.FSide1Units[1].Status[1], 9) << "the players keep theirs";
+  EXPECT_EQ(qel_Role1->FStatus[5], 9);
+}
+
 TEST_F(EventBattles, WithoutABattleNothingHappens) {
   Event(42, Lives({{kAlly, 1}}));
   Event(28, Bytes().u32(kAlly).u8(1).s);
