@@ -113,4 +113,35 @@ TEST_F(EventScenes, ProgressAndStagesBringTheirNpcsOut) {
   EXPECT_EQ(qel_EventScene.FStage, 9) << "an empty body changes nothing";
 }
 
+TEST_F(EventScenes, SwitchesShowTheirNpcOnTheirMapOnly) {
+  struct Case {
+    uint8_t sub;
+    int32_t map;
+    uint16_t code;
+    size_t slot;  // the switch, 0 for the own character's flag
+  };
+  const Case cases[] = {{99, 15000, 40210, 0},  {183, 66, 60913, 1},   {185, 1300, 60916, 2},
+                        {198, 3300, 60935, 3},  {203, 2800, 60967, 4}, {205, 1300, 60983, 5},
+                        {213, 2801, 38414, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.sub});
+    const auto on = [&c] {
+      return c.slot == 0 ? qel_EventScene.FOwnEventFlag : qel_EventScene.FPanelSwitches[c.slot];
+    };
+    Tqel_NPC& npc = HiddenNpc(c.code, 1);
+    qel_Mans->MyRole->NowMap = static_cast<uint16_t>(c.map + 1);
+    Event(c.sub, Bytes().u8(1).s);
+    EXPECT_EQ(on(), 1);
+    EXPECT_FALSE(npc.FVisible) << "another map";
+    qel_Mans->MyRole->NowMap = static_cast<uint16_t>(c.map);
+    Event(c.sub, Bytes().u8(3).s);
+    EXPECT_EQ(on(), 1) << "another value keeps the switch";
+    EXPECT_TRUE(npc.FVisible);
+    Event(c.sub, Bytes().u8(2).s);
+    // Switch 6 is only ever turned on.
+    EXPECT_EQ(on(), c.sub == 213 ? 1 : 0);
+    EXPECT_EQ(npc.FVisible, c.sub == 213);
+  }
+}
+
 }  // namespace
