@@ -26,7 +26,7 @@ namespace {
 
 constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86, 142, 143,
                                  144, 145, 146, 147, 148, 173, 174, 28,  30,  40,  42,
-                                 25,  26,  196, 197, 99,  183, 185, 198, 203, 205, 213};
+                                 25,  26,  196, 197, 99,  183, 185, 198, 203, 205, 213, 101};
 // The battle of an odd-sized input: the own unit and an ally on side 1, a
 // boss (kind 58066) in side-2 slot 3.
 constexpr int32_t kBossId = 100000000 + 3 * 100000 + 58066;

@@ -1,8 +1,8 @@
 #pragma once
 // The event scenes' progress through the competitions family (message
 // 169): the event stage and its progress flags, which show the scene's
-// elements and NPCs stage by stage, the event switches that show their
-// NPCs, and the notices of the four sacred beasts' and the wind demon's
+// elements and NPCs stage by stage, the event NPCs placed and taken away,
+// the event switches that show their NPCs, and the notices of the four sacred beasts' and the wind demon's
 // skills.
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ struct TEventSceneState {
 
 extern TEventSceneState qel_EventScene;
 
-// Sub-codes 99, 142..148, 173, 174, 183, 185, 198, 203, 205 and 213 of
-// message 169. (Sub-code 98 carries the
+// Sub-codes 99, 101, 142..148, 173, 174, 183, 185, 198, 203, 205 and 213
+// of message 169. (Sub-code 98 carries the
 // maze map's sections.)
 void RegisterEventScenes(TClientRegistry& registry);
