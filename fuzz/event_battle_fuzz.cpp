@@ -1,15 +1,19 @@
 // The competitions family's event sub-codes (169: the horse race, the
-// opening-time notices, the event scenes' stage and progress and the
-// beasts' skill notices) in any order and form, with riders in view: a bad
-// body may only end its handler with the client's range error; the race
-// table holds only runners that can be (none, a player's id, one of the two
-// NPC horses), and the race fee never gives money.
+// opening-time notices, the event scenes' stage and progress, the beasts'
+// skill notices, the event battles' cell marks, named timers and lives) in any order
+// and form, with riders in view and, for an odd-sized input, a battle: a
+// bad body may only end its handler with the client's range error; the
+// race table holds only runners that can be (none, a player's id, one of
+// the two NPC horses), the race fee never gives money, and no unit's life
+// goes below 0.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/horse_race.h"
 #include "login_stage.h"
@@ -20,8 +24,12 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86,
-                                 142, 143, 144, 145, 146, 147, 148, 173, 174};
+constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86, 142, 143,
+                                 144, 145, 146, 147, 148, 173, 174, 28,  30,  40,  42,
+                                 25,  26,  196, 197, 99,  183, 185, 198, 203, 205, 213, 101};
+// The battle of an odd-sized input: the own unit and an ally on side 1, a
+// boss (kind 58066) in side-2 slot 3.
+constexpr int32_t kBossId = 100000000 + 3 * 100000 + 58066;
 constexpr size_t kSubCount = sizeof(kSubCodes);
 constexpr uint32_t kStartMoney = 100000;
 
@@ -33,6 +41,30 @@ void CheckRace() {
     if (!player && !horse) std::abort();
   }
   if (qel_Role1 && qel_Role1->FMoney > kStartMoney) std::abort();
+  if (!ZarnFight) return;
+  for (const Human* u : {&ZarnFight->FSide1Units[0], &ZarnFight->FSide1Units[1],
+                         &ZarnFight->FSide2Units[3]})
+    if (u->Life < 0) std::abort();
+}
+
+void EnterSampleBattle() {
+  Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
+  Zarn().EnterBattle();
+  if (!ZarnFight) return;
+  TZarn_Fight& f = *ZarnFight;
+  const int32_t ids[2] = {7, 21};
+  for (int i = 0; i < 2; ++i) {
+    f.FSide1Units[i].Active = 1;
+    f.FSide1Units[i].ID = ids[i];
+    f.FSide1Units[i].Life = f.FSide1Units[i].MaxLife = 500;
+  }
+  f.FSide1Count = 2;
+  Human& boss = f.FSide2Units[3];
+  boss.Active = 1;
+  boss.ID = kBossId;
+  boss.Kind = 58066;
+  boss.Life = boss.MaxLife = 100000;
+  f.FSide2Count = 4;
 }
 
 }  // namespace
@@ -47,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_Role1) qel_Role1->FMoney = kStartMoney;
   if (qel_Mans)
     for (int32_t id : {7, 21, 22}) qel_Mans->AddMan(id);
+  const bool battle = size % 2 == 1;
+  if (battle) EnterSampleBattle();
   // Repeated (sub-code selector, length, body bytes); the last body is cut
   // short by the end of the input.
   size_t i = 0;
@@ -64,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckRace();
   }
+  if (battle) FreeBattleState();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   scene.FreeManagers();
   qel_SceneCtrl = nullptr;

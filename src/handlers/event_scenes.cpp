@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/scoreboards.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -18,14 +19,79 @@ constexpr uint8_t kCompetitionFamily = 169;
 constexpr uint8_t kSubFirstSkill = 142, kSubLastSkill = 148;
 constexpr uint8_t kSubProgress = 173, kSubStage = 174;
 constexpr int32_t kStageMap = 2806;
+constexpr uint8_t kSubOwnFlag = 99, kSubSixthSwitch = 213, kSubPlaceNpcs = 101;
+constexpr size_t kPlacedNpcBytes = 7;
+
+// The command panel's switches 1..5: sub-code, and the map and NPC code
+// the switch shows or hides.
+struct TSwitchNpc {
+  uint8_t Sub;
+  int32_t Map;
+  uint16_t Code;
+};
+constexpr TSwitchNpc kSwitchNpcs[7] = {{0, 0, 0},          {183, 66, 60913},   {185, 1300, 60916},
+                                       {198, 3300, 60935}, {203, 2800, 60967}, {205, 1300, 60983},
+                                       {213, 2801, 38414}};
 
 int32_t OwnMap() {
   return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
 }
 
-void ShowNpc(int32_t index) {
+void ShowNpc(int32_t index, bool visible = true) {
   Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(index) : nullptr;
-  if (npc) SetNpcVisible(*npc, true);
+  if (npc) SetNpcVisible(*npc, visible);
+}
+
+// The first NPC of a code shown or hidden, only on its map.
+void ShowNpcOnMap(int32_t map, uint16_t code, bool visible) {
+  if (OwnMap() == map && qel_NPCManager) ShowNpc(qel_NPCManager->IndexOfNpc(code, -1), visible);
+}
+
+// 101: event NPCs placed (1) or taken away (2). In the event scene they
+// are copies of an NPC of their code; elsewhere the map's first NPC of the
+// code is shown at the place or hidden from it.
+void PlaceNpcs(TNetMsgReader& body) {
+  const uint16_t count = body.ReadWord();
+  const bool eventScene =
+      qel_ControlForm && InEventScene(*qel_ControlForm, OwnMap()) && qel_NPCManager;
+  for (uint16_t r = 0; r < count && body.Remaining() >= kPlacedNpcBytes; ++r) {
+    const uint16_t code = body.ReadWord();
+    const uint16_t x = body.ReadWord(), y = body.ReadWord();
+    const uint8_t op = body.ReadByte();
+    if (eventScene) {
+      qel_NPCManager->AddOrRemoveObject(code, x, y, op);
+      continue;
+    }
+    Tqel_NPC* npc =
+        qel_NPCManager ? qel_NPCManager->NpcAt(qel_NPCManager->IndexOfNpc(code, -1)) : nullptr;
+    if (!npc) continue;
+    if (op == 1 && !npc->FVisible) {
+      npc->FX = npc->FHomeX = x;
+      npc->FY = npc->FHomeY = y;
+      SetNpcVisible(*npc, true);
+    } else if (op == 2 && npc->FVisible && npc->FHomeX == x && npc->FHomeY == y) {
+      SetNpcVisible(*npc, false);
+    }
+  }
+}
+
+// 99: the own character's event flag, which shows NPC 40210 on map 15000.
+void OwnFlag(uint8_t v) {
+  if (v == 1) qel_EventScene.FOwnEventFlag = 1;
+  if (v == 2) qel_EventScene.FOwnEventFlag = 0;
+  ShowNpcOnMap(15000, 40210, qel_EventScene.FOwnEventFlag != 0);
+}
+
+// 183..213: a command-panel switch (1 on, 2 off; switch 6 only turns on)
+// and the NPC it shows on its map.
+void PanelSwitch(uint8_t sub, uint8_t v) {
+  int n = 1;
+  while (n <= 6 && kSwitchNpcs[n].Sub != sub) ++n;
+  if (n > 6) return;
+  uint8_t& on = qel_EventScene.FPanelSwitches[static_cast<size_t>(n)];
+  if (v == 1) on = 1;
+  if (v == 2 && sub != kSubSixthSwitch) on = 0;
+  ShowNpcOnMap(kSwitchNpcs[n].Map, kSwitchNpcs[n].Code, on != 0);
 }
 
 // 142..148: a sacred beast or the wind demon uses a skill.
@@ -73,8 +139,11 @@ void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub >= kSubFirstSkill && sub <= kSubLastSkill) return SkillNotice(sub);
   if (body.AtEnd()) return;
+  if (sub == kSubPlaceNpcs) return PlaceNpcs(body);
   if (sub == kSubProgress) return Progress(body.ReadByte());
   if (sub == kSubStage) return Stage(body.ReadByte());
+  if (sub == kSubOwnFlag) return OwnFlag(body.ReadByte());
+  PanelSwitch(sub, body.ReadByte());
 }
 
 }  // namespace
@@ -84,5 +153,12 @@ void RegisterEventScenes(TClientRegistry& registry) {
                        "HandleEventScene");
   registry.AddSubRoute(kCompetitionFamily, kSubProgress, kSubStage, &HandleEventScene,
                        "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubOwnFlag, kSubOwnFlag, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubPlaceNpcs, kSubPlaceNpcs, &HandleEventScene,
+                       "HandleEventScene");
+  for (int n = 1; n <= 6; ++n)
+    registry.AddSubRoute(kCompetitionFamily, kSwitchNpcs[n].Sub, kSwitchNpcs[n].Sub,
+                         &HandleEventScene, "HandleEventScene");
   registry.AddGameStageEnd([] { qel_EventScene = TEventSceneState{}; });
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,69 @@ TEST_F(EventScenes, ProgressAndStagesBringTheirNpcsOut) {
   Event(174);
   Event(173);
   EXPECT_EQ(qel_EventScene.FStage, 9) << "an empty body changes nothing";
+}
+
+TEST_F(EventScenes, SwitchesShowTheirNpcOnTheirMapOnly) {
+  struct Case {
+    uint8_t sub;
+    int32_t map;
+    uint16_t code;
+    size_t slot;  // the switch, 0 for the own character's flag
+  };
+  const Case cases[] = {{99, 15000, 40210, 0},  {183, 66, 60913, 1},   {185, 1300, 60916, 2},
+                        {198, 3300, 60935, 3},  {203, 2800, 60967, 4}, {205, 1300, 60983, 5},
+                        {213, 2801, 38414, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.sub});
+    const auto on = [&c] {
+      return c.slot == 0 ? qel_EventScene.FOwnEventFlag : qel_EventScene.FPanelSwitches[c.slot];
+    };
+    Tqel_NPC& npc = HiddenNpc(c.code, 1);
+    qel_Mans->MyRole->NowMap = static_cast<uint16_t>(c.map + 1);
+    Event(c.sub, Bytes().u8(1).s);
+    EXPECT_EQ(on(), 1);
+    EXPECT_FALSE(npc.FVisible) << "another map";
+    qel_Mans->MyRole->NowMap = static_cast<uint16_t>(c.map);
+    Event(c.sub, Bytes().u8(3).s);
+    EXPECT_EQ(on(), 1) << "another value keeps the switch";
+    EXPECT_TRUE(npc.FVisible);
+    Event(c.sub, Bytes().u8(2).s);
+    // Switch 6 is only ever turned on.
+    EXPECT_EQ(on(), c.sub == 213 ? 1 : 0);
+    EXPECT_EQ(npc.FVisible, c.sub == 213);
+  }
+}
+
+TEST_F(EventScenes, EventNpcsArePlacedAndTakenAway) {
+  const auto place = [this](uint16_t count, std::initializer_list<std::array<uint16_t, 4>> rs) {
+    Bytes b;
+    b.u16(count);
+    for (const auto& r : rs) b.u16(r[0]).u16(r[1]).u16(r[2]).u8(static_cast<uint8_t>(r[3]));
+    Event(101, b.s);
+  };
+  // On an ordinary map the first NPC of the code is moved and shown, and
+  // hidden again only from its own place.
+  Tqel_NPC& guard = HiddenNpc(60030, 1);
+  qel_Mans->MyRole->NowMap = 1300;
+  place(1, {{60030, 300, 400, 1}});
+  EXPECT_TRUE(guard.FVisible);
+  EXPECT_EQ(guard.FX, 300);
+  EXPECT_EQ(guard.FHomeY, 400);
+  place(1, {{60030, 300, 401, 2}});
+  EXPECT_TRUE(guard.FVisible);
+  place(2, {{60030, 300, 400, 2}});
+  EXPECT_FALSE(guard.FVisible) << "the count may claim more records than there are";
+  // In the event scene each record places a copy of the code's NPC.
+  qel_ControlForm->FEventKind = 4;
+  qel_Mans->MyRole->NowMap = 3301;
+  const int32_t before = qel_NPCManager->FCount;
+  place(2, {{60030, 100, 120, 1}, {60030, 140, 160, 1}});
+  EXPECT_EQ(qel_NPCManager->FCount, before + 2);
+  const int32_t copy = qel_NPCManager->IndexOfNpcAt(60030, 140, 160);
+  ASSERT_GE(copy, 0);
+  EXPECT_TRUE(qel_NPCManager->NpcAt(copy)->FVisible);
+  place(1, {{60030, 140, 160, 2}});
+  EXPECT_EQ(qel_NPCManager->IndexOfNpcAt(60030, 140, 160), -1);
 }
 
 }  // namespace

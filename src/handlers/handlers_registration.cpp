@@ -30,6 +30,7 @@
 #include "handlers/job_rewards.h"
 #include "handlers/horse_race.h"
 #include "handlers/event_scenes.h"
+#include "handlers/event_battles.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
@@ -92,5 +93,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterHorseRace(registry);
   // The event scenes' stage and progress, the beasts' skill notices (169).
   RegisterEventScenes(registry);
+  // The event battles' named timers and lives with the bosses' limits (169).
+  RegisterEventBattles(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }
