@@ -133,7 +133,7 @@ bool ItemIndexInReach(uint16_t item) {
 
 // One entry of the item leaves the bags: an idle one, else one bound to a
 // shortcut slot (whose slot is cleared with it).
-bool RemoveIdleOrSetAside(uint16_t item, uint16_t value, uint8_t grade) {
+bool RemoveIdleOrFromShortcut(uint16_t item, uint16_t value, uint8_t grade) {
   return qel_Role1 && (qel_Role1->RemoveItem(item, value, grade, kStateIdle) ||
                        qel_Role1->RemoveItem(item, value, grade, kStateInShortcut));
 }
@@ -195,7 +195,7 @@ void PutOnGrill(uint8_t, TNetMsgReader& body) {
   const uint8_t grade = body.ReadByte();
   if (!ItemIndexInReach(item)) return;
   SayGbk(ItemName(item) + plat::Utf8ToGbk("已经置入烤肉架"));
-  RemoveIdleOrSetAside(item, value, grade);
+  RemoveIdleOrFromShortcut(item, value, grade);
 }
 
 // Roasted food comes back into the bags; the first of a kind is announced.
