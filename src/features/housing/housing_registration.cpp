@@ -14,6 +14,7 @@
 #include "features/housing/home_storage.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
+#include "features/housing/housing_results.h"
 #include "features/housing/hq_layout_messages.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
@@ -124,6 +125,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterBuyingStall(registry);
   // Headquarters layouts: shown, walked, edited and besieged.
   RegisterHeadquartersLayouts(registry);
+  // Land and house answers: buying, building, selling, rights, letting, taxes.
+  RegisterHousingResults(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();
