@@ -7,6 +7,7 @@
 
 #include "features/housing/home_choice_form.h"
 #include "features/housing/housing_fields.h"
+#include "features/housing/plot_scene.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
 #include "foundation/tables/item_table.h"
@@ -233,24 +234,31 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleLandLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  THousingFields f(body);
+  // The lot list, then the scene, each from the same rest.
+  const std::string rest = body.ReadRest();
+  TNetMsgReader list(rest);
+  THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
   // Whole records only: a tail shorter than a record is no lot.
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, SIZE_MAX);
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX);
   EnsureHomeHandle().SetLots(landMap, entries);
+  ShowPlotScene(stage, rest);
 }
 
-void HandleLandLotUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLandLotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  THousingFields f(body);
+  const std::string rest = body.ReadRest();
+  TNetMsgReader list(rest);
+  THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, 1);
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1);
   if (entries.empty()) return;
   EnsureHomeHandle().UpdateLot(landMap, entries[0]);
+  UpdatePlotScene(stage, rest);
 }
 
 void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
