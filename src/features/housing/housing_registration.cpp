@@ -18,6 +18,7 @@
 #include "features/housing/hq_layout_messages.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
+#include "features/housing/safe_box_messages.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -127,6 +128,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterHeadquartersLayouts(registry);
   // Land and house answers: buying, building, selling, rights, letting, taxes.
   RegisterHousingResults(registry);
+  // The safe box, the porter's fee and the master's notices (185).
+  RegisterSafeBoxMessages(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();
