@@ -13,6 +13,7 @@
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_storage.h"
 #include "features/housing/home_trade_answer_form.h"
+#include "features/housing/house_services.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_results.h"
 #include "features/housing/hq_layout_messages.h"
@@ -130,6 +131,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterHousingResults(registry);
   // The safe box, the porter's fee and the master's notices (185).
   RegisterSafeBoxMessages(registry);
+  // A sale from the own stall, the bed's rest, the safe box, the porter.
+  RegisterHouseServices(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

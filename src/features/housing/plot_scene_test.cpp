@@ -13,6 +13,7 @@
 #include "features/housing/housing_fixture.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
 #include "platform/fs.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/mrg_writer.h"
@@ -200,6 +201,33 @@ TEST_F(PlotSceneTest, OutsideAnElementSceneOnlyTheHousesDoorFollows) {
   // A lot list there leaves the scene alone.
   Lots(21000, {});
   EXPECT_EQ(Codes()[kHouse], 2100003);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlotSceneTest, TheSampleVillageShowsTheListedHousesOnTheirLots) {
+  sampledata::WriteElementScenes(dir_.str());
+  // The scene objects install themselves as the view: the old one goes
+  // first.
+  sceneHandle_.reset();
+  sceneHandle_ = std::make_unique<TLorn_SceneHandle>();
+  qel_SceneHandle = sceneHandle_.get();
+  sceneHandle_->LoadScene("21000");
+  ASSERT_GE(sceneHandle_->LayerCount(3), 100);
+  // Before the list, no lot shows anything.
+  EXPECT_EQ(sceneHandle_->Element(3, 25)->Picture().FWidth, 0);
+  // Lot 7 (house 25, door 26, sign 22) with a house of kind 3, its door
+  // closed and a signboard; lot 1 (house 0) stays empty.
+  Lots(21000, {LotWithDoor(kOtherId, 7, 3, 2, 2)});
+  EXPECT_EQ(sceneHandle_->Element(3, 25)->FName, "2100003");
+  EXPECT_EQ(sceneHandle_->Element(3, 25)->Picture().FWidth, 160);
+  EXPECT_EQ(sceneHandle_->Element(3, 26)->Picture().FWidth, 30);
+  EXPECT_EQ(sceneHandle_->Element(3, 22)->Picture().FWidth, 60);
+  EXPECT_EQ(sceneHandle_->Element(3, 0)->FState, kElmStateHidden);
+  // The fixed elements keep their trees.
+  EXPECT_GT(sceneHandle_->Element(3, 2)->Picture().FWidth, 0);
 }
 
 }  // namespace
