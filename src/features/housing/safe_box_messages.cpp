@@ -1,5 +1,6 @@
 #include "features/housing/safe_box_messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@ constexpr uint8_t kServiceFamily = 185;
 constexpr size_t kSafeBoxItemBytes = 7;
 constexpr uint16_t kLastItemIndex = 30000;
 constexpr size_t kStoredNameBytes = 20;
+constexpr size_t kMasterNameBytes = 16;
 
 // The withdraw list's window.
 constexpr int32_t kListLeft = 280, kListTop = 85, kListWidth = 324, kListHeight = 382;
@@ -199,7 +201,37 @@ void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_MorvForm && qel_MorvForm->FShown) qel_MorvForm->CloseForm();
 }
 
+void HandleNewMaster(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t master = 0;
+  if (!f.I32(master) || !qel_Role1) return;
+  // A player master takes the place of the NPC teacher.
+  qel_Role1->FMasterNpc = 0;
+  qel_Role1->FMasterId = master;
+  qel_Role1->FMasterName.Assign(f.Rest().substr(0, kMasterNameBytes));
+}
+
+void HandleApprenticeList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (!qel_Role1) return;
+  auto& table = qel_Role1->FApprentices;
+  table = {};
+  THousingFields f(body);
+  for (auto& entry : table) {
+    int32_t id = 0;
+    uint8_t len = 0;
+    if (!f.I32(id) || !f.U8(len) || body.Remaining() < len) return;
+    const std::string name = body.ReadBytes(len).substr(0, kMasterNameBytes);
+    for (int i = 0; i < 4; ++i) entry[static_cast<size_t>(i)] = static_cast<uint8_t>(id >> (8 * i));
+    entry[4] = static_cast<uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), entry.begin() + 5);
+  }
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");
+  registry.AddSubRoute(kServiceFamily, 26, 26, &HandleApprenticeList, "HandleApprenticeList");
   for (uint8_t sub : {13, 14, 18, 20, 21, 22, 23, 31})
     registry.AddSubRoute(kServiceFamily, sub, sub, &HandleApprenticeNotice,
                          "HandleApprenticeNotice");

@@ -19,4 +19,7 @@ void HandleSafeBoxContents(Tqel_StageCtrl&, int code, TNetMsgReader& body);   //
 void HandleStorageFee(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 185/37
 void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/38
 
+void HandleNewMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 185/25
+void HandleApprenticeList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/26
+
 void RegisterSafeBoxMessages(TClientRegistry& registry);

@@ -17,6 +17,7 @@ namespace {
 
 using testsupport::Bytes;
 using testsupport::Gbk;
+using testsupport::Hex;
 
 constexpr uint16_t kGinseng = 32001, kDart = 16001, kSilk = 32002;
 
@@ -156,6 +157,31 @@ TEST_F(SafeBoxMessagesTest, TheFeeQuestionWaitsForThePortersWindow) {
   Send(37, Bytes().u16(kGinseng).u32(0x80000000u).s);
   EXPECT_EQ(w->FFee, 30);
   w->Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SafeBoxMessagesTest, ANewMasterAndTheApprenticeTable) {
+  qel_Role1->FMasterNpc = 12;
+  Send(25, Bytes().u32(4100).s + "Master-of-the-long-name");
+  EXPECT_EQ(qel_Role1->FMasterNpc, 0);
+  EXPECT_EQ(qel_Role1->FMasterId, 4100);
+  EXPECT_EQ(qel_Role1->FMasterName.Text(), "Master-of-the-lo");
+  // A negative id changes nothing.
+  Send(25, Bytes().u32(0x80000000u).s + "X");
+  EXPECT_EQ(qel_Role1->FMasterId, 4100);
+  // The table is cleared and filled in order; a negative id ends it.
+  Send(26, Bytes().u32(0x01020304).str8("Ann").u32(77).str8("Bo").u32(0x80000000u).str8("Cy").s);
+  const auto& t = qel_Role1->FApprentices;
+  EXPECT_EQ(Hex(std::string(t[0].begin(), t[0].begin() + 8)), "04 03 02 01 03 41 6E 6E");
+  EXPECT_EQ(Hex(std::string(t[1].begin(), t[1].begin() + 7)), "4D 00 00 00 02 42 6F");
+  EXPECT_EQ(t[2][4], 0);
+  // A later list replaces it whole; a name cut short ends it.
+  Send(26, Bytes().u32(5).str8("Di").u32(6).u8(9).s + "Ev");
+  EXPECT_EQ(t[0][0], 5);
+  EXPECT_EQ(t[1][0], 0);
 }
 
 }  // namespace
