@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/activity_tables.h"
 #include "app/resume_activity.h"
@@ -415,6 +416,11 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint16_t FEnterSwitch = 0;
   uint8_t FEnterByte = 0;
   uint8_t FInvitePending = 0;
+  // The element codes of the village or town scene the housing family's lot
+  // list last built (one a scene element), and that scene's map; the scene
+  // applies them again whenever it loads that map.
+  std::vector<int32_t> FPlotElements;
+  uint16_t FPlotElementsMap = 0;
 
   // --- TStageValueService
   bool PetStoreHasItems() const override {

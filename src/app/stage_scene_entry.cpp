@@ -27,7 +27,15 @@ class TStageSceneHost : public TSceneStageHost {
     name = qel_CustomMusicName;
     return true;
   }
-  // SEAM: the received home layout list comes with the home messages.
+  // The lot elements of the village or town being loaded, when the lot list
+  // last received is that map's.
+  const std::vector<int32_t>* HomeLayout(uint8_t& count) const override {
+    const std::vector<int32_t>& codes = FStage.FPlotElements;
+    if (codes.empty() || !qel_SceneCtrl || qel_SceneCtrl->FMapNo != FStage.FPlotElementsMap)
+      return nullptr;
+    count = static_cast<uint8_t>(codes.size() - 1);
+    return &codes;
+  }
 
  private:
   Tqel_StageCtrl& FStage;

@@ -107,9 +107,8 @@ class TRoleSkillService {
   virtual bool ServantHired() const { return false; }
   virtual void SetServantHired(bool /*hired*/) {}
   virtual bool PorterHired() const { return false; }
-  // Whether the role rents a strongbox at the logistics centre.
-  // SEAM: the advanced-skill manager answers once it keeps the logistics
-  // records; until then nobody has one.
+  // Whether the role rents a strongbox (the housing family's safe-box
+  // message tells the advanced-skill manager).
   virtual bool HasStrongBox() const { return false; }
   // The porter goes: his flag, his timer and his three item entries.
   virtual void ClearPorter() {}

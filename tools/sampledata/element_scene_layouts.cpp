@@ -8,6 +8,8 @@
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/town_npcs_writer.h"
+#include "foundation/tables/home_tables.h"
+#include "scene/element_scene/plot_elements.h"
 
 namespace sampledata {
 namespace {
@@ -18,49 +20,69 @@ constexpr int32_t kInnW = 800, kInnH = 600;
 
 // The pictures of "pic\Scene2.mrg".
 struct PictureSpec {
-  const char* name;
+  std::string name;
   int32_t frameW, frameH;  // of one frame; a still picture is one frame
   std::function<ArtCanvas()> paint;
 };
 
+// Village lots' pictures, named by the element codes the lot list gives:
+// houses of kinds 1..11 on the three house bases, their closed doors, and
+// the six signboards.
+void AddVillageLotPictures(std::vector<PictureSpec>& out) {
+  for (uint32_t base : {2100000u, 2100200u, 2100300u})
+    for (uint32_t kind = 1; kind <= 11; ++kind)
+      out.push_back({std::to_string(base + kind), 160, 120, [kind] {
+                       return kind % 2 ? PaintStoneWall(160, 120, kind)
+                                       : PaintWoodWall(160, 120, kind);
+                     }});
+  for (uint32_t kind = 1; kind <= 11; ++kind)
+    out.push_back({std::to_string(2100600 + kind), 30, 30, [] { return PaintCrate(); }});
+  for (uint32_t sign = 1; sign <= 6; ++sign)
+    out.push_back({std::to_string(21030 + sign), 60, 30, [] { return PaintFence(); }});
+}
+
 const std::vector<PictureSpec>& Pictures() {
-  static const std::vector<PictureSpec> pictures = {
-      {"330001", 160, 120, [] { return PaintStoneWall(160, 120, 1); }},
-      {"330002", 188, 96,
-       [] {
-         return PaintRoof(188, 96, ArtRgb{78, 88, 108}, 2);
-       }},
-      {"330003", 140, 110, [] { return PaintWoodWall(140, 110, 3); }},
-      {"330004", 166, 90,
-       [] {
-         return PaintRoof(166, 90, ArtRgb{150, 70, 50}, 4);
-       }},
-      {"330005", 96, 128, [] { return PaintTree(96, 128, 5); }},
-      {"330006", 24, 56, [] { return PaintTorch(4); }},
-      {"330007", 48, 48, [] { return PaintLanternGlow(3); }},
-      {"330008", 28, 34, [] { return PaintBarrel(); }},
-      {"330009", 30, 30, [] { return PaintCrate(); }},
-      {"330010", 60, 30, [] { return PaintFence(); }},
-      {"330011", 64, 60, [] { return PaintWell(); }},
-      {"330012", 100, 80, [] { return PaintStall(12); }},
-      {"330013", 120, 80, [] { return PaintPaving(13); }},
-      {"330014", 80, 40, [] { return PaintFlowerBed(14); }},
-      {"330015", 200, 140, [] { return PaintGatePosts(); }},
-      {"330016", 224, 70,
-       [] {
-         return PaintRoof(224, 70, ArtRgb{70, 80, 96}, 16);
-       }},
-      {"330017", 300, 30, [] { return PaintPennants(); }},
-      {"330018", 96, 128, [] { return PaintTree(96, 128, 18); }},
-      {"330901", 80, 50, [] { return PaintTable(); }},
-      {"330902", 70, 20, [] { return PaintBench(); }},
-      {"330903", 200, 60, [] { return PaintCounter(); }},
-      {"330904", 120, 90, [] { return PaintShelf(); }},
-      {"330905", 30, 150, [] { return PaintPillar(); }},
-      {"330906", 800, 30, [] { return PaintBeam(); }},
-      {"330907", 160, 100, [] { return PaintRug(); }},
-      {"330908", 90, 120, [] { return PaintStairs(); }},
-  };
+  static const std::vector<PictureSpec> pictures = [] {
+    std::vector<PictureSpec> v = {
+        {"330001", 160, 120, [] { return PaintStoneWall(160, 120, 1); }},
+        {"330002", 188, 96,
+         [] {
+           return PaintRoof(188, 96, ArtRgb{78, 88, 108}, 2);
+         }},
+        {"330003", 140, 110, [] { return PaintWoodWall(140, 110, 3); }},
+        {"330004", 166, 90,
+         [] {
+           return PaintRoof(166, 90, ArtRgb{150, 70, 50}, 4);
+         }},
+        {"330005", 96, 128, [] { return PaintTree(96, 128, 5); }},
+        {"330006", 24, 56, [] { return PaintTorch(4); }},
+        {"330007", 48, 48, [] { return PaintLanternGlow(3); }},
+        {"330008", 28, 34, [] { return PaintBarrel(); }},
+        {"330009", 30, 30, [] { return PaintCrate(); }},
+        {"330010", 60, 30, [] { return PaintFence(); }},
+        {"330011", 64, 60, [] { return PaintWell(); }},
+        {"330012", 100, 80, [] { return PaintStall(12); }},
+        {"330013", 120, 80, [] { return PaintPaving(13); }},
+        {"330014", 80, 40, [] { return PaintFlowerBed(14); }},
+        {"330015", 200, 140, [] { return PaintGatePosts(); }},
+        {"330016", 224, 70,
+         [] {
+           return PaintRoof(224, 70, ArtRgb{70, 80, 96}, 16);
+         }},
+        {"330017", 300, 30, [] { return PaintPennants(); }},
+        {"330018", 96, 128, [] { return PaintTree(96, 128, 18); }},
+        {"330901", 80, 50, [] { return PaintTable(); }},
+        {"330902", 70, 20, [] { return PaintBench(); }},
+        {"330903", 200, 60, [] { return PaintCounter(); }},
+        {"330904", 120, 90, [] { return PaintShelf(); }},
+        {"330905", 30, 150, [] { return PaintPillar(); }},
+        {"330906", 800, 30, [] { return PaintBeam(); }},
+        {"330907", 160, 100, [] { return PaintRug(); }},
+        {"330908", 90, 120, [] { return PaintStairs(); }},
+    };
+    AddVillageLotPictures(v);
+    return v;
+  }();
   return pictures;
 }
 
@@ -310,20 +332,37 @@ SceneSpec SampleInnScene() {
   return b.s;
 }
 
-// Housing: the village land map 21000. Lots lie where the housing tables
-// put them; houses stand on lots 7 and 21 (sold with a house by the test
-// server), trees line the lanes, and the rest is open ground to walk.
+// Housing: the village land map 21000. Its first 100 elements of layer 3
+// are the lot elements and the fixed ones, in the village's element order:
+// each lot's house, door and signboard stand on the lot, named so that
+// they show nothing until the lot list names their pictures; the fixed
+// elements are trees along the lanes and the south edge. The rest is open
+// ground to walk.
 SceneSpec SampleLandScene() {
   SceneBuilder b(kSampleLandScene, kLandW, kLandH);
-  AddHouse(b, 470, 700, true);    // lot 7
-  AddHouse(b, 1170, 965, false);  // lot 21
-  const int32_t trees[][2] = {{120, 300}, {700, 420}, {1200, 1000}, {1700, 250},
-                              {2500, 900}, {2900, 1700}, {400, 1900}, {1900, 2100}};
-  int32_t kind = 0;
-  for (const auto& t : trees) {
-    b.Add(3, kind++ % 2 ? "330005" : "330018", t[0], t[1]);
+  const TPlotSceneSet& village = *PlotSceneSetOfMap(21000);
+  std::vector<SceneElementSpec> elements(village.ElementCount);
+  for (uint8_t lot = 1; lot <= village.Lots.size(); ++lot) {
+    const TLotRect r = HomeLotTable()[static_cast<size_t>(HomeLotIndex(21000, lot) - 1)].ClickRect;
+    const TPlotElementSlots& at = village.Lots[lot - 1];
+    const int32_t houseY = r.Bottom - 120;
+    elements[at.House] = b.Add(3, "2100001", r.Left, houseY);
+    elements[at.Door] =
+        b.Add(3, "2100601", (r.Left + r.Right) / 2 - 15, r.Bottom - 30, (r.Bottom + 19) / 20);
+    elements[at.Sign] = b.Add(3, "21031", r.Right - 20, houseY + 10, (r.Bottom + 19) / 20);
+    for (uint8_t i : {at.House, at.Door, at.Sign}) elements[i].name = "lot";
+  }
+  std::vector<std::array<int32_t, 2>> trees = {{120, 300},  {700, 420},  {1200, 1000},
+                                               {1700, 250}, {2500, 900}, {2900, 1700},
+                                               {400, 1900}, {1900, 2100}};
+  for (int32_t x = 40; trees.size() < village.Fixed.size(); x += 135) trees.push_back({x, 2262});
+  size_t next = 0;
+  for (uint8_t i : village.Fixed) {
+    const auto& t = trees[next];
+    elements[i] = b.Add(3, next++ % 2 ? "330005" : "330018", t[0], t[1]);
     b.BlockRect(t[0] + 40, t[1] + 112, t[0] + 56, t[1] + 128);
   }
+  b.s.layers[1] = std::move(elements);
   return b.s;
 }
 

@@ -24,6 +24,7 @@
 #include "testserver/world_road.h"
 #include "testserver/family184.h"
 #include "testserver/competitions.h"
+#include "testserver/housing_cues.h"
 
 namespace {
 
@@ -336,6 +337,7 @@ int main(int argc, char** argv) {
   testserver::THQShotCues hqCues;
   testserver::TSeaZoneShotCues seaZoneCues;
   testserver::TDeviceShotCues deviceCues;
+  testserver::THousingShotCues housingCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -436,6 +438,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && housingCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
       ++i;
@@ -608,6 +612,7 @@ int main(int argc, char** argv) {
       std::fputs(testserver::TLittleGhostShotCues::Usage(), stderr);
       std::fputs(testserver::TEventWarShotCues::Usage(), stderr);
       std::fputs(testserver::TEventBattleShotCues::Usage(), stderr);
+      std::fputs(testserver::THousingShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -842,6 +847,16 @@ int main(int argc, char** argv) {
         server.SendToClient(code, body);
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
+    for (testserver::THousingCue cue : housingCues.Due()) {
+      if (cue == testserver::THousingCue::VillageEnter)
+        server.SendSceneChange(testserver::kVillageMap, testserver::kVillageX,
+                               testserver::kVillageY, 4);
+      if (cue == testserver::THousingCue::VillageLeave)
+        server.SendSceneChange(testserver::kTownMap, testserver::kTownEntry.X,
+                               testserver::kTownEntry.Y, 4);
+      for (const auto& [code, body] : testserver::HousingCueMessages(cue))
+        server.SendToClient(code, body);
+    }
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
     for (testserver::TLittleGhostCue cue : ghostCues.Due())
       for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))

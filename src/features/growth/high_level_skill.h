@@ -42,8 +42,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     for (TPorterEntry& e : FPorterTable) e = TPorterEntry{};
   }
   void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
-  // SEAM: the safe-box flag is set by the logistics messages (188 sub-code
-  // 44) that the housing and logistics area registers.
+  // The safe-box flag, set by the housing family's safe-box message.
   bool HasStrongBox() const override { return FOwnsSafeBox != 0; }
   // The work state: 1 idle, 0 ready at a matching resource area, 2 a seed
   // in hand, 3 a tool in hand.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "features/housing/home_choice_form.h"
+#include "features/housing/housing_fields.h"
+#include "features/housing/plot_scene.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
 #include "foundation/tables/item_table.h"
@@ -24,38 +26,8 @@ namespace {
 constexpr uint8_t kHousingFamily = 188;
 constexpr size_t kOwnLotRoom = 6;
 
-void MessageNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-void MessageNoticeUtf8(const char* utf8) {
-  MessageNotice(plat::Utf8ToGbk(utf8));
-}
-
-// The family's fields: a field past the end of the body ends the handling
-// quietly, and so does an i32 with its top bit set, which no field of the
-// family may carry.
-class THousingFields {
- public:
-  explicit THousingFields(TNetMsgReader& body) : FBody(body) {}
-  bool U8(uint8_t& v) {
-    if (FBody.Remaining() < 1) return false;
-    v = FBody.ReadByte();
-    return true;
-  }
-  bool U16(uint16_t& v) {
-    if (FBody.Remaining() < 2) return false;
-    v = FBody.ReadWord();
-    return true;
-  }
-  bool I32(int32_t& v) {
-    if (FBody.Remaining() < 4) return false;
-    v = FBody.ReadInt32();
-    return v >= 0;
-  }
-
- private:
-  TNetMsgReader& FBody;
-};
+void MessageNotice(const std::string& gbk) { HousingNotice(gbk); }
+void MessageNoticeUtf8(const char* utf8) { HousingNoticeUtf8(utf8); }
 
 // The lot entries after the land map: whole 30-byte records only, those
 // with a negative id ending the list there.
@@ -262,24 +234,31 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleLandLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  THousingFields f(body);
+  // The lot list, then the scene, each from the same rest.
+  const std::string rest = body.ReadRest();
+  TNetMsgReader list(rest);
+  THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
   // Whole records only: a tail shorter than a record is no lot.
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, SIZE_MAX);
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX);
   EnsureHomeHandle().SetLots(landMap, entries);
+  ShowPlotScene(stage, rest);
 }
 
-void HandleLandLotUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLandLotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  THousingFields f(body);
+  const std::string rest = body.ReadRest();
+  TNetMsgReader list(rest);
+  THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, 1);
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1);
   if (entries.empty()) return;
   EnsureHomeHandle().UpdateLot(landMap, entries[0]);
+  UpdatePlotScene(stage, rest);
 }
 
 void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {

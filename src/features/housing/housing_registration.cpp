@@ -13,10 +13,13 @@
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_storage.h"
 #include "features/housing/home_trade_answer_form.h"
+#include "features/housing/house_services.h"
 #include "features/housing/housing_messages.h"
+#include "features/housing/housing_results.h"
 #include "features/housing/hq_layout_messages.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
+#include "features/housing/safe_box_messages.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -124,6 +127,12 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterBuyingStall(registry);
   // Headquarters layouts: shown, walked, edited and besieged.
   RegisterHeadquartersLayouts(registry);
+  // Land and house answers: buying, building, selling, rights, letting, taxes.
+  RegisterHousingResults(registry);
+  // The safe box, the porter's fee and the master's notices (185).
+  RegisterSafeBoxMessages(registry);
+  // A sale from the own stall, the bed's rest, the safe box, the porter.
+  RegisterHouseServices(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

@@ -1,0 +1,242 @@
+#include "features/housing/safe_box_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "features/economy/porter_storage.h"
+#include "features/housing/housing_fields.h"
+#include "foundation/tables/item_table.h"
+#include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/lists/logistics_lists.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint8_t kServiceFamily = 185;
+constexpr size_t kSafeBoxItemBytes = 7;
+constexpr uint16_t kLastItemIndex = 30000;
+constexpr size_t kStoredNameBytes = 20;
+constexpr size_t kMasterNameBytes = 16;
+
+// The withdraw list's window.
+constexpr int32_t kListLeft = 280, kListTop = 85, kListWidth = 324, kListHeight = 382;
+constexpr uint16_t kListTitleColour = 1397, kListLineColour = 0xFFFF;
+constexpr uint8_t kListTitleTop = 18, kListTextLeft = 45;
+constexpr uint8_t kListScrolling = 2;
+
+struct TSafeBoxItem {
+  uint16_t Code = 0, Value = 0;
+  uint8_t Grade = 0;
+  uint16_t Count = 0;
+};
+
+bool ReadSafeBoxItem(TNetMsgReader& body, TSafeBoxItem& item) {
+  if (body.Remaining() < kSafeBoxItemBytes) return false;
+  item.Code = body.ReadWord();
+  item.Value = body.ReadWord();
+  item.Grade = body.ReadByte();
+  item.Count = body.ReadWord();
+  return true;
+}
+
+// "name                    x 12": the name padded to 24 bytes.
+std::string SafeBoxLine(const TStoredRecord& r) {
+  char padded[64];
+  std::snprintf(padded, sizeof padded, "%-24s", r.Name.c_str());
+  return padded + plat::Utf8ToGbk("x ") + std::to_string(r.Count);
+}
+
+void ShowWithdrawList() {
+  if (!qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  f.Reset();
+  f.SetBounds(kListLeft, kListTop, kListWidth, kListHeight);
+  f.FPicName = "get003";
+  f.FTitle = plat::Utf8ToGbk("请选择欲提领物品");
+  f.FTitleColor = kListTitleColour;
+  f.FLargeTitle = true;
+  f.FTitleY = kListTitleTop;
+  f.FLineColor = kListLineColour;
+  f.FLineIndent = kListTextLeft;
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list](int32_t line) { OpenStrongBox(*list, line); };
+  f.OnLineRightClick = [list](int32_t line) { AskWithdrawCount(*list, line); };
+  f.OnLineHover = [list](int32_t index) { ShowStoredItemInfo(*list, index); };
+  for (const TStoredRecord& r : LogisticsState().Records) {
+    f.AddLine(SafeBoxLine(r));
+    f.FLineTags.push_back(r.ItemNo);
+  }
+  f.ShowForm(kListScrolling);
+}
+
+}  // namespace
+
+void HandleApprenticeNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  switch (sub) {
+    case 22:
+      return HousingNoticeUtf8("取消警告函成功");
+    case 23:
+      return HousingNoticeUtf8("你的师父寄取消警告函给你");
+    default:
+      break;
+  }
+  if (!f.U8(result)) return;
+  if (sub == 21)
+    return HousingNotice(plat::Utf8ToGbk("你的师父寄警告函给你  目前你已经收到") +
+                         std::to_string(result) + plat::Utf8ToGbk("封警告函了"));
+  static constexpr std::array<const char*, 5> kAsMaster = {
+      "对方愿意收你为徒", "对方不愿意收你为徒", "对方师徒关系未打开 不能收徒",
+      "对方尚未达到收徒资格", "对方已经达到收徒上限"};
+  static constexpr std::array<const char*, 5> kAsApprentice = {
+      "对方愿意拜你为师", "对方不愿意拜你为师", "对方师徒关系未打开 不能拜师",
+      "对方已经有门派或师承", "你已经达到收徒上限"};
+  static constexpr std::array<const char*, 2> kExpel = {"开除徒弟成功",
+                                                        "寄给该徒弟的警告函未达3封,开除徒弟失败"};
+  static constexpr std::array<const char*, 5> kLetter = {
+      "寄发警告函成功", "你今天已经寄过警告函给该徒弟了,寄发警告函失败",
+      "你今天已经寄过3封警告函了,寄发警告函失败", "你已经寄过3封警告函给该徒弟 寄发警告函失败",
+      "对方物品已满 寄发警告函失败"};
+  static constexpr std::array<const char*, 2> kPlace = {"已成功记忆这个地点", "无法记忆这个地点"};
+  // Results outside a table show nothing.
+  auto from = [result](const auto& texts) {
+    if (result >= 1 && result <= texts.size()) HousingNoticeUtf8(texts[result - 1]);
+  };
+  switch (sub) {
+    case 13:
+      return from(kAsMaster);
+    case 14:
+      return from(kAsApprentice);
+    case 18:
+      return from(kExpel);
+    case 20:
+      return from(kLetter);
+    case 31:
+      return from(kPlace);
+    default:
+      return;
+  }
+}
+
+void HandleSafeBoxDeposit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t money = 0;
+  if (!f.I32(money)) return;
+  if (!qel_Role1) return;
+  qel_Role1->FMoney = static_cast<uint32_t>(money);
+  TSafeBoxItem item;
+  while (ReadSafeBoxItem(body, item))
+    qel_Role1->RemoveItems(item.Code, item.Value, 0, item.Grade, item.Count);
+}
+
+void HandleSafeBoxContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  // The list is what this message holds: entries of an earlier, longer
+  // list would be shown and withdrawn as if still stored.
+  std::vector<TStoredRecord>& records = LogisticsState().Records;
+  records.clear();
+  TSafeBoxItem item;
+  while (records.size() < kSafeBoxEntries && ReadSafeBoxItem(body, item)) {
+    if (GetItemIndex(item.Code) > kLastItemIndex) break;
+    // A line per stored kind; a kind with none left (or no item at all) has
+    // no line, and no entry, so that line k is always entry k.
+    if (item.Count == 0 || item.Code == 0) continue;
+    TStoredRecord r;
+    r.ItemNo = item.Code;
+    r.Value = item.Value;
+    r.Grade = item.Grade;
+    r.Count = item.Count;
+    r.Name = GetItemRecord(item.Code).Name.Text().substr(0, kStoredNameBytes);
+    records.push_back(std::move(r));
+  }
+  ShowWithdrawList();
+}
+
+void HandleStorageFee(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t code = 0;
+  int32_t fee = 0;
+  if (!f.U16(code) || !f.I32(fee)) return;
+  AnswerStorageFee(code, fee);
+}
+
+void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  TLogisticsState& s = LogisticsState();
+  std::vector<TStoredRecord>& records = s.Records;
+  TSafeBoxItem item;
+  while (ReadSafeBoxItem(body, item)) {
+    if (qel_Role1)
+      for (uint16_t n = 0; n < item.Count; ++n)
+        qel_Role1->AddItem(item.Code, item.Value, item.Grade, 0);
+    if (item.Count == 0 || item.Code == 0) continue;
+    // The record comes off the entry of its own item: the chosen line's
+    // when it is that item, else the first entry of it.
+    const size_t chosen = s.PendingLine > 0 ? static_cast<size_t>(s.PendingLine - 1) : SIZE_MAX;
+    auto same = [&item](const TStoredRecord& r) {
+      return r.ItemNo == item.Code && r.Value == item.Value && r.Grade == item.Grade;
+    };
+    size_t at = chosen < records.size() && same(records[chosen]) ? chosen : SIZE_MAX;
+    for (size_t i = 0; at == SIZE_MAX && i < records.size(); ++i)
+      if (same(records[i])) at = i;
+    if (at == SIZE_MAX) continue;
+    TStoredRecord& r = records[at];
+    r.Count = r.Count > item.Count ? static_cast<uint16_t>(r.Count - item.Count) : 0;
+    // An emptied entry keeps its place, so the later lines keep theirs.
+    if (r.Count == 0) r = TStoredRecord{};
+    if (qel_MorvForm && at < qel_MorvForm->FLines.size())
+      qel_MorvForm->FLines[at] = r.ItemNo != 0 ? SafeBoxLine(r) : std::string();
+  }
+  if (qel_MorvForm && qel_MorvForm->FShown) qel_MorvForm->CloseForm();
+}
+
+void HandleNewMaster(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t master = 0;
+  if (!f.I32(master) || !qel_Role1) return;
+  // A player master takes the place of the NPC teacher.
+  qel_Role1->FMasterNpc = 0;
+  qel_Role1->FMasterId = master;
+  qel_Role1->FMasterName.Assign(f.Rest().substr(0, kMasterNameBytes));
+}
+
+void HandleApprenticeList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (!qel_Role1) return;
+  auto& table = qel_Role1->FApprentices;
+  table = {};
+  THousingFields f(body);
+  for (auto& entry : table) {
+    int32_t id = 0;
+    uint8_t len = 0;
+    if (!f.I32(id) || !f.U8(len) || body.Remaining() < len) return;
+    const std::string name = body.ReadBytes(len).substr(0, kMasterNameBytes);
+    for (int i = 0; i < 4; ++i) entry[static_cast<size_t>(i)] = static_cast<uint8_t>(id >> (8 * i));
+    entry[4] = static_cast<uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), entry.begin() + 5);
+  }
+}
+
+void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");
+  registry.AddSubRoute(kServiceFamily, 26, 26, &HandleApprenticeList, "HandleApprenticeList");
+  for (uint8_t sub : {13, 14, 18, 20, 21, 22, 23, 31})
+    registry.AddSubRoute(kServiceFamily, sub, sub, &HandleApprenticeNotice,
+                         "HandleApprenticeNotice");
+  registry.AddSubRoute(kServiceFamily, 35, 35, &HandleSafeBoxDeposit, "HandleSafeBoxDeposit");
+  registry.AddSubRoute(kServiceFamily, 36, 36, &HandleSafeBoxContents, "HandleSafeBoxContents");
+  registry.AddSubRoute(kServiceFamily, 37, 37, &HandleStorageFee, "HandleStorageFee");
+  registry.AddSubRoute(kServiceFamily, 38, 38, &HandleSafeBoxWithdrawn, "HandleSafeBoxWithdrawn");
+}

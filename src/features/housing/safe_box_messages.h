@@ -1,0 +1,25 @@
+#pragma once
+// Message 185's safe-box and porter answers and the master-and-apprentice
+// notices: the deposit done, the safe box's contents as a withdraw list,
+// the storage fee question, the withdrawal done, and the replies and
+// warning letters between master and apprentice.
+#include <cstddef>
+
+class TClientRegistry;
+class TNetMsgReader;
+class Tqel_StageCtrl;
+
+// The safe box holds at most this many kinds.
+constexpr size_t kSafeBoxEntries = 5000;
+
+void HandleApprenticeNotice(Tqel_StageCtrl&, int code,
+                            TNetMsgReader& body);  // 185/13, 14, 18, 20..23, 31
+void HandleSafeBoxDeposit(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 185/35
+void HandleSafeBoxContents(Tqel_StageCtrl&, int code, TNetMsgReader& body);   // 185/36
+void HandleStorageFee(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 185/37
+void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/38
+
+void HandleNewMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 185/25
+void HandleApprenticeList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/26
+
+void RegisterSafeBoxMessages(TClientRegistry& registry);

@@ -1,0 +1,74 @@
+#include "testserver/housing_cues.h"
+
+#include "foundation/tables/home_tables.h"
+#include "platform/le_bytes.h"
+#include "testserver/housing_answers.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kSafeBoxFamily = 185, kSafeBoxContents = 36;
+constexpr uint8_t kHousingFamily = 188, kLotUpdate = 34;
+constexpr uint8_t kDoorOpen = 1, kDoorClosed = 2;
+
+}  // namespace
+
+std::string SafeBoxListBody() {
+  std::string b(1, static_cast<char>(kSafeBoxContents));
+  constexpr size_t kGoods = sizeof(kSampleStallGoods) / sizeof(kSampleStallGoods[0]);
+  for (int i = 0; i < kSampleSafeBoxKinds; ++i) {
+    lebytes::PutU16(b, kSampleStallGoods[static_cast<size_t>(i) % kGoods].first);
+    lebytes::PutU16(b, static_cast<uint16_t>(i / kGoods));
+    b += '\0';
+    lebytes::PutU16(b, static_cast<uint16_t>(1 + i % 9));
+  }
+  return b;
+}
+
+std::string VillageLotUpdateBody() {
+  std::string b(1, static_cast<char>(kLotUpdate));
+  lebytes::PutU16(b, kVillageMap);
+  lebytes::PutU32(b, static_cast<uint32_t>(kSampleHouseOwner));
+  lebytes::PutU32(b, 0);
+  b += static_cast<char>(kVillageCueLot);
+  b += static_cast<char>(kVillageCueStyle);
+  b += static_cast<char>(kDoorClosed);
+  b += static_cast<char>(kDoorOpen);
+  b += static_cast<char>(kVillageCueSign);
+  b.resize(3 + kRawLotEntryBytes, '\0');
+  return b;
+}
+
+std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue) {
+  switch (cue) {
+    case THousingCue::SafeBoxList:
+      return {{kSafeBoxFamily, SafeBoxListBody()}};
+    case THousingCue::VillageLot:
+      return {{kHousingFamily, VillageLotUpdateBody()}};
+    case THousingCue::VillageEnter:
+    case THousingCue::VillageLeave:
+      return {};
+  }
+  return {};
+}
+
+bool THousingShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, THousingCue> kOptions[] = {
+      {"--safe-box-list-on-shot", THousingCue::SafeBoxList},
+      {"--village-on-shot", THousingCue::VillageEnter},
+      {"--village-lot-on-shot", THousingCue::VillageLot},
+      {"--village-leave-on-shot", THousingCue::VillageLeave}};
+  return ParseFrom(kOptions, option, value);
+}
+
+const char* THousingShotCues::Usage() {
+  return "  --safe-box-list-on-shot FILE  the safe box's contents (5000 kinds) open the withdraw\n"
+         "                                list once FILE exists\n"
+         "  --village-on-shot FILE  the player stands on the village 21000 once FILE exists\n"
+         "  --village-lot-on-shot FILE  a house stands on the village's lot 20 once FILE exists\n"
+         "  --village-leave-on-shot FILE  the player is back at the town's entry once FILE "
+         "exists\n";
+}
+
+}  // namespace testserver

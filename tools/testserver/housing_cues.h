@@ -1,0 +1,38 @@
+#pragma once
+// Cues of the housing family that the demo arms with a screenshot, each
+// once its FILE exists: --village-on-shot puts the player on the village
+// land map 21000 (whose lot list follows), --village-lot-on-shot builds a
+// house on lot 20 there (188/34), --village-leave-on-shot takes him back
+// to the town's entry, and --safe-box-list-on-shot sends the safe box's
+// contents (185/36, 5000 kinds).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testserver/shot_cues.h"
+
+namespace testserver {
+
+enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave };
+
+// Where the village cue puts the player, and the lot its update builds on.
+inline constexpr uint16_t kVillageMap = 21000, kVillageX = 1900, kVillageY = 750;
+inline constexpr uint8_t kVillageCueLot = 20, kVillageCueStyle = 5, kVillageCueSign = 3;
+
+inline constexpr int kSampleSafeBoxKinds = 5000;
+
+// The safe box's contents: kinds of the sample stall goods, each with its
+// own value, so that every line is an entry of its own.
+std::string SafeBoxListBody();
+// Lot 20 of the village with a house, its door closed and a signboard.
+std::string VillageLotUpdateBody();
+// The cue's messages besides a scene change, which the server sends itself.
+std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue);
+
+struct THousingShotCues : TShotCues<THousingCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+
+}  // namespace testserver

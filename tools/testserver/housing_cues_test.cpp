@@ -1,0 +1,42 @@
+// The safe box's contents the demo's cue sends: message 185 sub-code 36,
+// then 5000 records of code, value, grade and count, byte by byte.
+#include "testserver/housing_cues.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/bytes.h"
+
+namespace {
+
+TEST(HousingCues, TheSafeBoxListHoldsFiveThousandSevenByteRecords) {
+  testserver::THousingShotCues cues;
+  EXPECT_TRUE(cues.Parse("--safe-box-list-on-shot", "/nonexistent/shot.bmp"));
+  EXPECT_FALSE(cues.Parse("--safe-box-on-shot", "x"));
+  const auto messages = testserver::HousingCueMessages(testserver::THousingCue::SafeBoxList);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, 185);
+  const std::string& b = messages[0].second;
+  ASSERT_EQ(b.size(), 1u + 5000u * 7u);
+  EXPECT_EQ(testsupport::Hex(b.substr(0, 22)),
+            "24 91 E3 00 00 00 01 00 "  // 58257, value 0, grade 0, 1 piece
+            "1C 91 00 00 00 02 00 "     // 37148, value 0, 2 pieces
+            "8A AC 00 00 00 03 00");    // 44170, value 0, 3 pieces
+  // The fourth record is the first kind again with the next value.
+  EXPECT_EQ(testsupport::Hex(b.substr(22, 7)), "91 E3 01 00 00 04 00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HousingCues, TheVillageLotUpdateBuildsOnLotTwenty) {
+  const std::string b = testserver::VillageLotUpdateBody();
+  ASSERT_EQ(b.size(), 33u);
+  // 188/34: sub-code, map 21000, owner, no tenant, lot 20, style 5, door 1
+  // closed, door 2 open, signboard 3, then an empty name.
+  EXPECT_EQ(testsupport::Hex(b.substr(0, 3)), "22 08 52");
+  EXPECT_EQ(testsupport::Hex(b.substr(7, 9)), "00 00 00 00 14 05 02 01 03");
+  EXPECT_EQ(b[16], '\0');
+}
+
+}  // namespace
