@@ -19,6 +19,10 @@
 #include "handlers/handler_seams.h"
 #include "handlers/light_effects.h"
 #include "handlers/mercenary_messages.h"
+#include "handlers/mercenary_family.h"
+#include "handlers/small_families.h"
+#include "handlers/org_merge.h"
+#include "handlers/resource_family.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
@@ -86,5 +90,10 @@ void RegisterHandlers(TClientRegistry& registry) {
   InstallEffectHostAnswers();
   // Escort and delivery job ends, handed-over items, the bounty licence.
   RegisterJobRewards(registry);
+  // The small families: mercenaries, horses, prison, guest chat, item effects.
+  RegisterMercenaryFamily(registry);
+  RegisterSmallFamilies(registry);
+  RegisterOrgMerge(registry);
+  RegisterResourceFamily(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

@@ -1,6 +1,7 @@
 // Q-pets and horses: the pet windows, the stable, the messages they show,
 // and the command panel's door to the pet status window.
 #include "features/pets/horse_form.h"
+#include "features/pets/horse_messages.h"
 #include "features/pets/pet_errand_form.h"
 #include "features/pets/horse_name_form.h"
 #include "features/pets/pet_bank_form.h"
@@ -11,6 +12,7 @@
 #include "features/pets/pet_skill_choice_form.h"
 #include "features/pets/pet_skill_form.h"
 #include "features/pets/pet_trade_form.h"
+#include "features/pets/pets_in_view.h"
 #include "gui/client_registry.h"
 #include "world/rules/rules_host.h"
 #include "windows/command/command_form.h"
@@ -21,6 +23,8 @@ void RegisterPets(TClientRegistry& registry) {
   RegisterHorseMessages(registry);
   RegisterPetErrandMessages(registry);
   RegisterPetTradeMessages(registry);
+  RegisterPetsInView(registry);
+  RegisterHorseFamily(registry);
   // The item rules ask whether the open pet bank holds an item.
   RulesWorld().PetBankHolds = [](uint16_t code) {
     if (!dosk_PetBankForm1) return false;
