@@ -1,4 +1,4 @@
-// Message 183's mercenary and pets-in-view sub-codes in any order and form
+// Message 183's mercenary, pets-in-view and poison-mine sub-codes in any order and form
 // on a game stage with two men in view: each input is (sub-code selector,
 // length, body) triples, the last body cut short by the end of the input.
 // A bad body may only end its message with the client's range error; the
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint8_t kSubs[] = {1, 2, 4, 5, 6, 8, 9, 14, 15, 23, 40, 41, 42, 43, 44};
+constexpr uint8_t kSubs[] = {1, 2, 4, 5, 6, 8, 9, 14, 15, 23, 40, 41, 42, 43, 44, 52, 53, 54, 55};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "handlers/battle_start.h"
+#include "handlers/poison_mines.h"
 #include "handlers/small_families.h"
 
 #include <cstring>
@@ -60,6 +61,7 @@ void CloseWindowsBeforeBattle() {
   CloseAuctionForBattle(true);
   CloseEventWindows();
   CloseSmallWindowsForBattle();
+  ForgetPoisonMines();
 }
 
 // The scene's part of the battle: a numbered set-up names a war of the

@@ -23,6 +23,7 @@
 #include "handlers/small_families.h"
 #include "handlers/org_merge.h"
 #include "handlers/resource_family.h"
+#include "handlers/poison_mines.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
@@ -95,5 +96,6 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterSmallFamilies(registry);
   RegisterOrgMerge(registry);
   RegisterResourceFamily(registry);
+  RegisterPoisonMines(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }
