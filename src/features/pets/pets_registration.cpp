@@ -13,6 +13,7 @@
 #include "features/pets/pet_skill_form.h"
 #include "features/pets/pet_trade_form.h"
 #include "features/pets/pets_in_view.h"
+#include "features/pets/pet_remarks.h"
 #include "gui/client_registry.h"
 #include "world/rules/rules_host.h"
 #include "windows/command/command_form.h"
@@ -25,6 +26,7 @@ void RegisterPets(TClientRegistry& registry) {
   RegisterPetTradeMessages(registry);
   RegisterPetsInView(registry);
   RegisterHorseFamily(registry);
+  RegisterPetRemarks(registry);
   // The item rules ask whether the open pet bank holds an item.
   RulesWorld().PetBankHolds = [](uint16_t code) {
     if (!dosk_PetBankForm1) return false;
