@@ -1,4 +1,6 @@
 #include "handlers/battle_start.h"
+#include "handlers/poison_mines.h"
+#include "handlers/small_families.h"
 
 #include <cstring>
 #include <exception>
@@ -58,6 +60,8 @@ void CloseWindowsBeforeBattle() {
   if (qel_BackHandle) qel_BackHandle->Close();
   CloseAuctionForBattle(true);
   CloseEventWindows();
+  CloseSmallWindowsForBattle();
+  ForgetPoisonMines();
 }
 
 // The scene's part of the battle: a numbered set-up names a war of the

@@ -19,6 +19,11 @@
 #include "handlers/handler_seams.h"
 #include "handlers/light_effects.h"
 #include "handlers/mercenary_messages.h"
+#include "handlers/mercenary_family.h"
+#include "handlers/small_families.h"
+#include "handlers/org_merge.h"
+#include "handlers/resource_family.h"
+#include "handlers/poison_mines.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
@@ -95,5 +100,11 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterEventScenes(registry);
   // The event battles' named timers and lives with the bosses' limits (169).
   RegisterEventBattles(registry);
+  // The small families: mercenaries, horses, prison, guest chat, item effects.
+  RegisterMercenaryFamily(registry);
+  RegisterSmallFamilies(registry);
+  RegisterOrgMerge(registry);
+  RegisterResourceFamily(registry);
+  RegisterPoisonMines(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

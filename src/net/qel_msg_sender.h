@@ -114,6 +114,9 @@ class Tqel_MsgSender {
   void SendCode49Sub170Sub2();
   // The man the player picked for an effect: 49, 0xB3, 1 and his id.
   void SendPickedMan(uint32_t manId);
+  // The answer to a confession of love: 49, 0xB3, 2, then 1 (accepted) or
+  // 2 (refused) and the asking player's id.
+  void SendConfessionAnswer(uint8_t answer, int32_t askerId);
   void SendMailBoxRequest(uint8_t kind);  // 1 fetch letters, 3 after an event
   // Before a confession letter: 49, 170, 2 and 1 (a new confession) or 2
   // (a reply the confession list does not hold).

@@ -15,6 +15,11 @@ void Tqel_MsgSender::SendPickedMan(uint32_t manId) {
   Queue(TRequestBody(49, 0xB3).u8(1).u32(manId).s);
 }
 
+void Tqel_MsgSender::SendConfessionAnswer(uint8_t answer, int32_t askerId) {
+  if (answer != 1 && answer != 2) return;
+  Queue(TRequestBody(49, 0xB3).u8(2).u8(answer).i32(askerId).s);
+}
+
 void Tqel_MsgSender::SendCode49Sub170Sub2() {
   TLinkServices& svc = LinkServices();
   const bool fetch = svc.CarriedItemCount(37280) == 0 && svc.OwnMoney() >= 100000;

@@ -6,6 +6,7 @@
 #include "sampledata/child_pictures_writer.h"
 #include "sampledata/flash_pic_writer.h"
 #include "sampledata/man_pictures_writer.h"
+#include "sampledata/pet_remarks_writer.h"
 #include "sampledata/race_lantern_writer.h"
 #include "sampledata/world_pictures.h"
 
@@ -18,6 +19,8 @@ void WriteWorldArea(const std::string& base) {
   WriteFlashPicFiles(base);
   WriteRaceAndLanternFiles(base);
   WriteCartFiles(base);
+  // The Q-pet's remarks.
+  WritePetRemarks(base);
 }
 
 }  // namespace sampledata

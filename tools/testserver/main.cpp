@@ -25,6 +25,7 @@
 #include "testserver/family184.h"
 #include "testserver/competitions.h"
 #include "testserver/housing_cues.h"
+#include "testserver/small_families.h"
 
 namespace {
 
@@ -312,6 +313,9 @@ int main(int argc, char** argv) {
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
   testserver::TLittleGhostShotCues ghostCues;
+  // The small families: a rider and a stall at the south lane, mercenary
+  // answers and a prison rescue.
+  testserver::TSmallFamilyShotCues smallFamilyCues;
   // The champion-king herald, a spar invitation, the storage and prize
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
@@ -444,6 +448,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && ghostCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && smallFamilyCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--shipyard-on-shot") == 0 && hasValue) {
       shipyardShots.push_back(argv[++i]);
@@ -610,6 +616,7 @@ int main(int argc, char** argv) {
       std::fputs(testserver::TChanceShotCues::Usage(), stderr);
       std::fputs(testserver::TDeviceShotCues::Usage(), stderr);
       std::fputs(testserver::TLittleGhostShotCues::Usage(), stderr);
+      std::fputs(testserver::TSmallFamilyShotCues::Usage(), stderr);
       std::fputs(testserver::TEventWarShotCues::Usage(), stderr);
       std::fputs(testserver::TEventBattleShotCues::Usage(), stderr);
       std::fputs(testserver::THousingShotCues::Usage(), stderr);
@@ -861,6 +868,13 @@ int main(int argc, char** argv) {
     for (testserver::TLittleGhostCue cue : ghostCues.Due())
       for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))
         server.SendToClient(code, body);
+    for (testserver::TSmallFamilyCue cue : smallFamilyCues.Due()) {
+      if (cue == testserver::TSmallFamilyCue::PasserBy)
+        server.SendSceneChange(testserver::kTownMap, testserver::kLaneWatchX, testserver::kLaneWatchY,
+                               4);
+      for (const auto& [code, body] : testserver::SmallFamilyCueMessages(cue))
+        server.SendToClient(code, body);
+    }
     for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
                              std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
                              std::pair{&seaLandShot, testserver::TSeaCue::Land},

@@ -271,4 +271,35 @@ TPetMessages PetAnswer(const std::string& body, TPetState& pet) {
   return out;
 }
 
+bool IsPetShopRequest(const std::string& body) {
+  return body.size() >= 2 && static_cast<uint8_t>(body[0]) == kPetRequest &&
+         static_cast<uint8_t>(body[1]) == 7;
+}
+
+TPetMessages PetShopAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney) {
+  TPetMessages out;
+  if (!IsPetShopRequest(body) || body.size() < 4 || body[2] != 1) return out;
+  const auto kind = static_cast<uint8_t>(body[3]);
+  if (kind < 1 || kind > 14) return out;
+  std::string bought;
+  PutU8(bought, 10);
+  PutU8(bought, 0);
+  if (pet.Present || roleMoney < kPetShopPrice) {
+    PutU8(bought, 2);
+    PutU32(bought, roleMoney);
+    out.emplace_back(kPetFamily, bought);
+    return out;
+  }
+  PutU8(bought, 1);
+  PutU32(bought, roleMoney - kPetShopPrice);
+  out.emplace_back(kPetFamily, bought);
+  pet = TPetState{};
+  pet.Kind = static_cast<uint16_t>(52000 + kind);
+  pet.Name = plat::Utf8ToGbk("Q宝");
+  // The record and the pet made active; the arrival's foods stay out.
+  for (auto& m : PetArrivalMessages(pet))
+    if (m.first == kPetFamily) out.push_back(std::move(m));
+  return out;
+}
+
 }  // namespace testserver

@@ -49,6 +49,15 @@ std::string PetBagBody(const TPetState& pet);
 std::string PetStatusBody(const TPetState& pet);
 
 bool IsPetRequest(const std::string& body);
+
+// The pet shop's purchase (request 151 7 with mode 1 and a kind 1..14):
+// without a pet the role gets a new one of kind 52000 + the shop's kind,
+// 183/10 with the money left after kPetShopPrice, then its record and the
+// pet made active (183/22, 14); a role that has a pet is refused (183/10
+// with result 2: the sample server keeps one pet).
+inline constexpr uint32_t kPetShopPrice = 1000;
+bool IsPetShopRequest(const std::string& body);
+TPetMessages PetShopAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney);
 TPetMessages PetAnswer(const std::string& body, TPetState& pet);
 
 }  // namespace testserver

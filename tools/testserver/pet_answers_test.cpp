@@ -106,3 +106,26 @@ TEST(PetAnswers, ErrandsStartAndReportWithTheBagAndMoneyChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PetAnswers, TheShopSellsAPetToARoleWithoutOneAndRefusesASecond) {
+  TPetState pet;
+  const auto bought = testserver::PetShopAnswer(Bytes().u8(151).u8(7).u8(1).u8(4).s, pet, 5000);
+  ASSERT_EQ(bought.size(), 3u);
+  EXPECT_EQ(bought[0], (std::pair<int, std::string>{183, Bytes().u8(10).u8(0).u8(1).u32(4000).s}));
+  EXPECT_EQ(bought[1].second.substr(0, 2), Bytes().u8(22).u8(1).s);
+  EXPECT_EQ(bought[2].second, Bytes().u8(14).u8(1).s);
+  EXPECT_TRUE(pet.Present);
+  EXPECT_EQ(pet.Kind, 52004);
+  EXPECT_EQ(testserver::PetShopAnswer(Bytes().u8(151).u8(7).u8(1).u8(2).s, pet, 5000),
+            (testserver::TPetMessages{{183, Bytes().u8(10).u8(0).u8(2).u32(5000).s}}));
+  // Another mode, a kind outside the shop or a short body: no answer.
+  TPetState none;
+  for (const std::string& body : {Bytes().u8(151).u8(7).u8(2).s, Bytes().u8(151).u8(7).u8(1).u8(15).s,
+                                  Bytes().u8(151).u8(7).u8(1).s})
+    EXPECT_TRUE(testserver::PetShopAnswer(body, none, 5000).empty());
+  EXPECT_FALSE(none.Present);
+}
+
+}  // namespace

@@ -381,6 +381,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
     return;
   }
+  if (IsPetShopRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const uint32_t money = MakeSampleRole(own).Attributes.Money;
+    for (const auto& [code, body] : PetShopAnswer(r.body, Cur().Pet, money)) SendToClient(code, body);
+    return;
+  }
   if (IsBankRequest(r.body)) {
     Connection& c = Cur();
     const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);

@@ -97,9 +97,7 @@ void FreeSharkMenu();
 
 // The shark's sub-codes of message 172 that keep the record (14..22),
 // after the sub-code byte: the record or its fields change and an open
-// window shows them.
-// SEAM: the pets' family of message 172 routes sub-codes 14..22 and calls
-// this; until then the record stays empty.
+// window shows them. The horses' family of message 172 calls it.
 void ApplySharkRecordMessage(uint8_t sub, TNetMsgReader& body);
 
 void RegisterSharkMenu(TClientRegistry& registry);

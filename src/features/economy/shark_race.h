@@ -12,10 +12,8 @@
 
 class Tqel_Button;
 
-// The own shark, 74 bytes as the server sends them.
-// SEAM: message 172 sub-codes 14 to 22 fill it (ApplySharkRecordMessage)
-// once the pets' message family routes them; until then the role has no
-// shark.
+// The own shark, 74 bytes as the server sends them; message 172
+// sub-codes 14 to 22 fill it (ApplySharkRecordMessage).
 struct TSharkRecord {
   static constexpr size_t kSize = 74;
   // Field offsets: a short string of 16 bytes first (length, then bytes).

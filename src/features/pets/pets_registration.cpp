@@ -1,6 +1,7 @@
 // Q-pets and horses: the pet windows, the stable, the messages they show,
 // and the command panel's door to the pet status window.
 #include "features/pets/horse_form.h"
+#include "features/pets/horse_messages.h"
 #include "features/pets/pet_errand_form.h"
 #include "features/pets/horse_name_form.h"
 #include "features/pets/pet_bank_form.h"
@@ -12,6 +13,8 @@
 #include "features/pets/pet_skill_form.h"
 #include "features/pets/pet_trade_form.h"
 #include "app/messages/game_messages.h"
+#include "features/pets/pets_in_view.h"
+#include "features/pets/pet_remarks.h"
 #include "gui/client_registry.h"
 #include "world/rules/rules_host.h"
 #include "windows/command/command_form.h"
@@ -22,6 +25,9 @@ void RegisterPets(TClientRegistry& registry) {
   RegisterHorseMessages(registry);
   RegisterPetErrandMessages(registry);
   RegisterPetTradeMessages(registry);
+  RegisterPetsInView(registry);
+  RegisterHorseFamily(registry);
+  RegisterPetRemarks(registry);
   // The item rules ask whether the open pet bank holds an item.
   RulesWorld().PetBankHolds = [](uint16_t code) {
     if (!dosk_PetBankForm1) return false;

@@ -86,6 +86,8 @@ class Tzuvy_Pet : public Tqel_MapObject {
   bool FReturning = false;
   bool FGone = false;
   bool FTraining = false;
+  // The server shows the pet at a job (183/42): set while it is out on it.
+  bool FJobShown = false;
   uint32_t FFaceTime = 0;
   int32_t FFacePic = -1;
   uint32_t FJobElapsed = 0;
