@@ -70,6 +70,13 @@ std::string OwnBoatList() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_sea_zone_messages_fuzz");
+  // The windows these messages open are freed through the window manager's
+  // queue, as in the client.
+  std::unique_ptr<Tqel_MenuHandler> menu;
+  if (!qel_MenuHandler) {
+    menu = std::make_unique<Tqel_MenuHandler>();
+    qel_MenuHandler = menu.get();
+  }
   auto players = std::make_unique<Tqel_PlayerManager>();
   qel_Players = players.get();
   auto mans = std::make_unique<Tqel_ManManager>(7);
@@ -132,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qel_BoatManager) CheckZone(qel_BoatManager->Zone());
     if (qel_SeaZoneEdit) CheckEditor(*qel_SeaZoneEdit);
     if (qel_FeedStBeast && qel_FeedStBeast->FLevel > 5) std::abort();
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   }
   if (qel_InquireDepotForm) qel_InquireDepotForm->CloseDepot();
   if (qel_FeedStBeast) qel_FeedStBeast->CloseBeast();
@@ -148,5 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_Mans = nullptr;
   mans.reset();
   qel_Players = nullptr;
+  if (menu) {
+    qel_MenuHandler->ProcessQueues();
+    menu.reset();
+    qel_MenuHandler = nullptr;
+  }
   return 0;
 }
