@@ -47,7 +47,7 @@ TEST(SmallFamilyRoutes, EveryListedSubCodeHasOneRouteAtMost) {
       {172, horses, {}},
       {175, Range(1, 5), {}},
       {173, Range(11, 17), {}},
-      {189, resources, {4, 7, 8, 10, 18, 69}},
+      {189, resources, {18}},
       {151, Range(11, 50), {}},
       {190, {20, 21, 24, 25, 26, 27, 28, 29, 50, 52}, {}},
   };

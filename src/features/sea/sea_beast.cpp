@@ -1,6 +1,7 @@
 // The sacred beast's window: its level's layout, the beast drawn animated,
 // the texts and the feed bar, and the data the server sends for it.
 #include "features/sea/sea_beast.h"
+#include "features/sea/sea_window_life.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -136,23 +137,12 @@ bool TVOLM_FeedStBeast::Update(const std::string& body) {
 }
 
 void TVOLM_FeedStBeast::ShowBeast() {
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowSeaWindowModal(this);
 }
 
 void TVOLM_FeedStBeast::CloseBeast() {
   if (qel_FeedStBeast == this) qel_FeedStBeast = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    // Whoever holds the window frees it; it may be inside its own key or
-    // press handler now.
-    SetVisible(false);
-  }
+  CloseSeaWindow(this);
 }
 
 bool TVOLM_FeedStBeast::FeedButtonArea(int32_t& l, int32_t& t, int32_t& r, int32_t& b) const {
@@ -311,23 +301,12 @@ void TVOLM_RewardFeedForm::Submit() {
 }
 
 void TVOLM_RewardFeedForm::ShowReward() {
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowSeaWindowModal(this);
 }
 
 void TVOLM_RewardFeedForm::CloseReward() {
   if (qel_RewardFeedForm == this) qel_RewardFeedForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    // Whoever holds the window frees it; it may be inside its own key or
-    // press handler now.
-    SetVisible(false);
-  }
+  CloseSeaWindow(this);
 }
 
 void TVOLM_RewardFeedForm::Paint() {
@@ -446,21 +425,12 @@ void TVOLM_FeedStBeastForm::AmountEntered(bool ok, int32_t amount) {
 
 void TVOLM_FeedStBeastForm::ShowFeeding() {
   FillGrid();
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowSeaWindowModal(this);
 }
 
 void TVOLM_FeedStBeastForm::CloseFeeding() {
   if (qel_FeedStBeastForm == this) qel_FeedStBeastForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    SetVisible(false);
-  }
+  CloseSeaWindow(this);
 }
 
 void TVOLM_FeedStBeastForm::Paint() {

@@ -2,6 +2,7 @@
 // editor or asks about the sluice gates, add and remove modes, and the
 // two ways out.
 #include "features/sea/sea_build.h"
+#include "features/sea/sea_window_life.h"
 
 #include <cstdio>
 
@@ -118,15 +119,7 @@ void TSea_Build::HidePanel() {
 
 void TSea_Build::CloseWindow() {
   if (qel_SeaBuild == this) qel_SeaBuild = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    // Whoever holds the window frees it; it may be inside its own key or
-    // press handler now.
-    SetVisible(false);
-  }
+  CloseSeaWindow(this);
 }
 
 int32_t TSea_Build::RowAt(int32_t x, int32_t y) const {

@@ -1,4 +1,5 @@
 #include "features/sea/sea_depot.h"
+#include "features/sea/sea_window_life.h"
 
 #include <algorithm>
 
@@ -93,23 +94,12 @@ void TVOLM_InquireDepotForm::PageUp() {
 }
 
 void TVOLM_InquireDepotForm::ShowDepot() {
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowSeaWindowModal(this);
 }
 
 void TVOLM_InquireDepotForm::CloseDepot() {
   if (qel_InquireDepotForm == this) qel_InquireDepotForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    // Whoever holds the window frees it; it may be inside its own key or
-    // press handler now.
-    SetVisible(false);
-  }
+  CloseSeaWindow(this);
 }
 
 void TVOLM_InquireDepotForm::Paint() {
