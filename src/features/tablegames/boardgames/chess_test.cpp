@@ -263,6 +263,11 @@ TEST_F(ChessTable, MessagesOfEachSubCodeAndBodiesCutShortOrOutOfRange) {
   EXPECT_EQ(g.FPieces[22].Point, 0);
   EXPECT_EQ(g.FPieces[6].Marked, 0);
   EXPECT_EQ(g.FPieces[7].Marked, 1);
+  // A move of the piece taken names no piece on the board: nothing moves.
+  Table(70, Bytes().u8(22).u8(90).u8(81).s);
+  EXPECT_EQ(g.FPieces[22].Captured, 1);
+  EXPECT_EQ(g.FPieces[22].Point, 0);
+  EXPECT_EQ(g.FPieces[7].Marked, 1);
   // Flags and the draw answer.
   Table(71, "");
   Table(78, "");

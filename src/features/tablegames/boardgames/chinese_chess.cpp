@@ -143,6 +143,8 @@ void Tquov_ChessMan::NewGame(int32_t firstMoverId, int32_t seat1Balance, int32_t
 
 void Tquov_ChessMan::OpponentMove(uint8_t piece, uint8_t from, uint8_t to, uint8_t captured) {
   if (piece < 1 || piece > 32 || from < 1 || from > 90 || to < 1 || to > 90) return;
+  // A piece already taken is off the board: a move of it names no piece.
+  if (FPieces[piece].Captured) return;
   if (!FFirstSeat) {
     from = MirrorPoint(from);
     to = MirrorPoint(to);
