@@ -3,6 +3,7 @@
 // through the code index while the scope lasts; Clear (or the end of the
 // scope) blanks them, forgets their codes and gives the table its count
 // back, so later tests see the table as the program loaded it.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,32 @@ class TestItems {
  private:
   std::vector<uint16_t> codes_;
   uint32_t savedCount_ = 0;
+};
+
+// An empty item table for a test that walks the whole table (a goods list,
+// a wanted list): a table an earlier test loaded would add its records.
+// The loaded records, count and code index come back at the end of scope;
+// declare it before the TestItems that fill the test's own table.
+class OwnItemTable {
+ public:
+  OwnItemTable() : count_(qel_ItemCount), index_(qel_ItemCodeIndex) {
+    saved_.assign(&qel_ItemTable[1], &qel_ItemTable[1] + count_);
+    std::fill(&qel_ItemTable[1], &qel_ItemTable[1] + count_, ItemRecord{});
+    std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
+    qel_ItemCount = 0;
+  }
+  ~OwnItemTable() {
+    std::copy(saved_.begin(), saved_.end(), &qel_ItemTable[1]);
+    qel_ItemCodeIndex = index_;
+    qel_ItemCount = count_;
+  }
+  OwnItemTable(const OwnItemTable&) = delete;
+  OwnItemTable& operator=(const OwnItemTable&) = delete;
+
+ private:
+  uint16_t count_;
+  std::vector<uint16_t> index_;
+  std::vector<ItemRecord> saved_;
 };
 
 }  // namespace testsupport

@@ -4,7 +4,6 @@
 // entry and exit, and the overlays on a small frame.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -492,11 +491,8 @@ TEST(BuyingStallNames, ListedNamesFollowTheBracketOrTheBar) {
 }
 
 TEST_F(HousingTest, TheBuyingStallPostsWantedItemsTakesThemBackAndBuysFromVisitors) {
-  // The stall offers every wantable item of the table: an item table an
-  // earlier test loaded would add its own, so this one starts empty.
-  std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
-  for (auto& r : qel_ItemTable) r = ItemRecord{};
-  qel_ItemCount = 0;
+  // The stall offers every wantable item of the table.
+  testsupport::OwnItemTable table;
   testsupport::TestItems items;
   const struct {
     uint16_t code;

@@ -163,6 +163,9 @@ class PetWindowFixture : public GameStageFixture {
   plat::Surface back_{800, 600};
   plat::Surface* backBefore_ = nullptr;
   std::unique_ptr<testsupport::UiPicCache> pictures_;
+  // The errand's goods list walks the whole item table: the fixture's own,
+  // filled by items_ (declared after it, so emptied first).
+  testsupport::OwnItemTable ownTable_;
   testsupport::TestItems items_;
   NoticeRecorder notices_;
   TNoticeLogService* noticesBefore_ = nullptr;
