@@ -366,7 +366,7 @@ void TMorv_ChildMenu::PickUpAllAnswered(bool ok) {
 
 void TMorv_ChildMenu::ItemNameAnswered(bool ok, const std::string& text) {
   if (ok && !text.empty() && FPage == kPickUpPage) {
-    for (uint16_t i = 1; i <= qel_ItemCount && i < qel_ItemTable.size(); ++i) {
+    for (uint32_t i = 1; i <= qel_ItemCount && i < qel_ItemTable.size(); ++i) {
       const ItemRecord& r = qel_ItemTable[i];
       if (r.Code == 0 || r.Name.Text() != text) continue;
       FRuleItems[0].insert(FRuleItems[0].begin(), r.Code);

@@ -508,22 +508,35 @@ void TMorv_ItemForm::AskCount(int32_t index) {
                                });
 }
 
+namespace {
+
+// Up to count free entries of the bag list like the asked item, marked as
+// sent (each handed to each); answers how many were marked.
+template <typename Each>
+int32_t MarkAskedSent(TMorv_ItemForm& form, int32_t count, Each each) {
+  int32_t marked = 0;
+  for (int32_t i = 0; i < form.FCounts[3] && marked < count; ++i) {
+    TItemFormEntry& e = form.FLists[3][static_cast<size_t>(i)];
+    if (e.State != TItemFormEntry::kFree || e.Item != form.FAsked.Item ||
+        e.Value != form.FAsked.Value || e.Grade != form.FAsked.Grade)
+      continue;
+    e.State = TItemFormEntry::kSent;
+    each(e);
+    ++marked;
+  }
+  return marked;
+}
+
+}  // namespace
+
 void TMorv_ItemForm::DonateCountAnswer(bool ok, int32_t count) {
   if (!ok) return;
   if (count > kMostCounted) {
     DonateNotice("数量过多");
     return;
   }
-  int32_t marked = 0;
-  for (int32_t i = 0; i < FCounts[3] && marked < count; ++i) {
-    TItemFormEntry& e = FLists[3][static_cast<size_t>(i)];
-    if (e.State != TItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
-        e.Grade != FAsked.Grade)
-      continue;
-    e.State = TItemFormEntry::kSent;
-    AddDonationValue(e.Item, 1);
-    ++marked;
-  }
+  const int32_t marked =
+      MarkAskedSent(*this, count, [this](const TItemFormEntry& e) { AddDonationValue(e.Item, 1); });
   if (marked == 0 || !qel_MsgSender) return;
   TRequestBody b;
   b.u16(FAsked.Item).u16(FAsked.Value).u8(FAsked.Grade).u8(static_cast<uint8_t>(marked));
@@ -573,15 +586,7 @@ void TMorv_ItemForm::StoreCountAnswer(bool ok, int32_t count) {
     DonateNotice("数量过多");
     return;
   }
-  int32_t marked = 0;
-  for (int32_t i = 0; i < FCounts[3] && marked < count; ++i) {
-    TItemFormEntry& e = FLists[3][static_cast<size_t>(i)];
-    if (e.State != TItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
-        e.Grade != FAsked.Grade)
-      continue;
-    e.State = TItemFormEntry::kSent;
-    ++marked;
-  }
+  const int32_t marked = MarkAskedSent(*this, count, [](const TItemFormEntry&) {});
   if (marked == 0) return;
   TRequestBody b;
   b.u16(FAsked.Item).u8(static_cast<uint8_t>(marked));
