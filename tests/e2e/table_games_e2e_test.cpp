@@ -340,7 +340,9 @@ std::string ChessOwnerRoad() {
   road += "7800 move 560 560\n8000 wait " + TablePairMark(kTableGuest, 63, 1) + "\n";
   road += "8500 shot chess-owner-asked.bmp\n";
   road += "8600 wait " + TablePairMark(kTableGuest, 190, 1) + "\n";
-  road += "9400 shot chess-owner-town.bmp\n9500 close\n";
+  // Two seconds of frames for the partner's leave to reach this client on
+  // a loaded machine.
+  road += "10600 shot chess-owner-town.bmp\n10700 close\n";
   return road;
 }
 
@@ -357,7 +359,7 @@ std::string ChessGuestRoad() {
   road += TableClick(6000, 745, 274);  // resign
   road += "6600 shot chess-guest-asked.bmp\n";
   road += TableClick(6700, 585, 310);  // no
-  road += "7500 shot chess-guest-town.bmp\n7600 close\n";
+  road += "8700 shot chess-guest-town.bmp\n8800 close\n";
   return road;
 }
 

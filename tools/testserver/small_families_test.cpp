@@ -11,6 +11,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "sampledata/element_scene_writer.h"
+#include "sampledata/event_pack_writer.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/followers.h"
@@ -82,6 +83,17 @@ TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
       EXPECT_EQ(town.blocked[static_cast<size_t>(row) * town.cols + static_cast<size_t>(col)], 0)
           << x + dx << "," << y;
     }
+}
+
+// The player watches from a point where no spot of the town starts its
+// event: a talk page or list opened there would cover the lane's shots.
+TEST(SmallFamilyLane, TheWatchPointStandsOnNoSpotOfTheTown) {
+  const int32_t x = testserver::kLaneWatchX, y = testserver::kLaneWatchY;
+  for (const sampledata::SampleMapObject& o : sampledata::SampleTownObjects()) {
+    const int32_t left = o.cellX * 20 - 20, top = o.cellY * 20 - 20;
+    const bool inside = x >= left && x < left + o.width + 40 && y >= top && y < top + o.height + 40;
+    EXPECT_FALSE(inside) << "spot " << o.slot << " at " << o.cellX * 20 << "," << o.cellY * 20;
+  }
 }
 
 }  // namespace
