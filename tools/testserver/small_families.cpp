@@ -52,7 +52,7 @@ bool TSmallFamilyShotCues::Parse(const std::string& option, const char* value) {
 
 const char* TSmallFamilyShotCues::Usage() {
   return "  --passer-by-on-shot FILE  once FILE exists a rider with his Q-pet and a\n"
-         "                  stall keeper with his stall stand at the south lane\n"
+         "                  stall keeper with his stall stand at the north lane\n"
          "  --mercenary-hired-on-shot FILE  once FILE exists a mercenary is hired\n"
          "  --mercenary-dismissed-on-shot FILE  once FILE exists the first mercenary\n"
          "                  is dismissed\n"

@@ -12,13 +12,14 @@
 
 namespace testserver {
 
-// The passer-by and the stall keeper (town spot 139, open ground).
+// The passer-by and the stall keeper, on open ground north of the houses,
+// where the view shows them whole above the control bar.
 inline constexpr int32_t kPasserById = 31390, kLaneKeeperId = 31391;
-inline constexpr uint16_t kPasserByX = 1300, kPasserByY = 1160;
-inline constexpr uint16_t kLaneKeeperX = 1380, kLaneKeeperY = 1160;
+inline constexpr uint16_t kPasserByX = 1300, kPasserByY = 380;
+inline constexpr uint16_t kLaneKeeperX = 1380, kLaneKeeperY = 380;
 // Where the player is put to watch them: above the rider, on no spot of the
 // town (a spot's talk or list would cover the lane).
-inline constexpr uint16_t kLaneWatchX = 1300, kLaneWatchY = 1120;
+inline constexpr uint16_t kLaneWatchX = 1300, kLaneWatchY = 320;
 inline constexpr uint16_t kPasserByPetKind = 52004;
 // The horse kind byte (kind + 1) he rides.
 inline constexpr uint8_t kPasserByHorseByte = 3;

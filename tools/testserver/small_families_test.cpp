@@ -85,15 +85,18 @@ TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
     }
 }
 
-// The player watches from a point where no spot of the town starts its
+// The player and the two men stand where no spot of the town starts its
 // event: a talk page or list opened there would cover the lane's shots.
-TEST(SmallFamilyLane, TheWatchPointStandsOnNoSpotOfTheTown) {
-  const int32_t x = testserver::kLaneWatchX, y = testserver::kLaneWatchY;
-  for (const sampledata::SampleMapObject& o : sampledata::SampleTownObjects()) {
-    const int32_t left = o.cellX * 20 - 20, top = o.cellY * 20 - 20;
-    const bool inside = x >= left && x < left + o.width + 40 && y >= top && y < top + o.height + 40;
-    EXPECT_FALSE(inside) << "spot " << o.slot << " at " << o.cellX * 20 << "," << o.cellY * 20;
-  }
+TEST(SmallFamilyLane, TheLanesMenStandOnNoSpotOfTheTown) {
+  for (const auto& [x, y] : {std::pair{testserver::kLaneWatchX, testserver::kLaneWatchY},
+                             std::pair{testserver::kPasserByX, testserver::kPasserByY},
+                             std::pair{testserver::kLaneKeeperX, testserver::kLaneKeeperY}})
+    for (const sampledata::SampleMapObject& o : sampledata::SampleTownObjects()) {
+      const int32_t left = o.cellX * 20 - 20, top = o.cellY * 20 - 20;
+      const bool inside = x >= left && x < left + o.width + 40 && y >= top && y < top + o.height + 40;
+      EXPECT_FALSE(inside) << x << "," << y << " on spot " << o.slot << " at " << o.cellX * 20 << ","
+                           << o.cellY * 20;
+    }
 }
 
 }  // namespace
