@@ -6,7 +6,9 @@
 // and "--script FILE" adds the timed input and screenshots of an input
 // script (platform/input_script.h). "--stepped-clock" makes every clock
 // advance by the frame loop's waits instead of in real time, so that long
-// play runs in a test at the speed the frames are computed.
+// play runs in a test at the speed the frames are computed. "--frame-times
+// FILE" writes each frame's busy time and the run's peak memory when the
+// loop ends, for the frame-time figures of a whole road.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +41,12 @@ constexpr uint32_t kFrameIntervalMs = 20;
 struct TestOptions {
   uint64_t frames = 0;
   std::string script;
+  std::string frameTimes;
   bool steppedClock = false;
 };
 
-// Takes "--frames N" and "--script FILE" out of args; false when one is
+// Takes "--frames N", "--script FILE", "--frame-times FILE" and
+// "--stepped-clock" out of args; false when one is
 // malformed. What is left goes to the launcher's command line.
 bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
   std::vector<std::string> rest;
@@ -61,6 +65,9 @@ bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
     } else if (args[i] == "--script") {
       if (i + 1 >= args.size()) return false;
       options.script = args[++i];
+    } else if (args[i] == "--frame-times") {
+      if (i + 1 >= args.size()) return false;
+      options.frameTimes = args[++i];
     } else {
       rest.push_back(args[i]);
     }
@@ -109,9 +116,14 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
   qel_ActionTimerInterval = static_cast<int32_t>(kFrameIntervalMs);
   loop.maxFrames = options.frames;
   if (run) loop.heldFrames = &run->Held;
+  std::vector<uint32_t> busyMicros;
+  if (!options.frameTimes.empty()) loop.busyMicros = &busyMicros;
   plat::RunFrameLoop(
       *form.Display(), [&](std::vector<plat::InputEvent>& events) { form.DXTimer1Timer(events); },
       &WriteErrorLogLine, loop);
+  if (!options.frameTimes.empty() &&
+      !plat::WriteFrameTimes(options.frameTimes, busyMicros, plat::PeakResidentKb()))
+    std::fprintf(stderr, "cannot write frame times to %s\n", options.frameTimes.c_str());
   WriteLogLine("main window closed");
   form.FormDestroy();
   return 0;
@@ -124,7 +136,8 @@ int main(int argc, char** argv) {
   TestOptions options;
   if (!TakeTestOptions(args, options)) {
     std::fprintf(stderr,
-                 "usage: %s [launcher options] [--frames N] [--script FILE] [--stepped-clock]\n",
+                 "usage: %s [launcher options] [--frames N] [--script FILE] [--stepped-clock]\n"
+                 "       [--frame-times FILE]\n",
                  argv[0]);
     return 2;
   }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "platform/clock.h"
 
@@ -83,6 +88,42 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheLoopAndEventsReachTheStep) {
                                       sink, {});
   EXPECT_EQ(end, plat::FrameLoopEnd::WindowClosed);
   EXPECT_EQ(seen, (std::vector<size_t>{1, 0, 0}));
+}
+
+// The record holds what each frame's events and step took, not the frame
+// loop's sleep, on its own clock.
+TEST_F(FrameLoopTest, TheBusyTimeOfEachFrameIsRecordedWithoutItsSleep) {
+  plat::HeadlessDisplay display(1, 1);
+  const uint64_t costs[] = {1500, 0, 25000, 7};
+  uint64_t micros = 5'000'000'000ull;  // past 32 bits: the record holds differences
+  int frame = 0;
+  std::vector<uint32_t> busy;
+  plat::FrameLoopOptions options;
+  options.maxFrames = 4;
+  options.busyMicros = &busy;
+  options.busyClockMicros = [&] { return micros; };
+  plat::SetSleeper([&](uint32_t ms) {
+    sleeps.push_back(ms);
+    tick += ms;
+    micros += ms * 1000ull;
+  });
+  plat::RunFrameLoop(
+      display, [&](std::vector<plat::InputEvent>&) { micros += costs[frame++]; }, sink, options);
+  EXPECT_EQ(busy, (std::vector<uint32_t>{1500, 0, 25000, 7}));
+  EXPECT_EQ(sleeps.size(), 4u) << "the record changes no frame's sleep";
+}
+
+TEST(FrameTimesFile, OneLineAFrameThenThePeakMemory) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("frame_times_" + std::to_string(::getpid()) + ".txt");
+  ASSERT_TRUE(plat::WriteFrameTimes(path.string(), {12, 0, 4000000}, 98304));
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "12\n0\n4000000\n# peak-rss-kb 98304\n");
+  std::filesystem::remove(path);
+  EXPECT_FALSE(plat::WriteFrameTimes((path / "no-such-folder" / "x").string(), {1}, 0));
+  EXPECT_GT(plat::PeakResidentKb(), 0u) << "this process has a peak resident size";
 }
 
 TEST(HeadlessDisplayTest, KeepsTheLastFrameWithoutRowPadding) {
