@@ -48,6 +48,7 @@ std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue)
       return {{kHousingFamily, VillageLotUpdateBody()}};
     case THousingCue::VillageEnter:
     case THousingCue::VillageLeave:
+    case THousingCue::HeroShop:
       return {};
   }
   return {};
@@ -58,7 +59,8 @@ bool THousingShotCues::Parse(const std::string& option, const char* value) {
       {"--safe-box-list-on-shot", THousingCue::SafeBoxList},
       {"--village-on-shot", THousingCue::VillageEnter},
       {"--village-lot-on-shot", THousingCue::VillageLot},
-      {"--village-leave-on-shot", THousingCue::VillageLeave}};
+      {"--village-leave-on-shot", THousingCue::VillageLeave},
+      {"--hero-shop-on-shot", THousingCue::HeroShop}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -68,7 +70,9 @@ const char* THousingShotCues::Usage() {
          "  --village-on-shot FILE  the player stands on the village 21000 once FILE exists\n"
          "  --village-lot-on-shot FILE  a house stands on the village's lot 20 once FILE exists\n"
          "  --village-leave-on-shot FILE  the player is back at the town's entry once FILE "
-         "exists\n";
+         "exists\n"
+         "  --hero-shop-on-shot FILE  the player stands on the hero shop's spot of the battle-mode\n"
+         "                            ground 17011 once FILE exists\n";
 }
 
 }  // namespace testserver

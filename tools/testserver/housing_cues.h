@@ -3,8 +3,9 @@
 // once its FILE exists: --village-on-shot puts the player on the village
 // land map 21000 (whose lot list follows), --village-lot-on-shot builds a
 // house on lot 20 there (188/34), --village-leave-on-shot takes him back
-// to the town's entry, and --safe-box-list-on-shot sends the safe box's
-// contents (185/36, 5000 kinds).
+// to the town's entry, --safe-box-list-on-shot sends the safe box's
+// contents (185/36, 5000 kinds), and --hero-shop-on-shot puts him on the
+// hero shop's spot of the battle-mode ground 17011.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@
 
 namespace testserver {
 
-enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave };
+enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave, HeroShop };
 
 // Where the village cue puts the player, and the lot its update builds on.
 inline constexpr uint16_t kVillageMap = 21000, kVillageX = 1900, kVillageY = 750;
