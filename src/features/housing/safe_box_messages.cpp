@@ -7,14 +7,18 @@
 #include <string>
 
 #include "features/economy/porter_storage.h"
+#include "features/economy/teaching_details.h"
 #include "features/housing/housing_fields.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/logistics_lists.h"
+#include "world/lists/player_list.h"
 #include "world/role/role.h"
 
 namespace {
@@ -229,7 +233,27 @@ void HandleApprenticeList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleApprenticeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t id = 0;
+  if (!f.I32(id)) return;
+  // The asker becomes the pending partner, whose master details a later
+  // teaching invitation would show; only a player online can be answered.
+  TTeachingView& partner = TeachingView();
+  partner.MasterId = id;
+  partner.MasterName.clear();
+  const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+  const Tqel_Player* player = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+  if (!player) return;
+  partner.MasterName = player->GetName();
+  if (!qel_OKCancelForm) return;
+  qel_OKCancelForm->Ask(0, player->GetName() + plat::Utf8ToGbk("要拜你为师"),
+                        [id](bool ok, int32_t) { MasterInviteAnswered(ok, id); });
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 16, 16, &HandleApprenticeRequest, "HandleApprenticeRequest");
   registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");
   registry.AddSubRoute(kServiceFamily, 26, 26, &HandleApprenticeList, "HandleApprenticeList");
   for (uint8_t sub : {13, 14, 18, 20, 21, 22, 23, 31})

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "features/economy/porter_storage.h"
+#include "features/economy/teaching_details.h"
 #include "features/housing/safe_box_messages.h"
 #include "tests/support/gbk.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "windows/lists/logistics_lists.h"
 
@@ -182,6 +184,47 @@ TEST_F(SafeBoxMessagesTest, ANewMasterAndTheApprenticeTable) {
   Send(26, Bytes().u32(5).str8("Di").u32(6).u8(9).s + "Ev");
   EXPECT_EQ(t[0][0], 5);
   EXPECT_EQ(t[1][0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SafeBoxMessagesTest, APlayerAsksToBecomeTheOwnApprenticeAndHearsTheAnswer) {
+  constexpr int32_t kAsker = 4242;
+  struct Case {
+    const char* what;
+    bool ok;
+    uint8_t answer;
+  };
+  for (const Case& c : {Case{"yes", true, 1}, Case{"no", false, 2}}) {
+    SCOPED_TRACE(c.what);
+    AddPlayer(kAsker, "Disciple");
+    Send(16, Bytes().u32(kAsker).s);
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, "Disciple" + Gbk("要拜你为师"));
+    EXPECT_EQ(qel_OKCancelForm->FTag, 0);
+    EXPECT_EQ(TeachingView().MasterId, kAsker);
+    EXPECT_EQ(TeachingView().MasterName, "Disciple");
+    Sent();
+    if (c.ok)
+      qel_OKCancelForm->OkClick();
+    else
+      qel_OKCancelForm->CancelClick();
+    // Request 153 sub 16: the asker's id and 1 for yes, 2 for no.
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(153).u8(16).u32(kAsker).u8(c.answer).s});
+  }
+  // Someone not online is the pending partner without a question; a short
+  // body or a negative id changes nothing.
+  Send(16, Bytes().u32(9999).s);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(TeachingView().MasterId, 9999);
+  EXPECT_EQ(TeachingView().MasterName, "");
+  Send(16, Bytes().u16(7).s);
+  Send(16, Bytes().u32(0x80000000u).s);
+  EXPECT_EQ(TeachingView().MasterId, 9999);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  TeachingView() = {};
 }
 
 }  // namespace
