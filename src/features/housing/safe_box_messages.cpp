@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/logistics_lists.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 
 namespace {
@@ -252,7 +254,25 @@ void HandleApprenticeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
                         [id](bool ok, int32_t) { MasterInviteAnswered(ok, id); });
 }
 
+void HandleExpelledByMaster(Tqel_StageCtrl&, int, TNetMsgReader&) {
+  HousingNoticeUtf8("你的师父已经把你开除了");
+  if (!qel_Role1) return;
+  Tqel_Role& role = *qel_Role1;
+  role.FMasterId = 0;
+  // A sect member not yet confirmed by his sect loses a fifth of every
+  // level with the master who taught him (halves go to the even level).
+  const bool ownSectConfirmed = qel_Factions && qel_Factions->FOwnSectMarker != 0;
+  if (role.GetFactionId() == 0 || ownSectConfirmed) return;
+  const auto fifthOff = [](uint16_t level) {
+    return static_cast<uint16_t>(std::nearbyint(level * 0.8));
+  };
+  for (SkillRecord& r : role.FSpecialSkills) r.Level = fifthOff(r.Level);
+  for (KongfuSlot& k : role.FKongfu) k.Level = fifthOff(k.Level);
+  if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 19, 19, &HandleExpelledByMaster, "HandleExpelledByMaster");
   registry.AddSubRoute(kServiceFamily, 16, 16, &HandleApprenticeRequest, "HandleApprenticeRequest");
   registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");
   registry.AddSubRoute(kServiceFamily, 26, 26, &HandleApprenticeList, "HandleApprenticeList");

@@ -22,6 +22,9 @@ void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int code, TNetMsgReader& body);  //
 
 // A player asks to become the own apprentice: yes or no goes back (153/16).
 void HandleApprenticeRequest(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/16
+// The own master expelled the own character: the master is gone and, for a
+// sect member his sect has not confirmed, every level drops by a fifth.
+void HandleExpelledByMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/19
 void HandleNewMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 185/25
 void HandleApprenticeList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/26
 

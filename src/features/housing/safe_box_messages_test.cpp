@@ -14,6 +14,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "windows/lists/logistics_lists.h"
+#include "world/lists/sect_org_lists.h"
 
 namespace {
 
@@ -225,6 +226,45 @@ TEST_F(SafeBoxMessagesTest, APlayerAsksToBecomeTheOwnApprenticeAndHearsTheAnswer
   EXPECT_EQ(TeachingView().MasterId, 9999);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
   TeachingView() = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SafeBoxMessagesTest, ExpelledByTheMasterASectMemberNotYetConfirmedLosesAFifthOfHisLevels) {
+  struct Case {
+    const char* what;
+    uint16_t sect;
+    uint8_t confirmed;
+    uint16_t skill, art;  // the levels after 10 and 13
+  };
+  const Case cases[] = {{"no sect", 0, 0, 10, 13},
+                        {"a sect not confirmed", 5, 0, 8, 10},
+                        {"a confirmed member", 5, 1, 10, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqel_Role& role = *qel_Role1;
+    role.SetFactionId(c.sect);
+    qel_Factions->FOwnSectMarker = c.confirmed;
+    role.FMasterId = 4100;
+    role.FSpecialSkills[0].Level = 10;
+    role.FSpecialSkills[14].Level = 3;
+    role.FKongfu[0].KongfuId = 1201;
+    role.FKongfu[0].Level = 13;
+    role.FKongfu[49].Level = 1;
+    TakeNotices();
+    Send(19, "");
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("你的师父已经把你开除了")});
+    EXPECT_EQ(role.FMasterId, 0);
+    EXPECT_EQ(role.FSpecialSkills[0].Level, c.skill);
+    EXPECT_EQ(role.FKongfu[0].Level, c.art);
+    // 2.4 rounds to 2 and 0.8 to 1.
+    EXPECT_EQ(role.FSpecialSkills[14].Level, c.skill == 8 ? 2 : 3);
+    EXPECT_EQ(role.FKongfu[49].Level, 1);
+    EXPECT_EQ(role.FKongfu[0].KongfuId, 1201) << "the art stays";
+  }
+  qel_Factions->FOwnSectMarker = 0;
 }
 
 }  // namespace
