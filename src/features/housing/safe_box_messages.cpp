@@ -9,6 +9,8 @@
 
 #include "features/economy/porter_storage.h"
 #include "features/economy/teaching_details.h"
+#include "features/growth/growth_messages.h"
+#include "features/growth/study_wugon.h"
 #include "features/housing/housing_fields.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
@@ -271,7 +273,22 @@ void HandleExpelledByMaster(Tqel_StageCtrl&, int, TNetMsgReader&) {
   if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
 }
 
+void HandleMasterStudyReply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  constexpr size_t kReplyBytes = 12;
+  if (body.Remaining() < kReplyBytes) return;
+  const uint16_t id = body.ReadWord();
+  const uint16_t level = body.ReadWord();
+  const int32_t proficiency = body.ReadInt32();
+  const uint16_t points = body.ReadWord();
+  const uint16_t jing = body.ReadWord();
+  // The master's study window takes the reply as it takes its own.
+  if (Morv_StudyWugon1)
+    Morv_StudyWugon1->ApplyStudyReply(StudyReplyText(id, level, proficiency, points, jing));
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 30, 30, &HandleMasterStudyReply, "HandleMasterStudyReply");
   registry.AddSubRoute(kServiceFamily, 19, 19, &HandleExpelledByMaster, "HandleExpelledByMaster");
   registry.AddSubRoute(kServiceFamily, 16, 16, &HandleApprenticeRequest, "HandleApprenticeRequest");
   registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");

@@ -25,6 +25,8 @@ void HandleApprenticeRequest(Tqel_StageCtrl&, int code, TNetMsgReader& body);  /
 // The own master expelled the own character: the master is gone and, for a
 // sect member his sect has not confirmed, every level drops by a fifth.
 void HandleExpelledByMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/19
+// A study reply of the master's teaching, for the open study window.
+void HandleMasterStudyReply(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/30
 void HandleNewMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 185/25
 void HandleApprenticeList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/26
 
