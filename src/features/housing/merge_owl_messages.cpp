@@ -20,10 +20,20 @@ namespace {
 constexpr uint8_t kHousingFamily = 188;
 constexpr size_t kMergeBoxBytes = 28;
 
-// The name of a sect the faction list knows, empty for any other.
-std::string KnownSectName(uint16_t sect, bool& known) {
-  known = qel_Factions && qel_Factions->IndexOfFaction(static_cast<int16_t>(sect)) >= 0;
-  return known ? qel_Factions->FactionName(sect) : std::string();
+// The sect number after the sub-code, and the name of that sect when the
+// faction list knows it (known), empty otherwise; false for a body too short.
+struct TNamedSect {
+  uint16_t Id = 0;
+  bool Known = false;
+  std::string Name;
+};
+bool ReadNamedSect(TNetMsgReader& body, TNamedSect& sect) {
+  body.ReadByte();
+  THousingFields f(body);
+  if (!f.U16(sect.Id)) return false;
+  sect.Known = qel_Factions && qel_Factions->IndexOfFaction(static_cast<int16_t>(sect.Id)) >= 0;
+  if (sect.Known) sect.Name = qel_Factions->FactionName(sect.Id);
+  return true;
 }
 
 void ShowBox(const std::string& gbk) {
@@ -41,13 +51,9 @@ void HandleOwlFind(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void HandleMergeAgreed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadByte();
-  THousingFields f(body);
-  uint16_t sect = 0;
-  bool known = false;
-  if (!f.U16(sect)) return;
-  const std::string name = KnownSectName(sect, known);
-  if (known) ShowBox(CutGbkPrefix(name + plat::Utf8ToGbk("同意并派"), kMergeBoxBytes));
+  TNamedSect sect;
+  if (ReadNamedSect(body, sect) && sect.Known)
+    ShowBox(CutGbkPrefix(sect.Name + plat::Utf8ToGbk("同意并派"), kMergeBoxBytes));
 }
 
 void HandleMergeDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -67,27 +73,19 @@ void HandleMergeStoreFull(Tqel_StageCtrl&, int, TNetMsgReader&) {
 }
 
 void HandleMergeVote(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadByte();
-  THousingFields f(body);
-  uint16_t sect = 0;
-  bool known = false;
-  if (!f.U16(sect)) return;
+  TNamedSect sect;
+  if (!ReadNamedSect(body, sect)) return;
   if (qel_Role1) qel_Role1->FSectMergeOffer = 1;
-  const std::string name = KnownSectName(sect, known);
-  if (!known) return;
+  if (!sect.Known) return;
   const Tqel_Player* own = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->Player() : nullptr;
   const std::string ownName = own ? own->GetFactionName() : std::string();
-  ShowBox(ownName + plat::Utf8ToGbk("将并入") + name + plat::Utf8ToGbk(" 请去投票吧"));
+  ShowBox(ownName + plat::Utf8ToGbk("将并入") + sect.Name + plat::Utf8ToGbk(" 请去投票吧"));
 }
 
 void HandleMergeConsent(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadByte();
-  THousingFields f(body);
-  uint16_t sect = 0;
-  bool known = false;
-  if (!f.U16(sect)) return;
-  HousingNotice(plat::Utf8ToGbk("门主同意将") + KnownSectName(sect, known) +
-                plat::Utf8ToGbk("并入"));
+  TNamedSect sect;
+  if (ReadNamedSect(body, sect))
+    HousingNotice(plat::Utf8ToGbk("门主同意将") + sect.Name + plat::Utf8ToGbk("并入"));
 }
 
 }  // namespace
