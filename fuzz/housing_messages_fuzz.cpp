@@ -29,7 +29,9 @@ namespace {
 constexpr uint8_t kHousingSubCodes[] = {7,  10, 11, 14, 16, 31, 34, 43, 40, 41, 17, 18, 19,
                                         20, 21, 22, 23,
                                         // The land and house answers.
-                                        1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 15, 32, 35, 36, 37};
+                                        1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 15, 32, 35, 36, 37,
+                                        // The sect-merge notices and the owl's find.
+                                        56, 68, 70, 71, 72, 73};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {13, 14, 18, 20, 21, 22, 23, 25, 26, 31, 35, 36, 37, 38, 40};
+constexpr uint8_t kSubCodes[] = {13, 14, 16, 18, 19, 20, 21, 22, 23, 25, 26, 30, 31, 35, 36, 37, 38, 40};
 
 void CheckSafeBox() {
   const auto& records = LogisticsState().Records;

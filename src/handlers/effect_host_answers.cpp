@@ -19,6 +19,7 @@
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/lists/org_lists.h"
+#include "world/housing_service.h"
 #include "world/npc_store_service.h"
 
 namespace {
@@ -38,6 +39,11 @@ class TClientEffectHost : public TEffectHost {
   }
 
   void NewStore(uint32_t token, int32_t) override { NewNpcStoreRecord(token); }
+
+  // A house may be entered when its lot's record says a house stands there.
+  bool IsEnterableHouse(uint16_t map) const override {
+    return qel_HousingService && qel_HousingService->HasHouseAt(map);
+  }
 
   bool MovingArrowExists() const override { return quov_MovingArrow != nullptr; }
   bool MovingMechanismExists() const override { return quov_MovinGjiguan != nullptr; }

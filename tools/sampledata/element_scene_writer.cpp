@@ -117,6 +117,8 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
       {2808, 2808, 3300},
       // The first hero-battle map stands on the town's ground too.
       {17001, 17001, 3300},
+      // And the first battle-mode ground, with the hero shop's keeper.
+      {17011, 17011, 3300},
   };
   // Floors 14115..14134 two by two onto 1107..1116, then one map each.
   for (uint16_t i = 0; i < 10; ++i)

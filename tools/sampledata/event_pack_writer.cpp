@@ -8,6 +8,7 @@
 #include "foundation/file_keys.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "sampledata/land_map_events.h"
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/record_bytes.h"
@@ -738,14 +739,18 @@ void WriteEventPack(const std::string& root) {
   // the older ones: both lookups are used.
   WriteMrg(root + "pic/NpcMrg3.mrg",
            {{"3300", packed(EncodeObjectList("Town3300", SampleTownObjects()))},
-            {"3309", packed(EncodeObjectList("Inn3309", SampleInnObjects()))}});
+            {"3309", packed(EncodeObjectList("Inn3309", SampleInnObjects()))},
+            {"21000", packed(EncodeObjectList("Land21000", SampleLandObjects()))},
+            {"17011", packed(EncodeObjectList("Hero17011", SampleHeroShopObjects()))}});
   WriteMrg(root + "pic/NpcMrg2.mrg",
            {{"3000", packed(EncodeObjectList("World3000Map", SampleWorldObjects()))}});
   WriteMrg(root + "pic/EvtMrg3.mrg",
            {{"3300", packed(EncodeEventScript(SampleTownScript()))},
             {"3300.npc", packed(EncodeNpcEntryList(SampleTownNpcs()))},
             {"3300.mon", packed(EncodeMonsterEntryList(SampleTownMonsters()))},
-            {"3309", packed(EncodeEventScript(SampleInnScript()))}});
+            {"3309", packed(EncodeEventScript(SampleInnScript()))},
+            {"21000", packed(EncodeEventScript(SampleLandScript()))},
+            {"17011", packed(EncodeEventScript(SampleHeroShopScript()))}});
   WriteMrg(root + "pic/EvtMrg2.mrg", {{"3000", packed(EncodeEventScript(SampleWorldScript()))}});
   WriteMrg(root + "pic/TextMrg.mrg", {{"Text", EncodeTextTable(SampleTexts())}});
   WriteMrg(root + "pic/TextMrg2.mrg", {{"Text2", EncodeTextTable(SampleTexts2())}});

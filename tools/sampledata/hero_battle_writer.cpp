@@ -86,12 +86,33 @@ std::string DotaNoteFileBytes() {
   return b;
 }
 
+std::string DotaGoodsFileBytes() {
+  // Code, grade and price in hero gold, by record.
+  constexpr struct {
+    size_t record;
+    uint16_t code;
+    uint8_t grade;
+    int32_t price;
+  } kGoods[] = {{0, 58257, 0, 300}, {1, 37148, 0, 650}, {3, 44170, 0, 1200}};
+  constexpr size_t kRecords = 500, kRecordBytes = 96;
+  std::string out(kRecords * kRecordBytes, '\0');
+  for (const auto& g : kGoods) {
+    const size_t at = g.record * kRecordBytes;
+    Put16(out, at, g.code);
+    out[at + 3] = static_cast<char>(g.grade);
+    Put32(out, at + 4, static_cast<uint32_t>(g.price));
+  }
+  return out;
+}
+
 void WriteHeroBattleTables(const std::string& base) {
   // The folder may already exist under another spelling ("Dat").
   const std::string dat = plat::ResolvePath(WithSlash(base) + "dat");
   std::filesystem::create_directories(dat);
   WriteFile(dat + "/Dota.dat", DotaHeroFileBytes());
   WriteFile(dat + "/Dota_Note.DAT", DotaNoteFileBytes());
+  WriteFile(dat + "/dthing.tbl", DotaGoodsFileBytes());
+  WriteFile(dat + "/dthing2.tbl", DotaGoodsFileBytes());
 }
 
 std::vector<UiPicture> HeroBattlePictures() {
@@ -110,6 +131,10 @@ std::vector<UiPicture> HeroBattlePictures() {
   for (const auto& b : bars) out.push_back(SolidPicture(b.name, 185, 17, b.colour));
   out.push_back(FramePicture("war19_05", 82, 130, 3, Rgb565(200, 170, 90)));
   out.push_back(PanelPicture("Dota112", 62, 108, Rgb565(60, 110, 60)));
+  // The shop's hero grid: two rows of three item wells.
+  UiPicture heroGrid = PanelPicture("Dota115", 124, 84, Rgb565(70, 50, 40));
+  FillWells(heroGrid, 4, 4, 3, 2, Rgb565(30, 24, 18));
+  out.push_back(std::move(heroGrid));
   UiPicture markers{"DotaGroup", 84, 12, std::vector<uint16_t>(84 * 12, 0)};
   for (int k = 0; k < 7; ++k)
     FillRect(markers, 12 * k + 2, 2, 8, 8, Rgb565(80 + 25 * k, 220 - 20 * k, 60 + 20 * k));

@@ -2,6 +2,7 @@
 // records, and the client's readers taking them back whole.
 #include <gtest/gtest.h>
 
+#include "features/events/dota_store.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -44,6 +45,30 @@ TEST(HeroBattleWriter, TheClientReadsBothFilesWhole) {
   ASSERT_TRUE(ParseDotaNoteTable(n, notes));
   // Hero 1, skill 2, level 3 is entry 8.
   EXPECT_EQ(notes[7].Text(), plat::Utf8ToGbk("回风式第3级：威力与范围随等级提升。"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeroBattleWriter, TheGoodsTableHasItsRecordsAtTheirOffsetsAndTheShopListsThemAll) {
+  const std::string b = sampledata::DotaGoodsFileBytes();
+  ASSERT_EQ(b.size(), 48000u);
+  const uint8_t* p = lebytes::Bytes(b);
+  // Record k at 96 k: the item code at +0, the grade at +3, the price at +4.
+  EXPECT_EQ(lebytes::U16(p, 0), 58257);
+  EXPECT_EQ(lebytes::I32(p, 4), 300);
+  EXPECT_EQ(lebytes::U16(p, 96), 37148);
+  EXPECT_EQ(lebytes::U16(p, 2 * 96), 0) << "record 2 is empty";
+  EXPECT_EQ(lebytes::U16(p, 3 * 96), 44170);
+  EXPECT_EQ(lebytes::I32(p, 3 * 96 + 4), 1200);
+  // The shop takes every record that holds an item, the gap included.
+  std::vector<TDotaGoods> goods;
+  ASSERT_TRUE(ParseDotaGoods(b, goods));
+  std::vector<uint16_t> codes;
+  for (const TDotaGoods& g : goods)
+    if (g.Code != 0) codes.push_back(static_cast<uint16_t>(g.Code));
+  EXPECT_EQ(codes, (std::vector<uint16_t>{58257, 37148, 44170}));
 }
 
 }  // namespace

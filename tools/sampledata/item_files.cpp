@@ -308,6 +308,11 @@ std::vector<ItemSpec> SampleItems4() {
   ItemSpec scroll = SampleItemSpec("字画", 44171, 34, 300, 1, 200, "名家的字画", "g4402");
   scroll.DropClass = 11;
   v.push_back(scroll);
+  // Furniture a house's occupant lays out: a cabinet, a bed and the game
+  // board (models 1, 8 and 22), carried in the third bag.
+  v.push_back(SampleItemSpec("大型置物柜", 49501, 20, 8000, 5, 200, "可以摆在家中的柜子", "g4402"));
+  v.push_back(SampleItemSpec("雕花木床", 49503, 20, 6000, 5, 200, "可以摆在家中的木床", "g4402"));
+  v.push_back(SampleItemSpec("游戏棋盘", 49505, 20, 3000, 2, 200, "可以摆在家中的棋盘", "g4402"));
   // The portable bank and the bag item.
   for (ItemSpec& item : BankSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : WeddingSampleItems()) v.push_back(std::move(item));

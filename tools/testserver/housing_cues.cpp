@@ -11,6 +11,7 @@ namespace {
 constexpr uint8_t kSafeBoxFamily = 185, kSafeBoxContents = 36;
 constexpr uint8_t kHousingFamily = 188, kLotUpdate = 34;
 constexpr uint8_t kDoorOpen = 1, kDoorClosed = 2;
+constexpr uint8_t kItemsGiven = 119;
 
 }  // namespace
 
@@ -22,6 +23,18 @@ std::string SafeBoxListBody() {
     lebytes::PutU16(b, static_cast<uint16_t>(i / kGoods));
     b += '\0';
     lebytes::PutU16(b, static_cast<uint16_t>(1 + i % 9));
+  }
+  return b;
+}
+
+std::string FurnitureGiftBody() {
+  // Message 119: code, value, grade, count, a record an item.
+  std::string b;
+  for (uint16_t code : kSampleFurniture) {
+    lebytes::PutU16(b, code);
+    lebytes::PutU16(b, 0);
+    b += '\0';
+    b += '\x01';
   }
   return b;
 }
@@ -46,8 +59,11 @@ std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue)
       return {{kSafeBoxFamily, SafeBoxListBody()}};
     case THousingCue::VillageLot:
       return {{kHousingFamily, VillageLotUpdateBody()}};
+    case THousingCue::Furniture:
+      return {{kItemsGiven, FurnitureGiftBody()}};
     case THousingCue::VillageEnter:
     case THousingCue::VillageLeave:
+    case THousingCue::HeroShop:
       return {};
   }
   return {};
@@ -58,7 +74,9 @@ bool THousingShotCues::Parse(const std::string& option, const char* value) {
       {"--safe-box-list-on-shot", THousingCue::SafeBoxList},
       {"--village-on-shot", THousingCue::VillageEnter},
       {"--village-lot-on-shot", THousingCue::VillageLot},
-      {"--village-leave-on-shot", THousingCue::VillageLeave}};
+      {"--village-leave-on-shot", THousingCue::VillageLeave},
+      {"--hero-shop-on-shot", THousingCue::HeroShop},
+      {"--house-furniture-on-shot", THousingCue::Furniture}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -68,7 +86,11 @@ const char* THousingShotCues::Usage() {
          "  --village-on-shot FILE  the player stands on the village 21000 once FILE exists\n"
          "  --village-lot-on-shot FILE  a house stands on the village's lot 20 once FILE exists\n"
          "  --village-leave-on-shot FILE  the player is back at the town's entry once FILE "
-         "exists\n";
+         "exists\n"
+         "  --hero-shop-on-shot FILE  the player stands on the hero shop's spot of the battle-mode\n"
+         "                            ground 17011 once FILE exists\n"
+         "  --house-furniture-on-shot FILE  the player is given a cabinet, a bed and a game\n"
+         "                                  board once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -3,8 +3,10 @@
 // once its FILE exists: --village-on-shot puts the player on the village
 // land map 21000 (whose lot list follows), --village-lot-on-shot builds a
 // house on lot 20 there (188/34), --village-leave-on-shot takes him back
-// to the town's entry, and --safe-box-list-on-shot sends the safe box's
-// contents (185/36, 5000 kinds).
+// to the town's entry, --safe-box-list-on-shot sends the safe box's
+// contents (185/36, 5000 kinds), and --hero-shop-on-shot puts him on the
+// hero shop's spot of the battle-mode ground 17011, and
+// --house-furniture-on-shot gives him three pieces of furniture (119).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +16,7 @@
 
 namespace testserver {
 
-enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave };
+enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave, HeroShop, Furniture };
 
 // Where the village cue puts the player, and the lot its update builds on.
 inline constexpr uint16_t kVillageMap = 21000, kVillageX = 1900, kVillageY = 750;
@@ -25,6 +27,9 @@ inline constexpr int kSampleSafeBoxKinds = 5000;
 // The safe box's contents: kinds of the sample stall goods, each with its
 // own value, so that every line is an entry of its own.
 std::string SafeBoxListBody();
+// The furniture the cue gives: a cabinet, a bed and the game board.
+inline constexpr uint16_t kSampleFurniture[] = {49501, 49503, 49505};
+std::string FurnitureGiftBody();
 // Lot 20 of the village with a house, its door closed and a signboard.
 std::string VillageLotUpdateBody();
 // The cue's messages besides a scene change, which the server sends itself.

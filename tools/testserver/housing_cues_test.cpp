@@ -40,3 +40,16 @@ TEST(HousingCues, TheVillageLotUpdateBuildsOnLotTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HousingCues, TheFurnitureComesAsThreeItemsGiven) {
+  const auto messages = testserver::HousingCueMessages(testserver::THousingCue::Furniture);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, 119);
+  // Code, value, grade, count: 49501, 49503 and 49505, one each.
+  EXPECT_EQ(testsupport::Hex(messages[0].second),
+            "5D C1 00 00 00 01 5F C1 00 00 00 01 61 C1 00 00 00 01");
+}
+
+}  // namespace

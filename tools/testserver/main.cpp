@@ -13,6 +13,7 @@
 #include "platform/le_bytes.h"
 #include "sampledata/event_pack_writer.h"
 #include "sampledata/item_use_items_writer.h"
+#include "sampledata/land_map_events.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/gm_tools.h"
@@ -861,6 +862,10 @@ int main(int argc, char** argv) {
       if (cue == testserver::THousingCue::VillageLeave)
         server.SendSceneChange(testserver::kTownMap, testserver::kTownEntry.X,
                                testserver::kTownEntry.Y, 4);
+      if (cue == testserver::THousingCue::HeroShop)
+        server.SendSceneChange(sampledata::SampleHeroShopSpot::kMap,
+                               sampledata::SampleHeroShopSpot::kX,
+                               sampledata::SampleHeroShopSpot::kY, 4);
       for (const auto& [code, body] : testserver::HousingCueMessages(cue))
         server.SendToClient(code, body);
     }

@@ -192,3 +192,29 @@ TEST_F(StudyWindow, CloseSendsTheOptionBackAndAMoveClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StudyWindow, TheMastersStudyReplyComesAsTheServiceFamilysAndOnlyForTheOpenWindow) {
+  const std::string reply = testsupport::Bytes().u16(8014).u16(21).u32(2100).u16(49).u16(85).s;
+  // With no study window the reply changes nothing.
+  Dispatch(185, std::string(1, '\x1e') + reply);
+  EXPECT_EQ(qel_Role1->FSpecialSkills[13].Level, 20);
+  EXPECT_EQ(qel_Role1->FLearnPoints, 50);
+  TMorv_StudyWugon& w = OpenAtReadingTeacher();
+  w.FIdle = 0;
+  // Cut short: nothing changes either.
+  Dispatch(185, std::string(1, '\x1e') + reply.substr(0, 11));
+  EXPECT_EQ(qel_Role1->FLearnPoints, 50);
+  EXPECT_EQ(w.FIdle, 0);
+  Dispatch(185, std::string(1, '\x1e') + reply);
+  ASSERT_FALSE(w.FLearned.empty());
+  EXPECT_EQ(w.FLearned[0].Id, 8015);
+  EXPECT_EQ(w.FLearned[0].Level, 21);
+  EXPECT_EQ(qel_Role1->FSpecialSkills[13].Level, 21);
+  EXPECT_EQ(qel_Role1->FLearnPoints, 49);
+  EXPECT_EQ(qel_Role1->FJing, 85);
+  EXPECT_EQ(w.FIdle, 1);
+}
+
+}  // namespace

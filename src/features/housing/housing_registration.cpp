@@ -17,6 +17,7 @@
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_results.h"
 #include "features/housing/hq_layout_messages.h"
+#include "features/housing/merge_owl_messages.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "features/housing/safe_box_messages.h"
@@ -133,6 +134,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterSafeBoxMessages(registry);
   // A sale from the own stall, the bed's rest, the safe box, the porter.
   RegisterHouseServices(registry);
+  // The sect-merge notices and the owl's find.
+  RegisterMergeOwlMessages(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "features/economy/porter_storage.h"
+#include "features/economy/teaching_details.h"
+#include "features/growth/growth_messages.h"
+#include "features/growth/study_wugon.h"
 #include "features/housing/housing_fields.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/logistics_lists.h"
+#include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 
 namespace {
@@ -229,7 +237,60 @@ void HandleApprenticeList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleApprenticeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t id = 0;
+  if (!f.I32(id)) return;
+  // The asker becomes the pending partner, whose master details a later
+  // teaching invitation would show; only a player online can be answered.
+  TTeachingView& partner = TeachingView();
+  partner.MasterId = id;
+  partner.MasterName.clear();
+  const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+  const Tqel_Player* player = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+  if (!player) return;
+  partner.MasterName = player->GetName();
+  if (!qel_OKCancelForm) return;
+  qel_OKCancelForm->Ask(0, player->GetName() + plat::Utf8ToGbk("要拜你为师"),
+                        [id](bool ok, int32_t) { MasterInviteAnswered(ok, id); });
+}
+
+void HandleExpelledByMaster(Tqel_StageCtrl&, int, TNetMsgReader&) {
+  HousingNoticeUtf8("你的师父已经把你开除了");
+  if (!qel_Role1) return;
+  Tqel_Role& role = *qel_Role1;
+  role.FMasterId = 0;
+  // A sect member not yet confirmed by his sect loses a fifth of every
+  // level with the master who taught him (halves go to the even level).
+  const bool ownSectConfirmed = qel_Factions && qel_Factions->FOwnSectMarker != 0;
+  if (role.GetFactionId() == 0 || ownSectConfirmed) return;
+  const auto fifthOff = [](uint16_t level) {
+    return static_cast<uint16_t>(std::nearbyint(level * 0.8));
+  };
+  for (SkillRecord& r : role.FSpecialSkills) r.Level = fifthOff(r.Level);
+  for (KongfuSlot& k : role.FKongfu) k.Level = fifthOff(k.Level);
+  if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
+}
+
+void HandleMasterStudyReply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  constexpr size_t kReplyBytes = 12;
+  if (body.Remaining() < kReplyBytes) return;
+  const uint16_t id = body.ReadWord();
+  const uint16_t level = body.ReadWord();
+  const int32_t proficiency = body.ReadInt32();
+  const uint16_t points = body.ReadWord();
+  const uint16_t jing = body.ReadWord();
+  // The master's study window takes the reply as it takes its own.
+  if (Morv_StudyWugon1)
+    Morv_StudyWugon1->ApplyStudyReply(StudyReplyText(id, level, proficiency, points, jing));
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 30, 30, &HandleMasterStudyReply, "HandleMasterStudyReply");
+  registry.AddSubRoute(kServiceFamily, 19, 19, &HandleExpelledByMaster, "HandleExpelledByMaster");
+  registry.AddSubRoute(kServiceFamily, 16, 16, &HandleApprenticeRequest, "HandleApprenticeRequest");
   registry.AddSubRoute(kServiceFamily, 25, 25, &HandleNewMaster, "HandleNewMaster");
   registry.AddSubRoute(kServiceFamily, 26, 26, &HandleApprenticeList, "HandleApprenticeList");
   for (uint8_t sub : {13, 14, 18, 20, 21, 22, 23, 31})

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "features/economy/porter_storage.h"
+#include "features/economy/teaching_details.h"
 #include "features/housing/safe_box_messages.h"
 #include "tests/support/gbk.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "windows/lists/logistics_lists.h"
+#include "world/lists/sect_org_lists.h"
 
 namespace {
 
@@ -182,6 +185,86 @@ TEST_F(SafeBoxMessagesTest, ANewMasterAndTheApprenticeTable) {
   Send(26, Bytes().u32(5).str8("Di").u32(6).u8(9).s + "Ev");
   EXPECT_EQ(t[0][0], 5);
   EXPECT_EQ(t[1][0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SafeBoxMessagesTest, APlayerAsksToBecomeTheOwnApprenticeAndHearsTheAnswer) {
+  constexpr int32_t kAsker = 4242;
+  struct Case {
+    const char* what;
+    bool ok;
+    uint8_t answer;
+  };
+  for (const Case& c : {Case{"yes", true, 1}, Case{"no", false, 2}}) {
+    SCOPED_TRACE(c.what);
+    AddPlayer(kAsker, "Disciple");
+    Send(16, Bytes().u32(kAsker).s);
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, "Disciple" + Gbk("要拜你为师"));
+    EXPECT_EQ(qel_OKCancelForm->FTag, 0);
+    EXPECT_EQ(TeachingView().MasterId, kAsker);
+    EXPECT_EQ(TeachingView().MasterName, "Disciple");
+    Sent();
+    if (c.ok)
+      qel_OKCancelForm->OkClick();
+    else
+      qel_OKCancelForm->CancelClick();
+    // Request 153 sub 16: the asker's id and 1 for yes, 2 for no.
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(153).u8(16).u32(kAsker).u8(c.answer).s});
+  }
+  // Someone not online is the pending partner without a question; a short
+  // body or a negative id changes nothing.
+  Send(16, Bytes().u32(9999).s);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(TeachingView().MasterId, 9999);
+  EXPECT_EQ(TeachingView().MasterName, "");
+  Send(16, Bytes().u16(7).s);
+  Send(16, Bytes().u32(0x80000000u).s);
+  EXPECT_EQ(TeachingView().MasterId, 9999);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  TeachingView() = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SafeBoxMessagesTest, ExpelledByTheMasterASectMemberNotYetConfirmedLosesAFifthOfHisLevels) {
+  struct Case {
+    const char* what;
+    uint16_t sect;
+    uint8_t confirmed;
+    uint16_t skill, art;  // the levels after 10 and 13
+  };
+  const Case cases[] = {{"no sect", 0, 0, 10, 13},
+                        {"a sect not confirmed", 5, 0, 8, 10},
+                        {"a confirmed member", 5, 1, 10, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqel_Role& role = *qel_Role1;
+    role.SetFactionId(c.sect);
+    qel_Factions->FOwnSectMarker = c.confirmed;
+    role.FMasterId = 4100;
+    role.FSpecialSkills[0].Level = 10;
+    role.FSpecialSkills[14].Level = 3;
+    role.FKongfu[0].KongfuId = 1201;
+    role.FKongfu[0].Level = 13;
+    role.FKongfu[49].Level = 1;
+    TakeNotices();
+    Send(19, "");
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("你的师父已经把你开除了")});
+    EXPECT_EQ(role.FMasterId, 0);
+    EXPECT_EQ(role.FSpecialSkills[0].Level, c.skill);
+    EXPECT_EQ(role.FKongfu[0].Level, c.art);
+    // 2.4 rounds to 2 and 0.8 to 1.
+    EXPECT_EQ(role.FSpecialSkills[14].Level, c.skill == 8 ? 2 : 3);
+    EXPECT_EQ(role.FKongfu[49].Level, 1);
+    EXPECT_EQ(role.FKongfu[0].KongfuId, 1201) << "the art stays";
+  }
+  qel_Factions->FOwnSectMarker = 0;
 }
 
 }  // namespace

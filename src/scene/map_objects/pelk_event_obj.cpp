@@ -17,6 +17,7 @@
 #include "scene/scene_ctrl.h"
 #include "scene/world_map/pelk_draw.h"
 #include "scene/world_map/world_map_archives.h"
+#include "world/housing_service.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
@@ -50,6 +51,13 @@ bool OwnAuraOn() {
 
 int32_t CellSize() {
   return Pelk_Event && Pelk_Event->FElementScene ? kElementCell : kWorldCell;
+}
+
+// The villages' and towns' land maps, on their element scenes.
+bool OnLandMap() {
+  if (!Pelk_Event || !Pelk_Event->FElementScene || !qel_SceneCtrl) return false;
+  const int32_t thousands = qel_SceneCtrl->FMapNo / 1000;
+  return thousands == 21 || thousands == 22;
 }
 
 std::string ShortStringAt(const std::string& field) {
@@ -111,10 +119,14 @@ bool TPelk_Object::HitTest(int32_t x, int32_t y) const {
   const int64_t s = CellSize();
   const int64_t dx = x - FCellX * s, dy = y - FCellY * s;
   if (FObjType == kObjectEvent) {
-    // SEAM: on home maps (21xxx, 22xxx) the home handler is told of the
-    // touch and may refuse a home number; it comes with housing, and until
-    // then every touch of a home object holds.
-    return dx >= 0 && dx < FWidth && dy >= 0 && dy < FHeight;
+    if (!(dx >= 0 && dx < FWidth && dy >= 0 && dy < FHeight)) return false;
+    // On a village or town an object is a lot's door: housing hears which
+    // house it leads to (the owner's label under the mouse), and a door
+    // into a lot without a house is no door at all.
+    if (!OnLandMap() || !qel_HousingService) return true;
+    const int32_t target =
+        FEvents.empty() ? 0 : Pelk_Event->EventTable.GetShowValue(FEvents.front());
+    return qel_HousingService->HoverDoor(target);
   }
   if (WearsDisguise() || OwnAuraOn()) return false;
   return std::abs(dx) < FWidth / 2 && std::abs(dy) < FHeight / 2;
