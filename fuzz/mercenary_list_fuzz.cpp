@@ -13,30 +13,31 @@
 #include "small_family_stage.h"
 #include "world/role/role.h"
 
+namespace {
+
+void CheckMercenaryList() {
+  if (!Zuvy_MercenaryForm1) return;
+  const auto& entries = Zuvy_MercenaryForm1->FEntries;
+  if (entries.size() > 4) std::abort();
+  for (const Tzuvy_Mercenary& m : entries) {
+    if (m.Name.size() > 10) std::abort();
+    if (m.Kind != 0 && MercenaryHireNumberOfKind(m.Kind) == 0) std::abort();
+  }
+  const int32_t shown = Zuvy_MercenaryForm1->FShownIndex;
+  if (Zuvy_MercenaryForm1->Visible && (shown < 0 || shown >= static_cast<int32_t>(entries.size())))
+    std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::SmallFamilyStage("qel_mercenary_list_fuzz");
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t sub = data[i] % 2 == 0 ? 3 : 7;
-    const size_t len = data[i + 1] % 96;
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    std::string body(1, static_cast<char>(sub));
-    body.append(reinterpret_cast<const char*>(data + i), n);
-    i += n;
-    fuzzsupport::DispatchSmallFamily(stage, 183, body);
-    if (!Zuvy_MercenaryForm1) continue;
-    const auto& entries = Zuvy_MercenaryForm1->FEntries;
-    if (entries.size() > 4) std::abort();
-    for (const Tzuvy_Mercenary& m : entries) {
-      if (m.Name.size() > 10) std::abort();
-      if (m.Kind != 0 && MercenaryHireNumberOfKind(m.Kind) == 0) std::abort();
-    }
-    const int32_t shown = Zuvy_MercenaryForm1->FShownIndex;
-    if (Zuvy_MercenaryForm1->Visible &&
-        (shown < 0 || shown >= static_cast<int32_t>(entries.size())))
-      std::abort();
-  }
+  // After each message the window's list is checked.
+  fuzzsupport::DispatchSubCodeTriples(stage, 183, data, size, 96, [](uint8_t pick) {
+    CheckMercenaryList();
+    return static_cast<uint8_t>(pick % 2 == 0 ? 3 : 7);
+  });
+  CheckMercenaryList();
   if (qel_Role1 && qel_Role1->FMercenaryIndex > 4) std::abort();
   fuzzsupport::ClearSmallFamilyStage();
   return 0;

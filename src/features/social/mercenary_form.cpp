@@ -96,6 +96,30 @@ std::string CutName(const std::string& name) {
   return name.substr(0, end);
 }
 
+// The active mercenary's values as an entry (an empty one without a role).
+Tzuvy_Mercenary ActiveMercenaryEntry() {
+  Tzuvy_Mercenary m;
+  if (!qel_Role1) return m;
+  m.Kind = qel_Role1->GetMercenaryKind();
+  m.Name = qel_Role1->GetMercenaryName();
+  m.Level = qel_Role1->GetMercenaryLevel();
+  m.Exp = qel_Role1->GetMercenaryExp();
+  m.Qi = qel_Role1->GetMercenaryQi();
+  m.QiMax = qel_Role1->GetMercenaryQiMax();
+  m.Mode = qel_Role1->GetMercenaryMode();
+  return m;
+}
+
+// A shown window in front of the others, focused and modal.
+void ShowInFront(Tqel_Form& w) {
+  w.SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->RemoveWindow(&w);
+  qel_MenuHandler->AddWindow(&w);
+  qel_MenuHandler->SetFocus(&w);
+  qel_MenuHandler->SetModal(true, &w);
+}
+
 // One entry of the server's list: its hire number (a number outside the
 // table gives no kind), the name cut to its field, the values.
 Tzuvy_Mercenary ReadListEntry(TNetMsgReader& body) {
@@ -228,12 +252,7 @@ Tzuvy_ListForm::Tzuvy_ListForm() {
 
 void Tzuvy_ListForm::ShowList() {
   FCurrent = qel_Role1 ? qel_Role1->GetMercenaryMode() : 0;
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->AddWindow(this);
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowInFront(*this);
 }
 
 int32_t Tzuvy_ListForm::EntryAt(int32_t x, int32_t y) const {
@@ -311,12 +330,7 @@ void Tzuvy_MercenaryForm::ShowMode(uint8_t mode) {
   FStep = 0;
   FStepTime = qel_NowTime;
   UpdateArrows();
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->AddWindow(this);
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowInFront(*this);
 }
 
 void Tzuvy_MercenaryForm::CloseModal() {
@@ -433,15 +447,7 @@ void Tzuvy_MercenaryForm::PaintMercenary() {
   // server's answers; the list modes show the entry.
   Tzuvy_Mercenary m;
   if (FMode == kActiveMode) {
-    if (qel_Role1) {
-      m.Kind = qel_Role1->GetMercenaryKind();
-      m.Name = qel_Role1->GetMercenaryName();
-      m.Level = qel_Role1->GetMercenaryLevel();
-      m.Exp = qel_Role1->GetMercenaryExp();
-      m.Qi = qel_Role1->GetMercenaryQi();
-      m.QiMax = qel_Role1->GetMercenaryQiMax();
-      m.Mode = qel_Role1->GetMercenaryMode();
-    }
+    m = ActiveMercenaryEntry();
   } else if (const Tzuvy_Mercenary* shown = Shown()) {
     m = *shown;
   }
@@ -590,15 +596,7 @@ void OpenActiveMercenary() {
   if (!qel_Role1 || qel_Role1->GetMercenaryKind() <= 0)
     return FormNotice("目前无佣兵跟随,无法使用此指令");
   Tzuvy_MercenaryForm& form = MercenaryForm();
-  Tzuvy_Mercenary m;
-  m.Kind = qel_Role1->GetMercenaryKind();
-  m.Name = qel_Role1->GetMercenaryName();
-  m.Level = qel_Role1->GetMercenaryLevel();
-  m.Exp = qel_Role1->GetMercenaryExp();
-  m.Qi = qel_Role1->GetMercenaryQi();
-  m.QiMax = qel_Role1->GetMercenaryQiMax();
-  m.Mode = qel_Role1->GetMercenaryMode();
-  form.FEntries.assign(1, m);
+  form.FEntries.assign(1, ActiveMercenaryEntry());
   // In a battle only the action mode can be changed.
   if (ZarnFight)
     form.FListForm->ShowList();

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/effect_host_answers.h"
 #include "handlers/game_stage_fixture.h"
@@ -20,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/pixel_count.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
@@ -230,6 +233,48 @@ TEST_F(MercenaryWindow, TheActiveMercenaryIsDismissedOrOrderedIntoAnotherMode) {
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(151).u8(5).u8(2).s});
   EXPECT_FALSE(form.Visible);
+}
+
+// The active mercenary's two texts: green, and red on a dark back under the
+// mouse; the mode list draws the mercenary's own mode in red, the others
+// in blue.
+TEST_F(MercenaryWindow, TheTextUnderTheMouseTurnsRedAndTheOwnModeIsRed) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  Dispatch(183, Bytes().u8(3).u8(1).s + ListEntry(5, Gbk("阿豹"), 10, 2));
+  Dispatch(183, Bytes().u8(4).u8(1).s);
+  qel_CommandForm->ExecuteNumberedCommand(2019);
+  Tzuvy_MercenaryForm& form = Form();
+  const int32_t l = form.Left, t = form.Top;
+  const auto paint = [&](int32_t mx, int32_t my) {
+    back.Fill(0);
+    qel_MenuHandler->MouseX = mx;
+    qel_MenuHandler->MouseY = my;
+    form.PaintAndHitTest(*qel_MenuHandler);
+  };
+  using testsupport::CountColour;
+  paint(l + 150, t + 358);
+  EXPECT_GT(CountColour(back, l + 140, t + 350, l + 204, t + 370, 0xF800), 20) << "dismiss hovered";
+  EXPECT_EQ(CountColour(back, l + 140, t + 350, l + 204, t + 370, 0x07E0), 0);
+  EXPECT_GT(CountColour(back, l + 340, t + 350, l + 436, t + 370, 0x07E0), 20) << "mode text idle";
+  paint(5, 5);
+  EXPECT_EQ(CountColour(back, l + 140, t + 350, l + 204, t + 370, 0xF800), 0);
+  EXPECT_GT(CountColour(back, l + 140, t + 350, l + 204, t + 370, 0x07E0), 20);
+  // The list: mode 2 red, mode 0 blue.
+  form.FListForm->ShowList();
+  back.Fill(0);
+  form.FListForm->PaintAndHitTest(*qel_MenuHandler);
+  const int32_t ll = form.FListForm->Left, lt = form.FListForm->Top;
+  const auto entry = [&](int32_t i, uint16_t colour) {
+    return CountColour(back, ll + 30, lt + 43 + 21 * i, ll + 120, lt + 63 + 21 * i, colour);
+  };
+  EXPECT_GT(entry(2, 0xF800), 20);
+  EXPECT_EQ(entry(2, 0x001F), 0);
+  EXPECT_GT(entry(0, 0x001F), 20);
+  EXPECT_EQ(entry(0, 0xF800), 0);
+  qel_BackSurface = before;
 }
 
 }  // namespace
