@@ -10,12 +10,15 @@
 #include <string>
 
 #include "features/social/mercenary_form.h"
+#include "gui/qel_menu_handler.h"
 #include "small_family_stage.h"
 #include "world/role/role.h"
 
 namespace {
 
 void CheckMercenaryList() {
+  // A list closing the window hides it on the next frame.
+  if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   if (!Zuvy_MercenaryForm1) return;
   const auto& entries = Zuvy_MercenaryForm1->FEntries;
   if (entries.size() > 4) std::abort();

@@ -34,6 +34,32 @@ namespace lantern_test {
 
 using testsupport::Bytes;
 
+// The window manager's pictures and back surface for clicks as the player
+// makes them: a move, a frame, the press and release, a frame.
+struct TScreen {
+  static std::vector<sampledata::UiPicture> Pictures() {
+    std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
+    for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
+    for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
+    return pictures;
+  }
+  TScreen() { qel_BackSurface = &back; }
+  ~TScreen() { qel_BackSurface = before; }
+  static void Click(int32_t x, int32_t y) {
+    qel_NowTime += 300;
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  }
+  testsupport::UiPicCache cache{Pictures(), 4000000};
+  plat::Surface back{800, 600};
+  plat::Surface* before = qel_BackSurface;
+};
+
 class LanternWindow : public ItemUseFixture {
  protected:
   void SetUp() override {
@@ -199,23 +225,8 @@ TEST_F(LanternWindow, TheTopicButtonOpensAndClosesItsList) {
 // The close button and the wish arrow stand right of the window's 400
 // pixels, over its wide picture: a click there reaches them.
 TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
-  std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
-  for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
-  for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
-  testsupport::UiPicCache cache(pictures, 4000000);
-  plat::Surface back(800, 600);
-  plat::Surface* before = qel_BackSurface;
-  qel_BackSurface = &back;
-  const auto click = [](int32_t x, int32_t y) {
-    qel_NowTime += 300;
-    qel_MenuHandler->MouseMove(0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-  };
+  TScreen screen;
+  const auto click = &TScreen::Click;
   Tzuvy_AirLightForm& w = UseLantern(40497);
   click(w.Left + 599 + 8, w.Top + 94 + 9);
   EXPECT_TRUE(w.FWishListOpen);
@@ -224,29 +235,13 @@ TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
   click(w.Left + 600 + 8, w.Top + 25 + 8);
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(w.FWishList, nullptr);
-  qel_BackSurface = before;
 }
 
 // The name dialog is modal: its drop-down list still takes the click that
 // picks a name, through the window manager as the player clicks.
 TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
-  std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
-  for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
-  for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
-  testsupport::UiPicCache cache(pictures, 4000000);
-  plat::Surface back(800, 600);
-  plat::Surface* before = qel_BackSurface;
-  qel_BackSurface = &back;
-  const auto click = [](int32_t x, int32_t y) {
-    qel_NowTime += 300;
-    qel_MenuHandler->MouseMove(0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-  };
+  TScreen screen;
+  const auto click = &TScreen::Click;
   AddPlayer(5001, "Rose");
   qel_GameSet->FFriendNames = {"Away", "Rose"};
   Tzuvy_AirLightForm& w = UseLantern(40497);
@@ -278,7 +273,6 @@ TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
   openList();
   EXPECT_TRUE(ask.FList->Visible);
   ask.CancelClick();
-  qel_BackSurface = before;
 }
 
 }  // namespace lantern_test

@@ -5,6 +5,7 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn_fight.h"
+#include "foundation/tables/life_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
@@ -38,7 +39,7 @@ constexpr int32_t kFirstMercenaryKind = 43001;
 constexpr uint32_t kFigureStepMs = 150;
 constexpr int32_t kFigureSteps = 7;
 
-// Names and qi are the setting's own: neutral names of ours.
+// The names are the setting's own: neutral names of ours.
 constexpr TMercenaryHire kHireTable[kMercenaryHireCount] = {
     {"乡勇", 43001, 3000, 2, 48, 200, 10136},       {"护院", 43002, 5000, 4, 320, 300, 10020},
     {"刀客", 43003, 6000, 5, 600, 350, 10215},      {"枪手", 43004, 7000, 7, 1568, 450, 10317},
@@ -47,26 +48,6 @@ constexpr TMercenaryHire kHireTable[kMercenaryHireCount] = {
     {"铁卫", 43009, 20000, 25, 65000, 1350, 10386}, {"武师", 43010, 21000, 27, 81648, 1450, 10058},
 };
 
-constexpr const char* kDescriptions[kMercenaryHireCount] = {
-    "乡里出身的青年，练过几年棍棒，肯吃苦。", "大户人家的护院，拳脚扎实，守得住门户。",
-    "走南闯北的刀客，一手快刀颇有名气。",     "军中退下的枪手，长枪使得虎虎生风。",
-    "开过武馆的拳师，拳法刚猛，内力不弱。",   "浪迹江湖的剑客，剑法轻灵，出手极快。",
-    "老镖局的镖头，押镖多年，临阵沉稳。",     "独来独往的游侠，身法灵动，善于追击。",
-    "王府出身的铁卫，刀枪不入，力大无穷。",   "名门出身的武师，各家武学都略有涉猎。",
-};
-
-constexpr const char* kModeNames[Tzuvy_ListForm::kEntries] = {
-    "主动攻击型", "弱点攻击型", "台柱攻击型", "回避攻击型",
-    "完全防御型", "保护雇主型", "退后防御型", "走为上策型"};
-constexpr const char* kModeTexts[Tzuvy_ListForm::kEntries] = {
-    "不顾后果的攻击,先攻击最靠近的敌人,完全不管防御",
-    "先攻击最弱的敌人,不考虑防御",
-    "先攻击最强的敌人,不考虑防御",
-    "挑落单的敌人攻击,不敌时会退后防御",
-    "战斗从始至终都在防御...",
-    "会挡在雇主面前战斗,同时承受雇主所受的攻击",
-    "退到战线最后方战斗,通常是为了逃跑时先采取的战略",
-    "逃跑,逃跑,逃跑,三十六计走为上策"};
 
 void FormText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
@@ -190,17 +171,16 @@ int32_t MercenaryFigureOfKind(int32_t kind) {
 
 std::string MercenaryDescription(int32_t kind) {
   const int32_t n = MercenaryHireNumberOfKind(kind);
-  return plat::Utf8ToGbk(kDescriptions[n ? n - 1 : 0]);
+  return MercenaryDescriptions.At(n ? n : 1);
 }
 
 std::string MercenaryModeName(int32_t mode) {
-  return mode >= 0 && mode < Tzuvy_ListForm::kEntries ? plat::Utf8ToGbk(kModeNames[mode])
-                                                      : std::string();
+  return MercenaryModeNames.HasPosition(mode + 1) ? MercenaryModeNames.At(mode + 1) : std::string();
 }
 
 std::string MercenaryModeText(int32_t mode) {
-  return mode >= 0 && mode < Tzuvy_ListForm::kEntries ? plat::Utf8ToGbk(kModeTexts[mode])
-                                                      : std::string();
+  return MercenaryModeDescriptions.HasPosition(mode + 1) ? MercenaryModeDescriptions.At(mode + 1)
+                                                         : std::string();
 }
 
 std::vector<std::string> CutMercenaryLines(const std::string& text, size_t limit) {
@@ -653,6 +633,8 @@ void HandleMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   form.FEntries = std::move(list);
   if (sub == kMercSubListDone) return form.CloseModal();
   if (form.FEntries.empty()) {
+    // Nothing left to show: an open list window goes.
+    if (form.Visible && form.FMode != Tzuvy_MercenaryForm::kHouseStyleMode) form.Hide();
     if (form.FPendingMode == Tzuvy_MercenaryForm::kClaimMode)
       FormNotice("目前无多余佣兵可供领取...");
     return;
