@@ -19,17 +19,8 @@ constexpr uint8_t kSubs[] = {1, 2, 4, 5, 6, 8, 9, 14, 15, 23, 40, 41, 42, 43, 44
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::SmallFamilyStage("qel_pet_family_fuzz");
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t sub = kSubs[data[i] % std::size(kSubs)];
-    const size_t len = data[i + 1] % 48;
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    std::string body(1, static_cast<char>(sub));
-    body.append(reinterpret_cast<const char*>(data + i), n);
-    i += n;
-    fuzzsupport::DispatchSmallFamily(stage, 183, body);
-  }
+  fuzzsupport::DispatchSubCodeTriples(stage, 183, data, size, 48,
+                                      [](uint8_t pick) { return kSubs[pick % std::size(kSubs)]; });
   if (qel_Role1 && (qel_Role1->FMercenaryIndex > 4 || qel_Role1->FPetIndex > 5)) std::abort();
   fuzzsupport::ClearSmallFamilyStage();
   return 0;

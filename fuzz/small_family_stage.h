@@ -63,6 +63,25 @@ inline void DispatchSmallFamily(Tqel_StageCtrl& stage, int code, const std::stri
   }
 }
 
+// Reads an input as (selector, length, body) triples, the last body cut
+// short by the input's end, and dispatches each body under code with the
+// sub-code pick(selector) in front; a body is at most maxLength - 1 bytes.
+template <class Pick>
+inline void DispatchSubCodeTriples(Tqel_StageCtrl& stage, int code, const uint8_t* data, size_t size,
+                                   size_t maxLength, Pick pick) {
+  size_t i = 0;
+  while (i + 2 <= size) {
+    const uint8_t sub = pick(data[i]);
+    const size_t len = data[i + 1] % maxLength;
+    i += 2;
+    const size_t n = len < size - i ? len : size - i;
+    std::string body(1, static_cast<char>(sub));
+    body.append(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    DispatchSmallFamily(stage, code, body);
+  }
+}
+
 // After an input: the link's queues and the shared box emptied.
 inline void ClearSmallFamilyStage() {
   SharedMessageForm().Clear();

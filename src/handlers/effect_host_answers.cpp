@@ -13,6 +13,7 @@
 #include "features/housing/hq_layout_messages.h"
 #include "features/lifeskills/scene_objects.h"
 #include "features/social/hq_talk_form.h"
+#include "features/social/mercenary_form.h"
 #include "features/social/tournament_forms.h"
 #include "features/tablegames/chance/coupon_machine.h"
 #include "net/link_services.h"
@@ -71,6 +72,8 @@ class TClientEffectHost : public TEffectHost {
     if (name == "TMorv_CartSchedule") return OpenCartScheduleWindow(station);
     if (name == "Tqel_FactionRaceForm") return OpenFactionRaceForm(static_cast<uint16_t>(value));
     if (name == "Tdosk_NpcRaceForm") return OpenNpcRaceForm();
+    // The map event's mercenary merchant: his offers.
+    if (name == "Tzuvy_MercenaryForm" && value == Tzuvy_MercenaryForm::kHireMode) return OpenMercenaryHire();
     // The headquarters keeper's click: his portrait for the server's answer.
     if (name == "CommandPanel NpcKind") {
       qel_HqTalkNpc = static_cast<int32_t>(value);

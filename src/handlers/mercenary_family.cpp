@@ -115,8 +115,7 @@ void HandleMercenaryStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_Role1->SetMercenaryExp(exp);
   qel_Role1->SetMercenaryQi(qi);
   qel_Role1->SetMercenaryQiMax(qiMax);
-  // SEAM: the mercenary window's first row shows these once the window's
-  // mercenary modes come.
+  // The mercenary window's first mode reads these each frame.
 }
 
 void HandleMercenaryCars(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -96,6 +96,16 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   // mode 6, the lot group's first style and the lot.
   if (ask.Window == "Tzuvy_MercenaryForm" && value(0) == Tzuvy_MercenaryForm::kHouseStyleMode)
     return ShowHouseStyles(value(1), static_cast<uint8_t>(value(6)));
+  // The mercenary merchant: his offers, or the own mercenaries to claim
+  // (the service asks the server for them; the window waits).
+  if (ask.Window == "Tzuvy_MercenaryForm" && value(0) == Tzuvy_MercenaryForm::kHireMode) {
+    OpenMercenaryHire();
+    return true;
+  }
+  if (ask.Window == "Tzuvy_MercenaryForm" && value(0) == Tzuvy_MercenaryForm::kClaimMode) {
+    AwaitMercenaryClaimList();
+    return true;
+  }
   if (ask.Window == "Tquov_Game_BoardForm") {
     OpenGameBoard();
     return true;

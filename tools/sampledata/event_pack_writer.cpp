@@ -325,6 +325,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   const char* herald[] = {"使者：雇名门高手，还是买战场物品？", "雇用名门高手", "购买战场物品",
                           "告辞"};
   for (uint32_t i = 0; i < 4; ++i) texts.push_back({Wh::kQuestion + i, G(herald[i])});
+  // The mercenary merchant's menu.
+  using Mc = SampleTownMercenarySpot;
+  const char* merchant[] = {"佣兵商人：雇新佣兵，还是领回佣兵？", "雇用佣兵", "领取佣兵", "告辞"};
+  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Mc::kQuestion + i, G(merchant[i])});
   return texts;
 }
 
@@ -527,6 +531,20 @@ SampleScript SampleTownScript() {
   // The sea headquarters' keeper.
   s.effects.push_back(NpcService(SampleTownSeaHqSpot::kService));
   s.events.push_back({"sea headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The mercenary merchant: his menu's answers hire, claim or leave.
+  {
+    using Mc = SampleTownMercenarySpot;
+    const auto first = static_cast<int32_t>(s.events.size() + 1);
+    std::vector<std::pair<int32_t, int32_t>> answers;
+    for (int32_t i = 0; i < 3; ++i) answers.emplace_back(static_cast<int32_t>(Mc::kQuestion) + 1 + i, first + i);
+    s.effects.push_back(TalkMenu(static_cast<int32_t>(Mc::kQuestion), answers));
+    s.events.push_back({"mercenary merchant", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    s.effects.push_back(EventService(Mc::kHireService, 0));
+    s.events.push_back({"mercenary merchant hire", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    s.effects.push_back(NpcService(Mc::kClaimService));
+    s.events.push_back({"mercenary merchant claim", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    s.events.push_back({"mercenary merchant bye", 1, {}, {}});
+  }
   return s;
 }
 
@@ -696,6 +714,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
   using Sq = SampleTownSeaHqSpot;
   out.push_back(spot(Sq::kSlot, Sq::kX, Sq::kY, "海上总坛守卫", "sea headquarters keeper"));
+  using Mc = SampleTownMercenarySpot;
+  out.push_back(spot(Mc::kSlot, Mc::kX, Mc::kY, "佣兵商人", "mercenary merchant"));
   return out;
 }
 

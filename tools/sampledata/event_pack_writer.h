@@ -408,6 +408,17 @@ struct SampleTownSeaHqSpot {
   static constexpr uint16_t kSlot = 138;
   static constexpr int32_t kService = 132;
 };
+// The mercenary merchant in the town's north-east corner behind the houses,
+// off the ways the other visits walk: standing before him asks whether to
+// hire a mercenary (event service 1) or claim one of the own (NPC service
+// 24, which asks the server for the list).
+struct SampleTownMercenarySpot {
+  static constexpr int32_t kX = 1540, kY = 160;
+  static constexpr uint16_t kSlot = 145;
+  static constexpr uint32_t kQuestion = 14500;
+  static constexpr int32_t kHireService = 1;
+  static constexpr int32_t kClaimService = 24;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

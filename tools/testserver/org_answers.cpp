@@ -177,7 +177,8 @@ bool TSocialShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TSocialCue> kOptions[] = {
       {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
       {"--holy-beast-on-shot", TSocialCue::HolyBeast},
-      {"--holy-beast-done-on-shot", TSocialCue::HolyBeastDone}};
+      {"--holy-beast-done-on-shot", TSocialCue::HolyBeastDone},
+      {"--mercenary-on-shot", TSocialCue::Mercenary}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -190,11 +191,15 @@ const char* TSocialShotCues::Usage() {
          "                  first headquarters with an upgraded holy beast, once FILE exists\n"
          "  --holy-beast-done-on-shot FILE  the role is his organisation's officer again\n"
          "                  and the town's organisation holds the first two headquarters\n"
-         "                  again, once FILE exists\n";
+         "                  again, once FILE exists\n"
+         "  --mercenary-on-shot FILE  the role is put before the town's mercenary merchant\n"
+         "                  once FILE exists\n";
 }
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
   if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  // The merchant's visit is a move only.
+  if (cue == TSocialCue::Mercenary) return {};
   if (cue == TSocialCue::HolyBeastDone) {
     // The first two headquarters go back to the town's organisation.
     const std::string town = OrgU32(kTownOrgId).substr(0, 2);

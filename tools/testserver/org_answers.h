@@ -68,7 +68,7 @@ std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body);
 // organisation, and a sky lantern handed over; the role made its head,
 // the organisation owning the first headquarters with an upgraded holy
 // beast, and the role an officer again.
-enum class TSocialCue { OrgMembers, SkyLantern, HolyBeast, HolyBeastDone };
+enum class TSocialCue { OrgMembers, SkyLantern, HolyBeast, HolyBeastDone, Mercenary };
 struct TSocialShotCues : TShotCues<TSocialCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

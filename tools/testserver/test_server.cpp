@@ -381,6 +381,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
     return;
   }
+  if (TMercenaryDesk::IsMercenaryRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const uint32_t money = MakeSampleRole(own).Attributes.Money;
+    for (const auto& [code, body] : FMercenaries.Answer(r.body, money)) SendToClient(code, body);
+    return;
+  }
   if (IsPetShopRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     const uint32_t money = MakeSampleRole(own).Attributes.Money;
@@ -1209,6 +1215,8 @@ void TestServer::SendSocialCue(TSocialCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   using Spot = sampledata::SampleTownSocialSpot;
   if (cue == TSocialCue::SkyLantern) SendSceneChange(kTownMap, Spot::kX, Spot::kY, 4);
+  using Mc = sampledata::SampleTownMercenarySpot;
+  if (cue == TSocialCue::Mercenary) SendSceneChange(kTownMap, Mc::kX + 10, Mc::kY + 10, 4);
   if (cue == TSocialCue::HolyBeast || cue == TSocialCue::HolyBeastDone)
     FOwnOrgHead = cue == TSocialCue::HolyBeast;
   for (const auto& [code, body] : SocialCueMessages(cue, own)) SendToClient(code, body);

@@ -51,6 +51,7 @@
 #include "testserver/event_wars.h"
 #include "testserver/event_battles.h"
 #include "testserver/hero_battle.h"
+#include "testserver/mercenary_desk.h"
 #include "testserver/pet_answers.h"
 #include "testserver/stable_answers.h"
 
@@ -449,6 +450,8 @@ class TestServer {
   void StepBirth();
   void StepPets();
   THousingDesk FHousing;
+  // The mercenary merchant's hires and the one following the role.
+  TMercenaryDesk FMercenaries;
   // The furnished sample house (home_layouts.h): its furniture on entry,
   // the layout editor's requests, and the demo's cues into the house and
   // its editor. FLastMap is the map the server last sent the role to.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game_set.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "gui/cursor/qel_cursor.h"
@@ -32,6 +33,32 @@
 namespace lantern_test {
 
 using testsupport::Bytes;
+
+// The window manager's pictures and back surface for clicks as the player
+// makes them: a move, a frame, the press and release, a frame.
+struct TScreen {
+  static std::vector<sampledata::UiPicture> Pictures() {
+    std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
+    for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
+    for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
+    return pictures;
+  }
+  TScreen() { qel_BackSurface = &back; }
+  ~TScreen() { qel_BackSurface = before; }
+  static void Click(int32_t x, int32_t y) {
+    qel_NowTime += 300;
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  }
+  testsupport::UiPicCache cache{Pictures(), 4000000};
+  plat::Surface back{800, 600};
+  plat::Surface* before = qel_BackSurface;
+};
 
 class LanternWindow : public ItemUseFixture {
  protected:
@@ -128,7 +155,8 @@ TEST_F(LanternWindow, APickedTopicAndWishGoToANamedPlayer) {
   const std::string topic = GBToBig5(plat::Utf8ToGbk("祝福"), simplified) + std::string(4, ' ');
   EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5001, GBToBig5(LanternWishes()[0], simplified)),
                                               Lantern(5001, 40498, topic)}));
-  EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>") + "Me: Rose," + LanternWishes()[0]});
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{plat::Utf8ToGbk("<愿>") + "Me: Rose," + LanternWishes()[0]});
   EXPECT_EQ(LastLineKind(), 14);
 }
 
@@ -145,7 +173,8 @@ TEST_F(LanternWindow, TopicsArePaddedAndAnEmptyWishIsSilent) {
     const size_t mark = MessageMark();
     qel_ZuvyTextInputForm->OkClick();
     EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5002, ""), Lantern(5002, 40497, c.sent)}));
-    EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
+    EXPECT_EQ(MessagesSince(mark),
+              std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
   }
   // An unknown name sends nothing, nor does an empty one while a player
   // without a name is listed.
@@ -196,23 +225,8 @@ TEST_F(LanternWindow, TheTopicButtonOpensAndClosesItsList) {
 // The close button and the wish arrow stand right of the window's 400
 // pixels, over its wide picture: a click there reaches them.
 TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
-  std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
-  for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
-  for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
-  testsupport::UiPicCache cache(pictures, 4000000);
-  plat::Surface back(800, 600);
-  plat::Surface* before = qel_BackSurface;
-  qel_BackSurface = &back;
-  const auto click = [](int32_t x, int32_t y) {
-    qel_NowTime += 300;
-    qel_MenuHandler->MouseMove(0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
-    qel_MenuHandler->ProcessQueues();
-    qel_MenuHandler->PaintAll();
-  };
+  TScreen screen;
+  const auto click = &TScreen::Click;
   Tzuvy_AirLightForm& w = UseLantern(40497);
   click(w.Left + 599 + 8, w.Top + 94 + 9);
   EXPECT_TRUE(w.FWishListOpen);
@@ -221,7 +235,44 @@ TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
   click(w.Left + 600 + 8, w.Top + 25 + 8);
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(w.FWishList, nullptr);
-  qel_BackSurface = before;
+}
+
+// The name dialog is modal: its drop-down list still takes the click that
+// picks a name, through the window manager as the player clicks.
+TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
+  TScreen screen;
+  const auto click = &TScreen::Click;
+  AddPlayer(5001, "Rose");
+  qel_GameSet->FFriendNames = {"Away", "Rose"};
+  Tzuvy_AirLightForm& w = UseLantern(40497);
+  w.FNameButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(qel_ZuvyTextInputForm, nullptr);
+  Tzuvy_TextInputForm& ask = *qel_ZuvyTextInputForm;
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &ask);
+  // (The dialog was made before this test's pictures: its button is
+  // pressed as it is, the list then clicked through the window manager.)
+  const auto openList = [&ask] {
+    ask.FListButton->OnPress();
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  };
+  openList();
+  ASSERT_NE(ask.FList, nullptr);
+  ASSERT_TRUE(ask.FList->Visible);
+  ASSERT_FALSE(ask.FList->FNames.empty());
+  const std::string first = ask.FList->FNames[0].first;
+  click(ask.FList->Left + 20, ask.FList->Top + 10 + 4);
+  EXPECT_EQ(ask.FEditor->Text, first);
+  EXPECT_FALSE(ask.FList->Visible);
+  // A click beside the open list closes it; the button opens it again.
+  openList();
+  EXPECT_TRUE(ask.FList->Visible);
+  click(ask.Left + 20, ask.Top + 20);
+  EXPECT_FALSE(ask.FList->Visible);
+  openList();
+  EXPECT_TRUE(ask.FList->Visible);
+  ask.CancelClick();
 }
 
 }  // namespace lantern_test

@@ -59,13 +59,16 @@
 #include "windows/social_windows_service.h"
 #include "world/lists/player_list.h"
 #include "world/man/children.h"
+#include "world/man/followers.h"
 #include "world/world_services.h"
 
 namespace {
 
 // The mail windows as the core windows reach them, while the game stage's
 // world lives.
-class TSocialWindows : public TSocialWindowsService, public TChildWindowService {
+class TSocialWindows : public TSocialWindowsService,
+                       public TChildWindowService,
+                       public TMercenaryWindowService {
  public:
   TSocialWindows() {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
@@ -99,6 +102,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void OpenMedicineStore() override { ::OpenMedicineStore(); }
   void HandleHqBuildingClick(int32_t kind) override { ::HandleHqBuildingClick(kind); }
   void OpenHolyFeedAmount(int32_t slot) override { ::OpenHolyFeedAmount(slot); }
+  void OpenActiveMercenary() override { ::OpenActiveMercenary(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -151,6 +155,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
  private:
   ServiceSlot<TSocialWindowsService> FSlot{qel_SocialWindowsService, this};
   ServiceSlot<TChildWindowService> FChildSlot{qel_ChildWindowService, this};
+  ServiceSlot<TMercenaryWindowService> FMercenarySlot{qel_MercenaryWindowService, this};
 };
 
 constexpr int kFamily190 = 190;
@@ -255,6 +260,8 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterRankUnion(registry);
   // The house-owner list window (its house-style mode).
   AddWindow<Tzuvy_MercenaryForm>(registry, "Tzuvy_MercenaryForm");
+  AddWindow<Tzuvy_ListForm>(registry, "Tzuvy_ListForm");
+  RegisterMercenaryWindows(registry);
   registry.AddGameStageEnd([] { FreeMercenaryForm(); });
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });

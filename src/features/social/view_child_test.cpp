@@ -8,7 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <memory>
+
+#include "foundation/files/resource_paths.h"
+#include "graphics/sprites/mainrole.h"
+#include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/temp_dir.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/morv_form.h"
@@ -128,8 +137,9 @@ TEST_F(NurseryVisit, AStageThreeGirlSpinsAFewTurnsThenTiresAndSaysSo) {
 }
 
 TEST_F(NurseryVisit, TakingBackListsTheGrownUpChildrenMarkedAndEmptyListsSaySo) {
-  Ask(2, NvtChildrenBody({{1, 1, 2, 0, 0, 0, "Small"}, {7, 1, 5, 1, 0, 0, "Back@#@"},
-                       {8, 2, 5, 0, 0, 0, "Home"}}));
+  Ask(2, NvtChildrenBody({{1, 1, 2, 0, 0, 0, "Small"},
+                          {7, 1, 5, 1, 0, 0, "Back@#@"},
+                          {8, 2, 5, 0, 0, 0, "Home"}}));
   EXPECT_EQ(qel_ViewChild, nullptr);
   ASSERT_EQ(List().FLines.size(), 2u);
   EXPECT_EQ(List().FLines[0], "Back@#@");
@@ -143,8 +153,8 @@ TEST_F(NurseryVisit, TakingBackListsTheGrownUpChildrenMarkedAndEmptyListsSaySo) 
 }
 
 TEST_F(NurseryVisit, ShortRecordsAreDroppedAndStrangeBytesKeptInRange) {
-  std::string body = NvtChildrenBody({{1, 9, 0, 0, 0, 0, "A name far longer than sixteen"},
-                                   {2, 1, 1, 0, 0, 0, "Cut"}});
+  std::string body = NvtChildrenBody(
+      {{1, 9, 0, 0, 0, 0, "A name far longer than sixteen"}, {2, 1, 1, 0, 0, 0, "Cut"}});
   body.resize(body.size() - 5);
   Ask(1, body);
   ASSERT_NE(qel_ViewChild, nullptr);
@@ -154,6 +164,39 @@ TEST_F(NurseryVisit, ShortRecordsAreDroppedAndStrangeBytesKeptInRange) {
   EXPECT_EQ(c.Stage, 1);
   EXPECT_EQ(c.Sex, 1);
   EXPECT_EQ(qel_ViewChild->FSprite, 10590);
+}
+
+// The child stands at its stage's start in the window's playground: its
+// sprite's pixels show round that place, and nothing of it outside.
+TEST_F(NurseryVisit, TheChildIsDrawnAtItsStartInThePlayground) {
+  testsupport::TempDir sprites;
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, sprites.path());
+  const std::string savedShare = qel_SharePath;
+  qel_SharePath = sprites.str();
+  auto composer = std::make_unique<Tmainrole>();
+  composer->SetBudgetsForMemoryClass(0);
+  Tmainrole* savedComposer = qel_MainRole;
+  qel_MainRole = composer.get();
+  plat::Surface back(800, 600);
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  // Each stage and sex: the baby, the toddler, the child and the grown-up.
+  for (uint8_t stage = 1; stage <= 4; ++stage)
+    for (uint8_t sex = 1; sex <= 2; ++sex) {
+      Ask(1, NvtChildrenBody({{1, sex, stage, 0, 8, 0, "Bao"}}));
+      ASSERT_NE(qel_ViewChild, nullptr);
+      TMorv_ViewChild& w = *qel_ViewChild;
+      back.Fill(0);
+      w.PaintAndHitTest(*qel_MenuHandler);
+      const int32_t fx = w.Left + w.FX, fy = w.Top + w.FY;
+      int near = 0;
+      for (int32_t y = std::max(0, fy - 140); y < fy + 20; ++y)
+        for (int32_t x = fx - 60; x < fx + 60; ++x) near += back.PixelAt(x, y) != 0;
+      EXPECT_GT(near, 100) << "the child's figure, stage " << int{stage} << " sex " << int{sex};
+    }
+  qel_BackSurface = savedBack;
+  qel_MainRole = savedComposer;
+  qel_SharePath = savedShare;
 }
 
 }  // namespace

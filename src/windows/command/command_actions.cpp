@@ -27,6 +27,7 @@
 #include "world//lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/followers.h"
 #include "world/man/man_manager.h"
 #include "world/pets/q_pet.h"
 #include "world/map_view/map_ctrl.h"
@@ -265,10 +266,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (Staff()) return;
       if (!qel_Role1 || qel_Role1->GetMercenaryKind() <= 0)
         return cmd::Say("目前无佣兵跟随,无法使用此指令");
-      // SEAM: the mercenary window and its one-entry list come with the
-      // mercenaries; the query goes out so that its answer finds the role
-      // up to date.
-      if (qel_MsgSender) qel_MsgSender->SendMercenaryInfoQuery();
+      if (qel_MercenaryWindowService) qel_MercenaryWindowService->OpenActiveMercenary();
       return;
     case 2020:
       if (Staff()) return;

@@ -154,7 +154,9 @@ void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnsw
 }
 
 void Tzuvy_TextInputForm::ToggleList() {
-  FListOpen = !FListOpen;
+  // A press beside the open list closes it as the pop-up it is, so it is
+  // open only while shown.
+  FListOpen = !(FListOpen && FList && FList->Visible);
   if (!FListOpen) return HideList();
   if (!FList) {
     FList = new Tzuvy_NamePickList(this);
@@ -169,7 +171,9 @@ void Tzuvy_TextInputForm::ToggleList() {
   FList->FTop = 0;
   FList->Left = Left + 200;
   FList->Top = std::max(0, Top - 100);
-  if (qel_MenuHandler) qel_MenuHandler->QueueShow(FList);
+  // As the window manager's pop-up it takes presses while the dialog is
+  // modal (a plain window beside a modal one gets none).
+  if (qel_MenuHandler) qel_MenuHandler->SetPopup(FList);
 }
 
 void Tzuvy_TextInputForm::SetListNames(std::vector<TFriendPick> names) {
@@ -185,7 +189,9 @@ void Tzuvy_TextInputForm::PickName(const std::string& name) {
 }
 
 void Tzuvy_TextInputForm::HideList() {
-  if (FList && qel_MenuHandler) qel_MenuHandler->QueueHide(FList);
+  if (!FList || !qel_MenuHandler) return;
+  if (qel_MenuHandler->Popup == FList) qel_MenuHandler->Popup = nullptr;
+  qel_MenuHandler->QueueHide(FList);
 }
 
 void Tzuvy_TextInputForm::OkClick() {

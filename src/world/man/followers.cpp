@@ -393,9 +393,7 @@ void Tqel_Car::OpenMercenaryInfo() {
       qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前无佣兵跟随,无法使用此指令"), 0);
     return;
   }
-  // SEAM: the mercenary window shows the one entry once the mercenary
-  // windows come; the query already asks the server for its values.
-  if (qel_MsgSender) qel_MsgSender->SendMercenaryInfoQuery();
+  if (qel_MercenaryWindowService) qel_MercenaryWindowService->OpenActiveMercenary();
 }
 
 // --- horses
@@ -450,6 +448,7 @@ void Tqel_Horse::ToggleRiding() {
 }
 
 void (*qel_OpenHorseMenu)() = nullptr;
+TMercenaryWindowService* qel_MercenaryWindowService = nullptr;
 
 void Tqel_Horse::OpenNameForm() {
   // Only the own horse can be renamed or discarded.

@@ -157,3 +157,13 @@ enum : uint8_t {
 
 // Body figures drawn with their horse: the rider hides his horse.
 bool IsHorseRiderFigure(uint8_t figure);
+
+// What a double click on the own mercenary and the command panel's
+// mercenary command open: the social windows install their mercenary
+// window while they live; with none installed nothing opens.
+class TMercenaryWindowService {
+ public:
+  virtual ~TMercenaryWindowService() = default;
+  virtual void OpenActiveMercenary() {}
+};
+extern TMercenaryWindowService* qel_MercenaryWindowService;
