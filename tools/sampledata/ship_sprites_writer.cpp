@@ -87,7 +87,8 @@ void WriteShipSprites(const std::string& root) {
     for (int action = 1; action <= 4; ++action)
       entries.push_back({"role\\" + std::to_string(sprite) + kSuffix[action - 1] + ".cp",
                          ShipSpriteEntry(sprite, action)});
-  WriteMrg(root + "role/npc26.mrg", entries);
+  // The sea headquarters' sprites join this archive: both add to it.
+  AddToMrg(root + "role/npc26.mrg", std::move(entries));
 }
 
 }  // namespace sampledata
