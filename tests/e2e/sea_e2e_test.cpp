@@ -2,8 +2,9 @@
 // captain's ship is boarded on the sample world map (the server's answer to a
 // launch point), the set-out question is answered with OK, the client is
 // taken to sea map 9804 with named boats around and the sailing panel in
-// the control bar's place; a click on the sea steers the ship (request
-// 156/16), and the landing reply brings the control bar back.
+// the control bar's place and the ships drawn on the sea; a click on the
+// sea steers the ship (request 156/16), and the landing reply brings the
+// control bar back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,15 @@ TEST(SeaE2E, BoardSetOutSteerAndLand) {
   // The sailing panel takes the control bar's place at the bottom while at
   // sea, and the bar comes back after landing.
   EXPECT_GT(ChangedPixels(boardedShot, atSea, 0, 442, 800, 158), 5000) << "the panel shows";
+  // The ships at sea are drawn with their hulls (the sample's hull colour
+  // of each sprite) above the panel: the own ship, the damaged warship and
+  // the wreck.
+  const struct {
+    int r;
+    const char* what;
+  } hulls[] = {{128, "the own ship"}, {184, "the damaged warship"}, {160, "the wreck"}};
+  for (const auto& h : hulls)
+    EXPECT_GT(CountNearColour(atSea, 0, 0, 800, 442, h.r, 80, 40, 10), 100) << h.what;
   EXPECT_GT(ChangedPixels(atSea, landedShot, 0, 442, 800, 158), 5000) << "the bar is back";
 }
 
