@@ -2,8 +2,9 @@
 // captain's ship is boarded on the sample world map (the server's answer to a
 // launch point), the set-out question is answered with OK, the client is
 // taken to sea map 9804 with named boats around and the sailing panel in
-// the control bar's place; a click on the sea steers the ship (request
-// 156/16), and the landing reply brings the control bar back.
+// the control bar's place and the ships drawn on the sea; a click on the
+// sea steers the ship (request 156/16), and the landing reply brings the
+// control bar back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,21 @@ TEST(SeaE2E, BoardSetOutSteerAndLand) {
   // The sailing panel takes the control bar's place at the bottom while at
   // sea, and the bar comes back after landing.
   EXPECT_GT(ChangedPixels(boardedShot, atSea, 0, 442, 800, 158), 5000) << "the panel shows";
+  // The ships at sea are drawn with their brown hulls: the own ship in the
+  // middle of the view, the damaged warship sailing west above it and the
+  // wreck below, over the blue sea.
+  const auto hull = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const Rgb p = BmpPixel(atSea, x, y);
+        n += p.r >= 120 && p.g >= 70 && p.g <= 110 && p.b <= 60 && p.r - p.g >= 40;
+      }
+    return n;
+  };
+  EXPECT_GT(hull(330, 235, 470, 330), 100) << "the own ship";
+  EXPECT_GT(hull(170, 100, 760, 230), 100) << "the damaged warship";
+  EXPECT_GT(hull(500, 380, 700, 442), 100) << "the wreck";
   EXPECT_GT(ChangedPixels(atSea, landedShot, 0, 442, 800, 158), 5000) << "the bar is back";
 }
 

@@ -48,9 +48,10 @@ std::string ShipSpriteEntry(int sprite, int action) {
   pal[3] = damaged ? Rgb565(120, 110, 90) : Rgb565(240, 236, 220);        // sail
   pal[4] = Rgb565(200, 60, 30);                                           // pennant
   std::vector<SpriteFrameSpec> frames;
-  // Two frames of a gentle bob are enough for the sample's ships, and keep
-  // the archive small.
-  const int perDirection = action == 1 ? 2 : 1;
+  // A gentle bob, with as many frames as a boat plays: four under way,
+  // and two at rest (the composer halves the frame of a resting figure);
+  // a frame the sprite lacks would not be drawn at all.
+  const int perDirection = action == 1 ? 4 : action == 2 ? 2 : 1;
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < perDirection; ++k) {
       ShipCanvas c;
@@ -87,7 +88,8 @@ void WriteShipSprites(const std::string& root) {
     for (int action = 1; action <= 4; ++action)
       entries.push_back({"role\\" + std::to_string(sprite) + kSuffix[action - 1] + ".cp",
                          ShipSpriteEntry(sprite, action)});
-  WriteMrg(root + "role/npc26.mrg", entries);
+  // The sea headquarters' sprites join this archive: both add to it.
+  AddToMrg(root + "role/npc26.mrg", std::move(entries));
 }
 
 }  // namespace sampledata

@@ -31,6 +31,9 @@ struct Body {
     const std::string gbk = plat::Utf8ToGbk(utf8);
     return u8(static_cast<uint32_t>(gbk.size())).raw(gbk);
   }
+  Body& gbk(const std::string& t) {
+    return u8(static_cast<uint32_t>(t.size())).raw(t);
+  }
   Body& raw(const std::string& t) {
     s += t;
     return *this;
@@ -70,13 +73,16 @@ void SetOut(int32_t own, SeaState& st, TSeaMessages& out) {
   out.push_back({8, SceneChange(kSeaMap, kSeaEntryX, kSeaEntryY)});
   out.push_back({49, std::string()});
   const uint32_t o = static_cast<uint32_t>(own);
+  // The captain is aboard: his man is shown as his ship.
+  out.push_back({kSea, Body().u8(82).u32(o).u8(1).s});
   out.push_back({kSea, Body()
                            .u8(60)
                            .u32(o).u8(1).name("飞鱼号").u16(420).u16(420).u16(kSeaEntryX).u16(kSeaEntryY)
                            .u32(9001).u8(3).name("破浪号").u16(1500).u16(300).u16(1600).u16(4750)
-                           .u32(9002).u8(2).name("沉舟号").u16(1000).u16(1000).u16(1450).u16(5100)
+                           .u32(9002).u8(2).name("沉舟号").u16(1000).u16(1000).u16(1500).u16(4980)
                            .s});
-  out.push_back({kSea, Body().u8(77).u32(9002).u8(0).name("沉舟号").u16(1450).u16(5060).u8(0).s});
+  // The wreck lies south-east of the sea entry, within the first view.
+  out.push_back({kSea, Body().u8(77).u32(9002).u8(0).name("沉舟号").u16(1500).u16(4950).u8(0).s});
   out.push_back({kSea, Body()
                            .u8(100)
                            .u32(100000012).u16(1000).u16(1900).u16(4600).u32(0)
@@ -91,7 +97,31 @@ void SetOut(int32_t own, SeaState& st, TSeaMessages& out) {
                            .s});
 }
 
+// The captain boards his ship where he stands and is offered the
+// supplies it has aboard.
+void Board(uint32_t own, SeaState& st, uint8_t kind, const std::string& nameGbk, TSeaMessages& out) {
+  st.Boarded = true;
+  out.push_back({kSea, Body().u8(30).u32(own).u8(kind).gbk(nameGbk).raw(ShipParts()).s});
+  out.push_back({kSea, Body().u8(33).u8(1).u16(40).u8(2).u16(20).u8(3).u16(12).u8(4).u16(6).s});
+  for (uint16_t& v : st.Supplies) v = 0;
+  st.Supplies[1] = 40;
+  st.Supplies[2] = 20;
+  st.Supplies[3] = 12;
+  st.Supplies[4] = 6;
+}
+
 }  // namespace
+
+TSeaMessages BoardAtHarbour(int32_t own, SeaState& st, uint8_t kind, const std::string& nameGbk,
+                            uint16_t map, uint16_t x, uint16_t y) {
+  TSeaMessages out;
+  if (st.Boarded) return out;
+  st.HarbourMap = map;
+  st.HarbourX = x;
+  st.HarbourY = y;
+  Board(static_cast<uint32_t>(own), st, kind, nameGbk, out);
+  return out;
+}
 
 TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
   TSeaMessages out;
@@ -101,14 +131,8 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
   switch (sub) {
     case 54:  // the launch point: the ship is boarded there
       if (b.size() < 6) return out;
-      st.Boarded = true;
-      out.push_back({kSea, Body().u8(30).u32(o).u8(1).name("飞鱼号").raw(ShipParts()).s});
-      out.push_back({kSea, Body().u8(33).u8(1).u16(40).u8(2).u16(20).u8(3).u16(12).u8(4).u16(6).s});
-      for (uint16_t& v : st.Supplies) v = 0;
-      st.Supplies[1] = 40;
-      st.Supplies[2] = 20;
-      st.Supplies[3] = 12;
-      st.Supplies[4] = 6;
+      st.HarbourMap = 0;
+      Board(o, st, 1, plat::Utf8ToGbk("飞鱼号"), out);
       return out;
     case 18:  // set out (1) or stay (2)
       if (b.size() < 3 || !st.Boarded) return out;
@@ -236,7 +260,15 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
       if (b.size() < 6 || !st.Sailing) return out;
       st.Sailing = false;
       st.Boarded = false;
+      st.Hunter = 0;
+      out.push_back({kSea, Body().u8(82).u32(o).u8(0).s});
       out.push_back({kSea, Body().u8(19).u32(o).s});
+      // A ship taken out at a harbour lands its captain there again.
+      if (st.HarbourMap != 0) {
+        out.push_back({8, SceneChange(st.HarbourMap, st.HarbourX, st.HarbourY)});
+        out.push_back({49, std::string()});
+        st.HarbourMap = 0;
+      }
       return out;
     default:
       return out;
@@ -310,7 +342,9 @@ TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t tow
       st.Hunter = 0;
       st.Sailing = false;
       st.Boarded = false;
+      st.HarbourMap = 0;
       TSeaMessages out;
+      out.push_back({kSea, Body().u8(82).u32(o).u8(0).s});
       out.push_back({kSea, Body().u8(19).u32(o).s});
       out.push_back({8, SceneChange(townMap, townX, townY)});
       out.push_back({49, std::string()});

@@ -37,11 +37,20 @@ struct SeaState {
   uint16_t HunterSerial = 700;
   uint32_t Money = 100000;
   uint16_t Supplies[9] = {};
+  // Where a ship taken out at a harbour put to sea from: landing (156/52)
+  // puts the captain back there. Map 0: boarded elsewhere.
+  uint16_t HarbourMap = 0, HarbourX = 0, HarbourY = 0;
 };
 
 // The answers to one request 156 (body from the code byte on); none for a
 // body too short for its fields or a sub-code the sea does not answer.
 TSeaMessages SeaAnswer(const std::string& body, int32_t ownId, SeaState& state);
+
+// A ship of the role's taken out at a harbour (the ship choice's 156/12):
+// the captain boards it there (186/30 with its kind and name) and is
+// offered the supplies (186/33); he lands at (x, y) of that map again.
+TSeaMessages BoardAtHarbour(int32_t ownId, SeaState& state, uint8_t kind, const std::string& nameGbk,
+                            uint16_t map, uint16_t x, uint16_t y);
 
 // The demo's cues at sea: the player boards in town and is offered the
 // supplies (as the answer to a launch point); at sea, the other warship

@@ -72,6 +72,38 @@ TEST(SeaAnswers, SailFightAndTheServersVerdictOnEachBall) {
   EXPECT_TRUE(testserver::SeaAnswer(Landing(32, 1, 1200, 4750, 1).substr(0, 8), 7, st).empty());
 }
 
+TEST(SeaAnswers, AShipTakenOutAtTheHarbourSetsOutAndLandsItsCaptainThere) {
+  testserver::SeaState st;
+  auto m = testserver::BoardAtHarbour(7, st, 2, "sea", 3300, 320, 1170);
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/30", "186/33"}));
+  EXPECT_EQ(Hex(m[0].second.substr(0, 10)), "1E 07 00 00 00 02 03 73 65 61") << "the ship's kind and name";
+  EXPECT_TRUE(testserver::BoardAtHarbour(7, st, 2, "sea", 3300, 320, 1170).empty()) << "aboard";
+  m = testserver::SeaAnswer(std::string("\x9C\x12\x01", 3), 7, st);
+  const std::vector<std::string> subs = SeaSubs(m);
+  ASSERT_GE(subs.size(), 4u);
+  EXPECT_EQ(subs[1], "8/" + std::to_string(9804 & 0xFF)) << "to sea map 9804";
+  EXPECT_EQ(Hex(m[1].second), Hex(testsupport::Bytes().u16(9804).u16(1318).u16(4869).u8(4).s));
+  EXPECT_EQ(Hex(m[3].second), "52 07 00 00 00 01") << "the captain aboard";
+  // The wreck lies within the first view of the sea entry.
+  bool wreck = false;
+  for (const auto& [code, body] : m)
+    if (code == 186 && static_cast<uint8_t>(body[0]) == 77)
+      wreck = Hex(body.substr(body.size() - 5)) == Hex(testsupport::Bytes().u16(1500).u16(4950).u8(0).s);
+  EXPECT_TRUE(wreck);
+  // Landing: off the ship, and back before the harbour.
+  m = testserver::SeaAnswer(testsupport::Bytes().u8(156).u8(52).u16(1000).u16(4869).s, 7, st);
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/82", "186/19", "8/" + std::to_string(3300 & 0xFF), "49/"}));
+  EXPECT_EQ(Hex(m[0].second), "52 07 00 00 00 00");
+  EXPECT_EQ(Hex(m[2].second), Hex(testsupport::Bytes().u16(3300).u16(320).u16(1170).u8(4).s));
+  EXPECT_FALSE(st.Boarded);
+  // A ship boarded at a launch point lands where the client asked: no
+  // scene change from the server.
+  testserver::SeaAnswer(std::string("\x9C\x36\x26\x05\x05\x13", 6), 7, st);
+  testserver::SeaAnswer(std::string("\x9C\x12\x01", 3), 7, st);
+  m = testserver::SeaAnswer(testsupport::Bytes().u8(156).u8(52).u16(1000).u16(4869).s, 7, st);
+  EXPECT_EQ(SeaSubs(m), (std::vector<std::string>{"186/82", "186/19"}));
+}
+
 TEST(SeaAnswers, SnowballThrowsAndLandingsOnTheGround) {
   uint16_t serial = 0;
   auto m = testserver::SnowballAnswer(std::string("\x98\xA0\x14\x05\x98\x08", 6), 7, serial);

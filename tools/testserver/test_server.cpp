@@ -1097,6 +1097,15 @@ void TestServer::StepTown(uint64_t nowMs) {
 void TestServer::AnswerSeaRequest(const std::string& body) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   TSeaMessages answers = SeaAnswer(body, own, Sea);
+  // A ship of the role's taken out at the town's harbour (the ship choice
+  // list of "领船出海"): the captain boards it before the shipwright.
+  if (body.size() >= 3 && static_cast<uint8_t>(body[0]) == 156 && static_cast<uint8_t>(body[1]) == 12) {
+    using Sy = sampledata::SampleTownShipyardSpot;
+    for (const YardShip& ship : Yard.Ships)
+      if (ship.Number == static_cast<uint8_t>(body[2]))
+        answers = BoardAtHarbour(own, Sea, ship.Kind, ship.Name.substr(0, ship.Name.find('\0')), kTownMap,
+                                 Sy::kX + 120, Sy::kY + 10);
+  }
   if (answers.empty()) answers = ShipyardAnswer(body, own, Yard);
   for (const auto& [code, answer] : answers) SendToClient(code, answer);
 }

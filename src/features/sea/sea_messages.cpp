@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
 
@@ -198,9 +199,12 @@ void MenAboard(TNetMsgReader& body) {
   while (body.Remaining() >= 5) {
     const int32_t id = body.ReadInt32();
     const uint8_t on = body.ReadByte();
-    // SEAM: the child of a man who boards is shown or hidden with him once
-    // the children follow their parents aboard.
-    if (Tqel_Man* man = sea::ManById(id)) man->FOnBoat = on == 1 ? 1 : 0;
+    Tqel_Man* man = sea::ManById(id);
+    if (!man) continue;
+    man->FOnBoat = on == 1 ? 1 : 0;
+    // His child goes aboard with him and is hidden there as he is; it shows
+    // again beside him when he lands.
+    if (qel_Children) qel_Children->SetChildOnBoat(id, on == 1 ? 1 : 0);
   }
 }
 

@@ -225,6 +225,19 @@ TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   EXPECT_EQ(qel_CtrlBoat, nullptr);
 }
 
+TEST_F(SeaMessages, MenAboardAreMarkedAndAShortRecordIsDropped) {
+  Tqel_Man* bob = AddMan(20, "bob");
+  Tqel_Man* carl = AddMan(21, "carl");
+  carl->FOnBoat = 1;
+  // Bob boards, carl lands, and a cut record for bob (id only) changes
+  // nothing; an id not in view is passed over.
+  Sea(Bytes().u8(82).u32(20).u8(1).u32(99).u8(1).u32(21).u8(0).u32(20).s);
+  EXPECT_EQ(bob->FOnBoat, 1);
+  EXPECT_EQ(carl->FOnBoat, 0);
+  Sea(Bytes().u8(82).u32(20).u8(2).s);
+  EXPECT_EQ(bob->FOnBoat, 0) << "only 1 means aboard";
+}
+
 }  // namespace
 
 TEST_F(SeaMessages, AShipsDetailsNameItsPartsAfterTheFirstRecordOfTheirCode) {
