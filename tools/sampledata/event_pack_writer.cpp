@@ -526,6 +526,9 @@ SampleScript SampleTownScript() {
   // The sea headquarters' keeper.
   s.effects.push_back(NpcService(SampleTownSeaHqSpot::kService));
   s.events.push_back({"sea headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The pet shark's keeper.
+  s.effects.push_back(NpcService(SampleTownSharkSpot::kService));
+  s.events.push_back({"shark keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -695,6 +698,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
   using Sq = SampleTownSeaHqSpot;
   out.push_back(spot(Sq::kSlot, Sq::kX, Sq::kY, "海上总坛守卫", "sea headquarters keeper"));
+  using Sk = SampleTownSharkSpot;
+  out.push_back(spot(Sk::kSlot, Sk::kX, Sk::kY, "鲨鱼饲养员", "shark keeper"));
   return out;
 }
 
