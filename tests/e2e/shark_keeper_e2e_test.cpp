@@ -74,9 +74,14 @@ TEST(SharkKeeperE2E, TheKeepersWindowFeedsTheSharkAndStartsTheFeedingGame) {
   const std::string game = ReadAll(dir.path() / "game.bmp");
   for (const std::string* shot : {&menu, &feeding, &game})
     ASSERT_GT(shot->size(), 800u * 600u * 3u);
-  // The window's own panel (the sample's sea blue) where it stands.
-  EXPECT_GT(CountNearColour(menu, 133, 90, 667, 510, 30, 70, 120, 12), 534 * 420 / 4)
-      << "the window";
+  // The window's own panel (the sample's deep blue) where it stands.
+  int blue = 0;
+  for (int y = 90; y < 510; y += 2)
+    for (int x = 133; x < 667; x += 2) {
+      const Rgb p = BmpPixel(menu, x, y);
+      blue += p.b >= 70 && p.b > p.r + 40 && p.b > p.g + 20;
+    }
+  EXPECT_GT(blue, 267 * 210 / 2) << "the window";
   // The feeding picture over the window's upper half while it plays.
   EXPECT_GT(ChangedPixels(menu, feeding, 225, 165, 340, 260), 340 * 260 / 4) << "the feeding";
   // The feeding game's field, framed, where the town was.
