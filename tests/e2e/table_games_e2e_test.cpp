@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "features/tablegames/boardgames/chinese_chess.h"
 #include "tests/support/bytes.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -52,7 +53,7 @@ constexpr const char* kChessRoad =
     "7200 move 341 438\n7250 click 341 438\n"
     "7500 move 337 457\n7550 down 337 457\n7650 move 310 400\n7750 move 290 360\n7800 up 290 360\n"
     "8100 move 624 457\n8150 down 624 457\n8250 move 650 400\n8350 move 671 360\n8400 up 671 360\n"
-    "8800 move 745 274\n8850 click 745 274\n"
+    "8500 move 560 560\n8730 shot check.bmp\n8800 move 745 274\n8850 click 745 274\n"
     "9300 move 585 310\n9350 click 585 310\n"
     "9900 close\n";
 
@@ -115,6 +116,11 @@ TEST(ChessE2E, AChessTableIsJoinedPlayedToACheckResignedAndLeft) {
   const size_t stop = IndexOf(log, 152, 65, std::string("\x98\x41\x02\x02", 4));
   const size_t leave = IndexOf(log, 152, 190, std::string("\x98\xBE\x02\x03", 4));
   ASSERT_LT(join, log.size()) << RoadTrace(dir.path(), server);
+  // The server's check: "将军" in green in the river, where no window of
+  // the stage lies over it.
+  EXPECT_GT(CountNearColour(ReadAll(dir.path() / "check.bmp"), kChessCheckX, kChessCheckY,
+                            kChessCheckX + 40, kChessCheckY + 20, 0, 255, 0, 24),
+            10);
   ASSERT_LT(first, log.size()) << "the first horse was not moved";
   ASSERT_LT(second, log.size()) << "the second horse was not moved";
   ASSERT_LT(resign, log.size()) << "no resignation";

@@ -545,6 +545,9 @@ SampleScript SampleTownScript() {
     s.events.push_back({"mercenary merchant claim", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
     s.events.push_back({"mercenary merchant bye", 1, {}, {}});
   }
+  // The pet shark's keeper.
+  s.effects.push_back(NpcService(SampleTownSharkSpot::kService));
+  s.events.push_back({"shark keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -716,6 +719,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Sq::kSlot, Sq::kX, Sq::kY, "海上总坛守卫", "sea headquarters keeper"));
   using Mc = SampleTownMercenarySpot;
   out.push_back(spot(Mc::kSlot, Mc::kX, Mc::kY, "佣兵商人", "mercenary merchant"));
+  using Sk = SampleTownSharkSpot;
+  out.push_back(spot(Sk::kSlot, Sk::kX, Sk::kY, "鲨鱼饲养员", "shark keeper"));
   return out;
 }
 

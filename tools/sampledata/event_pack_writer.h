@@ -419,6 +419,13 @@ struct SampleTownMercenarySpot {
   static constexpr int32_t kHireService = 1;
   static constexpr int32_t kClaimService = 24;
 };
+// The pet shark's keeper under the east houses' wall: standing before him
+// opens the shark window (NPC service 147) for a role that keeps a shark.
+struct SampleTownSharkSpot {
+  static constexpr int32_t kX = 1440, kY = 860;
+  static constexpr uint16_t kSlot = 146;
+  static constexpr int32_t kService = 147;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

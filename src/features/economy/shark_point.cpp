@@ -157,6 +157,15 @@ void THobb_SharkPoint::Close() {
   if (!FSent && menu) menu->ReleasePendingItem();
 }
 
+// The window manager paints a window through this call only: without it
+// the window showed its buttons over the town and none of its own picture.
+void THobb_SharkPoint::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
 void THobb_SharkPoint::Paint() {
   if (FBackground >= 0) DrawUiPic(FBackground, Left, Top, true);
   if (!qel_Chinese || !qel_BackSurface) return;

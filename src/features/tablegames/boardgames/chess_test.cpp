@@ -13,6 +13,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "sampledata/chess_mahjong_pictures.h"
 #include "sampledata/film_writer.h"
+#include "gui/text/text_test_fixture.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ TEST(ChessRules, EachKindsMovesAndItsLimits) {
     EXPECT_EQ(b.FPoints[from].Side, 0);
     const uint8_t taken = before.PieceOn(c.to);
     EXPECT_EQ(b.FCaptured, taken);
-    if (taken) { EXPECT_EQ(b.FPieces[taken].Captured, 1); }
+    if (taken) {
+      EXPECT_EQ(b.FPieces[taken].Captured, 1);
+    }
   }
 }
 
@@ -194,7 +197,8 @@ TEST_F(ChessTable, TheSecondMoverSendsFirstMoverPointsAndTakesTheReplyTurned) {
   EXPECT_EQ(g.FPoints[45].Side, 1);
   EXPECT_EQ(g.FPieces[12].Marked, 1);
   Drag(86, 77);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(17).u8(5).u8(14).u8(0).s)});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(17).u8(5).u8(14).u8(0).s)});
   EXPECT_FALSE(g.FMyTurn);
   EXPECT_EQ(g.FPieces[17].Point, 77);
 }
@@ -214,15 +218,17 @@ TEST_F(ChessTable, ACaptureSendsThePieceTakenAndARefusedDropPutsThePieceBack) {
   EXPECT_TRUE(Sent().empty());
   // The central cannon: the own and the opponent's soldiers screen it.
   Drag(65, 68);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(10).u8(65).u8(68).u8(0).s)});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(10).u8(65).u8(68).u8(0).s)});
   // The opponent's central soldier steps aside; the other cannon takes a
   // horse over the opponent's cannon (the piece taken is the move's last
   // byte), and the scan finds the central cannon giving check: the check
   // names the piece, its point and the general's.
   Table(70, Bytes().u8(30).u8(32).u8(33).s);
   Drag(71, 8);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(11).u8(71).u8(8).u8(25).s),
-                                              Request(0x42, Bytes().u8(2).u8(10).u8(68).u8(5).s)}));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(11).u8(71).u8(8).u8(25).s),
+                                      Request(0x42, Bytes().u8(2).u8(10).u8(68).u8(5).s)}));
   EXPECT_EQ(g.FPieces[25].Captured, 1);
   EXPECT_EQ(g.FCaptured, 0);
 }
@@ -410,6 +416,45 @@ TEST_F(ChessTable, TheBoardAndThePiecesDrawFromTheSamplePictures) {
   EXPECT_EQ(px(ChessPointX(86) + 7, ChessPointY(86) + 23), sampledata::kBlackPiece);
   EXPECT_EQ(px(ChessPointX(45) + 7, ChessPointY(45) + 23), sampledata::kRedPiece);
   EXPECT_EQ(px(ChessPointX(36) + 7, ChessPointY(36) + 10), sampledata::kChessWood);
+}
+
+TEST_F(ChessTable, TheCheckWarningBlinksInTheRiverClearOfTheWindows) {
+  std::filesystem::create_directories(dir_.path() / "pic");
+  sampledata::WriteFilmArchives(dir_.str());
+  qel_FrameBuffer.SetSize(800, 600);
+  Start(kFoe);
+  texttest::FixtureFonts fonts;  // after the start, which reads the pictures
+  const auto green = [](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int n = 0;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x)
+        n += qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] ==
+             0x07E0;
+    return n;
+  };
+  const auto atWarning = [&] {
+    return green(kChessCheckX - 4, kChessCheckY - 4, kChessCheckX + 40, kChessCheckY + 22);
+  };
+  // Under the own portrait the control bar's clock strip covers the place
+  // the warning once had: nothing of it may show there any more.
+  const auto underPortrait = [&] { return green(725, 444, 770, 470); };
+  // The opponent's soldier steps to the river's bank and checks.
+  Table(70, Bytes().u8(12).u8(55).u8(46).s);
+  Table(78, "");
+  Scene().GameMouseMove(0, 10, 590);
+  Frame();
+  EXPECT_GT(atWarning(), 8);
+  EXPECT_EQ(underPortrait(), 0);
+  // The blink: gone for the frame on which its 500 ms pass, back after it.
+  Frame(500);
+  EXPECT_EQ(atWarning(), 0);
+  Frame();
+  EXPECT_GT(atWarning(), 8);
+  // Not the local player's turn: no warning.
+  Drag(86, 77);
+  ASSERT_EQ(Sent().size(), 1u);
+  Frame();
+  EXPECT_EQ(atWarning(), 0);
 }
 
 }  // namespace

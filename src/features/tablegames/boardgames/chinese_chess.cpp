@@ -28,10 +28,10 @@ constexpr TRect4 kYes{480, 300, 48, 20}, kNo{563, 300, 48, 20};
 // The result banners: kind - 1 for the local player, kind + 3 for the
 // opponent.
 constexpr const char* kBanner[8] = {
-    "你不合法移动将被认定输了这盘棋",      "你不愿意继续 即将离开游戏",
-    "你已认输 被认定输了这盘棋",           "你时间到未完成出手数 被认定输了这盘棋",
-    "对方不合法移动将被认定输了这盘棋",    "对方不愿意继续 即将离开游戏",
-    "对方已认输 这盘棋你赢了喔!",          "对方时间到未完成出手数 这盘棋你赢了喔!"};
+    "你不合法移动将被认定输了这盘棋",   "你不愿意继续 即将离开游戏",
+    "你已认输 被认定输了这盘棋",        "你时间到未完成出手数 被认定输了这盘棋",
+    "对方不合法移动将被认定输了这盘棋", "对方不愿意继续 即将离开游戏",
+    "对方已认输 这盘棋你赢了喔!",       "对方时间到未完成出手数 这盘棋你赢了喔!"};
 constexpr const char* kDrawAnswerText[3] = {"", "对方愿意和局 是否愿意继续下一局", "对方拒绝和局"};
 
 void DrawPart(const Tqel_Mem8bit* pic, int32_t x, int32_t y, int32_t l, int32_t t, int32_t r,
@@ -283,7 +283,8 @@ void Tquov_ChessMan::MouseMove(uint16_t, int32_t x, int32_t y) {
 }
 
 void Tquov_ChessMan::SendPoints(uint8_t piece, uint8_t from, uint8_t to) {
-  if (qel_MsgSender) qel_MsgSender->SendCode152Sub60(FTableNo, piece, Wire(from), Wire(to), FCaptured);
+  if (qel_MsgSender)
+    qel_MsgSender->SendCode152Sub60(FTableNo, piece, Wire(from), Wire(to), FCaptured);
 }
 
 void Tquov_ChessMan::MouseUp(int, uint16_t, int32_t x, int32_t y) {
@@ -377,7 +378,8 @@ void Tquov_ChessMan::DrawPieces() {
 void Tquov_ChessMan::DrawDialog() {
   if (!FDrawOffered && !FAskContinue) return;
   if (qel_CachePicDB) {
-    if (FDialogPic >= 0) qel_CachePicDB->DrawToPic(FDialogPic, qel_FrameBuffer, 450, 200, PicKeying::Transparent);
+    if (FDialogPic >= 0)
+      qel_CachePicDB->DrawToPic(FDialogPic, qel_FrameBuffer, 450, 200, PicKeying::Transparent);
     if (FYesPic >= 0)
       qel_CachePicDB->DrawRectToPic(FYesPic, qel_FrameBuffer, 480, 300, plat::Rect(0, 0, 48, 20),
                                     PicKeying::Transparent);
@@ -414,6 +416,7 @@ void Tquov_ChessMan::DrawBanners() {
 void Tquov_ChessMan::Draw() {
   DrawWhole(FBoardPic.get(), 260, 0);
   DrawPanels();
+  bool blinkShown = false;
   if (FMyTurn) {
     if (!FBlinkRunning) {
       FBlinkRunning = true;
@@ -422,14 +425,20 @@ void Tquov_ChessMan::Draw() {
     if (qel_NowTime - FBlinkMark >= kBlinkMs) {
       FBlinkMark = qel_NowTime;
     } else {
+      blinkShown = true;
       DrawText(719, 235, Gbk("该你啦"), 0x07FF, false, true, 296);
-      if (FCheck) DrawText(729, 448, Gbk("将军"), 0x07E0, false, true, 296);
     }
   }
   DrawWhole(FScriptLabel.get(), 292, 220);
   DrawButton(FDrawButton);
   DrawButton(FResignButton);
   DrawPieces();
+  // The check warning stands in the river, over the pieces. Under the own
+  // portrait, where it used to be, the control bar's clock strip and the
+  // mail bird lie over it whenever the second message box is shown, which
+  // is the layout a new player starts with: the warning was never seen.
+  if (blinkShown && FCheck)
+    DrawText(kChessCheckX, kChessCheckY, Gbk("将军"), 0x07E0, false, true, 296);
   DrawDialog();
   DrawBanners();
   if (qel_MenuHandler) {

@@ -13,6 +13,10 @@
 #include "features/tablegames/board_game.h"
 #include "features/tablegames/boardgames/chess_board.h"
 
+// Where the blinking check warning "将军" stands: in the river, between its
+// two words, clear of every window of the game stage.
+inline constexpr int32_t kChessCheckX = 467, kChessCheckY = 234;
+
 class Tquov_ChessMan : public TSceneGame, public TChessBoard {
  public:
   Tquov_ChessMan();
