@@ -124,4 +124,78 @@ TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi)
   EXPECT_GE(potionUses(server.Requests()), 1) << RoadTrace(dir.path(), server);
 }
 
+// The Done-when's road in two runs: the player ticks the qi row on the
+// panel, types its threshold and closes the panel, which keeps the
+// settings; after a restart the kept row uses the potion once the wolf's
+// blow brings the qi below it.
+TEST(AssistantE2E, AQiRowSetOnThePanelIsKeptAcrossARestartAndUsesThePotionInBattle) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  // The panel at (228, 118): the qi row's tick box at (16, 122) and its
+  // threshold at (330, 120) within it; the close box at (786, 131).
+  std::ofstream(dir.path() / "set.txt") << kReturningPlayerLogin
+                                        << "4200 move 700 560\n"
+                                           "4300 key F12\n"
+                                           "4600 move 250 245\n"
+                                           "4650 click 250 245\n"
+                                           "4800 move 570 243\n"
+                                           "4850 click 570 243\n"
+                                           "4950 text 10000\n"
+                                           "5200 shot set.bmp\n"
+                                           "5300 move 786 131\n"
+                                           "5350 click 786 131\n"
+                                           "5700 close\n";
+  int32_t roleId = 0;
+  {
+    testserver::TestServer server(testserver::Scenario::Accounts);
+    server.AssistantAids = true;
+    server.GhostItems = true;
+    for (const auto& a : server.Accounts())
+      if (a.Name == "veteran") roleId = a.RoleId;
+    ASSERT_TRUE(server.Start(0));
+    ASSERT_EQ(RunClientWithServer(dir.path(), server, "set.txt", 300), 0)
+        << RoadTrace(dir.path(), server);
+  }
+  ASSERT_NE(roleId, 0);
+  const std::string kept =
+      ReadAll(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"));
+  EXPECT_NE(kept.find("Check_Life=1"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("Value_Life_Low=10000"), std::string::npos) << kept;
+
+  std::ofstream(dir.path() / "fight.txt") << kReturningPlayerLogin
+                                          << "18000 shot fought.bmp\n"
+                                             "18100 close\n";
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.AssistantAids = true;
+  server.GhostItems = true;  // three potions 31011 in bag 3
+  server.RoleQiInBattle = true;
+  server.Population = false;
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  server.NpcAiHost = true;
+  ASSERT_TRUE(server.Start(0));
+  const auto potionUses = [&] {
+    const auto log = server.Requests();
+    return std::count_if(log.begin(), log.end(), [](const auto& r) {
+      return r.code == 11 && r.body.size() >= 3 &&
+             static_cast<uint8_t>(r.body[1]) == (31011 & 0xFF) &&
+             static_cast<uint8_t>(r.body[2]) == (31011 >> 8);
+    });
+  };
+  bool started = false;
+  long usesBeforeBlow = -1;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "fight.txt", 1000, [&] {
+    if (!started && SceneReady(server)) {
+      started = true;
+      server.StartBattle();
+    }
+    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) usesBeforeBlow = potionUses();
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  ASSERT_GE(server.NpcAttacks, 1) << "the wolf struck";
+  EXPECT_EQ(usesBeforeBlow, 0) << "11,000 qi is not below the threshold";
+  EXPECT_GE(potionUses(), 1) << RoadTrace(dir.path(), server);
+}
+
 }  // namespace assistant_e2e
