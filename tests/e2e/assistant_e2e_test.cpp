@@ -75,32 +75,30 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
   EXPECT_TRUE(saved) << "the close box writes the settings";
 }
 
-TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi) {
-  TempDir dir;
-  testsupport::CopySampleData(dir.path());
-  InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
-                                         << "18000 shot fought.bmp\n"
-                                            "18100 close\n";
+int32_t VeteranRoleId() {
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  for (const auto& a : server.Accounts())
+    if (a.Name == "veteran") return a.RoleId;
+  return 0;
+}
+
+// A run of the client in a folder whose settings already hold a qi row of
+// the first potion (31011) below 10,000: the role enters an empty town with
+// 11,000 qi and three potions in bag 3, and a battle against the wolf
+// alone, whose AI the client runs, so that it comes and strikes 2,000.
+// The potion is not used before the blow and is used after it.
+void ExpectThePotionUsedOnceTheBlowLowersTheQi(const std::filesystem::path& folder) {
+  std::ofstream(folder / "fight.txt") << kReturningPlayerLogin
+                                      << "18000 shot fought.bmp\n"
+                                         "18100 close\n";
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.AssistantAids = true;
-  server.GhostItems = true;  // three potions 31011 in bag 3
+  server.GhostItems = true;
   server.RoleQiInBattle = true;
-  // An empty town and a battle against the wolf alone, whose AI the client
-  // runs, so that it comes and strikes.
   server.Population = false;
   server.Walkers = false;
   server.BattleOpponents = 1;
   server.NpcAiHost = true;
-  int32_t roleId = 0;
-  for (const auto& a : server.Accounts())
-    if (a.Name == "veteran") roleId = a.RoleId;
-  ASSERT_NE(roleId, 0);
-  // The qi row: the first potion (31011) below 10,000 qi; the role enters
-  // with 11,000 and the wolf's blow takes 2,000.
-  std::ofstream(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"))
-      << "[AutoUse]\r\nRunTime_Medicine=200\r\nCheck_Life=1\r\nItem_Life=0\r\n"
-         "Value_Life_Low=10000\r\n";
   ASSERT_TRUE(server.Start(0));
   const auto potionUses = [&](const std::vector<testserver::LoggedRequest>& log) {
     return std::count_if(log.begin(), log.end(), [](const auto& r) {
@@ -111,17 +109,68 @@ TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi)
   };
   bool started = false;
   long usesBeforeBlow = -1;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
+  const int status = RunSteppedClientWithServer(folder, server, "fight.txt", 1000, [&] {
     if (!started && SceneReady(server)) {
       started = true;
       server.StartBattle();
     }
     if (usesBeforeBlow < 0 && server.NpcAttacks > 0) usesBeforeBlow = potionUses(server.Requests());
   });
-  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  ASSERT_EQ(status, 0) << RoadTrace(folder, server);
   ASSERT_GE(server.NpcAttacks, 1) << "the wolf struck";
   EXPECT_EQ(usesBeforeBlow, 0) << "11,000 qi is not below the threshold";
-  EXPECT_GE(potionUses(server.Requests()), 1) << RoadTrace(dir.path(), server);
+  EXPECT_GE(potionUses(server.Requests()), 1) << RoadTrace(folder, server);
+}
+
+TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  const int32_t roleId = VeteranRoleId();
+  ASSERT_NE(roleId, 0);
+  std::ofstream(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"))
+      << "[AutoUse]\r\nRunTime_Medicine=200\r\nCheck_Life=1\r\nItem_Life=0\r\n"
+         "Value_Life_Low=10000\r\n";
+  ExpectThePotionUsedOnceTheBlowLowersTheQi(dir.path());
+}
+
+// The Done-when's road in two runs: the player ticks the qi row on the
+// panel, types its threshold and closes the panel, which keeps the
+// settings; after a restart the kept row uses the potion once the wolf's
+// blow brings the qi below it.
+TEST(AssistantE2E, AQiRowSetOnThePanelIsKeptAcrossARestartAndUsesThePotionInBattle) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  // The panel at (228, 118): the qi row's tick box at (16, 122) and its
+  // threshold at (330, 120) within it; the close box at (786, 131).
+  std::ofstream(dir.path() / "set.txt") << kReturningPlayerLogin
+                                        << "4200 move 700 560\n"
+                                           "4300 key F12\n"
+                                           "4600 move 250 245\n"
+                                           "4650 click 250 245\n"
+                                           "4800 move 570 243\n"
+                                           "4850 click 570 243\n"
+                                           "4950 text 10000\n"
+                                           "5200 shot set.bmp\n"
+                                           "5300 move 786 131\n"
+                                           "5350 click 786 131\n"
+                                           "5700 close\n";
+  const int32_t roleId = VeteranRoleId();
+  ASSERT_NE(roleId, 0);
+  {
+    testserver::TestServer server(testserver::Scenario::Accounts);
+    server.AssistantAids = true;
+    server.GhostItems = true;
+    ASSERT_TRUE(server.Start(0));
+    ASSERT_EQ(RunClientWithServer(dir.path(), server, "set.txt", 300), 0)
+        << RoadTrace(dir.path(), server);
+  }
+  const std::string kept =
+      ReadAll(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"));
+  EXPECT_NE(kept.find("Check_Life=1"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("Value_Life_Low=10000"), std::string::npos) << kept;
+  ExpectThePotionUsedOnceTheBlowLowersTheQi(dir.path());
 }
 
 }  // namespace assistant_e2e

@@ -2,10 +2,12 @@
 // server: the own man is taken to the first hero-battle map and the
 // server's message 252 starts the battle; the battle bar shows the own
 // hero's bars under the grid, the O key opens its ability menu and a click
-// on the first skill learns it (0xD1 0x0B 1), the move button and a grid
-// cell walk the own hero there (its new cell goes out, 0xD1 0x0C), the
-// skill's hint stands above the bar, a line typed in the bar's chat line
-// goes out, and when the battle ends the map gives the control bar back.
+// on the first skill learns it (0xD1 0x0B 1), the attack button and the
+// cell of the creature beside the own hero strike it (order 215), the move
+// button and a grid cell walk the own hero there (order 211, and its new
+// cell goes out, 0xD1 0x0C), the skill's hint stands above the bar, a line
+// typed in the bar's chat line goes out, and when the battle ends the map
+// gives the control bar back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,22 +33,26 @@ constexpr const char* kHeroRoadAfterLogin =
     "6400 click 650 490\n"
     "6600 move 700 560\n"
     "7000 shot hero-learned.bmp\n"
-    "7100 move 690 500\n"
-    "7150 click 690 500\n"
-    "7400 move 400 250\n"
-    "7450 click 400 250\n"
-    "7500 move 700 560\n"
-    "9000 shot hero-moved.bmp\n"
-    "9100 move 650 548\n"
-    "9400 shot hero-hint.bmp\n"
-    "9500 move 640 590\n"
-    "9550 click 640 590\n"
-    "9600 text herochat\n"
-    "9700 key Return\n"
+    "7050 move 660 500\n"
+    "7100 click 660 500\n"
+    "7250 move 496 314\n"
+    "7300 click 496 314\n"
+    "9500 move 690 500\n"
+    "9550 click 690 500\n"
+    "9700 move 400 250\n"
+    "9750 click 400 250\n"
     "9800 move 700 560\n"
-    "10000 shot hero-chat.bmp\n"
-    "12000 shot hero-end.bmp\n"
-    "12100 close\n";
+    "11300 shot hero-moved.bmp\n"
+    "11400 move 650 548\n"
+    "11700 shot hero-hint.bmp\n"
+    "11800 move 640 590\n"
+    "11850 click 640 590\n"
+    "11900 text herochat\n"
+    "12000 key Return\n"
+    "12100 move 700 560\n"
+    "12300 shot hero-chat.bmp\n"
+    "14300 shot hero-end.bmp\n"
+    "14400 close\n";
 
 bool Near(const Rgb& c, int r, int g, int b) {
   return std::abs(c.r - r) <= 24 && std::abs(c.g - g) <= 24 && std::abs(c.b - b) <= 24;
@@ -66,8 +72,9 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
                        [&](const auto& r) { return r.body.rfind(start, 0) == 0; });
   };
   auto learned = [&] { return sentWith(std::string("\xD1\x0B\x01", 3)); };
-  // The own hero's walk ends on its new cell, which goes to the server.
-  auto arrived = [&] { return sentWith(std::string("\xD1\x0C", 2)); };
+  // The own hero's walk ends on its new cell (19, 18), which goes to the
+  // server.
+  auto arrived = [&] { return sentWith(std::string("\xD1\x0C\x13\0\x12\0", 6)); };
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
     if (!started && SceneReady(server)) {
       started = true;
@@ -82,6 +89,24 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   EXPECT_TRUE(learned()) << RoadTrace(dir.path(), server);
   EXPECT_TRUE(arrived()) << "the move button and a grid cell walk the own hero\n"
                          << RoadTrace(dir.path(), server);
+  // The grid clicks go out as the own hero's battle orders: the attack
+  // button and the creature's cell beside it strike it (215: the plain
+  // attack from cell 20, 20 at 20, 21), the move button and the cell up
+  // the screen walk there (211 to 19, 18).
+  const auto order = [&](int code) -> const testserver::LoggedRequest* {
+    const auto& log = server.Requests();
+    const auto it =
+        std::find_if(log.begin(), log.end(), [&](const auto& r) { return r.code == code; });
+    return it == log.end() ? nullptr : &*it;
+  };
+  const testserver::LoggedRequest* attack = order(215);
+  ASSERT_NE(attack, nullptr) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(attack->fields,
+            "215 action seq=1 flag=0 unit=0 actionCode=801201 artLevel=200 actionMajor=20 "
+            "actionMinor=20 targetMajor=20 targetMinor=21 check=ok");
+  const testserver::LoggedRequest* move = order(211);
+  ASSERT_NE(move, nullptr) << RoadTrace(dir.path(), server);
+  EXPECT_NE(move->fields.find("major=19 minor=18 check=ok"), std::string::npos) << move->fields;
   const auto& log = server.Requests();
   EXPECT_TRUE(
       std::any_of(log.begin(), log.end(),

@@ -1,5 +1,7 @@
 #include "testserver/hero_battle.h"
 
+#include <algorithm>
+
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
 #include "testserver/battle_script.h"
@@ -146,6 +148,8 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
   out.emplace_back(kHeroMessage, FieldUnit(4, 60331, 2, 34, 22, 4000));
   out.emplace_back(kHeroMessage, FieldUnit(5, 60400, 2, 26, 24, 900));
   out.emplace_back(kHeroMessage, FieldUnit(6, 60400, 1, 25, 21, 900));
+  // A creature of the other side has come up beside the own hero.
+  out.emplace_back(kHeroMessage, FieldUnit(7, 60400, 2, 20, 21, state.BesideQi));
   // The own items, effects and the team markers of the mini-map.
   std::string items = Sub(11);
   lebytes::PutI32(items, ownRoleId);
@@ -187,10 +191,21 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
   return out;
 }
 
-THeroMessages HeroBattleOrderAnswer(uint8_t code) {
+THeroMessages HeroBattleOrderAnswer(uint8_t code, THeroBattleState& state) {
   THeroMessages out;
-  if (battlewire::OrderLayout(code))
-    out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
+  if (!battlewire::OrderLayout(code)) return out;
+  if (code == battlewire::kOrderHit) {
+    out.emplace_back(battlewire::kActionStart,
+                     EncodeBattleMessage(battlewire::kActionStart, {1, 0, 801201, 0, 0}));
+    if (state.BesideQi > 0) {
+      state.BesideQi = std::max(0, state.BesideQi - kHeroBlow);
+      std::string qi = Sub(8);
+      lebytes::PutI32(qi, kHeroBesideId);
+      lebytes::PutI32(qi, state.BesideQi);
+      out.emplace_back(kHeroMessage, qi);
+    }
+  }
+  out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
   return out;
 }
 

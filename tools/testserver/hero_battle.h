@@ -27,6 +27,11 @@ constexpr uint16_t kHeroBattleX = 700, kHeroBattleY = 640;
 // The team mates (30301..30303) and the opponents (30311..30314).
 constexpr int32_t kHeroMateId = 30301, kHeroFoeId = 30311;
 
+// The creature of the other side that stands beside the own hero at the
+// start (second-list unit 7 at cell 20, 21) and its qi.
+constexpr int32_t kHeroBesideId = 100000000 + 7 * 100000 + 60400;
+constexpr int32_t kHeroBesideQi = 900, kHeroBlow = 300;
+
 // What the own hero has, as the server keeps it.
 struct THeroBattleState {
   uint8_t Level = 3;
@@ -34,7 +39,8 @@ struct THeroBattleState {
   uint8_t SkillLevels[5] = {1, 0, 0, 0, 0};  // skills 1..4, then the all-ability points
   uint16_t Items[6] = {32201, 32202, 0, 0, 0, 0};
   uint8_t Counts[6] = {1, 2, 0, 0, 0, 0};
-  bool Running = false;  // from the start cue to the end cue
+  bool Running = false;              // from the start cue to the end cue
+  int32_t BesideQi = kHeroBesideQi;  // the creature beside the own hero
 };
 
 using THeroMessages = std::vector<std::pair<uint8_t, std::string>>;
@@ -49,8 +55,10 @@ THeroMessages HeroBattleEndMessages();
 bool IsHeroBattleRequest(const std::string& body);
 // The answer to the own hero's battle order (a move, an action, ...) while
 // the hero battle runs: the action granted again, as the server grants
-// every own order; nothing for a code that is no battle order.
-THeroMessages HeroBattleOrderAnswer(uint8_t code);
+// every own order; nothing for a code that is no battle order. The hit of
+// the own blow (223) also plays the blow's second half (215, as the plain
+// attack) and takes qi from the creature beside the hero while it has any.
+THeroMessages HeroBattleOrderAnswer(uint8_t code, THeroBattleState& state);
 THeroMessages HeroBattleAnswer(const std::string& body, int32_t ownRoleId, THeroBattleState& state);
 
 }  // namespace testserver

@@ -33,13 +33,32 @@ TEST(HeroBattleScript, TheStartListsTheTeamsAndStartsOnTheFirstBattleMap) {
 }
 
 TEST(HeroBattleScript, EveryBattleOrderIsGrantedAgain) {
+  THeroBattleState state;
   for (const uint8_t order : {211, 215, 222}) {
-    const THeroMessages m = HeroBattleOrderAnswer(order);
+    const THeroMessages m = HeroBattleOrderAnswer(order, state);
     ASSERT_EQ(m.size(), 1u) << int{order};
     EXPECT_EQ(m[0].first, 198);
   }
-  EXPECT_TRUE(HeroBattleOrderAnswer(252).empty());
-  EXPECT_TRUE(HeroBattleOrderAnswer(0xD1).empty());
+  EXPECT_TRUE(HeroBattleOrderAnswer(252, state).empty());
+  EXPECT_TRUE(HeroBattleOrderAnswer(0xD1, state).empty());
+}
+
+TEST(HeroBattleScript, TheOwnBlowsHitPlaysItsSecondHalfAndTakesTheCreaturesQi) {
+  THeroBattleState state;
+  // 900 qi: two blows leave 300, the third 0, a fourth takes nothing more.
+  for (const int32_t left : {600, 300, 0, -1}) {
+    const THeroMessages m = HeroBattleOrderAnswer(223, state);
+    ASSERT_EQ(m.size(), left < 0 ? 2u : 3u);
+    EXPECT_EQ(m.front().first, 215);
+    EXPECT_EQ(m.front().second, EncodeBattleMessage(215, {1, 0, 801201, 0, 0}));
+    EXPECT_EQ(m.back().first, 198);
+    if (left < 0) continue;
+    // Sub-code 8: the creature's id, then its new qi.
+    EXPECT_EQ(m[1].first, 252);
+    std::string qi = std::string("\x08\x50\x7B\x01\x06", 5);  // 100,760,400
+    lebytes::PutI32(qi, left);
+    EXPECT_EQ(m[1].second, qi);
+  }
 }
 
 TEST(HeroBattleScript, LearningAndItemsAnswerWithTheNewState) {

@@ -70,7 +70,8 @@ const char* const kUsage =
     "  --rebirth-on-shot FILE  once FILE exists, the attribute re-allocation\n"
     "                  window opens (message 176 sub-code 1)\n"
     "  --self-made-on-shot FILE  once FILE exists the role grows to meet the first\n"
-    "                  self-created art set and a new set may begin (182/18)\n"
+    "                  self-created art set and a new set may begin (182/18);\n"
+    "                  given again, each FILE lets one more creation begin\n"
     "  --art-record-on-shot FILE  once FILE exists the record of arts comes (184/5)\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
@@ -278,7 +279,9 @@ int main(int argc, char** argv) {
   };
   std::string childWindowsShot, nurseryShot;
   std::string rebirthShot;
-  std::string selfMadeShot, artRecordShot;
+  std::string artRecordShot;
+  // Each cue lets one more creation begin.
+  std::vector<std::string> selfMadeShots;
   std::string cakeShot;
   std::string eventsShot, quizShot;
   std::string shrineShot, beggingShot, noticesShot, pokePrizesShot;
@@ -491,7 +494,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
       rebirthShot = argv[++i];
     } else if (std::strcmp(argv[i], "--self-made-on-shot") == 0 && hasValue) {
-      selfMadeShot = argv[++i];
+      selfMadeShots.push_back(argv[++i]);
     } else if (std::strcmp(argv[i], "--art-record-on-shot") == 0 && hasValue) {
       artRecordShot = argv[++i];
     } else if (std::strcmp(argv[i], "--events-on-shot") == 0 && hasValue) {
@@ -927,8 +930,9 @@ int main(int argc, char** argv) {
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleGodAltar));
     }
-    if (!selfMadeShot.empty() && std::filesystem::exists(selfMadeShot)) {
-      selfMadeShot.clear();
+    for (std::string& shot : selfMadeShots) {
+      if (shot.empty() || !std::filesystem::exists(shot)) continue;
+      shot.clear();
       server.SendSelfMadeStart();
     }
     if (!artRecordShot.empty() && std::filesystem::exists(artRecordShot)) {

@@ -707,7 +707,8 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (Cur().HeroBattle.Running && !Cur().InBattle) {
-    const THeroMessages grant = HeroBattleOrderAnswer(static_cast<uint8_t>(r.code));
+    const THeroMessages grant =
+        HeroBattleOrderAnswer(static_cast<uint8_t>(r.code), Cur().HeroBattle);
     for (const auto& [code, body] : grant) SendToClient(code, body);
     if (!grant.empty()) return;
   }

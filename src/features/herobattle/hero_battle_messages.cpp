@@ -21,6 +21,12 @@ void AddNotice(const std::string& gbk, uint8_t kind) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
 }
 
+// The cells a hero's own walk may cover at a time. The hero-battle
+// messages carry no move range, and without one the move command marks no
+// cell, so the own hero could never be ordered to walk: every hero gets
+// this one, which covers what the battle view shows around it.
+constexpr uint8_t kHeroMoveRange = 12;
+
 // Places participant slot s's unit as unit n of the first list.
 void PlaceParticipantUnit(TZarn_Fight& f, int n, int slot) {
   const TDotaPlayerRec* p = DotaPlayer(slot);
@@ -47,7 +53,13 @@ void PlaceParticipantUnit(TZarn_Fight& f, int n, int slot) {
   u.Dead = 0;
   f.MarkUnitDead(n, 1);
   if (n != 0 && u.Life >= 1) f.AddPresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  // The speed factor of the hero battle is 1: the gauge is full again a
+  // few milliseconds after each action, so the own hero takes orders at
+  // once (a unit of speed 0 would never fill it and never take a click).
+  u.Speed = 1;
+  u.GaugeCarry = 0;
   u.AreaRadius = p->FRadius;
+  u.MoveRange = kHeroMoveRange;
   u.DeploySlot = static_cast<uint8_t>(slot);
 }
 
@@ -242,6 +254,7 @@ void OwnBack() {
   Human& u = ZarnFight->FSide1Units[0];
   if (u.ID == 0 || u.ID != DotaOwnId()) return;
   if (IsInBattleNow()) u.Placed = 1;
+  u.Speed = 1;
 }
 
 }  // namespace

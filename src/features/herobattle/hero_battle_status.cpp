@@ -136,8 +136,10 @@ void RadiusOrSpeed(uint8_t sub, TNetMsgReader& body) {
       const uint16_t value = body.ReadWord();
       if (!u) continue;
       if (TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id))) p->FSpeedValue = value;
-      // SEAM: the unit's speed factor and timers follow once the battle's
-      // units walk at the hero battle's own speeds.
+      // The value itself is only kept; the unit's gauge starts again at the
+      // hero battle's factor of 1.
+      u->Speed = 1;
+      u->GaugeCarry = 0;
     }
   }
 }
