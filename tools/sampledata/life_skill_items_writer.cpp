@@ -12,6 +12,10 @@ std::vector<ItemSpec> LifeSkillSampleItems() {
   }
   for (uint16_t code = 59601; code <= 59603; ++code)
     v.push_back(SampleItemSpec("拨日草种子", code, 34, 20, 1, 200, "农夫种植的种子", "g5960"));
+  // Ores of the resource areas: the own mine's sun ore and the moon ore of
+  // the townsman's mine.
+  v.push_back(SampleItemSpec("日烁石", 59001, 34, 40, 2, 200, "采矿得到的矿石", "g5900"));
+  v.push_back(SampleItemSpec("月雨石", 59040, 34, 60, 2, 200, "采矿得到的矿石", "g5900"));
   for (uint16_t start : {63182, 63292, 63402})
     for (uint16_t code = start; code < start + 10; ++code)
       v.push_back(SampleItemSpec("修练书", code, 34, 100, 1, 200, "采矿修练书", "g6318"));

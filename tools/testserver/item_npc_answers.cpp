@@ -9,7 +9,7 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kSkillRequest = 160;
-constexpr uint8_t kFarming = 9;
+constexpr uint8_t kFarming = 9, kMining = 6;
 
 std::string Campfire(uint32_t id, uint16_t x, uint16_t y, uint8_t food, uint8_t fire) {
   std::string b;
@@ -47,7 +47,69 @@ std::string WorkResult(uint16_t item, uint8_t count, uint8_t grade, uint8_t skil
   return Sub(6, b);
 }
 
+// The kept sun slot of a skill, null when the role has none.
+TAdvancedSkillSlot* SunSlot(TAdvancedSkillSlots& slots, uint8_t skill) {
+  for (TAdvancedSkillSlot& s : slots)
+    if (s.Skill == skill && s.Grade == 1) return &s;
+  return nullptr;
+}
+
+// A result that raises the kept slot by a level and some experience.
+std::string RaisedResult(uint16_t item, TAdvancedSkillSlot& slot) {
+  if (slot.Level < 100) ++slot.Level;
+  slot.Exp += 25;
+  return WorkResult(item, 1, slot.Grade, slot.Skill, static_cast<uint8_t>(slot.Level), slot.Exp);
+}
+
 }  // namespace
+
+TAdvancedSkillSlots SampleAdvancedSkills() {
+  return {{kMining, 1, 20, 300}, {kFarming, 1, 11, 80}, {7, 2, 35, 1000}, {3, 1, 8, 40}};
+}
+
+std::string AdvancedSkillSlotsBody(const TAdvancedSkillSlots& slots) {
+  std::string b;
+  for (const TAdvancedSkillSlot& s : slots) {
+    lebytes::PutU8(b, s.Skill);
+    lebytes::PutU8(b, s.Grade);
+    lebytes::PutU16(b, s.Level);
+    lebytes::PutI32(b, s.Exp);
+  }
+  return Sub(4, b);
+}
+
+std::string EmptyAdvancedSkillSlotsBody() {
+  return AdvancedSkillSlotsBody(TAdvancedSkillSlots(16));
+}
+
+TItemNpcMessages OwnMineMessages(int32_t ownRoleId, uint16_t x, uint16_t y) {
+  // Within a pick's reach of the role: its ground spans 90 pixels either
+  // side of (x + 70, y + 40) and 40 above and below.
+  return {{189, Sub(2, Area(kOwnMineOre, ownRoleId, kOwnMineArea, static_cast<uint16_t>(x + 40), y, 1))}};
+}
+
+namespace {
+
+// One record of 119 and 107: code, value, grade, count.
+std::string ItemsRecord(uint16_t code, uint8_t grade, uint8_t count) {
+  std::string record;
+  lebytes::PutU16(record, code);
+  lebytes::PutU16(record, 0);
+  lebytes::PutU8(record, grade);
+  lebytes::PutU8(record, count);
+  return record;
+}
+
+}  // namespace
+
+std::string MiningPicksRecord() { return ItemsRecord(kMiningPick, 100, kMiningPicksGiven); }
+
+bool IsOreResult(uint8_t code, const std::string& body) {
+  return code == 189 && body.size() >= 4 && static_cast<uint8_t>(body[0]) == 6 &&
+         lebytes::U16(lebytes::Bytes(body), 1) == kOwnMineOre && body[3] != 0;
+}
+
+std::string OreTakenBackRecord(uint8_t count) { return ItemsRecord(kOwnMineOre, 0, count); }
 
 TItemNpcMessages ItemNpcMessages(int32_t ownRoleId, uint16_t x, uint16_t y) {
   TItemNpcMessages out;
@@ -75,7 +137,7 @@ TItemNpcMessages ItemNpcMessages(int32_t ownRoleId, uint16_t x, uint16_t y) {
   return out;
 }
 
-TItemNpcMessages ItemNpcWorkAnswer(const std::string& body) {
+TItemNpcMessages ItemNpcWorkAnswer(const std::string& body, TAdvancedSkillSlots& slots) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kSkillRequest) return {};
   const uint8_t sub = static_cast<uint8_t>(body[1]);
   switch (sub) {
@@ -85,8 +147,14 @@ TItemNpcMessages ItemNpcWorkAnswer(const std::string& body) {
       const uint8_t kind = static_cast<uint8_t>(body[6]);
       const uint8_t step = static_cast<uint8_t>(body[7]);
       if (step == 3) return {};
-      if (kind == 4)
+      if (kind == 4) {
+        if (TAdvancedSkillSlot* farming = SunSlot(slots, kFarming))
+          return {{189, RaisedResult(sampledata::kFieldProduct, *farming)}};
         return {{189, WorkResult(sampledata::kFieldProduct, 1, 1, kFarming, 12, 120)}};
+      }
+      if (kind == 3)
+        if (TAdvancedSkillSlot* mining = SunSlot(slots, kMining))
+          return {{189, RaisedResult(kOwnMineOre, *mining)}};
       return {{189, WorkResult(0, 0, 1, kind == 3 ? 6 : kind == 1 ? 1 : 10, 1, 10)}};
     }
     case 6:

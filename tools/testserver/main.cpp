@@ -162,6 +162,10 @@ const char* const kUsage =
     "                  before the town's skill master\n"
     "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry among campfires, a sand castle and resource areas\n"
+    "  --life-skill-levels-on-shot FILE, --life-skill-mine-closed-on-shot FILE,\n"
+    "  --life-skill-levels-end-on-shot FILE  once FILE exists: as --item-npcs-on-shot\n"
+    "                  with the role's advanced skills, an own mine and mining picks;\n"
+    "                  the mine closed (work there ends); skills, picks and ore taken back\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
     "  --hq-times-on-shot FILE, --hq-booking-on-shot FILE, --hq-ranking-on-shot FILE,\n"
@@ -301,7 +305,7 @@ int main(int argc, char** argv) {
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
-  std::string itemNpcsShot;
+  std::string itemNpcsShot, lifeLevelsShot, lifeMineClosedShot, lifeLevelsEndShot;
   std::string lifeWindowsShot;
   std::string postOfficeShot, prisonShot, receiverShot, lanternsShot, lanternsBackShot;
   std::string campfireGrillShot, skillRemovalShot;
@@ -433,6 +437,12 @@ int main(int argc, char** argv) {
       skillRemovalShot = argv[++i];
     } else if (std::strcmp(argv[i], "--item-npcs-on-shot") == 0 && hasValue) {
       itemNpcsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--life-skill-levels-on-shot") == 0 && hasValue) {
+      lifeLevelsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--life-skill-mine-closed-on-shot") == 0 && hasValue) {
+      lifeMineClosedShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--life-skill-levels-end-on-shot") == 0 && hasValue) {
+      lifeLevelsEndShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
@@ -950,6 +960,18 @@ int main(int argc, char** argv) {
     if (!itemNpcsShot.empty() && std::filesystem::exists(itemNpcsShot)) {
       itemNpcsShot.clear();
       server.SendItemNpcs();
+    }
+    if (!lifeLevelsShot.empty() && std::filesystem::exists(lifeLevelsShot)) {
+      lifeLevelsShot.clear();
+      server.SendLifeSkillLevels();
+    }
+    if (!lifeMineClosedShot.empty() && std::filesystem::exists(lifeMineClosedShot)) {
+      lifeMineClosedShot.clear();
+      server.CloseOwnMine();
+    }
+    if (!lifeLevelsEndShot.empty() && std::filesystem::exists(lifeLevelsEndShot)) {
+      lifeLevelsEndShot.clear();
+      server.EndLifeSkillLevels();
     }
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();

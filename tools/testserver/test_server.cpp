@@ -187,6 +187,31 @@ void TestServer::SendItemNpcs() {
     SendToClient(code, body);
 }
 
+void TestServer::SendLifeSkillLevels() {
+  SendItemNpcs();
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  Cur().AdvancedSkills = SampleAdvancedSkills();
+  SendToClient(189, AdvancedSkillSlotsBody(Cur().AdvancedSkills));
+  for (const auto& [code, body] : OwnMineMessages(own, kTownEntry.X, kTownEntry.Y)) SendToClient(code, body);
+  SendToClient(119, MiningPicksRecord());
+}
+
+void TestServer::CloseOwnMine() {
+  std::string gone = OwnMineMessages(0, kTownEntry.X, kTownEntry.Y).front().second;
+  gone.back() = 2;
+  SendToClient(189, gone);
+}
+
+void TestServer::EndLifeSkillLevels() {
+  // The role leaves as the earlier blocks found it: no advanced skills, no
+  // picks, no ore.
+  Cur().AdvancedSkills.clear();
+  SendToClient(189, EmptyAdvancedSkillSlotsBody());
+  SendToClient(107, MiningPicksRecord());
+  if (Cur().OreGiven != 0) SendToClient(107, OreTakenBackRecord(Cur().OreGiven));
+  Cur().OreGiven = 0;
+}
+
 void TestServer::SendRoastCampfire() {
   SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
   for (const auto& [code, body] : RoastCampfireMessages(kTownEntry.X, kTownEntry.Y)) SendToClient(code, body);
@@ -594,7 +619,9 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 160) {
-    const TItemNpcMessages answer = ItemNpcWorkAnswer(r.body);
+    const TItemNpcMessages answer = ItemNpcWorkAnswer(r.body, Cur().AdvancedSkills);
+    for (const auto& [code, body] : answer)
+      if (IsOreResult(code, body)) ++Cur().OreGiven;
     for (const auto& [code, body] : answer) SendToClient(code, body);
     if (!answer.empty()) return;
   }

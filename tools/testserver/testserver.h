@@ -25,6 +25,7 @@
 #include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/devices.h"
+#include "testserver/item_npc_answers.h"
 #include "testserver/repair_desk.h"
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
@@ -303,6 +304,12 @@ class TestServer {
   // The own role moved to the town's entry and the map item NPCs put round
   // it (item_npc_answers.h).
   void SendItemNpcs();
+  // The item NPCs with the role's advanced skills (189 sub 4), an own mine
+  // and mining picks; the mine closed (189 sub 2, removal), which ends work
+  // there; the end empties the slots and takes picks and ore back.
+  void SendLifeSkillLevels();
+  void CloseOwnMine();
+  void EndLifeSkillLevels();
   // The own role back at the town's entry with a campfire at his feet, for
   // the small life-skill windows (life_skill_windows.h).
   void SendRoastCampfire();
@@ -649,6 +656,8 @@ class TestServer {
     TServerBattle Battle;
     TCraftingState Crafting;
     TDeviceState Devices;  // the alchemy furnace's last recipe
+    TAdvancedSkillSlots AdvancedSkills;  // what the levels cue handed over
+    uint8_t OreGiven = 0;                // ore the own mine yielded since
     TGrowthState Growth;
     TSelfMadeState SelfMade;
     TShopState Shop;

@@ -1,7 +1,8 @@
-// Message 189 sub-codes 4, 7, 8 and 10. A slot's record is the role's own
-// 8-byte layout: grade byte, skill byte, level (u16), experience (i32);
-// the removal and the practice progress name a slot by the same two bytes
-// in the same order.
+// Message 189 sub-codes 4, 7, 8 and 10. On the wire a slot is named skill
+// first, then grade: the 8-byte record is skill byte, grade byte, level
+// (u16), experience (i32), and the removal and the practice progress name
+// their slot by the same two bytes in the same order. (The role keeps its
+// slots grade first; only the message order differs.)
 #include "features/crafting/skill_slot_messages.h"
 
 #include <string>
@@ -28,8 +29,8 @@ void FillSlots(TNetMsgReader& body) {
   size_t k = 0;
   while (!body.AtEnd()) {
     AdvancedSkillRecord r;
-    r.Group = body.ReadByte();
     r.Skill = body.ReadByte();
+    r.Group = body.ReadByte();
     r.Level = body.ReadWord();
     r.Value = body.ReadInt32();
     if (k >= slots.size()) break;
@@ -40,8 +41,8 @@ void FillSlots(TNetMsgReader& body) {
 // Sub-code 8: practice progress; the jing it leaves decides whether the
 // practice goes on.
 void PracticeProgress(TNetMsgReader& body) {
-  const uint8_t grade = body.ReadByte();
   const uint8_t skill = body.ReadByte();
+  const uint8_t grade = body.ReadByte();
   const uint8_t level = body.ReadByte();
   const int32_t exp = body.ReadInt32();
   const uint16_t jing = body.ReadWord();
@@ -88,8 +89,8 @@ void HandleSkillSlotMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       FillSlots(body);
       break;
     case 7: {
-      const uint8_t grade = body.ReadByte();
       const uint8_t skill = body.ReadByte();
+      const uint8_t grade = body.ReadByte();
       if (qel_Role1) qel_Role1->DeleteAdvancedSkill(grade, skill);
       break;
     }

@@ -23,8 +23,9 @@ struct Slot {
   int32_t exp;
 };
 
+// The message names a slot skill first, then grade.
 std::string SlotBytes(const Slot& s) {
-  return Bytes().u8(s.grade).u8(s.skill).u16(s.level).u32(static_cast<uint32_t>(s.exp)).s;
+  return Bytes().u8(s.skill).u8(s.grade).u16(s.level).u32(static_cast<uint32_t>(s.exp)).s;
 }
 
 class SkillSlotMessages : public CraftingFixture {
@@ -78,13 +79,43 @@ TEST_F(SkillSlotMessages, TheSlotsAreFilledInRecordOrder) {
   EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Level, 2);
 }
 
+// The bodies as the message lays them out, byte by byte: a slot record is
+// skill, grade, level (u16), experience (i32); the removal and the
+// practice progress name skill and grade in the same order.
+TEST_F(SkillSlotMessages, TheMessagesNameTheSkillBeforeTheGrade) {
+  const std::string slots("\x04"
+                          "\x09\x01\x0B\x00\x50\x00\x00\x00"
+                          "\x07\x02\x23\x00\x10\x27\x00\x00",
+                          17);
+  Dispatch(189, slots);
+  const AdvancedSkillRecord& farming = qel_Role1->FAdvancedSkills[0];
+  EXPECT_EQ(farming.Skill, 9);
+  EXPECT_EQ(farming.Group, 1);
+  EXPECT_EQ(farming.Level, 11);
+  EXPECT_EQ(farming.Value, 80);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Skill, 7);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Group, 2);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Level, 35);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Value, 10000);
+  // Practice progress of smithing (7), moon (2): level 36, experience 300,
+  // jing 90.
+  Dispatch(189, std::string("\x08\x07\x02\x24\x2C\x01\x00\x00\x5A\x00", 10));
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Level, 36);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Value, 300);
+  EXPECT_EQ(qel_Role1->FJing, 90);
+  // Farming (9), sun (1) removed.
+  Dispatch(189, std::string("\x07\x09\x01", 3));
+  EXPECT_EQ(Pairs(), (std::vector<std::pair<int, int>>{{2, 7}}));
+}
+
 // A removed slot goes and the others close up behind it.
 TEST_F(SkillSlotMessages, ARemovedSlotClosesUp) {
   Slots({{1, 6, 35, 1}, {2, 1, 10, 2}, {3, 9, 99, 3}});
-  Dispatch(189, Bytes().u8(7).u8(2).u8(1).s);
+  // Skill 1 (felling), grade 2.
+  Dispatch(189, Bytes().u8(7).u8(1).u8(2).s);
   EXPECT_EQ(Pairs(), (std::vector<std::pair<int, int>>{{1, 6}, {3, 9}}));
   EXPECT_EQ(TakeNotices(), G1("删除成功"));
-  Dispatch(189, Bytes().u8(7).u8(2).u8(1).s);
+  Dispatch(189, Bytes().u8(7).u8(1).u8(2).s);
   EXPECT_EQ(Pairs().size(), 2u);
   EXPECT_TRUE(TakeNotices().empty());
 }
@@ -101,7 +132,7 @@ TEST_F(SkillSlotMessages, PracticeProgressStopsWhenTheJingRunsLow) {
     Slots({{1, 6, 35, 1200}, {2, 6, 11, 5}});
     qel_HighLevelSkill->FPracticeTime = 123;
     qel_Cursor->Kind = 0;
-    Dispatch(189, Bytes().u8(8).u8(2).u8(6).u8(12).u32(140).u16(c.jing).s);
+    Dispatch(189, Bytes().u8(8).u8(6).u8(2).u8(12).u32(140).u16(c.jing).s);
     EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Level, 12);
     EXPECT_EQ(qel_Role1->FAdvancedSkills[1].Value, 140);
     EXPECT_EQ(qel_Role1->FAdvancedSkills[0].Level, 35);
@@ -110,7 +141,7 @@ TEST_F(SkillSlotMessages, PracticeProgressStopsWhenTheJingRunsLow) {
     EXPECT_EQ(TakeNotices(), c.goesOn ? std::vector<std::string>{} : G1("精不足 无法修炼"));
   }
   qel_Cursor->Kind = 88;
-  Dispatch(189, Bytes().u8(8).u8(2).u8(6).u8(13).u32(150).u16(80).s);
+  Dispatch(189, Bytes().u8(8).u8(6).u8(2).u8(13).u32(150).u16(80).s);
   EXPECT_EQ(TakeNotices(), G1("进阶技能 修练中..."));
   qel_Cursor->Kind = 0;
 }

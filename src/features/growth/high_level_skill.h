@@ -92,6 +92,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
 
   // ---- work, results, prospecting, permits, practice and restore
   void StartWork(uint8_t kind, uint16_t area, uint8_t grade, uint16_t value, uint16_t item);
+  // The scene's work flag and tick: while set, the scene's timed action
+  // gives the work cursor its next step every few seconds.
+  void SetSceneWork(bool on);
   void SendWorkStep(uint8_t step, uint8_t kind, uint16_t area, uint8_t grade, uint16_t value,
                     uint16_t item);
   // The entry of (skill, grade) takes a result's level and experience and

@@ -498,8 +498,7 @@ void TMorv_ItemNpc::ClickResourceArea() {
     }
   }
   if (skill->FWorkFlag != 0 || skill->WorkState() != 0) return;
-  skill->FWorkFlag = 1;
-  skill->FWorkTick = qel_NowTime;
+  skill->SetSceneWork(true);
   skill->FWorkKind = FState;
   skill->FWorkArea = static_cast<uint16_t>(FId);
   skill->StartWork(FState, static_cast<uint16_t>(FId), qel_Role1->FToolGrade,

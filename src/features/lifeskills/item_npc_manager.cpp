@@ -424,7 +424,7 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
         }
         if (skill) {
           skill->SetState(1);
-          skill->FWorkFlag = 0;
+          skill->SetSceneWork(false);
           skill->FWorkKind = 0;
           skill->FWorkArea = 0;
         }

@@ -16,6 +16,7 @@
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man.h"
@@ -88,6 +89,14 @@ void Tquov_HighLevelSkill::StartWork(uint8_t kind, uint16_t area, uint8_t grade,
   SendWorkStep(1, kind, area, grade, value, item);
 }
 
+void Tquov_HighLevelSkill::SetSceneWork(bool on) {
+  FWorkFlag = on ? 1 : 0;
+  if (on) FWorkTick = qel_NowTime;
+  if (!qel_SceneCtrl) return;
+  qel_SceneCtrl->FActionRunning = on;
+  if (on) qel_SceneCtrl->FActionStart = qel_NowTime;
+}
+
 void Tquov_HighLevelSkill::ContinueWork() {
   const Tqel_Role* r = qel_Role1;
   SendWorkStep(2, FWorkKind, FWorkArea, r ? r->FToolGrade : 0, r ? r->FToolValue : 0,
@@ -106,7 +115,7 @@ void Tquov_HighLevelSkill::StopWork() {
     qel_Cursor->SetKind(0);
     qel_Cursor->SetCarrying(false);
   }
-  FWorkFlag = 0;
+  SetSceneWork(false);
   LifeNotice("工作结束");
 }
 

@@ -468,7 +468,8 @@ TEST_F(ItemNpcDrawing, AClickOnTheOwnFieldStartsItsWorkAndTheResultFillsTheBag) 
   EXPECT_EQ(static_cast<uint8_t>(sent[0][6]), 4) << "a field";
   EXPECT_EQ(static_cast<uint8_t>(sent[0][7]), 1) << "the first step";
   // The test server's answer to that request puts the seed in the bag.
-  for (const auto& [code, body] : testserver::ItemNpcWorkAnswer(sent[0])) Dispatch(code, body);
+  testserver::TAdvancedSkillSlots none;
+  for (const auto& [code, body] : testserver::ItemNpcWorkAnswer(sent[0], none)) Dispatch(code, body);
   EXPECT_EQ(qel_Role1->CountItemEntries(sampledata::kFieldProduct), 1);
 }
 

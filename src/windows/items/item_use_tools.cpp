@@ -319,7 +319,11 @@ TUseFlow MapWorkToolWith(TItemUse& u, const char* file) {
   if (qel_Cursor) {
     qel_Cursor->LoadSlot(cursor_kind::kItemNpcWork, file);
     qel_Cursor->SetKind(cursor_kind::kItemNpcWork);
-    qel_Cursor->SetActionMode(true);
+    // The next map click is the tool's: it reaches the resource area under
+    // the mouse through the cursor's click action. (With the map-action
+    // mode on, a press would only cancel the armed action and no area
+    // could ever be worked.)
+    qel_Cursor->BeginPickTarget(nullptr);
   }
   HideInventoryWindow();
   return TUseFlow::Stop;

@@ -281,11 +281,15 @@ TEST_F(ItemToolsTest, ToolsLeaveTheirTriplesAndWorkStatesAndRequest95IsByteExact
   Plain();
   UseFromCell(44201);
   EXPECT_EQ(skills_->States, std::vector<int>{1});
-  // Map work loads its cursor file into slot 63 and arms the map action.
+  // Map work loads its cursor file into slot 63 and arms the next map
+  // click for the tool (a pick without a callback: the click goes by the
+  // kind), not the map-action mode, whose press only cancels.
   Plain();
   UseFromCell(45204);
   EXPECT_EQ(qel_Cursor->SlotFile(63), "cursor\\cur08_03.ani");
-  EXPECT_TRUE(qel_Cursor->ActionMode);
+  EXPECT_TRUE(qel_Cursor->PickArmed);
+  EXPECT_FALSE(qel_Cursor->PickCallback);
+  EXPECT_FALSE(qel_Cursor->ActionMode);
   EXPECT_EQ(qel_Role1->FToolCode, 45204);
   // The work-target pick keeps the tool pending and reaches the life
   // skills when the target is clicked; the second-stage tool says so.
