@@ -354,6 +354,16 @@ void THobb_SharkMenu::Paint() {
   FItemScroll->Draw();
 }
 
+// The window draws itself under its controls and takes the mouse inside
+// its bounds: without it only the buttons would show and a click between
+// them would fall through to the map.
+void THobb_SharkMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
 // -------------------------------------------------------------- the record
 
 void ApplySharkRecordMessage(uint8_t sub, TNetMsgReader& body) {

@@ -39,6 +39,7 @@ class THobb_SharkMenu : public Tqel_Form {
   ~THobb_SharkMenu() override;
 
   void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
   void Show();
   void Close();

@@ -157,6 +157,14 @@ void THobb_SharkPoint::Close() {
   if (!FSent && menu) menu->ReleasePendingItem();
 }
 
+// Drawn under its controls, and holding the mouse inside its bounds.
+void THobb_SharkPoint::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
 void THobb_SharkPoint::Paint() {
   if (FBackground >= 0) DrawUiPic(FBackground, Left, Top, true);
   if (!qel_Chinese || !qel_BackSurface) return;

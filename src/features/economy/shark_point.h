@@ -23,6 +23,7 @@ class THobb_SharkPoint : public Tqel_Form {
   ~THobb_SharkPoint() override;
 
   void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
   // itemText: the pill's code (u16), value (u16) and grade (u8), modes 1
   // and 2.
