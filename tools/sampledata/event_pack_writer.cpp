@@ -319,6 +319,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   using Rt = SampleTownRetreatSpot;
   const char* retreat[] = {"闭关师父：要离线练功，还是退租保险箱？", "离线练功", "保险箱退租"};
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Rt::kQuestion + i, G(retreat[i])});
+  // The shark keeper's menu.
+  using Sk = SampleTownSharkSpot;
+  const char* sharks[] = {"鲨鱼饲养员：看看你的鲨鱼，还是去斗鱼场比赛？", "我的鲨鱼", "斗鱼场"};
+  for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sk::kQuestion + i, G(sharks[i])});
   // The famous-sect war herald's menu.
   using Wh = SampleTownWarHeraldSpot;
   const char* herald[] = {"使者：雇名门高手，还是买战场物品？", "雇用名门高手", "购买战场物品",
@@ -526,6 +530,7 @@ SampleScript SampleTownScript() {
   // The sea headquarters' keeper.
   s.effects.push_back(NpcService(SampleTownSeaHqSpot::kService));
   s.events.push_back({"sea headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  serviceMenu("shark keeper", SampleTownSharkSpot::kQuestion, SampleTownSharkSpot::kServices);
   return s;
 }
 
@@ -695,6 +700,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
   using Sq = SampleTownSeaHqSpot;
   out.push_back(spot(Sq::kSlot, Sq::kX, Sq::kY, "海上总坛守卫", "sea headquarters keeper"));
+  using Sk = SampleTownSharkSpot;
+  out.push_back(spot(Sk::kSlot, Sk::kX, Sk::kY, "鲨鱼饲养员", "shark keeper"));
   return out;
 }
 

@@ -408,6 +408,15 @@ struct SampleTownSeaHqSpot {
   static constexpr uint16_t kSlot = 138;
   static constexpr int32_t kService = 132;
 };
+// The shark keeper west of the retreat master: standing before him asks
+// whether to see the own shark (NPC service 147: the shark window) or to
+// race it (148: the race lobby, for a shark fed above 10).
+struct SampleTownSharkSpot {
+  static constexpr int32_t kX = 980, kY = 1160;
+  static constexpr uint16_t kSlot = 145;
+  static constexpr uint32_t kQuestion = 14500;
+  static constexpr int32_t kServices[] = {147, 148};
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();
