@@ -1,0 +1,84 @@
+// The pet shark in the real program, headless against the test server:
+// the server gives the player a shark and puts him before the shark
+// keeper, whose first answer opens the shark window with the shark's name,
+// picture and values; closed, the keeper's second answer asks to enter the
+// race lobby, which shows the server's table list until it is left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/service_answers.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+// The keeper's answers stand at y 337 + 17 i. The shark window lies at
+// (133, 90), 534 x 420, its close button at (638, 103); the lobby at
+// (150, 35), 500 x 400, its leave button at (410, 375).
+std::string Answer(int t, int i) {
+  const std::string y = std::to_string(337 + 17 * i);
+  return std::to_string(t) + " move 330 " + y + "\n" + std::to_string(t + 100) + " click 330 " + y +
+         "\n" + std::to_string(t + 300) + " move 700 560\n";
+}
+
+TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTables) {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin << "2500 shot start.bmp\n"  // a shark, before the keeper
+      << Answer(4000, 0) << "4800 shot shark.bmp\n"
+      << "4900 move 638 103\n4950 click 638 103\n5200 move 700 560\n"
+      << "5400 shot shark-closed.bmp\n"  // back before the keeper
+      << Answer(6800, 1) << "7800 shot lobby.bmp\n"
+      << "7900 move 410 375\n7950 click 410 375\n8200 move 700 560\n"
+      << "8600 shot lobby-left.bmp\n"
+         "8700 close\n";
+  ASSERT_TRUE(server.Start(0));
+  int step = 0;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
+    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
+    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
+    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
+    ++step;
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string start = ReadAll(dir.path() / "start.bmp");
+  const std::string shark = ReadAll(dir.path() / "shark.bmp");
+  const std::string sharkClosed = ReadAll(dir.path() / "shark-closed.bmp");
+  const std::string lobby = ReadAll(dir.path() / "lobby.bmp");
+  const std::string left = ReadAll(dir.path() / "lobby-left.bmp");
+  ASSERT_GT(lobby.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(start, shark, 133, 90, 534, 420), 60000) << "the shark window";
+  EXPECT_GT(ChangedPixels(shark, sharkClosed, 133, 90, 534, 420), 60000) << "closed";
+  EXPECT_GT(ChangedPixels(sharkClosed, lobby, 150, 35, 500, 400), 60000) << "the lobby";
+  // The table the server listed fills row 1 (y 120..140 of the lobby): its
+  // stake cell shows the currency and the stake in the rows' dark ink,
+  // where an empty row shows one character.
+  const int stakeInk =
+      CountNearColour(lobby, 150 + 200, 35 + 120, 150 + 340, 35 + 140, 8, 8, 8, 12);
+  EXPECT_GT(stakeInk, 60) << "table 1's stake";
+  EXPECT_GT(ChangedPixels(lobby, left, 150, 35, 500, 400), 60000) << "left";
+
+  // Entering asked for the tables, leaving told the server; the shark
+  // window itself sends nothing on opening.
+  const auto& log = server.Requests();
+  std::vector<std::string> shark159;
+  for (const std::string& b : Bodies(log, 159))
+    if (b.size() >= 2 && (b[1] == 0x13 || b[1] == 0x14)) shark159.push_back(b.substr(1));
+  EXPECT_EQ(shark159, (std::vector<std::string>{"\x13", "\x14"}));
+}
+
+}  // namespace
