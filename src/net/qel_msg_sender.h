@@ -80,8 +80,9 @@ class Tqel_MsgSender {
   void SendCode32(uint8_t slot, const std::string& roleData);
   void SendCode33(uint8_t sub, uint32_t amount);
   void SendCode33Sub2(uint32_t amount, const std::string& recipient);
-  void SendStorageTransfer(uint8_t sub, uint16_t item, uint16_t count, uint8_t slot,
-                           uint16_t index);
+  // An item into (0) or out of (1) the storage: code, value, grade, count.
+  void SendStorageTransfer(uint8_t sub, uint16_t item, uint16_t value, uint8_t grade,
+                           uint16_t count);
   void SendOpenBank();
   void SendCode36Sub2();
   // The mail notice's request for the mailbox state again: 36 and 21.

@@ -217,20 +217,20 @@ void Tqel_MsgSender::SendCode33Sub2(uint32_t amount, const std::string& recipien
   Queue(w.Data());
 }
 
-void Tqel_MsgSender::SendStorageTransfer(uint8_t sub, uint16_t item, uint16_t count, uint8_t slot,
-                                         uint16_t index) {
+void Tqel_MsgSender::SendStorageTransfer(uint8_t sub, uint16_t item, uint16_t value, uint8_t grade,
+                                         uint16_t count) {
   if (sub > 1) return;
   const int32_t serial = NextSerial();
   TNetCommon_Write w;
   w.WriteByte(34);
   w.WriteByte(sub);
   w.WriteWord(item);
+  w.WriteWord(value);
+  w.WriteByte(grade);
   w.WriteWord(count);
-  w.WriteByte(slot);
-  w.WriteWord(index);
   w.WriteInt32(serial);
-  // Check index: item, count, slot, index and serial.
-  w.WriteByte(Check(34, uint64_t{item} + count + slot + index + static_cast<uint32_t>(serial)));
+  // Check index: item, value, grade, count and serial.
+  w.WriteByte(Check(34, uint64_t{item} + value + grade + count + static_cast<uint32_t>(serial)));
   Queue(w.Data());
 }
 

@@ -171,4 +171,60 @@ TEST(ServiceKiosksE2E, TheRetreatMasterOpensTheSelfStudyAndTheSafeBoxCodeNeverRe
   }
 }
 
+// The porter: the command panel (its button at (778, 213)) on its actions
+// tab (311, 193), whose slot 24 (253, 346) is the porter's command; his
+// menu's first line (345, 262) carries to the storage. The porter window
+// stands at (150, 30): bag 4's tab at (404, 179), its first cell at
+// (247, 210), the close button at (598, 103); the question's OK at
+// (354, 299).
+TEST(ServiceKiosksE2E, AHiredPorterStoresHisStackInTheStorageAfterTheFeeAnswer) {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin
+      << "2500 shot start.bmp\n"  // the server hands over the ore
+         "4000 move 778 213\n4050 click 778 213\n"
+         "4400 move 311 193\n4450 click 311 193\n"
+         "4800 move 253 346\n4850 click 253 346\n"
+         "5400 shot menu.bmp\n"
+         "5500 move 345 262\n5550 click 345 262\n"
+         "6000 shot porter.bmp\n"
+         "6100 move 404 179\n6150 click 404 179\n"
+         "6400 move 247 210\n6450 click 247 210\n"
+         "7200 shot fee.bmp\n"
+         "7300 move 354 299\n7350 click 354 299\n"
+         "7600 move 598 103\n7650 click 598 103\n"
+         "7900 move 700 560\n"
+         "8200 shot hired.bmp\n"
+         "14000 shot stored.bmp\n"
+         "14100 close\n";
+  ASSERT_TRUE(server.Start(0));
+  bool cued = false;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1500, [&] {
+    if (cued || !std::filesystem::exists(dir.path() / "start.bmp")) return;
+    server.SendServiceCue(testserver::TServiceCue::PorterGoods);
+    cued = true;
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string menu = ReadAll(dir.path() / "menu.bmp");
+  const std::string porter = ReadAll(dir.path() / "porter.bmp");
+  const std::string hired = ReadAll(dir.path() / "hired.bmp");
+  ASSERT_GT(hired.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(menu, porter, 150, 30, 475, 384), 40000) << "the porter window";
+  EXPECT_GT(ChangedPixels(porter, hired, 150, 30, 475, 384), 40000) << "closed";
+
+  // The fee asked for the ore, then the porter's round stored a stack of
+  // fifty (34, sub-code 0: code, value, grade, count).
+  const auto& log = server.Requests();
+  const std::string ore = Bodies(log, 153, 39).empty() ? "" : Bodies(log, 153, 39)[0];
+  EXPECT_EQ(ore, std::string("\x99\x27\x78\xAC\x00\x00\xC8", 7));
+  const std::vector<std::string> stored = Bodies(log, 34);
+  ASSERT_EQ(stored.size(), 1u) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(stored[0].substr(0, 9), std::string("\x22\x00\x78\xAC\x00\x00\xC8\x32\x00", 9));
+}
+
 }  // namespace

@@ -1,91 +1,84 @@
-// The pet shark's window in the real program, headless against the test
-// server: the server gives the player a shark (its record, 172/14) and puts
-// him before the town's shark keeper, whose service opens the shark
-// window. Feeding is asked about and paid by the server (159 0x0C; the
-// purse and the satiety come back), then the games button announces the
-// feeding game (159 0x0D, 138 15) and the game's field fills the screen.
+// The pet shark in the real program, headless against the test server:
+// the server gives the player a shark and puts him before the shark
+// keeper, whose first answer opens the shark window with the shark's name,
+// picture and values; closed, the keeper's second answer asks to enter the
+// race lobby, which shows the server's table list until it is left.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
-#include "testserver/dice_tables.h"
-#include "testserver/role_data.h"
+#include "testserver/service_answers.h"
 #include "testserver/testserver.h"
 
 namespace {
 
 using namespace testsupport;
 
-// The shark window stands at (133, 90): its feed button's middle at
-// (278, 471), its games button's at (359, 471); the question's yes at
-// (360, 307).
-constexpr const char* kSharkRoadAfterLogin =
-    "8000 shot menu.bmp\n"
-    "8100 move 278 471\n"
-    "8150 click 278 471\n"
-    "8400 move 360 307\n"
-    "8450 click 360 307\n"
-    "8700 move 700 560\n"
-    "8800 shot feeding.bmp\n"
-    "12500 move 359 471\n"
-    "12550 click 359 471\n"
-    "12700 move 400 300\n"
-    "13500 shot game.bmp\n"
-    "13600 close\n";
+// The keeper's answers stand at y 337 + 17 i. The shark window lies at
+// (133, 90), 534 x 420, its close button at (638, 103); the lobby at
+// (150, 35), 500 x 400, its leave button at (410, 375).
+std::string Answer(int t, int i) {
+  const std::string y = std::to_string(337 + 17 * i);
+  return std::to_string(t) + " move 330 " + y + "\n" + std::to_string(t + 100) + " click 330 " + y +
+         "\n" + std::to_string(t + 300) + " move 700 560\n";
+}
 
-TEST(SharkKeeperE2E, TheKeepersWindowFeedsTheSharkAndStartsTheFeedingGame) {
+TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTables) {
   TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
   CopySampleData(dir.path());
   InstallClient(dir.path());
-  testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Walkers = false;
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin << "2500 shot start.bmp\n"  // a shark, before the keeper
+      << Answer(4000, 0) << "4800 shot shark.bmp\n"
+      << "4900 move 638 103\n4950 click 638 103\n5200 move 700 560\n"
+      << "5400 shot shark-closed.bmp\n"  // back before the keeper
+      << Answer(6800, 1) << "7800 shot lobby.bmp\n"
+      << "7900 move 410 375\n7950 click 410 375\n8200 move 700 560\n"
+      << "8600 shot lobby-left.bmp\n"
+         "8700 close\n";
   ASSERT_TRUE(server.Start(0));
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kSharkRoadAfterLogin;
-  bool placed = false;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 720, [&] {
-    if (!placed && SceneReady(server)) {
-      placed = true;
-      server.SendDiceCue(testserver::TDiceCue::SharkKeeper);
-    }
+  int step = 0;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
+    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
+    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
+    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
+    ++step;
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string start = ReadAll(dir.path() / "start.bmp");
+  const std::string shark = ReadAll(dir.path() / "shark.bmp");
+  const std::string sharkClosed = ReadAll(dir.path() / "shark-closed.bmp");
+  const std::string lobby = ReadAll(dir.path() / "lobby.bmp");
+  const std::string left = ReadAll(dir.path() / "lobby-left.bmp");
+  ASSERT_GT(lobby.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(start, shark, 133, 90, 534, 420), 60000) << "the shark window";
+  EXPECT_GT(ChangedPixels(shark, sharkClosed, 133, 90, 534, 420), 60000) << "closed";
+  EXPECT_GT(ChangedPixels(sharkClosed, lobby, 150, 35, 500, 400), 60000) << "the lobby";
+  // The table the server listed fills row 1 (y 120..140 of the lobby): its
+  // stake cell shows the currency and the stake in the rows' dark ink,
+  // where an empty row shows one character.
+  const int stakeInk =
+      CountNearColour(lobby, 150 + 200, 35 + 120, 150 + 340, 35 + 140, 8, 8, 8, 12);
+  EXPECT_GT(stakeInk, 60) << "table 1's stake";
+  EXPECT_GT(ChangedPixels(lobby, left, 150, 35, 500, 400), 60000) << "left";
+
+  // Entering asked for the tables, leaving told the server; the shark
+  // window itself sends nothing on opening.
   const auto& log = server.Requests();
-  const auto find = [&](const std::string& body) {
-    return std::find_if(log.begin(), log.end(), [&](const auto& r) { return r.body == body; });
-  };
-  const auto feed = find(std::string("\x9f\x0c", 2));
-  const auto play = find(std::string("\x9f\x0d", 2));
-  const auto start = find(std::string("\x8a\x0f", 2));
-  ASSERT_NE(feed, log.end()) << RoadTrace(dir.path(), server);
-  ASSERT_NE(play, log.end());
-  ASSERT_NE(start, log.end());
-  EXPECT_LT(feed, play);
-  EXPECT_LT(play, start);
-  const std::string menu = ReadAll(dir.path() / "menu.bmp");
-  const std::string feeding = ReadAll(dir.path() / "feeding.bmp");
-  const std::string game = ReadAll(dir.path() / "game.bmp");
-  for (const std::string* shot : {&menu, &feeding, &game})
-    ASSERT_GT(shot->size(), 800u * 600u * 3u);
-  // The window's own panel (the sample's deep blue) where it stands.
-  int blue = 0;
-  for (int y = 90; y < 510; y += 2)
-    for (int x = 133; x < 667; x += 2) {
-      const Rgb p = BmpPixel(menu, x, y);
-      blue += p.b >= 70 && p.b > p.r + 40 && p.b > p.g + 20;
-    }
-  EXPECT_GT(blue, 267 * 210 / 2) << "the window";
-  // The feeding picture over the window's upper half while it plays.
-  EXPECT_GT(ChangedPixels(menu, feeding, 225, 165, 340, 260), 340 * 260 / 4) << "the feeding";
-  // The feeding game's field, framed, where the town was.
-  EXPECT_GT(ChangedPixels(feeding, game, 85, 0, 630, 470), 630 * 470 / 2) << "the feeding game";
+  std::vector<std::string> shark159;
+  for (const std::string& b : Bodies(log, 159))
+    if (b.size() >= 2 && (b[1] == 0x13 || b[1] == 0x14)) shark159.push_back(b.substr(1));
+  EXPECT_EQ(shark159, (std::vector<std::string>{"\x13", "\x14"}));
 }
 
 }  // namespace

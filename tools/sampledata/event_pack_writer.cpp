@@ -320,6 +320,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   using Rt = SampleTownRetreatSpot;
   const char* retreat[] = {"闭关师父：要离线练功，还是退租保险箱？", "离线练功", "保险箱退租"};
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Rt::kQuestion + i, G(retreat[i])});
+  // The shark keeper's menu.
+  using Sk = SampleTownSharkSpot;
+  const char* sharks[] = {"鲨鱼饲养员：看看你的鲨鱼，还是去斗鱼场比赛？", "我的鲨鱼", "斗鱼场"};
+  for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sk::kQuestion + i, G(sharks[i])});
   // The famous-sect war herald's menu.
   using Wh = SampleTownWarHeraldSpot;
   const char* herald[] = {"使者：雇名门高手，还是买战场物品？", "雇用名门高手", "购买战场物品",
@@ -545,9 +549,7 @@ SampleScript SampleTownScript() {
     s.events.push_back({"mercenary merchant claim", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
     s.events.push_back({"mercenary merchant bye", 1, {}, {}});
   }
-  // The pet shark's keeper.
-  s.effects.push_back(NpcService(SampleTownSharkSpot::kService));
-  s.events.push_back({"shark keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  serviceMenu("shark keeper", SampleTownSharkSpot::kQuestion, SampleTownSharkSpot::kServices);
   return s;
 }
 

@@ -419,12 +419,14 @@ struct SampleTownMercenarySpot {
   static constexpr int32_t kHireService = 1;
   static constexpr int32_t kClaimService = 24;
 };
-// The pet shark's keeper under the east houses' wall: standing before him
-// opens the shark window (NPC service 147) for a role that keeps a shark.
+// The shark keeper west of the retreat master: standing before him asks
+// whether to see the own shark (NPC service 147: the shark window) or to
+// race it (148: the race lobby, for a shark fed above 10).
 struct SampleTownSharkSpot {
-  static constexpr int32_t kX = 1440, kY = 860;
+  static constexpr int32_t kX = 980, kY = 1160;
   static constexpr uint16_t kSlot = 146;
-  static constexpr int32_t kService = 147;
+  static constexpr uint32_t kQuestion = 14600;
+  static constexpr int32_t kServices[] = {147, 148};
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

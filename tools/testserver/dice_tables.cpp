@@ -1,6 +1,5 @@
 #include "testserver/dice_tables.h"
 
-#include <algorithm>
 #include <bit>
 #include <filesystem>
 
@@ -15,7 +14,6 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kDiceRequest = 125, kBetRequest = 126, kTeamRequest = 135;
-constexpr uint8_t kSharkRequest = 159, kSharkFeed = 0x0C;
 constexpr uint8_t kOpenTable = 154, kRoll = 155, kTeamTable = 171;
 constexpr uint8_t kTicketBought = 164, kDraw = 165, kNews = 166, kRaceFamily = 172;
 constexpr uint16_t kTicketCode = 40322;
@@ -52,27 +50,6 @@ void PutDouble(std::string& b, double v) {
   lebytes::PutU32(b, static_cast<uint32_t>(bits >> 32));
 }
 
-// The pet shark's whole record (172 14): a name of at most 16 bytes, the
-// id, the four attributes, the satiety, the colour (2, blue), training and
-// points, today's trainings and games, and the three times.
-std::string SharkRecordMessage(uint8_t satiety) {
-  std::string r(74, '\0');
-  const std::string name = plat::Utf8ToGbk("小蓝");
-  r[0] = static_cast<char>(name.size());
-  r.replace(1, name.size(), name);
-  for (int i = 0; i < 4; ++i)
-    r[static_cast<size_t>(17 + i)] = static_cast<char>(kSampleSharkId >> (8 * i));
-  const uint8_t attributes[4] = {12, 15, 10, 8};
-  for (size_t i = 0; i < 4; ++i) r[21 + i] = static_cast<char>(attributes[i]);
-  r[25] = static_cast<char>(satiety);
-  r[26] = 2;
-  r[27] = 30;  // training
-  r[29] = 3;   // free points
-  r[32] = 1;   // trainings today
-  r[33] = 2;   // games today
-  return std::string(1, '\x0e') + r;
-}
-
 // A turn's bets: cell byte and 16-bit amount each; false on a bad cell, a
 // cut-short pair or bets beyond the purse.
 bool SettleBets(const std::string& body, uint32_t& money, int round, uint8_t (&dice)[3]) {
@@ -106,7 +83,6 @@ void DiceOfRound(int round, uint8_t (&dice)[3]) {
 bool IsDiceTableRequest(const std::string& body) {
   if (body.empty()) return false;
   const auto code = static_cast<uint8_t>(body[0]);
-  if (code == kSharkRequest) return body.size() == 2 && static_cast<uint8_t>(body[1]) == kSharkFeed;
   return code == kDiceRequest || code == kBetRequest || code == kTeamRequest;
 }
 
@@ -126,18 +102,6 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
       out.emplace_back(kOpenTable, TeamBody(3));
     }
     if (sub == 0) state.Team = false;
-    return out;
-  }
-  if (code == kSharkRequest) {
-    // The feeding: paid from the purse, refused without a word when it is
-    // short (the client makes no test of its own).
-    if (purse.Money < kSharkFeedPrice) return out;
-    purse.Money -= kSharkFeedPrice;
-    std::string money("\x3c\x01", 2);
-    lebytes::PutU32(money, purse.Money);
-    out.emplace_back(kPurseMessage, money);
-    state.SharkSatiety = static_cast<uint8_t>(std::min(100, state.SharkSatiety + kSharkFeedFill));
-    out.emplace_back(kRaceFamily, std::string{'\x10', static_cast<char>(state.SharkSatiety)});
     return out;
   }
   if (code == kBetRequest) {
@@ -248,17 +212,6 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
       out.emplace_back(kRaceFamily, standings);
       break;
     }
-    case TDiceCue::SharkKeeper:
-      // A purse that would not pay a feeding is filled first, and the
-      // client told, so that both count from the same money.
-      if (purse.Money < kSharkCuePurse) {
-        purse.Money = kSharkCuePurse;
-        std::string b("\x3c\x01", 2);
-        lebytes::PutU32(b, purse.Money);
-        out.emplace_back(kPurseMessage, b);
-      }
-      out.emplace_back(kRaceFamily, SharkRecordMessage(state.SharkSatiety));
-      break;
     case TDiceCue::SharkRaceEnd: {
       std::string result(1, '\x21');
       const int32_t order[3] = {ownRoleId, kRaceEntrants[1], kRaceEntrants[0]};
@@ -281,8 +234,7 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
       {"--word-flower-on-shot", TDiceCue::WordFlower},
       {"--word-flower-draw-on-shot", TDiceCue::WordFlowerDraw},
       {"--shark-race-on-shot", TDiceCue::SharkRace},
-      {"--shark-race-end-on-shot", TDiceCue::SharkRaceEnd},
-      {"--shark-keeper-on-shot", TDiceCue::SharkKeeper}};
+      {"--shark-race-end-on-shot", TDiceCue::SharkRaceEnd}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -293,9 +245,7 @@ const char* TDiceShotCues::Usage() {
          "  --word-flower-on-shot FILE  a word-flower ticket and the draw's news once FILE exists\n"
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"
          "  --shark-race-on-shot FILE  a shark race of three starts once FILE exists\n"
-         "  --shark-race-end-on-shot FILE  the shark race's result once FILE exists\n"
-         "  --shark-keeper-on-shot FILE  the player, given a pet shark, stands before the\n"
-         "                  town's shark keeper once FILE exists\n";
+         "  --shark-race-end-on-shot FILE  the shark race's result once FILE exists\n";
 }
 
 void TestServer::SendDiceCue(TDiceCue cue) {
@@ -306,10 +256,6 @@ void TestServer::SendDiceCue(TDiceCue cue) {
   if (cue == TDiceCue::DiceTable) {
     using D = sampledata::SampleTownDiceSpot;
     SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);
-  }
-  if (cue == TDiceCue::SharkKeeper) {
-    using K = sampledata::SampleTownSharkSpot;
-    SendSceneChange(3300, K::kX + 20, K::kY + 20, 4);
   }
   DicePurse = c.Shop.Money;
 }

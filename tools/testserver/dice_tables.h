@@ -11,10 +11,7 @@
 // Scripted cues push the rest: the player put at the town's dice table
 // with a known purse, the party's table opened by its leader for
 // the player, the word-flower ticket and its news (164, 166) and its draw
-// (165), a race of three (172 28 and the standings 32) and its result (33),
-// and the pet shark: its record (172 14) with the player put before the
-// town's shark keeper, whose feeding (159 0x0C) takes 10000 from the purse
-// and fills the shark (172 16).
+// (165), a race of three (172 28 and the standings 32) and its result (33).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -31,19 +28,11 @@ constexpr int32_t kDiceTeammate = 30003;
 constexpr int32_t kRaceEntrants[2] = {30003, 30004};
 // The word-flower ticket's price and the draw's prize.
 constexpr uint32_t kWordFlowerPrice = 100, kWordFlowerPrize = 600;
-// The pet shark the keeper's cue gives the player: its id, its satiety,
-// what one feeding costs and how much it fills.
-constexpr int32_t kSampleSharkId = 5001;
-constexpr uint8_t kSharkSatiety = 40, kSharkFeedFill = 20;
-constexpr uint32_t kSharkFeedPrice = 10000;
-// The least purse the keeper's cue leaves the player with.
-constexpr uint32_t kSharkCuePurse = 30000;
 
 struct TDiceTableState {
-  int Round = 0;                         // the turns settled at the table against the house
-  int32_t Stake = 0;                     // the party table's stake
-  bool Team = false;                     // the party table is open
-  uint8_t SharkSatiety = kSharkSatiety;  // the pet shark's, once its record is sent
+  int Round = 0;      // the turns settled at the table against the house
+  int32_t Stake = 0;  // the party table's stake
+  bool Team = false;  // the party table is open
 };
 
 using TDiceMessages = std::vector<std::pair<uint8_t, std::string>>;
@@ -61,8 +50,7 @@ enum class TDiceCue : uint8_t {
   WordFlower,
   WordFlowerDraw,
   SharkRace,
-  SharkRaceEnd,
-  SharkKeeper
+  SharkRaceEnd
 };
 // The purse the dice table's cue fills before it puts the player at the
 // table, so that the client and the server count from the same money.

@@ -82,44 +82,4 @@ TEST(DiceTablesServer, ThePartyRoundAndTheCues) {
   EXPECT_EQ(race[1].second.size(), 1u + 3 * 15);
 }
 
-TEST(DiceTablesServer, TheSharkKeepersRecordAndThePaidFeeding) {
-  testserver::SampleRole role;
-  role.Attributes.Money = 5000;
-  TShopState purse;
-  TDiceTableState state;
-  // A purse too short for a feeding is filled first (123), then the record.
-  const auto cue =
-      testserver::DiceCueMessages(testserver::TDiceCue::SharkKeeper, 7, role, purse, state);
-  ASSERT_EQ(cue.size(), 2u);
-  EXPECT_EQ(cue[0].first, 123);
-  EXPECT_EQ(purse.Money, testserver::kSharkCuePurse);
-  EXPECT_EQ(cue[1].first, 172);
-  // Sub-code 14 and the 74-byte record: the name (length first), the id at
-  // 17, the four attributes from 21, the satiety at 25, the colour at 26.
-  const std::string& r = cue[1].second;
-  ASSERT_EQ(r.size(), 1u + 74);
-  EXPECT_EQ(r[0], '\x0e');
-  EXPECT_EQ(static_cast<uint8_t>(r[1]), 4u);
-  EXPECT_EQ(lebytes::I32(reinterpret_cast<const uint8_t*>(r.data()), 1 + 17),
-            testserver::kSampleSharkId);
-  EXPECT_EQ(r.substr(1 + 21, 4), std::string("\x0c\x0f\x0a\x08", 4));
-  EXPECT_EQ(static_cast<uint8_t>(r[1 + 25]), testserver::kSharkSatiety);
-  EXPECT_EQ(r[1 + 26], 2);
-  // Fed: the purse pays 10000 (123) and the shark is fuller (172/16); the
-  // fourth feeding finds the purse empty and is not answered.
-  const std::string feed("\x9f\x0c", 2);
-  ASSERT_TRUE(testserver::IsDiceTableRequest(feed));
-  EXPECT_FALSE(testserver::IsDiceTableRequest(std::string("\x9f\x0d", 2)));
-  const auto fed = DiceTableAnswer(feed, 7, role, purse, state);
-  ASSERT_EQ(fed.size(), 2u);
-  EXPECT_EQ(fed[0].first, 123);
-  EXPECT_EQ(lebytes::U32(reinterpret_cast<const uint8_t*>(fed[0].second.data()), 2), 20000u);
-  EXPECT_EQ(fed[1], (std::pair<uint8_t, std::string>{172, std::string{'\x10', '\x3c'}}));
-  EXPECT_EQ(DiceTableAnswer(feed, 7, role, purse, state).size(), 2u);
-  EXPECT_EQ(DiceTableAnswer(feed, 7, role, purse, state).size(), 2u);
-  EXPECT_TRUE(DiceTableAnswer(feed, 7, role, purse, state).empty());
-  EXPECT_EQ(purse.Money, 0u);
-  EXPECT_EQ(state.SharkSatiety, 100) << "filled no further than full";
-}
-
 }  // namespace

@@ -51,8 +51,8 @@ const TRequestRow kRows[] = {
     {33, 0, "bank-deposit", "u32:amount serial:serial check:check"},
     {33, 1, "bank-withdraw", "u32:amount serial:serial check:check"},
     {33, 2, "bank-remit", "u32:amount serial:serial check:check raw:recipient"},
-    {34, 0, "storage-store", "u16:item u16:count u8:slot u16:index serial:serial check:check"},
-    {34, 1, "storage-take", "u16:item u16:count u8:slot u16:index serial:serial check:check"},
+    {34, 0, "storage-store", "u16:item u16:value u8:grade u16:count serial:serial check:check"},
+    {34, 1, "storage-take", "u16:item u16:value u8:grade u16:count serial:serial check:check"},
     {35, N, "open-bank", ""},
     // The options window's twelve switches: pair code, then 1 on or 2 off.
     {36, 7, "player-options",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "net/net_common.h"
 
@@ -75,8 +76,8 @@ std::string NamesBody(const TServiceState& s) {
 // The role's data (29) with the given items first: the role data lists
 // each bag in order, so they take their bags' first cells whatever the
 // bags held before.
-template <size_t N>
-std::string RoleDataWithFirst(const SampleRole& role, TServiceState& s, const uint16_t (&first)[N]) {
+std::string RoleDataWithFirst(const SampleRole& role, TServiceState& s,
+                              const std::vector<uint16_t>& first) {
   SampleRole listed = role;
   std::vector<RoleItem> items;
   for (uint16_t code : first) items.push_back({code, 0, 200});
@@ -118,14 +119,24 @@ TServiceMessages ServiceAnswer(const std::string& body, const SampleRole& role, 
         break;
       }
       case 37: {  // stored: rows of code, value, grade and a count byte
+        // Each stored row is told as the bank's store result (40, 0), which
+        // takes the pieces out of the bag.
         while (r.left() >= 6) {
           const uint16_t item = r.u16();
-          r.u16();
-          r.u8();
+          const uint16_t value = r.u16();
+          const uint8_t grade = r.u8();
           const uint8_t n = r.u8();
           const uint32_t fee = static_cast<uint32_t>(kSampleServiceFee) * n;
           if (s.Money < fee || !TakeItems(s, item, n)) break;
           s.Money -= fee;
+          TNetCommon_Write w;
+          w.WriteByte(0);
+          w.WriteWord(item);
+          w.WriteWord(value);
+          w.WriteWord(n);
+          w.WriteUInt32(s.Money);
+          w.WriteByte(grade);
+          out.emplace_back(40, w.Data());
         }
         break;
       }
@@ -216,11 +227,12 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       return {{kServiceFamily, w.Data()}};
     }
     case TServiceCue::Kiosks:
-      return {{29, RoleDataWithFirst(role, s, kCueKiosks)}};
-    case TServiceCue::PortableStall: {
-      const uint16_t first[] = {kCuePortableStall};
-      return {{29, RoleDataWithFirst(role, s, first)}};
-    }
+      return {{29, RoleDataWithFirst(role, s, {std::begin(kCueKiosks), std::end(kCueKiosks)})}};
+    case TServiceCue::PortableStall:
+      return {{29, RoleDataWithFirst(role, s, {kCuePortableStall})}};
+    case TServiceCue::PorterGoods:
+      return {{29, RoleDataWithFirst(role, s,
+                                     std::vector<uint16_t>(kPorterStack, kCuePorterGoods))}};
     case TServiceCue::StrongRole: {
       SampleRole strong = role;
       strong.Attributes.Base[0] = kCueStrongArm;
@@ -228,7 +240,8 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       return {{29, BuildRoleDataBody(strong)}};
     }
     case TServiceCue::RetreatMaster:
-      return {};  // a scene change, which the server itself sends
+    case TServiceCue::SharkKeeper:
+      return {};  // the server itself sends these
   }
   return {};
 }
@@ -242,7 +255,9 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--kiosks-on-shot", TServiceCue::Kiosks},
       {"--retreat-master-on-shot", TServiceCue::RetreatMaster},
       {"--portable-stall-on-shot", TServiceCue::PortableStall},
-      {"--strong-role-on-shot", TServiceCue::StrongRole}};
+      {"--strong-role-on-shot", TServiceCue::StrongRole},
+      {"--shark-keeper-on-shot", TServiceCue::SharkKeeper},
+      {"--porter-goods-on-shot", TServiceCue::PorterGoods}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -258,7 +273,11 @@ const char* TServiceShotCues::Usage() {
          "  --portable-stall-on-shot FILE  the portable stall item fills bag 4's first cell and\n"
          "                                 the stalls are told again once FILE exists\n"
          "  --strong-role-on-shot FILE  the role's data again with a load well above what it\n"
-         "                              carries once FILE exists\n";
+         "                              carries once FILE exists\n"
+         "  --shark-keeper-on-shot FILE  the player gets a shark and stands before the shark\n"
+         "                               keeper once FILE exists\n"
+         "  --porter-goods-on-shot FILE  a porter's stack of iron ore fills bag 4's first cells\n"
+         "                               once FILE exists\n";
 }
 
 }  // namespace testserver

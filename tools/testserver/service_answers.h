@@ -22,7 +22,11 @@
 // with an arm strength whose load is well above what the sample role
 // carries (the item mall then lets its gifts into the shopping list); the
 // retreat master's cue puts the player before the retreat master (the
-// server's scene change).
+// server's scene change); the shark keeper's cue gives the player a shark
+// (shark_answers.h) and puts him before the shark keeper; the porter's
+// goods' cue puts him at the town's entry and sends the role's data with a
+// stack of iron ore first in bag 4, as much as a porter carries to the
+// storage at a time (request 34, which the bank's answers store).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -53,6 +57,10 @@ constexpr uint32_t kSafeBoxCuePurse = 3500000;
 inline constexpr uint16_t kCueKiosks[3] = {48012, 58519, 58518};
 // The portable stall item the portable stall's cue puts in bag 4's first cell.
 inline constexpr uint16_t kCuePortableStall = 37148;
+// The porter's goods: a stack of iron ore, as many pieces as the porter
+// carries at a time, first in bag 4.
+inline constexpr uint16_t kCuePorterGoods = 44152;
+inline constexpr size_t kPorterStack = 50;
 // The strong role's arm strength: a load of five times it and more.
 inline constexpr uint8_t kCueStrongArm = 250;
 // The treasure box's contents at the start: two kinds of the sample items.
@@ -72,13 +80,16 @@ enum class TServiceCue {
   Kiosks,
   RetreatMaster,
   PortableStall,
-  StrongRole
+  StrongRole,
+  SharkKeeper,
+  PorterGoods
 };
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 
 // --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot,
 // --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot,
-// --portable-stall-on-shot and --strong-role-on-shot FILE: the cue's
+// --portable-stall-on-shot, --strong-role-on-shot, --shark-keeper-on-shot
+// and --porter-goods-on-shot FILE: the cue's
 // messages once FILE exists.
 struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);

@@ -30,6 +30,17 @@ TEST_F(ServiceAnswers, TheFeeQuestionGetsTheFeeOfOnePiece) {
   EXPECT_EQ(out[0].second, Bytes().u8(37).u16(41060).u32(kSampleServiceFee).s);
 }
 
+TEST_F(ServiceAnswers, AStoreTakesThePiecesItCanPayForAndTellsEachRowAsTheBanksResult) {
+  role_.Items = {{41060, 7, 3}, {41060, 7, 3}, {31001, 0, 1}};
+  role_.Attributes.Money = 3 * kSampleServiceFee;
+  // Two pieces of the cloth, then three of the tea, which the role lacks.
+  const auto out = Ask(Bytes().u8(153).u8(37).u16(41060).u16(7).u8(3).u8(2).u16(31001).u16(0).u8(1).u8(3).s);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].first, 40);
+  EXPECT_EQ(out[0].second, Bytes().u8(0).u16(41060).u16(7).u16(2).u32(kSampleServiceFee).u8(3).s);
+  EXPECT_EQ(state_.Items.size(), 1u);
+}
+
 TEST_F(ServiceAnswers, TheSafeBoxIsRentedOnceAndAnswersOnlyItsCode) {
   role_.Attributes.Money = kSafeBoxPrice - 1;
   Ask(Bytes().u8(153).u8(36).u8(3).raw("abc").s);

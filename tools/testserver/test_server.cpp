@@ -398,6 +398,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChildNameAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
+  if (IsSharkRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SharkAnswer(r.body, own, Cur().Shark)) SendToClient(code, body);
+    return;
+  }
   if (IsStableRequest(r.body)) {
     for (const auto& [code, body] : StableAnswer(r.body, Cur().Stable)) SendToClient(code, body);
     return;
@@ -1228,8 +1233,16 @@ void TestServer::SendServiceCue(TServiceCue cue) {
     SendSceneChange(kTownMap, Rt::kX + 10, Rt::kY + 10, 4);
     return;
   }
+  // The shark keeper's cue: a shark first, then the player before him.
+  if (cue == TServiceCue::SharkKeeper) {
+    SendToClient(172, GiveSampleShark(c.Shark));
+    using Sk = sampledata::SampleTownSharkSpot;
+    SendSceneChange(kTownMap, Sk::kX + 10, Sk::kY + 10, 4);
+    return;
+  }
   // The kiosks are used in the town, wherever the player was before.
-  if (cue == TServiceCue::Kiosks) SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+  if (cue == TServiceCue::Kiosks || cue == TServiceCue::PorterGoods)
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
   // The commerce level, the portable stall's term and its cash box come

@@ -55,6 +55,7 @@
 #include "testserver/mercenary_desk.h"
 #include "testserver/pet_answers.h"
 #include "testserver/stable_answers.h"
+#include "testserver/shark_answers.h"
 
 namespace testserver {
 
@@ -673,6 +674,7 @@ class TestServer {
     THeroBattleState HeroBattle;  // the own hero of the team hero battle
     TPetState Pet;  // the sample role's Q-pet
     TStableState Stable;  // the horses waiting in its stable
+    TSharkState Shark;  // the pet shark and the race lobby
     Session Sess;
   };
   Connection& Cur();

@@ -20,7 +20,8 @@ namespace {
 // The porter keeps this much money back for his own pay.
 constexpr int64_t kPorterReserve = 1000;
 constexpr uint8_t kToStorage = 1, kToSafeBox = 2;
-constexpr uint8_t kStoreTransfer = 1;
+// Request 34's sub-code for an item put into the storage.
+constexpr uint8_t kStoreTransfer = 0;
 
 std::string PorterGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -214,8 +215,8 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
     if (Porter()->FPorterMode == kToSafeBox)
       sender->SendPorterStore(payload);
     else if (Porter()->FPorterMode == kToStorage)
-      sender->SendStorageTransfer(kStoreTransfer, FChosenCode, static_cast<uint16_t>(FTotal),
-                                  FChosenGrade, FChosenValue);
+      sender->SendStorageTransfer(kStoreTransfer, FChosenCode, FChosenValue, FChosenGrade,
+                                  static_cast<uint16_t>(FTotal));
     PorterNotice(PorterGbk("脚夫正在帮你存放东西"));
   }
 }

@@ -11,6 +11,7 @@
 
 #include "features/growth/high_level_skill.h"
 #include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -186,6 +187,43 @@ TEST_F(PorterStorageTest, APorterTakesUpToThreeKindsAndIsHiredWhenTheWindowClose
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("脚夫运送物品设定完成 雇用成功")});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Porter().FPorterMode, 1);
+}
+
+TEST_F(PorterStorageTest, AHiredPortersRoundStoresAFullStackInTheStorageOrTheSafeBox) {
+  // Request 34 stores (0) code, value, grade and the count 50; request
+  // 153/37 carries the same piece and a 16-bit count.
+  const struct {
+    uint8_t choice;
+    std::string request;
+  } cases[] = {
+      {1, Bytes().u8(34).u8(0).u16(kPorterCloth).u16(7).u8(3).u16(50).s},
+      {2, Bytes().u8(153).u8(37).u16(kPorterCloth).u16(7).u8(3).u16(50).s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int{c.choice});
+    Porter().FOwnsSafeBox = 1;
+    Give(kPorterCloth, 7, 3, 0, 50);
+    StrongBoxMenuChoice(c.choice);
+    ShowBagOf(kPorterCloth);
+    Slot(0).MouseDown({}, 0, 0);
+    AnswerStorageFee(kPorterCloth, 10);
+    qel_NowTime += 100;
+    Yes();
+    Window().FCloseButton->OnPress();
+    qel_MenuHandler->ProcessQueues();
+    Sent();
+    TakeNotices();
+    // Nothing before five seconds, then the stack on the scene's tick.
+    qel_NowTime += 4000;
+    qel_SceneCtrl->Tick();
+    EXPECT_TRUE(Sent().empty());
+    qel_NowTime += 1500;
+    qel_SceneCtrl->Tick();
+    EXPECT_EQ(Heads(c.request.size()), std::vector<std::string>{c.request});
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("脚夫正在帮你存放东西")});
+    Porter().ClearPorter();
+    qel_Role1->ClearInventory();
+  }
 }
 
 TEST_F(PorterStorageTest, APorterNeedsAThousandLeftAfterTheFee) {

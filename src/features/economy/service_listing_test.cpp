@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game_set.h"
 #include "features/economy/service_kiosks.h"
 #include "features/economy/service_messages.h"
 #include "features/economy/text_input_form.h"
@@ -24,6 +25,9 @@ using testsupport::Bytes;
 class ServiceListingTest : public ItemUseFixture {
  protected:
   void TearDown() override {
+    // The listing's names and the kiosk's mode outlive a window: put back.
+    ExpressAuthorised() = {};
+    qel_ExpressViewMode = 0;
     if (qel_MorvTextInputForm) qel_MorvTextInputForm->CloseDialog();
     FreeWishEditor();
     qel_MenuHandler->ProcessQueues();
@@ -61,6 +65,25 @@ TEST_F(ServiceListingTest, TheExpressListingAsksOrListsByTheStoredMode) {
   EXPECT_EQ(ExpressAuthorised()[1], "");
   qel_MorvForm->CloseForm();
   qel_ExpressViewMode = 0;
+}
+
+TEST_F(ServiceListingTest, TheAuthorisationDialogOffersFriendsToGrantAndTheListedNamesToWithdraw) {
+  qel_GameSet->FFriendNames = {"Fay", "Gus"};
+  struct Case {
+    uint8_t mode;
+    std::vector<std::string> entries;
+  };
+  // The listing names Amy, an empty place and Cy.
+  const std::vector<Case> cases = {{1, {"Fay", "Gus"}}, {2, {"Amy", "Cy"}}};
+  for (const Case& c : cases) {
+    qel_ExpressViewMode = c.mode;
+    Dispatch(188, Bytes().u8(53).u8(3).raw("Amy").u8(0).u8(2).raw("Cy").s);
+    ASSERT_NE(qel_MorvTextInputForm, nullptr) << int{c.mode};
+    EXPECT_EQ(qel_MorvTextInputForm->FKind, TDropDownKind::Authorised);
+    EXPECT_EQ(qel_MorvTextInputForm->FEntries, c.entries) << int{c.mode};
+    qel_MorvTextInputForm->CloseDialog();
+    qel_MenuHandler->ProcessQueues();
+  }
 }
 
 TEST_F(ServiceListingTest, TheWishWriterSendsTheLinesJoinedToTheAllowedLantern) {

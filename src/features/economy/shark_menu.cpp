@@ -336,15 +336,6 @@ void THobb_SharkMenu::HandleResult(uint8_t sub, TNetMsgReader& body) {
 
 // ------------------------------------------------------------------ drawing
 
-// The window manager paints a window through this call only: without it
-// the window showed its buttons over the town and none of its own picture.
-void THobb_SharkMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
-  Tqel_Form::PaintAndHitTest(handler);
-}
-
 void THobb_SharkMenu::Paint() {
   if (FBackground >= 0) DrawUiPic(FBackground, Left, Top, true);
   if (FKindPicture >= 0) DrawUiPic(FKindPicture, Left + 139, Top + 45, true);
@@ -361,6 +352,16 @@ void THobb_SharkMenu::Paint() {
     FFeeding->Animate();
   }
   FItemScroll->Draw();
+}
+
+// The window draws itself under its controls and takes the mouse inside
+// its bounds: without it only the buttons would show and a click between
+// them would fall through to the map.
+void THobb_SharkMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
 }
 
 // -------------------------------------------------------------- the record

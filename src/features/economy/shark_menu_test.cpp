@@ -437,7 +437,10 @@ TEST_F(SharkMenuTest, TheWindowDrawsItsKindAndTheFeedingOverTheValues) {
   const auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
     return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
   };
-  m.Paint();
+  // Drawn as the frame draws its windows, the mouse over the kind picture.
+  qel_MenuHandler->SetMousePos(m.Left + 200, m.Top + 100);
+  qel_MenuHandler->PaintAll();
+  EXPECT_EQ(qel_MenuHandler->HoveredWidget(), &m) << "the window takes the mouse between its controls";
   // The body's right half, past the caption, at (139, 45) + (60..110, 45..75).
   const int32_t bx = m.Left + 139 + 60, by = m.Top + 45 + 45;
   EXPECT_EQ(count(bx, by, bx + 50, by + 30, blue), 50 * 30);
@@ -449,8 +452,16 @@ TEST_F(SharkMenuTest, TheWindowDrawsItsKindAndTheFeedingOverTheValues) {
   EXPECT_EQ(count(fx, fy, fx + 30, fy + 30, blue), 0);
   m.FeedAnswer(true);
   qel_NowTime += 10;
-  m.Paint();
+  qel_MenuHandler->PaintAll();
   EXPECT_EQ(count(fx, fy, fx + 30, fy + 30, blue), 30 * 30);
+  // The points window over it draws its own background and takes the mouse.
+  m.FPointsButton->OnPress();
+  THobb_SharkPoint& p = Points();
+  qel_MenuHandler->SetMousePos(p.Left + 4, p.Top + 4);
+  surface.Fill(0);
+  qel_MenuHandler->PaintAll();
+  EXPECT_EQ(qel_MenuHandler->HoveredWidget(), &p);
+  EXPECT_LT(count(p.Left, p.Top, p.Left + 40, p.Top + 40, 0), 40 * 40) << "the background";
   qel_BackSurface = saved;
 }
 

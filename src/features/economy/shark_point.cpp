@@ -157,8 +157,7 @@ void THobb_SharkPoint::Close() {
   if (!FSent && menu) menu->ReleasePendingItem();
 }
 
-// The window manager paints a window through this call only: without it
-// the window showed its buttons over the town and none of its own picture.
+// Drawn under its controls, and holding the mouse inside its bounds.
 void THobb_SharkPoint::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();

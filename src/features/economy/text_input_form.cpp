@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/shell/game_set.h"
+#include "features/economy/service_kiosks.h"
+#include "features/economy/service_messages.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -72,11 +74,15 @@ std::vector<std::string> NamesAround() {
   return out;
 }
 
-// SEAM: the work-permit authorisation (its granting mode and its five
-// names) comes with the advanced life skills' permit window; until then the
-// granting mode is never on and no name is authorised.
+// The authorisation's names: while a grant is being asked, the friends to
+// choose from; otherwise (a withdrawal) the names the server's listing
+// authorised, empty ones left out.
 std::vector<std::string> AuthorisedNames() {
-  return {};
+  if (qel_ExpressViewMode == 1) return FriendNames();
+  std::vector<std::string> out;
+  for (const std::string& name : ExpressAuthorised())
+    if (!name.empty()) out.push_back(name);
+  return out;
 }
 
 }  // namespace

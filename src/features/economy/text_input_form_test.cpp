@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "features/economy/text_input_form.h"
+#include "features/economy/service_kiosks.h"
+#include "features/economy/service_messages.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_input_rules.h"
 #include "gui/text/qel_editor.h"
@@ -87,6 +89,9 @@ TEST_F(TextInputFormTest, EachKindOffersItsEntries) {
   qel_Players->RemovePlayer(32);     // in view but not in the online list
   qel_Mans->AddMenToDrawList(0, 0);  // the frame's draw list
   plat::WriteWholeFile(LookUpItemFilePath(), std::string(40, 'x') + "\r\nsword\r\n");
+  // Outside a grant the authorisation offers the names the listing left.
+  qel_ExpressViewMode = 0;
+  ExpressAuthorised() = {"ann", "", "", "", ""};
 
   struct Case {
     TDropDownKind kind;
@@ -100,7 +105,7 @@ TEST_F(TextInputFormTest, EachKindOffersItsEntries) {
       {TDropDownKind::MenAround, {"near"}, 16},
       {TDropDownKind::LookUp, {std::string(30, 'x'), "sword"}, 30},
       {TDropDownKind::Places, PlaceNames(0), 16},
-      {TDropDownKind::Authorised, {}, 16},
+      {TDropDownKind::Authorised, {"ann"}, 16},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Ask(c.kind)) << static_cast<int>(c.kind);
@@ -110,6 +115,7 @@ TEST_F(TextInputFormTest, EachKindOffersItsEntries) {
     Dialog().CancelClick();
     qel_MenuHandler->ProcessQueues();
   }
+  ExpressAuthorised() = {};
 }
 
 TEST_F(TextInputFormTest, PickingARowFillsTheEditorAndOkAnswersOnceAfterTheDialogIsGone) {

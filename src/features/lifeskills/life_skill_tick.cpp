@@ -51,7 +51,7 @@ void Tquov_HighLevelSkill::Tick() {
       if (e.Item == 0 || !qel_Role1 || qel_Role1->CountIdleItems(e.Item) < 50) continue;
       if (!qel_MsgSender) continue;
       if (FPorterMode == 1)
-        qel_MsgSender->SendStorageTransfer(1, e.Item, 50, e.Byte, e.Value);
+        qel_MsgSender->SendStorageTransfer(0, e.Item, e.Value, e.Byte, 50);
       else
         qel_MsgSender->SendPorterStore(TickLe16(e.Item) + TickLe16(e.Value) +
                                        std::string(1, static_cast<char>(e.Byte)) + TickLe16(50));

@@ -1,0 +1,160 @@
+#include "testserver/shark_answers.h"
+
+#include <algorithm>
+
+#include "net/net_common.h"
+#include "platform/codepage.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kSharkRequest = 159, kSharkFamily = 172;
+enum : uint8_t {
+  kFeed = 0x0C,
+  kRename = 0x10,
+  kAbandon = 0x11,
+  kSpendPoints = 0x12,
+  kEnterLobby = 0x13,
+  kOpenRace = 0x15,
+  kUseItem = 0x1C,
+};
+// Record offsets.
+constexpr size_t kNameMax = 16, kId = 17, kValues = 21, kSatiety = 25, kKind = 26, kTraining = 27,
+                 kPoints = 29;
+constexpr uint8_t kFullSatiety = 100, kFeedSatiety = 20;
+
+void PutLe(uint8_t* at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+std::string Sub(uint8_t sub, const std::string& rest = {}) {
+  return std::string(1, static_cast<char>(sub)) + rest;
+}
+
+std::array<uint8_t, 14> Table(uint16_t number, int32_t owner, uint8_t players, uint8_t seats,
+                              uint8_t currency, int32_t stake) {
+  std::array<uint8_t, 14> t{};
+  PutLe(t.data(), number, 2);
+  PutLe(t.data() + 3, static_cast<uint32_t>(owner), 4);
+  t[7] = players;
+  t[8] = seats;
+  t[9] = currency;
+  PutLe(t.data() + 10, static_cast<uint32_t>(stake), 4);
+  return t;
+}
+
+std::string TableBytes(const std::array<uint8_t, 14>& t) {
+  return std::string(t.begin(), t.end());
+}
+
+}  // namespace
+
+std::string GiveSampleShark(TSharkState& s) {
+  s.Record = {};
+  const std::string name = plat::Utf8ToGbk("小白");
+  s.Record[0] = static_cast<uint8_t>(std::min(name.size(), kNameMax));
+  std::copy_n(name.begin(), s.Record[0], s.Record.begin() + 1);
+  PutLe(s.Record.data() + kId, static_cast<uint32_t>(kSampleSharkId), 4);
+  std::copy(std::begin(kSampleSharkValues), std::end(kSampleSharkValues),
+            s.Record.begin() + kValues);
+  s.Record[kSatiety] = kSampleSharkSatiety;
+  s.Record[kKind] = kSampleSharkKind;
+  PutLe(s.Record.data() + kTraining, kSampleSharkTraining, 2);
+  s.Record[kPoints] = kSampleSharkPoints;
+  s.Tables = {
+      Table(1, kSampleRaceOwner, kSampleRacePlayers, kSampleRaceSeats, 1, kSampleRaceStake)};
+  return Sub(14, std::string(s.Record.begin(), s.Record.end()));
+}
+
+bool IsSharkRequest(const std::string& body) {
+  if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kSharkRequest) return false;
+  switch (static_cast<uint8_t>(body[1])) {
+    case kFeed:
+    case kRename:
+    case kAbandon:
+    case kSpendPoints:
+    case kEnterLobby:
+    case kOpenRace:
+    case kUseItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TSharkMessages SharkAnswer(const std::string& body, int32_t ownRoleId, TSharkState& s) {
+  TSharkMessages out;
+  const uint8_t sub = static_cast<uint8_t>(body[1]);
+  const std::string rest = body.substr(2);
+  const bool hasShark = s.Record[kId] != 0 || s.Record[kId + 1] != 0 || s.Record[kId + 2] != 0 ||
+                        s.Record[kId + 3] != 0;
+  if (!hasShark && sub != kEnterLobby) return out;
+  switch (sub) {
+    case kFeed:
+      s.Record[kSatiety] =
+          static_cast<uint8_t>(std::min<int>(kFullSatiety, s.Record[kSatiety] + kFeedSatiety));
+      out.emplace_back(kSharkFamily,
+                       Sub(16, std::string(1, static_cast<char>(s.Record[kSatiety]))));
+      break;
+    case kRename: {
+      const std::string name = rest.substr(0, kNameMax);
+      if (name.empty()) break;
+      s.Record[0] = static_cast<uint8_t>(name.size());
+      std::fill_n(s.Record.begin() + 1, kNameMax, uint8_t{0});
+      std::copy(name.begin(), name.end(), s.Record.begin() + 1);
+      out.emplace_back(kSharkFamily, Sub(20, name));
+      break;
+    }
+    case kAbandon:
+      s.Record = {};
+      out.emplace_back(kSharkFamily, Sub(17));
+      break;
+    case kSpendPoints: {
+      // Four values and the points left; the total may not grow.
+      if (rest.size() < 5) break;
+      int before = s.Record[kPoints], after = static_cast<uint8_t>(rest[4]);
+      for (size_t i = 0; i < 4; ++i) {
+        before += s.Record[kValues + i];
+        after += static_cast<uint8_t>(rest[i]);
+      }
+      if (after > before) break;
+      for (size_t i = 0; i < 4; ++i) s.Record[kValues + i] = static_cast<uint8_t>(rest[i]);
+      s.Record[kPoints] = static_cast<uint8_t>(rest[4]);
+      out.emplace_back(kSharkFamily, Sub(22, rest.substr(0, 5)));
+      break;
+    }
+    case kUseItem:
+      if (rest.size() >= 5) out.emplace_back(kSharkFamily, Sub(38, std::string(1, '\0')));
+      break;
+    case kEnterLobby: {
+      TNetCommon_Write w;
+      w.WriteByte(23);
+      w.WriteWord(static_cast<uint16_t>(s.Tables.size()));
+      for (const auto& t : s.Tables) w.WriteRaw(TableBytes(t));
+      out.emplace_back(kSharkFamily, w.Data());
+      break;
+    }
+    case kOpenRace: {
+      // Row (u16), seats, currency, stake (u32): a free row opens.
+      if (rest.size() < 8) break;
+      const uint16_t row =
+          static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
+      const bool taken = std::any_of(s.Tables.begin(), s.Tables.end(),
+                                     [row](const auto& t) { return (t[0] | t[1] << 8) == row; });
+      if (row < 1 || row > 5 || taken) break;
+      int32_t stake = 0;
+      for (int i = 0; i < 4; ++i) stake |= static_cast<uint8_t>(rest[4 + i]) << (8 * i);
+      s.Tables.push_back(Table(row, ownRoleId, 1, static_cast<uint8_t>(rest[2]),
+                               static_cast<uint8_t>(rest[3]), stake));
+      out.emplace_back(kSharkFamily, Sub(34, rest.substr(0, 2)));
+      out.emplace_back(kSharkFamily, Sub(25, TableBytes(s.Tables.back())));
+      break;
+    }
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace testserver
