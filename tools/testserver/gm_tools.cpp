@@ -2,6 +2,9 @@
 
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "sampledata/reward_travel_writer.h"
+
+#include <algorithm>
 
 #include <ctime>
 
@@ -85,13 +88,24 @@ std::string SamplePlayerDump(int32_t roleId) {
   return b;
 }
 
+bool IsDailyLoginClaim(const std::string& body) {
+  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kDailyClaim && body[1] == 4 &&
+         body[2] == 2;
+}
+
 bool IsGmToolsRequest(const std::string& body) {
   if (body.size() >= 6 && static_cast<uint8_t>(body[0]) == kGmCommand) {
     const uint8_t command = static_cast<uint8_t>(body[5]);
     return command == kLockQuery || command == kDumpQuery || command == kCombatQuery;
   }
-  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kDailyClaim && body[1] == 4 &&
-         body[2] == 2;
+  return IsDailyLoginClaim(body);
+}
+
+int32_t DailyLoginMaxDay() {
+  int32_t maxDay = 0;
+  for (const sampledata::DayLoginSpec& d : sampledata::SampleDayLoginItems())
+    maxDay = std::max(maxDay, d.Day);
+  return maxDay;
 }
 
 std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& body, bool gm) {
@@ -139,12 +153,7 @@ std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today)
   std::string purse{60, 1};
   lebytes::PutU32(purse, kRewardPurse);
   out.emplace_back(123, purse);
-  // Message 93, category 4 sub 1: the run's day with its claimed flag in
-  // the high byte, then the day of the last login.
-  std::string state{4, 1};
-  lebytes::PutU16(state, static_cast<uint16_t>(kRewardRunDay | 0x100));
-  lebytes::PutU16(state, static_cast<uint16_t>(today - 1));
-  out.emplace_back(93, state);
+  out.push_back(DailyLoginState(YesterdaysDailyRun(today)));
   // Message 119, one a kind: the bag's new items (code, value, grade,
   // count), each in its standard grade, which the exchange counts; the
   // album last, so that it ends its bag.
@@ -165,6 +174,44 @@ std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today)
     out.emplace_back(119, item);
   }
   return out;
+}
+
+std::pair<uint8_t, std::string> DailyLoginState(const TDailyRun& run) {
+  std::string state{4, 1};
+  lebytes::PutU16(state, static_cast<uint16_t>(run.Day | (run.Claimed ? 0x100 : 0)));
+  // The date travels in 16 bits (it wraps in 2079, as the client knows).
+  lebytes::PutU16(state, static_cast<uint16_t>(run.LastLogin));
+  return {93, state};
+}
+
+TDailyRun EntryDailyRun(int32_t today) {
+  return {kRewardRunDay, true, today};
+}
+
+TDailyRun YesterdaysDailyRun(int32_t today) {
+  return {kRewardRunDay, true, today - 1};
+}
+
+namespace {
+
+uint8_t NextDay(uint8_t day, int32_t maxDay) {
+  return day >= maxDay ? 1 : static_cast<uint8_t>(day + 1);
+}
+
+}  // namespace
+
+void CreditDailyClaim(TDailyRun& run, int32_t today, int32_t maxDay) {
+  const int32_t gap = today - run.LastLogin;
+  if (gap == 1) run.Day = run.Claimed ? NextDay(run.Day, maxDay) : 1;
+  if (gap != 0 && gap != 1) run.Day = 1;
+  run.Claimed = true;
+  run.LastLogin = today;
+}
+
+void StartNewDay(TDailyRun& run, int32_t today, int32_t maxDay) {
+  run.Day = run.Claimed ? NextDay(run.Day, maxDay) : 1;
+  run.Claimed = false;
+  run.LastLogin = today;
 }
 
 }  // namespace testserver
