@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint8_t kGmCommand = 115, kLockQuery = 9, kDumpQuery = 15, kCombatQuery = 20;
 constexpr uint8_t kDailyClaim = 0xC1;
+constexpr char kCardAlbumCode = 12, kCardPut = 5;
 constexpr size_t kDumpSize = 5678;
 
 void Put(std::string& b, size_t at, uint32_t v, int width) {
@@ -93,7 +94,12 @@ bool IsDailyLoginClaim(const std::string& body) {
          body[2] == 2;
 }
 
+bool IsCardPutRequest(const std::string& body) {
+  return body.size() == 5 && body[0] == kCardAlbumCode && body[1] == kCardPut;
+}
+
 bool IsGmToolsRequest(const std::string& body) {
+  if (IsCardPutRequest(body)) return true;
   if (body.size() >= 6 && static_cast<uint8_t>(body[0]) == kGmCommand) {
     const uint8_t command = static_cast<uint8_t>(body[5]);
     return command == kLockQuery || command == kDumpQuery || command == kCombatQuery;
@@ -112,6 +118,17 @@ std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& bo
   std::vector<std::pair<uint8_t, std::string>> out;
   if (static_cast<uint8_t>(body[0]) == kDailyClaim) {
     out.emplace_back(93, std::string{4, 2, 0});
+    return out;
+  }
+  if (IsCardPutRequest(body)) {
+    // The card goes into its slot: message 169/151, kind 53, sets the
+    // slot's flag (set number - 1) x 16 + slot.
+    const uint16_t set = lebytes::U16(lebytes::Bytes(body), 2);
+    const uint8_t slot = static_cast<uint8_t>(body[4]);
+    if (set < 1 || slot < 1 || slot > 14) return out;
+    std::string flag{static_cast<char>(151), 53};
+    lebytes::PutU16(flag, static_cast<uint16_t>((set - 1) * 16 + slot));
+    out.emplace_back(169, flag);
     return out;
   }
   if (!gm) return out;

@@ -4,8 +4,9 @@
 // message 154 sub-code 4 with the server's reason texts), a player's whole
 // record (command 15: message 172 sub-code 1, 5679 bytes) and a combat-
 // experience summary (command 20: message 140 sub-code 5); and the daily-
-// login claim C1 04 02, answered with message 93 category 4 sub 2. The
-// exchange (150/15) and card album (12/4, 12/5) requests are only logged.
+// login claim C1 04 02, answered with message 93 category 4 sub 2; a card
+// put into the album (12/5), answered with the slot's flag (169/151 kind
+// 53). The exchange (150/15) and the album's claim (12/4) are only logged.
 // A GM command from an account without the GM flag gets no answer.
 #include <cstdint>
 #include <string>
@@ -15,6 +16,8 @@
 namespace testserver {
 
 bool IsGmToolsRequest(const std::string& body);
+// A card put into the album: 0C 05, u16 set number, u8 slot.
+bool IsCardPutRequest(const std::string& body);
 // The daily-login claim, C1 04 02.
 bool IsDailyLoginClaim(const std::string& body);
 std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& body, bool gm);

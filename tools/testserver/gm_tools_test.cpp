@@ -45,6 +45,20 @@ TEST(TestServerGmTools, AnswersEachQueryWithItsMessage) {
   EXPECT_FALSE(testserver::IsGmToolsRequest(Bytes().u8(0xC1).u8(4).u8(3).s));
 }
 
+TEST(TestServerGmTools, ACardPutIntoTheAlbumSetsItsSlotsFlag) {
+  const auto put = [](uint16_t set, uint8_t slot) {
+    return testserver::GmToolsAnswer(Bytes().u8(12).u8(5).u16(set).u8(slot).s, false);
+  };
+  // Set 3, slot 14: flag 46.
+  EXPECT_EQ(put(3, 14), (std::vector<std::pair<uint8_t, std::string>>{
+                            {169, Bytes().u8(151).u8(53).u16(46).s}}));
+  EXPECT_EQ(put(1, 1)[0].second, Bytes().u8(151).u8(53).u16(1).s);
+  EXPECT_TRUE(put(0, 1).empty());
+  EXPECT_TRUE(put(1, 15).empty());
+  EXPECT_TRUE(testserver::IsGmToolsRequest(Bytes().u8(12).u8(5).u16(1).u8(1).s));
+  EXPECT_FALSE(testserver::IsGmToolsRequest(Bytes().u8(12).u8(4).u16(1).s)) << "the claim is logged only";
+}
+
 TEST(TestServerGmTools, TheDailyRunIsSentCreditedAndMovedOn) {
   using testserver::TDailyRun;
   // The state message as the client reads it: day, claimed bit 8, date.
