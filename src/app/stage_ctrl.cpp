@@ -12,6 +12,7 @@
 #include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/client_registry.h"
+#include "gui/gm_repeat_confirm.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
@@ -21,6 +22,8 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/assistant_service.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/gm_tools_service.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
 #include "windows/items/item_form.h"
@@ -89,6 +92,13 @@ std::string PlayReminderText(int32_t count) {
 Tqel_StageCtrl::Tqel_StageCtrl()
     : FCommute(std::make_unique<Tqel_Commute>()),
       FDispatcher(std::make_unique<TMessageDispatcher>()) {
+  // The GM repeat key asks with the shared OK/Cancel question.
+  GmRepeatConfirm() = [](const std::string& prompt, std::function<void()> ok) {
+    if (!qel_OKCancelForm) return;
+    qel_OKCancelForm->Ask(0, prompt, [ok](bool yes, int32_t) {
+      if (yes && ok) ok();
+    });
+  };
   if (qel_MenuHandler) {
     Tqel_MenuHandler* h = qel_MenuHandler;
     FInput.KeyDown = [h](uint16_t& k, TShiftState s) { h->KeyDown(k, s); };
@@ -117,6 +127,7 @@ Tqel_StageCtrl::Tqel_StageCtrl()
 }
 
 Tqel_StageCtrl::~Tqel_StageCtrl() {
+  GmRepeatConfirm() = nullptr;
   // What the current stage built goes with the controller, so nothing it
   // registered outlives it.
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
@@ -291,6 +302,7 @@ void Tqel_StageCtrl::Tick() {
       if (qel_SceneCtrl) qel_SceneCtrl->Tick();
       // The assistant panel's automatic steps run whether it shows or not.
       if (qel_AssistantService) qel_AssistantService->Tick();
+      if (qel_GmToolsService) qel_GmToolsService->Tick();
       break;
     case kStageExit:
       LeaveStage();

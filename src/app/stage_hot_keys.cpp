@@ -7,6 +7,7 @@
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/assistant_service.h"
+#include "windows/gm_tools_service.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/feature_windows.h"
@@ -103,12 +104,13 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
       OpenFeatureWindow("TLorn_GMForm");
       return;
     case THotKeyAction::GmJumpToTarget:
+      if (qel_GmToolsService) qel_GmToolsService->JumpToTarget();
+      return;
     case THotKeyAction::BattleDebug:
     case THotKeyAction::GmMovePrompt:
     case THotKeyAction::GmEventPrompt:
-      // SEAM: the jump to the GM window's last target, the battle-debug
-      // flag and the GM's scene and event prompts come with the rest of the
-      // GM tools.
+      // SEAM: the battle-debug flag and the GM's scene and event prompts
+      // come with the rest of the GM tools.
       return;
     case THotKeyAction::AssistantPanel:
       // With the GM flag (value 1) the settings file is read again first.

@@ -5,6 +5,7 @@
 // rows and the tail see the key too; the comments say which.
 #include <string>
 
+#include "gui/gm_repeat_confirm.h"
 #include "gui/hot_keys.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/pelk_memo.h"
@@ -33,11 +34,17 @@ bool IsFarmMap(int map) {
 const char* const kFarmNoMap = "农场内无法使用地图";
 const char* const kChatCleared = "荧幕对话清除";
 const char* const kGmUsed = "使用了GM 特异功能 ";
+const char* const kGmRepeatAsk = "确定要再次使用GM 特异功能 ";
 const char* const kHqPrompt = "总坛场景-秒数";
 
 // The notice kind of a GM repeat.
 constexpr int kGmNoticeKind = 2;
 }  // namespace
+
+TGmRepeatConfirm& GmRepeatConfirm() {
+  static TGmRepeatConfirm ask;
+  return ask;
+}
 
 bool Tqel_MenuHandler::TextWidget(const Tqel_GrBasic* widget) const {
   if (!widget) return false;
@@ -117,7 +124,19 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
     Host->HotKey(THotKeyAction::GmJumpToTarget, 0, MouseX, MouseY);
     return true;
   }
-  if (alt && key == 'Z' && gm && kGmKeyRanges.Repeat.Holds(id)) RepeatGmCommand();  // goes on
+  if (alt && key == 'Z' && gm && kGmKeyRanges.Repeat.Holds(id)) {  // goes on
+    const uint8_t c = GmLastCommand;
+    const bool local = c == 10 || c == 17 || c == 19;
+    const bool body = !GmRepeatBody(c, GmLastTarget, GmLastValue, GmLastByte, GmLastText,
+                                    kGmKeyRanges.RepeatItems.Holds(id))
+                           .empty();
+    if (!GmRepeatConfirm())
+      RepeatGmCommand();
+    else if (local || body)
+      GmRepeatConfirm()(plat::Utf8ToGbk(kGmRepeatAsk) + GmCommandName(c) + "?", [] {
+        if (qel_MenuHandler) qel_MenuHandler->RepeatGmCommand();
+      });
+  }
   if (key == kVkCtrl && Host->CursorKind() == 10) {
     Host->SetCursorKind(2);
     ctrlCursorSwap_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/gm_repeat_confirm.h"
 #include "gui/gui_test_fakes.h"
 #include "gui/hot_keys.h"
 #include "net/link_services.h"
@@ -360,6 +361,37 @@ TEST_F(HotKeyTest, RepeatQueuesTheBodyAndNamesTheCommand) {
   EXPECT_EQ(Key('Z', kAlt), (L{"transparent", "relay 90"}));
   h.GmLastCommand = 17;
   EXPECT_EQ(Key('Z', kAlt), (L{"watch 77", "relay 90"}));
+  qel_Commute = saved;
+}
+
+TEST_F(HotKeyTest, WithAQuestionInstalledTheRepeatWaitsForOk) {
+  Tqel_Commute link;
+  Tqel_Commute* saved = qel_Commute;
+  qel_Commute = &link;
+  std::string asked;
+  std::function<void()> ok;
+  GmRepeatConfirm() = [&](const std::string& prompt, std::function<void()> then) {
+    asked = prompt;
+    ok = std::move(then);
+  };
+  host.gm = true;
+  host.roleId = 5;
+  h.GmLastCommand = 4;
+  h.GmLastTarget = 77;
+  EXPECT_EQ(Key('Z', kAlt), (L{"relay 90"}));
+  EXPECT_EQ(asked, plat::Utf8ToGbk("确定要再次使用GM 特异功能 断线?"));
+  EXPECT_EQ(link.FNormalQueue.size() + link.FPriorityQueue.size(), 0u);
+  ASSERT_TRUE(ok);
+  ok();
+  EXPECT_EQ(link.FNormalQueue.size() + link.FPriorityQueue.size(), 1u);
+  // A command the key does not repeat asks nothing.
+  for (uint8_t none : {uint8_t(0), uint8_t(22)}) {
+    asked.clear();
+    h.GmLastCommand = none;
+    Key('Z', kAlt);
+    EXPECT_TRUE(asked.empty()) << int(none);
+  }
+  GmRepeatConfirm() = nullptr;
   qel_Commute = saved;
 }
 

@@ -273,8 +273,10 @@ void DailyLogin(uint8_t sub, TNetMsgReader& body) {
   qel_Role1->FDayLoginSecond = second;
   const bool claimed = TDayLoginItemTBManager::SplitLoginState(word).second != 0;
   // The reward window opens by itself once between entering the game and
-  // leaving it, while today's reward waits.
-  if (!claimed && !qel_Role1->FDayLoginShown) OpenFeatureWindow("TDay_Login");
+  // leaving it, while today's reward waits; a state whose reward is taken
+  // (at the entry, say) leaves that one opening to a later day's state.
+  if (claimed || qel_Role1->FDayLoginShown) return;
+  OpenFeatureWindow("TDay_Login");
   qel_Role1->FDayLoginShown = true;
 }
 

@@ -7,6 +7,7 @@
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/event_windows_service.h"
+#include "windows/gm_tools_service.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/command/lobby_service.h"
 #include "world/crafting_service.h"
@@ -14,6 +15,7 @@
 #include "world/sea_service.h"
 
 TEventWindowsService* qel_EventWindowsService = nullptr;
+TGmToolsService* qel_GmToolsService = nullptr;
 
 Tqel_GrBasic* NamedWindow(TNamedWindow window) {
   switch (window) {

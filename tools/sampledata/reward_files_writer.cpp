@@ -103,7 +103,8 @@ std::vector<ExchangeSpec> SampleExchangeOffers() {
   cake.Category = 1;
   cake.Product = 31101;
   cake.ProductCount = 3;
-  cake.Materials[0] = {44169, 1};
+  // More silk than the demo's player is given, so its count shows red.
+  cake.Materials[0] = {44169, 12};
   cake.Conditions[1] = {2, 100};
   v.push_back(cake);
   ExchangeSpec silk;

@@ -386,6 +386,11 @@ void TestServer::EnterGame(const SampleRole& entered) {
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
   if (Notices)
     for (const auto& [code, body] : NoticeMessages(role.RoleId)) SendToClient(code, body);
+  DailyRun = EntryDailyRun(TodayNumber());
+  {
+    const auto [code, body] = DailyLoginState(DailyRun);
+    SendToClient(code, body);
+  }
   if (Challenges)
     for (const auto& [code, body] : ChallengeMessages()) SendToClient(code, body);
   if (StageResults) {

@@ -2,6 +2,9 @@
 
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "sampledata/reward_travel_writer.h"
+
+#include <algorithm>
 
 #include <ctime>
 
@@ -11,6 +14,7 @@ namespace {
 
 constexpr uint8_t kGmCommand = 115, kLockQuery = 9, kDumpQuery = 15, kCombatQuery = 20;
 constexpr uint8_t kDailyClaim = 0xC1;
+constexpr char kCardAlbumCode = 12, kCardPut = 5;
 constexpr size_t kDumpSize = 5678;
 
 void Put(std::string& b, size_t at, uint32_t v, int width) {
@@ -85,19 +89,46 @@ std::string SamplePlayerDump(int32_t roleId) {
   return b;
 }
 
+bool IsDailyLoginClaim(const std::string& body) {
+  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kDailyClaim && body[1] == 4 &&
+         body[2] == 2;
+}
+
+bool IsCardPutRequest(const std::string& body) {
+  return body.size() == 5 && body[0] == kCardAlbumCode && body[1] == kCardPut;
+}
+
 bool IsGmToolsRequest(const std::string& body) {
+  if (IsCardPutRequest(body)) return true;
   if (body.size() >= 6 && static_cast<uint8_t>(body[0]) == kGmCommand) {
     const uint8_t command = static_cast<uint8_t>(body[5]);
     return command == kLockQuery || command == kDumpQuery || command == kCombatQuery;
   }
-  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kDailyClaim && body[1] == 4 &&
-         body[2] == 2;
+  return IsDailyLoginClaim(body);
+}
+
+int32_t DailyLoginMaxDay() {
+  int32_t maxDay = 0;
+  for (const sampledata::DayLoginSpec& d : sampledata::SampleDayLoginItems())
+    maxDay = std::max(maxDay, d.Day);
+  return maxDay;
 }
 
 std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& body, bool gm) {
   std::vector<std::pair<uint8_t, std::string>> out;
   if (static_cast<uint8_t>(body[0]) == kDailyClaim) {
     out.emplace_back(93, std::string{4, 2, 0});
+    return out;
+  }
+  if (IsCardPutRequest(body)) {
+    // The card goes into its slot: message 169/151, kind 53, sets the
+    // slot's flag (set number - 1) x 16 + slot.
+    const uint16_t set = lebytes::U16(lebytes::Bytes(body), 2);
+    const uint8_t slot = static_cast<uint8_t>(body[4]);
+    if (set < 1 || slot < 1 || slot > 14) return out;
+    std::string flag{static_cast<char>(151), 53};
+    lebytes::PutU16(flag, static_cast<uint16_t>((set - 1) * 16 + slot));
+    out.emplace_back(169, flag);
     return out;
   }
   if (!gm) return out;
@@ -139,12 +170,7 @@ std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today)
   std::string purse{60, 1};
   lebytes::PutU32(purse, kRewardPurse);
   out.emplace_back(123, purse);
-  // Message 93, category 4 sub 1: the run's day with its claimed flag in
-  // the high byte, then the day of the last login.
-  std::string state{4, 1};
-  lebytes::PutU16(state, static_cast<uint16_t>(kRewardRunDay | 0x100));
-  lebytes::PutU16(state, static_cast<uint16_t>(today - 1));
-  out.emplace_back(93, state);
+  out.push_back(DailyLoginState(YesterdaysDailyRun(today)));
   // Message 119, one a kind: the bag's new items (code, value, grade,
   // count), each in its standard grade, which the exchange counts; the
   // album last, so that it ends its bag.
@@ -165,6 +191,44 @@ std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today)
     out.emplace_back(119, item);
   }
   return out;
+}
+
+std::pair<uint8_t, std::string> DailyLoginState(const TDailyRun& run) {
+  std::string state{4, 1};
+  lebytes::PutU16(state, static_cast<uint16_t>(run.Day | (run.Claimed ? 0x100 : 0)));
+  // The date travels in 16 bits (it wraps in 2079, as the client knows).
+  lebytes::PutU16(state, static_cast<uint16_t>(run.LastLogin));
+  return {93, state};
+}
+
+TDailyRun EntryDailyRun(int32_t today) {
+  return {kRewardRunDay, true, today};
+}
+
+TDailyRun YesterdaysDailyRun(int32_t today) {
+  return {kRewardRunDay, true, today - 1};
+}
+
+namespace {
+
+uint8_t NextDay(uint8_t day, int32_t maxDay) {
+  return day >= maxDay ? 1 : static_cast<uint8_t>(day + 1);
+}
+
+}  // namespace
+
+void CreditDailyClaim(TDailyRun& run, int32_t today, int32_t maxDay) {
+  const int32_t gap = today - run.LastLogin;
+  if (gap == 1) run.Day = run.Claimed ? NextDay(run.Day, maxDay) : 1;
+  if (gap != 0 && gap != 1) run.Day = 1;
+  run.Claimed = true;
+  run.LastLogin = today;
+}
+
+void StartNewDay(TDailyRun& run, int32_t today, int32_t maxDay) {
+  run.Day = run.Claimed ? NextDay(run.Day, maxDay) : 1;
+  run.Claimed = false;
+  run.LastLogin = today;
 }
 
 }  // namespace testserver

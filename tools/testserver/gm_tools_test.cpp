@@ -45,4 +45,51 @@ TEST(TestServerGmTools, AnswersEachQueryWithItsMessage) {
   EXPECT_FALSE(testserver::IsGmToolsRequest(Bytes().u8(0xC1).u8(4).u8(3).s));
 }
 
+TEST(TestServerGmTools, ACardPutIntoTheAlbumSetsItsSlotsFlag) {
+  const auto put = [](uint16_t set, uint8_t slot) {
+    return testserver::GmToolsAnswer(Bytes().u8(12).u8(5).u16(set).u8(slot).s, false);
+  };
+  // Set 3, slot 14: flag 46.
+  EXPECT_EQ(put(3, 14), (std::vector<std::pair<uint8_t, std::string>>{
+                            {169, Bytes().u8(151).u8(53).u16(46).s}}));
+  EXPECT_EQ(put(1, 1)[0].second, Bytes().u8(151).u8(53).u16(1).s);
+  EXPECT_TRUE(put(0, 1).empty());
+  EXPECT_TRUE(put(1, 15).empty());
+  EXPECT_TRUE(testserver::IsGmToolsRequest(Bytes().u8(12).u8(5).u16(1).u8(1).s));
+  EXPECT_FALSE(testserver::IsGmToolsRequest(Bytes().u8(12).u8(4).u16(1).s)) << "the claim is logged only";
+}
+
+TEST(TestServerGmTools, TheDailyRunIsSentCreditedAndMovedOn) {
+  using testserver::TDailyRun;
+  // The state message as the client reads it: day, claimed bit 8, date.
+  EXPECT_EQ(testserver::DailyLoginState({4, true, 46000}),
+            (std::pair<uint8_t, std::string>{93, Bytes().u8(4).u8(1).u16(0x104).u16(46000).s}));
+  EXPECT_EQ(testserver::DailyLoginState({1, false, 70000}).second,
+            Bytes().u8(4).u8(1).u16(1).u16(70000 - 65536).s);
+  const int32_t today = 46000;
+  struct Case {
+    const char* what;
+    TDailyRun before;
+    TDailyRun credited;
+  } cases[] = {
+      {"claimed yesterday: the next day", {3, true, today - 1}, {4, true, today}},
+      {"the last day claimed yesterday: day 1", {7, true, today - 1}, {1, true, today}},
+      {"not claimed yesterday: day 1", {3, false, today - 1}, {1, true, today}},
+      {"today's own day", {3, false, today}, {3, true, today}},
+      {"a gap: day 1", {3, true, today - 5}, {1, true, today}},
+  };
+  for (const Case& c : cases) {
+    TDailyRun run = c.before;
+    testserver::CreditDailyClaim(run, today, 7);
+    EXPECT_EQ(run, c.credited) << c.what;
+  }
+  TDailyRun run{4, true, today};
+  testserver::StartNewDay(run, today + 1, 7);
+  EXPECT_EQ(run, (TDailyRun{5, false, today + 1}));
+  testserver::StartNewDay(run, today + 2, 7);
+  EXPECT_EQ(run, (TDailyRun{1, false, today + 2})) << "a day without a claim breaks the run";
+  EXPECT_TRUE(testserver::IsDailyLoginClaim(Bytes().u8(0xC1).u8(4).u8(2).s));
+  EXPECT_FALSE(testserver::IsDailyLoginClaim(Bytes().u8(0xC1).u8(4).u8(2).u8(0).s));
+}
+
 }  // namespace

@@ -89,6 +89,8 @@ const char* const kUsage =
     "  --rewards-on-shot FILE  once FILE exists the role gets exchange materials, a\n"
     "                  purse, the card album with two cards, and a daily-login run\n"
     "                  claimed yesterday\n"
+    "  --new-day-on-shot FILE  once FILE exists a new day starts: the daily-login\n"
+    "                  run's next day comes, its reward waiting (93/4/1)\n"
     "  --sect-war-on-shot FILE  once FILE exists the famous-sect war's match list\n"
     "                  comes, with match 1 opened\n"
     "  --poke-on-shot FILE, --wheel-on-shot FILE  once FILE exists the poke-a-prize\n"
@@ -291,6 +293,7 @@ int main(int argc, char** argv) {
   std::string shrineShot, beggingShot, noticesShot, pokePrizesShot;
   std::string sectWarShot;
   std::string rewardsShot;
+  std::string newDayShot;
   std::string paperShot;
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
@@ -511,6 +514,8 @@ int main(int argc, char** argv) {
       eventsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rewards-on-shot") == 0 && hasValue) {
       rewardsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--new-day-on-shot") == 0 && hasValue) {
+      newDayShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sect-war-on-shot") == 0 && hasValue) {
       sectWarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
@@ -810,6 +815,13 @@ int main(int argc, char** argv) {
     if (!rewardsShot.empty() && std::filesystem::exists(rewardsShot)) {
       rewardsShot.clear();
       server.SendToRolesInGame(testserver::RewardWindowMessages(testserver::TodayNumber()));
+      server.DailyRun = testserver::YesterdaysDailyRun(testserver::TodayNumber());
+    }
+    if (!newDayShot.empty() && std::filesystem::exists(newDayShot)) {
+      newDayShot.clear();
+      testserver::StartNewDay(server.DailyRun, testserver::TodayNumber(),
+                              testserver::DailyLoginMaxDay());
+      server.SendToRolesInGame({testserver::DailyLoginState(server.DailyRun)});
     }
     if (!sectWarShot.empty() && std::filesystem::exists(sectWarShot)) {
       sectWarShot.clear();

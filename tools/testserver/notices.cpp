@@ -38,4 +38,9 @@ std::pair<uint8_t, std::string> BattleKillListMessage(int32_t ownRoleId) {
   return {50, NoticeByte(38) + NoticeLong(ownRoleId) + NoticeWord(2) + NoticeLong(20999) + NoticeWord(1)};
 }
 
+std::pair<uint8_t, std::string> DuelCountdownMessage(int answeredOrders) {
+  const int32_t left = kDuelCountdownSeconds - kDuelCountdownStep * answeredOrders;
+  return {93, NoticeByte(11) + NoticeByte(1) + NoticeByte(1) + NoticeLong(left < 1 ? 1 : left)};
+}
+
 }  // namespace testserver

@@ -23,5 +23,10 @@ std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId);
 // (the own character and one player not in view).
 constexpr uint16_t kNoticeLight = 1;
 std::pair<uint8_t, std::string> BattleKillListMessage(int32_t ownRoleId);
+// The simulated duel's countdown (93/11/1, kind 1): sent at the battle's
+// start and again with each answered order, the seconds counting down from
+// kDuelCountdownSeconds by kDuelCountdownStep (never below 1).
+constexpr int32_t kDuelCountdownSeconds = 180, kDuelCountdownStep = 3;
+std::pair<uint8_t, std::string> DuelCountdownMessage(int answeredOrders);
 
 }  // namespace testserver

@@ -25,6 +25,8 @@ const TRequestRow kRows[] = {
     {10, N, "store-trade-second", "raw:items"},
     {11, N, "use-item",
      "u16:item u16:second u8:slot u8:count serial:serial check:check u32:target"},
+    {12, 4, "card-set-claim", "u16:set"},
+    {12, 5, "card-put", "u16:set u8:slot"},
     {13, N, "drop-item", "u16:item u16:second u8:slot u16:x u16:y"},
     {13, N, "bonus-hand-over", "raw:payload"},
     {15, N, "pick-up", "u16:item u16:value u8:grade u16:x u16:y check:check"},

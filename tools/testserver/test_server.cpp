@@ -654,6 +654,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (IsGmToolsRequest(r.body)) {
     for (const auto& [code, body] : GmToolsAnswer(r.body, SessionIsGm())) SendToClient(code, body);
+    if (IsDailyLoginClaim(r.body)) {
+      // The credited day comes back at once, so the ladder marks it taken.
+      CreditDailyClaim(DailyRun, TodayNumber(), DailyLoginMaxDay());
+      const auto [code, body] = DailyLoginState(DailyRun);
+      SendToClient(code, body);
+    }
     return;
   }
   if (IsBlockListRequest(r.body)) {
@@ -831,6 +837,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (answer.empty() && c.HavePrevious)
       answer = AnswerBattleOrder(c.Battle, c.PreviousKeys, r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);
+    if (Notices && !c.Battle.Over) {
+      const auto& [countCode, countBody] = DuelCountdownMessage(++c.DuelOrders);
+      SendToClient(countCode, countBody);
+    }
     NoteNpcOrders(c);
     if (c.Battle.Over && c.InBattle && WorldRoad && c.Battle.Won())
       for (const auto& [code, body] : WorldRoadBattleRewards(MakeSampleRole(c.OwnRoleId).Attributes))
@@ -941,6 +951,9 @@ void TestServer::StartBattle() {
   if (Notices) {
     const auto& [code, body] = BattleKillListMessage(own);
     SendToClient(code, body);
+    c.DuelOrders = 0;
+    const auto& [countCode, countBody] = DuelCountdownMessage(0);
+    SendToClient(countCode, countBody);
   }
 }
 

@@ -228,6 +228,9 @@ class TestServer {
   // After an entry, while Notices is on: numbered notices, results and bans
   // (notices.h).
   bool Notices = false;
+  // The own role's run of daily logins: its state goes out at the entry,
+  // a claim credits it, the new-day cue moves it on (gm_tools.h).
+  TDailyRun DailyRun;
   // After an entry, while Challenges is on: a duel challenge, and after its
   // acceptance a team invitation replaced by a second challenge
   // (challenges.h).
@@ -638,6 +641,7 @@ class TestServer {
     // step; 0 until then.
     bool BattleArmed = false;
     bool InBattle = false;
+    int DuelOrders = 0;  // orders answered in this battle (the duel countdown)
     // The move beside the orchard after entry, timed like the battle.
     bool OrchardArmed = false;
     uint64_t OrchardAt = 0;

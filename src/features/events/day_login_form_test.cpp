@@ -152,6 +152,20 @@ TEST_F(DayLogin, TheWindowOpensOnceByTheStateNoticeAndByTheCommandAndTheNewDay) 
   EXPECT_EQ(Day_Login, nullptr) << "today's reward taken";
 }
 
+TEST_F(DayLogin, AClaimedStateAtTheEntryLeavesTheOpeningToTheNextDaysState) {
+  // The entry's state: today's reward already taken.
+  State(3, true, today_);
+  EXPECT_EQ(Day_Login, nullptr);
+  // Past midnight the server sends the new day's state, not yet claimed.
+  State(4, false, today_);
+  ASSERT_NE(Day_Login, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, Day_Login);
+  Day_Login->Close();
+  qel_MenuHandler->ProcessQueues();
+  State(4, false, today_);
+  EXPECT_EQ(Day_Login, nullptr) << "once since the role was loaded";
+}
+
 TEST_F(DayLogin, TheClaimSendsOneRequestOrSaysWhyNot) {
   items_.Add(30001).Weight = 1;
   ItemRecord& filler = items_.Add(30002);

@@ -2,6 +2,7 @@
 
 #include "foundation/files/resource_paths.h"
 #include "foundation/text/common_ini.h"
+#include "foundation/util/frame_clock.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -292,6 +293,7 @@ void TLorn_GMForm::RunCommand(int32_t r) {
       const auto monitor = [](TLorn_GMForm& w, uint32_t id) {
         Lorn_GMMonitorOn = true;
         w.FMonitorTarget = id;
+        w.FMonitorSentAt = qel_NowTime;
         w.SendSimple(id);
       };
       if (!FMonitorAllowed) return AskId(monitor);
@@ -335,6 +337,20 @@ void TLorn_GMForm::WatchPlayer(uint32_t id) {
     qel_MenuHandler->GmLastCommand = 17;
   }
   SendPreparedBattle(PrepareBattle(static_cast<int32_t>(id), 1, 6, 2, 1, 0), 0, 0);
+}
+
+void TLorn_GMForm::JumpAgain() {
+  if (FJumpTarget == 0 || !qel_MsgSender) return;
+  qel_MsgSender->SendGMCommand(FJumpTarget, 3, FWindowText);
+}
+
+void TLorn_GMForm::MonitorTick(uint32_t now) {
+  if (!Lorn_GMMonitorOn || FMonitorMinutes == 0) return;
+  // Minutes up to 65535 stay within 32 bits of milliseconds.
+  const uint64_t period = static_cast<uint64_t>(FMonitorMinutes) * 60000u;
+  if (static_cast<uint32_t>(now - FMonitorSentAt) < period) return;
+  FMonitorSentAt = now;
+  if (qel_MsgSender) qel_MsgSender->SendGMCommand(FMonitorTarget, 15, FWindowText);
 }
 
 void TLorn_GMForm::ListSameMapPlayers() {

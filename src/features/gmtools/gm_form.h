@@ -27,6 +27,13 @@ class TLorn_GMForm : public TLorn_GMListForm, public TFeatureWindow {
   void RunCommand(int32_t r);
   void WatchPlayer(uint32_t id);
   void ListSameMapPlayers();
+  // Alt+T: the jump (command 3) again to the last jump target; nothing
+  // before one was entered.
+  void JumpAgain();
+  // The frame loop's step: while the monitor runs with minutes set, its
+  // query goes out again each time that many minutes have passed since
+  // the last one.
+  void MonitorTick(uint32_t now);
   // The labels the own role id sees (GBK), 22 or none; internal: the host
   // is the configured internal address, which appends the full labels.
   static std::vector<std::string> LabelsFor(int32_t roleId, bool internal);
@@ -40,6 +47,7 @@ class TLorn_GMForm : public TLorn_GMListForm, public TFeatureWindow {
   uint32_t FItemRecipient = 0;
   uint16_t FMonitorMinutes = 0;
   uint32_t FMonitorTarget = 0;
+  uint32_t FMonitorSentAt = 0;  // the frame clock at the last monitor query
   uint32_t FJumpTarget = 0;
   // The name typed for a rename (8) or an id query (14), sent as the
   // trailing text of that request only.
@@ -78,8 +86,8 @@ extern TLorn_GMForm* Lorn_GMForm;
 extern TDOSK_SelForm* DOSK_SelForm;
 // The GM monitor (command 15): on once its id is entered, off when the
 // window opens again with F9.
-// SEAM: the main window's frame loop re-sends the monitored query every
-// monitor-minutes once its GM repeat is built; it reads this flag then.
+// While it is on, the frame loop sends the monitored query again every
+// monitor-minutes (TLorn_GMForm::MonitorTick).
 extern bool Lorn_GMMonitorOn;
 // The unit's stored target (commands 5, 8, 10) and chosen item (12).
 extern uint32_t Lorn_GMStoredTarget;

@@ -482,4 +482,94 @@ TEST_F(GmTools, TheMonitorLogIsWrittenOnlyWhileTheMonitorRunsWithMinutes) {
   EXPECT_FALSE(Lorn_GMMonitorOn);
 }
 
+// ------------------------------------------------------------ the GM keys
+
+// The GM requests (115) the link queued since the last call.
+std::vector<std::string> GmOnly(const std::vector<std::string>& sent) {
+  std::vector<std::string> out;
+  for (const std::string& b : sent)
+    if (!b.empty() && static_cast<uint8_t>(b[0]) == 115) out.push_back(b);
+  return out;
+}
+
+TEST_F(GmTools, AltTJumpsAgainToTheLastJumpTargetWhileTheWindowIsOpen) {
+  BecomeGm(45);
+  const auto altT = [] {
+    uint16_t key = 'T';
+    qel_MenuHandler->KeyDown(key, ssAlt);
+  };
+  PressF9();
+  Sent();
+  altT();
+  EXPECT_TRUE(GmOnly(Sent()).empty()) << "no target entered yet";
+  ClickPosition(3);
+  Answer("888");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(888, 3)});
+  altT();
+  EXPECT_EQ(GmOnly(Sent()), std::vector<std::string>{Gm(888, 3)});
+  Lorn_GMForm->Close();
+  qel_MenuHandler->ProcessQueues();
+  altT();
+  EXPECT_TRUE(GmOnly(Sent()).empty()) << "the window is closed";
+}
+
+TEST_F(GmTools, AltZAsksBeforeItRepeatsTheLastCommand) {
+  BecomeGm(400);
+  const auto altZ = [] {
+    uint16_t key = 'Z';
+    qel_MenuHandler->KeyDown(key, ssAlt);
+  };
+  PressF9();
+  ClickPosition(4);
+  Answer("321");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(321, 4)});
+  Lorn_GMForm->Close();
+  qel_MenuHandler->ProcessQueues();
+
+  altZ();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, Gbk("确定要再次使用GM 特异功能 断线?"));
+  EXPECT_TRUE(GmOnly(Sent()).empty());
+  qel_OKCancelForm->CancelClick();
+  EXPECT_TRUE(GmOnly(Sent()).empty()) << "cancelled";
+
+  altZ();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(GmOnly(Sent()), std::vector<std::string>{Gm(321, 4)});
+}
+
+TEST_F(GmTools, TheMonitorQueryGoesOutAgainEachTimeItsMinutesPass) {
+  BecomeGm(400);
+  PressF9();
+  ClickPosition(16);
+  Answer("2");
+  Answer("321");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(321, 15)});
+  const auto tickAfter = [this](uint32_t ms) {
+    qel_NowTime += ms;
+    stage_->Tick();
+    return GmOnly(Sent());
+  };
+  EXPECT_TRUE(tickAfter(119999).empty());
+  EXPECT_EQ(tickAfter(1), std::vector<std::string>{Gm(321, 15)});
+  EXPECT_TRUE(tickAfter(60000).empty());
+  EXPECT_EQ(tickAfter(60000), std::vector<std::string>{Gm(321, 15)});
+  // F9 ends the monitor: the query stops.
+  PressF9();
+  EXPECT_TRUE(tickAfter(240000).empty());
+}
+
+TEST_F(GmTools, AMonitorWithoutMinutesSendsOnce) {
+  // A GM without the monitor right is not asked for minutes.
+  BecomeGm(45);
+  PressF9();
+  ClickPosition(16);
+  Answer("321");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(321, 15)});
+  qel_NowTime += 3600000;
+  stage_->Tick();
+  EXPECT_TRUE(GmOnly(Sent()).empty());
+}
+
 }  // namespace

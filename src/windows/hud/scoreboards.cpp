@@ -13,6 +13,7 @@
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -64,8 +65,9 @@ void PaintFoeCounter(Tqel_ControlForm& bar, int32_t bx, int32_t by) {
   const int32_t y = kind != kGhostKind && bar.FBoxState == 0 ? -100 : -60;
   Say(bx + 570, by + y, TFont::Large, kOrange,
       G("剩余") + G(kFoeNames[kind - 1]) + G("：") + std::to_string(bar.FEventCount));
-  // SEAM: a GM also sees the map's NPC count at (570, -40) once the GM
-  // tools come.
+  // A GM also sees how many NPCs the map holds.
+  if (kind == kGhostKind && qel_Role1 && qel_Role1->FGmFlag != 0 && qel_NPCManager)
+    Say(bx + 570, by - 40, TFont::Large, kOrange, std::to_string(qel_NPCManager->FLiveCount));
 }
 
 // The puzzle battle: the score against its level's threshold, the won

@@ -13,6 +13,7 @@
 #include "scene/battle_view_service.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "windows/hud/control_form.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -118,6 +119,30 @@ TEST_F(ScoreboardTest, TheFoeCounterNeedsItsShownFlagExceptForGhosts) {
     bar_.FBoxState = c.box;
     ExpectShows(c.shows);
   }
+}
+
+TEST_F(ScoreboardTest, AGmAlsoSeesTheMapsNpcCountUnderTheGhosts) {
+  Tqel_NPCManager npcs;
+  for (int i = 0; i < 12; ++i) npcs.AddNpc(static_cast<int16_t>(i + 1), 41001, "npc");
+  qel_NPCManager = &npcs;
+  bar_.FEventCount = 37;
+  bar_.FEventShown = 1;
+  bar_.FBoxState = 1;
+  struct Case {
+    uint8_t kind, gm;
+    std::vector<TShown> shows;
+  } cases[] = {
+      {4, 1, {{570, 540, true, kOrange, false, "剩余鬼怪：37"}, {570, 560, true, kOrange, false, "12"}}},
+      {4, 0, {{570, 540, true, kOrange, false, "剩余鬼怪：37"}}},
+      {1, 1, {{570, 540, true, kOrange, false, "剩余盗贼：37"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " gm " + std::to_string(c.gm));
+    bar_.FEventKind = c.kind;
+    role_.FGmFlag = c.gm;
+    ExpectShows(c.shows);
+  }
+  qel_NPCManager = nullptr;
 }
 
 TEST_F(ScoreboardTest, TheGhostEventSceneIsItsMapsOnly) {
