@@ -384,8 +384,12 @@ void TZarn_Fight::SaveButtonLayout() {
     const auto u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
   };
+  // Record 0 names the owner: the own unit's id, or the role's while the
+  // battle has not placed the unit yet (an id of 0 would fail the owner
+  // test of every later load, and the layout would never be read again).
+  const int32_t owner = FSide1Units[0].ID != 0 ? FSide1Units[0].ID : battlerole::RoleId();
   for (int i = 0; i < kBattleCommandSlots; ++i) {
-    put(i == 0 ? FSide1Units[0].ID : FCommands[i].X);
+    put(i == 0 ? owner : FCommands[i].X);
     put(FCommands[i].Y);
   }
   const std::string folder = plat::ResolvePath(qel_SharePath + "prlfile");

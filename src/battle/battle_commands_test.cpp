@@ -509,6 +509,21 @@ TEST_F(BattleCommandTest, LayoutSources) {
   EXPECT_EQ(F().FCommands[33].X, 50 + 44 * 3);
   ASSERT_TRUE(std::filesystem::exists(own));
   EXPECT_EQ(std::filesystem::file_size(own), 35u * 8u);
+  const auto ownerOf = [&own] {
+    std::ifstream in(own, std::ios::binary);
+    uint8_t b[4] = {};
+    in.read(reinterpret_cast<char*>(b), 4);
+    return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+  };
+  EXPECT_EQ(ownerOf(), kOwnId);
+  // Written before the battle has placed the own unit, it still names the
+  // role, so that the next load takes it as the role's own.
+  std::filesystem::remove(own);
+  const int32_t unitId = OwnUnit().ID;
+  OwnUnit().ID = 0;
+  F().InitCommandTable();
+  OwnUnit().ID = unitId;
+  EXPECT_EQ(ownerOf(), kOwnId);
   // The own file is read as it stands.
   write(own, {{kOwnId, 0}, {111, 222}});
   F().InitCommandTable();

@@ -43,7 +43,7 @@ TEST(SmallFamilyRoutes, EveryListedSubCodeHasOneRouteAtMost) {
   for (int s : Range(41, 58)) resources.push_back(s);
   for (int s : {61, 62, 63, 65, 66, 67, 69, 71, 72, 73, 74}) resources.push_back(s);
   const TFamilyTable tables[] = {
-      {183, pets, {3, 7}},
+      {183, pets, {}},
       {172, horses, {}},
       {175, Range(1, 5), {}},
       {173, Range(11, 17), {}},

@@ -26,8 +26,11 @@
 std::array<Tqel_SysButton*, 6> qel_SysButtons{};
 
 std::vector<Tqel_GrBasic*>& HudCompanionWindows() {
-  static std::vector<Tqel_GrBasic*> windows;
-  return windows;
+  // Never destroyed: a window leaves the list in its destructor, and an
+  // owner made before the list's first use (a stage held by a static) may
+  // free its windows at exit after the list would be gone.
+  static auto* windows = new std::vector<Tqel_GrBasic*>();
+  return *windows;
 }
 
 namespace {
