@@ -148,11 +148,25 @@ std::string TablePairMark(int32_t role, int sub, int nth) {
 // The server's log as marks in every folder: "entered-<role>",
 // "table-<role>-<sub>-<n>" for the n-th table request of that sub-code, and
 // "ready-<role>-after-leave" once a client reports its scene ready (36/5)
-// after someone has left a table (the town shown again).
+// after someone has left a table (the town shown again), and
+// "shot-<name>" once one client has taken the shot <name>: a player who
+// ends the game waits for the other's shot of it first, since the two
+// clients' frames run apart on a loaded machine.
 std::function<void()> TablePairMarker(testserver::TestServer& server,
-                                      std::vector<std::filesystem::path> folders) {
-  return [&server, folders = std::move(folders), marked = size_t{0},
+                                      std::vector<std::filesystem::path> folders,
+                                      std::vector<std::string> shots = {}) {
+  return [&server, folders = std::move(folders), shots = std::move(shots), marked = size_t{0},
           counts = std::map<std::pair<int32_t, int>, int>{}, left = false]() mutable {
+    for (auto shot = shots.begin(); shot != shots.end();) {
+      bool taken = false;
+      for (const auto& d : folders) taken = taken || std::filesystem::exists(d / *shot);
+      if (!taken) {
+        ++shot;
+        continue;
+      }
+      for (const auto& d : folders) std::ofstream(d / ("shot-" + *shot));
+      shot = shots.erase(shot);
+    }
     const auto& log = server.Requests();
     for (; marked < log.size(); ++marked) {
       const testserver::LoggedRequest& r = log[marked];
@@ -222,6 +236,7 @@ std::string TableOwnerRoad() {
   // The winner's question comes 3 s after the server's verdict.
   road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 113, 1) + "\n";
   road += std::to_string(at + 3600) + " move 560 560\n" + std::to_string(at + 3700) + " shot won.bmp\n";
+  road += std::to_string(at + 3750) + " wait shot-lost.bmp\n";
   road += TableClick(at + 3800, 439, 338);  // no
   road += std::to_string(at + 4600) + " shot owner-town.bmp\n" + std::to_string(at + 4700) + " close\n";
   return road;
@@ -264,7 +279,7 @@ TEST(TableGamesE2E, TwoPlayersOpenJoinAndPlayAGobangTableToAWin) {
   server.TablePairs = true;
   ASSERT_TRUE(server.Start(0));
   const auto [statusA, statusB] = RunTwoClientsWithServer(
-      a.path(), b.path(), server, 2500, TablePairMarker(server, {a.path(), b.path()}));
+      a.path(), b.path(), server, 2500, TablePairMarker(server, {a.path(), b.path()}, {"lost.bmp"}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})
@@ -363,7 +378,7 @@ std::string ChessGuestRoad() {
   road += "5400 move 560 560\n5500 wait " + TablePairMark(kTableOwner, 60, 2) + "\n";
   road += "5900 shot chess-guest-board.bmp\n";
   road += TableClick(6000, 745, 274);  // resign
-  road += "6600 shot chess-guest-asked.bmp\n";
+  road += "6600 shot chess-guest-asked.bmp\n6650 wait shot-chess-owner-asked.bmp\n";
   road += TableClick(6700, 585, 310);  // no
   road += "8700 shot chess-guest-town.bmp\n8800 close\n";
   return road;
@@ -382,7 +397,8 @@ TEST(ChessE2E, TwoPlayersPlayAChessTableUntilOneResigns) {
   server.TablePairs = true;
   ASSERT_TRUE(server.Start(0));
   const auto [statusA, statusB] = RunTwoClientsWithServer(
-      a.path(), b.path(), server, 2000, TablePairMarker(server, {a.path(), b.path()}));
+      a.path(), b.path(), server, 2000,
+      TablePairMarker(server, {a.path(), b.path()}, {"chess-owner-asked.bmp"}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})
