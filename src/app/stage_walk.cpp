@@ -9,8 +9,7 @@
 #include "world/sea_service.h"
 
 bool Tqel_StageCtrl::RacePlaceFlag() const {
-  // SEAM: the joined flag is written by the horse race's start (message 169
-  // sub-code 83), which is not registered yet.
+  // The horse race's runners and start messages (169) set the flag.
   return qel_Role1 && qel_Role1->FRaceJoined != 0;
 }
 

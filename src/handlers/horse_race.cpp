@@ -60,7 +60,8 @@ void OpeningTime(uint8_t sub, TNetMsgReader& body) {
 }
 
 void Runners(TNetMsgReader& body) {
-  THorseRace& race = qel_HorseRace;
+  if (!qel_Role1) return;
+  Tqel_Role& role = *qel_Role1;
   for (int n = 1; n <= THorseRace::kRunners; ++n) {
     // A record cut short, a negative id or rank 0 ends the message; the
     // entries written before stay.
@@ -69,7 +70,7 @@ void Runners(TNetMsgReader& body) {
     const uint8_t speed = body.ReadByte();
     const uint8_t rank = body.ReadByte();
     if (id < 0 || rank == 0) return;
-    THorseRaceEntry& entry = race.FEntries[static_cast<size_t>(n)];
+    Tqel_Role::RaceRunner& entry = role.FRaceRunners[static_cast<size_t>(n)];
     if (id >= THorseRace::kFirstNpcHorse) {
       entry = {n % 2 == 1 ? THorseRace::kOddNpcHorse : THorseRace::kEvenNpcHorse, speed,
                static_cast<uint8_t>(rank - 1)};
@@ -77,32 +78,33 @@ void Runners(TNetMsgReader& body) {
       entry = {id, speed, static_cast<uint8_t>(rank - 1)};
       ChangeRunnerSpeed(*man, speed);
     }
-    race.FRaceRunning = 1;
-    race.FRunnersPending = 0;
+    role.FRaceJoined = 1;
+    qel_HorseRace.FRunnersPending = 0;
   }
-  if (qel_Role1 && qel_Role1->FMoney >= kRaceFee) qel_Role1->FMoney -= kRaceFee;
+  if (role.FMoney >= kRaceFee) role.FMoney -= kRaceFee;
 }
 
 void SpeedChange(TNetMsgReader& body) {
-  if (body.Remaining() < 5) return;
+  if (body.Remaining() < 5 || !qel_Role1) return;
+  Tqel_Role& role = *qel_Role1;
   const int32_t id = body.ReadInt32();
   const uint8_t speed = body.ReadByte();
   Tqel_Man* man = id >= 0 ? RunnerInView(id) : nullptr;
   if (!man) return;
   uint8_t tableSpeed = 0;
   for (int n = 1; n <= THorseRace::kRunners; ++n)
-    if (qel_HorseRace.FEntries[static_cast<size_t>(n)].RunnerId == id) {
-      tableSpeed = qel_HorseRace.FEntries[static_cast<size_t>(n)].Speed;
+    if (role.FRaceRunners[static_cast<size_t>(n)].Id == id) {
+      tableSpeed = role.FRaceRunners[static_cast<size_t>(n)].Speed;
       break;
     }
   if (IsOwnMan(man)) {
-    const std::string name = qel_Role1 ? qel_Role1->GetName() : std::string();
+    const std::string name = role.GetName();
     if (speed > tableSpeed) {
-      qel_HorseRace.FSprinting = 1;
+      role.FRaceSprint = 1;
       qel_HorseRace.FSprintValue = 0;
       RaceNotice(name + RaceGbk("加速冲刺"));
     } else {
-      qel_HorseRace.FSprinting = 0;
+      role.FRaceSprint = 0;
       RaceNotice(name + RaceGbk("恢复一般速度"));
     }
   }
@@ -157,9 +159,14 @@ void HandleHorseRace(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case kSubRaceByte:
       if (body.AtEnd()) return;
       qel_HorseRace.FRaceByte = body.ReadByte();
-      qel_HorseRace.FRaceRunning = 1;
       qel_HorseRace.FRaceFlag1 = qel_HorseRace.FRaceFlag2 = 1;
-      qel_HorseRace.FSprinting = 0;
+      // The start: the race byte is the own role's route, whose markers the
+      // map then shows, and the computer's horses run off the start line.
+      if (qel_Role1) {
+        qel_Role1->FRaceRoute = qel_HorseRace.FRaceByte;
+        qel_Role1->FRaceJoined = qel_Role1->FRaceStarted = 1;
+        qel_Role1->FRaceSprint = 0;
+      }
       return;
     case kSubSpeed:
       return SpeedChange(body);

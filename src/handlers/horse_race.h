@@ -3,19 +3,15 @@
 // runners, players and NPC horses, whose speeds and ranks the server sends;
 // speed changes, step targets, the leaders, and the notices that an event
 // cannot be started or joined yet with the time it opens next.
-#include <array>
 #include <cstdint>
 #include <string>
 
 class TClientRegistry;
 
-struct THorseRaceEntry {
-  int32_t RunnerId = 0;
-  uint8_t Speed = 0;
-  uint8_t Rank = 0;  // 0 for the leader
-};
-
-// The own character's race table and race state, kept for the game stage.
+// The race state the own role has no field of its own for, kept for the
+// game stage. The race table (`Tqel_Role::FRaceRunners`) and the running
+// and sprinting flags (`FRaceJoined`, `FRaceSprint`) are the own role's,
+// where the map's race markers and the start line read them.
 struct THorseRace {
   static constexpr int kRunners = 7;
   // A runner id from here on is an NPC horse; the table keeps one of two
@@ -23,13 +19,10 @@ struct THorseRace {
   static constexpr int32_t kFirstNpcHorse = 100000000;
   static constexpr int32_t kOddNpcHorse = 100020708, kEvenNpcHorse = 100020709;
 
-  std::array<THorseRaceEntry, kRunners + 1> FEntries{};  // 1..7
   uint8_t FSprintValue = 0;
   uint8_t FRaceByte = 0;
-  uint8_t FRaceRunning = 0;
   uint8_t FRunnersPending = 0;  // cleared by the runners message
   uint8_t FRaceFlag1 = 0, FRaceFlag2 = 0;
-  uint8_t FSprinting = 0;
 };
 
 extern THorseRace qel_HorseRace;

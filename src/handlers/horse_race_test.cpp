@@ -63,19 +63,19 @@ class HorseRace : public GameStageFixture {
 TEST_F(HorseRace, TheRunnersFillTheTableAndTheFeeIsTakenOnlyFromThreeHundred) {
   qel_Role1->FMoney = 300;
   Race(81, SevenRunners());
-  const THorseRace& race = qel_HorseRace;
-  const std::vector<THorseRaceEntry> expected = {
+  const auto& race = qel_Role1->FRaceRunners;
+  const std::vector<Tqel_Role::RaceRunner> expected = {
       {kOwnId, 5, 0},           {kRider, 9, 1},           {0, 0, 0},
       {100020709, 4, 3},        {100020708, 3, 4},        {100020709, 2, 5},
       {100020708, 1, 6},
   };
   for (size_t n = 1; n <= 7; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(race.FEntries[n].RunnerId, expected[n - 1].RunnerId);
-    EXPECT_EQ(race.FEntries[n].Speed, expected[n - 1].Speed);
-    EXPECT_EQ(race.FEntries[n].Rank, expected[n - 1].Rank);
+    EXPECT_EQ(race[n].Id, expected[n - 1].Id);
+    EXPECT_EQ(race[n].Speed, expected[n - 1].Speed);
+    EXPECT_EQ(race[n].Rank, expected[n - 1].Rank);
   }
-  EXPECT_EQ(race.FRaceRunning, 1);
+  EXPECT_EQ(qel_Role1->FRaceJoined, 1);
   EXPECT_EQ(rider_->GetMoveSpeed(), 14 * 9 - 20) << "the rider runs at his race speed";
   EXPECT_EQ(qel_Role1->FMoney, 0u);
   qel_Role1->FMoney = 250;
@@ -90,12 +90,12 @@ TEST_F(HorseRace, ABadRunnerRecordEndsTheTableWhereItStands) {
       Runner(kRider, 9, 2) + Runner(kNpcHorse, 4, 2).substr(0, 5),
   };
   for (const std::string& body : cases) {
-    qel_HorseRace = THorseRace{};
+    qel_Role1->FRaceRunners = {};
     qel_Role1->FMoney = 1000;
     Race(81, body);
-    EXPECT_EQ(qel_HorseRace.FEntries[1].RunnerId, kRider);
-    EXPECT_EQ(qel_HorseRace.FEntries[2].RunnerId, 0);
-    EXPECT_EQ(qel_HorseRace.FEntries[3].RunnerId, 0);
+    EXPECT_EQ(qel_Role1->FRaceRunners[1].Id, kRider);
+    EXPECT_EQ(qel_Role1->FRaceRunners[2].Id, 0);
+    EXPECT_EQ(qel_Role1->FRaceRunners[3].Id, 0);
     EXPECT_EQ(qel_Role1->FMoney, 1000u) << "no fee for a table cut short";
   }
 }
@@ -122,12 +122,12 @@ TEST_F(HorseRace, TheOwnRunnerSprintsOnlyAboveHisTableSpeed) {
     SCOPED_TRACE(testing::Message() << c.id << " at " << int{c.speed});
     Race(84, Bytes().u32(static_cast<uint32_t>(c.id)).u8(c.speed).s);
     EXPECT_EQ(TakeNotices(), c.notices);
-    EXPECT_EQ(qel_HorseRace.FSprinting, c.sprinting);
+    EXPECT_EQ(qel_Role1->FRaceSprint, c.sprinting);
   }
   EXPECT_EQ(qel_HorseRace.FSprintValue, 0) << "a sprint spends the sprint value";
   EXPECT_EQ(qel_Mans->MyRole->GetMoveSpeed(), 14 * 4 - 20);
   EXPECT_EQ(rider_->GetMoveSpeed(), 14 * 12 - 20);
-  EXPECT_EQ(qel_HorseRace.FEntries[2].Speed, 9) << "the table keeps the race speed";
+  EXPECT_EQ(qel_Role1->FRaceRunners[2].Speed, 9) << "the table keeps the race speed";
 }
 
 TEST_F(HorseRace, TheLeadersNamePlayersAndNpcRolesAndTheOwnRank) {
@@ -164,13 +164,25 @@ TEST_F(HorseRace, OnlyAnotherPlayersRunnerInViewStepsTowardsTheTarget) {
   EXPECT_EQ(rider_->FTargetY, 300);
 }
 
-TEST_F(HorseRace, ARaceStartSetsTheRaceFlags) {
+// The own role's race state is what the map reads: the race place of map
+// 6457 takes ground clicks once the runners are lined up, the start gives
+// the route whose markers show and lets the computer's horses run off.
+TEST_F(HorseRace, TheRunnersAndTheStartSetTheOwnRolesRaceState) {
+  EXPECT_FALSE(stage_->RacePlaceFlag()) << "no race yet: the race place takes no click";
+  Race(81, SevenRunners());
+  EXPECT_TRUE(stage_->RacePlaceFlag());
+  EXPECT_EQ(qel_Role1->FRaceStarted, 0) << "lined up, standing";
+  qel_Role1->FRaceSprint = 1;
   Race(83, Bytes().u8(2).s);
   EXPECT_EQ(qel_HorseRace.FRaceByte, 2);
-  EXPECT_EQ(qel_HorseRace.FRaceRunning, 1);
   EXPECT_EQ(qel_HorseRace.FRaceFlag1, 1);
   EXPECT_EQ(qel_HorseRace.FRaceFlag2, 1);
-  EXPECT_EQ(qel_HorseRace.FSprinting, 0);
+  EXPECT_EQ(qel_Role1->FRaceRoute, 2);
+  EXPECT_EQ(qel_Role1->FRaceJoined, 1);
+  EXPECT_EQ(qel_Role1->FRaceStarted, 1);
+  EXPECT_EQ(qel_Role1->FRaceSprint, 0);
+  Race(83, "");
+  EXPECT_EQ(qel_Role1->FRaceRoute, 2) << "an empty start changes nothing";
 }
 
 TEST_F(HorseRace, AnEventNotOpenYetTellsWhenItOpensNext) {

@@ -11,6 +11,7 @@
 #include "windows/chat/note_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ TEST_F(RaceCues, TheRaceRunsWithTheOwnRiderSprintingInTheLead) {
   qel_Mans->MyRole->FRoleID = kOwnId;
   qel_Mans->MyRole->SetName("Me");
   Play(testserver::TEventBattleCue::HorseRace);
-  EXPECT_EQ(qel_HorseRace.FEntries[1].RunnerId, kOwnId);
-  EXPECT_EQ(qel_HorseRace.FEntries[1].Rank, 0);
-  EXPECT_EQ(qel_HorseRace.FEntries[7].RunnerId, THorseRace::kOddNpcHorse);
-  EXPECT_EQ(qel_HorseRace.FSprinting, 1);
+  EXPECT_EQ(qel_Role1->FRaceRunners[1].Id, kOwnId);
+  EXPECT_EQ(qel_Role1->FRaceRunners[1].Rank, 0);
+  EXPECT_EQ(qel_Role1->FRaceRunners[7].Id, THorseRace::kOddNpcHorse);
+  EXPECT_EQ(qel_Role1->FRaceSprint, 1);
   const std::vector<std::string> notices = Notices();
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_EQ(notices[0], "Me" + Gbk("加速冲刺"));

@@ -790,7 +790,8 @@ class Tqel_Role {
   // computer-controlled runner whose sprite is the id less 100,000,000.
   struct RaceRunner {
     int32_t Id = 0;
-    uint8_t A = 0, B = 0;
+    uint8_t Speed = 0;
+    uint8_t Rank = 0;  // 0 for the leader
   };
   std::array<RaceRunner, 8> FRaceRunners{};
   uint8_t FFeatureBlock204[204] = {};

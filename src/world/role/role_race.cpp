@@ -63,8 +63,8 @@ void Tqel_Role::DrawRaceCheckpoint(int32_t camX, int32_t camY) {
     FRaceFrame2 = FRaceFrame2 >= 1 ? 0 : 1;
     FRaceMarkerTime = static_cast<int32_t>(qel_NowTime);
   }
-  // SEAM: the route and the runners are set by the horse race messages (169 sub-codes 81..86),
-  // not registered yet.
+  // The route comes with the race's start (169 sub-code 83), the
+  // checkpoint with the walk answers.
   if (FRaceRoute < 1 || FRaceRoute > kRaceRoutes || FRaceCheckpoint < 1 ||
       FRaceCheckpoint > kRaceCheckpoints)
     return;
@@ -87,8 +87,6 @@ void Tqel_Role::DrawRaceRunners(int32_t camX, int32_t camY) {
   const bool running = FRaceStarted == 1 && FRaceStartOffset <= kRunOffsetLimit;
   if (!standing && !running) return;
   for (int k = 1; k <= kRaceRunners; ++k) {
-    // SEAM: the runners are set by the horse race's runners message (169 sub-code 81), not
-    // registered yet.
     const int32_t id = FRaceRunners[static_cast<size_t>(k)].Id;
     if (id <= kComputerRunnerFloor || !qel_MainRole) continue;
     const int32_t sprite = id - kComputerRunnerFloor;
