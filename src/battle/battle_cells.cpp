@@ -85,10 +85,11 @@ void TZarn_Fight::UpdateCellPresence(int major, int minor, int side) {
   if (!CellIndexValid(major, minor)) return;
   BattleCell& c = Cell(major, minor);
   int total = 0;
-  for (int s = 0; s <= FHighestSide && s < kBattleSides; ++s) total += Presence(major, minor, s);
+  const TZarn_Fight& self = *this;  // reading makes no plane
+  for (int s = 0; s <= FHighestSide && s < kBattleSides; ++s) total += self.Presence(major, minor, s);
   total = std::min(total, 65535);
   c.PresenceTotal = static_cast<uint16_t>(total);
-  const int own = side >= 0 && side < kBattleSides ? Presence(major, minor, side) : 0;
+  const int own = side >= 0 && side < kBattleSides ? self.Presence(major, minor, side) : 0;
   const int others = std::max(0, total - own);
   c.PresenceOthers = static_cast<uint16_t>(others);
   c.MoveSteps = static_cast<uint16_t>(std::min(65535, c.MoveSteps + others));

@@ -115,10 +115,13 @@ class TZarn_Fight : public TBattleStateService {
   const AreaCell& Area(int major, int minor) const { return FAreaGrid[major][minor]; }
   // The presence counter of a side on a cell (the same grid as Cell).
   uint16_t& Presence(int major, int minor, int side) {
-    return FPresence[static_cast<size_t>(side)][static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+    std::unique_ptr<TPresencePlane>& plane = FPresence[static_cast<size_t>(side)];
+    if (!plane) plane = std::make_unique<TPresencePlane>();
+    return (*plane)[static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
   }
   uint16_t Presence(int major, int minor, int side) const {
-    return FPresence[static_cast<size_t>(side)][static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+    const std::unique_ptr<TPresencePlane>& plane = FPresence[static_cast<size_t>(side)];
+    return plane ? (*plane)[static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)] : 0;
   }
 
   // --- cell marks, the fallen-unit ring, look-ups (battle_marks.cpp)
@@ -629,8 +632,11 @@ class TZarn_Fight : public TBattleStateService {
     std::array<uint8_t, kCells> Cost{};
   } FFieldScratch;
   // One plane of presence counters a side; a unit's side is a byte, so
-  // every value it can take has a plane.
-  std::array<std::array<uint16_t, kBattleGridStride * kBattleGridStride>, 256> FPresence{};
+  // every value it can take may have a plane. A plane is made when a unit
+  // of its side first touches the grid: a battle has a few sides, and the
+  // 256 planes together would take 32 MB.
+  using TPresencePlane = std::array<uint16_t, kBattleGridStride * kBattleGridStride>;
+  std::array<std::unique_ptr<TPresencePlane>, 256> FPresence{};
 
   int32_t FFrameTotal = 0;
   // The three lists of cell marks (lists 1..3 at 0..2).

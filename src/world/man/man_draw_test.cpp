@@ -202,28 +202,33 @@ TEST_F(ManDraw, MarksEmotesAndFightMarksRunOutOnTheClock) {
 }
 
 TEST_F(ManDraw, TheSharedPicturesAreReadWithTheList) {
-  const TManPictures& p = *mans_->FPictures;
+  TManPictures& p = *mans_->FPictures;
   EXPECT_NE(p.FKing[1].FPixels, nullptr);
   EXPECT_NE(p.FTenth[5].FPixels, nullptr);
   EXPECT_TRUE(p.FGuardians[0].FTransparent);
   EXPECT_NE(p.FFlashes[13].FPixels, nullptr);  // "623"
-  EXPECT_NE(p.FMartialArts[0].FPixels, nullptr);
-  EXPECT_EQ(p.FSectTitles[2].FPixels, nullptr);  // the three empty places
-  EXPECT_NE(p.FSectTitles[3].FPixels, nullptr);
-  EXPECT_EQ(p.FFlashEffects[1].FrameCount, 24);
-  EXPECT_EQ(p.FFlashEffects[1].FrameWidth, 320);
-  EXPECT_EQ(p.FFlashEffects[4].FrameCount, 8);
-  EXPECT_EQ(p.FFlashEffects[7].FrameCount, 13);
-  EXPECT_EQ(p.FFlashEffects[7].Kind, 2);
-  EXPECT_EQ(p.FFlashEffects[7].FrameHeight, 150);
-  EXPECT_EQ(p.FFlashEffects[7].FrameDelay, 100);
   EXPECT_EQ(p.FHighlight.Pixel(15, 15), 520);
+  // The large strips wait for their first use, each group read once.
+  const int32_t reads = p.FLoadCount;
+  EXPECT_NE(p.MartialArt(0).FPixels, nullptr);
+  EXPECT_EQ(p.SectTitle(2).FPixels, nullptr);  // the three empty places
+  EXPECT_NE(p.SectTitle(3).FPixels, nullptr);
+  EXPECT_EQ(p.FLoadCount, reads + 1);
+  EXPECT_EQ(p.Flash(1).FrameCount, 24);
+  EXPECT_EQ(p.Flash(1).FrameWidth, 320);
+  EXPECT_EQ(p.Flash(4).FrameCount, 8);
+  EXPECT_EQ(p.Flash(7).FrameCount, 13);
+  EXPECT_EQ(p.Flash(7).Kind, 2);
+  EXPECT_EQ(p.Flash(7).FrameHeight, 150);
+  EXPECT_EQ(p.Flash(7).FrameDelay, 100);
+  EXPECT_EQ(p.Flash(8).FrameCount, 0) << "past the seven: the empty record";
+  EXPECT_EQ(p.FLoadCount, reads + 2);
   // Without the archives every picture stays empty and nothing fails.
   testsupport::TempDir empty;
   testsupport::UseDataFolder(empty);
   TManPictures none;
   EXPECT_EQ(none.FKing[0].FPixels, nullptr);
-  EXPECT_EQ(none.FFlashEffects[1].FrameCount, 0);
+  EXPECT_EQ(none.Flash(1).FrameCount, 0);
   none.LoadMarkC();
   EXPECT_EQ(none.MarkC().FPixels, nullptr);
 }

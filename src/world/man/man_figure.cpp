@@ -206,7 +206,7 @@ void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_
 void Tqel_Man::DrawFigureOverlays(int32_t sx, int32_t sy, bool scene) {
   namespace op = overlay_pictures;
   if (!qel_Mans || !qel_Mans->FPictures) return;
-  const TManPictures& pictures = *qel_Mans->FPictures;
+  TManPictures& pictures = *qel_Mans->FPictures;
   auto add = [&](const TOverlayPictureChoice& choice, int32_t dx, int32_t dy, int32_t frame) {
     if (const Tqel_Mem8bit* pic = pictures.OverlayPicture(choice))
       AddOverlayFrame(*pic, sx + dx, sy + dy, choice.W, choice.H, frame, TStripLayout::Down);
@@ -230,7 +230,7 @@ void Tqel_Man::DrawFigureOverlays(int32_t sx, int32_t sy, bool scene) {
   if (HasSectTitlePicture(*this)) {
     const int kind = SectTitleKind(*this);
     const int32_t side = kind == 7 ? 210 : 200;
-    AddOverlayFrame(pictures.FSectTitles[static_cast<size_t>(kind - 1)], sx - 102, sy - 137, side,
+    AddOverlayFrame(pictures.SectTitle(static_cast<size_t>(kind - 1)), sx - 102, sy - 137, side,
                     side, FFrameTable[static_cast<size_t>(kind)], TStripLayout::Down);
   }
   if (qel_Players) {

@@ -249,7 +249,7 @@ void Tqel_Man::DrawFlashSlots(int32_t px, int32_t py, int32_t viewX, int32_t vie
     // Slot 1's picture covers the middle slots: the first of them that is
     // on ends the drawing.
     if (FExtra[1].Active && n >= 2 && n <= 6) break;
-    const TManPictures::FlashEffect& effect = pictures->FFlashEffects[n];
+    const TManPictures::FlashEffect& effect = pictures->Flash(n);
     const int32_t w = effect.FrameWidth, h = effect.FrameHeight;
     int32_t x = (kind == 2 ? viewX : px) - w / 2;
     int32_t y = (kind == 2 ? viewY : py) - h / 2 - 54;
@@ -267,7 +267,7 @@ void Tqel_Man::StepFlashSlots() {
   for (size_t n = 1; n <= 7; ++n) {
     TManFlashSlot& slot = FExtra[n];
     if (!slot.Active) continue;
-    const TManPictures::FlashEffect& effect = pictures->FFlashEffects[n];
+    const TManPictures::FlashEffect& effect = pictures->Flash(n);
     if (effect.FrameDelay >= 0 && now - slot.Time <= static_cast<uint32_t>(effect.FrameDelay))
       continue;
     slot.Time = now;

@@ -131,29 +131,6 @@ TManPictures::TManPictures() {
       KeyOnZero(FFlashes[i]);
     }
   }
-  LoadAll("pic\\KongFu.mrg", std::array<const char*, 1>{"076"}, FMartialArts.data(), false);
-  {
-    std::unique_ptr<Tqel_MrgFile> own;
-    Tqel_MrgFile* archive = SharedOrOwnArchive("pic\\KongFu3.mrg", own);
-    for (size_t i = 0; i < kKongFu3Arts.size(); ++i)
-      if (archive) LoadPalettePicture(*archive, kKongFu3Arts[i], FMartialArts[i + 1]);
-    for (size_t i = 0; i < kSectTitleEntries.size(); ++i)
-      if (archive && *kSectTitleEntries[i] != '\0')
-        LoadPalettePicture(*archive, kSectTitleEntries[i], FSectTitles[i]);
-  }
-  {
-    std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent("pic\\HobbFlash01.mrg");
-    for (size_t i = 0; i < kFlashEffectEntries.size(); ++i) {
-      FlashEffect& e = FFlashEffects[i + 1];
-      if (!archive || !LoadPalettePicture(*archive, kFlashEffectEntries[i], e.Picture)) continue;
-      KeyOnZero(e.Picture);
-      const bool last = i + 1 == kFlashEffectEntries.size();
-      e.Kind = last ? 2 : 1;
-      e.FrameWidth = e.FrameHeight = last ? 150 : 320;
-      e.FrameDelay = 100;
-      e.FrameCount = i == 0 ? 24 : last ? 13 : 8;
-    }
-  }
   FHighlight.SetSize(16, 16);
   std::fill_n(FHighlight.FPixels, 16 * 16, kHighlightColour);
 }
@@ -197,6 +174,53 @@ void TManPictures::LoadMarkC() {
   FMarkCLoaded = true;
   ++FLoadCount;
   LoadKeyed(kMarkCArchive, kMarkCEntry, FMarkC);
+}
+
+void TManPictures::LoadKongFu3() {
+  if (FKongFu3Loaded) return;
+  FKongFu3Loaded = true;
+  ++FLoadCount;
+  LoadAll("pic\\KongFu.mrg", std::array<const char*, 1>{"076"}, FMartialArts.data(), false);
+  std::unique_ptr<Tqel_MrgFile> own;
+  Tqel_MrgFile* archive = SharedOrOwnArchive("pic\\KongFu3.mrg", own);
+  for (size_t i = 0; i < kKongFu3Arts.size(); ++i)
+    if (archive) LoadPalettePicture(*archive, kKongFu3Arts[i], FMartialArts[i + 1]);
+  for (size_t i = 0; i < kSectTitleEntries.size(); ++i)
+    if (archive && *kSectTitleEntries[i] != '\0')
+      LoadPalettePicture(*archive, kSectTitleEntries[i], FSectTitles[i]);
+}
+
+void TManPictures::LoadFlashEffects() {
+  if (FFlashEffectsLoaded) return;
+  FFlashEffectsLoaded = true;
+  ++FLoadCount;
+  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent("pic\\HobbFlash01.mrg");
+  for (size_t i = 0; i < kFlashEffectEntries.size(); ++i) {
+    FlashEffect& e = FFlashEffects[i + 1];
+    if (!archive || !LoadPalettePicture(*archive, kFlashEffectEntries[i], e.Picture)) continue;
+    KeyOnZero(e.Picture);
+    const bool last = i + 1 == kFlashEffectEntries.size();
+    e.Kind = last ? 2 : 1;
+    e.FrameWidth = e.FrameHeight = last ? 150 : 320;
+    e.FrameDelay = 100;
+    e.FrameCount = i == 0 ? 24 : last ? 13 : 8;
+  }
+}
+
+const Tqel_Mem8bit& TManPictures::MartialArt(size_t i) {
+  LoadKongFu3();
+  return FMartialArts[std::min(i, FMartialArts.size() - 1)];
+}
+
+const Tqel_Mem8bit& TManPictures::SectTitle(size_t i) {
+  LoadKongFu3();
+  // Past the table the first, empty place answers: it draws nothing.
+  return FSectTitles[i < FSectTitles.size() ? i : 0];
+}
+
+const TManPictures::FlashEffect& TManPictures::Flash(size_t n) {
+  LoadFlashEffects();
+  return FFlashEffects[n < FFlashEffects.size() ? n : 0];
 }
 
 const Tqel_Mem8bit* TManPictures::MarkA(int style) const {

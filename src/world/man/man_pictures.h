@@ -36,10 +36,18 @@ class TManPictures {
   std::array<Tqel_Mem8bit, 6> FTenth;        // "1".."6"
   std::array<Tqel_Mem8bit, 6> FGuardians;    // "God_bmp1".."God_bmp6"
   std::array<Tqel_Mem8bit, 14> FFlashes;     // "610".."623"
-  std::array<Tqel_Mem8bit, 6> FMartialArts;  // "076"; "217", "238", "217", "218", "184"
-  std::array<Tqel_Mem8bit, 10> FSectTitles;  // three empty, then kinds 4..10
-  std::array<FlashEffect, 8> FFlashEffects;  // 1..7
   Tqel_PlainPic FHighlight;                  // 16 x 16 of colour 520
+
+  // The large strips few men show are read on first use, each group from
+  // its archive at once: the sect titles and the flash effects alone hold
+  // about 24 MB of pixels, which most sessions never draw, and reading them
+  // when the list is made stalled the frame that enters the game.
+  // The martial-art pictures: "076"; "217", "238", "217", "218", "184".
+  const Tqel_Mem8bit& MartialArt(size_t i);
+  // Sect title strips 0..9 (the first three empty, then kinds 4..10).
+  const Tqel_Mem8bit& SectTitle(size_t i);
+  // Flash effects 1..7 (record 0 stays empty).
+  const FlashEffect& Flash(size_t n);
 
   // The shared picture an overlay choice names; null for an index outside
   // its group.
@@ -69,6 +77,12 @@ class TManPictures {
   std::array<int32_t, 16> FStateIconPics{};
   int32_t FTopOrgPic = -1;
   bool FMarkALoaded = false, FMarkBLoaded = false, FMarkCLoaded = false;
+  bool FKongFu3Loaded = false, FFlashEffectsLoaded = false;
+  void LoadKongFu3();
+  void LoadFlashEffects();
+  std::array<Tqel_Mem8bit, 6> FMartialArts;
+  std::array<Tqel_Mem8bit, 10> FSectTitles;
+  std::array<FlashEffect, 8> FFlashEffects;
   std::array<Tqel_Mem8bit, 2> FMarkA;
   std::array<Tqel_Mem8bit, 4> FMarkB;
   Tqel_Mem8bit FMarkC;
