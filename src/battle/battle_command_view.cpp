@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_hero.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
@@ -87,6 +88,7 @@ static void ButtonFace(const TableStructure& b, int index, int32_t& x, int32_t& 
 void TZarn::DrawCommandButtons(Tqel_PlainPic& target) {
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
+  if (HeroHudTakesCommands(f.FBattleType)) return;
   const bool menu = f.FCurrentCommand.Enabled != 0;
   for (int i = 1; i < kBattleCommandSlots; ++i) {
     const TableStructure& b = f.FCommands[i];

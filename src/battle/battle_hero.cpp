@@ -20,6 +20,10 @@
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
 TBattleHeroCommand qel_BattleHeroCommand;
 
+bool HeroHudTakesCommands(int battleType) {
+  return battleType == 19 && qel_BattleHeroHud != nullptr;
+}
+
 bool IsHeroHudKey(uint16_t key) {
   switch (key) {
     case 'A': case 'B': case 'D': case 'F': case 'G': case 'I': case 'O': case 'S': case 'W':

@@ -50,6 +50,12 @@ bool IsHeroHudKey(uint16_t key);
 // The installed HUD; null while none exists.
 extern TBattleHeroHud* qel_BattleHeroHud;
 
+// A hero battle is commanded from its HUD's four buttons: while the HUD
+// exists the battle's own row of command buttons is neither drawn nor hit
+// (it would lie over the grid above the HUD, and a click on a hidden
+// button would run a command the HUD did not choose).
+bool HeroHudTakesCommands(int battleType);
+
 // The command the hero battle's HUD hands over each frame: the action code
 // (art id x 100 + 1, or the plain attack), its range shape (1, 4 or 8), its
 // range in cells, its cast value (the radius of the area it strikes),

@@ -186,6 +186,7 @@ bool TZarn_Fight::IsMouseOnButton(int b) const {
 }
 
 int TZarn_Fight::ButtonUnderMouse() const {
+  if (HeroHudTakesCommands(FBattleType)) return 0;
   for (int b = 1; b < kBattleCommandSlots; ++b)
     if (FCommands[b].Enabled && IsMouseOnButton(b)) return b;
   return 0;

@@ -17,6 +17,7 @@
 #include "foundation/tables/npc_table.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/sprites/figure_rules.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
@@ -265,7 +266,9 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   if (qel_MainRole) {
     int32_t figure = 0;
     if (table == 1 && u.LookMode != 1) {
-      if (index == 0) {
+      // A hero of the team hero battle wears its hero's figure, which its
+      // participant record gives every hero unit, the own one too.
+      if (index == 0 || f.FBattleType == 19) {
         figure = u.Figure1;
       } else if (qel_Mans) {
         const int slot = qel_Mans->IndexOfMan(u.ID);
@@ -273,11 +276,23 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
           figure = man->GetBodyFigure();
       }
     }
-    if (figure != 0) {
+    // A hero's figure is a creature sprite, not a man's: it is drawn as one
+    // when an archive holds it, and as the marker below when none does
+    // (drawing it as a man would draw nothing and leave the name alone).
+    int32_t heroSprite = -1;
+    if (figure != 0 && !IsDrawableFigure(figure)) {
+      qel_MainRole->GetCreatureSprite(figure, kStandingPose, direction, heroSprite);
+      if (heroSprite < 0) qel_MainRole->GetCreatureSprite(figure, 1, direction, heroSprite);
+    }
+    if (figure != 0 && IsDrawableFigure(figure)) {
       std::array<uint16_t, 3> parts{0, 0, 0};
       qel_MainRole->DrawRole(x, y, &u, figure, 2, direction, 0, parts, target, 0, 0, 1, 1, 0, 0, 0);
       drawn = true;
-    } else if (u.Kind > 0 && u.Kind <= 65535) {
+    } else if (heroSprite >= 0) {
+      qel_MainRole->DrawNpc(x, y, &u, figure, kStandingPose, direction, 0, target, 0, 0, 1, 1, 0,
+                            0);
+      drawn = true;
+    } else if (figure == 0 && u.Kind > 0 && u.Kind <= 65535) {
       if (const NpcRecord* npc = FindNpc(static_cast<uint16_t>(u.Kind)); npc && npc->FigureCode) {
         // The large bodies are hit where the pose on screen puts them.
         const int32_t pose = kStandingPose;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_area_entry.h"
+#include "battle/battle_hero.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "battle/kimage.h"
@@ -111,6 +112,37 @@ TEST_F(BattleViewTest, UnitsAreDrawnFromBackToFront) {
   F().FSide2Units[0].Hidden = 1;
   Zarn().DrawView(frame_);
   EXPECT_NE(At(100, 30), side2) << "a hidden unit is not drawn";
+}
+
+TEST_F(BattleViewTest, AHeroBattlesHudTakesThePlaceOfTheCommandRow) {
+  // One usable command button, its face centred on (44, 144), with the
+  // mouse on it: drawn and hit in an ordinary battle; in a hero battle
+  // whose HUD exists neither, and without the HUD the row is back.
+  TableStructure& b = F().FCommands[1];
+  b.Caption.Assign("W");
+  b.X = 20;
+  b.Y = 120;
+  b.Enabled = 1;
+  F().FCurrentCommand.Enabled = 1;
+  F().FMouseX = 44;
+  F().FMouseY = 144;
+  struct : TBattleHeroHud {
+  } hud;
+  TBattleHeroHud* const saved = qel_BattleHeroHud;
+  struct Case {
+    uint8_t type;
+    bool hud;
+    bool row;
+  };
+  for (const Case c : {Case{0, false, true}, Case{19, true, false}, Case{19, false, true},
+                       Case{9, true, true}}) {
+    F().FBattleType = c.type;
+    qel_BattleHeroHud = c.hud ? &hud : nullptr;
+    Zarn().DrawView(frame_);
+    EXPECT_EQ(At(44, 144) == 0xA304, c.row) << int{c.type} << " " << c.hud;
+    EXPECT_EQ(F().ButtonUnderMouse(), c.row ? 1 : 0) << int{c.type} << " " << c.hud;
+  }
+  qel_BattleHeroHud = saved;
 }
 
 TEST_F(BattleViewTest, FormationCellsShowInTheirSidesColour) {

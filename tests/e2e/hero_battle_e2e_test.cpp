@@ -1,7 +1,8 @@
 // The team hero battle in the real program, headless against the test
 // server: the own man is taken to the first hero-battle map and the
 // server's message 252 starts the battle; the battle bar shows the own
-// hero's bars under the grid, the O key opens its ability menu and a click
+// hero's bars under the grid, with no battle command row over it and the
+// own hero seen under its name, the O key opens its ability menu and a click
 // on the first skill learns it (0xD1 0x0B 1), the attack button and the
 // cell of the creature beside the own hero strike it (order 215), the move
 // button and a grid cell walk the own hero there (order 211, and its new
@@ -122,10 +123,35 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   EXPECT_FALSE(Near(BmpPixel(bar, 18 + 130, 520), 220, 200, 60));
   const Rgb qi = BmpPixel(bar, 20, 548);
   EXPECT_TRUE(Near(qi, 200, 40, 40)) << qi.r << "," << qi.g << "," << qi.b;
+  // The hero is commanded from the bar's four buttons: the battle's own
+  // row of command buttons (their grey faces, 0x630C, some thirty
+  // thousand pixels over the grid) is not drawn above it.
+  const std::string moved = ReadAll(dir.path() / "hero-moved.bmp");
+  for (const std::string* shot : {&bar, &moved})
+    EXPECT_LT(CountNearColour(*shot, 0, 0, 800, 444, 98, 97, 98, 3), 1000);
+  // The own hero is seen where it stands, its name over it, before and
+  // after its walk up the screen: the camera keeps it at x 448, its feet
+  // at y 306 on its first cell and at 258 on the new one. (Its hero's
+  // figure is in no sample archive, so it stands as its side's marker.)
+  auto ownHero = [](const std::string& shot, int feet) {
+    const int marker = CountNearColour(shot, 440, feet - 40, 457, feet + 1, 0, 157, 255, 8);
+    int name = 0;
+    for (int y = feet - 112; y < feet - 94; ++y)
+      for (int x = 410; x < 490; ++x) {
+        const Rgb p = BmpPixel(shot, x, y);
+        name += std::min({p.r, p.g, p.b}) > 235;
+      }
+    return std::pair{marker, name};
+  };
+  for (const auto& [shot, feet] : {std::pair{&bar, 306}, std::pair{&moved, 258}}) {
+    const auto [marker, name] = ownHero(*shot, feet);
+    EXPECT_GT(marker, 600) << feet;
+    EXPECT_GT(name, 100) << feet;
+  }
+  EXPECT_LT(ownHero(moved, 306).first, 100);
   // The skill's hint above the bar, in its green, where the moved hero's
   // shot has none.
   const std::string hint = ReadAll(dir.path() / "hero-hint.bmp");
-  const std::string moved = ReadAll(dir.path() / "hero-moved.bmp");
   ASSERT_FALSE(hint.empty());
   auto hintGreen = [](const std::string& shot) {
     int n = 0;

@@ -150,6 +150,13 @@ TEST(LittleGhostE2E, TheItemNamesTheGhostItsWindowShowsTheHungerAndAFoodFeedsIt)
   EXPECT_TRUE(Bar(BmpPixel(fed, 370, 100)));
   EXPECT_FALSE(Bar(BmpPixel(fed, 371, 100)));
   EXPECT_FALSE(Bar(BmpPixel(end, 262, 100)));
+  // The figure of the growing stage (sprite 10551, the sample's cyan
+  // diamond of 28 x 28) stands on (540, 220) in its portrait frame in both
+  // shots, whatever frame of its eight the clock has reached; closed, it
+  // is gone with the window.
+  for (const std::string* shot : {&ghost, &fed})
+    EXPECT_GT(CountNearColour(*shot, 520, 130, 562, 176, 8, 252, 239, 20), 150);
+  EXPECT_EQ(CountNearColour(end, 520, 130, 562, 176, 8, 252, 239, 20), 0);
 }
 
 }  // namespace little_ghost_e2e

@@ -21,8 +21,12 @@ constexpr int32_t kSprites[] = {10692, 10694, 10695, 10696, 10697, 10772, 10773,
 
 // A standing shape: costumes are tall figures, layers and the companion
 // small diamonds, the special figure a wide blob; two frames a direction,
-// the second bobbing while it walks.
+// the second bobbing while it walks. The little ghost's window plays its
+// figure's eight frames in turn, so the ghost has eight, bobbing in both
+// actions.
 std::string OverlayEntry(int32_t sprite, int action) {
+  const bool ghost = sprite >= 10550 && sprite <= 10552;
+  const int perDirection = ghost ? 8 : 2;
   SpritePalette pal{};
   pal[1] = OverlaySpriteColour(sprite);
   pal[2] = Rgb565(20, 20, 20);
@@ -31,9 +35,9 @@ std::string OverlayEntry(int32_t sprite, int action) {
   const int w = costume ? 36 : special ? 56 : 28, h = costume ? 80 : special ? 48 : 28;
   std::vector<SpriteFrameSpec> frames;
   for (int d = 0; d < 8; ++d)
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < perDirection; ++k) {
       std::string px(static_cast<size_t>(w * h), '\0');
-      const int bob = action == 1 ? k % 2 : 0;
+      const int bob = action == 1 || ghost ? k % 2 : 0;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           const int dx = x - w / 2, dy = y - h / 2;
