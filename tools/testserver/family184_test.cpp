@@ -23,6 +23,8 @@ TEST(Family184Answers, TheCuesCarryTheQuizStartsAndTheTreasureSpot) {
       {TFamily184Cue::CheckIn, 184,
        "0D 51 45 30 30 30 31 32 33 34 35 53 50 52 49 4E 47 2D 4C 41 4E 54 45 52 4E 2D 32 30 32 36 "
        "21"},
+      // Item 58006 into the bags: code, value 0, grade 200, one.
+      {TFamily184Cue::RewardPackage, 119, "96 E2 00 00 C8 01"},
   };
   for (const Case& c : cases) {
     const auto m = testserver::Family184CueMessages(c.cue);
