@@ -4,6 +4,7 @@
 
 #include "platform/le_bytes.h"
 #include "sampledata/item_use_items_writer.h"
+#include "testserver/lanterns.h"
 
 namespace testserver {
 
@@ -73,6 +74,11 @@ TFamily184Messages Family184CueMessages(TFamily184Cue cue) {
       body.push_back(static_cast<char>(200));
       body.push_back(static_cast<char>(1));
       return {{119, body}};
+    case TFamily184Cue::TownLanterns: {
+      TFamily184Messages out;
+      for (std::string& lantern : TownLanternBodies()) out.emplace_back(kFamily184, std::move(lantern));
+      return out;
+    }
     case TFamily184Cue::CashGifts: {
       body.push_back(static_cast<char>(4));
       body.push_back(static_cast<char>(2));
@@ -97,7 +103,8 @@ bool TFamily184ShotCues::Parse(const std::string& option, const char* value) {
       {"--treasure-on-shot", TFamily184Cue::Treasure},
       {"--cash-gifts-on-shot", TFamily184Cue::CashGifts},
       {"--check-in-on-shot", TFamily184Cue::CheckIn},
-      {"--reward-package-on-shot", TFamily184Cue::RewardPackage}};
+      {"--reward-package-on-shot", TFamily184Cue::RewardPackage},
+      {"--town-lanterns-on-shot", TFamily184Cue::TownLanterns}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -109,7 +116,9 @@ const char* TFamily184ShotCues::Usage() {
          "  --cash-gifts-on-shot FILE  the player stands in the town and a cash-gift shower falls "
          "around once FILE exists\n"
          "  --check-in-on-shot FILE  the bonus window shows a check-in code once FILE exists\n"
-         "  --reward-package-on-shot FILE  a reward package for the role once FILE exists\n";
+         "  --reward-package-on-shot FILE  a reward package for the role once FILE exists\n"
+         "  --town-lanterns-on-shot FILE  the player stands at the town's entry, where three\n"
+         "                  townsfolk release sky lanterns, once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -5,7 +5,9 @@
 // let a cash-gift shower fall around the player (184 4) or hand out a
 // check-in code in the bonus window (184 13) or hand over a reward
 // package (119), whose use lists the packages to exchange it for; the
-// package chosen (152 100) is only logged.
+// package chosen (152 100) is only logged. The town's lantern cue puts
+// the player at the town's entry, where three townsfolk release their sky
+// lanterns (184 1).
 // The single-question quizzes' answers (152 93, 172, 178, 180) are judged
 // against the right position the cue sent and told back (184 97, 175,
 // 183, 185); the stitch quiz's result (148 14) and the dig (152 9) are only
@@ -48,7 +50,8 @@ enum class TFamily184Cue : uint8_t {
   Treasure,
   CashGifts,
   CheckIn,
-  RewardPackage
+  RewardPackage,
+  TownLanterns
 };
 TFamily184Messages Family184CueMessages(TFamily184Cue cue);
 

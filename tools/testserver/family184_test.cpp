@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bytes.h"
+#include "testserver/lanterns.h"
 
 namespace {
 
@@ -31,6 +32,15 @@ TEST(Family184Answers, TheCuesCarryTheQuizStartsAndTheTreasureSpot) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].first, c.code);
     EXPECT_EQ(Hex(m[0].second), c.body);
+  }
+  // The town's lanterns: one sky lantern message (184 1) for each of the
+  // three townsfolk.
+  const auto lanterns = testserver::Family184CueMessages(TFamily184Cue::TownLanterns);
+  ASSERT_EQ(lanterns.size(), testserver::TownLanterns().size());
+  for (const auto& [code, body] : lanterns) {
+    EXPECT_EQ(code, 184);
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(static_cast<uint8_t>(body[0]), 1);
   }
   // The shower: money (kind 2), nine 6-byte gifts around the spot.
   const auto shower = testserver::Family184CueMessages(TFamily184Cue::CashGifts);
