@@ -238,6 +238,20 @@ TEST_F(ItemClassActions, ARecycleIsAskedAboutAndSendsItsRecordsLeavingTheBagsToT
   EXPECT_EQ(Morv_Bonus1, nullptr);
 }
 
+TEST_F(ItemClassActions, TheShortcutLinePutsThatManyEntriesIntoTheShortcutSlots) {
+  for (auto& slot : qel_Role1->FShortcuts) slot = ShortcutSlot{};
+  DoubleClickFirstCell();
+  Choose(1);
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要放置「药」的物品到快捷列的数量(1..3)"));
+  Type(2);
+  int bound = 0;
+  for (const auto& slot : qel_Role1->FShortcuts) bound += slot.ItemCode == kHerb ? 1 : 0;
+  EXPECT_EQ(bound, 2);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[0]), kStateInShortcut);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[2]), 0) << "the third stays in the bag";
+}
+
 TEST_F(ItemClassActions, RefusalsNameTheirReasonAndCloseTheWindow) {
   struct Case {
     const char* what;
