@@ -31,6 +31,9 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   v.push_back(SampleItemSpec("二郎神像", kSampleGodAltar, 34, 100, 1, 200, "供奉守护神", "g4010"));
   // Kind 34 too: bag 4, after the altar.
   v.push_back(SampleItemSpec("天灯", kSampleLantern, 34, 100, 1, 200, "写上愿望送给朋友的天灯", "g4093"));
+  // Kind 34 too: bag 4, after the lantern.
+  v.push_back(SampleItemSpec("回馈宝盒", kSampleRewardPackage, 34, 100, 1, 200,
+                             "可兑换四种宝物之一", "g4010"));
   return v;
 }
 

@@ -28,6 +28,10 @@ constexpr uint16_t kSampleFlower = 40304;
 // The sky lantern "天灯": its use opens the sky-lantern window; the test
 // server hands it over for the demo's lantern steps.
 constexpr uint16_t kSampleLantern = 40497;
+// The reward package "回馈宝盒": its use opens the bonus window's list of
+// four packages to exchange it for; the test server hands it over for the
+// demo's bonus steps.
+constexpr uint16_t kSampleRewardPackage = 58006;
 
 // The smallest of the point-allocation pills, "武曲周天丹(小)", and the
 // altar item of the first sample guardian god (kind 1): their uses open the

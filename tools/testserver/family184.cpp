@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/le_bytes.h"
+#include "sampledata/item_use_items_writer.h"
+#include "testserver/lanterns.h"
 
 namespace testserver {
 
@@ -65,6 +67,18 @@ TFamily184Messages Family184CueMessages(TFamily184Cue cue) {
       body += kCheckInCode;
       body += kPassPhrase;
       return {{kFamily184, body}};
+    case TFamily184Cue::RewardPackage:
+      // Message 119: one package into the bags (code, value, grade, count).
+      lebytes::PutU16(body, sampledata::kSampleRewardPackage);
+      lebytes::PutU16(body, 0);
+      body.push_back(static_cast<char>(200));
+      body.push_back(static_cast<char>(1));
+      return {{119, body}};
+    case TFamily184Cue::TownLanterns: {
+      TFamily184Messages out;
+      for (std::string& lantern : TownLanternBodies()) out.emplace_back(kFamily184, std::move(lantern));
+      return out;
+    }
     case TFamily184Cue::CashGifts: {
       body.push_back(static_cast<char>(4));
       body.push_back(static_cast<char>(2));
@@ -88,7 +102,9 @@ bool TFamily184ShotCues::Parse(const std::string& option, const char* value) {
       {"--stitch-quiz-on-shot", TFamily184Cue::StitchQuiz},
       {"--treasure-on-shot", TFamily184Cue::Treasure},
       {"--cash-gifts-on-shot", TFamily184Cue::CashGifts},
-      {"--check-in-on-shot", TFamily184Cue::CheckIn}};
+      {"--check-in-on-shot", TFamily184Cue::CheckIn},
+      {"--reward-package-on-shot", TFamily184Cue::RewardPackage},
+      {"--town-lanterns-on-shot", TFamily184Cue::TownLanterns}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -99,7 +115,10 @@ const char* TFamily184ShotCues::Usage() {
          "  --treasure-on-shot FILE  a treasure prompt points at a sea spot once FILE exists\n"
          "  --cash-gifts-on-shot FILE  the player stands in the town and a cash-gift shower falls "
          "around once FILE exists\n"
-         "  --check-in-on-shot FILE  the bonus window shows a check-in code once FILE exists\n";
+         "  --check-in-on-shot FILE  the bonus window shows a check-in code once FILE exists\n"
+         "  --reward-package-on-shot FILE  a reward package for the role once FILE exists\n"
+         "  --town-lanterns-on-shot FILE  the player stands at the town's entry, where three\n"
+         "                  townsfolk release sky lanterns, once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -3,7 +3,11 @@
 // armed with a screenshot start a quiz (the pumpkin quiz, 184 96, or the
 // ten-question stitch quiz, 181 15), point at a treasure spot (184 11) or
 // let a cash-gift shower fall around the player (184 4) or hand out a
-// check-in code in the bonus window (184 13).
+// check-in code in the bonus window (184 13) or hand over a reward
+// package (119), whose use lists the packages to exchange it for; the
+// package chosen (152 100) is only logged. The town's lantern cue puts
+// the player at the town's entry, where three townsfolk release their sky
+// lanterns (184 1).
 // The single-question quizzes' answers (152 93, 172, 178, 180) are judged
 // against the right position the cue sent and told back (184 97, 175,
 // 183, 185); the stitch quiz's result (148 14) and the dig (152 9) are only
@@ -40,7 +44,15 @@ constexpr uint16_t kShowerItems[2] = {32201, 40304};
 constexpr const char* kCheckInCode = "QE00012345";
 constexpr const char* kPassPhrase = "SPRING-LANTERN-2026!";
 
-enum class TFamily184Cue : uint8_t { PumpkinQuiz, StitchQuiz, Treasure, CashGifts, CheckIn };
+enum class TFamily184Cue : uint8_t {
+  PumpkinQuiz,
+  StitchQuiz,
+  Treasure,
+  CashGifts,
+  CheckIn,
+  RewardPackage,
+  TownLanterns
+};
 TFamily184Messages Family184CueMessages(TFamily184Cue cue);
 
 // Each --NAME-on-shot FILE sends its cue's messages once FILE exists.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bytes.h"
+#include "testserver/lanterns.h"
 
 namespace {
 
@@ -23,12 +24,23 @@ TEST(Family184Answers, TheCuesCarryTheQuizStartsAndTheTreasureSpot) {
       {TFamily184Cue::CheckIn, 184,
        "0D 51 45 30 30 30 31 32 33 34 35 53 50 52 49 4E 47 2D 4C 41 4E 54 45 52 4E 2D 32 30 32 36 "
        "21"},
+      // Item 58006 into the bags: code, value 0, grade 200, one.
+      {TFamily184Cue::RewardPackage, 119, "96 E2 00 00 C8 01"},
   };
   for (const Case& c : cases) {
     const auto m = testserver::Family184CueMessages(c.cue);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].first, c.code);
     EXPECT_EQ(Hex(m[0].second), c.body);
+  }
+  // The town's lanterns: one sky lantern message (184 1) for each of the
+  // three townsfolk.
+  const auto lanterns = testserver::Family184CueMessages(TFamily184Cue::TownLanterns);
+  ASSERT_EQ(lanterns.size(), testserver::TownLanterns().size());
+  for (const auto& [code, body] : lanterns) {
+    EXPECT_EQ(code, 184);
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(static_cast<uint8_t>(body[0]), 1);
   }
   // The shower: money (kind 2), nine 6-byte gifts around the spot.
   const auto shower = testserver::Family184CueMessages(TFamily184Cue::CashGifts);

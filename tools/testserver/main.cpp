@@ -876,6 +876,9 @@ int main(int argc, char** argv) {
     for (testserver::TFamily184Cue cue : family184Cues.Due()) {
       if (cue == testserver::TFamily184Cue::CashGifts)
         server.SendSceneChange(testserver::kTownMap, testserver::kShowerX, testserver::kShowerY, 4);
+      if (cue == testserver::TFamily184Cue::TownLanterns)
+        server.SendSceneChange(testserver::kTownMap, testserver::kTownEntry.X,
+                               testserver::kTownEntry.Y, 4);
       for (const auto& [code, body] : testserver::Family184CueMessages(cue))
         server.SendToClient(code, body);
     }

@@ -50,6 +50,9 @@ const char* const kEntryTexts2[] = {"A.回馈红利 3 点", "B.回馈红利 5 �
 const char* const kExchangeNotes[] = {
     "《3支替身娃娃+100点数》", "《8支替身娃娃+200点数》",
     "《16支替身娃娃+450点数+马车回数卷20回乙张+脱胎换骨丹抽奖卷乙张》"};
+const char* const kEntryTexts4[] = {"1.放置快捷列", "2.丢弃此类物品", "3.系统资源回收",
+                                    "4.统计此类物品数量"};
+constexpr const char* kItemTextMark = "#@#";
 const std::vector<const char*> kPackages[3] = {
     {"无敌落跑鞋1 + 克晕丸1", "铁甲丸10 + 狂暴丹10 + 蛇胆1", "霹雳弹1 + 迷宫记录仪1", "霹雳腰包1"},
     {"避晕药一瓶", "勇闯侠客岛-求救信号弹一枚+飞影马一匹", "葵花宝典-霹雳腰包"},
@@ -101,9 +104,19 @@ void TMorv_Bonus::OpenKind(uint8_t kind, const std::string& data) {
       FCloseButton->SetBounds(258, 21, 16, 16);
       for (const char* t : kPackages[kind - 5]) FEntryList.push_back(BonusGbk(t));
       break;
+    case 4: {
+      const size_t mark = data.find(kItemTextMark);
+      FItemName = data.substr(0, mark);
+      // "(1..", the count and ")".
+      const std::string rest = mark == std::string::npos ? "" : data.substr(mark + 3);
+      FShortcutPrompt = BonusGbk("请输入要放置「") + FItemName + BonusGbk("」的物品到快捷列的数量") + rest;
+      FDiscardPrompt = BonusGbk("请输入要丢弃「") + FItemName + BonusGbk("」物品的数量") + rest;
+      FRecyclePrompt = BonusGbk("请输入要系统回收「") + FItemName + BonusGbk("」物品的数量") + rest;
+      FCountText = rest.size() >= 5 ? rest.substr(4, rest.size() - 5) : "";
+      for (const char* t : kEntryTexts4) FEntryList.push_back(BonusGbk(t));
+      break;
+    }
     default:
-      // SEAM: kind 4, the item-class actions, is opened by the inventory's
-      // double click once the inventory hands its item class over.
       break;
   }
   if (qel_MenuHandler) {
@@ -114,7 +127,15 @@ void TMorv_Bonus::OpenKind(uint8_t kind, const std::string& data) {
 
 void TMorv_Bonus::OpenWith(const int32_t* values, size_t count) {
   Morv_Bonus1 = this;
+  if (count >= 1 && values[0] == 4) {
+    FKind = 4;
+    return;
+  }
   if (count >= 1 && values[0] >= 1 && values[0] <= 7) OpenKind(static_cast<uint8_t>(values[0]), "");
+}
+
+void TMorv_Bonus::TakeText(const std::string& text) {
+  if (FKind == 4) OpenKind(4, text);
 }
 
 std::vector<TMorv_Bonus::TEntry> TMorv_Bonus::Entries() const {
@@ -125,6 +146,11 @@ std::vector<TMorv_Bonus::TEntry> TMorv_Bonus::Entries() const {
   else if (FKind == 2)
     for (int32_t k = 0; k < 3; ++k)
       out.push_back({BonusGbk(kEntryTexts2[k]), 14, 20 + 60 * k, 200, 142, 36 + 60 * k});
+  else if (FKind == 4)
+    for (size_t i = 0; i < FEntryList.size(); ++i) {
+      const int32_t y = 25 + 25 * static_cast<int32_t>(i);
+      out.push_back({FEntryList[i], 25, y, 208, 250, y + 16});
+    }
   else if (FKind >= 5 && FKind <= 7)
     for (size_t i = 0; i < FEntryList.size(); ++i) {
       const int32_t y = 80 + 40 * static_cast<int32_t>(i);

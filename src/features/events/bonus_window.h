@@ -21,8 +21,11 @@ class TMorv_Bonus : public Tqel_Form, public TFeatureWindow {
   // Sets the kind's geometry and content (kind 3: the two codes from the
   // data) and holds the game's input until the window closes.
   void OpenKind(uint8_t kind, const std::string& data);
-  // Opened by name (the reward package items): the kind.
+  // Opened by name (the reward package items): the kind. Kind 4 waits for
+  // its text: the inventory hands the item's name and count over next.
   void OpenWith(const int32_t* values, size_t count) override;
+  // Kind 4: the item's name, "#@#", "(1..", the number held and ")".
+  void TakeText(const std::string& text) override;
   void Close();
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void Paint() override;
@@ -42,6 +45,9 @@ class TMorv_Bonus : public Tqel_Form, public TFeatureWindow {
   // it closes and never written anywhere else.
   std::string FFirstCode, FSecondCode;
   std::vector<std::string> FEntryList;
+  // Kind 4: the item's name (GBK), the three count prompts and the number
+  // held as text.
+  std::string FItemName, FShortcutPrompt, FDiscardPrompt, FRecyclePrompt, FCountText;
 
   // The referral: the code (a two-letter account prefix and eight digits)
   // or the character name of the player who brought this one in.

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/hud/control_form.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_info_form.h"
@@ -258,8 +259,12 @@ void Tqel_ItemImage::DblClick() {
   if (single) count = 1;
   w->FSelCount = count;
   w->FSelTab = static_cast<uint8_t>(tab);
-  // SEAM: the item action window (shortcut bar, discard, recycle, count)
-  // opens here with the item's name and "(1.." count ")" once it is built.
+  // The item action window (shortcut bar, discard, recycle, count) acts on
+  // every item of the class; one open already is left as it is.
+  uint16_t at = 0;
+  const std::string text = GetItemRecord(c, at).Name.Text() + "#@#(1.." + std::to_string(count) + ")";
+  Tqel_Form* actions = OpenFeatureWindow("TMorv_Bonus", {4}, TFeatureOpen::OnlyIfAbsent);
+  if (auto* form = dynamic_cast<TFeatureWindow*>(actions)) form->TakeText(text);
 }
 
 void Tqel_ItemImage::RightMouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -4,10 +4,12 @@
 // on to the A/B/C exchange, whose confirmation sends 138 17 and the letter.
 #include "features/tablegames/chance/bonus_choice.h"
 
+#include <functional>
 #include <new>
 
 #include "features/events/bonus_window.h"
 #include "features/tablegames/chance/chance_fixture.h"
+#include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/feature_windows.h"
 
@@ -139,4 +141,163 @@ TEST_F(BonusChoice, AWindowAtAFreedWindowsAddressIsNotTakenForIt) {
   qel_MenuHandler->RemoveWindow(other);
   other->~Tqel_Form();
   ::operator delete(storage);
+}
+
+// Item-class actions: a double click on a bag cell opens the action window
+// over every item of that class.
+class ItemClassActions : public BonusChoice {
+ protected:
+  void SetUp() override {
+    BonusChoice::SetUp();
+    herb_ = &Item(kHerb, 30, 0, "药");
+    qel_Role1->ClearInventory();
+    Give(kHerb, 1, 0);
+    Give(kHerb, 1, 0);
+    Give(kHerb, 2, 0);
+    ShowTab(3);
+    TakeNotices();
+    Sent();
+  }
+  void DoubleClickFirstCell() {
+    Cell(0).DblClick();
+    qel_MenuHandler->ProcessQueues();
+  }
+  void Type(int32_t n) {
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    qel_TextInputForm->FEditor->SetText(std::to_string(n));
+    qel_TextInputForm->OkClick();
+  }
+  static constexpr uint16_t kHerb = 31555;
+  ItemRecord* herb_ = nullptr;
+};
+
+TEST_F(ItemClassActions, TheDoubleClickListsTheFourActionsAndTheCountGoesToTheChat) {
+  DoubleClickFirstCell();
+  ASSERT_NE(Morv_Bonus1, nullptr);
+  EXPECT_EQ(Morv_Bonus1->FKind, 4);
+  const auto entries = Morv_Bonus1->Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[1].Text, G("2.丢弃此类物品"));
+  EXPECT_EQ(entries[3].Y, 100);
+  EXPECT_EQ(Morv_Bonus1->FDiscardPrompt, G("请输入要丢弃「药」物品的数量(1..3)"));
+  EXPECT_EQ(Morv_Bonus1->FCountText, "3");
+  // A second double click keeps the one window.
+  TMorv_Bonus* w = Morv_Bonus1;
+  DoubleClickFirstCell();
+  EXPECT_EQ(Morv_Bonus1, w);
+
+  Choose(4);
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+  const std::string line = G("您身上目前有「3」个「药」");
+  bool found = false;
+  for (const std::string& m : qel_NoteForm->FMessages)
+    found = found || m.find(line) != std::string::npos;
+  EXPECT_TRUE(found) << "the count's chat line";
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ItemClassActions, ADiscardAboveFiftyIsRefusedAndACountDropsThatManyEntries) {
+  DoubleClickFirstCell();
+  Choose(2);
+  ASSERT_NE(Morv_Bonus1, nullptr);
+  EXPECT_FALSE(Morv_Bonus1->Visible);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要丢弃「药」物品的数量(1..3)"));
+  Type(51);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("一次最多只能丢弃50个")});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+
+  // Two of the three: request 13 with two 9-byte drop records (code,
+  // value, grade, x, y) in bag order.
+  DoubleClickFirstCell();
+  Choose(2);
+  Type(2);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string& b = sent[0];
+  ASSERT_EQ(b.size(), 1u + 2 * 9);
+  EXPECT_EQ(static_cast<uint8_t>(b[0]), 13);
+  for (int r = 0; r < 2; ++r)
+    EXPECT_EQ(b.substr(1 + 9 * r, 5), std::string("\x43\x7B\x01\x00\x00", 5)) << r;
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+}
+
+TEST_F(ItemClassActions, ARecycleIsAskedAboutAndSendsItsRecordsLeavingTheBagsToTheServer) {
+  DoubleClickFirstCell();
+  Choose(3);
+  Type(5);  // more than held: three
+  EXPECT_EQ(Question(), G("确定要系统回收「药」物品3个"));
+  Yes();
+  // 153 '#', then (31555, 1, 0, 2) and (31555, 2, 0, 1), 7 bytes each.
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x99\x23"
+                                                         "\x43\x7B\x01\x00\x00\x02\x00"
+                                                         "\x43\x7B\x02\x00\x00\x01\x00",
+                                                         16)});
+  EXPECT_EQ(qel_Role1->CountIdleItems(kHerb), 3) << "the server's answer takes them";
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+}
+
+TEST_F(ItemClassActions, TheShortcutLinePutsThatManyEntriesIntoTheShortcutSlots) {
+  for (auto& slot : qel_Role1->FShortcuts) slot = ShortcutSlot{};
+  DoubleClickFirstCell();
+  Choose(1);
+  EXPECT_EQ(Morv_Bonus1, nullptr);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要放置「药」的物品到快捷列的数量(1..3)"));
+  Type(2);
+  int bound = 0;
+  for (const auto& slot : qel_Role1->FShortcuts) bound += slot.ItemCode == kHerb ? 1 : 0;
+  EXPECT_EQ(bound, 2);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[0]), kStateInShortcut);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[2]), 0) << "the third stays in the bag";
+}
+
+TEST_F(ItemClassActions, RefusalsNameTheirReasonAndCloseTheWindow) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int entry;
+    const char* notice;
+  } cases[] = {
+      {"in a match", [] { qel_StageCtrl->FInMatch = 1; }, 2, "比赛中无法丢弃物品"},
+      {"a kept kind", [this] { herb_->DropClass = 8; }, 3, "此物品无法丢弃"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    DoubleClickFirstCell();
+    Choose(c.entry);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.notice)});
+    EXPECT_FALSE(qel_TextInputForm->FAsking);
+    EXPECT_EQ(Morv_Bonus1, nullptr);
+    EXPECT_TRUE(Sent().empty());
+    qel_MenuHandler->ProcessQueues();
+    qel_StageCtrl->FInMatch = 0;
+    herb_->DropClass = 0;
+  }
+}
+
+TEST(RecycleList, EqualEntriesGroupInSortedOrderUntilTheCountIsTaken) {
+  // Bag 3 entries: code 31555 held as (2, 0), (1, 0), (1, 0); one busy
+  // entry (state 3) and another code that never count.
+  BagEntry bag[5];
+  bag[0] = {31555, 2, 0};
+  bag[1] = {31555, 1, 0};
+  bag[2] = {31555, 1, 0};
+  bag[3] = {31555, 1, 0};
+  bag[3].State = 3;
+  bag[4] = {31556, 1, 0};
+  struct Case {
+    int32_t n;
+    std::vector<TRecycleRecord> want;
+  } cases[] = {
+      {3, {{31555, 1, 0, 2}, {31555, 2, 0, 1}}},
+      {9, {{31555, 1, 0, 2}, {31555, 2, 0, 1}}},
+      {2, {{31555, 1, 0, 2}}},
+      {1, {{31555, 1, 0, 1}}},
+      {0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BuildRecycleList(bag, 5, 3, 31555, 0, 0, c.n), c.want) << c.n;
+  EXPECT_EQ(RecycleRecordBytes({{31555, 2, 7, 300}}), std::string("\x43\x7B\x02\x00\x07\x2C\x01", 7));
 }
