@@ -90,6 +90,14 @@ std::vector<ItemSpec> CraftingSampleItems() {
                              "g4001"));
   v.push_back(SampleItemSpec("精铁剑胚", 59101, 34, 300, 2, 200, "待打磨的剑胚", "g4401"));
   v.push_back(SampleItemSpec("寒铁剑胚", 59102, 34, 500, 2, 200, "待打磨的剑胚", "g4401"));
+  // The portable crystal furnace and one material of each of its two
+  // required slots, all carried in the third bag.
+  v.push_back(SampleItemSpec("晶炼炉", SampleCraft::kCrystalFurnace, 20, 3000, 3, 200,
+                             "可随身携带的晶炼炉", "g4803"));
+  v.push_back(SampleItemSpec("赤晶砂", SampleCraft::kCrystalSand, 20, 200, 1, 200, "晶炼的主料",
+                             "g4407"));
+  v.push_back(SampleItemSpec("蓝晶砂", SampleCraft::kCrystalFlux, 20, 200, 1, 200, "晶炼的辅料",
+                             "g4407"));
   return v;
 }
 

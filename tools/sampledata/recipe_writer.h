@@ -37,6 +37,10 @@ struct SampleCraft {
   static constexpr uint16_t kKilnNpc = 42001;
   static constexpr uint16_t kHat = 25101;
   static constexpr uint16_t kTailorTool = 45006;
+  // The portable crystal furnace and a material for each required slot.
+  static constexpr uint16_t kCrystalFurnace = 45032;
+  static constexpr uint16_t kCrystalSand = 36031;
+  static constexpr uint16_t kCrystalFlux = 36051;
 };
 std::vector<PlacedRecipe> SampleRecipes();
 

@@ -176,14 +176,31 @@ TDeviceMessages InnerCoreAnswer(const std::string& body, TDeviceState& state) {
 
 TDeviceMessages DeviceCueMessages(TDeviceCue cue) {
   // One record: code, value, grade, count.
-  std::string record;
-  lebytes::PutU16(record, kCorePill);
-  lebytes::PutU16(record, 0);
-  lebytes::PutU8(record, 200);
-  lebytes::PutU8(record, kCorePillsGiven);
-  if (cue == TDeviceCue::CorePills) return {{119, record}};
-  if (cue == TDeviceCue::CorePillsBack) return {{107, record}};
-  return {};
+  const auto items = [](uint16_t code, uint8_t count) {
+    std::string record;
+    lebytes::PutU16(record, code);
+    lebytes::PutU16(record, 0);
+    lebytes::PutU8(record, 200);
+    lebytes::PutU8(record, count);
+    return record;
+  };
+  const std::string pills = items(kCorePill, kCorePillsGiven);
+  using Craft = sampledata::SampleCraft;
+  const std::string furnace = items(Craft::kCrystalSand, kCrystalItemsGiven) +
+                              items(Craft::kCrystalFlux, kCrystalItemsGiven) +
+                              items(Craft::kCrystalFurnace, kCrystalItemsGiven);
+  switch (cue) {
+    case TDeviceCue::CorePills:
+      return {{119, pills}};
+    case TDeviceCue::CorePillsBack:
+      return {{107, pills}};
+    case TDeviceCue::CrystalFurnace:
+      return {{119, furnace}};
+    case TDeviceCue::CrystalFurnaceBack:
+      return {{107, furnace}};
+    default:
+      return {};
+  }
 }
 
 TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state) {
@@ -217,7 +234,9 @@ bool TDeviceShotCues::Parse(const std::string& option, const char* value) {
       {"--radar-on-shot", TDeviceCue::RadarSearch},
       {"--radar-near-on-shot", TDeviceCue::RadarNear},
       {"--inner-core-on-shot", TDeviceCue::CorePills},
-      {"--inner-core-back-on-shot", TDeviceCue::CorePillsBack}};
+      {"--inner-core-back-on-shot", TDeviceCue::CorePillsBack},
+      {"--crystal-furnace-on-shot", TDeviceCue::CrystalFurnace},
+      {"--crystal-furnace-back-on-shot", TDeviceCue::CrystalFurnaceBack}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -228,7 +247,11 @@ const char* TDeviceShotCues::Usage() {
          "  --radar-near-on-shot FILE  the radar's signal says the role is on the resource once\n"
          "                        FILE exists\n"
          "  --inner-core-on-shot FILE  the role gets nine five-element pills once FILE exists\n"
-         "  --inner-core-back-on-shot FILE  the pills are taken back once FILE exists\n";
+         "  --inner-core-back-on-shot FILE  the pills are taken back once FILE exists\n"
+         "  --crystal-furnace-on-shot FILE  the role gets five crystal furnaces and five of\n"
+         "                        each of their materials once FILE exists\n"
+         "  --crystal-furnace-back-on-shot FILE  the furnaces and materials are taken back\n"
+         "                        once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -65,19 +65,36 @@ using TDeviceMessages = std::vector<std::pair<uint8_t, std::string>>;
 bool IsDeviceRequest(const std::string& body);
 TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state);
 
-enum class TDeviceCue { InlayMaster, RadarSearch, RadarNear, CorePills, CorePillsBack };
+enum class TDeviceCue {
+  InlayMaster,
+  RadarSearch,
+  RadarNear,
+  CorePills,
+  CorePillsBack,
+  CrystalFurnace,
+  CrystalFurnaceBack
+};
 // --inlay-on-shot FILE: once FILE exists the role is put before the town's
 // inlay master, which opens the inlay window; --radar-on-shot FILE: the
 // role is put on the ground west of him and the radar's report comes;
 // --radar-near-on-shot FILE: the signal says the role stands on the
 // resource; --inner-core-on-shot FILE: the role gets the five-element
-// pills; --inner-core-back-on-shot FILE: they are taken back.
+// pills; --inner-core-back-on-shot FILE: they are taken back;
+// --crystal-furnace-on-shot FILE: the role gets five portable crystal
+// furnaces after five of each required material, so that bag 3's last row
+// holds only furnaces and, five rows from the end, the last column holds
+// the two materials whatever came before them;
+// --crystal-furnace-back-on-shot FILE: all fifteen are taken back.
 struct TDeviceShotCues : TShotCues<TDeviceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
 };
 
-// The item messages of the pill cues (119 gives, 107 takes back).
+// How many of each the crystal furnace cue hands over.
+constexpr uint8_t kCrystalItemsGiven = 5;
+
+// The item messages of the pill and furnace cues (119 gives, 107 takes
+// back).
 TDeviceMessages DeviceCueMessages(TDeviceCue cue);
 
 }  // namespace testserver

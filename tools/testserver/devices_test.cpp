@@ -145,4 +145,17 @@ TEST(DevicesTest, ThePillCuesGiveAndTakeBackNinePills) {
   EXPECT_TRUE(DeviceCueMessages(TDeviceCue::RadarNear).empty());
 }
 
+// Five of each material come before the five furnaces, so that the
+// furnaces end bag 3; the back cue takes the same fifteen.
+TEST(DevicesTest, TheCrystalFurnaceCuesGiveAndTakeBackFurnacesAfterTheirMaterials) {
+  TDeviceShotCues cues;
+  EXPECT_TRUE(cues.Parse("--crystal-furnace-on-shot", "a.bmp"));
+  EXPECT_TRUE(cues.Parse("--crystal-furnace-back-on-shot", "b.bmp"));
+  const std::string records = DeviceBytes({0xBF, 0x8C, 0, 0, 200, 5,    // 36031
+                                           0xD3, 0x8C, 0, 0, 200, 5,    // 36051
+                                           0xE8, 0xAF, 0, 0, 200, 5});  // 45032
+  EXPECT_EQ(DeviceCueMessages(TDeviceCue::CrystalFurnace), (TDeviceMessages{{119, records}}));
+  EXPECT_EQ(DeviceCueMessages(TDeviceCue::CrystalFurnaceBack), (TDeviceMessages{{107, records}}));
+}
+
 }  // namespace
