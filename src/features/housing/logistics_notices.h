@@ -1,0 +1,25 @@
+#pragma once
+// Message 188's small notices of the own character's services: the owl
+// that flew off, the furnace servant dismissed for want of money, the
+// treasure box's store and take-out done, the token's time left, and the
+// server's weather.
+#include <cstdint>
+
+class TClientRegistry;
+class TNetMsgReader;
+class Tqel_StageCtrl;
+
+// The owl flew away: the notice, and the role's owl is free to hire again.
+void HandleOwlFlewAway(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/60
+// The servant left for want of money: the furnace stops working by itself
+// and the cursor goes back to the plain arrow.
+void HandleServantDismissed(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/57
+// Pieces stored into (80) or taken out of (81) the treasure box: the
+// notice, and the box's window closes.
+void HandleTreasureBoxDone(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/80, 81
+// The weather kind and strength; kind 6 is thunder alone.
+void HandleServerWeather(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/64
+// A token's effect time left, in hours and minutes.
+void HandleTokenTimeLeft(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/99
+
+void RegisterLogisticsNotices(TClientRegistry& registry);
