@@ -1,11 +1,14 @@
 #include "features/housing/logistics_notices.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "features/crafting/gold_stove.h"
 #include "features/economy/jewel_box.h"
 #include "features/housing/housing_fields.h"
+#include "features/lifeskills/storage_dialogs.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/window_tables.h"
 #include "graphics/sound/sound_form.h"
@@ -13,6 +16,9 @@
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/items/item_menus.h"
+#include "windows/lists/logistics_lists.h"
 #include "scene/weather/b_weather.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -73,7 +79,103 @@ void HandleTokenTimeLeft(Tqel_StageCtrl&, int, TNetMsgReader& body) {
                 std::to_string(minutes % 60) + TimeUnitNames.At(kTokenMinuteUnit));
 }
 
+namespace {
+
+constexpr size_t kCentreViewMost = 500;
+constexpr size_t kAuthoriserBytes = 17, kAuthoriserNameMost = 16;
+
+// The logistics lists' window: the item lists' picture and place.
+void SetUpCentreList(TMorv_Form& f, const char* title) {
+  f.Reset();
+  f.SetBounds(280, 85, 324, 382);
+  f.FPicName = "get003";
+  f.FTitle = plat::Utf8ToGbk(title);
+  f.FTitleColor = 1397;
+  f.FLargeTitle = true;
+  f.FTitleY = 18;
+  f.FLineColor = 0xFFFF;
+  f.FLineIndent = 45;
+}
+
+}  // namespace
+
+void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t n = 0;
+  if (!f.U16(n)) return;
+  if (n == 0) return HousingNoticeUtf8("物流中心没有任何物品");
+  if (!qel_MorvForm) return;
+  TMorv_Form& list = *qel_MorvForm;
+  SetUpCentreList(list, "物流中心所有物品");
+  // For viewing only: no line is chosen, the mouse shows the item.
+  TMorv_Form* shown = &list;
+  list.OnLineHover = [shown](int32_t index) { ShowStoredItemInfo(*shown, index); };
+  const size_t most = std::min<size_t>(n, kCentreViewMost);
+  for (size_t i = 0; i < most; ++i) {
+    uint16_t code = 0, value = 0, count = 0;
+    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) break;
+    char padded[64];
+    std::snprintf(padded, sizeof padded, "%-24s", GetItemRecord(code).Name.Text().c_str());
+    list.AddLine(padded + plat::Utf8ToGbk("x ") + std::to_string(count));
+    list.FLineTags.push_back(code);
+  }
+  list.ShowForm(2);
+}
+
+void HandleAuthoriseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  if (!f.U8(result)) return;
+  if (result != 1) return HousingNoticeUtf8("设定失败");
+  HousingNoticeUtf8(StorageLists().PendingCollector == 1 ? "已成功授权物流中心使用人员"
+                                                         : "已成功取消授权物流中心使用人员");
+}
+
+void HandleAuthorisers(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t n = 0;
+  if (!f.U16(n)) return;
+  auto& names = ItemMenuData().AuthorisedNames;
+  names = {};
+  if (n == 0) return HousingNoticeUtf8("没有任何人授权给你");
+  size_t stored = 0;
+  for (; stored < std::min<size_t>(n, names.size()); ++stored) {
+    if (body.Remaining() < kAuthoriserBytes) break;
+    const std::string field = body.ReadBytes(kAuthoriserBytes);
+    const size_t length = std::min<size_t>(static_cast<uint8_t>(field[0]), kAuthoriserNameMost);
+    names[stored] = field.substr(1, length);
+  }
+  if (!qel_MorvForm) return;
+  TMorv_Form& list = *qel_MorvForm;
+  list.Reset();
+  list.SetBounds(280, 140, 326, 295);
+  list.FPicName = "cwugon2";
+  list.FTitle = plat::Utf8ToGbk("玩家名单");
+  list.FTitleColor = 2113;
+  list.FTitleY = 42;
+  list.FLineColor = 31;
+  TMorv_Form* shown = &list;
+  // A name's menu: collect from that player or drop him.
+  list.OnLineClick = [shown](int32_t line) {
+    shown->Reset();
+    shown->ShowTwoChoice(line);
+  };
+  for (const std::string& name : names) {
+    if (name.empty()) break;
+    list.AddLine(name);
+  }
+  list.ShowForm(2);
+  list.SetPageLines(20);
+  list.SetTextTop(58);
+}
+
 void RegisterLogisticsNotices(TClientRegistry& registry) {
+  registry.AddSubRoute(kLogisticsFamily, 46, 46, &HandleCentreContents, "HandleCentreContents");
+  registry.AddSubRoute(kLogisticsFamily, 49, 49, &HandleAuthoriseResult, "HandleAuthoriseResult");
+  registry.AddSubRoute(kLogisticsFamily, 50, 50, &HandleAuthorisers, "HandleAuthorisers");
   registry.AddSubRoute(kLogisticsFamily, 57, 57, &HandleServantDismissed, "HandleServantDismissed");
   registry.AddSubRoute(kLogisticsFamily, 60, 60, &HandleOwlFlewAway, "HandleOwlFlewAway");
   registry.AddSubRoute(kLogisticsFamily, 64, 64, &HandleServerWeather, "HandleServerWeather");

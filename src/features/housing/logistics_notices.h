@@ -2,7 +2,8 @@
 // Message 188's small notices of the own character's services: the owl
 // that flew off, the furnace servant dismissed for want of money, the
 // treasure box's store and take-out done, the token's time left, and the
-// server's weather.
+// server's weather; and the logistics centre's own contents, the
+// authorisation's result and the players who authorised the own one.
 #include <cstdint>
 
 class TClientRegistry;
@@ -21,5 +22,13 @@ void HandleTreasureBoxDone(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 
 void HandleServerWeather(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/64
 // A token's effect time left, in hours and minutes.
 void HandleTokenTimeLeft(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/99
+
+// The own centre's contents, for viewing (at most 500 lines).
+void HandleCentreContents(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/46
+// Granting or revoking a collector: the result of the last one asked.
+void HandleAuthoriseResult(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/49
+// The players whose centres the own one may collect from (at most 20): a
+// name's menu collects or drops him.
+void HandleAuthorisers(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/50
 
 void RegisterLogisticsNotices(TClientRegistry& registry);

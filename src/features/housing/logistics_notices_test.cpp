@@ -1,6 +1,7 @@
 // Message 188's small service notices through the game stage's dispatcher:
 // the owl, the furnace servant, the treasure box's closing, the token's
-// time left and the server's weather; and the routes of the master and
+// time left, the server's weather, the own centre's view, the authorisation
+// result and the authorisers' list; and the routes of the master and
 // safe-box family (185/12..40) and of the logistics half of 188.
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "features/economy/jewel_box.h"
+#include "features/lifeskills/storage_dialogs.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "scene/weather/b_weather.h"
 #include "tests/support/gbk.h"
+#include "windows/items/item_menus.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -131,9 +134,96 @@ TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
   const std::set<int> notYet185 = {33};
   for (int sub = 12; sub <= 40; ++sub)
     EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
-  const std::set<int> notYet188 = {46, 49, 50, 54, 58, 59, 62, 63, 65, 69, 92, 96, 97};
+  const std::set<int> notYet188 = {54, 58, 59, 62, 63, 65, 69, 92, 96, 97};
   for (int sub = 46; sub <= 99; ++sub)
     EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
+}
+
+}  // namespace
+
+namespace {
+
+class LogisticsListsTest : public LogisticsNoticesTest {};
+
+std::string Authoriser(const std::string& name) {
+  std::string field(17, '\0');
+  field[0] = static_cast<char>(name.size());
+  field.replace(1, name.size(), name);
+  return field;
+}
+
+TEST_F(LogisticsListsTest, TheOwnCentreIsListedForViewingOnly) {
+  Item(kRuby + 1, "Pearl");
+  Send(46, Bytes().u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("物流中心没有任何物品")});
+  EXPECT_FALSE(List().FShown);
+  // Two entries announced, one and a half sent: the whole one is listed.
+  Send(46, Bytes().u16(2).u16(kRuby).u16(3).u16(12).u16(kRuby + 1).u16(0).s);
+  TMorv_Form& f = List();
+  EXPECT_TRUE(f.FShown);
+  EXPECT_EQ(f.FTitle, Gbk("物流中心所有物品"));
+  EXPECT_EQ(f.FPicName, "get003");
+  EXPECT_EQ(f.Left, 280);
+  EXPECT_EQ(f.Top, 85);
+  EXPECT_EQ(f.Width, 324);
+  EXPECT_EQ(f.Height, 382);
+  std::string line = "Ruby";
+  line.resize(24, ' ');
+  EXPECT_EQ(f.FLines, std::vector<std::string>{line + "x 12"});
+  EXPECT_EQ(f.FLineTags, std::vector<int32_t>{kRuby});
+  EXPECT_FALSE(f.OnLineClick) << "nothing is chosen from the view";
+  EXPECT_TRUE(f.OnLineHover);
+}
+
+TEST_F(LogisticsListsTest, TheAuthorisationResultFollowsTheLastAsk) {
+  TStorageLists& s = StorageLists();
+  const uint8_t before = s.PendingCollector;
+  const struct {
+    uint8_t pending, result;
+    const char* text;
+  } cases[] = {{1, 1, "已成功授权物流中心使用人员"},
+               {2, 1, "已成功取消授权物流中心使用人员"},
+               {1, 0, "设定失败"},
+               {2, 3, "设定失败"}};
+  for (const auto& c : cases) {
+    s.PendingCollector = c.pending;
+    Send(49, Bytes().u8(c.result).s);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk(c.text)}) << int(c.pending);
+  }
+  Send(49, "");
+  EXPECT_TRUE(TakeNotices().empty());
+  s.PendingCollector = before;
+}
+
+TEST_F(LogisticsListsTest, TheAuthorisersListOpensAMenuThatCollectsOrDrops) {
+  ItemMenuData().AuthorisedNames[5] = "Stale";
+  Send(50, Bytes().u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("没有任何人授权给你")});
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[5], "");
+  // A length past the 16 name bytes is held to them.
+  std::string longName = Authoriser("Sixteen-bytes-ok");
+  longName[0] = 40;
+  Send(50, Bytes().u16(3).s + Authoriser("Lan") + longName + Authoriser("Mei").substr(0, 9));
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[0], "Lan");
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[1], "Sixteen-bytes-ok");
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[2], "");
+  TMorv_Form& f = List();
+  EXPECT_TRUE(f.FShown);
+  EXPECT_EQ(f.FTitle, Gbk("玩家名单"));
+  EXPECT_EQ(f.FPicName, "cwugon2");
+  EXPECT_EQ(f.Left, 280);
+  EXPECT_EQ(f.Top, 140);
+  EXPECT_EQ(f.FLines, (std::vector<std::string>{"Lan", "Sixteen-bytes-ok"}));
+  // The second name's menu, then its first line: collect from him (158/45).
+  Sent();
+  f.OnLineClick(2);
+  EXPECT_EQ(f.FLines, (std::vector<std::string>{Gbk("领取物品"), Gbk("删除授权人")}));
+  f.OnLineClick(1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(158).u8(45).s);
+  EXPECT_NE(sent[0].find("Sixteen-bytes-ok"), std::string::npos);
+  ItemMenuData().AuthorisedNames = {};
 }
 
 }  // namespace
