@@ -19,6 +19,7 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/items/item_menus.h"
 #include "windows/lists/logistics_lists.h"
+#include "world/lists/player_list.h"
 #include "scene/weather/b_weather.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -172,7 +173,25 @@ void HandleAuthorisers(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   list.SetTextTop(58);
 }
 
+void HandleNameMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  // The second mark's back colour wins over the first's where both are set.
+  constexpr uint8_t kSecondMarkSub = 96;
+  while (body.Remaining() >= 4) {
+    const int32_t id = body.ReadInt32();
+    const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+    Tqel_Player* player = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+    if (!player) continue;
+    if (sub == kSecondMarkSub)
+      player->FNameColourA = 1;
+    else
+      player->FNameColourB = 1;
+  }
+}
+
 void RegisterLogisticsNotices(TClientRegistry& registry) {
+  registry.AddSubRoute(kLogisticsFamily, 63, 63, &HandleNameMarks, "HandleNameMarks");
+  registry.AddSubRoute(kLogisticsFamily, 96, 96, &HandleNameMarks, "HandleNameMarks");
   registry.AddSubRoute(kLogisticsFamily, 46, 46, &HandleCentreContents, "HandleCentreContents");
   registry.AddSubRoute(kLogisticsFamily, 49, 49, &HandleAuthoriseResult, "HandleAuthoriseResult");
   registry.AddSubRoute(kLogisticsFamily, 50, 50, &HandleAuthorisers, "HandleAuthorisers");

@@ -30,5 +30,8 @@ void HandleAuthoriseResult(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 
 // The players whose centres the own one may collect from (at most 20): a
 // name's menu collects or drops him.
 void HandleAuthorisers(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/50
+// The first (63) or second (96) name-colour mark for each listed player
+// online; the second shows over the first.
+void HandleNameMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/63, 96
 
 void RegisterLogisticsNotices(TClientRegistry& registry);

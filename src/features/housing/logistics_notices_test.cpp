@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/economy/jewel_box.h"
@@ -17,6 +18,8 @@
 #include "tests/support/gbk.h"
 #include "windows/items/item_menus.h"
 #include "windows/lists/choice_lists_fixture.h"
+#include "world/man/man.h"
+#include "world/man/man_labels.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -134,7 +137,7 @@ TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
   const std::set<int> notYet185 = {33};
   for (int sub = 12; sub <= 40; ++sub)
     EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
-  const std::set<int> notYet188 = {54, 58, 59, 62, 63, 65, 69, 92, 96, 97};
+  const std::set<int> notYet188 = {54, 58, 59, 62, 65, 69, 92, 97};
   for (int sub = 46; sub <= 99; ++sub)
     EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
 }
@@ -224,6 +227,30 @@ TEST_F(LogisticsListsTest, TheAuthorisersListOpensAMenuThatCollectsOrDrops) {
   EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(158).u8(45).s);
   EXPECT_NE(sent[0].find("Sixteen-bytes-ok"), std::string::npos);
   ItemMenuData().AuthorisedNames = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, NameMarksGoToThePlayersOnline) {
+  Tqel_Player* lan = AddPlayer(8101, "Lan");
+  Tqel_Player* mei = AddPlayer(8102, "Mei");
+  // An id not online is skipped, and three bytes left over are no id.
+  Send(63, Bytes().u32(8101).u32(9999).u32(8102).s + "abc");
+  EXPECT_EQ(lan->FNameColourB, 1);
+  EXPECT_EQ(mei->FNameColourB, 1);
+  EXPECT_EQ(lan->FNameColourA, 0);
+  Send(96, Bytes().u32(8102).s);
+  EXPECT_EQ(mei->FNameColourA, 1);
+  EXPECT_EQ(lan->FNameColourA, 0);
+  // The names' back colours in the men's labels: blue for the first mark,
+  // the second's purple over it.
+  for (const auto& [id, back] : {std::pair{8101, 0x001F}, std::pair{8102, 0xA815}}) {
+    Tqel_Man* man = AddMan(id, id == 8101 ? "Lan" : "Mei");
+    ASSERT_NE(man, nullptr);
+    EXPECT_EQ(BuildLabelLines(*man, 100, 100).back().Back, back) << id;
+  }
 }
 
 }  // namespace
