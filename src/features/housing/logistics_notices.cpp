@@ -20,6 +20,8 @@
 #include "windows/items/item_menus.h"
 #include "windows/lists/logistics_lists.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "scene/weather/b_weather.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -189,7 +191,27 @@ void HandleNameMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleHiredMasters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  constexpr size_t kRecordBytes = 8;
+  while (body.Remaining() >= kRecordBytes) {
+    const int32_t id = body.ReadInt32();
+    const uint16_t kind = static_cast<uint16_t>(body.ReadInt32() & 0xFFFF);
+    const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
+    Tqel_Man* man = at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+    if (!man) continue;
+    if (kind != 0) {
+      man->AttachMaster(kind);
+      continue;
+    }
+    if (man->IsOwnMan) HousingNoticeUtf8("高手已离开, 从此要自食其力练功了");
+    man->FThirdCar.reset();
+    man->FFourthCar.reset();
+  }
+}
+
 void RegisterLogisticsNotices(TClientRegistry& registry) {
+  registry.AddSubRoute(kLogisticsFamily, 62, 62, &HandleHiredMasters, "HandleHiredMasters");
   registry.AddSubRoute(kLogisticsFamily, 63, 63, &HandleNameMarks, "HandleNameMarks");
   registry.AddSubRoute(kLogisticsFamily, 96, 96, &HandleNameMarks, "HandleNameMarks");
   registry.AddSubRoute(kLogisticsFamily, 46, 46, &HandleCentreContents, "HandleCentreContents");

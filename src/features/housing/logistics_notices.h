@@ -33,5 +33,8 @@ void HandleAuthorisers(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/
 // The first (63) or second (96) name-colour mark for each listed player
 // online; the second shows over the first.
 void HandleNameMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/63, 96
+// The masters men in view hired follow them (kinds 59000..59999 in the
+// second place); kind 0 sends both away.
+void HandleHiredMasters(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/62
 
 void RegisterLogisticsNotices(TClientRegistry& registry);

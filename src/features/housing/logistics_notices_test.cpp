@@ -137,7 +137,7 @@ TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
   const std::set<int> notYet185 = {33};
   for (int sub = 12; sub <= 40; ++sub)
     EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
-  const std::set<int> notYet188 = {54, 58, 59, 62, 65, 69, 92, 97};
+  const std::set<int> notYet188 = {54, 58, 59, 65, 69, 92, 97};
   for (int sub = 46; sub <= 99; ++sub)
     EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
 }
@@ -251,6 +251,31 @@ TEST_F(LogisticsListsTest, NameMarksGoToThePlayersOnline) {
     ASSERT_NE(man, nullptr);
     EXPECT_EQ(BuildLabelLines(*man, 100, 100).back().Back, back) << id;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, HiredMastersFollowTheirMenAndLeaveThem) {
+  Tqel_Man* other = AddMan(8201, "Lan");
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const int32_t ownId = qel_Role1->FRoleId;
+  // The value's low 16 bits are the kind; a man not in view is skipped.
+  Send(62, Bytes().u32(8201).u32(0x00010000u + 59123).u32(9999).u32(58999).u32(ownId).u32(58999).s);
+  ASSERT_TRUE(other->FFourthCar);
+  EXPECT_FALSE(other->FThirdCar);
+  ASSERT_TRUE(own->FThirdCar);
+  EXPECT_FALSE(own->FFourthCar);
+  TakeNotices();
+  // Kind 0 sends both away; only the own man's master says goodbye.
+  Send(62, Bytes().u32(8201).u32(0).s);
+  EXPECT_FALSE(other->FFourthCar);
+  EXPECT_TRUE(TakeNotices().empty());
+  Send(62, Bytes().u32(ownId).u32(0).s + "xyz");
+  EXPECT_FALSE(own->FThirdCar);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("高手已离开, 从此要自食其力练功了")});
 }
 
 }  // namespace
