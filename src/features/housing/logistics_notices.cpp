@@ -33,6 +33,11 @@ constexpr uint8_t kBoxStoredSub = 80, kBoxTakenSub = 81;
 // Positions of the shared time-unit names.
 constexpr int kTokenHourUnit = 2, kTokenMinuteUnit = 3;
 
+Tqel_Man* LogisticsManInView(int32_t id) {
+  const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
+  return at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+}
+
 }  // namespace
 
 void HandleOwlFlewAway(Tqel_StageCtrl&, int, TNetMsgReader&) {
@@ -197,8 +202,7 @@ void HandleHiredMasters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (body.Remaining() >= kRecordBytes) {
     const int32_t id = body.ReadInt32();
     const uint16_t kind = static_cast<uint16_t>(body.ReadInt32() & 0xFFFF);
-    const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
-    Tqel_Man* man = at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+    Tqel_Man* man = LogisticsManInView(id);
     if (!man) continue;
     if (kind != 0) {
       man->AttachMaster(kind);
@@ -210,7 +214,20 @@ void HandleHiredMasters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleOwlMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  constexpr uint8_t kOwlsOutSub = 58;
+  const bool on = sub != kOwlsOutSub;
+  while (body.Remaining() >= 4) {
+    Tqel_Man* man = LogisticsManInView(body.ReadInt32());
+    if (!man) continue;
+    man->FOverlayFlag = on;
+    if (on && qel_Role1) qel_Role1->FOwlFlag = 1;
+  }
+}
+
 void RegisterLogisticsNotices(TClientRegistry& registry) {
+  registry.AddSubRoute(kLogisticsFamily, 58, 59, &HandleOwlMarks, "HandleOwlMarks");
   registry.AddSubRoute(kLogisticsFamily, 62, 62, &HandleHiredMasters, "HandleHiredMasters");
   registry.AddSubRoute(kLogisticsFamily, 63, 63, &HandleNameMarks, "HandleNameMarks");
   registry.AddSubRoute(kLogisticsFamily, 96, 96, &HandleNameMarks, "HandleNameMarks");

@@ -36,5 +36,8 @@ void HandleNameMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/63
 // The masters men in view hired follow them (kinds 59000..59999 in the
 // second place); kind 0 sends both away.
 void HandleHiredMasters(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/62
+// The owl companions of men in view: off (58) or on (59); an owl seen on
+// also sets the role's owl flag.
+void HandleOwlMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/58, 59
 
 void RegisterLogisticsNotices(TClientRegistry& registry);

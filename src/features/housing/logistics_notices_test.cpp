@@ -137,7 +137,7 @@ TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
   const std::set<int> notYet185 = {33};
   for (int sub = 12; sub <= 40; ++sub)
     EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
-  const std::set<int> notYet188 = {54, 58, 59, 65, 69, 92, 97};
+  const std::set<int> notYet188 = {54, 65, 69, 92, 97};
   for (int sub = 46; sub <= 99; ++sub)
     EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
 }
@@ -276,6 +276,27 @@ TEST_F(LogisticsListsTest, HiredMastersFollowTheirMenAndLeaveThem) {
   Send(62, Bytes().u32(ownId).u32(0).s + "xyz");
   EXPECT_FALSE(own->FThirdCar);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("高手已离开, 从此要自食其力练功了")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, OwlCompanionsComeAndGoBesideTheMenInView) {
+  Tqel_Man* lan = AddMan(8301, "Lan");
+  Tqel_Man* mei = AddMan(8302, "Mei");
+  qel_Role1->FOwlFlag = 0;
+  // A rest shorter than one id changes nothing.
+  Send(59, "abc");
+  EXPECT_FALSE(lan->FOverlayFlag);
+  EXPECT_EQ(qel_Role1->FOwlFlag, 0);
+  Send(59, Bytes().u32(9999).u32(8301).u32(8302).s);
+  EXPECT_TRUE(lan->FOverlayFlag);
+  EXPECT_TRUE(mei->FOverlayFlag);
+  EXPECT_EQ(qel_Role1->FOwlFlag, 1);
+  Send(58, Bytes().u32(8302).s);
+  EXPECT_TRUE(lan->FOverlayFlag);
+  EXPECT_FALSE(mei->FOverlayFlag);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   if (IsOwnMan) RunOwnRoleTimers(NowMap);
   if (FMarks & kMarkMan) DrawMarkC(viewX, viewY);
   DrawAura(viewX, viewY);
-  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
+  // The owl a player hired flies beside him while his mark is on.
   if (FOverlayFlag) DrawOverlayFlagFigure(sx, sy, action);
   // SEAM: the overlay flag and layers 1..3 are set by the special-figure messages of the men in
   // view, not registered yet.
