@@ -303,34 +303,34 @@ void HandleArtValues(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   THousingFields f(body);
   uint16_t art = 0;
   if (!f.U16(art)) return;
-  auto& slots = KFManager().FArtValueSlots;
+  TLorn_KFManager& kf = KFManager();
   // The art takes the first free slot; with none free its values overwrite
   // slot 0, whose art stays what it was.
   size_t at = 0;
-  for (size_t i = 0; i < slots.size(); ++i)
-    if (slots[i].Id == 0) {
-      slots[i].Id = static_cast<int16_t>(art);
+  for (size_t i = 0; i < kf.FArtValueSlots.size(); ++i)
+    if (kf.FArtValueSlots[i].Id == 0) {
+      kf.FArtValueSlots[i].Id = static_cast<int16_t>(art);
       at = i;
       break;
     }
-  auto& values = slots[at].Values;
   while (body.Remaining() > 0) {
     uint8_t index = 0;
     int32_t value = 0;
-    if (!f.U8(index) || !f.I32(value) || index >= values.size()) return;
-    values[index] = value;
+    if (!f.U8(index) || !f.I32(value) || index >= kf.FArtValueSlots[at].Values.size()) return;
+    kf.FArtValueSlots[at].Values[index] = value;
   }
 }
 
 void HandleSectArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
-  for (auto& slot : KFManager().FSectArts) {
+  TLorn_KFManager& kf = KFManager();
+  for (size_t i = 0; i < kf.FSectArts.size(); ++i) {
     uint16_t id = 0;
     uint8_t value = 0;
     if (!f.U16(id) || !f.U8(value)) return;
-    slot.Id = id;
-    slot.Value = value;
+    kf.FSectArts[i].Id = id;
+    kf.FSectArts[i].Value = value;
   }
 }
 
