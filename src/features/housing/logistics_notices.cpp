@@ -92,12 +92,13 @@ namespace {
 constexpr size_t kCentreViewMost = 500;
 constexpr size_t kAuthoriserBytes = 17, kAuthoriserNameMost = 16;
 
-// The logistics lists' window: the item lists' picture and place.
-void SetUpCentreList(TMorv_Form& f, const char* title) {
+}  // namespace
+
+void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title) {
   f.Reset();
   f.SetBounds(280, 85, 324, 382);
   f.FPicName = "get003";
-  f.FTitle = plat::Utf8ToGbk(title);
+  f.FTitle = plat::Utf8ToGbk(utf8Title);
   f.FTitleColor = 1397;
   f.FLargeTitle = true;
   f.FTitleY = 18;
@@ -105,7 +106,11 @@ void SetUpCentreList(TMorv_Form& f, const char* title) {
   f.FLineIndent = 45;
 }
 
-}  // namespace
+std::string LogisticsLine(const std::string& name, uint16_t count) {
+  char padded[64];
+  std::snprintf(padded, sizeof padded, "%-24s", name.c_str());
+  return padded + plat::Utf8ToGbk("x ") + std::to_string(count);
+}
 
 void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
@@ -115,7 +120,7 @@ void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (n == 0) return HousingNoticeUtf8("物流中心没有任何物品");
   if (!qel_MorvForm) return;
   TMorv_Form& list = *qel_MorvForm;
-  SetUpCentreList(list, "物流中心所有物品");
+  SetUpLogisticsList(list, "物流中心所有物品");
   // For viewing only: no line is chosen, the mouse shows the item.
   TMorv_Form* shown = &list;
   list.OnLineHover = [shown](int32_t index) { ShowStoredItemInfo(*shown, index); };
@@ -123,9 +128,7 @@ void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   for (size_t i = 0; i < most; ++i) {
     uint16_t code = 0, value = 0, count = 0;
     if (!f.U16(code) || !f.U16(value) || !f.U16(count)) break;
-    char padded[64];
-    std::snprintf(padded, sizeof padded, "%-24s", GetItemRecord(code).Name.Text().c_str());
-    list.AddLine(padded + plat::Utf8ToGbk("x ") + std::to_string(count));
+    list.AddLine(LogisticsLine(GetItemRecord(code).Name.Text(), count));
     list.FLineTags.push_back(code);
   }
   list.ShowForm(2);

@@ -5,8 +5,10 @@
 // server's weather; and the logistics centre's own contents, the
 // authorisation's result and the players who authorised the own one.
 #include <cstdint>
+#include <string>
 
 class TClientRegistry;
+class TMorv_Form;
 class TNetMsgReader;
 class Tqel_StageCtrl;
 
@@ -22,6 +24,12 @@ void HandleTreasureBoxDone(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 
 void HandleServerWeather(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/64
 // A token's effect time left, in hours and minutes.
 void HandleTokenTimeLeft(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/99
+
+// The logistics lists' window (the item lists' picture, place and colours)
+// with its title, and a line of one: the name padded to 24, "x " and the
+// count.
+void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title);
+std::string LogisticsLine(const std::string& name, uint16_t count);
 
 // The own centre's contents, for viewing (at most 500 lines).
 void HandleCentreContents(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/46

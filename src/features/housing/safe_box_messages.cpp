@@ -13,6 +13,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
 #include "features/housing/housing_fields.h"
+#include "features/housing/logistics_notices.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -39,10 +40,6 @@ constexpr uint16_t kLastItemIndex = 30000;
 constexpr size_t kStoredNameBytes = 20;
 constexpr size_t kMasterNameBytes = 16;
 
-// The withdraw list's window.
-constexpr int32_t kListLeft = 280, kListTop = 85, kListWidth = 324, kListHeight = 382;
-constexpr uint16_t kListTitleColour = 1397, kListLineColour = 0xFFFF;
-constexpr uint8_t kListTitleTop = 18, kListTextLeft = 45;
 constexpr uint8_t kListScrolling = 2;
 
 struct TSafeBoxItem {
@@ -62,23 +59,13 @@ bool ReadSafeBoxItem(TNetMsgReader& body, TSafeBoxItem& item) {
 
 // "name                    x 12": the name padded to 24 bytes.
 std::string SafeBoxLine(const TStoredRecord& r) {
-  char padded[64];
-  std::snprintf(padded, sizeof padded, "%-24s", r.Name.c_str());
-  return padded + plat::Utf8ToGbk("x ") + std::to_string(r.Count);
+  return LogisticsLine(r.Name, r.Count);
 }
 
 void ShowWithdrawList() {
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
-  f.Reset();
-  f.SetBounds(kListLeft, kListTop, kListWidth, kListHeight);
-  f.FPicName = "get003";
-  f.FTitle = plat::Utf8ToGbk("请选择欲提领物品");
-  f.FTitleColor = kListTitleColour;
-  f.FLargeTitle = true;
-  f.FTitleY = kListTitleTop;
-  f.FLineColor = kListLineColour;
-  f.FLineIndent = kListTextLeft;
+  SetUpLogisticsList(f, "请选择欲提领物品");
   TMorv_Form* list = &f;
   f.OnLineClick = [list](int32_t line) { OpenStrongBox(*list, line); };
   f.OnLineRightClick = [list](int32_t line) { AskWithdrawCount(*list, line); };
