@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/economy/jewel_box.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
@@ -31,7 +32,12 @@ constexpr uint8_t kHousingSubCodes[] = {7,  10, 11, 14, 16, 31, 34, 43, 40, 41, 
                                         // The land and house answers.
                                         1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 15, 32, 35, 36, 37,
                                         // The sect-merge notices and the owl's find.
-                                        56, 68, 70, 71, 72, 73};
+                                        56, 68, 70, 71, 72, 73,
+                                        // The owl flown, the servant, the treasure box
+                                        // opened and done, weather, tokens.
+                                        57, 60, 64, 79, 80, 81, 99,
+                                        // The centre's view, authorisations, authorisers.
+                                        46, 49, 50, 63, 96, 62, 58, 59};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;
@@ -133,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_RegraterForm) qel_RegraterForm->CloseClick();
   DropHomeChoice();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
+  FreeJewelBox();
   FreeHomeHandle();
   qel_SceneCtrl = nullptr;
   scene.reset();

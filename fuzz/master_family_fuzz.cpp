@@ -1,6 +1,7 @@
 // Message 185's safe-box, porter and master-and-apprentice answers in any
 // order and form, through the stage's dispatcher, with the list dialog and
-// the own role in place: a bad body may only end its step with the
+// the own role in place (art values, sect arts, states of men and the
+// remembered place included): a bad body may only end its step with the
 // client's range error; the safe box's list holds at most 5000 kinds, each
 // with items left or emptied in its place, and the list dialog shows a
 // line per entry.
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {13, 14, 16, 18, 19, 20, 21, 22, 23, 25, 26, 30, 31, 35, 36, 37, 38, 40};
+constexpr uint8_t kSubCodes[] = {13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                  28, 29, 30, 31, 32, 35, 36, 37, 38, 40};
 
 void CheckSafeBox() {
   const auto& records = LogisticsState().Records;

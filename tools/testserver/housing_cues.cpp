@@ -9,6 +9,8 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kSafeBoxFamily = 185, kSafeBoxContents = 36;
+constexpr uint8_t kManStates = 29, kRememberedPlace = 32;
+constexpr uint8_t kGlowState = 1, kSecondMarkState = 5;
 constexpr uint8_t kHousingFamily = 188, kLotUpdate = 34;
 constexpr uint8_t kDoorOpen = 1, kDoorClosed = 2;
 constexpr uint8_t kItemsGiven = 119;
@@ -53,8 +55,33 @@ std::string VillageLotUpdateBody() {
   return b;
 }
 
-std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue) {
+std::string ManStatesBody(int32_t role, bool on) {
+  std::string b(1, static_cast<char>(kManStates));
+  for (uint8_t kind : {kGlowState, kSecondMarkState}) {
+    lebytes::PutU32(b, static_cast<uint32_t>(role));
+    b += static_cast<char>(kind);
+    b += static_cast<char>(on ? 1 : 2);
+  }
+  return b;
+}
+
+std::string RememberedPlaceBody() {
+  std::string b(1, static_cast<char>(kRememberedPlace));
+  lebytes::PutU16(b, kRememberedMap);
+  lebytes::PutU16(b, 1200);
+  lebytes::PutU16(b, 900);
+  return b;
+}
+
+std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue,
+                                                                int32_t ownRole) {
   switch (cue) {
+    case THousingCue::ManStates:
+      return {{kSafeBoxFamily, ManStatesBody(ownRole, true)}};
+    case THousingCue::ManStatesOff:
+      return {{kSafeBoxFamily, ManStatesBody(ownRole, false)}};
+    case THousingCue::RememberedPlace:
+      return {{kSafeBoxFamily, RememberedPlaceBody()}};
     case THousingCue::SafeBoxList:
       return {{kSafeBoxFamily, SafeBoxListBody()}};
     case THousingCue::VillageLot:
@@ -76,7 +103,10 @@ bool THousingShotCues::Parse(const std::string& option, const char* value) {
       {"--village-lot-on-shot", THousingCue::VillageLot},
       {"--village-leave-on-shot", THousingCue::VillageLeave},
       {"--hero-shop-on-shot", THousingCue::HeroShop},
-      {"--house-furniture-on-shot", THousingCue::Furniture}};
+      {"--house-furniture-on-shot", THousingCue::Furniture},
+      {"--man-states-on-shot", THousingCue::ManStates},
+      {"--man-states-off-on-shot", THousingCue::ManStatesOff},
+      {"--remembered-place-on-shot", THousingCue::RememberedPlace}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -90,7 +120,12 @@ const char* THousingShotCues::Usage() {
          "  --hero-shop-on-shot FILE  the player stands on the hero shop's spot of the battle-mode\n"
          "                            ground 17011 once FILE exists\n"
          "  --house-furniture-on-shot FILE  the player is given a cabinet, a bed and a game\n"
-         "                                  board once FILE exists\n";
+         "                                  board once FILE exists\n"
+         "  --man-states-on-shot FILE  a glow and a status mark on the player's man once FILE\n"
+         "                             exists\n"
+         "  --man-states-off-on-shot FILE  both off again once FILE exists\n"
+         "  --remembered-place-on-shot FILE  the player is asked to travel to his remembered\n"
+         "                                   place once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -6,7 +6,11 @@
 // to the town's entry, --safe-box-list-on-shot sends the safe box's
 // contents (185/36, 5000 kinds), and --hero-shop-on-shot puts him on the
 // hero shop's spot of the battle-mode ground 17011, and
-// --house-furniture-on-shot gives him three pieces of furniture (119).
+// --house-furniture-on-shot gives him three pieces of furniture (119),
+// --man-states-on-shot puts a glow and a status mark on his man (185/29)
+// and --man-states-off-on-shot takes them off again, and
+// --remembered-place-on-shot asks him to travel to his remembered place
+// (185/32).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,7 +20,20 @@
 
 namespace testserver {
 
-enum class THousingCue { SafeBoxList, VillageEnter, VillageLot, VillageLeave, HeroShop, Furniture };
+enum class THousingCue {
+  SafeBoxList,
+  VillageEnter,
+  VillageLot,
+  VillageLeave,
+  HeroShop,
+  Furniture,
+  ManStates,
+  ManStatesOff,
+  RememberedPlace
+};
+
+// The remembered place the cue names: a map with a place name.
+inline constexpr uint16_t kRememberedMap = 15934;
 
 // Where the village cue puts the player, and the lot its update builds on.
 inline constexpr uint16_t kVillageMap = 21000, kVillageX = 1900, kVillageY = 750;
@@ -32,8 +49,15 @@ inline constexpr uint16_t kSampleFurniture[] = {49501, 49503, 49505};
 std::string FurnitureGiftBody();
 // Lot 20 of the village with a house, its door closed and a signboard.
 std::string VillageLotUpdateBody();
-// The cue's messages besides a scene change, which the server sends itself.
-std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue);
+// The man states of the cue: the first glow and the second status mark on
+// (state 1) or off (state 2) for the role.
+std::string ManStatesBody(int32_t role, bool on);
+// The remembered place's question: map, x and y.
+std::string RememberedPlaceBody();
+// The cue's messages besides a scene change, which the server sends itself;
+// ownRole is the role in the game.
+std::vector<std::pair<uint8_t, std::string>> HousingCueMessages(THousingCue cue,
+                                                                int32_t ownRole = 0);
 
 struct THousingShotCues : TShotCues<THousingCue> {
   bool Parse(const std::string& option, const char* value);

@@ -53,3 +53,25 @@ TEST(HousingCues, TheFurnitureComesAsThreeItemsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HousingCues, TheManStatesAndTheRememberedPlaceBodies) {
+  testserver::THousingShotCues cues;
+  for (const char* option :
+       {"--man-states-on-shot", "--man-states-off-on-shot", "--remembered-place-on-shot"})
+    EXPECT_TRUE(cues.Parse(option, "/nonexistent/shot.bmp")) << option;
+  // 185/29: role 1234, kind 1 (the glow) and kind 5 (the second mark), on
+  // with 1 and off with 2.
+  const auto on = testserver::HousingCueMessages(testserver::THousingCue::ManStates, 1234);
+  ASSERT_EQ(on.size(), 1u);
+  EXPECT_EQ(on[0].first, 185);
+  EXPECT_EQ(testsupport::Hex(on[0].second), "1D D2 04 00 00 01 01 D2 04 00 00 05 01");
+  const auto off = testserver::HousingCueMessages(testserver::THousingCue::ManStatesOff, 1234);
+  EXPECT_EQ(testsupport::Hex(off[0].second), "1D D2 04 00 00 01 02 D2 04 00 00 05 02");
+  // 185/32: map 15934, x 1200, y 900.
+  const auto place = testserver::HousingCueMessages(testserver::THousingCue::RememberedPlace);
+  EXPECT_EQ(testsupport::Hex(place[0].second), "20 3E 3E B0 04 84 03");
+}
+
+}  // namespace

@@ -894,7 +894,7 @@ int main(int argc, char** argv) {
         server.SendSceneChange(sampledata::SampleHeroShopSpot::kMap,
                                sampledata::SampleHeroShopSpot::kX,
                                sampledata::SampleHeroShopSpot::kY, 4);
-      for (const auto& [code, body] : testserver::HousingCueMessages(cue))
+      for (const auto& [code, body] : testserver::HousingCueMessages(cue, server.CurrentRoleId()))
         server.SendToClient(code, body);
     }
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);

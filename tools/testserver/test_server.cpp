@@ -1238,6 +1238,11 @@ void TestServer::Flush(Connection& c) {
   if (c.Fd < 0) c.Out.clear();
 }
 
+int32_t TestServer::CurrentRoleId() {
+  Connection& c = Cur();
+  return c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+}
+
 void TestServer::SendServiceCue(TServiceCue cue) {
   Connection& c = Cur();
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);

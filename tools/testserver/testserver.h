@@ -126,6 +126,8 @@ class TestServer {
   void SendDiceCue(TDiceCue cue);
   // The town services' scripted openings.
   void SendServiceCue(TServiceCue cue);
+  // The role in the game on the connection the Send operations go to.
+  int32_t CurrentRoleId();
   // The team hero battle's start (the own man taken to its map first) and
   // end (the own man back in town).
   void SendHeroBattleCue(THeroBattleCue cue);

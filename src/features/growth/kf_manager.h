@@ -196,6 +196,19 @@ class TLorn_KFManager {
   std::array<std::pair<int32_t, int32_t>, kPlaySlots> FPlayTable{};
   // The archive the last load came from (1..10, 99 a self-created art).
   int FCurrentArchive = 1;
+  // The arts a master's teaching measured, with their 26 values each, and
+  // the own sect's arts with their levels, as the server last told them.
+  struct TArtValueSlot {
+    int16_t Id = 0;  // 0: a free slot
+    std::array<int32_t, 26> Values{};
+  };
+  struct TSectArtSlot {
+    uint16_t Id = 0;
+    uint8_t Value = 0;
+  };
+  static constexpr size_t kArtValueSlots = 16, kSectArtSlots = 16;
+  std::array<TArtValueSlot, kArtValueSlots> FArtValueSlots{};
+  std::array<TSectArtSlot, kSectArtSlots> FSectArts{};
 
  private:
   struct TName {

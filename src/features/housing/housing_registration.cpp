@@ -17,6 +17,7 @@
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_results.h"
 #include "features/housing/hq_layout_messages.h"
+#include "features/housing/logistics_notices.h"
 #include "features/housing/merge_owl_messages.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
@@ -136,6 +137,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterHouseServices(registry);
   // The sect-merge notices and the owl's find.
   RegisterMergeOwlMessages(registry);
+  // The owl flown, the servant gone, the treasure box done, tokens, weather.
+  RegisterLogisticsNotices(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

@@ -4,18 +4,20 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "features/economy/porter_storage.h"
 #include "features/economy/teaching_details.h"
 #include "features/growth/growth_messages.h"
+#include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
 #include "features/housing/housing_fields.h"
+#include "features/housing/logistics_notices.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "scene/scene_ctrl.h"
 #include "platform/codepage.h"
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
@@ -23,7 +25,11 @@
 #include "windows/lists/logistics_lists.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_travel.h"
+#include "world/rules/battle_rules.h"
 
 namespace {
 
@@ -33,10 +39,6 @@ constexpr uint16_t kLastItemIndex = 30000;
 constexpr size_t kStoredNameBytes = 20;
 constexpr size_t kMasterNameBytes = 16;
 
-// The withdraw list's window.
-constexpr int32_t kListLeft = 280, kListTop = 85, kListWidth = 324, kListHeight = 382;
-constexpr uint16_t kListTitleColour = 1397, kListLineColour = 0xFFFF;
-constexpr uint8_t kListTitleTop = 18, kListTextLeft = 45;
 constexpr uint8_t kListScrolling = 2;
 
 struct TSafeBoxItem {
@@ -56,23 +58,13 @@ bool ReadSafeBoxItem(TNetMsgReader& body, TSafeBoxItem& item) {
 
 // "name                    x 12": the name padded to 24 bytes.
 std::string SafeBoxLine(const TStoredRecord& r) {
-  char padded[64];
-  std::snprintf(padded, sizeof padded, "%-24s", r.Name.c_str());
-  return padded + plat::Utf8ToGbk("x ") + std::to_string(r.Count);
+  return LogisticsLine(r.Name, r.Count);
 }
 
 void ShowWithdrawList() {
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
-  f.Reset();
-  f.SetBounds(kListLeft, kListTop, kListWidth, kListHeight);
-  f.FPicName = "get003";
-  f.FTitle = plat::Utf8ToGbk("请选择欲提领物品");
-  f.FTitleColor = kListTitleColour;
-  f.FLargeTitle = true;
-  f.FTitleY = kListTitleTop;
-  f.FLineColor = kListLineColour;
-  f.FLineIndent = kListTextLeft;
+  SetUpLogisticsList(f, "请选择欲提领物品");
   TMorv_Form* list = &f;
   f.OnLineClick = [list](int32_t line) { OpenStrongBox(*list, line); };
   f.OnLineRightClick = [list](int32_t line) { AskWithdrawCount(*list, line); };
@@ -287,7 +279,131 @@ void HandleMasterStudyReply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     Morv_StudyWugon1->ApplyStudyReply(StudyReplyText(id, level, proficiency, points, jing));
 }
 
+TStageMasterBytes& StageMasterBytes() {
+  static TStageMasterBytes bytes;
+  return bytes;
+}
+
+void HandleArtValues(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t art = 0;
+  if (!f.U16(art)) return;
+  TLorn_KFManager& kf = KFManager();
+  // The art takes the first free slot; with none free its values overwrite
+  // slot 0, whose art stays what it was.
+  size_t at = 0;
+  for (size_t i = 0; i < kf.FArtValueSlots.size(); ++i)
+    if (kf.FArtValueSlots[i].Id == 0) {
+      kf.FArtValueSlots[i].Id = static_cast<int16_t>(art);
+      at = i;
+      break;
+    }
+  while (body.Remaining() > 0) {
+    uint8_t index = 0;
+    int32_t value = 0;
+    if (!f.U8(index) || !f.I32(value) || index >= kf.FArtValueSlots[at].Values.size()) return;
+    kf.FArtValueSlots[at].Values[index] = value;
+  }
+}
+
+void HandleSectArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  TLorn_KFManager& kf = KFManager();
+  for (size_t i = 0; i < kf.FSectArts.size(); ++i) {
+    uint16_t id = 0;
+    uint8_t value = 0;
+    if (!f.U16(id) || !f.U8(value)) return;
+    kf.FSectArts[i].Id = id;
+    kf.FSectArts[i].Value = value;
+  }
+}
+
+void HandleMasterBytes(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  TStageMasterBytes& bytes = StageMasterBytes();
+  bytes.Received = true;
+  for (int8_t& v : bytes.Values) {
+    if (body.Remaining() == 0) return;
+    v = static_cast<int8_t>(body.ReadByte() - 100);
+  }
+}
+
+namespace {
+
+constexpr uint8_t kHiddenState = 3;
+constexpr uint8_t kFirstStatusKind = 4, kLastStatusKind = 10;
+// A status kind's battle status word is its kind plus this.
+constexpr uint8_t kStatusWordOffset = 17;
+
+void ApplyCharacterState(Tqel_Man& man, uint8_t kind, uint8_t state) {
+  const bool on = state == 1;
+  switch (kind) {
+    case 1:
+      man.FGlowA = on;
+      return;
+    case 2:
+      man.FGlowB = on;
+      return;
+    case kHiddenState:
+      // The own man stays drawn; his battle unit follows all the same.
+      if (!man.IsOwnMan) man.FHidden = on;
+      SetUnitToggle(man.FRoleID, state);
+      return;
+    default:
+      break;
+  }
+  if (kind < kFirstStatusKind || kind > kLastStatusKind) return;
+  const uint8_t bit = static_cast<uint8_t>(1u << (kind - kFirstStatusKind));
+  man.FBuffs = static_cast<uint8_t>(on ? man.FBuffs | bit : man.FBuffs & ~bit);
+  if (!man.IsOwnMan)
+    SetUnitStatusFlag(man.FRoleID, state, static_cast<uint8_t>(kind + kStatusWordOffset));
+}
+
+}  // namespace
+
+void HandleCharacterStates(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  while (body.Remaining() > 0) {
+    int32_t id = 0;
+    uint8_t kind = 0, state = 0;
+    if (!f.I32(id) || !f.U8(kind) || !f.U8(state)) return;
+    const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
+    if (Tqel_Man* man = at >= 0 ? qel_Mans->GetMan(at) : nullptr)
+      ApplyCharacterState(*man, kind, state);
+  }
+}
+
+void HandleRememberedPlace(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  constexpr size_t kPlaceBytes = 6;
+  if (body.Remaining() < kPlaceBytes) return;
+  const uint16_t map = body.ReadWord();
+  if (map == 0) return HousingNoticeUtf8("无记忆任何点");
+  const std::string name = Tqel_SceneCtrl::GetPlaceName(map);
+  const std::string question =
+      name.empty() ? plat::Utf8ToGbk("确定要传送到上一个记忆点吗？")
+                   : plat::Utf8ToGbk("确定要传送到〈") + name + plat::Utf8ToGbk("〉");
+  if (!qel_OKCancelForm || !qel_Role1) return;
+  constexpr int32_t kRecallTag = 2;
+  qel_OKCancelForm->Ask(kRecallTag, question, [](bool ok, int32_t tag) {
+    if (qel_Role1) PlaceMemoryCallback(*qel_Role1, ok, tag);
+  });
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kServiceFamily, 24, 24, &HandleArtValues, "HandleArtValues");
+  registry.AddSubRoute(kServiceFamily, 27, 27, &HandleSectArts, "HandleSectArts");
+  registry.AddSubRoute(kServiceFamily, 28, 28, &HandleMasterBytes, "HandleMasterBytes");
+  registry.AddSubRoute(kServiceFamily, 29, 29, &HandleCharacterStates, "HandleCharacterStates");
+  registry.AddSubRoute(kServiceFamily, 32, 32, &HandleRememberedPlace, "HandleRememberedPlace");
+  registry.AddGameStageStart([] {
+    StageMasterBytes() = {};
+    KFManager().FArtValueSlots = {};
+    KFManager().FSectArts = {};
+  });
   registry.AddSubRoute(kServiceFamily, 30, 30, &HandleMasterStudyReply, "HandleMasterStudyReply");
   registry.AddSubRoute(kServiceFamily, 19, 19, &HandleExpelledByMaster, "HandleExpelledByMaster");
   registry.AddSubRoute(kServiceFamily, 16, 16, &HandleApprenticeRequest, "HandleApprenticeRequest");

@@ -4,7 +4,9 @@
 // the storage fee question, the withdrawal done, and the replies and
 // warning letters between master and apprentice, and a player's request to
 // become the own apprentice.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 class TClientRegistry;
 class TNetMsgReader;
@@ -29,5 +31,24 @@ void HandleExpelledByMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);  //
 void HandleMasterStudyReply(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/30
 void HandleNewMaster(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 185/25
 void HandleApprenticeList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/26
+
+// The master's art values: the art takes the first free slot of the
+// martial-arts manager (slot 0 when all are taken), then index and value
+// records fill its values.
+void HandleArtValues(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/24
+// The own sect's arts and their levels, into the manager's slots in order.
+void HandleSectArts(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/27
+// Ten signed bytes sent each biased by 100.
+struct TStageMasterBytes {
+  std::array<int8_t, 10> Values{};
+  bool Received = false;
+};
+TStageMasterBytes& StageMasterBytes();
+void HandleMasterBytes(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/28
+// The states of men in view: the two glows, hidden (other men only), and the
+// seven status marks that take turns over a man; a battle's units follow.
+void HandleCharacterStates(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/29
+// The last remembered place: asks whether to travel there (153/34 on yes).
+void HandleRememberedPlace(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/32
 
 void RegisterSafeBoxMessages(TClientRegistry& registry);

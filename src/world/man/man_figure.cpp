@@ -59,8 +59,7 @@ int32_t Tqel_Man::ChooseStatusEffect(bool withBuffs) {
     if (FState >> (6 + bit) & 1) add(kStateCodes[bit]);
   if (withBuffs)
     for (int b = 0; b < 7; ++b)
-      // SEAM: the men's buff bytes come with the battle-buff messages of the men in view, not
-      // registered yet.
+      // The seven status marks the server sets on men in view.
       if (FBuffs >> b & 1) add(kBuffCodes[b]);
   if (count == 0) return 0;
   if (count == 1) return codes[0];
@@ -165,7 +164,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   if (IsOwnMan) RunOwnRoleTimers(NowMap);
   if (FMarks & kMarkMan) DrawMarkC(viewX, viewY);
   DrawAura(viewX, viewY);
-  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
+  // The owl a player hired flies beside him while his mark is on.
   if (FOverlayFlag) DrawOverlayFlagFigure(sx, sy, action);
   // SEAM: the overlay flag and layers 1..3 are set by the special-figure messages of the men in
   // view, not registered yet.

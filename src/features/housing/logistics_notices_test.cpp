@@ -1,0 +1,302 @@
+// Message 188's small service notices through the game stage's dispatcher:
+// the owl, the furnace servant, the treasure box's closing, the token's
+// time left, the server's weather, the own centre's view, the authorisation
+// result and the authorisers' list; and the routes of the master and
+// safe-box family (185/12..40) and of the logistics half of 188.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "features/economy/jewel_box.h"
+#include "features/lifeskills/storage_dialogs.h"
+#include "gui/client_registry.h"
+#include "gui/cursor/qel_cursor.h"
+#include "scene/weather/b_weather.h"
+#include "tests/support/gbk.h"
+#include "windows/items/item_menus.h"
+#include "windows/lists/choice_lists_fixture.h"
+#include "world/man/man.h"
+#include "world/man/man_labels.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Gbk;
+
+constexpr uint16_t kRuby = 45001;
+
+class LogisticsNoticesTest : public ChoiceListsFixture {
+ protected:
+  void SetUp() override {
+    ChoiceListsFixture::SetUp();
+    Item(kRuby, "Ruby");
+    qel_ServerWeather = {};
+  }
+  void TearDown() override {
+    qel_ServerWeather = {};
+    ChoiceListsFixture::TearDown();
+  }
+  void Send(uint8_t sub, const std::string& rest) {
+    Dispatch(188, std::string(1, static_cast<char>(sub)) + rest);
+  }
+};
+
+TEST_F(LogisticsNoticesTest, TheTokenTimeLeftInHoursAndMinutes) {
+  const struct {
+    std::string rest;
+    const char* text;  // nullptr: nothing shown
+  } cases[] = {
+      {Bytes().u8(1).u16(125).s, "根骨令牌效果剩余约2小时5分"},
+      {Bytes().u8(2).u16(59).s, "胆识令牌效果剩余约0小时59分"},
+      {Bytes().u8(3).u16(125).s, nullptr},
+      {Bytes().u8(0).u16(125).s, nullptr},
+      {Bytes().u8(1).u8(7).s, nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    Send(99, c.rest);
+    EXPECT_EQ(TakeNotices(),
+              c.text ? std::vector<std::string>{Gbk(c.text)} : std::vector<std::string>{})
+        << c.rest.size();
+  }
+}
+
+TEST_F(LogisticsNoticesTest, TheOwlFlewAwayAndTheServantLeft) {
+  qel_Role1->FOwlFlag = 0;
+  Send(60, "");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("你雇用的枭已经飞走了")});
+  EXPECT_EQ(qel_Role1->FOwlFlag, 1);
+
+  ASSERT_NE(qel_RoleSkillService, nullptr);
+  qel_RoleSkillService->SetServantHired(true);
+  ASSERT_NE(qel_Cursor, nullptr);
+  qel_Cursor->SetKind(15);
+  qel_Cursor->SetActionMode(true);
+  Send(57, "");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("钱不够 仆人已解雇, 需重设炼炉状态")});
+  EXPECT_FALSE(qel_RoleSkillService->ServantHired());
+  EXPECT_EQ(qel_Cursor->Kind, 0);
+  EXPECT_FALSE(qel_Cursor->ActionMode);
+}
+
+TEST_F(LogisticsNoticesTest, AStoreOrTakeOutDoneClosesTheTreasureBox) {
+  struct Case {
+    uint8_t sub;
+    const char* text;
+  };
+  for (const Case& c : {Case{80, "已成功放置3顆Ruby"}, Case{81, "已成功提领1顆Ruby"}}) {
+    SCOPED_TRACE(int(c.sub));
+    Send(79, Bytes().u16(kRuby).u8(4).s);
+    ASSERT_NE(qel_JewelBox, nullptr);
+    Send(c.sub, Bytes().u16(kRuby).u8(c.sub == 80 ? 3 : 1).s);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk(c.text)});
+    EXPECT_EQ(qel_JewelBox, nullptr);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  }
+  // Without the window the notice still shows; a short body shows nothing.
+  Send(80, Bytes().u16(kRuby).u8(2).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("已成功放置2顆Ruby")});
+  Send(81, Bytes().u16(kRuby).s);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(LogisticsNoticesTest, TheServerWeatherIsStoredWithItsStrengthCountedDown) {
+  const struct {
+    uint8_t kind, strength;
+    uint8_t storedKind, storedStrength;
+  } cases[] = {
+      {1, 1, kWeatherSnow, 3},  {2, 2, kWeatherRain, 2}, {7, 3, kWeatherSnow, 3},
+      {4, 9, kWeatherLeaves, 3},  // another strength keeps the stored one
+      {0, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Send(64, Bytes().u8(c.kind).u8(c.strength).s);
+    EXPECT_EQ(qel_ServerWeather.Kind, c.storedKind) << int(c.kind);
+    EXPECT_EQ(qel_ServerWeather.Strength, c.storedStrength) << int(c.kind);
+  }
+  // A body cut short changes nothing.
+  Send(64, Bytes().u8(2).s);
+  EXPECT_EQ(qel_ServerWeather.Kind, 0);
+}
+
+int RoutesOf(uint8_t code, int sub) {
+  int n = 0;
+  for (const TSubRoute& r : ClientRegistry().SubRoutes())
+    if (r.Code == code && sub >= r.First && sub <= r.Last) ++n;
+  return n;
+}
+
+TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
+  // 185/33 (the special state) and the logistics sub-codes whose windows
+  // and marks are not built have no route yet; 188/69 and 97 have none.
+  const std::set<int> notYet185 = {33};
+  for (int sub = 12; sub <= 40; ++sub)
+    EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
+  const std::set<int> notYet188 = {54, 65, 69, 92, 97};
+  for (int sub = 46; sub <= 99; ++sub)
+    EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
+}
+
+}  // namespace
+
+namespace {
+
+class LogisticsListsTest : public LogisticsNoticesTest {};
+
+std::string Authoriser(const std::string& name) {
+  std::string field(17, '\0');
+  field[0] = static_cast<char>(name.size());
+  field.replace(1, name.size(), name);
+  return field;
+}
+
+TEST_F(LogisticsListsTest, TheOwnCentreIsListedForViewingOnly) {
+  Item(kRuby + 1, "Pearl");
+  Send(46, Bytes().u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("物流中心没有任何物品")});
+  EXPECT_FALSE(List().FShown);
+  // Two entries announced, one and a half sent: the whole one is listed.
+  Send(46, Bytes().u16(2).u16(kRuby).u16(3).u16(12).u16(kRuby + 1).u16(0).s);
+  TMorv_Form& f = List();
+  EXPECT_TRUE(f.FShown);
+  EXPECT_EQ(f.FTitle, Gbk("物流中心所有物品"));
+  EXPECT_EQ(f.FPicName, "get003");
+  EXPECT_EQ(f.Left, 280);
+  EXPECT_EQ(f.Top, 85);
+  EXPECT_EQ(f.Width, 324);
+  EXPECT_EQ(f.Height, 382);
+  std::string line = "Ruby";
+  line.resize(24, ' ');
+  EXPECT_EQ(f.FLines, std::vector<std::string>{line + "x 12"});
+  EXPECT_EQ(f.FLineTags, std::vector<int32_t>{kRuby});
+  EXPECT_FALSE(f.OnLineClick) << "nothing is chosen from the view";
+  EXPECT_TRUE(f.OnLineHover);
+}
+
+TEST_F(LogisticsListsTest, TheAuthorisationResultFollowsTheLastAsk) {
+  TStorageLists& s = StorageLists();
+  const uint8_t before = s.PendingCollector;
+  const struct {
+    uint8_t pending, result;
+    const char* text;
+  } cases[] = {{1, 1, "已成功授权物流中心使用人员"},
+               {2, 1, "已成功取消授权物流中心使用人员"},
+               {1, 0, "设定失败"},
+               {2, 3, "设定失败"}};
+  for (const auto& c : cases) {
+    s.PendingCollector = c.pending;
+    Send(49, Bytes().u8(c.result).s);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk(c.text)}) << int(c.pending);
+  }
+  Send(49, "");
+  EXPECT_TRUE(TakeNotices().empty());
+  s.PendingCollector = before;
+}
+
+TEST_F(LogisticsListsTest, TheAuthorisersListOpensAMenuThatCollectsOrDrops) {
+  ItemMenuData().AuthorisedNames[5] = "Stale";
+  Send(50, Bytes().u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("没有任何人授权给你")});
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[5], "");
+  // A length past the 16 name bytes is held to them.
+  std::string longName = Authoriser("Sixteen-bytes-ok");
+  longName[0] = 40;
+  Send(50, Bytes().u16(3).s + Authoriser("Lan") + longName + Authoriser("Mei").substr(0, 9));
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[0], "Lan");
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[1], "Sixteen-bytes-ok");
+  EXPECT_EQ(ItemMenuData().AuthorisedNames[2], "");
+  TMorv_Form& f = List();
+  EXPECT_TRUE(f.FShown);
+  EXPECT_EQ(f.FTitle, Gbk("玩家名单"));
+  EXPECT_EQ(f.FPicName, "cwugon2");
+  EXPECT_EQ(f.Left, 280);
+  EXPECT_EQ(f.Top, 140);
+  EXPECT_EQ(f.FLines, (std::vector<std::string>{"Lan", "Sixteen-bytes-ok"}));
+  // The second name's menu, then its first line: collect from him (158/45).
+  Sent();
+  f.OnLineClick(2);
+  EXPECT_EQ(f.FLines, (std::vector<std::string>{Gbk("领取物品"), Gbk("删除授权人")}));
+  f.OnLineClick(1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(158).u8(45).s);
+  EXPECT_NE(sent[0].find("Sixteen-bytes-ok"), std::string::npos);
+  ItemMenuData().AuthorisedNames = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, NameMarksGoToThePlayersOnline) {
+  Tqel_Player* lan = AddPlayer(8101, "Lan");
+  Tqel_Player* mei = AddPlayer(8102, "Mei");
+  // An id not online is skipped, and three bytes left over are no id.
+  Send(63, Bytes().u32(8101).u32(9999).u32(8102).s + "abc");
+  EXPECT_EQ(lan->FNameColourB, 1);
+  EXPECT_EQ(mei->FNameColourB, 1);
+  EXPECT_EQ(lan->FNameColourA, 0);
+  Send(96, Bytes().u32(8102).s);
+  EXPECT_EQ(mei->FNameColourA, 1);
+  EXPECT_EQ(lan->FNameColourA, 0);
+  // The names' back colours in the men's labels: blue for the first mark,
+  // the second's purple over it.
+  for (const auto& [id, back] : {std::pair{8101, 0x001F}, std::pair{8102, 0xA815}}) {
+    Tqel_Man* man = AddMan(id, id == 8101 ? "Lan" : "Mei");
+    ASSERT_NE(man, nullptr);
+    EXPECT_EQ(BuildLabelLines(*man, 100, 100).back().Back, back) << id;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, HiredMastersFollowTheirMenAndLeaveThem) {
+  Tqel_Man* other = AddMan(8201, "Lan");
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const int32_t ownId = qel_Role1->FRoleId;
+  // The value's low 16 bits are the kind; a man not in view is skipped.
+  Send(62, Bytes().u32(8201).u32(0x00010000u + 59123).u32(9999).u32(58999).u32(ownId).u32(58999).s);
+  ASSERT_TRUE(other->FFourthCar);
+  EXPECT_FALSE(other->FThirdCar);
+  ASSERT_TRUE(own->FThirdCar);
+  EXPECT_FALSE(own->FFourthCar);
+  TakeNotices();
+  // Kind 0 sends both away; only the own man's master says goodbye.
+  Send(62, Bytes().u32(8201).u32(0).s);
+  EXPECT_FALSE(other->FFourthCar);
+  EXPECT_TRUE(TakeNotices().empty());
+  Send(62, Bytes().u32(ownId).u32(0).s + "xyz");
+  EXPECT_FALSE(own->FThirdCar);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("高手已离开, 从此要自食其力练功了")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogisticsListsTest, OwlCompanionsComeAndGoBesideTheMenInView) {
+  Tqel_Man* lan = AddMan(8301, "Lan");
+  Tqel_Man* mei = AddMan(8302, "Mei");
+  qel_Role1->FOwlFlag = 0;
+  // A rest shorter than one id changes nothing.
+  Send(59, "abc");
+  EXPECT_FALSE(lan->FOverlayFlag);
+  EXPECT_EQ(qel_Role1->FOwlFlag, 0);
+  Send(59, Bytes().u32(9999).u32(8301).u32(8302).s);
+  EXPECT_TRUE(lan->FOverlayFlag);
+  EXPECT_TRUE(mei->FOverlayFlag);
+  EXPECT_EQ(qel_Role1->FOwlFlag, 1);
+  Send(58, Bytes().u32(8302).s);
+  EXPECT_TRUE(lan->FOverlayFlag);
+  EXPECT_FALSE(mei->FOverlayFlag);
+}
+
+}  // namespace
