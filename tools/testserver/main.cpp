@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
   testserver::TLittleGhostShotCues ghostCues;
-  // The small families: a rider and a stall at the south lane, mercenary
+  // The small families: a rider and a stall above the market, mercenary
   // answers and a prison rescue.
   testserver::TSmallFamilyShotCues smallFamilyCues;
   // The champion-king herald, a spar invitation, the storage and prize
@@ -899,9 +899,13 @@ int main(int argc, char** argv) {
       for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))
         server.SendToClient(code, body);
     for (testserver::TSmallFamilyCue cue : smallFamilyCues.Due()) {
-      if (cue == testserver::TSmallFamilyCue::PasserBy)
+      if (cue == testserver::TSmallFamilyCue::PasserBy) {
         server.SendSceneChange(testserver::kTownMap, testserver::kLaneWatchX, testserver::kLaneWatchY,
                                4);
+        server.StallDesk().OpenStall(testserver::kLaneKeeperId, testserver::LaneStallGoods());
+      }
+      if (cue == testserver::TSmallFamilyCue::Leave)
+        server.StallDesk().CloseStall(testserver::kLaneKeeperId);
       for (const auto& [code, body] : testserver::SmallFamilyCueMessages(cue))
         server.SendToClient(code, body);
     }

@@ -74,6 +74,7 @@ TEST_F(SmallFamilyCues, MercenaryAnswersAndTheRescueAreTold) {
 TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
   const sampledata::SceneSpec town = sampledata::SampleTownScene();
   for (const auto& [x, y] : {std::pair{testserver::kLaneWatchX, testserver::kLaneWatchY},
+                             std::pair{testserver::kPasserByX, testserver::kPasserByFromY},
                              std::pair{testserver::kPasserByX, testserver::kPasserByY},
                              std::pair{testserver::kLaneKeeperX, testserver::kLaneKeeperY}})
     for (int32_t dx : {0, 10, 20}) {
@@ -89,6 +90,7 @@ TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
 // event: a talk page or list opened there would cover the lane's shots.
 TEST(SmallFamilyLane, TheLanesMenStandOnNoSpotOfTheTown) {
   for (const auto& [x, y] : {std::pair{testserver::kLaneWatchX, testserver::kLaneWatchY},
+                             std::pair{testserver::kPasserByX, testserver::kPasserByFromY},
                              std::pair{testserver::kPasserByX, testserver::kPasserByY},
                              std::pair{testserver::kLaneKeeperX, testserver::kLaneKeeperY}})
     for (const sampledata::SampleMapObject& o : sampledata::SampleTownObjects()) {
