@@ -667,7 +667,7 @@ void WriteSpriteFiles(const std::string& root) {
   // from one archive of their own.
   std::vector<MrgEntryData> riders;
   const std::string riderArchives[] = {"role/boy01.mrg",  "role/boy02.mrg",  "role/boy03.mrg",
-                                       "role/boy04.mrg",  "role/boy05.mrg",  "role/girl01.mrg",
+                                       "role/boy04.mrg",  "role/boy05.mrg",  "role/girl.mrg",
                                        "role/girl02.mrg", "role/girl03.mrg", "role/girl04.mrg"};
   for (const Figure& f : figures) {
     if (std::find(std::begin(riderArchives), std::end(riderArchives), f.archive) !=
