@@ -231,7 +231,8 @@ struct FigureLook {
   int trousers[3];
 };
 
-std::string BodyEntry(bool female, int action, const FigureLook& look) {
+// The body colours of a figure, by the indices above.
+SpritePalette BodyPalette(const FigureLook& look) {
   SpritePalette pal{};
   pal[1] = Rgb565(24, 16, 16);
   pal[2] = Rgb565(232, 188, 150);
@@ -240,6 +241,11 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
   pal[5] = Rgb565(look.trousers[0], look.trousers[1], look.trousers[2]);
   pal[6] = Rgb565(50, 36, 28);
   pal[7] = Rgb565(10, 10, 10);
+  return pal;
+}
+
+std::string BodyEntry(bool female, int action, const FigureLook& look) {
+  const SpritePalette pal = BodyPalette(look);
   std::vector<SpriteFrameSpec> frames;
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
@@ -271,14 +277,7 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
 // standing): the horse side-on toward the direction it faces, the rider
 // sitting on its back. Index 8 is the horse's coat, 6 its hooves and mane.
 std::string RiderEntry(bool female, int action, const FigureLook& look) {
-  SpritePalette pal{};
-  pal[1] = Rgb565(24, 16, 16);
-  pal[2] = Rgb565(232, 188, 150);
-  pal[3] = Rgb565(look.hair[0], look.hair[1], look.hair[2]);
-  pal[4] = Rgb565(220, 214, 196);
-  pal[5] = Rgb565(look.trousers[0], look.trousers[1], look.trousers[2]);
-  pal[6] = Rgb565(50, 36, 28);
-  pal[7] = Rgb565(10, 10, 10);
+  SpritePalette pal = BodyPalette(look);
   pal[8] = Rgb565(150, 92, 48);
   constexpr int kW = 96, kH = 124, kAx = 48, kAy = 120;
   std::vector<SpriteFrameSpec> frames;
