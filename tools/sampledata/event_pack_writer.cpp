@@ -455,6 +455,8 @@ SampleScript SampleTownScript() {
   s.events.push_back({"assassins' road", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(SampleTownHqSpot::kService));
   s.events.push_back({"headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(SampleTownPetKeeperSpot::kService));
+  s.events.push_back({"pet keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   // The zodiac stall.
   using Zs = SampleTownZodiacSpot;
   s.effects.push_back(EventService(Zs::kService, Zs::kValue));
@@ -695,6 +697,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));
   using Hq = SampleTownHqSpot;
   out.push_back(spot(Hq::kSlot, Hq::kX, Hq::kY, "总坛看守员", "headquarters keeper"));
+  using Pk = SampleTownPetKeeperSpot;
+  out.push_back(spot(Pk::kSlot, Pk::kX, Pk::kY, "Q宝商人", "pet keeper"));
   using Zs = SampleTownZodiacSpot;
   out.push_back(spot(Zs::kSlot, Zs::kX, Zs::kY, "生肖猜猜乐", "zodiac stall"));
   using Cp = SampleTownCompetitionSpots;

@@ -297,6 +297,13 @@ struct SampleTownHqSpot {
   static constexpr uint16_t kSlot = 100;
   static constexpr int32_t kService = 47;
 };
+// The town's pet keeper, on the open ground above the houses: standing
+// before him opens his pet shop (NPC service 38).
+struct SampleTownPetKeeperSpot {
+  static constexpr int32_t kX = 1300, kY = 380;
+  static constexpr uint16_t kSlot = 147;
+  static constexpr int32_t kService = 38;
+};
 // The competitions' corner south of the high street: the champion-king
 // herald (the server answers a visit with the team table) and the rankings
 // board, standing on which opens the fame boards' menu (NPC service 14).

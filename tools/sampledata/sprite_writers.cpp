@@ -231,7 +231,8 @@ struct FigureLook {
   int trousers[3];
 };
 
-std::string BodyEntry(bool female, int action, const FigureLook& look) {
+// The body colours of a figure, by the indices above.
+SpritePalette BodyPalette(const FigureLook& look) {
   SpritePalette pal{};
   pal[1] = Rgb565(24, 16, 16);
   pal[2] = Rgb565(232, 188, 150);
@@ -240,6 +241,11 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
   pal[5] = Rgb565(look.trousers[0], look.trousers[1], look.trousers[2]);
   pal[6] = Rgb565(50, 36, 28);
   pal[7] = Rgb565(10, 10, 10);
+  return pal;
+}
+
+std::string BodyEntry(bool female, int action, const FigureLook& look) {
+  const SpritePalette pal = BodyPalette(look);
   std::vector<SpriteFrameSpec> frames;
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
@@ -264,6 +270,60 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
       c.Outline();
       frames.push_back(Frame(c, kAnchorX, kAnchorY));
     }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
+// A man on his horse (the map's riding pictures 8, walking, and 9,
+// standing): the horse side-on toward the direction it faces, the rider
+// sitting on its back. Index 8 is the horse's coat, 6 its hooves and mane.
+std::string RiderEntry(bool female, int action, const FigureLook& look) {
+  SpritePalette pal = BodyPalette(look);
+  pal[8] = Rgb565(150, 92, 48);
+  constexpr int kW = 96, kH = 124, kAx = 48, kAy = 120;
+  std::vector<SpriteFrameSpec> frames;
+  constexpr int kRideFrames = 8;
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < kRideFrames; ++k) {
+      Canvas c(kW, kH);
+      const int sw = action == 8 ? Swing(2, k, kRideFrames) : 0;
+      const int f = Facing(d) == 0 ? 1 : Facing(d);
+      for (int leg = 0; leg < 4; ++leg) {
+        const int lx = 26 + 14 * leg;
+        const int lift = (leg % 2 ? sw : -sw) / 2;
+        c.Rect(lx, 86, lx + 6, 116 + lift, 8);
+        c.Rect(lx - 1, 114 + lift, lx + 7, 120 + lift, 6);
+      }
+      c.Ellipse(48, 80, 30, 14, 8);                      // the body
+      c.Line(48 + 24 * f, 74, 48 + 36 * f, 54, 8, 8);    // the neck
+      c.Ellipse(48 + 40 * f, 52, 8, 6, 8);               // the head
+      c.Line(48 + 30 * f, 58, 48 + 22 * f, 72, 3, 6);    // the mane
+      c.Line(48 - 28 * f, 74, 48 - 36 * f, 96, 3, 6);    // the tail
+      // The rider: legs astride, torso and arms, the head of the figures.
+      c.Rect(40, 62, 47, 90, 5);
+      c.Rect(50, 62, 57, 90, 5);
+      c.Rect(38, 30, 58, 66, 4);
+      c.Rect(33, 32, 38, 58, 2);
+      c.Rect(58, 32, 63, 58, 2);
+      c.ox = 20;
+      DrawHead(c, female, d, Facing(d));
+      c.ox = 0;
+      c.Outline();
+      frames.push_back(Frame(c, kAx, kAy));
+    }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
+// The shadow under a horse and its rider.
+std::string RiderShadowEntry() {
+  std::vector<SpriteFrameSpec> frames;
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < 8; ++k) {
+      Canvas c(80, 14);
+      c.Ellipse(40, 7, 36, 6, 1);
+      frames.push_back(Frame(c, 40, 7));
+    }
+  SpritePalette pal{};
+  pal[1] = Rgb565(20, 30, 20);
   return EncodeSpriteCpEntry(pal, frames);
 }
 
@@ -602,7 +662,19 @@ void WriteSpriteFiles(const std::string& root) {
        true,
        {{30, 30, 50}, {180, 60, 50}}},
   };
+  // The figures that ride (1..5 and 128..131) take their riding pictures
+  // from one archive of their own.
+  std::vector<MrgEntryData> riders;
+  const std::string riderArchives[] = {"role/boy01.mrg",  "role/boy02.mrg",  "role/boy03.mrg",
+                                       "role/boy04.mrg",  "role/boy05.mrg",  "role/girl.mrg",
+                                       "role/girl02.mrg", "role/girl03.mrg", "role/girl04.mrg"};
   for (const Figure& f : figures) {
+    if (std::find(std::begin(riderArchives), std::end(riderArchives), f.archive) !=
+        std::end(riderArchives))
+      for (int action : {8, 9}) {
+        riders.push_back({f.body + Decimal(action), RiderEntry(f.female, action, f.look)});
+        riders.push_back({f.shadow + Decimal(action), RiderShadowEntry()});
+      }
     std::vector<MrgEntryData> entries;
     for (int action = 1; action <= 6; ++action) {
       entries.push_back({f.body + Decimal(action), BodyEntry(f.female, action, f.look)});
@@ -626,6 +698,8 @@ void WriteSpriteFiles(const std::string& root) {
               EncodePartPaletteRecord(std::string(f.palPrefix) + "MA01", PartPalettes(false)) +
                   EncodePartPaletteRecord(std::string(f.palPrefix) + "WA01", PartPalettes(true)));
   }
+
+  WriteMrg(base + "role/Horse.mrg", riders);
 
   // Creatures, spread so that the archive search order matters.
   struct Creatures {

@@ -177,6 +177,8 @@ const char* const kUsage =
     "                  bids for the sixth headquarters, or the rival's declaration\n"
     "  --hq-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
     "                  headquarters keeper, whose talk opens\n"
+    "  --pet-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
+    "                  pet keeper, whose pet shop opens\n"
     "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
     "                  stall, whose sign window opens\n"
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
@@ -265,6 +267,7 @@ int main(int argc, char** argv) {
     std::string File;
   };
   std::string hqKeeperShot;
+  std::string petKeeperShot;
   std::vector<THqShot> hqShots = {
       {"--hq-times-on-shot", &testserver::SiegeTimesMessages, {}},
       {"--hq-booking-on-shot", &testserver::SiegeBookingMessages, {}},
@@ -324,7 +327,7 @@ int main(int argc, char** argv) {
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
   testserver::TLittleGhostShotCues ghostCues;
-  // The small families: a rider and a stall at the south lane, mercenary
+  // The small families: a rider and a stall above the market, mercenary
   // answers and a prison rescue.
   testserver::TSmallFamilyShotCues smallFamilyCues;
   // The champion-king herald, a spar invitation, the storage and prize
@@ -401,6 +404,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(argv[i], "--hq-keeper-on-shot") == 0 && hasValue) {
       hqKeeperShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pet-keeper-on-shot") == 0 && hasValue) {
+      petKeeperShot = argv[++i];
     } else if (std::strcmp(argv[i], "--child-windows-on-shot") == 0 && hasValue) {
       childWindowsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--nursery-on-shot") == 0 && hasValue) {
@@ -788,6 +793,11 @@ int main(int argc, char** argv) {
       using Hq = sampledata::SampleTownHqSpot;
       server.SendSceneChange(3300, Hq::kX + 10, Hq::kY + 10, 4);
     }
+    if (!petKeeperShot.empty() && std::filesystem::exists(petKeeperShot)) {
+      petKeeperShot.clear();
+      using Pk = sampledata::SampleTownPetKeeperSpot;
+      server.SendSceneChange(3300, Pk::kX + 10, Pk::kY + 10, 4);
+    }
     for (auto& hq : hqShots) {
       if (hq.File.empty() || !std::filesystem::exists(hq.File)) continue;
       hq.File.clear();
@@ -902,9 +912,13 @@ int main(int argc, char** argv) {
       for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))
         server.SendToClient(code, body);
     for (testserver::TSmallFamilyCue cue : smallFamilyCues.Due()) {
-      if (cue == testserver::TSmallFamilyCue::PasserBy)
+      if (cue == testserver::TSmallFamilyCue::PasserBy) {
         server.SendSceneChange(testserver::kTownMap, testserver::kLaneWatchX, testserver::kLaneWatchY,
                                4);
+        server.StallDesk().OpenStall(testserver::kLaneKeeperId, testserver::LaneStallGoods());
+      }
+      if (cue == testserver::TSmallFamilyCue::Leave)
+        server.StallDesk().CloseStall(testserver::kLaneKeeperId);
       for (const auto& [code, body] : testserver::SmallFamilyCueMessages(cue))
         server.SendToClient(code, body);
     }

@@ -25,11 +25,14 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-// The keeper's stall (189/26): id, colour, a byte, three goods of 3 bytes,
-// then the lines.
+// The keeper's stall (189/26): id, colour, a byte, the goods of 3 bytes
+// (slot, item code), then the lines.
 std::string StallRecord() {
-  std::string r = PackInt32(kLaneKeeperId) + SmallByte(kLaneStallColour) + SmallByte(0) + SmallByte(3);
-  for (uint8_t g = 1; g <= 3; ++g) r += SmallByte(g) + SmallByte(0) + SmallByte(0);
+  const std::vector<TStallDesk::Good> goods = LaneStallGoods();
+  std::string r = PackInt32(kLaneKeeperId) + SmallByte(kLaneStallColour) + SmallByte(0) +
+                  SmallByte(static_cast<uint8_t>(goods.size()));
+  for (size_t g = 0; g < goods.size(); ++g)
+    r += SmallByte(static_cast<uint8_t>(g + 1)) + SmallU16(goods[g].Code);
   r += SmallByte(static_cast<uint8_t>(std::size(kLaneStallLines)));
   for (const char* line : kLaneStallLines) {
     const std::string text = Gbk(line);
@@ -39,6 +42,10 @@ std::string StallRecord() {
 }
 
 }  // namespace
+
+std::vector<TStallDesk::Good> LaneStallGoods() {
+  return {{kStallKeeperGoods, 0, 200, 40, 0, 0, 25}, {kStallSampleGoods, 0, 0, 2, 0, 0, 900}};
+}
 
 bool TSmallFamilyShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TSmallFamilyCue> kOptions[] = {
@@ -52,7 +59,7 @@ bool TSmallFamilyShotCues::Parse(const std::string& option, const char* value) {
 
 const char* TSmallFamilyShotCues::Usage() {
   return "  --passer-by-on-shot FILE  once FILE exists a rider with his Q-pet and a\n"
-         "                  stall keeper with his stall stand at the north lane\n"
+         "                  stall keeper with his stall stand above the market\n"
          "  --mercenary-hired-on-shot FILE  once FILE exists a mercenary is hired\n"
          "  --mercenary-dismissed-on-shot FILE  once FILE exists the first mercenary\n"
          "                  is dismissed\n"
@@ -65,7 +72,7 @@ TSmallFamilyMessages SmallFamilyCueMessages(TSmallFamilyCue cue) {
   TSmallFamilyMessages out;
   switch (cue) {
     case TSmallFamilyCue::PasserBy: {
-      const TownMan rider{kPasserById, "骑士钱十", {kPasserByX, kPasserByY}, {}, 1, 1};
+      const TownMan rider{kPasserById, "骑士钱十", {kPasserByX, kPasserByFromY}, {}, 1, 1};
       const TownMan keeper{kLaneKeeperId, "摊主李四", {kLaneKeeperX, kLaneKeeperY}, {}, 1, 2};
       out.emplace_back(2, TownManEnterBody(rider) + TownManEnterBody(keeper));
       out.emplace_back(183, SmallByte(23) + PackInt32(kPasserById) + SmallU16(kPasserByPetKind) +
@@ -73,6 +80,8 @@ TSmallFamilyMessages SmallFamilyCueMessages(TSmallFamilyCue cue) {
       out.emplace_back(172, SmallByte(6) + PackInt32(kPasserById) + SmallByte(kPasserByHorseByte) +
                                 Gbk("赤兔"));
       out.emplace_back(172, SmallByte(3) + PackInt32(kPasserById) + SmallByte(1));
+      out.emplace_back(6, PackInt32(kPasserById) + SmallU16(kPasserByX) + SmallU16(kPasserByFromY) +
+                              SmallU16(kPasserByX) + SmallU16(kPasserByY));
       out.emplace_back(189, SmallByte(26) + StallRecord());
       break;
     }
@@ -87,6 +96,8 @@ TSmallFamilyMessages SmallFamilyCueMessages(TSmallFamilyCue cue) {
       out.emplace_back(175, SmallByte(2) + SmallU16(0) + PackInt32(30001) + SmallByte(1));
       break;
     case TSmallFamilyCue::Leave:
+      // The keeper takes his stall away before he goes.
+      out.emplace_back(189, SmallByte(27) + PackInt32(kLaneKeeperId));
       out.emplace_back(98, PackInt32(kPasserById));
       out.emplace_back(98, PackInt32(kLaneKeeperId));
       break;

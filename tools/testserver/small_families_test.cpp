@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
@@ -14,6 +16,7 @@
 #include "sampledata/event_pack_writer.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/ground/ground_items.h"
 #include "world/man/followers.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -54,6 +57,28 @@ TEST_F(SmallFamilyCues, TheRiderComesWithHisPetAndHorseAndTheKeepersStallShowsIt
   EXPECT_EQ(Man(testserver::kLaneKeeperId), nullptr);
 }
 
+// The rider's few steps south put his pet at his side, not behind his horse,
+// and the keeper's goods lie on the ground with his slots until his stall
+// is taken away as he leaves.
+TEST_F(SmallFamilyCues, ThePetWalksBesideTheRiderAndTheKeepersGoodsLieOnTheGround) {
+  Play(TSmallFamilyCue::PasserBy);
+  Tqel_Man* rider = Man(testserver::kPasserById);
+  ASSERT_NE(rider, nullptr);
+  ASSERT_NE(rider->FPet, nullptr);
+  EXPECT_GE(std::abs(rider->FPet->FTargetX - testserver::kPasserByX), 30);
+  EXPECT_GE(rider->FPet->FTargetY, testserver::kPasserByY - 10) << "not behind the horse";
+  ASSERT_NE(qel_GdItemManager, nullptr);
+  const std::vector<testserver::TStallDesk::Good> goods = testserver::LaneStallGoods();
+  ASSERT_FALSE(goods.empty());
+  for (size_t n = 1; n <= goods.size(); ++n) {
+    const int32_t i = qel_GdItemManager->FindStallItem(testserver::kLaneKeeperId, static_cast<int32_t>(n));
+    ASSERT_GE(i, 0) << n;
+    EXPECT_EQ(qel_GdItemManager->ItemAt(i)->FCode, goods[n - 1].Code) << n;
+  }
+  Play(TSmallFamilyCue::Leave);
+  EXPECT_LT(qel_GdItemManager->FindStallItem(testserver::kLaneKeeperId, 1), 0);
+}
+
 TEST_F(SmallFamilyCues, MercenaryAnswersAndTheRescueAreTold) {
   qel_Role1->FMercenaries[1].Occupied = 1;
   Play(TSmallFamilyCue::Hire);
@@ -74,6 +99,7 @@ TEST_F(SmallFamilyCues, MercenaryAnswersAndTheRescueAreTold) {
 TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
   const sampledata::SceneSpec town = sampledata::SampleTownScene();
   for (const auto& [x, y] : {std::pair{testserver::kLaneWatchX, testserver::kLaneWatchY},
+                             std::pair{testserver::kPasserByX, testserver::kPasserByFromY},
                              std::pair{testserver::kPasserByX, testserver::kPasserByY},
                              std::pair{testserver::kLaneKeeperX, testserver::kLaneKeeperY}})
     for (int32_t dx : {0, 10, 20}) {
@@ -89,6 +115,7 @@ TEST(SmallFamilyLane, ThePlayerTheRiderAndTheKeeperStandOnFreeGround) {
 // event: a talk page or list opened there would cover the lane's shots.
 TEST(SmallFamilyLane, TheLanesMenStandOnNoSpotOfTheTown) {
   for (const auto& [x, y] : {std::pair{testserver::kLaneWatchX, testserver::kLaneWatchY},
+                             std::pair{testserver::kPasserByX, testserver::kPasserByFromY},
                              std::pair{testserver::kPasserByX, testserver::kPasserByY},
                              std::pair{testserver::kLaneKeeperX, testserver::kLaneKeeperY}})
     for (const sampledata::SampleMapObject& o : sampledata::SampleTownObjects()) {

@@ -65,6 +65,13 @@ TStallDesk::TStallDesk() {
   keeper.Open = true;
 }
 
+void TStallDesk::OpenStall(int32_t owner, const std::vector<Good>& goods) {
+  Stall& s = Of(owner);
+  s.Goods = goods;
+  s.Open = true;
+  s.Portable = false;
+}
+
 uint32_t& TStallDesk::Purse(int32_t role) {
   const auto it = FPurses.find(role);
   if (it != FPurses.end()) return it->second;

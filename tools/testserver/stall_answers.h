@@ -64,6 +64,10 @@ class TStallDesk {
     uint32_t Cash = kSamplePortableCash;
   };
   const Stall* StallOf(int32_t role) const;
+  // A scripted man's stall, opened and closed with his coming and going:
+  // a press on one of its goods on the map is answered like a player's.
+  void OpenStall(int32_t owner, const std::vector<Good>& goods);
+  void CloseStall(int32_t owner) { FStalls.erase(owner); }
   uint32_t PurseOf(int32_t role) { return Purse(role); }
 
  private:

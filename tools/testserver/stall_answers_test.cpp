@@ -35,6 +35,29 @@ std::string StallTo(int32_t role, const Bytes& body) {
   return std::to_string(role) + " " + Hex(body.s);
 }
 
+// A scripted man's stall answers a press on each of its goods with that
+// good's record (189/28: code, value, count left, price item, its count,
+// money), and nothing once it is closed or for a slot it does not hold.
+TEST(StallDesk, AScriptedMansStallAnswersPressesOnItsGoodsUntilItCloses) {
+  constexpr int32_t kKeeper = 31391;
+  TStallDesk desk;
+  desk.OpenStall(kKeeper, {{44151, 0, 200, 40, 0, 0, 25}, {44170, 3, 0, 2, 30001, 4, 900}});
+  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kKeeper).u8(1)),
+                                  kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallBuyer, Bytes().u8(28).u16(44151).u16(0).u16(40).u16(0).u16(0).u32(25))});
+  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kKeeper).u8(2)),
+                                  kStallInGame)),
+            std::vector<std::string>{StallTo(
+                kStallBuyer, Bytes().u8(28).u16(44170).u16(3).u16(2).u16(30001).u16(4).u32(900))});
+  EXPECT_TRUE(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kKeeper).u8(3)), kStallInGame)
+                  .empty());
+  desk.CloseStall(kKeeper);
+  EXPECT_EQ(desk.StallOf(kKeeper), nullptr);
+  EXPECT_TRUE(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kKeeper).u8(1)), kStallInGame)
+                  .empty());
+}
+
 TEST(StallDesk, APricedStallSetUpIsShownToEveryoneAndASaleReachesBothSides) {
   TStallDesk desk;
   const uint32_t kPurse = desk.PurseOf(kStallBuyer);

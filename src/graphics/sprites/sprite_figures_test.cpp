@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "foundation/files/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
@@ -101,6 +104,56 @@ TEST(SpriteFigures, SampleFiguresAndCreaturesMakeAPicture) {
     EXPECT_EQ(back->w, 640);
     EXPECT_EQ(back->h, 240);
     SDL_FreeSurface(back);
+  }
+  qel_SharePath = saved;
+}
+
+// The figures that ride take their riding pictures (8 on the move, 9 at a
+// stand) from the horse archive: each direction holds the eight frames of
+// a man's cycle, and the horse's coat fills much of the drawn figure. A
+// figure that does not ride has none.
+TEST(SpriteFigures, TheRidingFiguresShowAManOnHisHorseInEveryDirection) {
+  testsupport::TempDir dir;
+  const std::string saved = qel_SharePath;
+  qel_SharePath = dir.str();
+  std::filesystem::create_directories(dir / "Dat");
+  sampledata::WriteItemFiles(dir.str());
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  LoadItemTable();
+  BuildItemCodeIndex();
+  {
+    auto m = std::make_unique<Tmainrole>();
+    m->SetBudgetsForMemoryClass(0);
+    // The coat's colour (150, 92, 48) in RGB565.
+    constexpr uint16_t kCoat = ((150 >> 3) << 11) | ((92 >> 2) << 5) | (48 >> 3);
+    constexpr uint16_t kGround = 0x4A69;
+    for (int figure : {1, 2, 3, 4, 128, 129, 130, 131})
+      for (int action : {8, 9})
+        for (int d = 0; d < 8; ++d) {
+          int32_t slot = -1;
+          m->GetBodySprite(figure, action, d, 0, slot);
+          ASSERT_GE(slot, 0) << figure << " " << action << " " << d;
+          EXPECT_EQ(m->BodySlots[slot].FrameCount, 8) << figure << " " << action << " " << d;
+          Tqel_PlainPic frame(120, 120);
+          for (int i = 0; i < 120 * 120; ++i) frame.FPixels[i] = kGround;
+          std::array<uint16_t, 3> parts{0, 0, 0};
+          m->DrawRoleSmall(60, 140, nullptr, figure, action, d, 3, parts, frame, 0, 0, 1, 1, 0, 0,
+                           0);
+          int coat = 0, drawn = 0;
+          for (int i = 0; i < 120 * 120; ++i) {
+            const uint16_t c = frame.FPixels[i];
+            // Within a step of each channel: the three-quarter size may blend.
+            coat += std::abs((c >> 11) - (kCoat >> 11)) <= 2 &&
+                    std::abs(((c >> 5) & 63) - ((kCoat >> 5) & 63)) <= 4 &&
+                    std::abs((c & 31) - (kCoat & 31)) <= 2;
+            drawn += c != kGround;
+          }
+          EXPECT_GT(coat, 600) << figure << " " << action << " " << d;
+          EXPECT_GT(drawn, coat) << "the rider over the horse: " << figure << " " << d;
+        }
+    int32_t slot = -1;
+    m->GetBodySprite(6, 8, 4, 0, slot);
+    EXPECT_LT(slot, 0) << "figure 6 does not ride";
   }
   qel_SharePath = saved;
 }
