@@ -31,6 +31,8 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   v.push_back(SampleItemSpec("二郎神像", kSampleGodAltar, 34, 100, 1, 200, "供奉守护神", "g4010"));
   // Kind 34 too: bag 4, after the altar.
   v.push_back(SampleItemSpec("天灯", kSampleLantern, 34, 100, 1, 200, "写上愿望送给朋友的天灯", "g4093"));
+  // Kind 34 too: bag 4.
+  v.push_back(SampleItemSpec("雪球", kSampleSnowball, 34, 10, 1, 200, "丢向他人的雪球", "g4010"));
   return v;
 }
 

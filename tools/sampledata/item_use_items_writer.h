@@ -28,6 +28,9 @@ constexpr uint16_t kSampleFlower = 40304;
 // The sky lantern "天灯": its use opens the sky-lantern window; the test
 // server hands it over for the demo's lantern steps.
 constexpr uint16_t kSampleLantern = 40497;
+// The snowball "雪球": its use arms the throwing cursor, whose click on the
+// map throws it (request 152/160).
+constexpr uint16_t kSampleSnowball = 58107;
 
 // The smallest of the point-allocation pills, "武曲周天丹(小)", and the
 // altar item of the first sample guardian god (kind 1): their uses open the
