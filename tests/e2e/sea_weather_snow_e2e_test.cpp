@@ -21,6 +21,7 @@
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
+#include "testserver/population.h"
 #include "testserver/sea_answers.h"
 #include "testserver/service_answers.h"
 #include "testserver/testserver.h"
@@ -150,15 +151,19 @@ TEST(SnowballE2E, ASnowballUsedFromTheBagIsThrownWhereTheCursorClicksAndItsLandi
   ASSERT_EQ(landed.size(), 1u) << RoadTrace(dir.path(), server);
   ASSERT_EQ(landed[0].size(), 13u);
   EXPECT_EQ(landed[0].substr(0, 4), std::string("\x98\xA1\x01\x00", 4));
-  // The landing lies near the clicked point: the reported point less K
-  // against the throw's point, within the range the flight adjusts.
+  // The throw table's elevation decides how far the ball flies, so it comes
+  // down on the clicked side of the player (at the town's entry), within a
+  // throw's reach of the clicked point.
   const auto word = [](const std::string& b, size_t at) {
     return static_cast<int>(static_cast<uint8_t>(b[at])) |
            static_cast<int>(static_cast<uint8_t>(b[at + 1])) << 8;
   };
   const int k = static_cast<uint8_t>(landed[0][8]);
-  EXPECT_LE(std::abs(word(landed[0], 4) - k - word(thrown[0], 2)), 60);
-  EXPECT_LE(std::abs(word(landed[0], 6) - k - word(thrown[0], 4)), 200);
+  const int landX = word(landed[0], 4) - k, landY = word(landed[0], 6) - k;
+  EXPECT_GT(word(thrown[0], 2), testserver::kTownEntry.X) << "clicked right of the player";
+  EXPECT_GT(landX, testserver::kTownEntry.X) << "came down right of the player";
+  EXPECT_LE(std::abs(landX - word(thrown[0], 2)), 400);
+  EXPECT_LE(std::abs(landY - word(thrown[0], 4)), 400);
 
   // The ball in the air between the player (about (400, 200)) and the
   // clicked point, away from the player's own figure.
