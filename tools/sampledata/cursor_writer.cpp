@@ -177,9 +177,9 @@ void WriteCursorFiles(const std::string& root) {
   }
   // The crafting cursors the others do not already give, and the bird
   // games' aiming, released and starting cursors, and the bee net's ready,
-  // missed and full shapes.
+  // missed and full shapes; the snowball's throwing cursor.
   for (const char* name :
-       {"11_02", "51_02", "80_01", "80_03", "80_04", "82_01", "82_02", "82_03"}) {
+       {"11_02", "51_02", "80_01", "80_03", "80_04", "82_01", "82_02", "82_03", "60_02"}) {
     colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
     std::vector<SampleCursorPicture> frames;
     for (int f = 0; f < 3; ++f) frames.push_back(SampleArrow(colour, f * 2));

@@ -12,6 +12,7 @@
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/record_bytes.h"
+#include "sampledata/sea_map_writer.h"
 #include "sampledata/town_npcs_writer.h"
 
 namespace sampledata {
@@ -772,7 +773,8 @@ void WriteEventPack(const std::string& root) {
            {{"3300", packed(EncodeObjectList("Town3300", SampleTownObjects()))},
             {"3309", packed(EncodeObjectList("Inn3309", SampleInnObjects()))},
             {"21000", packed(EncodeObjectList("Land21000", SampleLandObjects()))},
-            {"17011", packed(EncodeObjectList("Hero17011", SampleHeroShopObjects()))}});
+            {"17011", packed(EncodeObjectList("Hero17011", SampleHeroShopObjects()))},
+            {"9804", packed(EncodeObjectList("Sea9804Map", SampleSeaObjects()))}});
   WriteMrg(root + "pic/NpcMrg2.mrg",
            {{"3000", packed(EncodeObjectList("World3000Map", SampleWorldObjects()))}});
   WriteMrg(root + "pic/EvtMrg3.mrg",
@@ -781,7 +783,8 @@ void WriteEventPack(const std::string& root) {
             {"3300.mon", packed(EncodeMonsterEntryList(SampleTownMonsters()))},
             {"3309", packed(EncodeEventScript(SampleInnScript()))},
             {"21000", packed(EncodeEventScript(SampleLandScript()))},
-            {"17011", packed(EncodeEventScript(SampleHeroShopScript()))}});
+            {"17011", packed(EncodeEventScript(SampleHeroShopScript()))},
+            {"9804", packed(EncodeEventScript(SampleSeaScript()))}});
   WriteMrg(root + "pic/EvtMrg2.mrg", {{"3000", packed(EncodeEventScript(SampleWorldScript()))}});
   WriteMrg(root + "pic/TextMrg.mrg", {{"Text", EncodeTextTable(SampleTexts())}});
   WriteMrg(root + "pic/TextMrg2.mrg", {{"Text2", EncodeTextTable(SampleTexts2())}});

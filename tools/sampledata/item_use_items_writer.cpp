@@ -34,6 +34,8 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   // Kind 34 too: bag 4, after the lantern.
   v.push_back(SampleItemSpec("回馈宝盒", kSampleRewardPackage, 34, 100, 1, 200,
                              "可兑换四种宝物之一", "g4010"));
+  // Kind 34 too: bag 4.
+  v.push_back(SampleItemSpec("雪球", kSampleSnowball, 34, 10, 1, 200, "丢向他人的雪球", "g4010"));
   return v;
 }
 

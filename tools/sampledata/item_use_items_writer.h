@@ -32,6 +32,9 @@ constexpr uint16_t kSampleLantern = 40497;
 // four packages to exchange it for; the test server hands it over for the
 // demo's bonus steps.
 constexpr uint16_t kSampleRewardPackage = 58006;
+// The snowball "雪球": its use arms the throwing cursor, whose click on the
+// map throws it (request 152/160).
+constexpr uint16_t kSampleSnowball = 58107;
 
 // The smallest of the point-allocation pills, "武曲周天丹(小)", and the
 // altar item of the first sample guardian god (kind 1): their uses open the

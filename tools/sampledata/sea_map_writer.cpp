@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
 
@@ -51,6 +52,27 @@ WorldMapData SampleSeaMap() {
       c[1] = static_cast<uint8_t>((x * 7 + y * 3) % 4);
     }
   return m;
+}
+
+SampleScript SampleSeaScript() {
+  SampleScript s;
+  s.effects = {NpcService(SampleSeaRainSpot::kService)};
+  s.events = {{"squall", 1, {}, {0}}};
+  return s;
+}
+
+std::vector<SampleMapObject> SampleSeaObjects() {
+  using R = SampleSeaRainSpot;
+  SampleMapObject o;
+  o.slot = R::kSlot;
+  o.cellX = R::kCellX;
+  o.cellY = R::kCellY;
+  o.id = 1;
+  o.name = plat::Utf8ToGbk("风雨区");
+  o.width = R::kWidth;
+  o.height = R::kHeight;
+  o.events = {0};
+  return {o};
 }
 
 void WriteSeaMaps(const std::string& root) {

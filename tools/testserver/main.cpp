@@ -196,6 +196,10 @@ const char* const kUsage =
     "  --sea-fight-on-shot FILE  once FILE exists, at sea, the other warship and an\n"
     "                  NPC boat fire at the own ship and the own gun fires back\n"
     "  --sea-ashore-on-shot FILE  as --sea-land-on-shot, for a second outing\n"
+    "  --sea-crew-on-shot FILE  once FILE exists the player boards a ship that takes\n"
+    "                  guests where he stands; a crew member comes aboard when the\n"
+    "                  supplies are bought\n"
+    "  --sea-crew-land-on-shot FILE  as --sea-land-on-shot, for the crew's outing\n"
     "  --sea-zone-on-shot FILE  once FILE exists the role boards a ship and sails into\n"
     "                  the sea headquarters' waters (map 9857) with a raider\n"
     "  --sea-zone-war-on-shot FILE  once FILE exists the headquarters' battery fires at\n"
@@ -342,7 +346,7 @@ int main(int argc, char** argv) {
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   // A second outing: set out at once, a fight with hits, and ashore.
-  std::string seaSailShot, seaFightShot, seaAshoreShot;
+  std::string seaSailShot, seaFightShot, seaAshoreShot, seaCrewShot, seaCrewLandShot;
   std::string snowballShot;
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
@@ -497,6 +501,10 @@ int main(int argc, char** argv) {
       seaFightShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sea-ashore-on-shot") == 0 && hasValue) {
       seaAshoreShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-crew-on-shot") == 0 && hasValue) {
+      seaCrewShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-crew-land-on-shot") == 0 && hasValue) {
+      seaCrewLandShot = argv[++i];
     } else if (std::strcmp(argv[i], "--snowball-on-shot") == 0 && hasValue) {
       snowballShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
@@ -927,7 +935,9 @@ int main(int argc, char** argv) {
                              std::pair{&seaLandShot, testserver::TSeaCue::Land},
                              std::pair{&seaSailShot, testserver::TSeaCue::Sail},
                              std::pair{&seaFightShot, testserver::TSeaCue::Fight},
-                             std::pair{&seaAshoreShot, testserver::TSeaCue::Land}}) {
+                             std::pair{&seaAshoreShot, testserver::TSeaCue::Land},
+                             std::pair{&seaCrewShot, testserver::TSeaCue::Crew},
+                             std::pair{&seaCrewLandShot, testserver::TSeaCue::Land}}) {
       if (file->empty() || !std::filesystem::exists(*file)) continue;
       file->clear();
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);

@@ -162,6 +162,10 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
         r.u8(row).u16(st.Supplies[row]);
       }
       out.push_back({kSea, r.s});
+      if (st.PendingCrew != 0) {
+        out.push_back({kSea, Body().u8(18).u32(static_cast<uint32_t>(st.PendingCrew)).s});
+        st.PendingCrew = 0;
+      }
       return out;
     }
     case 26:  // a docked ship's supplies
@@ -300,6 +304,14 @@ TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t tow
   switch (cue) {
     case TSeaCue::Supplies:
       return SeaAnswer(LaunchPointRequest(), own, st);
+    case TSeaCue::Crew: {
+      TSeaMessages out;
+      if (st.Boarded) return out;
+      st.HarbourMap = 0;
+      Board(o, st, 2, plat::Utf8ToGbk("海燕号"), out);
+      st.PendingCrew = kSeaCrewId;
+      return out;
+    }
     case TSeaCue::Battle: {
       if (!st.Sailing) return {};
       TSeaMessages out;

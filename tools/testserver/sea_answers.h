@@ -40,6 +40,8 @@ struct SeaState {
   // Where a ship taken out at a harbour put to sea from: landing (156/52)
   // puts the captain back there. Map 0: boarded elsewhere.
   uint16_t HarbourMap = 0, HarbourX = 0, HarbourY = 0;
+  // A crew member who comes aboard once the supplies are bought (0: none).
+  int32_t PendingCrew = 0;
 };
 
 // The answers to one request 156 (body from the code byte on); none for a
@@ -62,7 +64,12 @@ TSeaMessages BoardAtHarbour(int32_t ownId, SeaState& state, uint8_t kind, const 
 // at the other warship where it waits. Where the own shots come down
 // (156/32, 156/64) the server finds itself: a ball within reach of a ship
 // strikes it (186/52, and its hit points fall, 186/53), any other splashes.
-enum class TSeaCue : uint8_t { Supplies, Battle, Land, Sail, Fight };
+// Crew boards the player where he stands on a kind-2 ship (one that takes
+// guests) and offers the supplies; when they are bought a crew member comes
+// aboard (186/18), so that the captain posts him before setting out.
+enum class TSeaCue : uint8_t { Supplies, Battle, Land, Sail, Fight, Crew };
+// The crew member the Crew cue brings aboard: the town's first man.
+constexpr int32_t kSeaCrewId = 30001;
 TSeaMessages SeaCueMessages(TSeaCue cue, int32_t ownId, SeaState& state, uint16_t townMap,
                             uint16_t townX, uint16_t townY);
 

@@ -121,3 +121,24 @@ TEST(SeaAnswers, SnowballThrowsAndLandingsOnTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SeaAnswers, TheCrewCueBringsItsMemberAboardOnceTheSuppliesAreBought) {
+  testserver::SeaState st;
+  auto m = testserver::SeaCueMessages(testserver::TSeaCue::Crew, 7, st, 3300, 1, 1);
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/30", "186/33"}));
+  // Boarded on a kind-2 ship, which takes guests.
+  EXPECT_EQ(Hex(m[0].second.substr(0, 6)), "1E 07 00 00 00 02");
+  EXPECT_TRUE(testserver::SeaCueMessages(testserver::TSeaCue::Crew, 7, st, 3300, 1, 1).empty())
+      << "boarded once";
+  // Food (row 1) bought: the money and the new amount, then the crew
+  // member comes aboard, and only this once.
+  const std::string food = testsupport::Bytes().u8(156).u8(21).u8(1).u16(100).s;
+  m = testserver::SeaAnswer(food, 7, st);
+  ASSERT_EQ(SeaSubs(m), (std::vector<std::string>{"186/41", "186/18"}));
+  EXPECT_EQ(Hex(m[1].second), "12 " + Hex(testsupport::Bytes().u32(testserver::kSeaCrewId).s));
+  EXPECT_EQ(SeaSubs(testserver::SeaAnswer(food, 7, st)), std::vector<std::string>{"186/41"});
+}
+
+}  // namespace

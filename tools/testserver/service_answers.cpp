@@ -233,6 +233,9 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
     case TServiceCue::PorterGoods:
       return {{29, RoleDataWithFirst(role, s,
                                      std::vector<uint16_t>(kPorterStack, kCuePorterGoods))}};
+    case TServiceCue::Snowballs:
+      return {{29, RoleDataWithFirst(role, s,
+                                     std::vector<uint16_t>(kCueSnowballCount, kCueSnowball))}};
     case TServiceCue::StrongRole: {
       SampleRole strong = role;
       strong.Attributes.Base[0] = kCueStrongArm;
@@ -257,7 +260,8 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--portable-stall-on-shot", TServiceCue::PortableStall},
       {"--strong-role-on-shot", TServiceCue::StrongRole},
       {"--shark-keeper-on-shot", TServiceCue::SharkKeeper},
-      {"--porter-goods-on-shot", TServiceCue::PorterGoods}};
+      {"--porter-goods-on-shot", TServiceCue::PorterGoods},
+      {"--snowball-bag-on-shot", TServiceCue::Snowballs}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -277,7 +281,9 @@ const char* TServiceShotCues::Usage() {
          "  --shark-keeper-on-shot FILE  the player gets a shark and stands before the shark\n"
          "                               keeper once FILE exists\n"
          "  --porter-goods-on-shot FILE  a porter's stack of iron ore fills bag 4's first cells\n"
-         "                               once FILE exists\n";
+         "                               once FILE exists\n"
+         "  --snowball-bag-on-shot FILE  the player stands at the town's entry with snowballs in\n"
+         "                               bag 4's first cells once FILE exists\n";
 }
 
 }  // namespace testserver

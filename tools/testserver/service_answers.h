@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "sampledata/item_use_items_writer.h"
 #include "testserver/role_data.h"
 #include "testserver/shot_cues.h"
 
@@ -61,6 +62,10 @@ inline constexpr uint16_t kCuePortableStall = 37148;
 // carries at a time, first in bag 4.
 inline constexpr uint16_t kCuePorterGoods = 44152;
 inline constexpr size_t kPorterStack = 50;
+// The snowballs the snowball bag's cue puts in bag 4's first cells, at the
+// town's entry, for a throw with the snowball cursor.
+inline constexpr uint16_t kCueSnowball = sampledata::kSampleSnowball;
+inline constexpr size_t kCueSnowballCount = 3;
 // The strong role's arm strength: a load of five times it and more.
 inline constexpr uint8_t kCueStrongArm = 250;
 // The treasure box's contents at the start: two kinds of the sample items.
@@ -82,14 +87,15 @@ enum class TServiceCue {
   PortableStall,
   StrongRole,
   SharkKeeper,
-  PorterGoods
+  PorterGoods,
+  Snowballs
 };
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 
 // --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot,
 // --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot,
 // --portable-stall-on-shot, --strong-role-on-shot, --shark-keeper-on-shot
-// and --porter-goods-on-shot FILE: the cue's
+// --porter-goods-on-shot and --snowball-bag-on-shot FILE: the cue's
 // messages once FILE exists.
 struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);

@@ -1259,7 +1259,8 @@ void TestServer::SendServiceCue(TServiceCue cue) {
     return;
   }
   // The kiosks are used in the town, wherever the player was before.
-  if (cue == TServiceCue::Kiosks || cue == TServiceCue::PorterGoods)
+  if (cue == TServiceCue::Kiosks || cue == TServiceCue::PorterGoods ||
+      cue == TServiceCue::Snowballs)
     SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
