@@ -437,6 +437,10 @@ std::array<SpritePalette, 6> PartPalettes(bool weapon) {
 // A four-legged creature or a robed townsman, coloured by its number.
 std::string CreatureEntry(int32_t sprite, int action) {
   const bool beast = sprite == 10100 || sprite == 10598;
+  // The nursery's children walk inside the visiting window, which steps the
+  // frame through the client's whole cycle of eight: a shorter walk would
+  // leave the window's playground empty on six frames of every eight.
+  const bool playsInWindow = sprite >= 10590 && sprite <= 10596;
   SpritePalette pal{};
   const int tone = static_cast<int>(sprite * 37 % 160);
   pal[1] = Rgb565(20, 16, 16);
@@ -448,7 +452,7 @@ std::string CreatureEntry(int32_t sprite, int action) {
   // A beast walks through the client's whole cycle of eight frames, so that
   // a wandering or chasing monster shows in every frame of its walk.
   const int p = action == 4            ? 1
-                : beast && action == 1 ? 8
+                : (beast || playsInWindow) && action == 1 ? 8
                                        : kCreatureFramesPerAction[std::min(action, 3)];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {

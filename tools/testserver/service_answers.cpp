@@ -89,6 +89,9 @@ std::string RoleDataWithFirst(const SampleRole& role, TServiceState& s,
 
 }  // namespace
 
+const std::string kSampleTeachingIntro =
+    "\xb5\xb6\xb7\xa8\xc4\xda\xb9\xa6\xa3\xac\xc7\xe3\xc4\xd2\xcf\xe0\xca\xda";
+
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels() {
   return {{59201, 3}, {59202, 1}};
 }
@@ -97,7 +100,8 @@ bool IsServiceRequest(const std::string& body) {
   if (body.size() < 2) return false;
   const uint8_t code = static_cast<uint8_t>(body[0]);
   const uint8_t sub = static_cast<uint8_t>(body[1]);
-  if (code == 153) return sub == 36 || sub == 37 || sub == 38 || sub == 39 || sub == 44;
+  if (code == 153)
+    return sub == 20 || sub == 36 || sub == 37 || sub == 38 || sub == 39 || sub == 44;
   if (code == 158) return sub == 43 || sub == 47 || sub == 63 || sub == 65 || sub == 66;
   return false;
 }
@@ -110,6 +114,21 @@ TServiceMessages ServiceAnswer(const std::string& body, const SampleRole& role, 
   TServiceReader r{body};
   if (code == 153) {
     switch (sub) {
+      case 20: {  // the master's own teaching, asked with his own id
+        if (r.left() < 4) break;
+        const uint16_t lo = r.u16();
+        const int32_t id = static_cast<int32_t>(lo | static_cast<uint32_t>(r.u16()) << 16);
+        if (id != role.RoleId) break;
+        TNetCommon_Write arts;
+        arts.WriteByte(12);
+        for (const auto& [art, level] : kSampleTeaching) {
+          arts.WriteWord(art);
+          arts.WriteWord(level);
+        }
+        out.emplace_back(kServiceFamily, arts.Data());
+        out.emplace_back(kServiceFamily, ServiceSub(15) + kSampleTeachingIntro);
+        break;
+      }
       case 39: {  // the fee of one piece
         TNetCommon_Write w;
         w.WriteByte(37);

@@ -68,6 +68,11 @@ inline constexpr uint16_t kCueSnowball = sampledata::kSampleSnowball;
 inline constexpr size_t kCueSnowballCount = 3;
 // The strong role's arm strength: a load of five times it and more.
 inline constexpr uint8_t kCueStrongArm = 250;
+// What the sample master teaches (art, level), as 185/12 tells him when he
+// asks about himself (153/20 with his own id), and his introduction
+// (185/15, "刀法内功，倾囊相授" in GBK).
+inline constexpr std::pair<uint16_t, uint16_t> kSampleTeaching[2] = {{1005, 30}, {1007, 25}};
+extern const std::string kSampleTeachingIntro;
 // The treasure box's contents at the start: two kinds of the sample items.
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
 

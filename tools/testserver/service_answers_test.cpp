@@ -41,6 +41,21 @@ TEST_F(ServiceAnswers, AStoreTakesThePiecesItCanPayForAndTellsEachRowAsTheBanksR
   EXPECT_EQ(state_.Items.size(), 1u);
 }
 
+// A master asking about himself hears what he teaches (art and level
+// pairs) and his introduction; asking about another player, or with the id
+// cut short, brings nothing from this desk.
+TEST_F(ServiceAnswers, AMasterAskingAboutHimselfHearsHisTeachingAndIntroduction) {
+  const auto out = Ask(Bytes().u8(153).u8(20).u32(7).s);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].first, 185);
+  EXPECT_EQ(out[0].second, std::string("\x0C\xED\x03\x1E\x00\xEF\x03\x19\x00", 9));
+  EXPECT_EQ(out[1].first, 185);
+  EXPECT_EQ(out[1].second, "\x0F" + kSampleTeachingIntro);
+  EXPECT_EQ(kSampleTeachingIntro.size(), 18u);
+  EXPECT_TRUE(Ask(Bytes().u8(153).u8(20).u32(8).s).empty());
+  EXPECT_TRUE(Ask(Bytes().u8(153).u8(20).u16(7).s).empty());
+}
+
 TEST_F(ServiceAnswers, TheSafeBoxIsRentedOnceAndAnswersOnlyItsCode) {
   role_.Attributes.Money = kSafeBoxPrice - 1;
   Ask(Bytes().u8(153).u8(36).u8(3).raw("abc").s);

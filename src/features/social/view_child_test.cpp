@@ -199,4 +199,43 @@ TEST_F(NurseryVisit, TheChildIsDrawnAtItsStartInThePlayground) {
   qel_SharePath = savedShare;
 }
 
+// The window steps the figure's frame every 80 ms through a cycle of eight:
+// with the sample sprites the child shows on every frame of it, not only on
+// the first (a walk of fewer frames left the playground empty most of the
+// time on screen).
+TEST_F(NurseryVisit, TheChildShowsOnEveryFrameOfItsCycle) {
+  testsupport::TempDir sprites;
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, sprites.path());
+  const std::string savedShare = qel_SharePath;
+  qel_SharePath = sprites.str();
+  auto composer = std::make_unique<Tmainrole>();
+  composer->SetBudgetsForMemoryClass(0);
+  Tmainrole* savedComposer = qel_MainRole;
+  qel_MainRole = composer.get();
+  plat::Surface back(800, 600);
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  for (uint8_t stage : {1, 3}) {
+    Ask(1, NvtChildrenBody({{1, 1, stage, 0, 8, 0, "Bao"}}));
+    ASSERT_NE(qel_ViewChild, nullptr);
+    TMorv_ViewChild& w = *qel_ViewChild;
+    std::vector<bool> seen(8, false);
+    for (int step = 0; step < 16; ++step) {
+      back.Fill(0);
+      w.PaintAndHitTest(*qel_MenuHandler);
+      const int32_t fx = w.Left + w.FX, fy = w.Top + w.FY;
+      int near = 0;
+      for (int32_t y = std::max(0, fy - 140); y < fy + 20; ++y)
+        for (int32_t x = fx - 60; x < fx + 60; ++x) near += back.PixelAt(x, y) != 0;
+      seen[w.FFrame] = true;
+      EXPECT_GT(near, 100) << "stage " << int{stage} << " frame " << int{w.FFrame};
+      qel_NowTime += 81;
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 8) << "stage " << int{stage};
+  }
+  qel_BackSurface = savedBack;
+  qel_MainRole = savedComposer;
+  qel_SharePath = savedShare;
+}
+
 }  // namespace

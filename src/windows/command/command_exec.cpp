@@ -18,6 +18,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
+#include "windows/command/master_menus.h"
 #include "windows/panels/guide_forms.h"
 #include "windows/command/command_support.h"
 #include "windows/social_windows_service.h"
@@ -125,7 +126,6 @@ int32_t RenumberCommand(int32_t number) {
     case 3:
       return slot <= 11 ? number : -1;
     case 8:
-      if (slot == 7) return -1;
       return slot < static_cast<int32_t>(CommandRemapC.size())
                  ? 8000 + CommandRemapC[static_cast<size_t>(slot)]
                  : -1;
@@ -308,6 +308,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return Call(w.OpenServiceMail);
     case 8018:
       return Call(w.OpenWordCards);
+    case 8007:
+      return ShowMasterMenu();
     case 8020:
       return Call(w.OpenMusicChooser);
     case 8021:

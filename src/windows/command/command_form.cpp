@@ -47,12 +47,11 @@ bool OwnGmFlag() {
 }
 
 // The slot exists on the page: within the page's list, page 1 slot 12 only
-// for a GM, page 6 slot 7 (the unused system command) never.
+// for a GM.
 bool SlotShown(int32_t page, int32_t slot) {
   if (page < 1 || page > kCommandPages || slot < 0) return false;
   if (slot >= kSlotCount[page - 1]) return false;
   if (page == 1 && slot == 12) return OwnGmFlag();
-  if (page == 6 && slot == 7) return false;
   return true;
 }
 

@@ -76,6 +76,7 @@ TEST_F(CommandPanelTest, SlotsGiveTheirCommandPictureAndHint) {
       {5, 20, 5020, "btnN153", "查询组织所有名单"},
       {5, 28, 5028, "ptbm", "设定收购金额"},
       {6, 6, 8006, "btn112", "新手说明"},
+      {6, 7, 8007, "btn000", "为人师表"},
       {6, 8, 8008, "btn000", "彩票字卡"},
       {6, 9, 8009, "btn140", "寄喜帖"},
       {6, 24, 8024, "btn167", "丹药时效显示"},
@@ -86,10 +87,10 @@ TEST_F(CommandPanelTest, SlotsGiveTheirCommandPictureAndHint) {
     EXPECT_EQ(Tqel_CommandForm::PictureNameOfSlot(r.page, r.slot), r.picture);
     EXPECT_EQ(Tqel_CommandForm::HintOfSlot(r.page, r.slot), G(r.hint));
   }
-  // Slots outside a page's list, the unused system slot and the GM
-  // slot without the flag have nothing.
-  const std::pair<int, int> empty[] = {{1, 12}, {1, 13}, {2, 31}, {3, 12}, {4, 26}, {5, 29},
-                                       {6, 7},  {6, 25}, {0, 0},  {7, 0}};
+  // Slots outside a page's list and the GM slot without the flag have
+  // nothing.
+  const std::pair<int, int> empty[] = {{1, 12}, {1, 13}, {2, 31}, {3, 12}, {4, 26},
+                                       {5, 29}, {6, 25}, {0, 0},  {7, 0}};
   for (auto [page, slot] : empty) {
     SCOPED_TRACE(std::to_string(page) + "/" + std::to_string(slot));
     EXPECT_EQ(Tqel_CommandForm::CommandIdOfSlot(page, slot), -1);
@@ -105,7 +106,7 @@ TEST_F(CommandPanelTest, RenumberingFollowsTheGroupTables) {
   const std::pair<int32_t, int32_t> rows[] = {
       {2020, 2020}, {2021, 2024}, {2022, 2025}, {2023, 2027}, {2024, 2033}, {2025, 2034},
       {2026, 2036}, {2027, 2037}, {2028, 2035}, {2029, 2022}, {2030, 2023}, {2031, -1},
-      {3010, 3010}, {3011, 3011}, {3012, -1},   {3020, -1},   {8006, 8006}, {8007, -1},
+      {3010, 3010}, {3011, 3011}, {3012, -1},   {3020, -1},   {8006, 8006}, {8007, 8007},
       {8008, 8018}, {8009, 8014}, {8012, 8019}, {8015, 8022}, {8019, 8021}, {8024, 8037},
       {8025, -1},   {1012, 1012}, {4025, 4025}, {5028, 5028}};
   for (auto [number, command] : rows) EXPECT_EQ(RenumberCommand(number), command) << number;

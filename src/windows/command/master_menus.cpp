@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
+#include "foundation/tables/window_tables.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -121,6 +122,19 @@ bool InLearningPlace(int32_t map) {
 }
 
 }  // namespace
+
+void ShowMasterMenu() {
+  if (qel_MsgSender) qel_MsgSender->SendCode153Sub15();
+  if (!qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  ShowMasterList(f, plat::Utf8ToGbk("为人师表"));
+  TMorv_Form* menu = &f;
+  f.OnLineClick = [menu](int32_t line) { menu->MasterMenuChoice(line); };
+  for (int32_t line = 1; line <= 7; ++line) f.AddLine(MasterMenu.At(line));
+  f.ShowForm(2);
+  f.SetPageLines(20);
+  f.SetTextTop(58);
+}
 
 void TMorv_Form::MasterMenuChoice(int32_t line) {
   TMorv_Form& f = *this;

@@ -7,6 +7,10 @@
 
 #include "windows/command/command_form.h"
 
+// The command panel's "为人师表": tells the server the player acts as a
+// master (153/15) and offers the master's menu, whose lines run
+// `TMorv_Form::MasterMenuChoice`.
+void ShowMasterMenu();
 std::vector<TTeachableArt> TeachableArts();
 bool TeachingSetUp();
 void TeachConditionClicked(int32_t line);
