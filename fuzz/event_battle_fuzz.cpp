@@ -34,12 +34,12 @@ constexpr size_t kSubCount = sizeof(kSubCodes);
 constexpr uint32_t kStartMoney = 100000;
 
 void CheckRace() {
-  for (const THorseRaceEntry& e : qel_HorseRace.FEntries) {
-    const bool player = e.RunnerId >= 0 && e.RunnerId < THorseRace::kFirstNpcHorse;
-    const bool horse = e.RunnerId == THorseRace::kOddNpcHorse ||
-                       e.RunnerId == THorseRace::kEvenNpcHorse;
-    if (!player && !horse) std::abort();
-  }
+  if (qel_Role1)
+    for (const Tqel_Role::RaceRunner& e : qel_Role1->FRaceRunners) {
+      const bool player = e.Id >= 0 && e.Id < THorseRace::kFirstNpcHorse;
+      const bool horse = e.Id == THorseRace::kOddNpcHorse || e.Id == THorseRace::kEvenNpcHorse;
+      if (!player && !horse) std::abort();
+    }
   if (qel_Role1 && qel_Role1->FMoney > kStartMoney) std::abort();
   if (!ZarnFight) return;
   for (const Human* u : {&ZarnFight->FSide1Units[0], &ZarnFight->FSide1Units[1],
