@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include "testserver/guess_lights.h"
+#include "testserver/population.h"
+
 namespace testserver {
 
 namespace {
@@ -10,6 +13,9 @@ constexpr uint8_t kCompetitions = 169;
 constexpr int32_t kSampleNpcHorse = 100000001;
 // The own rider's race speed, and the speed of his sprint.
 constexpr uint8_t kRaceSpeed = 8, kSprintSpeed = 12;
+// The game clock's phase count at the town day's midnight (period 0, the
+// darkest), so that the lanterns light the night.
+constexpr int32_t kMidnightClock = kTownClock - 6 * 8;
 
 std::string RaceSub(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
@@ -53,6 +59,22 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
       out.emplace_back(kCompetitions, leaders);
       break;
     }
+    case TEventBattleCue::RiddleLanterns: {
+      std::string clock;
+      RacePutI32(clock, kMidnightClock);
+      RacePutI32(clock, kTownOnlineTime);
+      out.emplace_back(51, clock);
+      for (auto& m : GuessLightStartMessages()) out.push_back(std::move(m));
+      break;
+    }
+    case TEventBattleCue::RiddleLanternsLeave: {
+      out.emplace_back(181, RaceSub(18));
+      std::string clock;
+      RacePutI32(clock, kTownClock);
+      RacePutI32(clock, kTownOnlineTime);
+      out.emplace_back(51, clock);
+      break;
+    }
   }
   return out;
 }
@@ -60,14 +82,20 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
 bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TEventBattleCue> options[] = {
       {"--race-closed-on-shot", TEventBattleCue::RaceClosed},
-      {"--horse-race-on-shot", TEventBattleCue::HorseRace}};
+      {"--horse-race-on-shot", TEventBattleCue::HorseRace},
+      {"--riddle-lanterns-on-shot", TEventBattleCue::RiddleLanterns},
+      {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave}};
   return ParseFrom(options, option, value);
 }
 
 const char* TEventBattleShotCues::Usage() {
   return "  --race-closed-on-shot FILE  once FILE exists the horse race tells when it opens next\n"
          "  --horse-race-on-shot FILE  once FILE exists a horse race runs with the role sprinting\n"
-         "                         and leading\n";
+         "                         and leading\n"
+         "  --riddle-lanterns-on-shot FILE  once FILE exists the role is put on map 2808 at\n"
+         "                         midnight, where the lantern riddles start\n"
+         "  --riddle-lanterns-back-on-shot FILE  once FILE exists the riddles end, the clock\n"
+         "                         is the town's midday again and the role goes back to town\n";
 }
 
 }  // namespace testserver

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "handlers/game_stage_fixture.h"
+#include "features/events/guess_lights.h"
 #include "handlers/horse_race.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "windows/chat/note_form.h"
 #include "world/man/man.h"
@@ -46,6 +48,20 @@ TEST_F(RaceCues, TheClosedRaceTellsItsNextOpening) {
   EXPECT_EQ(Notices(), (std::vector<std::string>{
                            Gbk("启动与加入时间不对"),
                            Gbk("马匹正在休息中..") + Gbk("下次开启时间为: ") + "2026/12/20 , 20:00:00"}));
+}
+
+TEST_F(RaceCues, TheLanternNightStartsTheRiddlesAtMidnightAndItsEndBringsMiddayBack) {
+  Play(testserver::TEventBattleCue::RiddleLanterns);
+  ASSERT_NE(Morv_GuessLightHandler1, nullptr);
+  // Period 0 of the day is its darkest; lantern 2 has been guessed already.
+  EXPECT_EQ(qel_GameClockCount % 96 / 8, 0u);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(1)->FActive, 1);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(1)->FRiddle, 1);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(2)->FActive, 0);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(20)->FRiddle, 20);
+  Play(testserver::TEventBattleCue::RiddleLanternsLeave);
+  EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
+  EXPECT_EQ(qel_GameClockCount % 96 / 8, 6u);
 }
 
 }  // namespace
