@@ -28,6 +28,8 @@ void RacePutI32(std::string& s, int32_t v) {
 
 }  // namespace
 
+const char* const kTextFireworkText = "\xD0\xC2\xC4\xEA\xBF\xEC\xC0\xD6";
+
 TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId) {
   TEventBattleMessages out;
   switch (cue) {
@@ -67,6 +69,17 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
       for (auto& m : GuessLightStartMessages()) out.push_back(std::move(m));
       break;
     }
+    case TEventBattleCue::TextFireworks: {
+      std::string text = RaceSub(2);
+      RacePutI32(text, kTextFireworkX);
+      RacePutI32(text, kTextFireworkY);
+      text.push_back(static_cast<char>(kTextFireworkColour));
+      text.push_back(1);
+      text += kTextFireworkText;
+      out.emplace_back(177, text);
+      out.emplace_back(177, RaceSub(4));
+      break;
+    }
     case TEventBattleCue::RiddleLanternsLeave: {
       out.emplace_back(181, RaceSub(18));
       std::string clock;
@@ -84,7 +97,8 @@ bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
       {"--race-closed-on-shot", TEventBattleCue::RaceClosed},
       {"--horse-race-on-shot", TEventBattleCue::HorseRace},
       {"--riddle-lanterns-on-shot", TEventBattleCue::RiddleLanterns},
-      {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave}};
+      {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave},
+      {"--text-fireworks-on-shot", TEventBattleCue::TextFireworks}};
   return ParseFrom(options, option, value);
 }
 
@@ -95,7 +109,9 @@ const char* TEventBattleShotCues::Usage() {
          "  --riddle-lanterns-on-shot FILE  once FILE exists the role is put on map 2808 at\n"
          "                         midnight, where the lantern riddles start\n"
          "  --riddle-lanterns-back-on-shot FILE  once FILE exists the riddles end, the clock\n"
-         "                         is the town's midday again and the role goes back to town\n";
+         "                         is the town's midday again and the role goes back to town\n"
+         "  --text-fireworks-on-shot FILE  once FILE exists a text is spelled in sparks over\n"
+         "                         the riddles' stand point and the map's fireworks go up\n";
 }
 
 }  // namespace testserver
