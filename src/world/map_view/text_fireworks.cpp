@@ -25,6 +25,8 @@ constexpr int32_t kLaunchesPerStep = 30;
 // A show whose pages never pace themselves (a page without dots, or a first
 // page whose only spark is spark 0) still ends: no show outlives this.
 constexpr uint32_t kShowTimeLimitMs = 120000;
+// Far beyond the largest map.
+constexpr int32_t kTextFireworkMaxCoordinate = 1 << 20;
 
 struct TSizeClass {
   int32_t Rows;
@@ -381,6 +383,12 @@ bool LaunchTextFireworkBurstAt(int32_t x, int32_t y, int32_t burstX, int32_t bur
   size_t slot = 0;
   while (slot < slots.Show.size() && slots.Show[slot]) ++slot;
   if (slot == slots.Show.size()) return false;
+  // The server's point is a map pixel; one far off any map must not carry
+  // the dot and flight arithmetic past the integers' range.
+  x = std::clamp(x, 0, kTextFireworkMaxCoordinate);
+  y = std::clamp(y, 0, kTextFireworkMaxCoordinate);
+  burstX = std::clamp(burstX, 0, kTextFireworkMaxCoordinate);
+  burstY = std::clamp(burstY, 0, kTextFireworkMaxCoordinate);
   if (qel_SceneService) qel_SceneService->SpawnFireworksBurst(burstX, burstY, 0, burst);
   const std::string shown = text.substr(0, std::min(text.size(), kTextFireworkMaxBytes));
   slots.TextLength[slot] = static_cast<int32_t>(shown.size());

@@ -165,6 +165,13 @@ TEST_F(TextFireworks, ShortBodiesAndTextsPastNinetySixBytesAreHandledSafely) {
   EXPECT_EQ(qel_TextFireworks.TextLength[0], 96);
   EXPECT_EQ(Show(1)->FPageCount, 12);
   EXPECT_EQ(Show(1)->FPageWidths.size(), 12u);
+  // A point far off every map is held at its edge.
+  FreeTextFireworks();
+  Message177(Bytes().u8(2).u32(0x7FFFFFF0).u32(0x80000000).u8(1).u8(1).raw("AB").s);
+  ASSERT_NE(Show(1), nullptr);
+  EXPECT_EQ(Show(1)->FAnchorX, (1 << 20) - 185);
+  EXPECT_EQ(Show(1)->FAnchorY, -260);
+  EXPECT_LT(RunUntilEmpty(200000), 125000u);
   EXPECT_EQ(LargeTextFireworkBurst(31), 8);
   EXPECT_EQ(LargeTextFireworkBurst(32), 16);
   EXPECT_EQ(LargeTextFireworkBurst(95), 24);
