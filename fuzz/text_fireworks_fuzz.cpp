@@ -51,14 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)fonts;
   // Input: repeated (selector, length, body bytes); the selector's low bit
   // picks sub-code 2 or 3, the rest how many 20 ms frames follow.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t selector = data[i];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    std::string body(reinterpret_cast<const char*>(data + i), n);
-    i += n;
+  fuzzsupport::ForEachSelectedBody(data, size, [&](uint8_t selector, std::string body) {
     body.insert(body.begin(), static_cast<char>(2 + (selector & 1)));
     try {
       stage.DispatchMessage(177, body);
@@ -70,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       TickTextFireworks(0, 0);
     }
     CheckShows();
-  }
+  });
   // Every show ends within its time limit.
   for (int f = 0; f < 7000 && qel_TextFireworks.Running; ++f) {
     qel_NowTime += 20;
