@@ -88,8 +88,8 @@ void RegisterEvents(TClientRegistry& registry) {
   // The lantern riddles of map 2808 (181/17..25).
   RegisterGuessLights(registry);
   // NPC clicks on the cross-server battle's hall open its lobby.
-  qel_CrossServerHallClick = [](Tqel_MenuHandler& manager, Tqel_MapObject& npc) {
-    return npc.ObjectClass == TMapObjectClass::Npc &&
-           CrossServerNpcClick(manager, static_cast<Tqel_NPC&>(npc).FCode);
+  qel_CrossServerHallClick = [](Tqel_MenuHandler& manager, Tqel_MapObject& object) {
+    const auto* npc = dynamic_cast<const Tqel_NPC*>(&object);
+    return npc && CrossServerNpcClick(manager, npc->FCode);
   };
 }
