@@ -101,4 +101,20 @@ void DispatchCodedInput(Tqel_StageCtrl& stage, const uint8_t* data, size_t size,
   }
 }
 
+// The message targets' input: repeated (selector, length, body bytes), a
+// length past the input's end taking what is left; f gets each selector
+// and body in turn.
+template <typename F>
+void ForEachSelectedBody(const uint8_t* data, size_t size, F&& f) {
+  size_t i = 0;
+  while (i + 2 <= size) {
+    const uint8_t selector = data[i];
+    const size_t len = data[i + 1];
+    i += 2;
+    const size_t n = len < size - i ? len : size - i;
+    f(selector, std::string(reinterpret_cast<const char*>(data + i), n));
+    i += n;
+  }
+}
+
 }  // namespace fuzzsupport

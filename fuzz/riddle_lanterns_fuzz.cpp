@@ -43,19 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Input: repeated (sub-code, length, body bytes); the sub-code is folded
   // onto 17..25 so that no other family's handler is reached. A sub-code
   // byte of 0xFF instead selects a lantern as a click on it would.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t selector = data[i];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    std::string body(reinterpret_cast<const char*>(data + i), n);
-    i += n;
+  fuzzsupport::ForEachSelectedBody(data, size, [&](uint8_t selector, std::string body) {
     if (selector == 0xFF) {
       if (Morv_GuessLightHandler1 && !body.empty())
         if (TMorv_GuessLight* l = Morv_GuessLightHandler1->Light(static_cast<uint8_t>(body[0])))
           l->Click();
-      continue;
+      return;
     }
     body.insert(body.begin(), static_cast<char>(17 + selector % 9));
     try {
@@ -63,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EQelError&) {
     }
     CheckLanterns();
-  }
+  });
   if (Morv_StitchQA1) Morv_StitchQA1->CloseQuiz();
   FreeGuessLights();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();

@@ -10,9 +10,12 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "gui/cursor/cross_server_hall.h"
 #include "gui/cursor/map_object.h"
 
 using namespace qel_input;
+
+TCrossServerHallClick qel_CrossServerHallClick = nullptr;
 
 namespace {
 const char* const kStunned = "昏迷中......";
@@ -245,6 +248,7 @@ bool Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift,
         return false;
       }
       if (Host->CrossServerNpcClick(object)) return true;
+      if (qel_CrossServerHallClick && qel_CrossServerHallClick(*this, object)) return true;
       if (!Modal) object.Click();
       return false;
     case TMapObjectClass::Horse:

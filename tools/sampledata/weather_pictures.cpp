@@ -108,6 +108,27 @@ std::vector<UiPicture> FireworksPictures() {
     FillRect(burst, col * 36 + 18 - r, 18 - r, 2 * r, 2 * r, Rgb565(255, 250, 200));
   }
   out.push_back(burst);
+  // The text fireworks' sparks: square cells (7 and 9 pixels), four twinkle
+  // frames across, twelve colour rows down (six colours, twice).
+  static const uint16_t kTextColours[6] = {Rgb565(255, 80, 80),  Rgb565(255, 200, 60),
+                                           Rgb565(90, 255, 90),  Rgb565(80, 200, 255),
+                                           Rgb565(255, 255, 160), Rgb565(255, 110, 255)};
+  for (int big = 0; big < 2; ++big) {
+    const int c = big ? 9 : 7;
+    UiPicture p;
+    p.name = big ? "cfr002" : "cfr001";
+    p.width = 4 * c;
+    p.height = 12 * c;
+    p.pixels.assign(static_cast<size_t>(p.width * p.height), 0);
+    for (int row = 0; row < 12; ++row)
+      for (int f = 0; f < 4; ++f) {
+        // The dot grows and shrinks over the four frames.
+        const int r = 1 + (f < 2 ? f : 3 - f) + big;
+        FillRect(p, f * c + c / 2 - r, row * c + c / 2 - r, 2 * r + 1, 2 * r + 1,
+                 kTextColours[row % 6]);
+      }
+    out.push_back(p);
+  }
   return out;
 }
 

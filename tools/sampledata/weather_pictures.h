@@ -17,6 +17,8 @@ uint16_t WeatherSampleColour(int kind);
 
 // "cfb001".."cfb006": five spark sheets of 20 x 13 cells (12 wide, 12 or 14
 // high) and the burst strip of 8 cells of 36 x 36.
+// "cfr001", "cfr002": the text fireworks' sparks, 7 and 9 pixel cells, 4
+// frames across and 12 colour rows down.
 std::vector<UiPicture> FireworksPictures();
 
 }  // namespace sampledata

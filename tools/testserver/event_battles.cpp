@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include "testserver/guess_lights.h"
+#include "testserver/population.h"
+
 namespace testserver {
 
 namespace {
@@ -10,6 +13,9 @@ constexpr uint8_t kCompetitions = 169;
 constexpr int32_t kSampleNpcHorse = 100000001;
 // The own rider's race speed, and the speed of his sprint.
 constexpr uint8_t kRaceSpeed = 8, kSprintSpeed = 12;
+// The game clock's phase count at the town day's midnight (period 0, the
+// darkest), so that the lanterns light the night.
+constexpr int32_t kMidnightClock = kTownClock - 6 * 8;
 
 std::string RaceSub(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
@@ -21,6 +27,8 @@ void RacePutI32(std::string& s, int32_t v) {
 }
 
 }  // namespace
+
+const char* const kTextFireworkText = "\xD0\xC2\xC4\xEA\xBF\xEC\xC0\xD6";
 
 TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId) {
   TEventBattleMessages out;
@@ -53,6 +61,33 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
       out.emplace_back(kCompetitions, leaders);
       break;
     }
+    case TEventBattleCue::RiddleLanterns: {
+      std::string clock;
+      RacePutI32(clock, kMidnightClock);
+      RacePutI32(clock, kTownOnlineTime);
+      out.emplace_back(51, clock);
+      for (auto& m : GuessLightStartMessages()) out.push_back(std::move(m));
+      break;
+    }
+    case TEventBattleCue::TextFireworks: {
+      std::string text = RaceSub(2);
+      RacePutI32(text, kTextFireworkX);
+      RacePutI32(text, kTextFireworkY);
+      text.push_back(static_cast<char>(kTextFireworkColour));
+      text.push_back(1);
+      text += kTextFireworkText;
+      out.emplace_back(177, text);
+      out.emplace_back(177, RaceSub(4));
+      break;
+    }
+    case TEventBattleCue::RiddleLanternsLeave: {
+      out.emplace_back(181, RaceSub(18));
+      std::string clock;
+      RacePutI32(clock, kTownClock);
+      RacePutI32(clock, kTownOnlineTime);
+      out.emplace_back(51, clock);
+      break;
+    }
   }
   return out;
 }
@@ -60,14 +95,23 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
 bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TEventBattleCue> options[] = {
       {"--race-closed-on-shot", TEventBattleCue::RaceClosed},
-      {"--horse-race-on-shot", TEventBattleCue::HorseRace}};
+      {"--horse-race-on-shot", TEventBattleCue::HorseRace},
+      {"--riddle-lanterns-on-shot", TEventBattleCue::RiddleLanterns},
+      {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave},
+      {"--text-fireworks-on-shot", TEventBattleCue::TextFireworks}};
   return ParseFrom(options, option, value);
 }
 
 const char* TEventBattleShotCues::Usage() {
   return "  --race-closed-on-shot FILE  once FILE exists the horse race tells when it opens next\n"
          "  --horse-race-on-shot FILE  once FILE exists a horse race runs with the role sprinting\n"
-         "                         and leading\n";
+         "                         and leading\n"
+         "  --riddle-lanterns-on-shot FILE  once FILE exists the role is put on map 2808 at\n"
+         "                         midnight, where the lantern riddles start\n"
+         "  --riddle-lanterns-back-on-shot FILE  once FILE exists the riddles end, the clock\n"
+         "                         is the town's midday again and the role goes back to town\n"
+         "  --text-fireworks-on-shot FILE  once FILE exists a text is spelled in sparks over\n"
+         "                         the riddles' stand point and the map's fireworks go up\n";
 }
 
 }  // namespace testserver

@@ -1,8 +1,9 @@
 #pragma once
 // The server's side of the competitions family's event messages (169) as
 // far as the demo plays them: the horse race (its runners, the own rider's
-// sprint, the leaders and the own rank) and the notice that an event is not
-// open yet, with the time it opens next.
+// sprint, the leaders and the own rank), the notice that an event is not
+// open yet, with the time it opens next, and the night of lantern riddles
+// on map 2808.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,15 +15,35 @@ namespace testserver {
 
 using TEventBattleMessages = std::vector<std::pair<uint8_t, std::string>>;
 
-enum class TEventBattleCue { RaceClosed, HorseRace };
+// The text firework's words ("新年快乐", one page of eight bytes, in GBK)
+// and the map point it is spelled over: its dots then lie in the view of a
+// role standing at the riddles' stand point.
+extern const char* const kTextFireworkText;
+constexpr int32_t kTextFireworkX = 1205, kTextFireworkY = 710;
+constexpr uint8_t kTextFireworkColour = 3;
+
+enum class TEventBattleCue {
+  RaceClosed,
+  HorseRace,
+  RiddleLanterns,
+  RiddleLanternsLeave,
+  TextFireworks
+};
 // RaceClosed: 169/80, the horses resting until the next opening.
 // HorseRace: 169/81 with the own rider first and six NPC horses, 169/84
 // the own rider sprinting, 169/85 the leaders (the own rider, two NPC
 // horses) with the own rank 1.
+// RiddleLanterns: the clock set to midnight (51) and the riddle event's
+// start with its lanterns (181/17, 19); the role is put among them on map
+// 2808 first. RiddleLanternsLeave: the event's end (181/18) and the town's
+// midday clock again, before the role goes back to the town.
+// TextFireworks: a text spelled in sparks over the riddles' stand point
+// (177/2, kTextFireworkText) and the map's fireworks barrage (177/4).
 TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId);
 
-// --race-closed-on-shot FILE and --horse-race-on-shot FILE: the cues once
-// FILE exists.
+// --race-closed-on-shot FILE, --horse-race-on-shot FILE,
+// --riddle-lanterns-on-shot FILE, --riddle-lanterns-back-on-shot FILE and
+// --text-fireworks-on-shot FILE: the cues once FILE exists.
 struct TEventBattleShotCues : TShotCues<TEventBattleCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

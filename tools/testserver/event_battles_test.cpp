@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "handlers/game_stage_fixture.h"
+#include "features/events/guess_lights.h"
 #include "handlers/horse_race.h"
+#include "scene/scene_ctrl.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/text_fireworks.h"
 #include "tests/support/gbk.h"
 #include "windows/chat/note_form.h"
 #include "world/man/man.h"
@@ -47,6 +51,38 @@ TEST_F(RaceCues, TheClosedRaceTellsItsNextOpening) {
   EXPECT_EQ(Notices(), (std::vector<std::string>{
                            Gbk("启动与加入时间不对"),
                            Gbk("马匹正在休息中..") + Gbk("下次开启时间为: ") + "2026/12/20 , 20:00:00"}));
+}
+
+TEST_F(RaceCues, TheLanternNightStartsTheRiddlesAtMidnightAndItsEndBringsMiddayBack) {
+  Play(testserver::TEventBattleCue::RiddleLanterns);
+  ASSERT_NE(Morv_GuessLightHandler1, nullptr);
+  // Period 0 of the day is its darkest; lantern 2 has been guessed already.
+  EXPECT_EQ(qel_GameClockCount % 96 / 8, 0u);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(1)->FActive, 1);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(1)->FRiddle, 1);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(2)->FActive, 0);
+  EXPECT_EQ(Morv_GuessLightHandler1->Light(20)->FRiddle, 20);
+  Play(testserver::TEventBattleCue::RiddleLanternsLeave);
+  EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
+  EXPECT_EQ(qel_GameClockCount % 96 / 8, 6u);
+}
+
+TEST_F(RaceCues, TheTextFireworkIsSpelledOverTheRiddlesStandAndTheBarrageGoesUp) {
+  Play(testserver::TEventBattleCue::TextFireworks);
+  const TMorv_LetCharFire* show = qel_TextFireworks.Show[0].get();
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(qel_TextFireworks.TextLength[0], 8);
+  EXPECT_EQ(show->FPageCount, 1);
+  EXPECT_EQ(show->FColourKind, testserver::kTextFireworkColour);
+  // Four characters of 18 dot columns, 5 pixels apart, from the anchor: in
+  // the view of a role at the riddles' stand point (view 800, 300).
+  EXPECT_EQ(show->FPageWidths, std::vector<int16_t>{72});
+  EXPECT_GE(show->FAnchorX, 800);
+  EXPECT_LE(show->FAnchorX + 5 * 72, 800 + 800);
+  EXPECT_GE(show->FAnchorY, 300);
+  EXPECT_LE(show->FAnchorY + 5 * 17, 300 + 440);
+  if (qel_MapCtrl) EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  FreeTextFireworks();
 }
 
 }  // namespace

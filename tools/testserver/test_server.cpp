@@ -1320,7 +1320,12 @@ void TestServer::SendEventWarCue(TEventWarCue cue) {
 
 void TestServer::SendEventBattleCue(TEventBattleCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  // The scene change ends every map event, so the riddles start after it.
+  if (cue == TEventBattleCue::RiddleLanterns)
+    SendSceneChange(kRiddleLanternMap, kRiddleStandX, kRiddleStandY, 4);
   for (const auto& [code, body] : EventBattleCueMessages(cue, own)) SendToClient(code, body);
+  if (cue == TEventBattleCue::RiddleLanternsLeave)
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
 }
 
 void TestServer::SendHomeCue(THomeCue cue) {

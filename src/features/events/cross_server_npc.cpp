@@ -7,13 +7,15 @@
 #include "net/qel_commute.h"
 #include "world/man/man_manager.h"
 
-void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
+bool CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  if (qel_Commute && qel_Commute->FUseReconnectSocket && own && own->NowMap == 15049) {
+  if (!qel_Commute || !qel_Commute->FUseReconnectSocket || !own) return false;
+  if (own->NowMap == 15049) {
     qel_Commute->Send(std::string("\x31\x61", 2));
-    return;
+    return true;
   }
-  if (qel_WCGForm || qel_WCGSelParty || qel_WCGHistoryForm) return;
+  if (own->NowMap != 15044) return false;
+  if (qel_WCGForm || qel_WCGSelParty || qel_WCGHistoryForm) return true;
   if (n == 41246) {
     if (!qel_WCGForm) {
       qel_WCGForm = new TDosk_WCGForm();
@@ -27,4 +29,5 @@ void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
     }
     qel_DoskPop5->OpenKind(5, 255);
   }
+  return true;
 }

@@ -4,5 +4,10 @@
 
 class Tqel_MenuHandler;
 
-// A click on NPC number n while the link runs through its reconnect socket.
-void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n);
+// A left click on NPC number n. While the link runs through its reconnect
+// socket, maps 15044 and 15049 are the battle server's hall and every NPC
+// click there is the hall's (true): on 15049 it only sends 0x31 0x61; on
+// 15044 NPC 41246 opens the lobby and 41247 the option pop-up's kind 5,
+// unless a cross-server window is open already. False elsewhere, where the
+// NPC's own click goes on.
+bool CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n);

@@ -20,7 +20,10 @@
 #include "features/events/war_roster.h"
 #include "features/herobattle/warkind19_form.h"
 #include "features/events/wcg_forms.h"
+#include "features/events/cross_server_npc.h"
 #include "gui/client_registry.h"
+#include "gui/cursor/cross_server_hall.h"
+#include "world/npcs/npcs.h"
 #include "windows/event_windows_service.h"
 
 namespace {
@@ -84,4 +87,9 @@ void RegisterEvents(TClientRegistry& registry) {
   qel_SiegeCartChoice = OpenSiegeCartChoice;
   // The lantern riddles of map 2808 (181/17..25).
   RegisterGuessLights(registry);
+  // NPC clicks on the cross-server battle's hall open its lobby.
+  qel_CrossServerHallClick = [](Tqel_MenuHandler& manager, Tqel_MapObject& object) {
+    const auto* npc = dynamic_cast<const Tqel_NPC*>(&object);
+    return npc && CrossServerNpcClick(manager, npc->FCode);
+  };
 }

@@ -282,6 +282,38 @@ void Tqel_Chinese::GetGlyphBits(uint8_t* buffer, int kind, int32_t position) {
   std::memcpy(buffer, src->data() + first, static_cast<size_t>(n));
 }
 
+bool Tqel_Chinese::CopyGlyphBits(uint8_t* buffer, int kind, int32_t number) {
+  const TFontBuffers& f = FontBuffers(IsSimplifiedChinese(false) ? 0 : 1);
+  if (number < 0) return false;
+  const auto m = static_cast<size_t>(number);
+  const bool region2 = m >= kRegion2First;
+  const std::vector<uint8_t>* src = nullptr;
+  size_t offset = 0, n = 0;
+  switch (kind) {
+    case 1:
+      src = &f.Small, n = kSmallFullBytes;
+      offset = region2 ? kSmallRegion2Start + n * (m - kRegion2First) : kSmallFullStart + n * m;
+      break;
+    case 2:
+      if (m > 0xFF) return false;
+      src = &f.Small, n = kSmallHalfBytes, offset = n * m;
+      break;
+    case 3:
+      src = &f.Large, n = kLargeFullBytes;
+      offset = region2 ? kLargeRegion2Start + n * (m - kRegion2First) : kLargeFullStart + n * m;
+      break;
+    case 4:
+      if (m > 0xFF) return false;
+      src = &f.Large, n = kLargeHalfBytes, offset = n * m;
+      break;
+    default:
+      return false;
+  }
+  if (offset + n > src->size()) return false;
+  std::memcpy(buffer, src->data() + offset, n);
+  return true;
+}
+
 int32_t Tqel_Chinese::TextWidth(TTextSize size, const std::string& text, uint8_t style) {
   const int32_t c = CellWidth(size, style);
   int32_t w = 0;

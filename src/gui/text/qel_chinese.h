@@ -86,6 +86,12 @@ class Tqel_Chinese {
   // the last byte. Nothing is copied for another kind or a position whose
   // bytes are not all inside the font.
   static void GetGlyphBits(uint8_t* buffer, int kind, int32_t position);
+  // The bitmap of a double-byte glyph by its number (kind 1: 15 rows of 2
+  // bytes, kind 3: 24 rows of 3) or of a single-byte character by its code
+  // (kind 2: 15 rows of 1 byte, kind 4: 24 rows of 2), from the fonts of the
+  // script in use, rows top down, the leftmost dot in the top bit. False,
+  // the buffer untouched, for another kind or a glyph outside the font.
+  static bool CopyGlyphBits(uint8_t* buffer, int kind, int32_t number);
 
   void SetColors(int32_t textColor, int32_t backColor);
 

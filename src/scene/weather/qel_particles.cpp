@@ -8,6 +8,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
+#include "world/map_view/text_fireworks.h"
 
 TParticleSystem* qel_Particles = nullptr;
 
@@ -267,7 +268,7 @@ void TParticleSystem::Step() {
 
 void TParticleSystem::Draw(int32_t cameraX, int32_t cameraY) {
   ClearingOnFailure(*this, [&] { DrawAll(cameraX, cameraY); });
-  // SEAM: the text fireworks' shows are stepped here once they exist.
+  TickTextFireworks(cameraX, cameraY);
 }
 
 void TParticleSystem::DrawAll(int32_t cameraX, int32_t cameraY) {

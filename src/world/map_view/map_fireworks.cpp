@@ -10,9 +10,15 @@
 #include "gui/client_registry.h"
 #include "gui/qel_back_surface.h"
 #include "net/net_common.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/text_fireworks.h"
 
 namespace {
+
+// The particles that go up before a small text show.
+constexpr int32_t kTextShowBurst = 8;
 
 bool InOneToFive(uint8_t v) {
   return v >= 1 && v <= 5;
@@ -206,9 +212,21 @@ void HandleFireworksMessage(TNetMsgReader& body) {
       map->FFireworksOn = true;
       return;
     }
+    case 2: {
+      const int32_t x = body.ReadInt32(), y = body.ReadInt32();
+      const uint8_t colour = body.ReadByte();
+      body.ReadByte();
+      LaunchTextFirework(x, y, 1, colour, kTextShowBurst, body.ReadRest());
+      return;
+    }
+    case 3: {
+      const std::string text = body.ReadRest();
+      const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+      if (!own) return;
+      LaunchTextFirework(own->GetX(), own->GetY(), 2, 5, LargeTextFireworkBurst(text.size()), text);
+      return;
+    }
     default:
-      // SEAM: sub-codes 2 and 3, the text fireworks, come with the events'
-      // text fireworks.
       body.ReadRest();
       return;
   }
@@ -228,6 +246,7 @@ void HandleWeddingMessage174(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void RegisterFireworksMessages(TClientRegistry& registry) {
   registry.AddRoute(177, &HandleMessage177, "HandleMessage177");
+  registry.AddGameStageEnd(FreeTextFireworks);
   // The wedding family's other sub-codes are the social area's.
   registry.AddSubRoute(174, 6, 6, &HandleWeddingMessage174, "HandleWeddingMessage174");
   registry.AddSubRoute(174, 13, 13, &HandleWeddingMessage174, "HandleWeddingMessage174");

@@ -15,6 +15,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/text_fireworks.h"
 #include "world/pets/q_pet.h"
 #include "world/world_services.h"
 
@@ -162,10 +163,11 @@ void Tqel_MapCtrl::DrawWeddingFlight() {
 }
 
 void Tqel_MapCtrl::LaunchWeddingText() {
-  // SEAM: the blessing "荣谐伉俪百年好合" itself, in a random colour 1..6 at
-  // the view's point (400, 400), comes with the events' text fireworks, in
-  // the first free of their ten slots (none free: no text and no burst).
-  if (qel_SceneService) qel_SceneService->SpawnFireworksBurst(FViewX + 450, FViewY + 450, 0, 7);
+  // The blessing in a random colour at the view's point (400, 400), its
+  // burst a little below; with all ten slots taken neither goes up.
+  LaunchTextFireworkBurstAt(FViewX + 400, FViewY + 400, FViewX + 450, FViewY + 450, 1,
+                            static_cast<uint8_t>(1 + EffectRandom(6)), 7,
+                            plat::Utf8ToGbk("荣谐伉俪百年好合"));
 }
 
 void HandleWeddingAnnouncement(TNetMsgReader& body) {
