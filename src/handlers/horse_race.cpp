@@ -70,12 +70,12 @@ void Runners(TNetMsgReader& body) {
     const uint8_t speed = body.ReadByte();
     const uint8_t rank = body.ReadByte();
     if (id < 0 || rank == 0) return;
-    Tqel_Role::RaceRunner& entry = role.FRaceRunners[static_cast<size_t>(n)];
+    const size_t slot = static_cast<size_t>(n);
     if (id >= THorseRace::kFirstNpcHorse) {
-      entry = {n % 2 == 1 ? THorseRace::kOddNpcHorse : THorseRace::kEvenNpcHorse, speed,
-               static_cast<uint8_t>(rank - 1)};
+      role.FRaceRunners[slot] = {n % 2 == 1 ? THorseRace::kOddNpcHorse : THorseRace::kEvenNpcHorse,
+                                 speed, static_cast<uint8_t>(rank - 1)};
     } else if (Tqel_Man* man = RunnerInView(id)) {
-      entry = {id, speed, static_cast<uint8_t>(rank - 1)};
+      role.FRaceRunners[slot] = {id, speed, static_cast<uint8_t>(rank - 1)};
       ChangeRunnerSpeed(*man, speed);
     }
     role.FRaceJoined = 1;
