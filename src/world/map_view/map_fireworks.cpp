@@ -2,6 +2,7 @@
 // the barrages and the server's fireworks message.
 #include "world/map_view/map_fireworks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/util/frame_clock.h"
@@ -93,6 +94,11 @@ int32_t Tqel_MapCtrl::EffectRandom(int32_t n) {
 
 void Tqel_MapCtrl::LaunchFireworks(int32_t x, int32_t y, uint8_t kind, uint8_t pattern) {
   if (!InOneToFive(kind) || !InOneToFive(pattern)) return;
+  // The point comes from the server: one far off every map is held at an
+  // edge that leaves the sparks' flight room in 32 bits.
+  constexpr int32_t kFarEdge = 1 << 20;
+  x = std::clamp(x, -kFarEdge, kFarEdge);
+  y = std::clamp(y, -kFarEdge, kFarEdge);
   int slot = 0;
   while (slot < kFireworkShows && FShows[slot].Kind != 0) ++slot;
   if (slot == kFireworkShows) return;

@@ -103,6 +103,20 @@ TEST_F(Fireworks, AShowTakesTheFirstFreeSlotWithItsSparksFixedToTheMap) {
   EXPECT_EQ(map.FShowAge, before);
 }
 
+// The server's point far off every map is held at an edge: the show
+// launches there and its frames run on without leaving the 32-bit range.
+TEST_F(Fireworks, AServersPointFarOffEveryMapIsHeldAtItsEdge) {
+  Message177(Bytes().u8(1).u32(0x7FFFFFFF).u32(0x80000000).u8(2).u8(3).s);
+  ASSERT_EQ(Running(), 1);
+  for (const TMorv_Fire& spark : map.FShows[0].Sparks) {
+    EXPECT_GE(spark.OriginX, (1 << 20) + 1000);
+    EXPECT_LE(spark.OriginX, (1 << 20) + 1001);
+    EXPECT_GE(spark.OriginY, -(1 << 20) + 2000);
+    EXPECT_LE(spark.OriginY, -(1 << 20) + 2009);
+  }
+  for (int i = 0; i < 50; ++i) Frame();
+}
+
 // A spark whose flight has run to the end of the 32-bit range keeps its
 // point inside the range instead of wrapping (the step takes the server's
 // speeds and lifts as they come).
