@@ -50,7 +50,8 @@ class RunningClient : public ::testing::Test {
         TStartResult::Running);
   }
   void TearDown() override {
-    form_->FormDestroy();
+    // A set-up that failed part way (a full disk, a busy port) leaves no form.
+    if (form_) form_->FormDestroy();
     form_.reset();
     plat::SetExeFolderForTest("");
   }

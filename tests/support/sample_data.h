@@ -2,16 +2,22 @@
 // The whole sample data set for tests that run the client on it. Writing it
 // takes seconds (tens under the sanitizers), and dozens of tests need it, so
 // it is written once per build of the test program into a folder beside the
-// program and copied into each test's own folder: the tests still change
-// their copy as they like. The folder's name carries the program's build
-// time, so a rebuilt writer never hands out an old set; parallel test
-// processes wait on one lock while the first writes it.
+// program and handed to each test in its own folder: small files are copied,
+// so the tests still change them as they like, and large ones (the archives,
+// some hundred megabytes in all) are hard links, so thirty test processes
+// running side by side do not fill a small disk with copies. A test that
+// changes a large file must write a new one in its place, never into it; the
+// set checks at every hand-out that none of its linked files was written. The
+// folder's name carries the program's build time, so a rebuilt writer never
+// hands out an old set; parallel test processes wait on one lock while the
+// first writes it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +30,38 @@ namespace sample_data_detail {
 namespace fs = std::filesystem;
 
 inline const char* const kPrefix = "sample_data_cache.";
+inline const char* const kComplete = ".complete";
+// Files at least this large are linked rather than copied.
+inline constexpr std::uintmax_t kLinkFrom = 256 * 1024;
+
+inline std::string Stamp(const fs::path& file) {
+  return std::to_string(fs::file_size(file)) + " " +
+         std::to_string(fs::last_write_time(file).time_since_epoch().count());
+}
+
+// The linked files, each with its size and time of writing, one a line.
+inline std::string LinkedFiles(const fs::path& set) {
+  std::ostringstream out;
+  for (const auto& e : fs::recursive_directory_iterator(set))
+    if (e.is_regular_file() && e.file_size() >= kLinkFrom)
+      out << e.path().lexically_relative(set).string() << "\t" << Stamp(e.path()) << "\n";
+  return out.str();
+}
+
+inline void CheckLinkedFiles(const fs::path& set) {
+  std::ifstream in(set / kComplete);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const fs::path file = set / line.substr(0, tab);
+    std::error_code ec;
+    if (!fs::exists(file, ec) || Stamp(file) != line.substr(tab + 1))
+      throw std::runtime_error("the shared sample set's " + line.substr(0, tab) +
+                               " was written by a test; tests share it as a hard link and "
+                               "must write a new file in its place");
+  }
+}
 
 class FileLock {
  public:
@@ -51,7 +89,10 @@ inline fs::path CachedSet(const std::string& kind, void (*write)(const std::stri
       home / (kPrefix + std::to_string(fs::last_write_time(exe).time_since_epoch().count()) +
               suffix);
   const FileLock lock(home / "sample_data_cache.lock");
-  if (fs::exists(set / ".complete")) return set;
+  if (fs::exists(set / kComplete)) {
+    CheckLinkedFiles(set);
+    return set;
+  }
   // Sets of earlier builds of this program go; other programs' stay.
   for (const auto& e : fs::directory_iterator(home)) {
     const std::string name = e.path().filename().string();
@@ -62,21 +103,38 @@ inline fs::path CachedSet(const std::string& kind, void (*write)(const std::stri
   fs::remove_all(set);
   fs::create_directories(set);
   write(set.string() + "/");
-  std::ofstream(set / ".complete") << "written\n";
+  const std::string linked = LinkedFiles(set);
+  std::ofstream(set / kComplete) << linked;
   return set;
 }
 
 }  // namespace sample_data_detail
 
-// Copies what write makes (a sample-data writer taking the data folder)
-// into folder, made when missing; kind names the writer's cached set.
+// Hands what write makes (a sample-data writer taking the data folder) to
+// folder, made when missing; kind names the writer's cached set. A file
+// already there is replaced, never written into, so a set handed over another
+// one leaves the other's links whole.
 inline void CopyWrittenSet(const std::string& kind, void (*write)(const std::string&),
                            const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
+  const fs::path set = sample_data_detail::CachedSet(kind, write);
   fs::create_directories(folder);
-  fs::copy(sample_data_detail::CachedSet(kind, write), folder,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::remove(folder / ".complete");
+  for (const auto& e : fs::recursive_directory_iterator(set)) {
+    const fs::path rel = e.path().lexically_relative(set);
+    const fs::path to = folder / rel;
+    if (e.is_directory()) {
+      fs::create_directories(to);
+      continue;
+    }
+    if (rel == sample_data_detail::kComplete) continue;
+    fs::remove(to);
+    if (e.file_size() >= sample_data_detail::kLinkFrom) {
+      std::error_code ec;  // another file system: copy instead
+      fs::create_hard_link(e.path(), to, ec);
+      if (!ec) continue;
+    }
+    fs::copy_file(e.path(), to);
+  }
 }
 
 // Copies the whole sample data set into folder.
