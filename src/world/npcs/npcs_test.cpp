@@ -360,6 +360,33 @@ TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
       }
 }
 
+// Points at the ends of the 32-bit range (a map's file or a server message
+// may carry them) and a walker due long past its target: the point stays on
+// the leg, at the target once the leg is walked, and nothing wraps (the
+// sanitizers fail this test on an overflow).
+TEST(NpcWalkPoint, LegsAtTheRangesEndsAndLongOverdueWalkersStayOnTheLeg) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  struct Case {
+    int32_t sx, sy, tx, ty;
+    double t;
+    int32_t x, y;
+  };
+  const Case cases[] = {
+      {2, kMax - 11, 2, kMax, 0, 2, kMax - 11},            // standing at the start
+      {2, kMax - 10, 2, kMax, 1e6, 2, kMax},               // walked: at the target
+      {kMax, 4, kMax - 100, 4, 0, kMax, 4},                // the parity step would pass the end
+      {kMin, kMin, kMin + 40, kMin + 30, 4e12, kMin + 40, kMin + 30},  // far overdue
+      {kMax, kMin, kMin, kMax, 100, kMax - 6, kMin + 7},   // the widest leg, seven px on
+  };
+  for (const Case& c : cases) {
+    TWalkLeg leg;
+    int32_t x = 0, y = 0;
+    WalkPoint(c.sx, c.sy, c.tx, c.ty, 200, c.t, leg, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y))
+        << c.sx << "," << c.sy << " to " << c.tx << "," << c.ty << " at " << c.t;
+  }
+}
+
 TEST_F(Npcs, NeighboursShowDifferentLines) {
   qel_NpcLineText = [](int32_t id) { return "line" + std::to_string(id); };
   TNpcEntry a = Entry(1, 12345, 5, 5), b = Entry(2, 12345, 6, 6);

@@ -2,6 +2,7 @@
 // Where a walker stands t ms into a straight leg from (startX, startY) to
 // (targetX, targetY) at a speed in px per 2 s: the NPCs' and monsters'
 // walk step, asked for every walking figure every frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,20 +18,38 @@ inline int64_t RoundHalfAway(double v) {
 // the longest step of a walker's frame, and a leg is walked for many
 // frames. Offsets 0, 0 are no leg.
 struct TWalkLeg {
-  int32_t Dx = 0, Dy = 0;
+  int64_t Dx = 0, Dy = 0;
   double Span = 0;
 };
 
 // The point on the leg (x + y even, never past the target on either axis);
-// the leg is not empty. The leg's span is kept in leg.
+// the leg is not empty. The leg's span is kept in leg. The points of a map's
+// file and of the server's messages may lie anywhere in the 32-bit range, and
+// a walker not stepped for long may be due far past its target: the point is
+// worked out wide and held to the leg, so no sum wraps.
 inline void WalkPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
                       int32_t speed, double t, TWalkLeg& leg, int32_t& x, int32_t& y) {
-  const int32_t dx = targetX - startX, dy = targetY - startY;
+  const int64_t dx = int64_t{targetX} - startX, dy = int64_t{targetY} - startY;
   if (dx != leg.Dx || dy != leg.Dy)
     leg = {dx, dy, 2000.0 * std::sqrt(double(dx) * dx + double(dy) * dy)};
-  x = startX + static_cast<int32_t>(RoundHalfAway(dx * speed * t / leg.Span));
-  y = startY + static_cast<int32_t>(RoundHalfAway(dy * speed * t / leg.Span));
-  if ((x + y) & 1) ++x;
-  if ((dx >= 0 && x >= targetX) || (dx < 0 && x <= targetX)) x = targetX;
-  if ((dy >= 0 && y >= targetY) || (dy < 0 && y <= targetY)) y = targetY;
+  // From twice the leg on, the formula's point lies past the target on both
+  // axes, where it is held: the step is taken as twice the leg, so a walker
+  // overdue by hours does not overflow.
+  const double share = speed * t / leg.Span;
+  int64_t stepX = 2 * dx, stepY = 2 * dy;
+  if (share <= -2) {
+    stepX = -stepX;
+    stepY = -stepY;
+  } else if (share < 2) {
+    stepX = RoundHalfAway(double(dx) * speed * t / leg.Span);
+    stepY = RoundHalfAway(double(dy) * speed * t / leg.Span);
+  }
+  int64_t wx = startX + stepX;
+  const int64_t wy = startY + stepY;
+  if ((wx + wy) & 1) ++wx;
+  if ((dx >= 0 && wx >= targetX) || (dx < 0 && wx <= targetX)) wx = targetX;
+  const int64_t hy =
+      (dy >= 0 && wy >= targetY) || (dy < 0 && wy <= targetY) ? int64_t{targetY} : wy;
+  x = static_cast<int32_t>(std::clamp<int64_t>(wx, INT32_MIN, INT32_MAX));
+  y = static_cast<int32_t>(std::clamp<int64_t>(hy, INT32_MIN, INT32_MAX));
 }
