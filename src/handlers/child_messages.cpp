@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/social/child_windows.h"
+#include "features/social/children/child_windows.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/widgets/qel_button.h"

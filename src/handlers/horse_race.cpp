@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/stage_ctrl.h"
-#include "features/social/npc_role_pick.h"
+#include "features/social/competition/npc_role_pick.h"
 #include "foundation/util/civil_date.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"

@@ -9,7 +9,7 @@
 #include "features/events/guess_lights.h"
 #include "features/events/war_roster.h"
 #include "features/events/wcg_forms.h"
-#include "features/social/champion_king.h"
+#include "features/social/competition/champion_king.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "handlers/cancel_pending_actions.h"
