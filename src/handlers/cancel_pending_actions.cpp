@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "features/economy/auction.h"
-#include "features/economy/stall_windows.h"
+#include "features/economy/trade/auction.h"
+#include "features/economy/stall/stall_windows.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/economy/cart_travel_forms.h"
-#include "features/economy/zodiac_forms.h"
+#include "features/economy/services/cart_travel_forms.h"
+#include "features/economy/mall/zodiac_forms.h"
 #include "features/events/eminent_fight.h"
 #include "features/events/famous_war_shop.h"
 #include "features/growth/kf_manager.h"

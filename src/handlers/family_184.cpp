@@ -1,7 +1,7 @@
 #include "handlers/family_184.h"
 
 #include "battle/zarn.h"
-#include "features/economy/bag_storage.h"
+#include "features/economy/storage/bag_storage.h"
 #include "features/events/bonus_window.h"
 #include "features/events/cash_gift.h"
 #include "features/events/festival_quiz.h"

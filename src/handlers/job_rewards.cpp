@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/escort_handle.h"
+#include "features/economy/services/escort_handle.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"

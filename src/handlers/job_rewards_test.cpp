@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/economy/escort_handle.h"
+#include "features/economy/services/escort_handle.h"
 #include "platform/errors.h"
 #include "scene/effects/npc_services.h"
 #include "tests/support/bytes.h"

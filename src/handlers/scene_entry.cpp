@@ -1,10 +1,10 @@
-#include "features/economy/stall_windows.h"
+#include "features/economy/stall/stall_windows.h"
 #include "handlers/scene_entry.h"
 
 #include "features/lifeskills/item_npc_manager.h"
 
 #include "app/stage_ctrl.h"
-#include "features/economy/ticker_important_mes.h"
+#include "features/economy/mall/ticker_important_mes.h"
 #include "features/events/cash_gift.h"
 #include "features/events/guess_lights.h"
 #include "features/events/war_roster.h"

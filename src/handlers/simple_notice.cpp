@@ -7,7 +7,7 @@
 #include "app/stage_ctrl.h"
 #include "battle/zarn_fight.h"
 #include "features/crafting/code193_requests.h"
-#include "features/economy/mall_store_form.h"
+#include "features/economy/mall/mall_store_form.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/files/effect_table.h"
 #include "foundation/files/program_logs.h"

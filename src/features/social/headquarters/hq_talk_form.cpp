@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/siege_entry.h"
-#include "features/economy/npc_store.h"
+#include "features/economy/trade/npc_store.h"
 #include "features/social/mail/mail_forms.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/tables/place_tables.h"
