@@ -7,7 +7,7 @@
 
 #include "handlers/game_stage_fixture.h"
 #include "features/events/guess_lights.h"
-#include "handlers/horse_race.h"
+#include "handlers/competition/horse_race.h"
 #include "scene/scene_ctrl.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/text_fireworks.h"

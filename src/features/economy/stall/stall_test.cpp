@@ -22,7 +22,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
-#include "handlers/cancel_pending_actions.h"
+#include "handlers/stage/cancel_pending_actions.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"

@@ -10,7 +10,7 @@
 #include "features/economy/trade/npc_store.h"
 #include "features/economy/trade/npc_store_form.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/effect_host_answers.h"
+#include "handlers/hosts/effect_host_answers.h"
 #include "scene/effects/effect_host.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
