@@ -81,7 +81,9 @@ TEST_F(RaceCues, TheTextFireworkIsSpelledOverTheRiddlesStandAndTheBarrageGoesUp)
   EXPECT_LE(show->FAnchorX + 5 * 72, 800 + 800);
   EXPECT_GE(show->FAnchorY, 300);
   EXPECT_LE(show->FAnchorY + 5 * 17, 300 + 440);
-  if (qel_MapCtrl) EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  if (qel_MapCtrl) {
+    EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  }
   FreeTextFireworks();
 }
 
