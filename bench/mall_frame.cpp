@@ -17,8 +17,8 @@
 
 #include "bench_fonts.h"
 #include "bench_sample_data.h"
-#include "features/economy/mall_catalogue.h"
-#include "features/economy/mall_store_form.h"
+#include "features/economy/mall/mall_catalogue.h"
+#include "features/economy/mall/mall_store_form.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"

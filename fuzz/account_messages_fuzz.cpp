@@ -23,14 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_account_fuzz");
   // Input: repeated (selector, length, body bytes); the selector's low
   // bits pick the message, its top bit closes the message box afterwards.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t selector = data[i];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    const std::string body(reinterpret_cast<const char*>(data + i), n);
-    i += n;
+  fuzzsupport::ForEachSelectedBody(data, size, [&](uint8_t selector, const std::string& body) {
     try {
       stage.DispatchMessage(kCodes[(selector & 0x7F) % kCodeCount], body);
     } catch (const std::exception&) {
@@ -38,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (selector & 0x80) SharedMessageForm().CloseClick();
     if (stage.FRoleCount > 2 || stage.FRoleSlot < 1 || stage.FRoleSlot > 2) std::abort();
-  }
+  });
   stage.Tick();
   SharedMessageForm().Clear();
   return 0;

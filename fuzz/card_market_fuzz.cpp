@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/card_market.h"
+#include "features/economy/trade/card_market.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

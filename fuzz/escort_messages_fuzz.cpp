@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/escort_forms.h"
-#include "features/economy/escort_handle.h"
+#include "features/economy/services/escort_forms.h"
+#include "features/economy/services/escort_handle.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

@@ -15,7 +15,7 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/horse_race.h"
+#include "handlers/competition/horse_race.h"
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"

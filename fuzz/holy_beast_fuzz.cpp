@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/holy_beast.h"
+#include "features/social/headquarters/holy_beast.h"
 #include "net/net_common.h"
 #include "platform/errors.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/jewel_box.h"
+#include "features/economy/storage/jewel_box.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-#include "features/social/hq_donation_form.h"
+#include "features/social/headquarters/hq_donation_form.h"
 #include "foundation/util/frame_clock.h"
 #include "platform/errors.h"
 

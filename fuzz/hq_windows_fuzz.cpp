@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/hq_news_windows.h"
-#include "features/social/hq_siege_windows.h"
-#include "features/social/hq_talk_form.h"
+#include "features/social/headquarters/hq_news_windows.h"
+#include "features/social/headquarters/hq_siege_windows.h"
+#include "features/social/headquarters/hq_talk_form.h"
 #include "platform/errors.h"
 
 namespace {

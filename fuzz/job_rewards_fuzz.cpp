@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/escort_handle.h"
+#include "features/economy/services/escort_handle.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "scene/scene_ctrl.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/mail_copies.h"
+#include "features/social/mail/mail_copies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

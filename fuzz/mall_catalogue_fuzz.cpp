@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/economy/mall_catalogue.h"
+#include "features/economy/mall/mall_catalogue.h"
 #include "net/role_sync_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/porter_storage.h"
+#include "features/economy/storage/porter_storage.h"
 #include "features/housing/safe_box_messages.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"

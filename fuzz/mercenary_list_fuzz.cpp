@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/mercenary_form.h"
+#include "features/social/mercenary/mercenary_form.h"
 #include "gui/qel_menu_handler.h"
 #include "small_family_stage.h"
 #include "world/role/role.h"

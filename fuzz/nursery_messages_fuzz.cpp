@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "features/social/view_child.h"
+#include "features/social/children/view_child.h"
 #include "foundation/util/frame_clock.h"
 #include "login_stage.h"
 #include "platform/errors.h"

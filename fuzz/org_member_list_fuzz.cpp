@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/social/org_member_form.h"
+#include "features/social/organisation/org_member_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -57,14 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BuildCommandForm();
   // Input: repeated (route and choice, length, body bytes), the last body
   // cut short by the end of the input.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const uint8_t selector = data[i];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    const std::string bytes(reinterpret_cast<const char*>(data + i), n);
-    i += n;
+  fuzzsupport::ForEachSelectedBody(data, size, [&](uint8_t selector, const std::string& bytes) {
     const auto& route = kRoutes[selector % kRouteCount];
     if (qel_CommandForm) qel_CommandForm->FPendingSectCommand = (selector >> 4) % 6;
     try {
@@ -72,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Answer(static_cast<uint8_t>(selector >> 3), bytes);
     } catch (const EQelError&) {
     }
-  }
+  });
   if (qel_Cursor) qel_Cursor->Reset();
   if (qel_TextInputForm) qel_TextInputForm->FAsking = false;
   if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;

@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/sect_feature_form.h"
-#include "features/social/sect_guide.h"
-#include "features/social/sect_member_form.h"
-#include "features/social/sect_note_form.h"
-#include "features/social/sect_rule_form.h"
-#include "features/social/sect_windows.h"
+#include "features/social/sect/sect_feature_form.h"
+#include "features/social/sect/sect_guide.h"
+#include "features/social/sect/sect_member_form.h"
+#include "features/social/sect/sect_note_form.h"
+#include "features/social/sect/sect_rule_form.h"
+#include "features/social/sect/sect_windows.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "app/stage_ctrl.h"
-#include "features/economy/jewel_box.h"
-#include "features/economy/porter_storage.h"
-#include "features/economy/safe_box_dialog.h"
-#include "features/economy/service_messages.h"
-#include "features/economy/wish_editor.h"
+#include "features/economy/storage/jewel_box.h"
+#include "features/economy/storage/porter_storage.h"
+#include "features/economy/storage/safe_box_dialog.h"
+#include "features/economy/services/service_messages.h"
+#include "features/economy/services/wish_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

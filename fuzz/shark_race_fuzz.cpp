@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_race.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const uint8_t kSubs[] = {23, 24, 25, 26, 27, 29, 30, 34, 35};

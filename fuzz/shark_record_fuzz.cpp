@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "features/economy/shark_menu.h"
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_menu.h"
+#include "features/economy/mall/shark_race.h"
 #include "net/net_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

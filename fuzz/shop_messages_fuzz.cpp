@@ -10,8 +10,8 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
-#include "features/economy/npc_store.h"
-#include "features/economy/npc_store_form.h"
+#include "features/economy/trade/npc_store.h"
+#include "features/economy/trade/npc_store_form.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

@@ -13,13 +13,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/social/friend_picker.h"
-#include "features/social/mail_edit_form.h"
-#include "features/social/mail_forms.h"
-#include "features/social/org_rank_windows.h"
-#include "features/social/org_windows.h"
-#include "features/social/pelk_mail.h"
-#include "features/social/stop_listen.h"
+#include "features/social/mail/friend_picker.h"
+#include "features/social/mail/mail_edit_form.h"
+#include "features/social/mail/mail_forms.h"
+#include "features/social/organisation/org_rank_windows.h"
+#include "features/social/organisation/org_windows.h"
+#include "features/social/mail/pelk_mail.h"
+#include "features/social/friends/stop_listen.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/special_list_boxes.h"
 #include "login_stage.h"

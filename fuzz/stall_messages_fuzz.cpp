@@ -11,7 +11,7 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
-#include "features/economy/stall_windows.h"
+#include "features/economy/stall/stall_windows.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

@@ -10,8 +10,8 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
-#include "features/economy/player_trade.h"
-#include "features/economy/player_trade_form.h"
+#include "features/economy/trade/player_trade.h"
+#include "features/economy/trade/player_trade_form.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"

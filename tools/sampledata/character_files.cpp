@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "features/social/mail_copies.h"
+#include "features/social/mail/mail_copies.h"
 #include "platform/codepage.h"
 #include "sampledata/record_bytes.h"
 

@@ -7,7 +7,7 @@
 
 #include "handlers/game_stage_fixture.h"
 #include "features/events/guess_lights.h"
-#include "handlers/horse_race.h"
+#include "handlers/competition/horse_race.h"
 #include "scene/scene_ctrl.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/text_fireworks.h"
@@ -81,7 +81,9 @@ TEST_F(RaceCues, TheTextFireworkIsSpelledOverTheRiddlesStandAndTheBarrageGoesUp)
   EXPECT_LE(show->FAnchorX + 5 * 72, 800 + 800);
   EXPECT_GE(show->FAnchorY, 300);
   EXPECT_LE(show->FAnchorY + 5 * 17, 300 + 440);
-  if (qel_MapCtrl) EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  if (qel_MapCtrl) {
+    EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  }
   FreeTextFireworks();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/social/sect_feature_form.h"
+#include "features/social/sect/sect_feature_form.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/shell/game_set.h"
-#include "features/economy/service_kiosks.h"
-#include "features/economy/service_messages.h"
+#include "features/economy/services/service_kiosks.h"
+#include "features/economy/services/service_messages.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "features/economy/text_input_form.h"
-#include "features/economy/service_kiosks.h"
-#include "features/economy/service_messages.h"
+#include "features/economy/services/service_kiosks.h"
+#include "features/economy/services/service_messages.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_input_rules.h"
 #include "gui/text/qel_editor.h"

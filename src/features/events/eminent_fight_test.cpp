@@ -16,7 +16,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
-#include "handlers/effect_host_answers.h"
+#include "handlers/hosts/effect_host_answers.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "sampledata/ui_picture_writers.h"

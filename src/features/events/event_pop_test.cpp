@@ -10,7 +10,7 @@
 
 #include "features/events/cross_server_npc.h"
 #include "features/events/wcg_forms.h"
-#include "features/social/hq_talk_form.h"
+#include "features/social/headquarters/hq_talk_form.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_input_rules.h"

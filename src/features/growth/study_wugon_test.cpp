@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "features/growth/kf_manager.h"
-#include "handlers/effect_host_answers.h"
+#include "handlers/hosts/effect_host_answers.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"

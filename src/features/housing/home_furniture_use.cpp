@@ -1,7 +1,7 @@
 // Placed furniture in use: a click on a cabinet, a stall, a bed or the game
 // board, the owner's right press for the rights dialog, the hovered piece's
 // name, and the priced questions of a bed and a game board.
-#include "features/economy/player_trade.h"
+#include "features/economy/trade/player_trade.h"
 #include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_furniture_use.h"
 #include "features/housing/home_lists.h"

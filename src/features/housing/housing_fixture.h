@@ -13,7 +13,7 @@
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/quov_home_handle.h"
-#include "features/social/mercenary_form.h"
+#include "features/social/mercenary/mercenary_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"

@@ -17,7 +17,7 @@
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
-#include "features/social/mercenary_form.h"
+#include "features/social/mercenary/mercenary_form.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"

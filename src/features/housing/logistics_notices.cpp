@@ -6,7 +6,7 @@
 #include <string>
 
 #include "features/crafting/gold_stove.h"
-#include "features/economy/jewel_box.h"
+#include "features/economy/storage/jewel_box.h"
 #include "features/housing/housing_fields.h"
 #include "features/lifeskills/storage_dialogs.h"
 #include "foundation/tables/item_table.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/economy/jewel_box.h"
+#include "features/economy/storage/jewel_box.h"
 #include "features/lifeskills/storage_dialogs.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"

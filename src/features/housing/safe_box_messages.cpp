@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "features/economy/porter_storage.h"
-#include "features/economy/teaching_details.h"
+#include "features/economy/storage/porter_storage.h"
+#include "features/economy/teaching/teaching_details.h"
 #include "features/growth/growth_messages.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"

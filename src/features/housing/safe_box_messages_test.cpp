@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "features/economy/porter_storage.h"
-#include "features/economy/teaching_details.h"
+#include "features/economy/storage/porter_storage.h"
+#include "features/economy/teaching/teaching_details.h"
 #include "features/housing/safe_box_messages.h"
 #include "tests/support/gbk.h"
 #include "windows/dialogs/shared_dialogs.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/economy/shark_menu.h"
+#include "features/economy/mall/shark_menu.h"
 #include "features/pets/pet_texts.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_race.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"

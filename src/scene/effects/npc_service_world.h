@@ -4,7 +4,7 @@
 // panel's target picks and the values of owners the scene cannot see (the
 // boat manager, the casino, the battle controller, the stage's records).
 // Each owner fills its answer while it lives (the handlers' installer the
-// ones that exist, handlers/npc_service_answers.cpp); an empty answer is
+// ones that exist, handlers/hosts/npc_service_answers.cpp); an empty answer is
 // neutral: no question is asked, no window is open, every value is 0.
 #include <cstdint>
 #include <functional>

@@ -16,7 +16,7 @@
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
 #include "gui/cursor/qel_cursor.h"
-#include "handlers/npc_service_answers.h"
+#include "handlers/hosts/npc_service_answers.h"
 #include "scene/effects/npc_services.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/events/event_test_fixture.h"

@@ -14,7 +14,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/command/command_form.h"
-#include "features/social/org_rank_form.h"
+#include "features/social/organisation/org_rank_form.h"
 #include "world/lists/player_list.h"
 
 namespace {

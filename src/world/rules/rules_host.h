@@ -4,7 +4,7 @@
 // martial arts, the weapon-attribute records the stage keeps and the pet
 // bank's pages. Each owner fills its answer while it lives (the main window
 // its switches; the handlers' installer the others,
-// handlers/rules_host_answers.cpp); an empty answer is neutral: the control
+// handlers/hosts/rules_host_answers.cpp); an empty answer is neutral: the control
 // bar's first limit, every switch off, no names, no records and no bank.
 #include <array>
 #include <cstddef>

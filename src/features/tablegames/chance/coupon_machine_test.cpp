@@ -4,7 +4,7 @@
 #include <set>
 
 #include "features/tablegames/chance/chance_fixture.h"
-#include "handlers/effect_host_answers.h"
+#include "handlers/hosts/effect_host_answers.h"
 
 namespace chance_test {
 namespace {

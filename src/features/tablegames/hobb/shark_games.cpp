@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_race.h"
 #include "features/minigames/game_kit.h"
 #include "features/tablegames/hobb/hobb_kit.h"
 #include "foundation/util/frame_clock.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_race.h"
 #include "features/tablegames/hobb/shark_games.h"
 #include "features/tablegames/hobb/shark_messages.h"
-#include "features/economy/shark_menu.h"
+#include "features/economy/mall/shark_menu.h"
 #include "gui/kits/kit_hobb_ani.h"
 #include "features/tablegames/hobb/shark_race_game.h"
 #include "features/tablegames/hobb/shark_unit.h"

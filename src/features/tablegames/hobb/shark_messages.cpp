@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "features/economy/shark_race.h"
+#include "features/economy/mall/shark_race.h"
 #include "features/tablegames/hobb/shark_games.h"
 #include "features/tablegames/hobb/shark_race_game.h"
 #include "features/tablegames/table_common.h"

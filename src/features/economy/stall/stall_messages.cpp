@@ -1,0 +1,258 @@
+#include "features/economy/stall/stall_messages.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "features/economy/stall/stall_windows.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "world/role/role.h"
+#include "world/role/role_stall.h"
+
+namespace {
+
+constexpr uint8_t kPortableOffset = 20;
+constexpr uint16_t kTermFreezeItem = 23062;
+constexpr size_t kStallLineBytes = 20;
+// A term of more days than this is not a term the server gives; kept at
+// the largest the 32-bit field holds.
+constexpr double kMaxTermSeconds = std::numeric_limits<int32_t>::max();
+
+void UpdatePriceWindows(TStallKind kind, int16_t code, int16_t value) {
+  const size_t k = StallIndex(kind);
+  if (qel_StallStockForms[k]) qel_StallStockForms[k]->ApplyPendingPrice(code, value);
+  if (qel_StallPriceForms[k]) qel_StallPriceForms[k]->ApplyPendingPrice(code, value);
+}
+
+// Days as the server sends them (an 8-byte double) to whole seconds of a
+// 32-bit term: what is not a number, or below 0, gives 0; too large a
+// term stays at the largest the field holds.
+int32_t TermSeconds(TNetMsgReader& body) {
+  const auto bits = static_cast<uint64_t>(body.ReadInt64());
+  double days = 0;
+  std::memcpy(&days, &bits, sizeof days);
+  if (!std::isfinite(days)) return days > 0 ? static_cast<int32_t>(kMaxTermSeconds) : 0;
+  const double seconds = days * 86400.0;
+  if (seconds <= 0) return 0;
+  if (seconds >= kMaxTermSeconds) return static_cast<int32_t>(kMaxTermSeconds);
+  return static_cast<int32_t>(seconds);
+}
+
+void ReadLines(TNetMsgReader& body) {
+  Tqel_Role* role = qel_Role1;
+  if (!role) return;
+  uint8_t count = 0;
+  while (body.Remaining() > 2) {
+    const uint8_t line = body.ReadByte();
+    const uint8_t length = body.ReadByte();
+    // A length past the body's end takes what is there.
+    const std::string text = body.ReadBytes(std::min<size_t>(length, body.Remaining()));
+    // A line number outside 1..5 names no line: it is passed over and the
+    // rest is still read.
+    if (line < 1 || line > 5) continue;
+    role->FStallLines[static_cast<size_t>(line - 1)] = CutGbkName(text, kStallLineBytes);
+    ++count;
+  }
+  role->FStallLineCount = count;
+}
+
+void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
+  Tqel_Role* role = qel_Role1;
+  switch (sub) {
+    case 21:  // the whole stock
+      while (role && body.Remaining() > 6) {
+        StallEntry e;
+        e.ItemCode = body.ReadInt16();
+        e.Value = body.ReadInt16();
+        e.Count = body.ReadWord();
+        body.ReadByte();
+        e.Grade = StallDefaultGrade(static_cast<uint16_t>(e.ItemCode));
+        role->AddStallItem(e);
+      }
+      return;
+    case 22:
+    case 23: {
+      StallEntry e;
+      e.ItemCode = body.ReadInt16();
+      e.Value = body.ReadInt16();
+      e.Grade = body.ReadByte();
+      e.Count = body.ReadWord();
+      if (!role) return;
+      const auto code = static_cast<uint16_t>(e.ItemCode);
+      const auto value = static_cast<uint16_t>(e.Value);
+      const std::string name = StallItemName(code);
+      if (sub == 22) {
+        role->AddStallItem(e);
+        role->RemoveItems(code, value, 0, e.Grade, e.Count);
+        StallNotice(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
+                    StallText("放入随身摊"));
+      } else {
+        for (int n = 0; n < e.Count; ++n) role->AddItem(code, value, e.Grade, 0);
+        StallNotice(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
+                    StallText("放入身上"));
+        role->RemoveStallItem(e.ItemCode, e.Value, 1, e.Count);
+      }
+      return;
+    }
+    case 24: {
+      const int16_t code = body.ReadInt16();
+      const int16_t value = body.ReadInt16();
+      const uint8_t result = body.ReadByte();
+      if (result == 1) {
+        StallNoticeUtf8("变更价格成功");
+        ApplyPendingStallPrice(kind, code, value);
+        UpdatePriceWindows(kind, code, value);
+      } else if (result == 2) {
+        StallNoticeUtf8("变更价格失败");
+      } else {
+        return;
+      }
+      RemovePendingPrice(kind, code, value);
+      return;
+    }
+    case 25: {
+      const uint8_t line = body.ReadByte();
+      const uint8_t result = body.ReadByte();
+      std::string text = StallText("设定第") + std::to_string(line) + StallText("句对话");
+      if (result == 1) text += StallText("成功");
+      if (result == 2) text += StallText("失败");
+      StallNotice(text);
+      return;
+    }
+    case 28: {
+      if (body.Remaining() < 14) return;
+      StallEntry e;
+      e.ItemCode = body.ReadInt16();
+      e.Value = body.ReadInt16();
+      e.Count = body.ReadWord();
+      e.Price1 = body.ReadInt16();
+      e.Price2 = body.ReadInt16();
+      e.Price3 = body.ReadInt32();
+      e.Grade = StallDefaultGrade(static_cast<uint16_t>(e.ItemCode));
+      EnsureStallTradeForm(kind).ShowStallItem(e);
+      return;
+    }
+    case 29: {
+      const uint8_t result = body.ReadByte();
+      const int16_t code = body.ReadInt16();
+      const int16_t value = body.ReadInt16();
+      const uint16_t count = body.ReadWord();
+      if (!role) return;
+      const auto ucode = static_cast<uint16_t>(code);
+      if (result == 1) {
+        const int slot = role->IndexOfStallItem(code, value);
+        if (count == 0 || slot < 0) return;
+        const StallEntry sold = *role->FStallItems[static_cast<size_t>(slot)];
+        role->RemoveStallItem(code, value, 0, count);
+        if (sold.Price1 != 0 && sold.Price2 != 0) {
+          StallEntry paid;
+          paid.ItemCode = sold.Price1;
+          paid.Grade = StallDefaultGrade(static_cast<uint16_t>(sold.Price1));
+          const uint32_t units = uint32_t{count} * static_cast<uint16_t>(sold.Price2);
+          paid.Count = static_cast<uint16_t>(std::min<uint32_t>(units, kStallMaxCount));
+          role->AddStallItem(paid);
+        }
+      } else if (result == 2) {
+        if (count == 0) return StallNoticeUtf8("购买失败");
+        const uint8_t grade = StallDefaultGrade(ucode);
+        for (int n = 0; n < count; ++n)
+          role->AddItem(ucode, static_cast<uint16_t>(value), grade, 0);
+        StallNotice(StallText("购买") + std::to_string(count) + StallText("个") +
+                    StallItemName(ucode) + StallText("成功"));
+      }
+      return;
+    }
+    case 31:
+      ReadLines(body);
+      return;
+    case 32:
+      while (role && body.Remaining() > 11) {
+        StallEntry e;
+        e.ItemCode = body.ReadInt16();
+        e.Value = body.ReadInt16();
+        e.Price1 = body.ReadInt16();
+        e.Price2 = body.ReadInt16();
+        e.Price3 = body.ReadInt32();
+        role->SetStallPrice(e);
+      }
+      return;
+    case 33: {
+      const uint16_t level = body.ReadWord();
+      const int32_t proficiency = body.ReadInt32();
+      if (role) {
+        role->FBusinessLevel = level;
+        role->FBusinessExp = proficiency;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void HandlePortableState(uint8_t sub, TNetMsgReader& body) {
+  Tqel_ControlForm::TPortableStallState& s = PortableStall();
+  switch (sub) {
+    case 53:
+      s.CashBox = body.ReadUInt32();
+      return;
+    case 54:
+      s.Term = TermSeconds(body);
+      s.TermTime = qel_NowTime;
+      if (qel_Role1 && qel_Role1->CountItemEntries(kTermFreezeItem) > 0) s.TermState = 1;
+      return;
+    case 55:
+      s.Term2 = TermSeconds(body);
+      s.Term2Time = qel_NowTime;
+      s.Term2State = 2;
+      return;
+    case 56:
+      s.SetUp = 1;
+      return;
+    case 57:
+      s.TermState = body.ReadByte();
+      if (s.TermState == 2) s.TermTime = qel_NowTime;
+      return;
+    case 58:
+      s.Term2State = 1;
+      return;
+    default:
+      return;
+  }
+}
+
+// The stall windows of either kind refresh a row when the role's stock
+// changes.
+class TStallRows : public TStallWindowService {
+ public:
+  void RefreshStallSlot(int slot, uint8_t kind) override {
+    if (!qel_Role1 || slot < 0 || slot >= kStallSlots) return;
+    const auto& e = qel_Role1->FStallItems[static_cast<size_t>(slot)];
+    if (!e) return;
+    for (TStallStockForm* w : qel_StallStockForms)
+      if (w) w->RefreshRow(*e, kind != 0);
+  }
+};
+
+}  // namespace
+
+void HandleStallMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub >= 53 && sub <= 58) return HandlePortableState(sub, body);
+  if (sub >= 41)
+    return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset), body);
+  HandleOwnStall(TStallKind::Personal, sub, body);
+}
+
+void RegisterStallMessages(TClientRegistry& registry) {
+  static TStallRows rows;
+  qel_StallWindowService = &rows;
+  registry.AddSubRoute(189, 21, 25, &HandleStallMessage, "StallMessage");
+  registry.AddSubRoute(189, 28, 29, &HandleStallMessage, "StallMessage");
+  registry.AddSubRoute(189, 31, 33, &HandleStallMessage, "StallMessage");
+  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "PortableStallMessage");
+  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "PortableStallMessage");
+  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "PortableStallMessage");
+}

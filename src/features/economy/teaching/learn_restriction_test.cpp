@@ -1,0 +1,99 @@
+// The learning conditions of a taught art, opened from the master menu's
+// list: the defaults of strong arts and ultimate moves, the refusals of
+// values above the master's own, and the request against its byte figure.
+#include "features/economy/teaching/learn_restriction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/economy/teaching/teaching_settings.h"
+#include "features/growth/kf_manager.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_button.h"
+#include "tests/support/bytes.h"
+#include "windows/command/master_menus.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/items/item_use_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class LearnRestrictionTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    KFManager().Unload();
+    qel_Role1->FSpecialSkills.fill(SkillRecord{});
+    qel_Role1->FCombatExp = 9000000;
+    qel_Role1->FFame = 10;
+    // The teaching list: a basic art and two others.
+    Dispatch(185, Bytes().u8(12).u16(8001).u16(5).u16(1600).u16(30).u16(1005).u16(30).s);
+  }
+  void TearDown() override {
+    if (auto* w = Window()) w->CloseWindow();
+    qel_MenuHandler->ProcessQueues();
+    KFManager().Unload();
+    ItemUseFixture::TearDown();
+  }
+  static Tquov_LearnRestriction* Window() {
+    return dynamic_cast<Tquov_LearnRestriction*>(OpenFeatureWindowOf("Tquov_LearnRestriction"));
+  }
+  // Choice 2 of the master menu, then the line of the art.
+  Tquov_LearnRestriction* Choose(int32_t line) {
+    qel_MorvForm->MasterMenuChoice(2);
+    qel_MorvForm->OnLineClick(line);
+    Sent();
+    return Window();
+  }
+  static void Set(Tquov_LearnRestriction& w, int i, const std::string& text) {
+    w.FEditors[static_cast<size_t>(i)]->SetText(text);
+  }
+};
+
+TEST_F(LearnRestrictionTest, ABasicArtFollowsTheSystemAndAnUltimateMoveNeedsItsLeast) {
+  EXPECT_EQ(Choose(1), nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("基本武功学习条件比照系统设定")});
+  qel_MorvForm->CloseForm();
+  Tquov_LearnRestriction* w = Choose(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->FArtId, 1005);
+  EXPECT_EQ(w->FEditors[25]->Text, "8000000");
+  EXPECT_EQ(w->FEditors[0]->Text, "80") << "the related basic art (none known: the first)";
+  Set(*w, 25, "7999999");
+  w->FSave->OnPress();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("必杀技 实战经验条件设定需大于8000000")});
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LearnRestrictionTest, ValuesAboveTheMastersOwnOrNoNumbersAreRefusedBeforeAnythingIsSent) {
+  Tquov_LearnRestriction* w = Choose(2);
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < Tquov_LearnRestriction::kConditions; ++i) Set(*w, i, "");
+  Set(*w, 23, "11");
+  w->FSave->OnPress();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你设定名声的级数不能大于自己的级数")});
+  Set(*w, 23, "-5");
+  Set(*w, 25, "abc");
+  w->FSave->OnPress();
+  EXPECT_EQ(TakeNotices().size(), 1u);
+  EXPECT_TRUE(Sent().empty());
+  Set(*w, 25, "9000001");
+  w->FSave->OnPress();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你设定实战经验不能大于自己的实战经验")});
+  Set(*w, 25, "500");
+  w->FSave->OnPress();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你要传授的武功学习条件已经设定成功")});
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string want =
+      Bytes().u8(153).u8(14).u32(1600).u8(23).u32(static_cast<uint32_t>(-5)).u8(25).u32(500).s;
+  EXPECT_EQ(sent[0].substr(0, want.size()), want);
+  EXPECT_EQ(LearnConditions()[0].ArtId, 1600);
+  EXPECT_EQ(LearnConditions()[0].Values[25], 500);
+}
+
+}  // namespace

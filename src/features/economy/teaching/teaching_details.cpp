@@ -1,0 +1,270 @@
+#include "features/economy/teaching/teaching_details.h"
+
+#include <cstdio>
+
+#include "features/economy/teaching/teaching_settings.h"
+#include "features/growth/kf_manager.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/client_registry.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/widgets/qel_button.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "windows/hud/small_buttons.h"
+#include "world/lists/player_list.h"
+#include "world/role/role.h"
+#include "gui/window_drop.h"
+
+Tquov_WuGonTrainInfo* qel_WuGonTrainInfo = nullptr;
+
+namespace {
+
+constexpr uint8_t kDetailAccept = 1, kDetailRefuse = 2;
+constexpr uint16_t kDetailInk = 0x0841, kDetailFeatureInk = 21, kDetailCaptionInk = 0xFFE0,
+                   kDetailRowInk = 0xFFFF;
+
+std::string DetailGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+std::string DetailRow(const std::string& name, int32_t level) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%-28s%3s", name.c_str(), std::to_string(level).c_str());
+  return buf;
+}
+
+Tqel_Button* AnswerButton(Tqel_Form* parent, int32_t y, const char* picture) {
+  auto* b = new Tqel_Button(parent);
+  b->SetBounds(348, y, 48, 20);
+  b->Picture = UiPicIndex(picture);
+  b->Enabled = true;
+  b->Visible = true;
+  return b;
+}
+
+}  // namespace
+
+TTeachingView& TeachingView() {
+  // Never destroyed: the game stage's end clears it, and a stage torn down
+  // during the program's exit may come after the function statics are gone.
+  static TTeachingView& view = *new TTeachingView;
+  return view;
+}
+
+bool PowerTierAllows(double power, uint32_t combatExp) {
+  if (power < 21) return true;
+  if (power <= 25) return combatExp > 2000000;
+  if (power < 31) return combatExp > 4000000;
+  return combatExp > 8000000;
+}
+
+Tquov_WuGonTrainInfo::Tquov_WuGonTrainInfo() {
+  PicIndex = UiPicIndex("teach01");
+  FClose = MakeTeachingFrame(*this, [this] { Close(); });
+  // The answer buttons belong to an invitation only.
+  if (TeachingView().Inviting) {
+    FYes = AnswerButton(this, 80, "yes001");
+    FYes->OnPress = [this] { Accept(); };
+    FNo = AnswerButton(this, 120, "yes002");
+    FNo->OnPress = [this] { Refuse(); };
+  }
+}
+
+Tquov_WuGonTrainInfo::~Tquov_WuGonTrainInfo() {
+  if (qel_WuGonTrainInfo == this) qel_WuGonTrainInfo = nullptr;
+}
+
+void Tquov_WuGonTrainInfo::Open(const std::string& intro) {
+  FIntro = intro.substr(0, 100);
+  FLearnable.clear();
+  const Tqel_Role* role = qel_Role1;
+  for (const TTaughtArt& a : TeachingView().MasterArts) {
+    if (a.Id == 0) break;
+    if (static_cast<int32_t>(FLearnable.size()) >= kLearnable) break;
+    // SEAM: a self-created art's power comes from the self-created arts'
+    // table once the manager keeps it; until then it counts as 0.
+    const double power = a.Id <= 10000 ? KFManager().GetSkillValue(a.Id, 100) : 0.0;
+    const bool tierAllows = PowerTierAllows(power, role ? role->FCombatExp : 0);
+    const KongfuSlot* own = nullptr;
+    if (role)
+      for (const KongfuSlot& k : role->FKongfu)
+        if (k.KongfuId != 0 && k.KongfuId == a.Id) own = &k;
+    if (own) {
+      if (tierAllows) FLearnable.push_back({a.Id, own->Level, a.Name});
+      continue;
+    }
+    int32_t basic = -1;
+    for (int32_t i = 0; i < kBasicArts; ++i)
+      if (BasicArtName(i) == a.Name) basic = i;
+    if (basic >= 0) {
+      // A basic art is always listed, with the player's own level.
+      const uint16_t level = role ? role->FSpecialSkills[static_cast<size_t>(basic)].Level : 0;
+      FLearnable.push_back({a.Id, level, a.Name});
+      continue;
+    }
+    if (tierAllows) FLearnable.push_back({a.Id, 0, a.Name});
+  }
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->UnqueueHide(this);
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
+void Tquov_WuGonTrainInfo::Accept() {
+  FAnswered = true;
+  if (qel_MsgSender) qel_MsgSender->SendCode153Sub17(TeachingView().MasterId, kDetailAccept);
+  Close();
+}
+
+void Tquov_WuGonTrainInfo::Refuse() {
+  FAnswered = true;
+  if (qel_MsgSender) qel_MsgSender->SendCode153Sub17(TeachingView().MasterId, kDetailRefuse);
+  Close();
+}
+
+void Tquov_WuGonTrainInfo::Close() {
+  TTeachingView& view = TeachingView();
+  // Only a pending invitation is refused by closing: a window opened for
+  // viewing has nothing to answer.
+  if (!FAnswered && view.Inviting && qel_MsgSender)
+    qel_MsgSender->SendCode153Sub17(view.MasterId, kDetailRefuse);
+  view.Inviting = false;
+  view.MasterArts.clear();
+  SetVisible(false);
+  if (qel_WuGonTrainInfo == this) qel_WuGonTrainInfo = nullptr;
+  if (!qel_MenuHandler) return;
+  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
+  if (qel_MenuHandler->IsRegistered(this)) {
+    qel_MenuHandler->RemoveWindow(this);
+    qel_MenuHandler->QueueFree(this);
+  }
+}
+
+void Tquov_WuGonTrainInfo::Paint() {
+  DrawUiPic(PicIndex, Left, Top, true);
+  DrawUiPic(UiPicIndex("teach04"), Left + 55, Top + 65, true);
+  DrawUiPic(UiPicIndex("teach04"), Left + 403, Top + 65, true);
+  DrawUiPic(UiPicIndex("teach07"), Left + 55, Top + 160, true);
+  DrawUiPic(UiPicIndex("teach07"), Left + 383, Top + 160, true);
+  if (!qel_Chinese || !qel_BackSurface) return;
+  plat::Surface& s = *qel_BackSurface;
+  const TTeachingView& view = TeachingView();
+  if (FYes) {
+    qel_Chinese->DrawText(Left + 69, Top + 48, 0, kDetailInk, 0, 320, 16,
+                          view.MasterName + DetailGbk("要收你为徒 请点选愿意或不愿意"), s, true);
+  } else {
+    std::string sect;
+    if (qel_Players) {
+      const int at = qel_Players->IndexOfPlayer(view.MasterId);
+      if (const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr)
+        sect = p->GetFactionName();
+    }
+    qel_Chinese->DrawText(Left + 69, Top + 48, 0, kDetailInk, 0, 240, 16, view.MasterName, s, true);
+    qel_Chinese->DrawText(Left + 165, Top + 48, 0, kDetailInk, 0, 240, 16,
+                          sect.empty() ? DetailGbk("尚无门派") : sect, s, true);
+  }
+  qel_Chinese->DrawText(Left + 66, Top + 75, 0, kDetailFeatureInk, 0, 96, 16,
+                        DetailGbk("门派特色:"), s, true);
+  // SEAM: the ten sect features come with the sect messages; until then
+  // there are none to show.
+  qel_Chinese->DrawText(Left + 140, Top + 75, 0, kDetailFeatureInk, 0, 160, 16,
+                        DetailGbk("尚无门派特色"), s, true);
+  qel_Chinese->DrawText(Left + 418, Top + 75, 0, kDetailFeatureInk, 0, 240, 16, FIntro, s, true);
+  const struct {
+    int32_t x, y;
+    const char* text;
+  } captions[] = {{64, 170, "师父所传授的武功"},
+                  {260, 170, "传授等级"},
+                  {393, 170, "目前能学到的武功"},
+                  {586, 170, "目前等级"}};
+  for (const auto& c : captions)
+    qel_Chinese->DrawText(Left + c.x, Top + c.y, 0, kDetailCaptionInk, 0, 160, 20,
+                          DetailGbk(c.text), s, true);
+  for (size_t i = 0; i < view.MasterArts.size() && i < static_cast<size_t>(kRows); ++i)
+    qel_Chinese->DrawText(Left + 64, Top + 201 + 21 * static_cast<int32_t>(i), 0, kDetailRowInk, 0,
+                          256, 20, DetailRow(view.MasterArts[i].Name, view.MasterArts[i].Level), s,
+                          true);
+  for (size_t i = 0; i < FLearnable.size() && i < static_cast<size_t>(kRows); ++i)
+    qel_Chinese->DrawText(Left + 393, Top + 201 + 21 * static_cast<int32_t>(i), 0, kDetailRowInk, 0,
+                          256, 20, DetailRow(FLearnable[i].Name, FLearnable[i].Level), s, true);
+}
+
+void Tquov_WuGonTrainInfo::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+bool TeachingViewPending() {
+  return TeachingView().Inviting;
+}
+
+namespace {
+
+Tquov_WuGonTrainInfo& DetailsWindow() {
+  if (!qel_WuGonTrainInfo) {
+    qel_WuGonTrainInfo = new Tquov_WuGonTrainInfo();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_WuGonTrainInfo);
+  }
+  return *qel_WuGonTrainInfo;
+}
+
+// 185/17: a master invites the player; his teaching follows.
+void HandleTeachingInvitation(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();  // the sub-code
+  const int32_t id = body.ReadInt32();
+  TTeachingView& view = TeachingView();
+  view.Inviting = true;
+  view.MasterId = id;
+  view.MasterName.clear();
+  if (qel_Players) {
+    const int at = qel_Players->IndexOfPlayer(id);
+    if (const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr)
+      view.MasterName = p->GetName();
+  }
+}
+
+}  // namespace
+
+void TakeMasterArts(const std::string& pairs) {
+  DetailsWindow();
+  TTeachingView& view = TeachingView();
+  view.MasterArts.clear();
+  for (size_t at = 0; at + 4 <= pairs.size() && view.MasterArts.size() < TTeachingView::kMasterArts;
+       at += 4) {
+    TTaughtArt a;
+    a.Id = static_cast<uint16_t>(static_cast<uint8_t>(pairs[at]) |
+                                 (static_cast<uint8_t>(pairs[at + 1]) << 8));
+    a.Level = static_cast<uint16_t>(static_cast<uint8_t>(pairs[at + 2]) |
+                                    (static_cast<uint8_t>(pairs[at + 3]) << 8));
+    a.Name = KFManager().GetSkillName(a.Id);
+    view.MasterArts.push_back(a);
+  }
+}
+
+void TakeMasterIntro(const std::string& intro) {
+  DetailsWindow().Open(intro);
+}
+
+void FreeTeachingDetails() {
+  TeachingView() = TTeachingView{};
+  Tquov_WuGonTrainInfo* w = qel_WuGonTrainInfo;
+  if (!w) return;
+  qel_WuGonTrainInfo = nullptr;
+  FreeWindowNow(w);
+}
+
+void RegisterTeachingDetails(TClientRegistry& registry) {
+  registry.AddSubRoute(185, 17, 17, &HandleTeachingInvitation, "HandleTeachingInvitation");
+  registry.AddWindowClass("Tquov_WuGonTrainInfo", [] {
+    auto* w = new Tquov_WuGonTrainInfo();
+    w->SetVisible(true);
+    return static_cast<Tqel_Form*>(w);
+  });
+  registry.AddGameStageEnd(FreeTeachingDetails);
+}

@@ -1,0 +1,131 @@
+// The master's teaching settings as the master menu and the server's
+// answers (185/12, 185/15) open and fill them: the default list, the
+// level rules with and without a sect, removing and saving.
+#include "features/economy/teaching/teaching_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/growth/kf_manager.h"
+#include "gui/kits/kit_hobb_scroll.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/widgets/morv_memo.h"
+#include "gui/widgets/qel_button.h"
+#include "tests/support/bytes.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/items/item_use_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class TeachingSettingsTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    qel_Role1->FSpecialSkills.fill(SkillRecord{});
+    qel_Role1->FKongfu.fill(KongfuSlot{});
+  }
+  void TearDown() override {
+    if (auto* w = Window()) w->CloseWindow();
+    qel_MenuHandler->ProcessQueues();
+    ItemUseFixture::TearDown();
+  }
+  static Tquov_WuGonTrain* Window() {
+    return dynamic_cast<Tquov_WuGonTrain*>(OpenFeatureWindowOf("Tquov_WuGonTrain"));
+  }
+  void Basic(int index, uint16_t level) {
+    qel_Role1->FSpecialSkills[static_cast<size_t>(index)].Level = level;
+  }
+  // Choice 1 of the master menu.
+  Tquov_WuGonTrain& Open() {
+    qel_MorvForm->MasterMenuChoice(1);
+    Tquov_WuGonTrain* w = Window();
+    EXPECT_NE(w, nullptr);
+    Sent();
+    return *w;
+  }
+  static void ClickLeft(Tquov_WuGonTrain& w, int32_t row) {
+    w.MouseDown(0, w.Left + 70, w.Top + 201 + 21 * row + 5);
+  }
+  static void ClickRight(Tquov_WuGonTrain& w, int32_t row, bool right = false) {
+    if (right)
+      w.RightMouseDown(0, w.Left + 400, w.Top + 201 + 21 * row + 5);
+    else
+      w.MouseDown(0, w.Left + 400, w.Top + 201 + 21 * row + 5);
+  }
+  static const TTeachEntry& Entry(int i) { return TeachingData().Entries[static_cast<size_t>(i)]; }
+};
+
+TEST_F(TeachingSettingsTest, AFirstOpeningListsTheBasicArtsAboveLevelTwoAtHalf) {
+  Basic(0, 10);
+  Basic(5, 2);
+  Basic(13, 9);
+  Tquov_WuGonTrain& w = Open();
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  ASSERT_EQ(TeachingData().Count, 2);
+  EXPECT_EQ(Entry(0).Id, 8001);
+  EXPECT_EQ(Entry(0).Level, 5);
+  EXPECT_EQ(Entry(1).Id, 8015) << "拆招卸力";
+  // Without a sect 85 % of 9 is 8 (7.65): the 4 taught stays.
+  EXPECT_EQ(Entry(1).Level, 4);
+  // 基本暗器 from tab 1 is 8014.
+  Basic(14, 6);
+  w.FLeftScroll->SetPosition(9);
+  ClickLeft(w, 5);
+  EXPECT_EQ(Entry(2).Id, 8014);
+  EXPECT_EQ(Entry(2).Name, BasicArtName(14));
+  ClickLeft(w, 5);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此武功已经列入传授栏")});
+}
+
+TEST_F(TeachingSettingsTest, LevelsFollowTheMastersOwnWithoutASect) {
+  Basic(0, 100);
+  Basic(8, 200);
+  Dispatch(185, Bytes().u8(12).u16(8001).u16(50).u16(8009).u16(60).s);
+  Tquov_WuGonTrain& w = Open();
+  ClickRight(w, 0);
+  w.OnTeachLevel(true, 86);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{
+                G("设定此武功等级不能超过85级  无门派只能要传授武功等级的80% 请重新输入")});
+  w.OnTeachLevel(true, 49);
+  EXPECT_EQ(TakeNotices().size(), 1u) << "below half the master's level";
+  w.OnTeachLevel(true, 85);
+  EXPECT_EQ(Entry(0).Level, 85);
+  ClickRight(w, 1);
+  w.OnTeachLevel(true, 121);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此基本武功传授不能超过120级")});
+  // Opening raised the 60 to half of 85 % of the master's 200.
+  EXPECT_EQ(Entry(1).Level, 85);
+  EXPECT_EQ(EightyFivePercent(10), 8);
+  EXPECT_EQ(EightyFivePercent(30), 26) << "25.5 goes to the even 26";
+  EXPECT_EQ(EightyFivePercent(70), 60) << "59.5 goes to the even 60";
+}
+
+TEST_F(TeachingSettingsTest, RemovingClosesTheGapAndSaveSendsTheChangesAndTheIntro) {
+  Basic(0, 100);
+  Dispatch(185, Bytes().u8(12).u16(8001).u16(50).u16(20001).u16(30).u16(20002).u16(40).s);
+  Dispatch(185, Bytes().u8(15).raw("hello").s);
+  Tquov_WuGonTrain& w = Open();
+  ASSERT_EQ(TeachingData().Count, 3);
+  ClickRight(w, 0, true);
+  EXPECT_EQ(TeachingData().Count, 3) << "a basic art stays";
+  ClickRight(w, 1, true);
+  EXPECT_EQ(TeachingData().Count, 2);
+  EXPECT_EQ(Entry(1).Id, 20002);
+  EXPECT_EQ(Entry(30).Id, 0);
+  Sent();
+  w.FSave->OnPress();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  // Entries 1..30 changed: the two left and the emptied rest.
+  EXPECT_EQ(sent[0].substr(0, 10), Bytes().u8(153).u8(12).u16(20002).u16(40).u16(0).u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你要传授的武功等级已经设定成功")});
+  EXPECT_EQ(sent.size(), 1u) << "the intro did not change";
+  EXPECT_EQ(TeachingData().Intro, "hello");
+}
+
+}  // namespace

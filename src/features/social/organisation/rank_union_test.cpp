@@ -1,0 +1,90 @@
+// The organisation ranking record through message 181, sub-code 35: the
+// statue's picture by rank, the cleared record, the organisation name only
+// with a leading player, the title's bound, and short bodies.
+#include "features/social/organisation/rank_union.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "handlers/game_stage_fixture.h"
+#include "tests/support/bytes.h"
+#include "world/lists/sect_org_lists.h"
+#include "world/npcs/npcs.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+std::string RankRecord(int32_t org, int32_t player, uint8_t rank, const std::string& title) {
+  return Bytes()
+             .u8(35)
+             .u32(static_cast<uint32_t>(org))
+             .u32(static_cast<uint32_t>(player))
+             .u8(rank)
+             .u16(static_cast<uint16_t>(title.size()))
+             .s +
+         title;
+}
+
+class RankUnionTest : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    // The record lives for the whole run: the next test starts unranked.
+    Dispatch(181, Bytes().u8(35).u32(0).s);
+    qel_UnionRankingService = nullptr;
+    GameStageFixture::TearDown();
+  }
+  Tqel_NPC& Statue() {
+    const int32_t slot =
+        qel_NPCManager->AddNpc(Tqel_RankUnion::kStatueNo, Tqel_RankUnion::kStatueCode, "statue");
+    Tqel_NPC& npc = *qel_NPCManager->NpcAt(slot);
+    npc.FSprite = Tqel_RankUnion::kStatuePlain;
+    return npc;
+  }
+};
+
+TEST_F(RankUnionTest, TheRankPicksTheStatuePictureAndNoRankPutsItBack) {
+  ASSERT_NE(qel_NPCManager, nullptr);
+  Tqel_NPC& statue = Statue();
+  Tqel_Organization* o = qel_Orgs->GetOrg(qel_Orgs->AddOrg(41));
+  o->FOrgId = 41;
+  o->FName.Assign("Wolves");
+  Dispatch(181, RankRecord(41, 900, 2, "Best"));
+  EXPECT_EQ(statue.FSprite, 41390);
+  EXPECT_EQ(qel_UnionRankingService, &RankUnion());
+  EXPECT_EQ(qel_UnionRankingService->HolderId(), 900);
+  EXPECT_EQ(qel_UnionRankingService->ActiveValue(), 41);
+  EXPECT_EQ(RankUnion().FOrgName, "Wolves");
+  EXPECT_EQ(RankUnion().FTitle, "Best");
+  Dispatch(181, RankRecord(41, 900, 1, "Best"));
+  EXPECT_EQ(statue.FSprite, 41387);
+
+  // No organisation: everything cleared, the statue plain again.
+  Dispatch(181, Bytes().u8(35).u32(0).s);
+  EXPECT_EQ(statue.FSprite, 41378);
+  EXPECT_EQ(RankUnion().FTitle, "");
+  EXPECT_EQ(RankUnion().FOrgName, "");
+  EXPECT_EQ(RankUnion().FStatuePicture, 0);
+  // A rank of 3 leaves a plain statue alone.
+  statue.FSprite = 41380;
+  Dispatch(181, RankRecord(41, 900, 3, "x"));
+  EXPECT_EQ(statue.FSprite, 41380);
+}
+
+TEST_F(RankUnionTest, NoLeaderNoNameTheTitleIsHeldToSixteenBytes) {
+  Tqel_Organization* o = qel_Orgs->GetOrg(qel_Orgs->AddOrg(41));
+  o->FOrgId = 41;
+  o->FName.Assign("Wolves");
+  Dispatch(181, RankRecord(41, 0, 1, std::string(20, 'T')));
+  EXPECT_EQ(RankUnion().FOrgName, "");
+  EXPECT_EQ(RankUnion().FTitle, std::string(16, 'T'));
+  EXPECT_EQ(RankUnion().FStatuePicture, 41387) << "no statue NPC on the map: the record keeps it";
+  // An organisation not in the list gives no name.
+  Dispatch(181, RankRecord(77, 5, 1, "t"));
+  EXPECT_EQ(RankUnion().FOrgName, "");
+  // A short record ends the message after the organisation id.
+  EXPECT_ANY_THROW(Dispatch(181, Bytes().u8(35).u32(41).u32(9).s));
+}
+
+}  // namespace

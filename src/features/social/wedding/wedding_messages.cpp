@@ -1,0 +1,458 @@
+#include "features/social/wedding/wedding_messages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/stage_ctrl.h"
+#include "features/growth/kf_manager.h"
+#include "features/growth/study_wugon.h"
+#include "features/social/wedding/wedding_forms.h"
+#include "features/social/wedding/wedding_gift_form.h"
+#include "features/social/wedding/wedding_invitations.h"
+#include "gui/client_registry.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_use.h"
+#include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint8_t kWeddingCode = 174, kCoupleCode = 190;
+constexpr int kLoveCursor = 61;
+
+std::string WmGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+void WmNotice(const std::string& gbk) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+}
+
+// The name of a player in the online list; false when he is not listed.
+bool WmListed(int32_t id, std::string& name) {
+  const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+  if (at < 0) return false;
+  name = qel_Players->GetPlayer(at)->GetName();
+  return true;
+}
+
+std::string WmName(int32_t id) {
+  std::string name;
+  WmListed(id, name);
+  return name;
+}
+
+std::string WmTrim(const std::string& s) {
+  size_t a = 0, e = s.size();
+  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
+  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
+  return s.substr(a, e - a);
+}
+
+std::string WmOwnName() {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  return own ? own->GetName() : std::string();
+}
+
+int32_t WmOwnId() {
+  return qel_Role1 ? qel_Role1->FRoleId : 0;
+}
+
+template <class T>
+T* WmAdd(T*& global) {
+  global = new T();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(global);
+  return global;
+}
+
+// ------------------------------------------------------------- message 174
+
+void WmBookingTable(uint8_t mode, const std::string& rest) {
+  if (Morv_BookWedding1) return;
+  WmAdd(Morv_BookWedding1)->Fill(mode, rest);
+}
+
+void WmBookingResult(uint16_t result) {
+  if (result == 0) return WmNotice(WmGbk("预约失败"));
+  WmNotice(WmGbk("预约成功"));
+  if (Morv_WedGift1 || (qel_CommandForm && qel_CommandForm->FWeddingBooked == 1)) return;
+  if (qel_Role1) qel_Role1->FMoney -= std::min(qel_Role1->FMoney, kWeddingDeposit);
+  WmNotice(WmGbk("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
+  WmAdd(Morv_WedGift1)->Open(TMorv_WedGift::kChooseMode, std::string());
+}
+
+void WmProposal(int32_t proposer) {
+  std::string name;
+  const bool listed = WmListed(proposer, name);
+  if (Morv_AskMarry1) return;
+  TMorv_AskMarry* w = WmAdd(Morv_AskMarry1);
+  w->FProposerId = proposer;
+  // A proposer not online is named by his id, and only a refusal is
+  // offered: nobody accepts a proposal without knowing from whom.
+  if (!listed) name = std::to_string(proposer);
+  w->Ask(WmOwnName() + WmGbk("，你愿意和") + name +
+         WmGbk("白头偕老，不离不弃，携手共渡一辈子吗？"));
+  if (!listed) w->FYesButton->SetVisible(false);
+}
+
+void WmDivorceQuestion(int32_t asking) {
+  std::string name;
+  if (!WmListed(asking, name) || !qel_OKCancelForm) return;
+  qel_OKCancelForm->Ask(asking, name + WmGbk("提出离婚的要求，你答应吗？"),
+                        [](bool ok, int32_t tag) {
+                          if (qel_MsgSender)
+                            qel_MsgSender->SendCode138Sub12(static_cast<uint32_t>(tag), ok ? 1 : 2);
+                        });
+}
+
+void WmReferral(TNetMsgReader& body) {
+  const uint8_t inChat = body.ReadByte();
+  const int32_t referred = body.ReadInt32();
+  const int32_t referrer = body.ReadInt32();
+  if (referred < 0 || referrer < 0) return;
+  std::string text, name;
+  if (WmListed(referred, name)) text = name + WmGbk("推荐优质玩家");
+  if (WmListed(referrer, name))
+    text += name + WmGbk("，获得回馈红利 1 点");
+  else
+    text = WmGbk("推荐介绍人成功，对方获得回馈红利 1 点");
+  if (inChat == 1) {
+    if (qel_NoteForm) qel_NoteForm->AddChatLine(text, 11, 1, -1);
+  } else if (referred == WmOwnId()) {
+    WmNotice(WmGbk("你不是新玩家或尚未储值或已推荐过"));
+  }
+}
+
+void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  switch (sub) {
+    case 1:
+    case 16:
+      return WmBookingTable(sub == 1 ? TMorv_BookWedding::kBookMode : TMorv_BookWedding::kViewMode,
+                            body.ReadRest());
+    case 2:
+      return WmBookingResult(body.ReadWord());
+    case 3: {
+      static constexpr const char* kGiftResults[] = {"设定抽奖礼品成功", "设定抽奖礼品失败",
+                                                     "没预约", "婚礼已经结束"};
+      const uint8_t result = body.ReadByte();
+      if (result >= 1 && result <= 4) WmNotice(WmGbk(kGiftResults[result - 1]));
+      return;
+    }
+    case 4: {
+      const uint8_t flag = body.ReadByte();
+      const std::string rest = body.ReadRest();
+      if (flag == 1) {
+        // A second success list fills the open window again.
+        if (!Morv_RcvInvit1) WmAdd(Morv_RcvInvit1);
+        Morv_RcvInvit1->ShowSent(rest);
+      } else if (Morv_RcvInvit1) {
+        Morv_RcvInvit1->AddFailed(rest);
+      } else {
+        WmNotice(WmGbk("发送喜帖失败"));
+      }
+      return;
+    }
+    case 5:
+      return WmProposal(body.ReadInt32());
+    case 7: {
+      const int32_t a = body.ReadInt32(), b = body.ReadInt32();
+      const std::string reason = body.ReadRest();
+      std::string na, nb;
+      if (WmListed(a, na) && WmListed(b, nb))
+        WmNotice(na + WmGbk("与") + nb + WmGbk("拒绝结成连理，") + reason);
+      return;
+    }
+    case 8: {
+      const int32_t sender = body.ReadInt32();
+      body.ReadWord();
+      body.ReadWord();
+      std::string name;
+      if (WmListed(sender, name)) WmNotice(name + WmGbk("寄喜帖给你"));
+      return;
+    }
+    case 9:
+      if (!Morv_WedGift1) WmAdd(Morv_WedGift1)->Open(TMorv_WedGift::kChangeMode, body.ReadRest());
+      return;
+    case 10:
+      if (!Morv_ReadInvit1) WmAdd(Morv_ReadInvit1)->ShowCard(body.ReadRest());
+      return;
+    case 11:
+      return WmDivorceQuestion(body.ReadInt32());
+    case 12: {
+      const int32_t a = body.ReadInt32(), b = body.ReadInt32();
+      const uint8_t agreed = body.ReadByte();
+      if (a < 0 || b < 0) return;
+      if (agreed == 1 && qel_Role1) qel_Role1->FSpouseName.Assign(std::string());
+      std::string na, nb;
+      if (WmListed(a, na) && WmListed(b, nb))
+        WmNotice(na + WmGbk("与") + nb + WmGbk(agreed == 1 ? "同意离婚" : "不同意离婚"));
+      return;
+    }
+    case 14:
+    case 15: {
+      const std::string name = body.ReadRest();
+      if (!qel_Role1) return;
+      if (sub == 14) {
+        qel_Role1->FSpouseName.Assign(name);
+        if (WmTrim(qel_Role1->FSpouseName.Text()).empty()) qel_Role1->FSpouseId = 0;
+      } else {
+        qel_Role1->FPartnerName.Assign(name);
+        if (WmTrim(qel_Role1->FPartnerName.Text()).empty()) qel_Role1->FPartner1Id = 0;
+      }
+      return;
+    }
+    case 18:
+      return WmReferral(body);
+    case 19: {
+      const uint8_t result = body.ReadByte();
+      const std::string points = std::to_string(body.ReadWord());
+      if (result == 1) {
+        WmNotice(WmGbk("兑换成功，剩余红利点数：") + points);
+        WmNotice(WmGbk("玩家可至灯笼中的装备，点选”其它”查看及核对物品"));
+      } else {
+        WmNotice(WmGbk("红利点数不足，剩余红利点数：") + points);
+      }
+      return;
+    }
+    default:
+      body.ReadRest();
+      return;
+  }
+}
+
+// ------------------------------------------------------------- message 190
+
+// The study window of a copied manual: its arts offered at level 100.
+void CmCopiedManual(TNetMsgReader& body) {
+  if (body.AtEnd()) return WmNotice(WmGbk("未记录武功无法开启抄本"));
+  std::vector<TStudyRow> rows;
+  // Whole words only, and never more than a manual can hold.
+  while (body.Remaining() >= 2 && rows.size() < 500) {
+    const uint16_t id = body.ReadWord();
+    rows.push_back({id, KFManager().GetSkillName(id), 100, 0});
+  }
+  body.ReadRest();
+  if (Morv_StudyWugon1) return;
+  const std::string title =
+      qel_Role1 && qel_Role1->FMasterId > 0 ? qel_Role1->FMasterName.Text() : std::string();
+  if (qel_MsgSender) qel_MsgSender->SendPlayerOption(5, 2);
+  OpenStudyWindow(2, 0, title, rows);
+}
+
+void CmResetAfterSectLeave() {
+  Tqel_Role* role = qel_Role1;
+  if (!role) return;
+  role->CompactKongfuSlots();
+  static constexpr uint16_t kRanges[][2] = {
+      {58184, 58194}, {57901, 57950}, {33550, 33552}, {33620, 33622}, {33727, 33728}};
+  for (const auto& range : kRanges)
+    for (uint32_t code = range[0]; code <= range[1]; ++code) {
+      const auto item = static_cast<uint16_t>(code);
+      role->RemoveItemsInState(item, 0, role->CountItemEntries(item));
+    }
+  role->RemoveItemsOfClass(211, 3, 1);
+}
+
+void CmLoveRequest(int32_t inviter) {
+  std::string name;
+  const bool listed = WmListed(inviter, name);
+  const Tqel_Role* role = qel_Role1;
+  const char* refusal = nullptr;
+  if (qel_ItemForm1 && qel_ItemForm1->GetBlockReason(2) != 0)
+    refusal = "邀你恩爱，但你身边携带非相关者";
+  else if (role && role->FStatus[9] >= 31)
+    refusal = "邀你恩爱，但你昏迷中";
+  else if (role && role->FGetOnCartID != 0)
+    refusal = "邀你恩爱，但你在马车上";
+  if (refusal) {
+    WmNotice(name + WmGbk(refusal));
+    if (qel_MsgSender) qel_MsgSender->SendCode163(10, std::string(1, '\x02'));
+    return;
+  }
+  if (!listed || !qel_MorvOKCancelForm) return;
+  qel_MorvOKCancelForm->AskTimed(
+      inviter, WmGbk("是否答应") + name + WmGbk("恩爱请求"), 10, [](bool ok, int32_t) {
+        if (qel_MsgSender) qel_MsgSender->SendCode163(10, std::string(1, ok ? '\x01' : '\x02'));
+      });
+}
+
+void CmLoveAnswer(int32_t id, uint8_t answer) {
+  if (answer == 1) {
+    // The love cursor's picture lives in the cursor's slot of the spouse
+    // pick; the paired cursor is that picture with the map-action mode on.
+    if (qel_Cursor) {
+      qel_Cursor->LoadSlot(kLoveCursor, "cursor\\Cur25_02.ani");
+      qel_Cursor->SetKind(kLoveCursor);
+      qel_Cursor->SetActionMode(true);
+    }
+    // SEAM: the own man is paired with the partner once the men's pairing
+    // exists; the cursor shows the paired pick meanwhile.
+    return;
+  }
+  std::string name;
+  if (WmListed(id, name)) WmNotice(name + WmGbk("感到很抱歉，无法接受你的请求"));
+}
+
+bool CmSeaMap(uint16_t map) {
+  return map == 9122 || (map >= 9801 && map <= 9825) || (map >= 10100 && map <= 10102) ||
+         map == 10200 || map == 10201 || (map >= 10300 && map <= 10311) ||
+         (map >= 10400 && map <= 10404);
+}
+
+// The farming areas: the place whose farm a map is.
+const char* CmFarmPlace(uint16_t map) {
+  static constexpr const char* kPlaces[20] = {
+      "西夏", "星宿海", "恒山", "恒山", "恒山", "华山",   "青城", "血刀门", "大理", "崆峒",
+      "崆峒", "崆峒",   "峨嵋", "京城", "京城", "少林寺", "武当", "灵鹫宫", "梅村", "扬州小镇"};
+  if (map == 9521) return "欣合村";
+  if (map < 9501 || map > 9520) return nullptr;
+  return kPlaces[map - 9501];
+}
+
+void CmFoundPerson(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  if (id == 0) return WmNotice(WmGbk("搜寻不到此人的下落"));
+  // The place is read only when the body holds all of it.
+  if (body.Remaining() < 10) return;
+  const uint16_t map = body.ReadWord();
+  int32_t x = body.ReadInt32(), y = body.ReadInt32();
+  const std::string name = WmName(id);
+  std::string where;
+  if (CmSeaMap(map)) {
+    where = WmGbk("行踪  但此人正在海外 位置将不会显示于地图");
+    x = y = -2000;
+  } else if (const char* place = CmFarmPlace(map)) {
+    where = WmGbk("行踪  此人正在") + WmGbk(place) + WmGbk("的耕种区");
+  } else {
+    where = WmGbk("行踪  位置将显示于地图(用绿点表示)");
+  }
+  if (qel_SceneCtrl) {
+    qel_SceneCtrl->FFoundTime = qel_NowTime;
+    qel_SceneCtrl->FFoundMap = map;
+    qel_SceneCtrl->FFoundX = x;
+    qel_SceneCtrl->FFoundY = y;
+  }
+  WmNotice(WmGbk("你已成功找到") + name + where);
+}
+
+// One entry of the item with value 0 leaves the bags: an idle one first,
+// else one in state 20.
+// SEAM: the command panel's grade byte picks the entry's grade once the
+// panel keeps it; the first entry's grade serves meanwhile.
+void CmRemoveSpentItem(Tqel_Role& role, uint16_t code) {
+  for (const uint8_t state : {uint8_t{0}, uint8_t{20}}) {
+    for (int bag = 1; bag <= 4; ++bag) {
+      const int32_t len = std::clamp(role.FBagLength[bag], 0, kBagSize);
+      for (int32_t i = 0; i < len; ++i) {
+        const BagEntry& e = role.Bag(bag)[i];
+        if (e.ItemCode == code && e.Value == 0 && (e.State & 0x7F) == state &&
+            role.RemoveItem(code, 0, e.Grade, state))
+          return;
+      }
+    }
+  }
+}
+
+void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  Tqel_Role* role = qel_Role1;
+  switch (sub) {
+    case 1:
+      return CmCopiedManual(body);
+    case 2:
+      return CmResetAfterSectLeave();
+    case 11:
+      return CmLoveRequest(body.ReadInt32());
+    case 12: {
+      const int32_t id = body.ReadInt32();
+      return CmLoveAnswer(id, body.ReadByte());
+    }
+    case 13:
+      if (qel_MorvOKCancelForm)
+        qel_MorvOKCancelForm->AskTimed(0, WmGbk("是否要小孩？"), 10, [](bool ok, int32_t) {
+          if (qel_MsgSender) qel_MsgSender->SendCode163(12, std::string(1, ok ? '\x01' : '\x02'));
+        });
+      return;
+    case 14: {
+      const int32_t id = body.ReadInt32();
+      const uint8_t answer = body.ReadByte();
+      std::string name;
+      if (WmListed(id, name)) WmNotice(name + WmGbk(answer == 1 ? "回答要小孩" : "回答不要小孩"));
+      return;
+    }
+    case 17:
+      return CmFoundPerson(body);
+    case 19:
+      if (role) CmRemoveSpentItem(*role, 58204);
+      return;
+    case 20: {
+      const uint8_t result = body.ReadByte();
+      if (result == 1) {
+        if (role) role->FLifelongDisciple = 1;
+        WmNotice(WmGbk("设定终身NPC门派成功"));
+      } else if (result == 2) {
+        WmNotice(WmGbk("设定终身NPC门派失败"));
+      }
+      return;
+    }
+    case 21:
+    case 52:
+      if (role) role->FLifelongDisciple = sub == 21 ? 1 : 0;
+      return;
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29: {
+      TItemUseState& s = ItemUseState();
+      if (sub == 27) {
+        s.BreadFlag = false;
+        WmNotice(WmGbk("法国面包饱食度时效已过"));
+      } else if (sub == 28) {
+        s.WaterFlag = false;
+        WmNotice(WmGbk("矿泉水饮水度时效已过"));
+      } else {
+        s.DoubleKind = 0;
+        WmNotice(WmGbk("你的熟练度加倍加成状态 已经结束了"));
+      }
+      return;
+    }
+    case 50:
+    case 51: {
+      const uint16_t item = body.ReadWord();
+      const uint16_t value = body.ReadWord();
+      const uint8_t grade = body.ReadByte();
+      if (role) role->AddItem(item, value, grade, 0);
+      if (sub == 50) WmNotice(WmGbk("武防镶嵌成功"));
+      return;
+    }
+    default:
+      body.ReadRest();
+      return;
+  }
+}
+
+}  // namespace
+
+void RegisterWeddingMessages(TClientRegistry& registry) {
+  for (const auto& [first, last] :
+       std::vector<std::pair<uint8_t, uint8_t>>{{1, 5}, {7, 12}, {14, 16}, {18, 19}})
+    registry.AddSubRoute(kWeddingCode, first, last, &HandleWeddingMessage, "HandleWeddingMessage");
+  for (const auto& [first, last] : std::vector<std::pair<uint8_t, uint8_t>>{
+           {1, 2}, {11, 14}, {17, 17}, {19, 21}, {24, 29}, {50, 52}})
+    registry.AddSubRoute(kCoupleCode, first, last, &HandleCoupleMessage, "HandleSocialMessage");
+}

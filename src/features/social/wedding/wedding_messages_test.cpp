@@ -1,0 +1,551 @@
+// The wedding family (174) and the couples' family (190) laid out by hand:
+// the booking calendar's days, rules and request, the gift window's bag
+// views, refusals and two requests, the proposal's answers and time-out,
+// the invitation lists and the card, the notices by sub-code, and short
+// bodies.
+#include "features/social/wedding/wedding_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/social/wedding/wedding_forms.h"
+#include "features/social/wedding/wedding_gift_form.h"
+#include "features/social/wedding/wedding_invitations.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/morv_grid.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "tests/support/bytes.h"
+#include "tests/support/test_items.h"
+#include "windows/command/command_form.h"
+#include "world/man/man.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+std::string WtGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+// One 37-byte slot record: number, 4 unread bytes, the host, three gifts.
+std::string WtSlot(uint8_t number, const std::string& host, uint16_t g1 = 0, uint16_t g2 = 0,
+                   uint16_t g3 = 0) {
+  Bytes b;
+  b.u8(number).u32(0).u8(static_cast<uint32_t>(host.size())).raw(host);
+  for (size_t i = host.size(); i < 16; ++i) b.u8(0);
+  for (uint16_t g : {g1, g2, g3}) b.u16(g).u8(0).u8(0).u8(0);
+  return b.s;
+}
+
+class WeddingMessages : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    qel_Mans->MyRole->SetName("Me");
+    AddPlayer(kOwnId, "Me");
+    qel_Role1->FRoleId = kOwnId;
+    Item(12001, 5, "Fan");
+    Item(22001, 20, "Wine");
+    Item(30001, 34, "Horse");
+    Item(kWeddingInvitationItem, 20, "Card");
+  }
+  void TearDown() override {
+    items_.Clear();
+    GameStageFixture::TearDown();
+  }
+  void Item(uint16_t code, uint8_t kind, const char* name, uint8_t drop = 0) {
+    ItemRecord& r = items_.Add(code);
+    r.Kind = kind;
+    r.DropClass = drop;
+    r.Name.Assign(name);
+  }
+  void Say(uint8_t sub, const std::string& body) {
+    try {
+      Dispatch(174, std::string(1, static_cast<char>(sub)) + body);
+    } catch (const std::exception&) {
+    }
+  }
+  void Say190(uint8_t sub, const std::string& body) {
+    try {
+      Dispatch(190, std::string(1, static_cast<char>(sub)) + body);
+    } catch (const std::exception&) {
+    }
+  }
+  std::string LastNotice() const {
+    const auto n = Notices();
+    return n.empty() ? std::string() : n.back();
+  }
+  void Click(Tqel_GrBasic& w, int32_t x, int32_t y) {
+    qel_MenuHandler->SetMousePos(x, y);
+    w.MouseDown(ssLeft, x, y);
+  }
+  static constexpr int32_t kBase = 2880 * 4 + 96 * 9;  // month 5, day 10, 00:00
+  testsupport::TestItems items_;
+};
+
+TEST(WeddingCalendar, DayHeadersWrapAcrossMonthsAndYears) {
+  struct Case {
+    int32_t tick;
+    std::vector<std::pair<int32_t, int32_t>> days;
+  } cases[] = {
+      {2880 * 2 + 96 * 27, {{3, 28}, {3, 29}, {3, 30}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}},
+      {34560 + 2880 * 11 + 96 * 27,
+       {{12, 28}, {12, 29}, {12, 30}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+      {0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
+  };
+  for (const Case& c : cases) {
+    const auto days = WeddingDayHeaders(c.tick);
+    for (size_t i = 0; i < 8; ++i) {
+      EXPECT_EQ(days[i].Month, c.days[i].first) << c.tick << " column " << i;
+      EXPECT_EQ(days[i].Day, c.days[i].second) << c.tick << " column " << i;
+    }
+  }
+}
+
+TEST(WeddingCalendar, NamesSplitOnWholeCharacters) {
+  const std::string han = WtGbk("甲乙丙丁戊");  // 10 bytes
+  struct Case {
+    std::string name, line1, line2;
+  } cases[] = {
+      {"abcdefgh", "abcdefgh", ""},
+      {"abcdefghi", "abcdefg", "hi"},
+      {han, han.substr(0, 8), han.substr(8)},
+      {"a" + han, "a" + han.substr(0, 6), han.substr(6)},
+      {"abcdefghijklmnopq", "abcdefg", "hijklmn"},
+  };
+  for (const Case& c : cases) {
+    std::string l1, l2;
+    SplitWeddingNameLines(c.name, l1, l2);
+    EXPECT_EQ(l1, c.line1) << c.name;
+    EXPECT_EQ(l2, c.line2) << c.name;
+  }
+}
+
+TEST_F(WeddingMessages, BookingOpensTheCalendarAndSendsOnlyTheLastChosenSlot) {
+  qel_SceneCtrl->SetGameClock(8 * 5);  // double hour 5
+  Say(1, Bytes().u32(kBase).s + WtSlot(2, "Ann", 12001, 9999, 0) + WtSlot(40, "Bad") + "xyz");
+  ASSERT_NE(Morv_BookWedding1, nullptr);
+  TMorv_BookWedding& w = *Morv_BookWedding1;
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  EXPECT_EQ(w.FSlot[1].Name, "Ann");
+  EXPECT_EQ(w.FSlot[1].Gifts, "Fan_" + WtGbk("无") + "_" + WtGbk("无"));
+  EXPECT_EQ(qel_CommandForm->FWeddingBooked, 0);
+  const auto cell = [&](int32_t d, int32_t r) {
+    return std::pair<int32_t, int32_t>{w.Left + 104 + 72 * d + 5, w.Top + 124 + 42 * r + 5};
+  };
+  // Today's row 2 (S - H = 1) is past; row 3 (9 - 5 = 4) is still open.
+  auto [x, y] = cell(0, 2);
+  Click(w, x, y);
+  EXPECT_EQ(LastNotice(), WtGbk("预约时间已过"));
+  std::tie(x, y) = cell(0, 3);
+  Click(w, x, y);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(w.FSlot[3].Name, "Me");
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  // A second free slot while holding one is refused; the chosen one is
+  // given up and another chosen.
+  std::tie(x, y) = cell(2, 1);
+  Click(w, x, y);
+  EXPECT_EQ(LastNotice(), WtGbk("这八天内不能重复预约"));
+  std::tie(x, y) = cell(0, 3);
+  Click(w, x, y);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_TRUE(w.FSlot[3].Name.empty());
+  std::tie(x, y) = cell(2, 1);
+  Click(w, x, y);
+  qel_OKCancelForm->OkClick();
+  Sent();
+  w.FOkButton->OnPress();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(2).u32(kBase + 96 * 2 + 24).s});
+  EXPECT_EQ(Morv_BookWedding1, nullptr);
+}
+
+TEST_F(WeddingMessages, AHeldBookingCannotBeChangedAndViewModeIgnoresClicks) {
+  qel_SceneCtrl->SetGameClock(0);
+  Say(1, Bytes().u32(kBase).s + WtSlot(20, "Me"));
+  ASSERT_NE(Morv_BookWedding1, nullptr);
+  TMorv_BookWedding& w = *Morv_BookWedding1;
+  EXPECT_EQ(qel_CommandForm->FWeddingBooked, 1);
+  Click(w, w.Left + 104 + 72 * 4 + 5, w.Top + 124 + 42 * 3 + 5);  // the own slot
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  Click(w, w.Left + 104 + 72 * 6 + 5, w.Top + 124 + 5);
+  EXPECT_EQ(LastNotice(), WtGbk("这八天内不能重复预约"));
+  w.Confirm();
+  EXPECT_TRUE(Sent().empty());
+  // The booking reply takes no deposit while the calendar showed a booking.
+  qel_Role1->FMoney = 5000;
+  Say(2, Bytes().u16(1).s);
+  EXPECT_EQ(LastNotice(), WtGbk("预约成功"));
+  EXPECT_EQ(qel_Role1->FMoney, 5000u);
+  EXPECT_EQ(Morv_WedGift1, nullptr);
+
+  Say(16, Bytes().u32(kBase).s);
+  ASSERT_NE(Morv_BookWedding1, nullptr);
+  TMorv_BookWedding& view = *Morv_BookWedding1;
+  Click(view, view.Left + 104 + 72 * 6 + 5, view.Top + 124 + 5);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  view.FOkButton->OnPress();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WeddingMessages, TheBookingReplyTakesTheDepositAndOpensTheGiftWindow) {
+  qel_Role1->FMoney = 1500;
+  Say(2, Bytes().u16(0).s);
+  EXPECT_EQ(LastNotice(), WtGbk("预约失败"));
+  Say(2, Bytes().u16(3).s);
+  EXPECT_EQ(qel_Role1->FMoney, 0u) << "the deposit never wraps below 0";
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  EXPECT_EQ(Morv_WedGift1->FMode, TMorv_WedGift::kChooseMode);
+  // Cancel with nothing chosen asks; yes sends 15 zero bytes and reports
+  // the invitations.
+  Morv_WedGift1->Cancel();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(3).raw(std::string(15, '\0')).s});
+  EXPECT_EQ(LastNotice(), WtGbk("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
+}
+
+TEST_F(WeddingMessages, GiftsComeFromTheBagViewsAndRefusedItemsStay) {
+  qel_Role1->ClearInventory();
+  qel_Role1->AddItem(12001, 7, 3, 0);
+  qel_Role1->AddItem(22001, 1, 2, 0);
+  qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0);
+  qel_Role1->AddItem(30001, 0, 0, 0);
+  Item(40001, 20, "Busy");
+  qel_Role1->AddItem(40001, 0, 0, 5);  // in an action: mark 3
+  Say(2, Bytes().u16(1).s);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  EXPECT_EQ(w.FViewCount[0], 1);
+  EXPECT_EQ(w.FViewCount[2], 3);
+  EXPECT_EQ(w.FViews[2][2].Mark, 3);
+  // A bag image shows its entry once painted; a click takes it into the
+  // first empty slot.
+  w.FImages[0]->Paint();
+  w.FImages[0]->MouseDown(ssLeft, 0, 0);
+  w.FImages[0]->MouseUp(ssLeft, 0, 0);
+  EXPECT_EQ(w.FGifts[0].Item, 12001);
+  EXPECT_EQ(w.FViews[0][0].Mark, 2);
+  // Bag 3: the invitation card is no prize.
+  w.FTabs[2]->MouseDown(ssLeft, 0, 0);
+  EXPECT_EQ(w.FTab, 3);
+  EXPECT_FALSE(w.PutGift(1, 3, 1));
+  EXPECT_EQ(LastNotice(), WtGbk("此物品不能当奖品"));
+  EXPECT_TRUE(w.PutGift(1, 3, 0));
+  EXPECT_FALSE(w.PutGift(1, 4, 0)) << "a full slot takes nothing";
+  // A slot clicked gives its item back to the bag.
+  w.FSlots[0]->Paint();
+  w.FSlots[0]->MouseDown(ssLeft, 0, 0);
+  w.FSlots[0]->MouseUp(ssLeft, 0, 0);
+  EXPECT_EQ(w.FGifts[0].Item, 0);
+  EXPECT_EQ(w.FViews[0][0].Mark, 1);
+  EXPECT_TRUE(w.PutGift(0, 4, 0));
+  Sent();
+  w.Confirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(138)
+                                                 .u8(3)
+                                                 .u16(30001)
+                                                 .u16(0)
+                                                 .u8(0)
+                                                 .u16(22001)
+                                                 .u16(1)
+                                                 .u8(2)
+                                                 .u16(0)
+                                                 .u16(0)
+                                                 .u8(0)
+                                                 .s});
+}
+
+TEST_F(WeddingMessages, RegisteredGiftsChangeOnlyWhenTheSetDiffers) {
+  qel_Role1->ClearInventory();
+  qel_Role1->AddItem(30001, 0, 0, 0);
+  const std::string registered =
+      Bytes().u16(12001).u16(7).u8(3).u16(22001).u16(1).u8(2).u16(0).u16(0).u8(0).u16(22001).s;
+  Say(9, registered);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  EXPECT_EQ(w.FGifts[0].Item, 12001);
+  EXPECT_EQ(w.FGifts[1].Item, 22001);
+  EXPECT_EQ(w.FViewCount[0], 1) << "the gift counts for its bag";
+  // The same two back in another order: nothing is sent.
+  w.ReturnGift(0);
+  w.ReturnGift(1);
+  EXPECT_TRUE(w.PutGift(0, 3, 0));
+  EXPECT_TRUE(w.PutGift(1, 1, 0));
+  Sent();
+  w.Confirm();
+  EXPECT_TRUE(Sent().empty());
+  Say(9, registered);
+  TMorv_WedGift& again = *Morv_WedGift1;
+  again.ReturnGift(0);
+  EXPECT_TRUE(again.PutGift(0, 4, 0));
+  again.Confirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(138)
+                                                 .u8(8)
+                                                 .u16(30001)
+                                                 .u16(0)
+                                                 .u8(0)
+                                                 .u16(22001)
+                                                 .u16(1)
+                                                 .u8(2)
+                                                 .u16(0)
+                                                 .u16(0)
+                                                 .u8(0)
+                                                 .s});
+}
+
+TEST_F(WeddingMessages, TheProposalIsAnsweredOnceAndRefusedAfterFiveMinutes) {
+  AddPlayer(900, "Groom");
+  Say(5, Bytes().u32(900).s);
+  ASSERT_NE(Morv_AskMarry1, nullptr);
+  EXPECT_EQ(Morv_AskMarry1->FQuestion,
+            "Me" + WtGbk("，你愿意和") + "Groom" + WtGbk("白头偕老，不离不弃，携手共渡一辈子吗？"));
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, Morv_AskMarry1);
+  Say(5, Bytes().u32(901).s);
+  EXPECT_EQ(Morv_AskMarry1->FProposerId, 900) << "one proposal at a time";
+  TMorv_AskMarry* w = Morv_AskMarry1;
+  qel_NowTime += TMorv_AskMarry::kAnswerMs;
+  w->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_TRUE(Sent().empty()) << "at exactly five minutes it still waits";
+  qel_NowTime += 1;
+  w->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(900).u8(2).s});
+  EXPECT_EQ(Morv_AskMarry1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+
+  // Married already: a notice, no answer. A stranger shows his id and can
+  // only be refused.
+  qel_Role1->FSpouseName.Assign("Wife");
+  Say(5, Bytes().u32(900).s);
+  Morv_AskMarry1->Accept();
+  EXPECT_EQ(LastNotice(), WtGbk("你已婚"));
+  EXPECT_TRUE(Sent().empty());
+  qel_MenuHandler->ProcessQueues();
+  Say(5, Bytes().u32(4242).s);
+  ASSERT_NE(Morv_AskMarry1, nullptr);
+  EXPECT_NE(Morv_AskMarry1->FQuestion.find("4242"), std::string::npos);
+  EXPECT_FALSE(Morv_AskMarry1->FYesButton->Visible);
+  Morv_AskMarry1->FNoButton->OnPress();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(4242).u8(2).s});
+}
+
+TEST_F(WeddingMessages, SectRulesDecideWhetherTheProposalAsksAgain) {
+  AddPlayer(900, "Groom");
+  Item(50521, 20, "Token");
+  qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId))->FFactionId = 19;
+  qel_Role1->ClearInventory();
+  qel_Role1->AddItem(50521, 0, 0, 0);
+  Say(5, Bytes().u32(900).s);
+  Morv_AskMarry1->Accept();
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(900).u8(1).s});
+  qel_MenuHandler->ProcessQueues();
+  qel_Role1->AddItem(50521, 0, 0, 0);
+  Say(5, Bytes().u32(900).s);
+  Morv_AskMarry1->Accept();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->CancelClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(900).u8(2).s});
+}
+
+TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
+  gameSet_->FFriendNames = {"Ann", "  ", "Bob", std::string(17, 'x'), "Cid", "Dan"};
+  qel_Role1->ClearInventory();
+  for (int i = 0; i < 2; ++i) qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0);
+  // The command panel's invitation command opens the window.
+  qel_CommandForm->ExecuteNumberedCommand(8014);
+  ASSERT_NE(Morv_SendInvitation1, nullptr);
+  TMorv_SendInvitation& w = *Morv_SendInvitation1;
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  w.FOkButton->OnPress();
+  EXPECT_EQ(LastNotice(), WtGbk("姓名不能空白"));
+  w.FEditor->SetText("Me");
+  w.SendToName();
+  EXPECT_TRUE(Sent().empty()) << "the own name is ignored";
+  w.ChooseFriend(2);
+  EXPECT_EQ(w.FEditor->Text, "Bob");
+  Click(w, w.Left + 50, w.Top + 75);  // the friend link
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).str8("Ann").str8("Bob").s});
+  EXPECT_EQ(Morv_SendInvitation1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  // Without cards the command refuses; a window open from before sends the
+  // list empty.
+  qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0);
+  qel_CommandForm->ExecuteNumberedCommand(8014);
+  ASSERT_NE(Morv_SendInvitation1, nullptr);
+  qel_Role1->ClearInventory();
+  Morv_SendInvitation1->SendToFriends();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).s});
+}
+
+TEST_F(WeddingMessages, TheResultListAppendsFailuresAndScrolls) {
+  Say(4, Bytes().u8(2).str8("Zed").s);
+  EXPECT_EQ(LastNotice(), WtGbk("发送喜帖失败"));
+  Bytes ok;
+  ok.u8(1);
+  for (int i = 0; i < 13; ++i) ok.str8("n" + std::to_string(i));
+  Say(4, ok.s);
+  ASSERT_NE(Morv_RcvInvit1, nullptr);
+  TMorv_RcvInvit* w = Morv_RcvInvit1;
+  Say(4, Bytes().u8(2).str8("f1").str8("f2").u8(9).s);  // a cut name ends the list
+  Say(4, ok.s);
+  EXPECT_EQ(Morv_RcvInvit1, w) << "a second success list reuses the window";
+  Say(4, Bytes().u8(2).str8("f1").str8("f2").s);
+  EXPECT_EQ(w->FCount, 15);
+  EXPECT_EQ(w->FStatus[14], WtGbk("失败"));
+  EXPECT_EQ(w->FNames[13], "f1");
+  for (int i = 0; i < 5; ++i) w->FDownButton->OnPress();
+  EXPECT_EQ(w->FPosition, 3);
+  EXPECT_EQ(w->FThumb->Top, w->Height - 50);
+  w->FThumb->Top = w->Height - 50;
+  w->ThumbMoved();
+  EXPECT_EQ(w->FPosition, 3);
+}
+
+TEST_F(WeddingMessages, TheCardShowsTheWeddingOrSaysItIsOver) {
+  Item(13001, 5, "Jade");
+  const int32_t tick = 34560 * 2 + 2880 * 4 + 96 * 9 + 50;
+  Say(10, Bytes().u32(static_cast<uint32_t>(tick)).s + WtSlot(0, "Ann", 13001, 0, 9999).substr(5));
+  ASSERT_NE(Morv_ReadInvit1, nullptr);
+  TMorv_ReadInvit& w = *Morv_ReadInvit1;
+  EXPECT_EQ(w.FMonth, "5");
+  EXPECT_EQ(w.FDay, "10");
+  EXPECT_EQ(w.FFirstHour, WtGbk("午"));
+  EXPECT_EQ(w.FLastHour, WtGbk("申"));
+  EXPECT_EQ(w.FHostOffset, (128 - 24) / 2);
+  EXPECT_EQ(w.FGifts, (std::array<std::string, 3>{"Jade", "", ""}));
+  w.MouseDown(ssLeft, 0, 0);
+  EXPECT_EQ(Morv_ReadInvit1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  Say(10, Bytes().u32(0).s);  // short: the rest reads as zero
+  EXPECT_EQ(Morv_ReadInvit1, nullptr);
+  EXPECT_EQ(LastNotice(), WtGbk("婚礼已经结束"));
+}
+
+TEST_F(WeddingMessages, NoticesAndNamesBySubCode) {
+  AddPlayer(501, "Ann");
+  AddPlayer(502, "Bob");
+  struct Case {
+    uint8_t sub;
+    std::string body;
+    std::string notice;  // empty: none
+  } cases[] = {
+      {3, Bytes().u8(3).s, WtGbk("没预约")},
+      {3, Bytes().u8(9).s, ""},
+      {7, Bytes().u32(501).u32(502).raw("why").s,
+       "Ann" + WtGbk("与") + "Bob" + WtGbk("拒绝结成连理，") + "why"},
+      {7, Bytes().u32(501).u32(999).raw("x").s, ""},
+      {8, Bytes().u32(502).u16(1).u16(2).s, "Bob" + WtGbk("寄喜帖给你")},
+      {8, Bytes().u32(502).s, ""},
+      {12, Bytes().u32(501).u32(502).u8(0).s, "Ann" + WtGbk("与") + "Bob" + WtGbk("不同意离婚")},
+      {12, Bytes().u32(0xFFFFFFFF).u32(502).u8(1).s, ""},
+      {18, Bytes().u8(0).u32(kOwnId).u32(999).s, WtGbk("你不是新玩家或尚未储值或已推荐过")},
+      {19, Bytes().u8(2).u16(7).s, WtGbk("红利点数不足，剩余红利点数：") + "7"},
+  };
+  for (const Case& c : cases) {
+    const size_t before = Notices().size();
+    Say(c.sub, c.body);
+    const auto all = Notices();
+    if (c.notice.empty()) {
+      EXPECT_EQ(all.size(), before) << int(c.sub);
+    } else {
+      EXPECT_EQ(LastNotice(), c.notice) << int(c.sub);
+    }
+  }
+  // Divorce and names change the role.
+  qel_Role1->FSpouseName.Assign("Bob");
+  Say(12, Bytes().u32(501).u32(502).u8(0).s);
+  EXPECT_EQ(qel_Role1->FSpouseName.Text(), "Bob");
+  Say(12, Bytes().u32(501).u32(502).u8(1).s);
+  EXPECT_EQ(qel_Role1->FSpouseName.Text(), "");
+  qel_Role1->FSpouseId = 77;
+  Say(14, "   ");
+  EXPECT_EQ(qel_Role1->FSpouseId, 0);
+  qel_Role1->FPartner1Id = 78;
+  Say(15, std::string(20, 'p'));
+  EXPECT_EQ(qel_Role1->FPartnerName.Text(), std::string(16, 'p'));
+  EXPECT_EQ(qel_Role1->FPartner1Id, 78);
+  // The divorce question answers with request 138 sub 12.
+  Say(11, Bytes().u32(502).s);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->CancelClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(12).u32(502).u8(2).s});
+  // The referral's text for a referrer not online.
+  const size_t mark = MessageMark();
+  Say(18, Bytes().u8(1).u32(501).u32(999).s);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{WtGbk("推荐介绍人成功，对方获得回馈红利 1 点")});
+}
+
+TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
+  AddPlayer(501, "Ann");
+  // In a coma the love request refuses by itself.
+  qel_Role1->FStatus[9] = 31;
+  Say190(11, Bytes().u32(501).s);
+  EXPECT_EQ(LastNotice(), "Ann" + WtGbk("邀你恩爱，但你昏迷中"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(10).u8(2).s});
+  qel_Role1->FStatus[9] = 0;
+  Say190(11, Bytes().u32(501).s);
+  ASSERT_TRUE(qel_MorvOKCancelForm->FAsking);
+  EXPECT_EQ(qel_MorvOKCancelForm->FTag, 501);
+  qel_MorvOKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(10).u8(1).s});
+  Say190(13, "");
+  qel_MorvOKCancelForm->CancelClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(12).u8(2).s});
+  Say190(14, Bytes().u32(501).u8(1).s);
+  EXPECT_EQ(LastNotice(), "Ann" + WtGbk("回答要小孩"));
+  Say190(12, Bytes().u32(501).u8(0).s);
+  EXPECT_EQ(LastNotice(), "Ann" + WtGbk("感到很抱歉，无法接受你的请求"));
+  // Accepted: the love cursor with the map-action mode on.
+  Say190(12, Bytes().u32(501).u8(1).s);
+  EXPECT_EQ(qel_Cursor->Kind, 61);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+  Say190(20, Bytes().u8(1).s);
+  EXPECT_EQ(qel_Role1->FLifelongDisciple, 1);
+  Say190(52, "");
+  EXPECT_EQ(qel_Role1->FLifelongDisciple, 0);
+  Say190(28, "");
+  EXPECT_EQ(LastNotice(), WtGbk("矿泉水饮水度时效已过"));
+}
+
+TEST_F(WeddingMessages, FindingAPersonStoresThePlaceOrSaysWhere) {
+  AddPlayer(501, "Ann");
+  struct Case {
+    uint16_t map;
+    std::string tail;
+    int32_t x;
+  } cases[] = {
+      {9806, WtGbk("行踪  但此人正在海外 位置将不会显示于地图"), -2000},
+      {9519, WtGbk("行踪  此人正在梅村的耕种区"), 33},
+      {9521, WtGbk("行踪  此人正在欣合村的耕种区"), 33},
+      {2000, WtGbk("行踪  位置将显示于地图(用绿点表示)"), 33},
+  };
+  for (const Case& c : cases) {
+    Say190(17, Bytes().u32(501).u16(c.map).u32(33).u32(44).s);
+    EXPECT_EQ(LastNotice(), WtGbk("你已成功找到") + "Ann" + c.tail) << c.map;
+    EXPECT_EQ(qel_SceneCtrl->FFoundMap, c.map);
+    EXPECT_EQ(qel_SceneCtrl->FFoundX, c.x);
+  }
+  Say190(17, Bytes().u32(0).s);
+  EXPECT_EQ(LastNotice(), WtGbk("搜寻不到此人的下落"));
+  // A record cut short changes nothing.
+  const size_t before = Notices().size();
+  Say190(17, Bytes().u32(501).u16(2000).u32(1).s);
+  EXPECT_EQ(Notices().size(), before);
+  EXPECT_EQ(qel_SceneCtrl->FFoundMap, 2000);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "handlers/activity/famous_war_lobby.h"
+
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "features/events/famous_war_forms.h"
+#include "features/events/famous_war_shop.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/activity/activity_records.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "world/rules/shortcut_page_rules.h"
+
+namespace {
+
+constexpr uint8_t kWarActivityCode = 50;
+
+enum : uint8_t {
+  kSubMatchList = 31,
+  kSubMatchOpened = 32,
+  kSubMayJoin = 33,
+  kSubJoined = 34,
+  kSubLeft = 35,
+  kSubField = 36,
+  kSubClosed = 37,
+  kSubWarSpoils = 39,
+  kSubLeftFight = 40,
+  kSubTooFew = 41,
+  kSubRefused = 46,
+};
+
+constexpr size_t kWarNameBytes = 30;
+
+void WarNotice(const std::string& gbk) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+}
+void WarNoticeUtf8(const char* utf8) { WarNotice(plat::Utf8ToGbk(utf8)); }
+
+// The name of a player whose man is in view, else empty.
+std::string WarNameInView(int32_t id) {
+  if (!qel_Mans) return {};
+  const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(id));
+  if (!man) return {};
+  std::string name = man->GetName();
+  if (name.size() > kWarNameBytes) name.resize(kWarNameBytes);
+  return name;
+}
+
+// The first free slot of a camp takes the player (with his name when he is
+// in view); nil when the camp is full.
+TWarSlot* JoinCamp(TFamousWar& war, uint8_t camp, int32_t id) {
+  for (TWarSlot& slot : war.Camps[camp - 1u]) {
+    if (slot.PlayerId != 0) continue;
+    slot.PlayerId = id;
+    const std::string name = WarNameInView(id);
+    if (!name.empty()) slot.Name = name;
+    return &slot;
+  }
+  return nullptr;
+}
+
+// The war window opens on a match and its countdown; it draws what the
+// stage keeps and plays the opener's part when the opener is the own role.
+void OpenWarWindow(Tqel_StageCtrl& stage, TFamousWar& war, TNetMsgReader& body) {
+  const uint8_t match = body.ReadByte();
+  const uint16_t countdown = body.ReadWord();
+  war = TFamousWar{};
+  war.Shown = 1;
+  war.Match = match;
+  war.Field = 1;
+  war.Countdown = countdown;
+  war.CountdownStep = qel_NowTime;
+  if (dosk_FamousFight1) return;
+  dosk_FamousFight1 = new Tdosk_FamousFight(&war, stage.FOwnRoleId);
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_FamousFight1);
+  dosk_FamousFight1->ShowModal();
+}
+
+// Only the first list is taken while its window stays open.
+void MatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (dosk_SelFamousFight_Num1) return;
+  dosk_SelFamousFight_Num1 = new Tdosk_SelFamousFight_Num();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_SelFamousFight_Num1);
+  dosk_SelFamousFight_Num1->LoadMatches(body);
+}
+
+// Also the shortcut pages' clearing of the city rules: the own match's
+// opening clears them.
+void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t result = body.ReadByte();
+  TFamousWar& war = stage.FActivity.War;
+  if (result == 1) {
+    if (war.Shown) return;
+    WarNoticeUtf8("名门之战成功开启");
+    OpenWarWindow(stage, war, body);
+    war.OpenerId = stage.FOwnRoleId;
+    ClearShortcutPageItems();
+    return;
+  }
+  if (result == 2) WarNoticeUtf8("名门之战场次已满");
+  if (result == 3) WarNoticeUtf8("不合法");
+}
+
+void MayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  TFamousWar& war = stage.FActivity.War;
+  if (war.Shown) return;
+  WarNoticeUtf8("请选择欲加入的阵营");
+  OpenWarWindow(stage, war, body);
+  while (!body.AtEnd()) {
+    const std::string record = TakeListRecord(body, 5);
+    const uint8_t* b = lebytes::Bytes(record);
+    const uint8_t camp = lebytes::U8(b, 4);
+    if (camp < 1 || camp > 3) return;
+    JoinCamp(war, camp, lebytes::I32(b, 0));
+  }
+}
+
+// Also the shortcut pages' clearing of the city rules: the own character's
+// joining clears them.
+void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t result = body.ReadByte();
+  TFamousWar& war = stage.FActivity.War;
+  if (!war.Shown) return;
+  if (result == 2) return WarNoticeUtf8("此阵营人数已满");
+  if (result == 3) return WarNoticeUtf8("此场次已开战");
+  if (result != 1) return;
+  const int32_t id = body.ReadInt32();
+  const uint8_t camp = body.ReadByte();
+  if (camp < 1 || camp > 3) return;
+  if (const TWarSlot* slot = JoinCamp(war, camp, id))
+    WarNotice(slot->Name + plat::Utf8ToGbk("已加入"));
+  if (id == stage.FOwnRoleId) {
+    war.Joined = 1;
+    war.JoinButtonsHidden = 1;
+    if (dosk_FamousFight1) dosk_FamousFight1->HideJoinControls(camp);
+    ClearShortcutPageItems();
+  }
+}
+
+void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const int32_t id = body.ReadInt32();
+  TFamousWar& war = stage.FActivity.War;
+  if (!war.Shown || id == 0) return;
+  for (auto& camp : war.Camps)
+    for (TWarSlot& slot : camp) {
+      if (slot.PlayerId != id) continue;
+      WarNotice(slot.Name + plat::Utf8ToGbk("已离开"));
+      slot = TWarSlot{};
+      break;
+    }
+}
+
+void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint16_t map = body.ReadWord();
+  TFamousWar& war = stage.FActivity.War;
+  if (!war.Shown) return;
+  if (map == 1750) {
+    WarNoticeUtf8("开启人将战场变更为三叉林");
+    war.Field = 1;
+  } else if (map == 1751) {
+    WarNoticeUtf8("开启人将战场变更为冰 原");
+    war.Field = 2;
+  }
+}
+
+// The window's closing answers for this client: the opener withdraws the
+// match (49/27 with byte 1), a member leaves it (49/25).
+void Closed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  WarNoticeUtf8("场次关闭");
+  if (dosk_FamousFight1) dosk_FamousFight1->CloseWindow();
+  stage.FActivity.War = TFamousWar{};
+}
+
+void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint16_t value = body.ReadWord();
+  if (qel_Role1) qel_Role1->FWarSpoils = value;
+  // War money taken by the server is what confirms a war-shop purchase.
+  ConfirmFamousPurchase(value);
+}
+
+void LeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const std::string name = WarNameInView(body.ReadInt32());
+  if (!name.empty()) WarNotice(name + plat::Utf8ToGbk("离开战斗"));
+}
+
+void TooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  WarNoticeUtf8("人数不足，或不合理");
+}
+
+void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t why = body.ReadByte();
+  if (why == 1) WarNoticeUtf8("此战役上限人数已满");
+  if (why == 2) WarNoticeUtf8("此场次已开战");
+}
+
+}  // namespace
+
+void RegisterFamousWarLobby(TClientRegistry& registry) {
+  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &MatchList, "WarMatchList");
+  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &MayJoin, "WarMayJoin");
+  registry.AddSubRoute(kWarActivityCode, kSubLeft, &Left, "WarPlayerLeft");
+  registry.AddSubRoute(kWarActivityCode, kSubField, &Field, "WarField");
+  registry.AddSubRoute(kWarActivityCode, kSubClosed, &Closed, "WarClosed");
+  registry.AddSubRoute(kWarActivityCode, kSubWarSpoils, &WarSpoils, "WarSpoils");
+  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &LeftFight, "WarLeftFight");
+  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &TooFew, "WarTooFew");
+  registry.AddSubRoute(kWarActivityCode, kSubRefused, &Refused, "WarRefused");
+}
+
+void HandleWarMatchOpened(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  MatchOpened(stage, code, body);
+}
+void HandleWarJoined(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  Joined(stage, code, body);
+}

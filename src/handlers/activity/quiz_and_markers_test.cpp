@@ -1,0 +1,214 @@
+// The quiz challenge and the event markers of message 50 through the
+// stage's dispatcher on a game stage.
+#include "handlers/activity/quiz_and_markers.h"
+
+#include "foundation/tables/event_points.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "world/npcs/npcs.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+std::string Gbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+
+class QuizAndMarkersTest : public GameStageFixture {
+ protected:
+  const TQuizState& Quiz() const { return stage_->FActivity.Quiz; }
+  std::vector<std::string> NoticesOf(const std::string& body) {
+    const size_t before = Notices().size();
+    Dispatch(50, body);
+    const auto all = Notices();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+  }
+  // An NPC of the map list, hidden or shown, at (x, y).
+  Tqel_NPC& Npc(uint16_t code, bool visible, int32_t x = 0, int32_t y = 0) {
+    Tqel_NPC& npc = *qel_NPCManager->NpcAt(
+        qel_NPCManager->AddNpc(static_cast<int16_t>(qel_NPCManager->FCount + 1), code, "n"));
+    SetNpcVisible(npc, visible);
+    npc.FX = x;
+    npc.FY = y;
+    return npc;
+  }
+};
+
+TEST_F(QuizAndMarkersTest, QuestionsSummaryAndScoreFillTheQuiz) {
+  Dispatch(50, Bytes().u8(12).s);
+  EXPECT_EQ(Quiz().Shown, 1) << "an empty question only shows the window";
+  EXPECT_TRUE(Quiz().Question.empty());
+  Dispatch(50, Bytes().u8(12).str8("q?").str8("a").str8("b").str8("c").str8(std::string(40, 'd')).s);
+  EXPECT_EQ(Quiz().Question, "q?");
+  EXPECT_EQ(Quiz().Answers[0], "a");
+  EXPECT_EQ(Quiz().Answers[3], std::string(30, 'd'));
+  // A body that ends inside an answer keeps what came before it.
+  EXPECT_THROW(Dispatch(50, Bytes().u8(12).str8("r").str8("x").u8(3).raw("y").s), ERangeError);
+  EXPECT_EQ(Quiz().Question, "r");
+  EXPECT_EQ(Quiz().Answers[0], "x");
+  EXPECT_EQ(Quiz().Answers[1], "b");
+
+  Dispatch(50, Bytes().u8(14).u16(0).u16(0).u32(12).u32(0).s);
+  EXPECT_EQ(Quiz().Finished, 1);
+  EXPECT_EQ(Quiz().Question, Gbk("「智力大挑战活动结束」"));
+  EXPECT_EQ(Quiz().Answers[0], Gbk("累计答对12题"));
+  EXPECT_EQ(Quiz().Answers[3], Gbk("本次活动答对率") + "0_");
+  Dispatch(50, Bytes().u8(14).u16(3).u16(1).u32(12).u32(0).s);
+  EXPECT_EQ(Quiz().Answers[1], Gbk("本次活动一共答对3题"));
+  EXPECT_EQ(Quiz().Answers[2], Gbk("本次活动一共答错1题"));
+  EXPECT_EQ(Quiz().Answers[3], Gbk("本次活动答对率") + "75_");
+
+  Dispatch(50, Bytes().u8(15).u32(40).u32(380).s);
+  EXPECT_EQ(Quiz().RightTotal, 40);
+  EXPECT_EQ(Quiz().Score, 380);
+}
+
+TEST_F(QuizAndMarkersTest, ResultsSignUpAndTheCitiesHold) {
+  EXPECT_EQ(NoticesOf(Bytes().u8(13).u8(1).s), std::vector<std::string>{Gbk("答对了")});
+  EXPECT_EQ(NoticesOf(Bytes().u8(13).u8(2).s), std::vector<std::string>{Gbk("答错了")});
+  EXPECT_TRUE(Sent().empty());
+  Dispatch(50, Bytes().u8(13).u8(3).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(17).u32(8184321).u8(4).s});
+
+  qel_Role1->FMoney = 900;
+  EXPECT_EQ(NoticesOf(Bytes().u8(17).u8(1).s), std::vector<std::string>{Gbk("「智力大挑战活动」，报名成功")});
+  EXPECT_EQ(qel_Role1->FMoney, 900u) << "no money without its bytes";
+  Dispatch(50, Bytes().u8(17).u8(1).u32(700).s);
+  EXPECT_EQ(qel_Role1->FMoney, 700u);
+  EXPECT_EQ(NoticesOf(Bytes().u8(17).u8(3).s), std::vector<std::string>{Gbk("已经报名...")});
+
+  qel_Mans->MyRole->SetMap(1000);
+  Dispatch(50, Bytes().u8(45).u8(1).s);
+  EXPECT_EQ(qel_Role1->FQuizRunning, 0) << "only in the four cities";
+  qel_Mans->MyRole->SetMap(2800);
+  Dispatch(50, Bytes().u8(45).u8(1).s);
+  EXPECT_EQ(qel_Role1->FQuizRunning, 1);
+  qel_Mans->MyRole->SetMap(1000);
+  Dispatch(50, Bytes().u8(45).u8(2).s);
+  EXPECT_EQ(qel_Role1->FQuizRunning, 0);
+}
+
+TEST_F(QuizAndMarkersTest, EventNpcsFollowTheirFlagsOnTheirMaps) {
+  qel_Mans->MyRole->SetMap(5000);
+  Tqel_NPC& here = Npc(59006, false);
+  Tqel_NPC& elsewhere = Npc(59005, false);
+  Tqel_NPC& skipped = Npc(59004, false);
+  Dispatch(50, Bytes().u8(20).u32(59004).u32(59006).u32(59005).u32(12345).s);
+  const auto& flags = stage_->FActivity.EventFlags;
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(flags[1], 1);
+  EXPECT_TRUE(here.FVisible);
+  EXPECT_FALSE(elsewhere.FVisible) << "its map is 4000";
+  EXPECT_FALSE(skipped.FVisible);
+  Dispatch(50, Bytes().u8(19).u32(59006).s);
+  EXPECT_EQ(flags[1], 0);
+  EXPECT_FALSE(here.FVisible);
+}
+
+TEST(EventPoints, EntriesUnscrambleToTheirPlacesAndAreFoundByPosition) {
+  const TEventPoint first = EventPointAt(1), last = EventPointAt(kEventPointCount);
+  EXPECT_EQ(first.Map, 1000);
+  EXPECT_EQ(first.X, 200);
+  EXPECT_EQ(first.Y, 300);
+  EXPECT_EQ(last.Map, 9352);
+  EXPECT_EQ(last.X, 1940);
+  EXPECT_EQ(last.Y, 1040);
+  EXPECT_EQ(EventPointAt(0).Map, 0);
+  EXPECT_EQ(EventPointAt(kEventPointCount + 1).Map, 0);
+  for (size_t n = 1; n <= kEventPointCount; ++n) {
+    const TEventPoint p = EventPointAt(n);
+    ASSERT_EQ(FindEventPoint(p.X, p.Y), n) << "no two entries share a place";
+  }
+  EXPECT_EQ(FindEventPoint(201, 300), 0u);
+}
+
+TEST_F(QuizAndMarkersTest, MarkersSetAndTakeEventNpcsAtEventPoints) {
+  qel_Mans->MyRole->SetMap(1000);
+  Tqel_NPC& npc = Npc(59002, false);
+  const TEventPoint here = EventPointAt(2), away = EventPointAt(25);
+  const auto record = [](uint32_t kind, const TEventPoint& p, uint8_t action) {
+    return Bytes().u32(kind).u16(static_cast<uint16_t>(p.X)).u16(static_cast<uint16_t>(p.Y)).u8(action).s;
+  };
+  const auto& slots = stage_->FActivity.EventMarkers;
+  Dispatch(50, Bytes().u8(18).s + record(59002, here, 1) + record(59020, away, 1) + record(59005, away, 1));
+  EXPECT_EQ(slots[2].Kind, 59002u);
+  EXPECT_EQ(slots[2].Map, 1000);
+  EXPECT_EQ(slots[2].X, here.X);
+  EXPECT_EQ(slots[14].Kind, 59020u);
+  EXPECT_EQ(slots[14].Map, 2000);
+  EXPECT_EQ(slots[0].Kind, 59005u) << "a kind outside the slot ranges takes slot 0";
+  EXPECT_TRUE(npc.FVisible);
+  EXPECT_EQ(npc.FX, here.X);
+  EXPECT_EQ(npc.FHomeY, here.Y);
+
+  // A place that is no event point changes nothing; action 2 clears the
+  // slot and hides the NPC on its map.
+  Dispatch(50, Bytes().u8(18).u32(59003).u16(1).u16(1).u8(1).s);
+  EXPECT_EQ(slots[3].Kind, 0u);
+  Dispatch(50, Bytes().u8(18).s + record(59002, here, 2));
+  EXPECT_EQ(slots[2].Kind, 0u);
+  EXPECT_EQ(slots[2].Map, 0);
+  EXPECT_FALSE(npc.FVisible);
+  // Another action only moves the NPC.
+  Dispatch(50, Bytes().u8(18).s + record(59002, EventPointAt(3), 7));
+  EXPECT_FALSE(npc.FVisible);
+  EXPECT_EQ(npc.FX, EventPointAt(3).X);
+  EXPECT_EQ(slots[2].Kind, 0u);
+}
+
+TEST_F(QuizAndMarkersTest, SpotsOfTheirMapAndTheRoamingNpc) {
+  qel_Mans->MyRole->SetMap(2885);
+  Tqel_NPC& spotted = Npc(56662, true);
+  Tqel_NPC& third = Npc(41000, false, 40, 1640);
+  Dispatch(50, Bytes().u8(21).u8(3).u16(77).u8(25).u16(1).u8(1).u16(5).s);
+  const auto& spots = stage_->FActivity.SpotValues;
+  EXPECT_EQ(spots[2], 77);
+  EXPECT_EQ(spots[0], 0) << "spot 25 ended the message";
+  EXPECT_FALSE(spotted.FVisible);
+  EXPECT_TRUE(third.FVisible);
+
+  qel_Mans->MyRole->SetMap(3302);
+  Tqel_NPC& roaming = Npc(60375, false);
+  Dispatch(50, Bytes().u8(92).u8(2).s);
+  EXPECT_TRUE(roaming.FVisible);
+  EXPECT_EQ(roaming.FX, 171);
+  EXPECT_EQ(roaming.FY, 399);
+  EXPECT_EQ(stage_->FActivity.RoamingMap, 3302);
+  Dispatch(50, Bytes().u8(92).u8(1).s);
+  EXPECT_FALSE(roaming.FVisible) << "row 1 is another map";
+  EXPECT_EQ(stage_->FActivity.RoamingMap, 3301);
+  Dispatch(50, Bytes().u8(92).u8(2).s);
+  Dispatch(50, Bytes().u8(92).u8(0).s);
+  EXPECT_FALSE(roaming.FVisible);
+  EXPECT_EQ(stage_->FActivity.RoamingMap, 0);
+  Dispatch(50, Bytes().u8(92).u8(25).s);
+  EXPECT_EQ(stage_->FActivity.RoamingMap, 0);
+}
+
+TEST_F(QuizAndMarkersTest, FixedFieldsCutAtEveryByteStoreNothing) {
+  qel_Role1->FMoney = 900;
+  const std::string bodies[] = {
+      Bytes().u8(13).u8(1).s,
+      Bytes().u8(14).u16(1).u16(1).u32(2).u32(0).s,
+      Bytes().u8(15).u32(40).u32(380).s,
+      Bytes().u8(17).u8(2).u32(5).s,
+      Bytes().u8(92).u8(2).s,
+  };
+  for (const std::string& body : bodies)
+    for (size_t cut = 1; cut < body.size(); ++cut) {
+      // The sign-up's notice comes before its money.
+      if (body[0] == 17 && cut >= 2) continue;
+      EXPECT_THROW(Dispatch(50, body.substr(0, cut)), ERangeError) << int(body[0]) << " cut " << cut;
+    }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Quiz().Finished, 0);
+  EXPECT_EQ(Quiz().Score, 0);
+  EXPECT_EQ(stage_->FActivity.RoamingMap, 0);
+  // A sign-up whose money is cut short says its result and keeps the money.
+  EXPECT_THROW(Dispatch(50, Bytes().u8(17).u8(2).u16(5).s), ERangeError);
+  EXPECT_EQ(qel_Role1->FMoney, 900u);
+}
+
+}  // namespace

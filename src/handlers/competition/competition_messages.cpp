@@ -1,0 +1,240 @@
+#include "handlers/competition/competition_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/reward_state.h"
+#include "app/stage_ctrl.h"
+#include "features/tablegames/chance/chance_messages.h"
+#include "gui/client_registry.h"
+#include "handlers/handler_seams.h"
+#include "net/net_common.h"
+#include "net/qel_commute.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/dialogs/prompt_builder.h"
+#include "world/role/role.h"
+#include "world/map_view/gush_items.h"
+#include "world/role/guardian_gods.h"
+
+namespace {
+constexpr uint8_t kCompetitionFamily = 169;
+constexpr uint8_t kCouponResultKind = 58;
+// A chest bursts: the items it throws out fly to their landing points.
+constexpr uint8_t kSubBurst = 211;
+// The special arts' low-cost switches: value 1 sets the first, 2 clears it,
+// 3 sets the second, 4 clears it.
+constexpr uint8_t kSubLowCost = 47;
+// The event switch of the attribute weapons on the link.
+constexpr uint8_t kSubAttributeWeaponEvent = 195;
+// The server is done with the scene effect that waits on it (an accepted
+// offer, an event service): the queue moves on.
+constexpr uint8_t kSubEffectDone = 113;
+// Both guardian gods' records.
+constexpr uint8_t kSubGuardianGods = 186;
+// A list prompt of the server: its first byte names the prompt kind.
+constexpr uint8_t kSubClaimLists = 151;
+// The true-martial values: a counter number, its value, and the list when
+// the last counter came.
+constexpr uint8_t kTrueMartialKind = 45;
+constexpr uint8_t kLastTrueMartialCounter = 7;
+// Kinds 46..60 are the claim flags, reward counters and event records.
+constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
+// The general flags whole (5 bytes) or one (u16 number, on byte); the
+// reward counters whole (15 bytes) or one (entry 1..5, kind, u16 value);
+// the general flags' reset; the card slots whole (800 bytes) or one (u16);
+// the card sets whole (50 bytes) or one (u16).
+constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCountersWhole = 48,
+                  kRewardCounterOne = 49, kClaimFlags40Reset = 51, kCardSlotsWhole = 52,
+                  kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55;
+// The claim answers that show a notice.
+constexpr uint8_t kClaimTaken = 50, kClaimDone = 56, kClaimUsed = 59;
+// The general flags the reset clears.
+constexpr uint16_t kResetFlags = 32;
+// The map event's foe counter on the control bar: the event starts (active,
+// phase, shown flag, foe kind), the remaining count (u16), the phase
+// changes (phase, active).
+constexpr uint8_t kSubEventStart = 100, kSubEventCount = 102, kSubEventPhase = 103;
+
+// Each handler's reader stands at its sub-code byte.
+void CompetitionEventCounter(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  // Read whole before the bar changes, so a short body changes nothing.
+  if (sub == kSubEventStart) {
+    const uint8_t active = body.ReadByte(), phase = body.ReadByte(), shown = body.ReadByte(),
+                  kind = body.ReadByte();
+    if (!qel_ControlForm) return;
+    qel_ControlForm->FEventActive = active;
+    qel_ControlForm->FEventPhase = phase;
+    qel_ControlForm->FEventShown = shown;
+    qel_ControlForm->FEventKind = kind;
+  } else if (sub == kSubEventCount) {
+    const uint16_t count = body.ReadWord();
+    if (qel_ControlForm) qel_ControlForm->FEventCount = count;
+  } else {
+    const uint8_t phase = body.ReadByte(), active = body.ReadByte();
+    if (!qel_ControlForm) return;
+    qel_ControlForm->FEventPhase = phase;
+    qel_ControlForm->FEventActive = active;
+  }
+}
+
+// Copies the whole array from the front of the data; a short data copies
+// nothing and raises.
+template <size_t N>
+void TakeClaimArray(TNetMsgReader& data, std::array<uint8_t, N>& flags) {
+  const std::string bytes = data.ReadBytes(N);
+  std::copy(bytes.begin(), bytes.end(), flags.begin());
+}
+
+// The claim flags and reward counters (kinds 46..55); true when the kind
+// was one of them.
+bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
+  TRewardState& r = stage.FRewards;
+  switch (kind) {
+    case kClaimFlags40Whole:
+      TakeClaimArray(data, r.ClaimFlags40);
+      return true;
+    case kClaimFlag40One: {
+      const uint16_t n = data.ReadWord();
+      SetClaimFlag40(stage, n, data.ReadByte());
+      return true;
+    }
+    case kRewardCountersWhole: {
+      const std::string bytes = data.ReadBytes(r.RewardCounters.size() * 3);
+      for (size_t i = 0; i < r.RewardCounters.size(); ++i)
+        r.RewardCounters[i] = {static_cast<uint8_t>(bytes[i * 3]),
+                               static_cast<uint16_t>(static_cast<uint8_t>(bytes[i * 3 + 1]) |
+                                                     static_cast<uint8_t>(bytes[i * 3 + 2]) << 8)};
+      return true;
+    }
+    case kRewardCounterOne: {
+      const uint8_t m = data.ReadByte();
+      if (m < 1 || m > r.RewardCounters.size()) return true;
+      // The kind byte is kept even when the value is missing.
+      r.RewardCounters[m - 1u].Kind = data.ReadByte();
+      r.RewardCounters[m - 1u].Value = data.ReadWord();
+      return true;
+    }
+    case kClaimFlags40Reset:
+      // General flags 1..32 go, through the flag numbering every reader
+      // uses; a plain bit count from bit 0 would keep flag 8 and clear 40.
+      for (uint16_t n = 1; n <= kResetFlags; ++n) SetClaimFlag40(stage, n, 0);
+      return true;
+    case kCardSlotsWhole:
+      TakeClaimArray(data, r.ClaimFlags6400);
+      return true;
+    case kCardSlotOne:
+      SetClaimFlag6400(stage, data.ReadWord(), 1);
+      return true;
+    case kCardSetsWhole:
+      TakeClaimArray(data, r.ClaimFlags400);
+      return true;
+    case kCardSetOne:
+      SetClaimFlag400(stage, data.ReadWord(), 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The claim answers that are only a notice: already taken (50, byte 1),
+// taken (56, byte 0) and used (59, byte 0); true when the kind was one.
+bool ClaimNotice(uint8_t kind, TNetMsgReader& data) {
+  static constexpr struct {
+    uint8_t Kind, Byte;
+    const char* Text;
+  } kNotices[] = {
+      {kClaimTaken, 1, "你已经拿过了!!"}, {kClaimDone, 0, "领取成功"}, {kClaimUsed, 0, "使用成功"}};
+  for (const auto& n : kNotices) {
+    if (n.Kind != kind) continue;
+    if (data.ReadByte() == n.Byte && qel_NoteForm)
+      qel_NoteForm->AddNotice(plat::Utf8ToGbk(n.Text), 0);
+    return true;
+  }
+  return false;
+}
+
+void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
+  std::string rest = body.ReadRest();
+  if (kind == kTrueMartialKind) {
+    if (rest.empty()) return;
+    const uint8_t counter = static_cast<uint8_t>(rest[0]);
+    rest.erase(0, 1);
+    if (counter >= 1 && counter <= kLastTrueMartialCounter && rest.size() >= 2 && qel_Role1)
+      qel_Role1->FEventCounters[counter - 1] =
+          static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
+    if (counter < kLastTrueMartialCounter) return;
+  } else if (kind >= kFirstClaimKind && kind <= kLastClaimKind) {
+    TNetMsgReader data(rest);
+    if (ApplyClaimKind(stage, kind, data)) return;
+    if (kind == kCouponResultKind) {
+      // The coupon machine's result in the claim family.
+      CouponSpinResult(data.ReadWord());
+      return;
+    }
+    if (ClaimNotice(kind, data)) return;
+    // SEAM: the 7-byte event record (57) and the event clock pair (60)
+    // come with the event rewards that keep them.
+    HandlerSeam(stage, code, data);
+    return;
+  } else if (kind != 0) {
+    // The other kinds' data begins with the kind byte.
+    rest.insert(rest.begin(), static_cast<char>(kind));
+  }
+  FillChoiceListByPrompt(0, kind, rest);
+}
+
+void CompetitionBurst(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THobb_GushItemMrg::EnsureGlobal().Burst(body.ReadRest());
+}
+
+void CompetitionLowCost(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t value = body.ReadByte();
+  if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
+  if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
+}
+
+void CompetitionEffectDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
+}
+
+void CompetitionGuardianGods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  ReadGuardianGodRecords(body);
+}
+
+void CompetitionWeaponEvent(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_Commute) qel_Commute->FEventFlag195 = 1;
+}
+
+}  // namespace
+
+void RegisterCompetitionMessages(TClientRegistry& registry) {
+  static constexpr struct {
+    uint8_t Sub;
+    TMessageHandler Handler;
+    const char* Name;
+  } kRoutes[] = {
+      {kSubLowCost, &CompetitionLowCost, "CompetitionLowCost"},
+      {kSubEventStart, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEventCount, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEventPhase, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEffectDone, &CompetitionEffectDone, "CompetitionEffectDone"},
+      {kSubClaimLists, &CompetitionClaimLists, "CompetitionClaimLists"},
+      {kSubGuardianGods, &CompetitionGuardianGods, "CompetitionGuardianGods"},
+      {kSubAttributeWeaponEvent, &CompetitionWeaponEvent, "CompetitionWeaponEvent"},
+      {kSubBurst, &CompetitionBurst, "CompetitionBurst"},
+  };
+  for (const auto& r : kRoutes)
+    registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);
+}

@@ -1,0 +1,122 @@
+// Message 169's list prompts (sub-code 151) through the program's
+// dispatcher: the true-martial values kept one counter at a time and their
+// list shown when the last arrives; other kinds reach the prompt builder
+// with their kind byte still in front.
+#include "handlers/competition/competition_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "windows/hud/control_form.h"
+#include "windows/dialogs/morv_form.h"
+#include "world/role/role.h"
+
+namespace {
+
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+std::string Body(std::initializer_list<int> bytes) {
+  std::string b;
+  for (int v : bytes) b.push_back(static_cast<char>(v));
+  return b;
+}
+
+class ClaimLists : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    ASSERT_NE(qel_Role1, nullptr);
+    ASSERT_NE(qel_MorvForm, nullptr);
+    qel_Role1->FEventCounters = {};
+  }
+};
+
+TEST_F(ClaimLists, TrueMartialCountersAreKeptAndTheSeventhShowsTheList) {
+  Dispatch(169, Body({151, 45, 3, 0x2C, 0x01}));  // counter 3 := 300
+  EXPECT_EQ(qel_Role1->FEventCounters[2], 300);
+  EXPECT_FALSE(qel_MorvForm->Visible) << "no list before the seventh";
+  Dispatch(169, Body({151, 45, 0, 9, 9}));  // counter 0 is none
+  Dispatch(169, Body({151, 45}));           // no counter at all
+  EXPECT_FALSE(qel_MorvForm->Visible);
+
+  Dispatch(169, Body({151, 45, 7, 12, 0}));
+  EXPECT_EQ(qel_Role1->FEventCounters[6], 12);
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  const TMorv_Form& f = *qel_MorvForm;
+  EXPECT_EQ(f.FTitle, G("真武系统"));
+  EXPECT_EQ(f.FHeader1, G("真武效果            现有值/最大值"));
+  EXPECT_EQ(f.FMode, 2);
+  ASSERT_EQ(f.FLines.size(), 7u);
+  // "    %-20s%d/%d": the name padded to 20 bytes.
+  EXPECT_EQ(f.FLines[0], "    " + G("破甲霹雳式") + std::string(10, ' ') + "0/800");
+  EXPECT_EQ(f.FLines[2], "    " + G("掷象爆击篇") + std::string(10, ' ') + "300/650");
+  EXPECT_EQ(f.FLines[6], "    " + G("傲天属性诀") + std::string(10, ' ') + "12/250");
+  EXPECT_TRUE(f.OnLineHover) << "hovering shows what a point gives";
+  EXPECT_FALSE(f.OnLineClick) << "the list is only shown";
+}
+
+TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLeftAlone) {
+  // Kind 25 reads its data as a decimal number: with the kind byte in
+  // front it is none, and the box has no name.
+  Dispatch(169, Body({151, 25, '1'}));
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  EXPECT_EQ(qel_MorvForm->FContext, -1);
+  EXPECT_EQ(qel_MorvForm->FLines.size(), 3u);
+  qel_MorvForm->CloseForm();
+  qel_MorvForm->SetVisible(false);
+  // (Kinds 46..55 fill the claim flags and reward counters: reward_state_test.)
+  for (int kind : {60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
+  Dispatch(169, Body({151}));
+  EXPECT_FALSE(qel_MorvForm->Visible);
+}
+
+TEST_F(ClaimLists, TakenDoneAndUsedAnswersAreNoticesOnlyForTheirByte) {
+  struct Case {
+    int kind, byte;
+    const char* notice;  // nullptr: none
+  } cases[] = {{50, 1, "你已经拿过了!!"}, {50, 0, nullptr},    {56, 0, "领取成功"},
+               {56, 1, nullptr},          {59, 0, "使用成功"}, {59, 2, nullptr}};
+  for (const Case& c : cases) {
+    qel_NoteForm->FNotices.clear();
+    Dispatch(169, Body({151, c.kind, c.byte}));
+    EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{plat::Utf8ToGbk(c.notice)}
+                                  : std::vector<std::string>{})
+        << c.kind << " " << c.byte;
+    EXPECT_FALSE(qel_MorvForm->Visible) << "no list follows";
+  }
+  EXPECT_ANY_THROW(Dispatch(169, Body({151, 56})));
+}
+
+// The map event's foe counter on the control bar: started, counted down,
+// moved to another phase; a short body changes nothing.
+using EventFoeCounter = GameStageFixture;
+
+TEST_F(EventFoeCounter, TheEventMessagesFillTheBarsFields) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  const Tqel_ControlForm& bar = *qel_ControlForm;
+  Dispatch(169, Body({100, 1, 2, 1, 3}));
+  EXPECT_EQ(bar.FEventActive, 1);
+  EXPECT_EQ(bar.FEventPhase, 2);
+  EXPECT_EQ(bar.FEventShown, 1);
+  EXPECT_EQ(bar.FEventKind, 3);
+  Dispatch(169, Body({102, 0x2C, 0x01}));
+  EXPECT_EQ(bar.FEventCount, 300);
+  Dispatch(169, Body({103, 4, 0}));
+  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventActive, 0);
+
+  // The reader raises on a short body (the frame loop logs it).
+  EXPECT_ANY_THROW(Dispatch(169, Body({102, 9})));
+  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1, 0})));
+  EXPECT_EQ(bar.FEventCount, 300);
+  EXPECT_EQ(bar.FEventKind, 3);
+  EXPECT_EQ(bar.FEventPhase, 4);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "handlers/competition/event_battles.h"
+
+#include <memory>
+
+#include "app/stage_ctrl.h"
+#include "battle/gtime.h"
+#include "battle/zarn_fight.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint8_t kCompetitionFamily = 169;
+constexpr uint8_t kSubNamedTimer = 28, kSubSide1Life = 30, kSubNamedTimer2 = 40;
+constexpr uint8_t kSubLives = 42, kSubCellMarks = 25, kSubCellMark = 26;
+constexpr uint8_t kSubClearPlayerStates = 196, kSubClearNpcStates = 197;
+// The event mark of the marked cells (the lantern's item number), and the
+// most cells one message marks.
+constexpr uint16_t kEventCellMark = 40941;
+constexpr int kMarkedCells = 12;
+// Side-2 units are named by 100000000 + index x 100000 + kind.
+constexpr int32_t kSide2Ids = 100000000, kSide2IndexStep = 100000;
+
+// The first active side-1 unit with the id, -1 for none.
+int Side1UnitOf(const TZarn_Fight& fight, int32_t id) {
+  for (int i = 0; i < fight.FSide1Count && i < kBattleUnitSlots; ++i)
+    if (fight.FSide1Units[i].Active && fight.FSide1Units[i].ID == id) return i;
+  return -1;
+}
+
+// The merged list follows the life of the unit with the same id.
+void MergedLifeFollows(TZarn_Fight& fight, const Human& unit) {
+  for (Human& m : fight.FAllUnits)
+    if (m.Active && m.ID == unit.ID) {
+      m.Life = unit.Life;
+      m.MaxLife = unit.MaxLife;
+    }
+}
+
+// A living unit's new life: hurt when it went down, the change kept, the
+// maximum raised to it; a unit brought to 0 falls.
+void ApplyLife(TZarn_Fight& fight, int index, int table, int32_t life) {
+  Human& u = table == 1 ? fight.FSide1Units[index] : fight.FSide2Units[index];
+  if (u.Life <= 0) return;
+  if (life < u.Life) u.Hurt = 1;
+  u.LastDamage = static_cast<int32_t>(static_cast<int64_t>(u.Life) - life);
+  u.Life = life;
+  if (u.Life > u.MaxLife) u.MaxLife = u.Life;
+  fight.MarkUnitDead(index, table);
+}
+
+void Side1Life(TZarn_Fight& fight, int32_t id, int32_t life) {
+  const int i = Side1UnitOf(fight, id);
+  if (i < 0) return;
+  ApplyLife(fight, i, 1, life);
+  fight.FSide1Units[i].Life = life;
+  MergedLifeFollows(fight, fight.FSide1Units[i]);
+}
+
+bool BossTakesItsAI(int32_t kind) {
+  return kind == 58058 || kind == 58059 || (kind >= 58066 && kind <= 58072) ||
+         (kind >= 58088 && kind <= 58097) || (kind >= 58130 && kind <= 58135);
+}
+
+void Side2Life(TZarn_Fight& fight, int32_t id, int32_t life) {
+  if (id == kSide2Ids) return;
+  // Any 32-bit id gives an index up to 474: only 0..249 name a unit.
+  const int index = (id % kSide2Ids) / kSide2IndexStep;
+  if (index >= kBattleUnitSlots) return;
+  Human& u = fight.FSide2Units[index];
+  if (!u.Active || u.Kind != id % kSide2IndexStep) return;
+  if (const int32_t limit = EventBossLifeLimit(u.Kind)) u.MaxLife = limit;
+  if (BossTakesItsAI(u.Kind)) fight.RefreshUnitAI(index);
+  ApplyLife(fight, index, 2, life);
+  MergedLifeFollows(fight, u);
+}
+
+void NamedTimers(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t number = body.ReadByte();
+  if (id < 0 || !qel_Mans) return;
+  const int at = qel_Mans->IndexOfMan(id);
+  const Tqel_Man* man = at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+  if (!man || number < 1 || number > 3) return;
+  // A new timer replaces the old one; it counts from now.
+  auto timer = std::make_unique<TGTime>();
+  timer->FText = man->GetName();
+  ZarnFight->FEffectTimers[number] = std::move(timer);
+}
+
+// 25: the marked cells move to the message's pairs (at most twelve, each
+// 0..250); a message with a bad pair changes nothing.
+void CellMarks(TZarn_Fight& fight, TNetMsgReader& body) {
+  uint16_t pairs[kMarkedCells][2] = {};
+  int count = 0;
+  while (body.Remaining() >= 4) {
+    const uint16_t a = body.ReadWord(), b = body.ReadWord();
+    if (count == kMarkedCells || a > kBattleCellMax || b > kBattleCellMax) return;
+    pairs[count][0] = a;
+    pairs[count][1] = b;
+    ++count;
+  }
+  for (int i = 0; i <= 150; ++i)
+    for (int j = 0; j <= 150; ++j) {
+      BattleCell& c = fight.Cell(i, j);
+      if (c.GroundItem != kEventCellMark) continue;
+      c.GroundItem = c.GroundItemSide = 0;
+      c.TokenBytes[0] = c.TokenBytes[1] = 0;
+    }
+  for (int n = 0; n < count; ++n) {
+    const uint16_t a = pairs[n][0], b = pairs[n][1];
+    BattleCell& c = fight.Cell(b, a);
+    c.TokenBytes[0] = static_cast<uint8_t>(b);
+    c.TokenBytes[1] = static_cast<uint8_t>(a);
+    c.GroundItem = kEventCellMark;
+  }
+}
+
+// 26: one cell marked (operation 1) or cleared (0).
+void CellMark(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t op = body.ReadByte();
+  const uint16_t a = body.ReadWord(), b = body.ReadWord();
+  if (a > kBattleCellMax || b > kBattleCellMax) return;
+  BattleCell& c = fight.Cell(b, a);
+  if (op == 0) {
+    c.GroundItem = c.GroundItemSide = 0;
+  } else if (op == 1) {
+    c.GroundItem = kEventCellMark;
+  }
+}
+
+// 196 and 197: every status of the players' (side 1) or the NPCs' (side
+// 2) units ends, in the merged list too; the players' also on the own role.
+void ClearStates(TZarn_Fight& fight, bool players) {
+  const auto ours = [players](int32_t id) { return players ? id < kSide2Ids : id > kSide2Ids; };
+  for (Human& m : fight.FAllUnits)
+    if (m.Active && ours(m.ID))
+      for (int16_t& s : m.Status) s = 0;
+  Human* units = players ? fight.FSide1Units : fight.FSide2Units;
+  for (int i = 0; i < kBattleUnitSlots; ++i)
+    if (units[i].Active && ours(units[i].ID))
+      for (int16_t& s : units[i].Status) s = 0;
+  if (players && qel_Role1)
+    for (int16_t& s : qel_Role1->FStatus) s = 0;
+}
+
+void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (!ZarnFight) return;
+  TZarn_Fight& fight = *ZarnFight;
+  switch (sub) {
+    case kSubClearPlayerStates:
+    case kSubClearNpcStates:
+      return ClearStates(fight, sub == kSubClearPlayerStates);
+    case kSubCellMarks:
+      return CellMarks(fight, body);
+    case kSubCellMark:
+      return CellMark(fight, body);
+    case kSubNamedTimer:
+    case kSubNamedTimer2:
+      return NamedTimers(body);
+    case kSubSide1Life:
+      while (body.Remaining() >= 6) {
+        const int32_t id = body.ReadInt32();
+        const uint16_t life = body.ReadWord();
+        if (id < 0) return;
+        Side1Life(fight, id, life);
+      }
+      return;
+    case kSubLives:
+      while (body.Remaining() >= 8) {
+        const int32_t id = body.ReadInt32();
+        const int32_t life = body.ReadInt32();
+        if (id < 0 || life < 0) return;
+        if (id < kSide2Ids)
+          Side1Life(fight, id, life);
+        else
+          Side2Life(fight, id, life);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+int32_t EventBossLifeLimit(int32_t kind) {
+  if (kind == 58058 || kind == 58059) return 600000;
+  if (kind == 58066) return 350000;
+  if (kind == 58067 || kind == 58072) return 300000;
+  if (kind >= 58068 && kind <= 58071) return 320000;
+  if (kind >= 58088 && kind <= 58097) return 15000;
+  if (kind == 58128 || kind == 58129) return 90000;
+  if (kind == 58130) return 70000;
+  if (kind >= 58131 && kind <= 58135) return 50000;
+  return 0;
+}
+
+void RegisterEventBattles(TClientRegistry& registry) {
+  for (uint8_t sub : {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2,
+                      kSubLives, kSubClearPlayerStates, kSubClearNpcStates})
+    registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventBattle, "HandleEventBattle");
+}

@@ -1,0 +1,216 @@
+// Event battles through message 169 in a running battle: a player's named
+// effect timers, the life of side-1 and side-2 units with the bosses'
+// fixed limits, and the indexes that name no unit.
+#include "handlers/competition/event_battles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/gtime.h"
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "handlers/game_stage_fixture.h"
+#include "tests/support/bytes.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+constexpr int32_t kAlly = 31;
+// The boss in side-2 slot 3: kind 58066, named 100000000 + 3 x 100000 +
+// kind; a plain foe in slot 4.
+constexpr int32_t kBossKind = 58066, kFoeKind = 1234;
+constexpr int32_t kBossId = 100000000 + 3 * 100000 + kBossKind;
+constexpr int32_t kFoeId = 100000000 + 4 * 100000 + kFoeKind;
+
+class EventBattles : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    FreeBattleState();
+    GameStageFixture::TearDown();
+  }
+  TZarn_Fight& Battle() {
+    Zarn().EnterBattle();
+    TZarn_Fight& f = *ZarnFight;
+    Unit(f.FSide1Units[0], qel_Role1->FRoleId, 0, 500);
+    Unit(f.FSide1Units[1], kAlly, 0, 400);
+    f.FSide1Count = 2;
+    Unit(f.FSide2Units[3], kBossId, kBossKind, 100000);
+    Unit(f.FSide2Units[4], kFoeId, kFoeKind, 800);
+    f.FSide2Count = 5;
+    Unit(f.FAllUnits[1], kAlly, 0, 400);
+    return f;
+  }
+  static void Unit(Human& u, int32_t id, int32_t kind, int32_t life) {
+    u.Active = 1;
+    u.ID = id;
+    u.Kind = kind;
+    u.Life = u.MaxLife = life;
+  }
+  void Event(uint8_t sub, const std::string& rest) {
+    Dispatch(169, std::string(1, static_cast<char>(sub)) + rest);
+  }
+  static std::string Lives(std::initializer_list<std::pair<int32_t, int32_t>> records) {
+    Bytes b;
+    for (const auto& [id, life] : records) b.u32(static_cast<uint32_t>(id)).u32(static_cast<uint32_t>(life));
+    return b.s;
+  }
+};
+
+TEST_F(EventBattles, ABossGetsItsLifeLimitAndTheLivesOfBothSidesFollowTheServer) {
+  TZarn_Fight& f = Battle();
+  Event(42, Lives({{kBossId, 90000}, {kAlly, 350}, {kFoeId, 900}}));
+  const Human& boss = f.FSide2Units[3];
+  EXPECT_EQ(boss.MaxLife, 350000) << "kind 58066's fixed limit";
+  EXPECT_EQ(boss.Life, 90000);
+  EXPECT_EQ(boss.Hurt, 1);
+  EXPECT_EQ(boss.LastDamage, 10000);
+  const Human& ally = f.FSide1Units[1];
+  EXPECT_EQ(ally.Life, 350);
+  EXPECT_EQ(ally.LastDamage, 50);
+  EXPECT_EQ(f.FAllUnits[1].Life, 350) << "the merged list follows by id";
+  const Human& foe = f.FSide2Units[4];
+  EXPECT_EQ(foe.Life, 900);
+  EXPECT_EQ(foe.MaxLife, 900) << "a higher life raises the maximum of a plain kind";
+  EXPECT_EQ(foe.Hurt, 0);
+
+  // A blow to 0 fells the boss; a fallen unit's life is not raised again.
+  Event(42, Lives({{kBossId, 0}}));
+  EXPECT_EQ(boss.Life, 0);
+  EXPECT_EQ(boss.Dead, 1);
+  Event(42, Lives({{kBossId, 5000}}));
+  EXPECT_EQ(boss.Life, 0);
+}
+
+TEST_F(EventBattles, IdsThatNameNoUnitAndBadRecordsChangeNothingAfterThem) {
+  TZarn_Fight& f = Battle();
+  struct Case {
+    std::string body;
+    int32_t allyLife;
+  };
+  const Case cases[] = {
+      // A 32-bit id with index 474, past the 250 slots; then the ally.
+      {Lives({{INT32_MAX, 1}, {kAlly, 390}}), 390},
+      // Slot 3 named with another kind, the bare base id, an unknown player.
+      {Lives({{kBossId + 1, 1}, {100000000, 1}, {77, 1}, {kAlly, 380}}), 380},
+      // A negative id or life ends the message.
+      {Lives({{-1, 5}, {kAlly, 10}}), 380},
+      {Lives({{kAlly, -5}, {kAlly, 10}}), 380},
+      // A cut record is not read.
+      {Lives({{kAlly, 370}}).substr(0, 7), 380},
+  };
+  for (const Case& c : cases) {
+    Event(42, c.body);
+    EXPECT_EQ(f.FSide1Units[1].Life, c.allyLife);
+    EXPECT_EQ(f.FSide2Units[3].Life, 100000);
+    EXPECT_EQ(f.FSide2Units[3].MaxLife, 100000) << "no limit for a record that missed it";
+  }
+}
+
+TEST_F(EventBattles, SideOneLivesComeAsWords) {
+  TZarn_Fight& f = Battle();
+  Event(30, Bytes().u32(kAlly).u16(420).u32(77).u16(1).u32(qel_Role1->FRoleId).u16(0).s);
+  EXPECT_EQ(f.FSide1Units[1].Life, 420);
+  EXPECT_EQ(f.FSide1Units[1].MaxLife, 420);
+  EXPECT_EQ(f.FSide1Units[0].Life, 0);
+  EXPECT_EQ(f.FSide1Units[0].Dead, 1);
+}
+
+TEST_F(EventBattles, APlayersNamedTimersReplaceTheOldOnes) {
+  TZarn_Fight& f = Battle();
+  AddMan(kAlly, "Ally");
+  Event(28, Bytes().u32(kAlly).u8(2).s);
+  ASSERT_NE(f.FEffectTimers[2], nullptr);
+  EXPECT_EQ(f.FEffectTimers[2]->FText, "Ally");
+  const TGTime* first = f.FEffectTimers[2].get();
+  Event(40, Bytes().u32(kAlly).u8(2).s);
+  EXPECT_NE(f.FEffectTimers[2].get(), first) << "a new timer for the same number";
+  for (uint8_t n : {0, 4}) {
+    Event(28, Bytes().u32(kAlly).u8(n).s);
+    EXPECT_EQ(f.FEffectTimers[1], nullptr) << int{n};
+    EXPECT_EQ(f.FEffectTimers[3], nullptr) << int{n};
+  }
+  Event(28, Bytes().u32(999).u8(1).s);
+  EXPECT_EQ(f.FEffectTimers[1], nullptr) << "nobody in view by that id";
+}
+
+TEST_F(EventBattles, TheMarkedCellsMoveToTheServersPairs) {
+  TZarn_Fight& f = Battle();
+  // The cells marked with the lantern's number, as (first, second).
+  const auto marked = [&f] {
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i <= 250; ++i)
+      for (int j = 0; j <= 250; ++j)
+        if (f.Cell(i, j).GroundItem == 40941) cells.emplace_back(i, j);
+    return cells;
+  };
+  f.Cell(40, 41).GroundItem = 24025;  // another item stays
+  // Pairs (a, b) mark cell [b][a].
+  Event(25, Bytes().u16(3).u16(10).u16(150).u16(0).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{0, 150}, {10, 3}}));
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[0], 10);
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[1], 3);
+  // The next list replaces the marks; a bad list changes nothing.
+  Event(25, Bytes().u16(5).u16(6).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{6, 5}}));
+  EXPECT_EQ(f.Cell(10, 3).TokenBytes[0], 0);
+  Bytes thirteen;
+  for (uint16_t n = 0; n < 13; ++n) thirteen.u16(n).u16(n);
+  for (const std::string& bad : {thirteen.s, Bytes().u16(1).u16(251).s}) {
+    Event(25, bad);
+    EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{6, 5}}));
+  }
+  EXPECT_EQ(f.Cell(40, 41).GroundItem, 24025);
+  // One cell on and off.
+  Event(26, Bytes().u8(1).u16(7).u16(8).s);
+  EXPECT_EQ(f.Cell(8, 7).GroundItem, 40941);
+  Event(26, Bytes().u8(0).u16(5).u16(6).s);
+  Event(26, Bytes().u8(1).u16(300).u16(8).s);
+  EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{8, 7}}));
+}
+
+TEST_F(EventBattles, EachSidesStatusesEndInTheUnitsTheMergedListAndTheOwnRole) {
+  TZarn_Fight& f = Battle();
+  Unit(f.FAllUnits[2], kBossId, kBossKind, 100000);
+  const auto poison = [&f] {
+    for (Human* u : {&f.FSide1Units[1], &f.FSide2Units[3], &f.FAllUnits[1], &f.FAllUnits[2]})
+      u->Status[27] = u->Status[1] = 9;
+    qel_Role1->FStatus[5] = 9;
+  };
+  poison();
+  Event(196, "");
+  EXPECT_EQ(f.FSide1Units[1].Status[27], 0);
+  EXPECT_EQ(f.FSide1Units[1].Status[1], 0);
+  EXPECT_EQ(f.FAllUnits[1].Status[27], 0);
+  EXPECT_EQ(qel_Role1->FStatus[5], 0);
+  EXPECT_EQ(f.FSide2Units[3].Status[27], 9) << "the NPCs keep theirs";
+  EXPECT_EQ(f.FAllUnits[2].Status[27], 9);
+  poison();
+  Event(197, "");
+  EXPECT_EQ(f.FSide2Units[3].Status[1], 0);
+  EXPECT_EQ(f.FAllUnits[2].Status[1], 0);
+  EXPECT_EQ(f.FSide1Units[1].Status[1], 9) << "the players keep theirs";
+  EXPECT_EQ(qel_Role1->FStatus[5], 9);
+}
+
+TEST_F(EventBattles, WithoutABattleNothingHappens) {
+  Event(42, Lives({{kAlly, 1}}));
+  Event(28, Bytes().u32(kAlly).u8(1).s);
+  EXPECT_EQ(ZarnFight, nullptr);
+}
+
+TEST(EventBossLimits, FixedLimitsByKind) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {58058, 600000}, {58059, 600000}, {58066, 350000}, {58067, 300000}, {58072, 300000},
+      {58068, 320000}, {58071, 320000}, {58088, 15000},  {58097, 15000},  {58128, 90000},
+      {58129, 90000},  {58130, 70000},  {58131, 50000},  {58135, 50000},  {58087, 0},
+      {58098, 0},      {58136, 0},      {0, 0},
+  };
+  for (const auto& [kind, limit] : cases) EXPECT_EQ(EventBossLifeLimit(kind), limit) << kind;
+}
+
+}  // namespace

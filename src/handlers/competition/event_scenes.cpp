@@ -1,0 +1,164 @@
+#include "handlers/competition/event_scenes.h"
+
+#include "app/stage_ctrl.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/scoreboards.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
+
+TEventSceneState qel_EventScene;
+
+namespace {
+
+constexpr uint8_t kCompetitionFamily = 169;
+constexpr uint8_t kSubFirstSkill = 142, kSubLastSkill = 148;
+constexpr uint8_t kSubProgress = 173, kSubStage = 174;
+constexpr int32_t kStageMap = 2806;
+constexpr uint8_t kSubOwnFlag = 99, kSubSixthSwitch = 213, kSubPlaceNpcs = 101;
+constexpr size_t kPlacedNpcBytes = 7;
+
+// The command panel's switches 1..5: sub-code, and the map and NPC code
+// the switch shows or hides.
+struct TSwitchNpc {
+  uint8_t Sub;
+  int32_t Map;
+  uint16_t Code;
+};
+constexpr TSwitchNpc kSwitchNpcs[7] = {{0, 0, 0},          {183, 66, 60913},   {185, 1300, 60916},
+                                       {198, 3300, 60935}, {203, 2800, 60967}, {205, 1300, 60983},
+                                       {213, 2801, 38414}};
+
+int32_t OwnMap() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
+}
+
+void ShowNpc(int32_t index, bool visible = true) {
+  Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(index) : nullptr;
+  if (npc) SetNpcVisible(*npc, visible);
+}
+
+// The first NPC of a code shown or hidden, only on its map.
+void ShowNpcOnMap(int32_t map, uint16_t code, bool visible) {
+  if (OwnMap() == map && qel_NPCManager) ShowNpc(qel_NPCManager->IndexOfNpc(code, -1), visible);
+}
+
+// 101: event NPCs placed (1) or taken away (2). In the event scene they
+// are copies of an NPC of their code; elsewhere the map's first NPC of the
+// code is shown at the place or hidden from it.
+void PlaceNpcs(TNetMsgReader& body) {
+  const uint16_t count = body.ReadWord();
+  const bool eventScene =
+      qel_ControlForm && InEventScene(*qel_ControlForm, OwnMap()) && qel_NPCManager;
+  for (uint16_t r = 0; r < count && body.Remaining() >= kPlacedNpcBytes; ++r) {
+    const uint16_t code = body.ReadWord();
+    const uint16_t x = body.ReadWord(), y = body.ReadWord();
+    const uint8_t op = body.ReadByte();
+    if (eventScene) {
+      qel_NPCManager->AddOrRemoveObject(code, x, y, op);
+      continue;
+    }
+    Tqel_NPC* npc =
+        qel_NPCManager ? qel_NPCManager->NpcAt(qel_NPCManager->IndexOfNpc(code, -1)) : nullptr;
+    if (!npc) continue;
+    if (op == 1 && !npc->FVisible) {
+      npc->FX = npc->FHomeX = x;
+      npc->FY = npc->FHomeY = y;
+      SetNpcVisible(*npc, true);
+    } else if (op == 2 && npc->FVisible && npc->FHomeX == x && npc->FHomeY == y) {
+      SetNpcVisible(*npc, false);
+    }
+  }
+}
+
+// 99: the own character's event flag, which shows NPC 40210 on map 15000.
+void OwnFlag(uint8_t v) {
+  if (v == 1) qel_EventScene.FOwnEventFlag = 1;
+  if (v == 2) qel_EventScene.FOwnEventFlag = 0;
+  ShowNpcOnMap(15000, 40210, qel_EventScene.FOwnEventFlag != 0);
+}
+
+// 183..213: a command-panel switch (1 on, 2 off; switch 6 only turns on)
+// and the NPC it shows on its map.
+void PanelSwitch(uint8_t sub, uint8_t v) {
+  int n = 1;
+  while (n <= 6 && kSwitchNpcs[n].Sub != sub) ++n;
+  if (n > 6) return;
+  uint8_t& on = qel_EventScene.FPanelSwitches[static_cast<size_t>(n)];
+  if (v == 1) on = 1;
+  if (v == 2 && sub != kSubSixthSwitch) on = 0;
+  ShowNpcOnMap(kSwitchNpcs[n].Map, kSwitchNpcs[n].Code, on != 0);
+}
+
+// 142..148: a sacred beast or the wind demon uses a skill.
+void SkillNotice(uint8_t sub) {
+  static const char* const kSkills[] = {"玄武施展气疗术", "朱雀施展重生术", "白虎施展狂怒吼",
+                                        "青龙施展金钟铁甲", "麒麟施展定身术", "风怪无敌开始",
+                                        "风怪无敌时间结束"};
+  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(kSkills[sub - kSubFirstSkill]), 1);
+}
+
+// 173: progress k of the current stage.
+void Progress(uint8_t k) {
+  const uint8_t t = qel_EventScene.FStage;
+  const bool ordinaryStage = (t >= 1 && t <= 4) || t == 6 || t == 7;
+  if (ordinaryStage && k >= 1 && k <= Tqel_ControlForm::kEventGateFlagCount && qel_ControlForm)
+    qel_ControlForm->FEventGateFlags[k] = 1;
+  // Progress 13..20 brings one NPC out: the first or second of its code.
+  static constexpr struct {
+    uint16_t Code;
+    int32_t Nth;
+  } kShown[8] = {{60777, 1}, {60777, 2}, {60778, 1}, {60779, 1},
+                 {60780, 1}, {60780, 2}, {60781, 1}, {60781, 2}};
+  if (k >= 13 && k <= 20 && qel_NPCManager)
+    ShowNpc(qel_NPCManager->IndexOfNthNpc(kShown[k - 13].Code, kShown[k - 13].Nth));
+  if (t == 5 && k <= 20) {
+    if (qel_ControlForm) qel_ControlForm->FEventGateFlags[1] = 1;
+    qel_EventScene.FStage5Marker = 1;
+    qel_EventScene.FStage5Flags[k] = 1;
+  }
+}
+
+// 174: the event's stage; on its map the stage's NPC comes out.
+void Stage(uint8_t t) {
+  qel_EventScene.FStage = t;
+  static constexpr struct {
+    uint16_t Code;
+    int32_t Tag;
+  } kStageNpcs[8] = {{0, 0},     {41269, 6},  {41270, 9},  {41271, 7},
+                     {41272, 10}, {41273, 11}, {41274, 12}, {41275, 8}};
+  if (t < 1 || t > 7 || OwnMap() != kStageMap || !qel_NPCManager) return;
+  ShowNpc(qel_NPCManager->IndexOfNpc(kStageNpcs[t].Code, kStageNpcs[t].Tag));
+}
+
+void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub >= kSubFirstSkill && sub <= kSubLastSkill) return SkillNotice(sub);
+  if (body.AtEnd()) return;
+  if (sub == kSubPlaceNpcs) return PlaceNpcs(body);
+  if (sub == kSubProgress) return Progress(body.ReadByte());
+  if (sub == kSubStage) return Stage(body.ReadByte());
+  if (sub == kSubOwnFlag) return OwnFlag(body.ReadByte());
+  PanelSwitch(sub, body.ReadByte());
+}
+
+}  // namespace
+
+void RegisterEventScenes(TClientRegistry& registry) {
+  registry.AddSubRoute(kCompetitionFamily, kSubFirstSkill, kSubLastSkill, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubProgress, kSubStage, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubOwnFlag, kSubOwnFlag, &HandleEventScene,
+                       "HandleEventScene");
+  registry.AddSubRoute(kCompetitionFamily, kSubPlaceNpcs, kSubPlaceNpcs, &HandleEventScene,
+                       "HandleEventScene");
+  for (int n = 1; n <= 6; ++n)
+    registry.AddSubRoute(kCompetitionFamily, kSwitchNpcs[n].Sub, kSwitchNpcs[n].Sub,
+                         &HandleEventScene, "HandleEventScene");
+  registry.AddGameStageEnd([] { qel_EventScene = TEventSceneState{}; });
+}

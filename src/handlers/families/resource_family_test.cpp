@@ -1,0 +1,128 @@
+// Message 189's small sub-codes through the stage's dispatcher: the basic
+// life-skill table replaced whole, the offline-practice and bank-lock
+// notices, the three NPCs' vacant looks, the servant's values and the
+// confession question under its online-time rule.
+#include "handlers/families/resource_family.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/man/man.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+std::string ResText(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+class ResourceLineLog : public TNoticeLogService {
+ public:
+  void AddNotice(const std::string& text, uint8_t kind) override {
+    lines.push_back(text);
+    kinds.push_back(kind);
+  }
+  std::vector<std::string> lines;
+  std::vector<uint8_t> kinds;
+};
+
+class ResourceFamily : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    before_ = qel_NoticeLogService;
+    qel_NoticeLogService = &log_;
+    ResourceValues() = TResourceValues{};
+  }
+  void TearDown() override {
+    qel_NoticeLogService = before_;
+    ResourceValues() = TResourceValues{};
+    GameStageFixture::TearDown();
+  }
+  ResourceLineLog log_;
+  TNoticeLogService* before_ = nullptr;
+};
+
+TEST_F(ResourceFamily, TheBasicSkillTableIsReplacedWhole) {
+  qel_Role1->FLifeSkills[10].Level = 9;
+  Bytes full;
+  full.u8(37);
+  for (uint32_t k = 0; k < 11; ++k) full.u8(k + 1).u32(100 * k);
+  Dispatch(189, full.s);
+  EXPECT_EQ(qel_Role1->FLifeSkills[0].Level, 1);
+  EXPECT_EQ(qel_Role1->FLifeSkills[10].Level, 11);
+  EXPECT_EQ(qel_Role1->FLifeSkills[10].Exp, 1000);
+  // Cut short: the records read stay, the rest is 0.
+  EXPECT_THROW(Dispatch(189, Bytes().u8(37).u8(4).u32(40).u8(5).s), ERangeError);
+  EXPECT_EQ(qel_Role1->FLifeSkills[0].Level, 4);
+  EXPECT_EQ(qel_Role1->FLifeSkills[10].Level, 0);
+}
+
+TEST_F(ResourceFamily, NoticesOfPracticeAndTheBankLock) {
+  for (uint8_t r : {1, 2, 3}) Dispatch(189, Bytes().u8(61).u8(r).s);
+  for (uint8_t s : {1, 0, 5}) Dispatch(189, Bytes().u8(71).u8(s).s);
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{ResText("离线练功设定成功"), ResText("离线练功设定失败"),
+                                                  ResText("钱庄已上锁"), ResText("钱庄已开锁")}));
+  EXPECT_EQ(log_.kinds, (std::vector<uint8_t>{0, 0, 3, 3}));
+  EXPECT_EQ(ResourceValues().BankLocked, 5);
+  Dispatch(189, Bytes().u8(34).u8(2).u16(300).u32(70000).s);
+  Dispatch(189, Bytes().u8(65).u32(12345).s);
+  EXPECT_EQ(ResourceValues().ServantState, 2);
+  EXPECT_EQ(ResourceValues().ServantWord, 300);
+  EXPECT_EQ(ResourceValues().ServantValue, 70000);
+  EXPECT_EQ(ResourceValues().RoleValue, 12345);
+}
+
+TEST_F(ResourceFamily, EmptyLookPlacesAreNamedVacant) {
+  std::string record(135, '\0');
+  record[45 + 28] = 1;
+  record[45 + 29] = 2;
+  record[45 + 30] = 'A';
+  record[45 + 31] = 'B';
+  record[8] = 7;
+  EXPECT_THROW(Dispatch(189, Bytes().u8(67).raw(record.substr(0, 134)).s), ERangeError);
+  EXPECT_EQ(ResourceValues().NpcLooks[45 + 29], 0) << "a short record changes nothing";
+  Dispatch(189, Bytes().u8(67).raw(record).s);
+  const auto& looks = ResourceValues().NpcLooks;
+  const std::string vacant = ResText("从缺");
+  for (size_t e : {0u, 2u}) {
+    EXPECT_EQ(looks[e * 45 + 29], vacant.size());
+    EXPECT_EQ(std::string(looks.begin() + static_cast<long>(e * 45 + 30),
+                          looks.begin() + static_cast<long>(e * 45 + 30 + vacant.size())),
+              vacant);
+    EXPECT_EQ(looks[e * 45 + 8], 0);
+  }
+  EXPECT_EQ(looks[45 + 30], 'A') << "a chosen look keeps its name";
+}
+
+TEST_F(ResourceFamily, AConfessionNeedsEnoughOnlineTime) {
+  AddMan(90, "Lover");
+  qel_StageValueService->SetOnlineTime(1199);
+  Dispatch(189, Bytes().u8(73).u32(90).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(49).u8(0xB3).u8(2).u8(2).u32(90).s});
+  EXPECT_EQ(log_.lines, std::vector<std::string>{ResText("上线时数不足")});
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+
+  qel_StageValueService->SetOnlineTime(1200);
+  Dispatch(189, Bytes().u8(73).u32(91).s);  // not in view: ignored
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  Dispatch(189, Bytes().u8(73).u32(90).s);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, ResText("是否接受") + "Lover" + ResText("告白"));
+  EXPECT_TRUE(Sent().empty());
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(49).u8(0xB3).u8(2).u8(1).u32(90).s});
+  AnswerConfession(-1, true);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace

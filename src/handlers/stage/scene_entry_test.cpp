@@ -1,0 +1,135 @@
+// The own character entering a map, and the game clock's day value, on a
+// game stage.
+#include "handlers/stage/scene_entry.h"
+
+#include "features/events/war_roster.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat/chat_channels.h"
+#include "windows/command/command_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/info_form.h"
+#include "windows/hud/info_form2.h"
+#include "windows/items/item_form.h"
+#include "windows/chat/note_form2.h"
+#include "windows/hud/sys_form.h"
+#include "world/role/effect_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Hex;
+
+class MapEntryMessageTest : public GameStageFixture {
+ protected:
+  void Enter(uint16_t map, uint16_t x, uint16_t y, uint8_t dir) {
+    Dispatch(8, Bytes().u16(map).u16(x).u16(y).u8(dir).s);
+  }
+};
+
+TEST_F(MapEntryMessageTest, TheHeroBattleTakesTheControlBarsPlaceUntilAnotherMap) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  ASSERT_NE(qel_ChannelPop, nullptr);
+  ASSERT_NE(qel_NoteForm2, nullptr);
+  // The sect-war grounds close the player's own windows as well.
+  const std::vector<Tqel_GrBasic*> own = {qel_InfoForm1, qel_InfoForm21, qel_CommandForm,
+                                          qel_SysForm1, qel_ItemForm1};
+  for (Tqel_GrBasic* w : own) {
+    ASSERT_NE(w, nullptr);
+    w->SetVisible(true);
+  }
+  Enter(17050, 320, 240, 2);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+  EXPECT_FALSE(qel_NoteForm2->Visible);
+  EXPECT_EQ(qel_ChannelPop->Left, 510);
+  for (Tqel_GrBasic* w : own) {
+    EXPECT_FALSE(w->Visible);
+    w->SetVisible(true);
+  }
+  SectWarRoster[3].RoleId = 99;
+  Enter(17339, 320, 240, 2);
+  EXPECT_EQ(SectWarIndex(99), 3);  // kept inside the mode
+  for (Tqel_GrBasic* w : own) EXPECT_TRUE(w->Visible) << "only the sect-war grounds close them";
+  Enter(1000, 400, 300, 5);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_TRUE(qel_NoteForm2->Visible);
+  EXPECT_EQ(qel_ChannelPop->Left, 160);
+  EXPECT_EQ(SectWarIndex(99), -1);
+  // The box folded away by the bar's box button stays folded.
+  qel_ControlForm->FBoxState = 1;
+  Enter(1000, 400, 300, 5);
+  EXPECT_FALSE(qel_NoteForm2->Visible);
+  qel_ControlForm->FBoxState = 0;
+  for (uint16_t map : {17001, 17005, 17011, 17090, 17128, 17164, 17175, 17316, 17341})
+    EXPECT_TRUE(IsWarkind19Map(map)) << map;
+  for (uint16_t map : {17000, 17006, 17010, 17091, 17173, 17334, 17342})
+    EXPECT_FALSE(IsWarkind19Map(map)) << map;
+}
+
+TEST_F(MapEntryMessageTest, TheOwnManStandsOnTheNewMapAndTheHoverIsForgotten) {
+  Tqel_Man* other = AddMan(5000, "Wu");
+  ASSERT_NE(other, nullptr);
+  qel_MenuHandler->PrevHovered = other;
+  qel_NowTime += 1234;
+  Enter(1000, 400, 300, 5);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.GetX(), 400);
+  EXPECT_EQ(own.GetY(), 300);
+  EXPECT_EQ(own.NowMap, 1000);
+  EXPECT_EQ(own.FDir, 5);
+  EXPECT_EQ(qel_Mans->IndexOfMan(5000), -1);
+  EXPECT_EQ(qel_MenuHandler->PrevHovered, nullptr);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, qel_NowTime);
+  EXPECT_TRUE(stage_->FSceneEntered);
+  // A body cut short changes nothing.
+  EXPECT_THROW(Dispatch(8, Bytes().u16(2000).u16(1).u16(1).s), ERangeError);
+  EXPECT_EQ(qel_Mans->MyRole->NowMap, 1000);
+}
+
+TEST_F(MapEntryMessageTest, TheAlchemyMapTellsTheServerAndABattleIsLeft) {
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  Enter(66, 100, 100, 0);
+  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  std::vector<std::string> alchemy;
+  for (const std::string& b : Sent())
+    if (static_cast<uint8_t>(b[0]) == 160) alchemy.push_back(Hex(b));
+  EXPECT_EQ(alchemy, std::vector<std::string>{"A0 19"});
+}
+
+// The race map takes ground clicks only from a role in the race; a walk
+// there goes as the race's own move request.
+TEST_F(MapEntryMessageTest, TheRaceMapTakesClicksOnlyFromARacer) {
+  Enter(6457, 400, 400, 0);
+  Sent();
+  for (const uint8_t joined : {0, 1}) {
+    // The race's start message is not registered yet: the flag it sets
+    // stands in.
+    qel_Role1->FRaceJoined = joined;
+    stage_->WalkTo(480 + 40 * joined, 400);
+    size_t raceMoves = 0;
+    for (const std::string& b : Sent())
+      if (b.size() > 1 && static_cast<uint8_t>(b[0]) == 155 && b[1] == 45) ++raceMoves;
+    EXPECT_EQ(raceMoves, joined ? 1u : 0u) << int(joined);
+  }
+  qel_Role1->FRaceJoined = 0;
+}
+
+TEST_F(MapEntryMessageTest, TheGameClockBringsTheOnlineTimeTheConditionsRead) {
+  // 48 units an hour: 25 hours are 1200 units.
+  const struct {
+    uint32_t units;
+    bool has25Hours;
+  } cases[] = {{1199, false}, {1200, true}, {0xFFFFFFFE, false}};
+  for (const auto& c : cases) {
+    Dispatch(51, Bytes().u32(3000).u32(c.units).s);
+    EXPECT_EQ(stage_->OnlineTime(), static_cast<int32_t>(c.units));
+    EXPECT_EQ(HasOnlineHours(25), c.has25Hours) << c.units;
+  }
+  EXPECT_THROW(Dispatch(51, Bytes().u32(3000).u16(1).s), ERangeError);
+  EXPECT_EQ(stage_->OnlineTime(), -2);
+}
+
+}  // namespace
