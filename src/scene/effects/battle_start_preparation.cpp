@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kNpcTargetBase = 100000000;
+constexpr uint32_t kNpcTargetBase = 100000000;
 constexpr int32_t kHqSeats = 12;
 
 bool IsArenaMap(int32_t map) {
@@ -106,7 +106,10 @@ void Tqel_SceneCtrl::PrepareServerBattle(const TBattleStartValues& v) {
   const uint8_t type = v.BattleType;
   if (type != 5 && type != 6 && type != 8 && (v.SideMode == 0 || v.SideMode == 2)) {
     TBattleOpponent o;
-    o.Id = kNpcTargetBase + v.OpponentId;
+    // The id the battle requests name an NPC target by: the base added in
+    // 32 unsigned bits, as they add it, so a server's id near the top of the
+    // range wraps the same way instead of overflowing.
+    o.Id = static_cast<int32_t>(static_cast<uint32_t>(v.OpponentId) + kNpcTargetBase);
     o.Kind = v.OpponentId % 100000;
     o.ObjectIndex = v.WarIndex;
     if (v.WarIndex != 0) {

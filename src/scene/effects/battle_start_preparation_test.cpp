@@ -134,6 +134,11 @@ TEST_F(BattleStartPreparation, AServerBattleWritesItsOneOpponent) {
   v.WarIndex = 99999;
   scene->PrepareServerBattle(v);
   EXPECT_EQ(scene->FBattlePrep.Opponents[0].Name, "");
+  // An id near the top of the range wraps as the battle requests' target
+  // does (found by fuzzing message 209: the sum overflowed).
+  v.OpponentId = 2097217561;
+  scene->PrepareServerBattle(v);
+  EXPECT_EQ(scene->FBattlePrep.Opponents[0].Id, static_cast<int32_t>(2197217561u));
 }
 
 TEST_F(BattleStartPreparation, AnEventWarTakesItsRewardsOpponentsAndFollowUps) {
