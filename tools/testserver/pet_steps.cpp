@@ -7,6 +7,7 @@
 
 #include "testserver/pet_answers.h"
 #include "testserver/population.h"
+#include "sampledata/event_pack_writer.h"
 #include "platform/le_bytes.h"
 #include "testserver/role_data.h"
 #include "testserver/stable_answers.h"
@@ -27,7 +28,8 @@ void TestServer::StepPets() {
   const bool stable = due(StableAfterShot);
   const bool errands = due(PetErrandAfterShot);
   const bool trade = due(PetTradeAfterShot);
-  if (!come && !away && !stable && !errands && !trade) return;
+  const bool board = due(PetBoardAfterShot), claim = due(PetClaimAfterShot);
+  if (!come && !away && !stable && !errands && !trade && !board && !claim) return;
   for (const auto& c : FConnections) {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
     FServing = c.get();
@@ -58,6 +60,16 @@ void TestServer::StepPets() {
       lebytes::PutU32(money, MakeSampleRole(c->OwnRoleId).Attributes.Money);
       lebytes::PutU32(money, 0);
       SendToClient(183, money);
+    }
+    if (board || claim) {
+      // Standing on a desk runs its service; the pet that follows comes
+      // along into the new view.
+      const int32_t x = board ? sampledata::SampleTownPetBoardingSpot::kX
+                              : sampledata::SampleTownPetClaimSpot::kX;
+      const int32_t y = board ? sampledata::SampleTownPetBoardingSpot::kY
+                              : sampledata::SampleTownPetClaimSpot::kY;
+      SendSceneChange(kTownMap, x + 10, y + 10, 4);
+      if (c->Pet.Present) SendToClient(183, std::string{char(14), char(1)});
     }
     if (stable) {
       FillSampleStable(c->Stable);

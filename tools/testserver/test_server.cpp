@@ -420,7 +420,9 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (IsPetRequest(r.body)) {
-    for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const uint32_t money = MakeSampleRole(own).Attributes.Money;
+    for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet, money)) SendToClient(code, body);
     return;
   }
   if (TMercenaryDesk::IsMercenaryRequest(r.body)) {

@@ -457,6 +457,10 @@ class TestServer {
   // Once PetTradeAfterShot exists the role stands at the town's entry
   // beside the blacksmith, who buys pets, with its pet beside it.
   std::string PetTradeAfterShot;
+  // Once PetBoardAfterShot exists the role stands on the pet keeper's
+  // boarding desk with its pet, once PetClaimAfterShot exists on his claim
+  // desk.
+  std::string PetBoardAfterShot, PetClaimAfterShot;
   // Once PetErrandAfterShot exists the pet comes back ready for errands:
   // life skills, money and a bag (pet_answers.h); once
   // PetErrandDoneAfterShot exists it goes into care again.
