@@ -89,11 +89,20 @@ int PetPixels(const std::string& bmp) {
   return CountNearColour(bmp, 300, 180, 500, 320, 205, 72, 238, 24);
 }
 
-// The one-client road: the server puts the player at the town's entry with
-// his pet; the blacksmith (his figure over (280, 160)) buys it with a roast
-// chicken and 300; the owner looks at the second value page, confirms, and
-// closes the box that reports the trade with Return.
+// The one-client road, as the demo plays it: the inventory is open (the
+// control column's item button) and closed again with its close box; the
+// server puts the player at the town's entry with his pet; the blacksmith
+// (his figure over (280, 160)) buys it with a roast chicken and 300; the
+// owner looks at the second value page, confirms, and closes the box that
+// reports the trade with Return.
 const std::string kTownBuyerRoad =
+    "2000 move 778 150\n"
+    "2050 click 778 150\n"
+    "2200 move 700 560\n"
+    "2500 shot inventory.bmp\n"
+    "2600 move 590 108\n"
+    "2650 click 590 108\n"
+    "2900 move 700 560\n"
     "3000 shot start.bmp\n"
     "3800 shot pet.bmp\n" +
     At(4000, kPetTradeCommand) +
@@ -152,6 +161,12 @@ TEST(PetTradeE2E, TheTownsBlacksmithBuysThePetWithHisGoodsAndMoney) {
   }
   const std::string &pet = shots[0], &window = shots[1], &page2 = shots[2], &box = shots[3],
                     &done = shots[4];
+  // The inventory was open, and closed before the cue.
+  const std::string inventory = ReadAll(dir.path() / "inventory.bmp"),
+                    start = ReadAll(dir.path() / "start.bmp");
+  ASSERT_GT(inventory.size(), 800u * 600u * 3u);
+  ASSERT_GT(start.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(inventory, start, 160, 40, 500, 440), 500 * 440 / 3) << "the inventory";
   // The pet came beside the player with the cue, and is gone with the trade.
   EXPECT_GT(PetPixels(pet), 150);
   EXPECT_EQ(PetPixels(done), 0);
