@@ -177,3 +177,77 @@ TEST(PetsE2E, AnItemGoesOntoThePetAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+// The sample pet (kind 52006) in violet on the map (the desks lie near
+// the town's edge, where the view does not keep the player in its middle).
+int BoardedPetPixels(const std::string& bmp) {
+  return CountNearColour(bmp, 0, 0, 750, 460, 205, 72, 238, 24);
+}
+
+// The pet keeper's desks: on the boarding desk the pet goes into care (its
+// box closed with Return); on the claim desk the list of the pets in care
+// opens on it, and its claim button (293, 425) hands it out again: the
+// command panel's pet status command then finds it following (it asks for
+// the pet's data).
+const std::string kBoardingRoad =
+    "3000 shot board-start.bmp\n"
+    "4000 shot boarded.bmp\n"
+    "4100 key Return\n"
+    "4500 shot claim-start.bmp\n"
+    "5500 shot list.bmp\n"
+    "5600 move 293 425\n"
+    "5650 click 293 425\n"
+    "6000 move 700 560\n"
+    "6600 shot claimed.bmp\n"
+    "6700 move 778 213\n"
+    "6750 click 778 213\n"
+    "7100 move 311 193\n"
+    "7150 click 311 193\n"
+    "7400 move 293 305\n"
+    "7450 click 293 305\n"
+    "8000 close\n";
+
+TEST(PetsE2E, ThePetGoesIntoCareAndIsClaimedBackForItsFee) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBoardingRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.Pets = true;
+  server.PetBoardAfterShot = (dir.path() / "board-start.bmp").string();
+  server.PetClaimAfterShot = (dir.path() / "claim-start.bmp").string();
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 420, [&] { server.StepPets(); }),
+            0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // Boarding (151 10), the list (151 9), the first pet of the list claimed
+  // (151 11 1): once each, in that order; then the status window of the pet
+  // that follows again asks for its data (151 25).
+  std::vector<std::string> desks;
+  for (const std::string& b : Bodies(server.Requests(), 151))
+    if (b.size() >= 2 && (b[1] == 9 || b[1] == 10 || b[1] == 11 || b[1] == 25)) desks.push_back(b);
+  EXPECT_EQ(desks,
+            (std::vector<std::string>{std::string("\x97\x0A", 2), std::string("\x97\x09", 2),
+                                      std::string("\x97\x0B\x01", 3), std::string("\x97\x19", 2)}))
+      << RoadTrace(dir.path(), server);
+
+  std::vector<std::string> shots;
+  for (const char* s : {"board-start.bmp", "boarded.bmp", "list.bmp", "claimed.bmp"}) {
+    shots.push_back(ReadAll(dir.path() / s));
+    ASSERT_GT(shots.back().size(), 800u * 600u * 3u) << s << "\n" << RoadTrace(dir.path(), server);
+  }
+  EXPECT_GT(BoardedPetPixels(shots[0]), 150) << "the pet follows";
+  EXPECT_EQ(BoardedPetPixels(shots[1]), 0) << "in care";
+  // The list covers (100, 60) .. (699, 482) and shows the pet's figure.
+  EXPECT_GT(ChangedPixels(shots[1], shots[2], 110, 70, 580, 400), 40000) << "the list";
+  EXPECT_GT(CountNearColour(shots[2], 446, 182, 604, 378, 189, 64, 213, 16), 100) << "its figure";
+  EXPECT_EQ(ChangedPixels(shots[2], shots[3], 110, 70, 580, 400) > 40000, true) << "closed";
+}
+
+}  // namespace

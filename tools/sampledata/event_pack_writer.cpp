@@ -458,6 +458,10 @@ SampleScript SampleTownScript() {
   s.events.push_back({"headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(SampleTownPetKeeperSpot::kService));
   s.events.push_back({"pet keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(SampleTownPetBoardingSpot::kService));
+  s.events.push_back({"pet boarding", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(SampleTownPetClaimSpot::kService));
+  s.events.push_back({"pet claim", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   // The zodiac stall.
   using Zs = SampleTownZodiacSpot;
   s.effects.push_back(EventService(Zs::kService, Zs::kValue));
@@ -700,6 +704,10 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Hq::kSlot, Hq::kX, Hq::kY, "总坛看守员", "headquarters keeper"));
   using Pk = SampleTownPetKeeperSpot;
   out.push_back(spot(Pk::kSlot, Pk::kX, Pk::kY, "Q宝商人", "pet keeper"));
+  using Pb = SampleTownPetBoardingSpot;
+  out.push_back(spot(Pb::kSlot, Pb::kX, Pb::kY, "Q宝寄养", "pet boarding"));
+  using Pc = SampleTownPetClaimSpot;
+  out.push_back(spot(Pc::kSlot, Pc::kX, Pc::kY, "Q宝领取", "pet claim"));
   using Zs = SampleTownZodiacSpot;
   out.push_back(spot(Zs::kSlot, Zs::kX, Zs::kY, "生肖猜猜乐", "zodiac stall"));
   using Cp = SampleTownCompetitionSpots;

@@ -304,6 +304,19 @@ struct SampleTownPetKeeperSpot {
   static constexpr uint16_t kSlot = 147;
   static constexpr int32_t kService = 38;
 };
+// Beside him, the pet keeper's boarding desk (NPC service 42) takes the
+// pet that follows the player into care, and his claim desk (43) lists the
+// pets in care to hand one out.
+struct SampleTownPetBoardingSpot {
+  static constexpr int32_t kX = 1380, kY = 380;
+  static constexpr uint16_t kSlot = 148;
+  static constexpr int32_t kService = 42;
+};
+struct SampleTownPetClaimSpot {
+  static constexpr int32_t kX = 1460, kY = 380;
+  static constexpr uint16_t kSlot = 149;
+  static constexpr int32_t kService = 43;
+};
 // The competitions' corner south of the high street: the champion-king
 // herald (the server answers a visit with the team table) and the rankings
 // board, standing on which opens the fame boards' menu (NPC service 14).

@@ -1,7 +1,8 @@
 // The sample town's keepers whose spot runs one NPC service: the skill
-// master (service 17) and the pet keeper (the pet shop, service 38). Each
+// master (service 17), the pet keeper (the pet shop, service 38) and his
+// boarding and claim desks (42, 43). Each
 // spot's event runs its service, stands on free ground and holds its slot
-// alone; where the server puts the player before the pet keeper (10 pixels
+// alone; where the server puts the player before a pet desk (10 pixels
 // into the spot) no other spot starts its event.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ TEST(ServiceSpots, EachEventRunsItsServiceOnFreeGroundAndHoldsItsSlotAlone) {
   const ServiceSpot spots[] = {
       SpotOf<sampledata::SampleTownSkillRemovalSpot>("skill master", false),
       SpotOf<sampledata::SampleTownPetKeeperSpot>("pet keeper", true),
+      SpotOf<sampledata::SampleTownPetBoardingSpot>("pet boarding", true),
+      SpotOf<sampledata::SampleTownPetClaimSpot>("pet claim", true),
   };
   for (const ServiceSpot& spot : spots) {
     SCOPED_TRACE(spot.name);

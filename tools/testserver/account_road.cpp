@@ -417,7 +417,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
     SendSceneChange(kSectHomeMap, kSectHomeX, kSectHomeY, kSectHomeDir);
   }
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
-  if (Pets)
+  if (Pets && (PetRole == 0 || PetRole == Cur().OwnRoleId))
     for (const auto& [code, body] : PetArrivalMessages(Cur().Pet)) SendToClient(code, body);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }

@@ -179,6 +179,8 @@ const char* const kUsage =
     "                  headquarters keeper, whose talk opens\n"
     "  --pet-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
     "                  pet keeper, whose pet shop opens\n"
+    "  --pet-trade-on-shot FILE  once FILE exists, the role stands at the town's entry\n"
+    "                  with its Q-pet; the blacksmith buys it in a pet trade\n"
     "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
     "                  stall, whose sign window opens\n"
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
@@ -309,7 +311,7 @@ int main(int argc, char** argv) {
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
   std::string lottoShot, lottoAgainShot, lottoDrawShot, lottoDrawAgainShot, wordTradeShot, wordCardsShot;
   std::string housingShot, housingLeaveShot;
-  std::string petShot, petAwayShot, stableShot, birthShot;
+  std::string petShot, petAwayShot, stableShot, birthShot, petTradeShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -563,6 +565,8 @@ int main(int argc, char** argv) {
       petShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pet-away-on-shot") == 0 && hasValue) {
       petAwayShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pet-trade-on-shot") == 0 && hasValue) {
+      petTradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--stable-on-shot") == 0 && hasValue) {
       stableShot = argv[++i];
     } else if (std::strcmp(argv[i], "--birth-on-shot") == 0 && hasValue) {
@@ -705,6 +709,7 @@ int main(int argc, char** argv) {
     server.HousingLeaveAfterShot = housingLeaveShot;
     server.PetAfterShot = petShot;
     server.PetAwayAfterShot = petAwayShot;
+    server.PetTradeAfterShot = petTradeShot;
     server.StableAfterShot = stableShot;
     server.BirthAfterShot = birthShot;
     server.LottoAgainAfterShot = lottoAgainShot;

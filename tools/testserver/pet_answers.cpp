@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "sampledata/pet_items_writer.h"
 #include "platform/le_bytes.h"
+#include "testserver/population.h"
 
 namespace testserver {
 
@@ -24,11 +25,67 @@ uint8_t Raise(uint8_t v, int by) {
   return static_cast<uint8_t>(std::clamp(v + by, 0, 100));
 }
 
-std::string CareResult(uint8_t sub) {
+std::string CareResult(uint8_t sub, uint8_t result = 1) {
   std::string b;
   PutU8(b, sub);
-  PutU8(b, 1);
+  PutU8(b, result);
   return b;
+}
+
+// One day of the game calendar in clock counts.
+constexpr int32_t kCalendarDay = 96;
+
+// The pet's record as the pet lists carry it (183/12, 22): count 1, then
+// the record.
+std::string PetListBody(uint8_t sub, const TPetState& pet, int32_t boardedAt) {
+  std::string list;
+  PutU8(list, sub);
+  PutU8(list, 1);
+  PutU8(list, 0);
+  PutU16(list, pet.Kind);
+  PutU8(list, static_cast<uint8_t>(pet.Name.size()));
+  list += pet.Name;
+  PutU8(list, pet.Tameness);
+  PutU32(list, static_cast<uint32_t>(pet.Growth));
+  for (uint8_t v : {pet.Satiety, pet.Fatigue, pet.Learning, pet.Strength, pet.Stamina, pet.Speed,
+                    pet.MoodValue, pet.Sickness, pet.GrowthPoints})
+    PutU8(list, v);
+  PutU32(list, static_cast<uint32_t>(boardedAt));
+  for (int32_t v : pet.Skills) PutU32(list, static_cast<uint32_t>(v));
+  return list;
+}
+
+// The claim desk: the list of the pets in care (9), then one handed out
+// (11, its place in the list; the sample server keeps one pet).
+TPetMessages ClaimAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney) {
+  TPetMessages out;
+  const auto sub = static_cast<uint8_t>(body[1]);
+  if (sub == 9) {
+    if (pet.Boarded)
+      out.emplace_back(kPetFamily, PetListBody(12, pet, pet.BoardedAt));
+    else
+      out.emplace_back(kPetFamily, std::string{char(12), char(0)});
+    return out;
+  }
+  if (body.size() < 3 || static_cast<uint8_t>(body[2]) != 1 || !pet.Boarded) return out;
+  const uint32_t fee = kPetBoardedDays * 10;
+  pet.Boarded = false;
+  pet.Present = true;
+  // The days in care make it tamer and happier, as the list showed.
+  pet.Tameness = pet.Tameness > 49
+                     ? pet.Tameness
+                     : static_cast<uint8_t>(std::min(pet.Tameness + kPetBoardedDays, 50));
+  pet.MoodValue = pet.MoodValue > 64
+                      ? pet.MoodValue
+                      : static_cast<uint8_t>(std::min(pet.MoodValue + kPetBoardedDays, 65));
+  out.emplace_back(kPetFamily, PetListBody(22, pet, 0));
+  out.emplace_back(kPetFamily, std::string{char(14), char(1)});
+  std::string money;
+  PutU8(money, 39);
+  PutU32(money, roleMoney > fee ? roleMoney - fee : 0);
+  PutU32(money, static_cast<uint32_t>(pet.Money));
+  out.emplace_back(kPetFamily, money);
+  return out;
 }
 
 // The errand runs at once: started (183/33), then its result (183/38).
@@ -110,21 +167,7 @@ TPetMessages PetArrivalMessages(TPetState& pet) {
   pet.Present = true;
   if (pet.Name.empty()) pet.Name = plat::Utf8ToGbk("小咪");
   TPetMessages out;
-  std::string list;
-  PutU8(list, 22);
-  PutU8(list, 1);
-  PutU8(list, 0);
-  PutU16(list, pet.Kind);
-  PutU8(list, static_cast<uint8_t>(pet.Name.size()));
-  list += pet.Name;
-  PutU8(list, pet.Tameness);
-  PutU32(list, static_cast<uint32_t>(pet.Growth));
-  for (uint8_t v : {pet.Satiety, pet.Fatigue, pet.Learning, pet.Strength, pet.Stamina, pet.Speed,
-                    pet.MoodValue, pet.Sickness, pet.GrowthPoints})
-    PutU8(list, v);
-  PutU32(list, 0);
-  for (int32_t v : pet.Skills) PutU32(list, static_cast<uint32_t>(v));
-  out.emplace_back(kPetFamily, list);
+  out.emplace_back(kPetFamily, PetListBody(22, pet, 0));
   out.emplace_back(kPetFamily, std::string{char(14), char(1)});
   for (uint16_t food : kArrivalFoods) {
     std::string item;  // code, value, grade, count
@@ -172,6 +215,9 @@ bool IsPetRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kPetRequest) return false;
   switch (static_cast<uint8_t>(body[1])) {
     case 8:
+    case 9:
+    case 10:
+    case 11:
     case 12:
     case 13:
     case 14:
@@ -188,10 +234,23 @@ bool IsPetRequest(const std::string& body) {
   }
 }
 
-TPetMessages PetAnswer(const std::string& body, TPetState& pet) {
+TPetMessages PetAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney) {
   TPetMessages out;
-  if (!IsPetRequest(body) || !pet.Present) return out;
+  if (!IsPetRequest(body)) return out;
   const auto sub = static_cast<uint8_t>(body[1]);
+  if (sub == 9 || sub == 11) return ClaimAnswer(body, pet, roleMoney);
+  if (sub == 10) {
+    if (!pet.Present) {
+      out.emplace_back(kPetFamily, CareResult(13, 2));
+      return out;
+    }
+    pet.Present = false;
+    pet.Boarded = true;
+    pet.BoardedAt = kTownClock - kPetBoardedDays * kCalendarDay;
+    out.emplace_back(kPetFamily, CareResult(13));
+    return out;
+  }
+  if (!pet.Present) return out;
   switch (sub) {
     case 25:
       out.emplace_back(kPetFamily, PetStatusBody(pet));
@@ -242,12 +301,11 @@ TPetMessages PetAnswer(const std::string& body, TPetState& pet) {
       PutU8(b, sub == 28 ? 36 : 37);
       for (size_t at = 2; at + 5 <= body.size(); at += 5) {
         b += body.substr(at, 5);
-        const TPetState::TBagEntry e{
-            static_cast<uint16_t>(static_cast<uint8_t>(body[at]) |
-                                  static_cast<uint8_t>(body[at + 1]) << 8),
-            static_cast<uint16_t>(static_cast<uint8_t>(body[at + 2]) |
-                                  static_cast<uint8_t>(body[at + 3]) << 8),
-            static_cast<uint8_t>(body[at + 4])};
+        const TPetState::TBagEntry e{static_cast<uint16_t>(static_cast<uint8_t>(body[at]) |
+                                                           static_cast<uint8_t>(body[at + 1]) << 8),
+                                     static_cast<uint16_t>(static_cast<uint8_t>(body[at + 2]) |
+                                                           static_cast<uint8_t>(body[at + 3]) << 8),
+                                     static_cast<uint8_t>(body[at + 4])};
         if (sub == 28) {
           pet.Bag.push_back(e);
         } else {

@@ -7,7 +7,8 @@
 // (8: 183 sub 11); abandoning (12: 183 sub 15); the pet bank's put and
 // take-back (28, 29: 183 subs 36, 37 with the entries asked); an errand (30: 183 sub 33
 // at once, then its result 183 sub 38 with the pet's money and bag
-// changed). Every request is accepted; a body cut short is not answered.
+// changed); the pet keeper's boarding and claim (below). Every request is
+// accepted; a body cut short is not answered.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,9 @@ struct TPetState {
     uint8_t State = 0;
   };
   std::vector<TBagEntry> Bag;
+  // In the pet keeper's care since the calendar value BoardedAt.
+  bool Boarded = false;
+  int32_t BoardedAt = 0;
 };
 
 using TPetMessages = std::vector<std::pair<int, std::string>>;
@@ -58,6 +62,13 @@ bool IsPetRequest(const std::string& body);
 inline constexpr uint32_t kPetShopPrice = 1000;
 bool IsPetShopRequest(const std::string& body);
 TPetMessages PetShopAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney);
-TPetMessages PetAnswer(const std::string& body, TPetState& pet);
+// The pet keeper's desks: boarding (151/10: 183/13, the pet into care),
+// the pets in care (151/9: 183/12, which opens the list) and the claim of
+// one (151/11: its record, the pet made active and the role's money less
+// the fee, 183/22, 14, 39). The sample calendar stands at the town's date,
+// so a pet taken into care is booked kPetBoardedDays back: its claim costs
+// a fee of 10 a day.
+inline constexpr int32_t kPetBoardedDays = 15;
+TPetMessages PetAnswer(const std::string& body, TPetState& pet, uint32_t roleMoney = 0);
 
 }  // namespace testserver

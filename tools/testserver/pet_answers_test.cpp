@@ -74,8 +74,9 @@ TEST(PetAnswers, ErrandsStartAndReportWithTheBagAndMoneyChanged) {
   TPetState pet;
   const auto arrival = testserver::PetErrandArrivalMessages(pet, 9000);
   ASSERT_GE(arrival.size(), 4u);
-  EXPECT_EQ(arrival[arrival.size() - 2].second,
-            Bytes().u8(35).u16(54006).u16(0).u8(0).u16(54001).u16(0).u8(0).u16(54010).u16(0).u8(0).s);
+  EXPECT_EQ(
+      arrival[arrival.size() - 2].second,
+      Bytes().u8(35).u16(54006).u16(0).u8(0).u16(54001).u16(0).u8(0).u16(54010).u16(0).u8(0).s);
   EXPECT_EQ(arrival.back().second, Bytes().u8(39).u32(9000).u32(200000).s);
 
   // Buying two goods: started, then bought for 55 each.
@@ -122,10 +123,51 @@ TEST(PetAnswers, TheShopSellsAPetToARoleWithoutOneAndRefusesASecond) {
             (testserver::TPetMessages{{183, Bytes().u8(10).u8(0).u8(2).u32(5000).s}}));
   // Another mode, a kind outside the shop or a short body: no answer.
   TPetState none;
-  for (const std::string& body : {Bytes().u8(151).u8(7).u8(2).s, Bytes().u8(151).u8(7).u8(1).u8(15).s,
-                                  Bytes().u8(151).u8(7).u8(1).s})
+  for (const std::string& body :
+       {Bytes().u8(151).u8(7).u8(2).s, Bytes().u8(151).u8(7).u8(1).u8(15).s,
+        Bytes().u8(151).u8(7).u8(1).s})
     EXPECT_TRUE(testserver::PetShopAnswer(body, none, 5000).empty());
   EXPECT_FALSE(none.Present);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PetAnswers, TheKeeperTakesThePetIntoCareListsItAndHandsItOutForItsFee) {
+  TPetState pet;
+  testserver::PetArrivalMessages(pet);
+  pet.Tameness = 40;
+  // Nothing in care yet: an empty list.
+  EXPECT_EQ(PetAnswer(Bytes().u8(151).u8(9).s, pet, 5000),
+            (testserver::TPetMessages{{183, Bytes().u8(12).u8(0).s}}));
+  EXPECT_EQ(PetAnswer(Bytes().u8(151).u8(10).s, pet, 5000),
+            (testserver::TPetMessages{{183, Bytes().u8(13).u8(1).s}}));
+  EXPECT_FALSE(pet.Present);
+  // A second boarding finds no pet to take.
+  EXPECT_EQ(PetAnswer(Bytes().u8(151).u8(10).s, pet, 5000),
+            (testserver::TPetMessages{{183, Bytes().u8(13).u8(2).s}}));
+
+  // The list: one record, booked 15 days before the town's date.
+  const auto listed = PetAnswer(Bytes().u8(151).u8(9).s, pet, 5000);
+  ASSERT_EQ(listed.size(), 1u);
+  const std::string& list = listed[0].second;
+  ASSERT_EQ(list.size(), 3u + 2 + 1 + pet.Name.size() + 1 + 4 + 9 + 4 + 28);
+  EXPECT_EQ(list.substr(0, 5), Bytes().u8(12).u8(1).u8(0).u16(52006).s);
+  const size_t boardedAt = 5 + 1 + pet.Name.size() + 1 + 4 + 9;
+  EXPECT_EQ(list.substr(boardedAt, 4), Bytes().u32(86451 - 15 * 96).s);
+
+  // Only the list's first place is claimed; a cut body is not answered.
+  EXPECT_TRUE(PetAnswer(Bytes().u8(151).u8(11).u8(2).s, pet, 5000).empty());
+  EXPECT_TRUE(PetAnswer(Bytes().u8(151).u8(11).s, pet, 5000).empty());
+  const auto claimed = PetAnswer(Bytes().u8(151).u8(11).u8(1).s, pet, 5000);
+  ASSERT_EQ(claimed.size(), 3u);
+  EXPECT_EQ(claimed[0].second.substr(0, 2), Bytes().u8(22).u8(1).s);
+  EXPECT_EQ(claimed[1].second, Bytes().u8(14).u8(1).s);
+  EXPECT_EQ(claimed[2].second, Bytes().u8(39).u32(5000 - 150).u32(0).s) << "a fee of 10 a day";
+  EXPECT_TRUE(pet.Present);
+  EXPECT_EQ(pet.Tameness, 50) << "tamer for its stay";
+  EXPECT_TRUE(PetAnswer(Bytes().u8(151).u8(11).u8(1).s, pet, 5000).empty()) << "claimed once";
 }
 
 }  // namespace

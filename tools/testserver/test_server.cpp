@@ -137,6 +137,7 @@ void TestServer::Close(Connection& c) {
     const int32_t role = c.OwnRoleId;
     c.OwnRoleId = 0;
     SendTrade(FTrade.Leave(role));
+    SendTrade(FPetTrade.Leave(role));
     // So does its seat at a game table.
     if (TablePairs) SendTrade(FTablePairs.Leave(role));
   }
@@ -407,8 +408,21 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : StableAnswer(r.body, Cur().Stable)) SendToClient(code, body);
     return;
   }
+  if (TPetTradeDesk::IsRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    TPetTradeDesk::TRoles roles;
+    roles.PetOf = [this](int32_t id) -> TPetState* {
+      Connection* c = InGame(id);
+      return c ? &c->Pet : nullptr;
+    };
+    roles.MoneyOf = [](int32_t id) { return MakeSampleRole(id).Attributes.Money; };
+    SendTrade(FPetTrade.Answer(own, r.body, roles));
+    return;
+  }
   if (IsPetRequest(r.body)) {
-    for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const uint32_t money = MakeSampleRole(own).Attributes.Money;
+    for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet, money)) SendToClient(code, body);
     return;
   }
   if (TMercenaryDesk::IsMercenaryRequest(r.body)) {

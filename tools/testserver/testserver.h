@@ -44,6 +44,7 @@
 #include "testserver/table_games.h"
 #include "testserver/table_pairs.h"
 #include "testserver/trade_answers.h"
+#include "testserver/pet_trade_desk.h"
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
 #include "testserver/home_layouts.h"
@@ -450,6 +451,16 @@ class TestServer {
   // it goes into care (183/13). The status window's requests are answered.
   bool Pets = false;
   std::string PetAfterShot, PetAwayAfterShot;
+  // While set, only this role has its pet at the entry (Pets on): a second
+  // client without one can buy it (pet_trade_desk.h).
+  int32_t PetRole = 0;
+  // Once PetTradeAfterShot exists the role stands at the town's entry
+  // beside the blacksmith, who buys pets, with its pet beside it.
+  std::string PetTradeAfterShot;
+  // Once PetBoardAfterShot exists the role stands on the pet keeper's
+  // boarding desk with its pet, once PetClaimAfterShot exists on his claim
+  // desk.
+  std::string PetBoardAfterShot, PetClaimAfterShot;
   // Once PetErrandAfterShot exists the pet comes back ready for errands:
   // life skills, money and a bag (pet_answers.h); once
   // PetErrandDoneAfterShot exists it goes into care again.
@@ -693,6 +704,7 @@ class TestServer {
   // can be picked).
   void SendOtherPlayers(Connection& entered);
   TTradeDesk FTrade;
+  TPetTradeDesk FPetTrade;  // the Q-pet trades between roles
   // The advanced repair deals between the connected players.
   TRepairDesk FRepairDesk;
   TLottoDesk FLotto;
