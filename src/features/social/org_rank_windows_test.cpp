@@ -174,6 +174,34 @@ TEST_F(OrgRankWindows, TheSeaHeadquartersOwnerAsksForItsBeastUntilTheServerTells
   EXPECT_EQ(std::count(second.begin(), second.end(), ask), 0) << "the value is known";
 }
 
+TEST_F(OrgRankWindows, AnOpenRankOrRulesWindowHoldsItsCommandsQuery) {
+  OwnSlot(1);
+  const auto asks = [this](int32_t command, const std::string& query) {
+    qel_NowTime += 6000;
+    Sent();
+    qel_CommandForm->ExecuteNumberedCommand(command);
+    const std::vector<std::string> sent = Sent();
+    return std::count(sent.begin(), sent.end(), query) == 1;
+  };
+  const std::string ranks = Bytes().u8(81).u8(2).s, rules = Bytes().u8(81).u8(3).s;
+  // While a window is modal no command runs at all; these are the
+  // windows' own holds, with the modality let go.
+  const auto shownWithoutModality = [] { qel_MenuHandler->SetModal(false, nullptr); };
+  EXPECT_TRUE(asks(5021, ranks));
+  Dispatch(88, Figures());
+  ASSERT_NE(qel_ViewOrgRankForm, nullptr);
+  shownWithoutModality();
+  EXPECT_FALSE(asks(5021, ranks)) << "the rank window is open";
+  EXPECT_TRUE(asks(5002, rules));
+  Dispatch(89, std::string());
+  ASSERT_NE(qel_OrgRuleForm, nullptr);
+  shownWithoutModality();
+  EXPECT_FALSE(asks(5002, rules)) << "the rules window is open";
+  FreeOrgRankWindows();
+  EXPECT_TRUE(asks(5002, rules));
+  EXPECT_TRUE(asks(5021, ranks));
+}
+
 TEST(OrgRuleLineCut, NeverEndsInsideADoubleByteCharacter) {
   const std::string wide = "\xB0\xA1";
   struct Case {
