@@ -11,6 +11,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "sampledata/scrambled_text_writer.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/crafting_service.h"
 #include "world/npc_store_service.h"
 #include "world/role/role.h"
@@ -46,7 +47,7 @@ TEST_F(StageAnswers, CouplesAnswersSendOneForYesAndTwoForNo) {
   }
 }
 
-TEST_F(StageAnswers, RentRenewalNeedsTheMoneyUnlessTheRentIsNegative) {
+TEST_F(StageAnswers, TheRentReminderRenewsOnYesWhenTheMoneyCoversTheRentOrItIsNegative) {
   ASSERT_NE(qel_Role1, nullptr);
   const std::string renew = Bytes().u8(153).u8(40).u8(1).s;
   const std::string shortOfMoney = plat::Utf8ToGbk("你的金钱不足 缴月租费失败");
@@ -68,7 +69,11 @@ TEST_F(StageAnswers, RentRenewalNeedsTheMoneyUnlessTheRentIsNegative) {
     SCOPED_TRACE(std::to_string(c.money) + "/" + std::to_string(c.rent));
     qel_Role1->FMoney = c.money;
     const size_t before = Notices().size();
-    stage_->OnSafeBoxRentAnswer(c.yes, c.rent);
+    // The server's reminder (185/39) asks; the player answers its dialog.
+    Dispatch(185, Bytes().u8(39).u32(static_cast<uint32_t>(c.rent)).s);
+    ASSERT_NE(qel_OKCancelForm, nullptr);
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    c.yes ? qel_OKCancelForm->OkClick() : qel_OKCancelForm->CancelClick();
     EXPECT_EQ(Sent(), c.sends ? std::vector<std::string>{renew} : std::vector<std::string>{});
     const std::vector<std::string> notices = Notices();
     ASSERT_EQ(notices.size(), before + (c.notice ? 1 : 0));

@@ -163,9 +163,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // sent: not empty, no single byte up to 32, not "系统", the name
   // characters and no forbidden word; a text typed under the traditional
   // script is taken back to GB first.
-  // SEAM: asked by the name entries of the sect founding (191 sub-code 39)
-  // and of the child's naming (191 sub-code 85), and by the child and
-  // shipyard menus' name answers, which come with those features.
+  // Asked by the name entries of the sect founding (191 sub-code 39), the
+  // child's naming (191 sub-code 85), the child and shipyard menus and the
+  // mercenary's name.
   bool IsAcceptableName(const std::string& typed) const;
 
   // Movement throttle.
@@ -232,10 +232,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void RemoveSectItemSet();
   // The answers of the yes/no questions the social and safe-box messages
   // ask (stage_routines.cpp), in the dialogs' answer shape.
+  // The rent reminder (185 sub-code 39, tag = the rent) asks the third.
   // SEAM: the love request (190 sub-code 11, tag = the inviter) and the
-  // child question (190 sub-code 13) of the couples' messages, and the
-  // rent reminder (185 sub-code 39, tag = the rent) of the safe-box
-  // services, ask them once those features register their sub-codes.
+  // child question (190 sub-code 13) of the couples' messages ask the first
+  // two once those sub-codes are registered.
   void OnIntimacyAnswer(bool yes, int32_t tag);
   void OnChildAnswer(bool yes, int32_t tag);
   // Yes renews when the rent is negative or the role's money covers it;

@@ -24,6 +24,10 @@ class TSocialWindowsService {
   virtual void OpenConfessionComposer() {}
   // The members-online window is open: its query is not sent again.
   virtual bool MembersOnlineOpen() const { return false; }
+  // The organisation's rules window and its rank window are open: their
+  // queries are not sent again.
+  virtual bool OrgRulesOpen() const { return false; }
+  virtual bool OrgRanksOpen() const { return false; }
   // An officer names a member to expel.
   virtual void OpenExpelGang() {}
   // A member's name and his new rank or the title granted (the modes

@@ -106,9 +106,8 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the recipe window comes with its feature; until then the codes
-// that count for it show their notice alone. Result 11 frees the escort
-// controller, then the post-office job controller.
+// Result 11 frees the escort controller, then the post-office job
+// controller; 41 stops the recipe window's automatic composing.
 void FreeEscortController() {
   if (FreeEscortJob) FreeEscortJob();
 }

@@ -60,6 +60,7 @@ class TGuessLightHooks : public TMapSceneObjectService {
   void DrawOverlays(int32_t vx, int32_t vy) override {
     if (Morv_GuessLightHandler1) Morv_GuessLightHandler1->DrawOverlays(vx, vy);
   }
+  void EndEvent() override { FreeGuessLights(); }
 };
 
 TGuessLightHooks& GuessLightHooks() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "features/events/festival_quiz.h"
+#include "features/lifeskills/scene_objects.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/hover_state.h"
@@ -57,6 +58,7 @@ class GuessLights : public ChoiceListsFixture {
   void TearDown() override {
     if (Morv_StitchQA1) Morv_StitchQA1->CloseQuiz();
     FreeGuessLights();
+    FreeSceneObjects();
     qel_MenuHandler->ProcessQueues();
     pictures_.reset();
     FreeOverlayPictures();
@@ -164,6 +166,24 @@ TEST_F(GuessLights, TheEventIsMadeFilledAndEndedByItsMessagesAndIgnoresLanternsO
   Msg(17);
   Dispatch(8, Bytes().u16(3300).u16(10).u16(10).u8(0).s);
   EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
+}
+
+TEST_F(GuessLights, TheWishLanternsMessageWithTwoEndsTheRiddlesAndKeepsTheWishes) {
+  const auto wishLanterns = [this](uint8_t how) { Dispatch(188, Bytes().u8(77).u8(how).s); };
+  wishLanterns(1);
+  ASSERT_NE(quov_WhishLightHandler, nullptr);
+  Tquov_WhishLightHandler* wishes = quov_WhishLightHandler;
+  Msg(17);
+  ASSERT_NE(Morv_GuessLightHandler1, nullptr);
+  wishLanterns(2);
+  EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
+  EXPECT_EQ(quov_WhishLightHandler, wishes) << "the wish lanterns stay as they were";
+  // With no riddles running it ends nothing, and the other values leave
+  // the riddles alone.
+  wishLanterns(2);
+  Msg(17);
+  wishLanterns(9);
+  EXPECT_NE(Morv_GuessLightHandler1, nullptr);
 }
 
 TEST_F(GuessLights, AClickAsksForTheRiddleAndTheAnswerOpensTheQuizOnIt) {

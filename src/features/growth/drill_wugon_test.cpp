@@ -9,6 +9,7 @@
 #include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/use_force.h"
+#include "features/social/headquarters/hq_talk_form.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_scroll_bar.h"
@@ -350,6 +351,19 @@ TEST_F(DrillWindow, CloseButtonEndsTrainingAndTheRefill) {
   EXPECT_EQ(qel_Role1->FAutoMode, 0);
   EXPECT_EQ(qel_GrowthService->TrainingWindow(), nullptr);
   qel_MenuHandler->ProcessQueues();
+}
+
+TEST_F(DrillWindow, WhileItIsOpenRoadsideEncountersStayAway) {
+  Know({{1910, {6, 0, 0}, 0, 11}});
+  Open();
+  // Message 188 sub-code 61: encounter 1, outcome 2.
+  Dispatch(188, std::string{char(61), char(1), char(2)});
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  Morv_DrillWugon1->CloseForm();
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(188, std::string{char(61), char(1), char(2)});
+  ASSERT_NE(Morv_NpcTalk1, nullptr) << "with the window closed the encounter opens its talk";
+  FreeNpcTalk();
 }
 
 TEST_F(DrillWindow, WhileItIsOpenOtherPanelCommandsDoNothing) {

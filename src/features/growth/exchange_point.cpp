@@ -83,8 +83,7 @@ void AddSpecialPoint(int32_t skill) {
   if (qel_Role1->FResistPoints[static_cast<size_t>(skill - 1)] >= kTopSkillPoints)
     return GrowthSay("此绝技点数已达上限！");
   if (ConfirmOpen()) return;
-  // SEAM: the shared confirm dialog is built with the event windows; until
-  // its class is registered the ask is logged and nothing is sent.
+  // The shared confirm dialog of the event windows sends the point.
   OpenFeatureWindow(kConfirmDialog, {kConfirmKind, kConfirmLayout, skill}, TFeatureOpen::OnlyIfAbsent);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/storage/bank.h"
+#include "features/economy/storage/bank_forms.h"
 #include "features/housing/pelk_kdraw.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "gui/kits/kit_combo_box.h"
@@ -265,6 +267,16 @@ TEST_F(HQEditTest, StorageAndTheCabinetsBox) {
   Dispatch(180, Bytes().u8(9).u8(0).u8(0).s);
   ASSERT_NE(qel_BoxSelectMenu, nullptr);
   EXPECT_EQ(qel_BoxSelectMenu->FList->Lines.size(), 3u);
+  // Its first line shows the bank's item window for storing.
+  TPelk_ListBox7& box = *qel_BoxSelectMenu->FList;
+  const TPoint o = box.ParentOrigin();
+  box.MouseDown(0, o.X + box.Left + 2, o.Y + box.Top + 12);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(qel_BankItemForm, nullptr);
+  EXPECT_TRUE(qel_BankItemForm->Visible);
+  EXPECT_TRUE(qel_MenuHandler->IsRegistered(qel_BankItemForm));
+  EXPECT_EQ(qel_BoxSelectMenu, nullptr) << "the menu goes after the press";
+  CloseBank();
 }
 
 TEST_F(HQEditTest, ADesignIsSavedToTheFileAndLoadedBack) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/economy/storage/bank.h"
 #include "features/housing/pelk_kdraw.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -310,8 +311,8 @@ void TPelk_BoxSelectMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void TPelk_BoxSelectMenu::OpenBankBag() {
-  // SEAM: the bank's item window for storing comes with the bank's cabinet
-  // lists (180/10..12); until then storing opens nothing.
+  // The bank's item window for storing, shown over the headquarters.
+  GetBankHandle().OpenStoreWindow();
 }
 
 bool TPelk_BoxSelectMenu::BoxFlag() const {

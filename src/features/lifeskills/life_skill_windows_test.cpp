@@ -535,6 +535,25 @@ TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {
   EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
 }
 
+TEST_F(LifeSkillWindows, TheJobRewardTakesThePostOfficesJobItemAndEndsTheJob) {
+  qel_Role1->ClearInventory();
+  Item(47162, 20, 0, "信");
+  Item(47080, 20, 0, "信");
+  Give(47162, 4, 9);
+  Give(47080, 5, 9);
+  npcsvc::RunService0To99({12});
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  // Message 72: money, experience, fame.
+  Dispatch(72, Bytes().u32(1000).u32(20).u32(30).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(qel_Role1->CountItemEntries(47162), 0) << "the delivered letter is gone";
+  EXPECT_EQ(qel_Role1->CountItemEntries(47080), 1) << "another letter stays";
+  // A reward with no job running takes nothing.
+  Give(47162, 4, 9);
+  Dispatch(72, Bytes().u32(1000).u32(20).u32(30).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(47162), 1);
+}
+
 }  // namespace
 
 // -------------------------------------------------------------- prison list

@@ -273,9 +273,10 @@ void HandleWishLights188(uint8_t sub, const std::string& rest) {
       const uint8_t how = r.ReadByte();
       if (how == 1) {
         if (!quov_WhishLightHandler) quov_WhishLightHandler = new Tquov_WhishLightHandler();
-      } else if (how != 2) {
-        // SEAM: value 2 frees the guess-light handler, which comes with
-        // the lantern-riddle event; until then it has nothing to free.
+      } else if (how == 2) {
+        // 2 ends the lantern-riddle event and leaves the wish lanterns.
+        if (qel_EventSceneObjects) qel_EventSceneObjects->EndEvent();
+      } else {
         delete quov_WhishLightHandler;
         quov_WhishLightHandler = new Tquov_WhishLightHandler();
       }

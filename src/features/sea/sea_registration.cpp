@@ -221,6 +221,7 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_SelReBuildShip) qel_SelReBuildShip->CloseForm();
     FreeBuildShip();
     if (qel_FeedStBeast) qel_FeedStBeast->CloseBeast();
+    SeaBeastState() = TSeaBeastState{};
     if (qel_RewardFeedForm) qel_RewardFeedForm->CloseReward();
     if (qel_FeedStBeastForm) qel_FeedStBeastForm->CloseFeeding();
     if (qel_InquireDepotForm) qel_InquireDepotForm->CloseDepot();

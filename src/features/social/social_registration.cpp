@@ -88,6 +88,8 @@ class TSocialWindows : public TSocialWindowsService,
   void OpenBirdComposer() override { ::OpenBirdComposer(); }
   void OpenConfessionComposer() override { ::OpenConfessionComposer(); }
   bool MembersOnlineOpen() const override { return qel_OrgManOnLine != nullptr; }
+  bool OrgRulesOpen() const override { return qel_OrgRuleForm != nullptr; }
+  bool OrgRanksOpen() const override { return qel_ViewOrgRankForm != nullptr; }
   void OpenExpelGang() override { OpenExpelGangDialog(); }
   void AskOrgRank(int mode, TTextAnswer answer) override { AskOrgRankDialog(mode, std::move(answer)); }
   void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }

@@ -202,9 +202,9 @@ void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     const uint8_t* b = lebytes::Bytes(record);
     limits[read] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
   }
-  // The open point-allocation window takes the entries just read.
-  // SEAM: with none open, the offline-study window takes them once it is
-  // built.
+  // The open point-allocation window takes the entries just read; with none
+  // open they stay in the stage's table (the offline-study window's table,
+  // which none of that window's rules reads).
   if (Tdosk_DrillWugon* w = dosk_DrillWugon1)
     for (size_t i = 0; i < read && i < w->FLimits.size(); ++i)
       w->FLimits[i] = {limits[i].ArtId, limits[i].LevelLimit, limits[i].ProficiencyLimit};

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -215,6 +216,8 @@ void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterFamousWarLobby(TClientRegistry& registry) {
+  // While the war window is open the command panel takes no command.
+  CommandWindows().FamousWarOpen = [] { return dosk_FamousFight1 != nullptr; };
   registry.AddSubRoute(kWarActivityCode, kSubMatchList, &MatchList, "WarMatchList");
   registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &MayJoin, "WarMayJoin");
   registry.AddSubRoute(kWarActivityCode, kSubLeft, &Left, "WarPlayerLeft");

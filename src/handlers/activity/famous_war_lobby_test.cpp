@@ -7,6 +7,8 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "windows/command/command_form.h"
+#include "windows/hud/control_form.h"
 #include "world/role/role.h"
 
 namespace {
@@ -76,6 +78,22 @@ TEST_F(FamousWarLobbyTest, OpeningJoiningLeavingAndClosing) {
   EXPECT_EQ(War().Shown, 0);
   EXPECT_EQ(dosk_FamousFight1, nullptr);
   EXPECT_EQ(War().Camps[2][0].PlayerId, 0);
+}
+
+TEST_F(FamousWarLobbyTest, WhileTheWarWindowIsOpenNoCommandRuns) {
+  // The next-channel command runs even under a modal window; the war
+  // window holds it too.
+  ASSERT_NE(qel_ControlForm, nullptr);
+  qel_ControlForm->SetVisible(true);
+  const int32_t channel = qel_ControlForm->FChannelTag;
+  Dispatch(50, Bytes().u8(32).u8(1).u8(4).u16(300).s);
+  ASSERT_NE(dosk_FamousFight1, nullptr);
+  qel_CommandForm->ExecuteNumberedCommand(1010);
+  EXPECT_EQ(qel_ControlForm->FChannelTag, channel);
+  Dispatch(50, Bytes().u8(37).s);
+  ASSERT_EQ(dosk_FamousFight1, nullptr);
+  qel_CommandForm->ExecuteNumberedCommand(1010);
+  EXPECT_NE(qel_ControlForm->FChannelTag, channel);
 }
 
 TEST_F(FamousWarLobbyTest, AJoinerChoosesACampOfEightAndLeavesOnClosing) {

@@ -164,6 +164,8 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       ChildNotice(DateTimeToGBStr(ms) + ChildUtf8("之后,才能再怀孕"));
       if (!role) break;
       role->FSectDate = date;
+      // The status window shows it as the pregnancy-allowed time.
+      role->FPregnancyAllowedDate = date;
       role->FPregnancyDate = 0;
       UnmarkRole(role->FRoleId);
       break;
@@ -191,6 +193,8 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (!role) break;
       role->FSectDate = start;
       role->FPregnancyDate = due;
+      // The new dates take the place of the date a pregnancy was allowed.
+      role->FPregnancyAllowedDate = 0;
       if (due != 0 && qel_Mans) qel_Mans->SetManMark(role->FRoleId);
       break;
     }

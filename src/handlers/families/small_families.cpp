@@ -141,13 +141,16 @@ void RegisterSmallFamilies(TClientRegistry& registry) {
   registry.AddRoute(kGuestChat, &HandleGuestChatMessage, "HandleGuestChatMessage");
 }
 
+void HideSocialPopUps() {
+  if (!qel_MenuHandler) return;
+  for (Tqel_Form* w : {static_cast<Tqel_Form*>(qel_GiveFlowerForm), static_cast<Tqel_Form*>(zuvy_PureListForm),
+                       static_cast<Tqel_Form*>(qel_FaceOffForm1), static_cast<Tqel_Form*>(Zuvy_MercenaryForm1),
+                       static_cast<Tqel_Form*>(qel_AirLightForm)})
+    if (w && w->Visible) qel_MenuHandler->QueueHide(w);
+}
+
 void CloseSmallWindowsForBattle() {
-  if (qel_MenuHandler) {
-    for (Tqel_Form* w : {static_cast<Tqel_Form*>(qel_GiveFlowerForm), static_cast<Tqel_Form*>(zuvy_PureListForm),
-                         static_cast<Tqel_Form*>(qel_FaceOffForm1), static_cast<Tqel_Form*>(Zuvy_MercenaryForm1),
-                         static_cast<Tqel_Form*>(qel_AirLightForm)})
-      if (w && w->Visible) qel_MenuHandler->QueueHide(w);
-  }
+  HideSocialPopUps();
   if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
   if (qel_MorvTextInputForm) qel_MorvTextInputForm->CloseDialog();
 }

@@ -19,3 +19,6 @@ void RegisterSmallFamilies(TClientRegistry& registry);
 // A battle starts: the list windows of the social and prison services are
 // hidden, and the training window and the place-name entry are closed.
 void CloseSmallWindowsForBattle();
+// The flower, prison list, face-off, mercenary and sky-lantern pop-ups are
+// queued to hide when shown (the battle start, the cancelled actions).
+void HideSocialPopUps();

@@ -8,6 +8,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/economy/services/escort_handle.h"
+#include "features/lifeskills/post_office.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -50,8 +51,11 @@ void HandleJobReward(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_Role1->RemoveItem(escort->FItemCode, escort->FItemValue, escort->FItemGrade, kStateIdle);
     FreeBodyGaurdHandle();
   }
-  // SEAM: the post office's controller gives back its job item and goes
-  // the same way once the post office exists.
+  if (TLorn_PostOfficeHandle* office = Lorn_PostOffice) {
+    if (qel_Role1)
+      qel_Role1->RemoveItem(office->FJobItem, office->FJobValue, office->FJobGrade, kStateIdle);
+    FreePostOffice();
+  }
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   JobNotice(JobGbk("获得金钱") + Gain(money, role.FMoney));

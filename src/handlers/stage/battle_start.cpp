@@ -45,15 +45,17 @@ enum : uint8_t {
 };
 
 // Advanced-skill work stops and a hired book boy is sent home.
-// SEAM: the advanced skills' work modes and the pop-up windows that close
-// come with the growth features.
+// SEAM: advanced-skill work in modes 0 and 2 stops here once the advanced
+// skills' automatic work runs (nothing starts it yet); the pop-ups close
+// with the other windows (CloseWindowsBeforeBattle).
 void StopWorkBeforeBattle() {
   if (qel_Role1 && qel_Role1->FBookBoyHired != 0 && qel_MsgSender)
     qel_MsgSender->SendBookBoyRequest(2);
 }
 
-// SEAM: the social and trade windows a battle closes besides the NPC shop
-// come with their features.
+// The windows that may not stay open during a battle.
+// SEAM: the cross-server party windows close here too once the
+// cross-server link keeps them.
 void CloseWindowsBeforeBattle() {
   CloseNpcStoreForBattle();
   if (qel_BankHandle) CloseBank();

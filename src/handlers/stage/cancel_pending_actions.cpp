@@ -7,9 +7,9 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
+#include "handlers/families/small_families.h"
 #include "net/qel_msg_sender.h"
 #include "windows/command/command_panel.h"
-#include "windows/panels/face_off_form.h"
 #include "world/crafting_service.h"
 
 namespace {
@@ -18,16 +18,11 @@ constexpr int kPairingCursorKind = 47;
 constexpr uint8_t kCancelDropCursorAction = 6;   // request 152
 constexpr uint8_t kCancelActionsSub = 25;  // request 160
 
-void QueueHideShown(Tqel_GrBasic* window) {
-  if (window && window->Visible && qel_MenuHandler) qel_MenuHandler->QueueHide(window);
-}
-
 }  // namespace
 
 // SEAM: the held action of the own man (action 5 and its hold flag), the
-// advanced life skills' automatic work, the role's pending-work word, the
-// flower, prison, mercenary and lantern pop-ups are ended here once they
-// exist.
+// advanced life skills' automatic work and the role's pending-work word
+// are ended here once the actions and the advanced skills' work keep them.
 void CancelPendingActions() {
   if (qel_MenuHandler) qel_MenuHandler->Input.Windows().CloseTrainingWindow();
   // The furnace closes with its cursor.
@@ -43,5 +38,5 @@ void CancelPendingActions() {
   if (qel_MsgSender) qel_MsgSender->SendCode160(kCancelActionsSub, std::string());
   ClosePersonalStallWindows();
   CloseAuctionForBattle(false);
-  QueueHideShown(qel_FaceOffForm1);
+  HideSocialPopUps();
 }

@@ -135,8 +135,8 @@ class TPelk_Draw {
   WorldMapCell& CellRef(int32_t tx, int32_t ty);
   const WorldMapObject& Object(int32_t layer, int32_t i) const;
   bool WaterBit(int32_t tx, int32_t ty) const;
-  // SEAM: written by the sea headquarters' sluice gates; a tile outside the
-  // bitmap is left alone.
+  // Written by the sea headquarters' sluice gates (through the map
+  // drawer's boat-blocked tiles); a tile outside the bitmap is left alone.
   void SetWaterBit(int32_t tx, int32_t ty, bool blocked);
   const uint8_t* WaterBitmap() const { return FWater.get(); }
   const uint8_t* WalkBitmap() const { return FWalk.get(); }

@@ -621,8 +621,8 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
                              std::to_string(30 - qel_Role1->FRecommendValue));
       return AskOrgText("请输入组织的名称", &Tqel_OrgManager::OnCreateOrgName);
     case 5002:
-      // SEAM: an open rules window also holds the query once it comes.
       if (sinceQuery < kOrgRulesGapMs) return;
+      if (qel_SocialWindowsService && qel_SocialWindowsService->OrgRulesOpen()) return;
       if (!leader) return cmd::Say("第一位阶才能订立");
       if (sender) {
         sender->SendPlayerOption(5, 2);
@@ -704,10 +704,10 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5019:
     case 5021:
     case 5022:
-      // SEAM: an open rank window also holds its query once it comes.
       if (sinceQuery < kOrgQueryGapMs) return;
       if (c == 5019 && qel_SocialWindowsService && qel_SocialWindowsService->MembersOnlineOpen())
         return;
+      if (c == 5021 && qel_SocialWindowsService && qel_SocialWindowsService->OrgRanksOpen()) return;
       if (!OrgMember()) return cmd::Say("你未加入组织");
       if (sender) {
         if (c == 5019) {

@@ -64,10 +64,12 @@ class Tqel_CommandButton : public Tqel_Button {
 // Hooks for the windows and states of later subsystems the executor and the
 // callbacks ask about. An unset hook answers "no" and does nothing, so a
 // command waiting on a window that is not built refuses nothing for it.
-// SEAM: the quiz, famous-sect war, sailing-panel,
-// ship-stock, invitation, auction and mall windows install their answers
-// when they come, and so do the windows the chat and system commands open
-// (the Open... hooks below): until then those commands open nothing.
+// The feature areas install their answers (the quiz, the famous-sect war,
+// the auction, the invitation, the windows the chat and system commands
+// open).
+// SEAM: the sailing panel's and the ship-stock window's channel, the ship
+// at sea, the safe-trade block of 50/71 and the team dice game install
+// theirs when those come: until then they refuse nothing.
 // An art the own master teaches: its id and name (GBK).
 struct TTeachableArt {
   uint16_t Id = 0;
@@ -86,9 +88,8 @@ struct TCommandWindows {
   std::function<bool(int channel)> SelectShipChannel;
   // A byte of the per-character settings record.
   std::function<uint8_t(int byte)> OptionByte;
-  // SEAM: the martial-arts manager's teachable arts (at most 31) and its
-  // flag that teaching has been set up, installed when that subsystem
-  // comes; until then there are none.
+  // The teaching settings' teachable arts (at most 31) and their flag that
+  // teaching has been set up.
   std::function<std::vector<TTeachableArt>()> TeachableArts;
   std::function<bool()> TeachingSetUp;
   // A team dice game runs: leaving or disbanding the team waits.

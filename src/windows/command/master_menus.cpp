@@ -10,6 +10,7 @@
 
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/window_tables.h"
+#include "net/link_services.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -262,6 +263,8 @@ void MasterInviteAnswered(bool ok, int32_t inviterId) {
   if (qel_MsgSender) qel_MsgSender->SendCode153Sub16(inviterId, ok ? 1 : 2);
 }
 
+// SEAM: the learn-from-master command arms this pick once a command row
+// gives it (none of the panel's rows does yet).
 void LearnFromMasterPicked() {
   TCommandPanelState& panel = CommandPanel();
   panel.LearnTargetId = 0;
@@ -280,8 +283,8 @@ void LearnFromMasterPicked() {
   Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (own) own->StopWalking();
   if (qel_Role1 && qel_Role1->FStatus[9] != 0) return cmd::Say("昏迷中......");
-  // SEAM: an open martial-art study window holds the request once it comes.
-  if (own && own->FGroup) return;
+  const auto& studyOpen = LinkServices().StudyWindowExists;
+  if ((studyOpen && studyOpen()) || (own && own->FGroup)) return;
   panel.LearningFromMaster = true;
   if (qel_MsgSender) {
     qel_MsgSender->SendCode153Sub20(man->FRoleID);

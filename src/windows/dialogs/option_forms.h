@@ -114,9 +114,9 @@ extern Tqel_DeleteRoleForm* qel_DeleteRoleForm;
 void FreeOptionForms();
 
 // The openers the command panel and the system menu call.
-// SEAM: command 3002 of the command panel opens the inner-force window and
-// commands 8003 and the school commands ask for confirmation; the system menu
-// opens the password change. They call these once they exist.
+// Command 3002 of the command panel opens the inner-force window, command
+// 8003 and the sect commands ask for confirmation, the system menu opens
+// the password change.
 void OpenInpowerForm();
 // Refused on the prison map with a notice.
 void OpenChgPasswdForm();

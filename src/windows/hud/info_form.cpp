@@ -277,8 +277,7 @@ void Tqel_InfoForm::Refresh() {
   FillAttributes(role);
   FillSect(role);
   FillSkills(role);
-  // SEAM: the antidote texts are written by message 185's antidote sub-codes (the stage's
-  // antidote handler), not registered yet.
+  // The antidote texts are the antidote state's (message 185 sub-code 45).
   FStatusIds = BuildStatusIds(role, FAntidoteText1, FAntidoteText2);
   FillAdvanced(role);
   FHasThirdTier = 0;

@@ -222,8 +222,6 @@ std::vector<int32_t> BuildStatusIds(const Tqel_Role& role, const std::string& an
     ids.push_back(kPregnant);
     ids.push_back(kPregnantSince);
   }
-  // SEAM: written by message 191 sub-code 62 (the date a new pregnancy is possible), not
-  // registered yet.
   if (role.FPregnancyAllowedDate != 0) ids.push_back(kPregnancyAllowed);
   return ids;
 }
@@ -242,7 +240,8 @@ std::string StatusEntryText(int32_t id, const Tqel_Role& role, const std::string
     case kPregnant:
       return PartsGbk("怀孕中");
     case kPregnantSince:
-      return "(" + StatusDateText(role.FPregnancyDate) + PartsGbk(",开始怀孕)");
+      // The start of the pregnancy: the due date is FPregnancyDate.
+      return "(" + StatusDateText(role.FSectDate) + PartsGbk(",开始怀孕)");
     case kPregnancyAllowed:
       return PartsGbk("(可怀孕时间:") + StatusDateText(role.FPregnancyAllowedDate) + ")";
     default:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gui/widgets/qel_label.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "tests/support/bytes.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/hud/info_form2.h"
 #include "windows/hud/info_form_parts.h"
@@ -23,6 +25,13 @@ namespace {
 
 std::string StatusGbkText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
+}
+
+// An 8-byte date of the server's messages.
+std::string DateBytes(double date) {
+  std::string b(sizeof date, '\0');
+  std::memcpy(b.data(), &date, sizeof date);
+  return b;
 }
 
 class InfoFormTest : public GameStageFixture {
@@ -116,8 +125,13 @@ TEST_F(InfoFormTest, StatusLinesListTheConditionsInTheirOrder) {
   R().FStatus[13] = 40;
   R().FStatus[14] = 3;
   R().FStatus[20] = 1;
-  R().FPregnancyDate = 45000.5;
-  W().FAntidoteText1 = StatusGbkText("解药甲");
+  // A pregnancy that started at 45000.5 and is due at 45280 (191/95).
+  Dispatch(191, testsupport::Bytes().u8(95).raw(DateBytes(45000.5)).raw(DateBytes(45280)).s);
+  // The general antidote's start (185/45, level 0) and an item antidote
+  // that started and ended.
+  Dispatch(185, testsupport::Bytes().u8(45).u8(0).u8(1).s);
+  Dispatch(185, testsupport::Bytes().u8(45).u8(2).u8(1).s);
+  Dispatch(185, testsupport::Bytes().u8(45).u8(2).u8(2).s);
   W().Refresh();
   EXPECT_EQ(W().FStatusIds, (std::vector<int32_t>{2, 20, 14, 13, 101, 103, 104}));
   EXPECT_EQ(W().FStatusLines[0]->Caption, StatusGbkText("内伤"));
@@ -125,7 +139,11 @@ TEST_F(InfoFormTest, StatusLinesListTheConditionsInTheirOrder) {
   EXPECT_EQ(W().FStatusLines[2]->Caption, StatusGbkText("中了物品毒 3 单"));
   EXPECT_EQ(W().FStatusLines[3]->Caption, StatusGbkText("中毒程度 40"));
   EXPECT_EQ(StatusEntryText(104, R(), "", ""), StatusGbkText("(2023/3/15,12:00,开始怀孕)"));
-  R().FPregnancyAllowedDate = 46000.75;
+  // After the birth the server names the date a new pregnancy is allowed
+  // (191/62); the pregnancy lines give way to it.
+  Dispatch(191, testsupport::Bytes().u8(62).raw(DateBytes(46000.75)).s);
+  W().Refresh();
+  EXPECT_EQ(W().FStatusIds, (std::vector<int32_t>{2, 20, 14, 13, 101, 105}));
   EXPECT_EQ(StatusEntryText(105, R(), "", ""), StatusGbkText("(可怀孕时间:2025/12/9,18:00)"));
   // With third-tier skills the lines are still filled.
   R().FThirdTierSkills[0].Level = 9;

@@ -34,8 +34,8 @@ class TMapDrawer {
   virtual bool IsBlockedCell(int32_t /*col*/, int32_t /*row*/) const { return false; }
   // Whether the 48-px tile under a map pixel is water (or off the map).
   virtual bool IsWaterAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
-  // SEAM: the sea headquarters' sluice gates open and close their blocks of
-  // the 48-px tiles boats may not sail on (tile column, tile row); only the
+  // The sea headquarters' sluice gates open and close their blocks of the
+  // 48-px tiles boats may not sail on (tile column, tile row); only the
   // world map has them.
   virtual void SetBoatBlockedTile(int32_t /*tx*/, int32_t /*ty*/, bool /*blocked*/) {}
 

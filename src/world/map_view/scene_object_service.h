@@ -15,6 +15,9 @@ class TMapSceneObjectService {
   // After the map is drawn: objects that fly or spring over it; the ones
   // that have ended are freed here.
   virtual void DrawBackground(int32_t /*ox*/, int32_t /*oy*/) {}
+  // The server ends the objects' event (the lantern riddles end when the
+  // wish lanterns' message says so).
+  virtual void EndEvent() {}
 };
 
 extern TMapSceneObjectService* qel_MapSceneObjects;

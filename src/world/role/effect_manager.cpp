@@ -139,9 +139,8 @@ bool TEffectManager::Remove(int32_t effectId) {
 }
 
 void TEffectManager::Tick() {
-  // SEAM: the slots are filled and emptied by message 93 category 2 sub 2
-  // (effects added or expired); until its handler is registered they only
-  // count down what was put in them.
+  // The slots are filled and emptied by message 93 category 2 sub 2
+  // (effects added or expired); between those the clock counts them down.
   if (FCount <= 0) return;
   const int64_t now = FClock();
   // One second a step, however late the frame: the effects never run out

@@ -344,8 +344,7 @@ bool Tqel_Role::PetStoreHasItems() const {
 
 int32_t Tqel_Role::CountApprentices() const {
   int32_t n = 0;
-  // SEAM: the master-and-apprentice messages fill the apprentice list once
-  // they are routed; until then it stays empty.
+  // The apprentice list of the master's services (185/26).
   for (const auto& a : FApprentices)
     if ((a[0] | a[1] | a[2] | a[3]) != 0) ++n;
   return n;

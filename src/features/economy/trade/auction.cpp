@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_form.h"
 #include "world/lists/player_list.h"
 #include "world/role/item_transfer.h"
 #include "world/role/role.h"
@@ -342,8 +343,9 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 5:
       AuctionNotice(AuctionText("拍卖失败"));
       ReleasePieces(code, value, grade, pieces);
-      // SEAM: the waist pouch's return switches the inventory window to
-      // its enlarged layout once that layout is built.
+      // The waist pouch back in the bags: the inventory takes its enlarged
+      // layout with the pouch slots.
+      if (code == kWaistPackItem && qel_ItemForm1) qel_ItemForm1->ApplyLayoutByWaistPack();
       return BattleCleanUp();
     case 6:
       AuctionNotice(AuctionText("拍卖失败您的物品将存放于镖局"));

@@ -199,6 +199,23 @@ TEST_F(AuctionTest, PicksAreReservedAndAListingSendsThemAsOneBatch) {
   EXPECT_EQ(TakeNotices().back(), G("您已经成功买到cake"));
 }
 
+TEST_F(AuctionTest, AFailedSaleOfTheWaistPouchGivesTheInventoryItsPouchLayout) {
+  Item(kWaistPackItem, 18, 0, "pouch");
+  const struct {
+    uint16_t code;
+    uint8_t layout;
+  } cases[] = {{kLotTea, 2}, {kWaistPackItem, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    qel_Role1->ClearInventory();
+    Give(c.code, 0, 0, kStateOffered);
+    Form().UsePouchlessLayout();
+    Dispatch(56, Result(5, c.code, 1, 0));
+    EXPECT_EQ(Reserved(c.code), 0) << "the piece is given back";
+    EXPECT_EQ(Form().FLayout, c.layout);
+  }
+}
+
 TEST_F(AuctionTest, OnlyIdenticalItemsArePickedAndACountIsOfferedUpToTheRoomLeft) {
   for (int i = 0; i < 30; ++i) Give(kLotTea, 0, 0);
   Give(kLotCake, 0, 0);

@@ -22,6 +22,7 @@
 #include "windows/hud/control_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
+#include "windows/little_ghost_service.h"
 #include "world/role/item_transfer.h"
 #include "world/role/role.h"
 
@@ -296,9 +297,15 @@ void TLorn_PlayerTradeItemForm::ScrollChanged() {
 
 void TLorn_PlayerTradeItemForm::ConfirmClick() {
   if (qel_MsgSender) qel_MsgSender->SendCode28Sub1Sub2(kStepConfirm);
-  // SEAM: a confirm without item 45030 sends an active little ghost away
-  // ("小鬼离开了" and the ghost-gone request); the ghost's window comes with
-  // the little ghost and the assistant panel.
+  // A confirm without the little ghost's item (45030) sends an active
+  // ghost away.
+  constexpr uint16_t kLittleGhostItem = 45030;
+  constexpr int kFewerThan = 1;
+  if (qel_Role1 && qel_Role1->TestItemCount(kLittleGhostItem, kFewerThan, 1) &&
+      qel_LittleGhostService && qel_LittleGhostService->GhostNamed()) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("小鬼离开了"), 0);
+    if (qel_MsgSender) qel_MsgSender->SendLittleGhostGone();
+  }
 }
 
 void TLorn_PlayerTradeItemForm::UnconfirmClick() {

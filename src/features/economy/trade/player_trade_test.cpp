@@ -4,10 +4,13 @@
 // byte figures of the trade requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/assistant/little_ghost_form.h"
 #include "features/economy/amount_entry.h"
 #include "features/economy/trade/npc_store_form.h"
 #include "features/economy/trade/player_trade.h"
@@ -203,6 +206,40 @@ TEST_F(PlayerTradeTest, ADoneTradeGivesThePartnersGoodsAndRetiresTheWindow) {
   Dispatch(35, Bytes().u8(5).s);
   EXPECT_EQ(qel_Role1->FMoney, 740u);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(PlayerTradeTest, ConfirmingWithoutTheGhostsItemSendsAnActiveLittleGhostAway) {
+  constexpr uint16_t kGhostItem = 45030;
+  Item(kGhostItem, 35, 0, "ghost");
+  const std::string gone = Bytes().u8(151).u8(41).s;
+  const struct {
+    const char* what;
+    bool ghost;      // the server named a little ghost (183/51)
+    bool carried;    // the ghost's item is in the bag
+    bool sentAway;
+  } cases[] = {
+      {"active ghost, item gone", true, false, true},
+      {"active ghost, item carried", true, true, false},
+      {"no ghost", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlayerTrade();
+    FreeLittleGhostWindow();
+    qel_MenuHandler->ProcessQueues();
+    qel_Role1->ClearInventory();
+    if (c.carried) Give(kGhostItem);
+    if (c.ghost) Dispatch(183, Bytes().u8(51).s + G("阿鬼"));
+    OpenWithOffer(0);
+    Sent();
+    qel_NoteForm->FNotices.clear();
+    Click(*Window().FConfirmButton);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), gone), c.sentAway ? 1 : 0);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), G("小鬼离开了")), c.sentAway ? 1 : 0);
+  }
+  FreeLittleGhostWindow();
 }
 
 TEST_F(PlayerTradeTest, TheStepsOfBothSidesAndTheEndsWithoutASwap) {

@@ -67,6 +67,16 @@ class FlowerWindow : public ItemUseFixture {
   }
 };
 
+TEST_F(FlowerWindow, CancelledActionsInACityHideTheWindow) {
+  Tzuvy_GiveFlowerForm& w = UseFlower(40305);
+  ASSERT_TRUE(w.Visible);
+  // Message 50 sub-code 45 while the own man stands in a city.
+  qel_Mans->MyRole->SetMap(1300);
+  Dispatch(50, Bytes().u8(45).u8(1).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
+}
+
 TEST_F(FlowerWindow, AFlowerOpensTheWindowAndATypedNameGetsTheGift) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40305);
   EXPECT_TRUE(w.Visible);

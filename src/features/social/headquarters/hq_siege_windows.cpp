@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "features/growth/drill_wugon.h"
 #include "features/social/headquarters/hq_talk_form.h"
 #include "features/social/mail/mail_forms.h"
 #include "foundation/tables/place_tables.h"
@@ -564,8 +565,8 @@ void HandleEncounterMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (encounter < 1 || encounter > 11 || outcome < 1 || outcome > 4) return;
   // A chapter under way is not cut into by a roadside encounter.
   if (Morv_NpcTalk1 && Morv_NpcTalk1->IsChapter()) return;
-  // SEAM: the martial-arts training window, while open, keeps encounters
-  // away once it is built.
+  // The martial-arts training window, while open, keeps encounters away.
+  if (Morv_DrillWugon1) return;
   TMorv_NpcTalk* talk = Morv_NpcTalk1;
   if (!talk)
     talk = OpenNpcTalk(static_cast<THqTalk>(encounter + kFirstEncounterKind - 1), qel_HqTalkNpc);

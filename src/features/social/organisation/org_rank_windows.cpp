@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "features/sea/sea_beast.h"
 #include "features/social/headquarters/holy_beast.h"
 #include "features/social/mail/mail_forms.h"
 #include "features/social/organisation/org_rank_form.h"
@@ -27,7 +28,6 @@
 Tqel_ViewOrgRankForm* qel_ViewOrgRankForm = nullptr;
 Tqel_OrgRuleForm* qel_OrgRuleForm = nullptr;
 int32_t qel_HolyFeedPerUnit = 0;
-int32_t qel_SeaHolyFeed = -1;
 
 namespace {
 
@@ -164,8 +164,9 @@ Tqel_ViewOrgRankForm::Tqel_ViewOrgRankForm() {
   // The beast's feeding figures of a headquarters the organisation holds.
   const uint16_t own = RankOwnOrgId();
   if (!qel_Orgs || own == 0 || !qel_MsgSender) return;
-  // SEAM: qel_SeaHolyFeed is written by the sea headquarters' beast message.
-  if (qel_SeaHolyFeed == -1 && static_cast<uint16_t>(qel_Orgs->FExtraOwner) == own)
+  // The sea headquarters' beast value stays -1 until its message (194/4)
+  // tells it; until then the ranks window of its owner asks for it.
+  if (SeaBeastState().Second == -1 && static_cast<uint16_t>(qel_Orgs->FExtraOwner) == own)
     qel_MsgSender->SendCode166(kSeaBeastQuery, std::string());
   for (int16_t owner : qel_Orgs->FHqOwners) {
     if (owner == 0 || static_cast<uint16_t>(owner) != own) continue;

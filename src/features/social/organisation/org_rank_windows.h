@@ -174,9 +174,6 @@ extern Tqel_OrgRuleForm* qel_OrgRuleForm;
 // The headquarters beast's feeding amount per unit (169 subs 53 and 54),
 // shown by the ranks window.
 extern int32_t qel_HolyFeedPerUnit;
-// The sea headquarters' beast value, -1 until the server tells it; while it
-// is, the ranks window of its owner asks for it.
-extern int32_t qel_SeaHolyFeed;
 
 void HandleOrgRanks(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleOrgRules(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include "features/sea/sea_beast.h"
 #include "features/social/organisation/org_rank_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -39,6 +42,7 @@ class OrgRankWindows : public GameStageFixture {
   }
   void TearDown() override {
     FreeOrgRankWindows();
+    SeaBeastState() = TSeaBeastState{};
     GameStageFixture::TearDown();
   }
   // Message 68: the organisation "Tigers" with the own role in the slot
@@ -152,6 +156,50 @@ TEST_F(OrgRankWindows, TheRanksWindowOfAHeadquartersOwnerAsksForTheBeast) {
   EXPECT_EQ(n.back(), plat::Utf8ToGbk("圣兽累计喂养值:") + "9000");
   Dispatch(169, Bytes().u8(53).u32(60).s);
   EXPECT_EQ(qel_HolyFeedPerUnit, 60);
+}
+
+TEST_F(OrgRankWindows, TheSeaHeadquartersOwnerAsksForItsBeastUntilTheServerTellsIt) {
+  OwnSlot(1);
+  // 157/6: no land headquarters; the own organisation holds the sea's.
+  Dispatch(157, Bytes().u8(6).u8(1).u16(0).u16(kOrg).s);
+  const std::string ask = Bytes().u8(166).u8(4).s;
+  Dispatch(88, Figures());
+  const std::vector<std::string> first = Sent();
+  EXPECT_EQ(std::count(first.begin(), first.end(), ask), 1);
+  // 194/4: level 2, 300 fed, value 7.
+  Dispatch(194, Bytes().u8(4).u8(2).u32(300).u32(7).s);
+  FreeOrgRankWindows();
+  Dispatch(88, Figures());
+  const std::vector<std::string> second = Sent();
+  EXPECT_EQ(std::count(second.begin(), second.end(), ask), 0) << "the value is known";
+}
+
+TEST_F(OrgRankWindows, AnOpenRankOrRulesWindowHoldsItsCommandsQuery) {
+  OwnSlot(1);
+  const auto asks = [this](int32_t command, const std::string& query) {
+    qel_NowTime += 6000;
+    Sent();
+    qel_CommandForm->ExecuteNumberedCommand(command);
+    const std::vector<std::string> sent = Sent();
+    return std::count(sent.begin(), sent.end(), query) == 1;
+  };
+  const std::string ranks = Bytes().u8(81).u8(2).s, rules = Bytes().u8(81).u8(3).s;
+  // While a window is modal no command runs at all; these are the
+  // windows' own holds, with the modality let go.
+  const auto shownWithoutModality = [] { qel_MenuHandler->SetModal(false, nullptr); };
+  EXPECT_TRUE(asks(5021, ranks));
+  Dispatch(88, Figures());
+  ASSERT_NE(qel_ViewOrgRankForm, nullptr);
+  shownWithoutModality();
+  EXPECT_FALSE(asks(5021, ranks)) << "the rank window is open";
+  EXPECT_TRUE(asks(5002, rules));
+  Dispatch(89, std::string());
+  ASSERT_NE(qel_OrgRuleForm, nullptr);
+  shownWithoutModality();
+  EXPECT_FALSE(asks(5002, rules)) << "the rules window is open";
+  FreeOrgRankWindows();
+  EXPECT_TRUE(asks(5002, rules));
+  EXPECT_TRUE(asks(5021, ranks));
 }
 
 TEST(OrgRuleLineCut, NeverEndsInsideADoubleByteCharacter) {

@@ -258,7 +258,14 @@ TEST_F(SectCommands, EachCommandSendsItsRequest) {
 TEST_F(SectCommands, FoundingChecksEachRequirementInOrder) {
   qel_Role1->SetFactionId(0);
   Tqel_Role& r = *qel_Role1;
-  const auto meetAll = [&r] {
+  // The server's apprentice list (185/26) with n apprentices.
+  const auto apprentices = [this](int n) {
+    Bytes b;
+    b.u8(26);
+    for (int i = 0; i < n; ++i) b.u32(static_cast<uint32_t>(70001 + i)).str8("tu");
+    Dispatch(185, b.s);
+  };
+  const auto meetAll = [&r, &apprentices] {
     qel_Factions->FFoundedSect = 0;
     qel_StageCtrl->SetOnlineTime(500 * 48);  // 500 hours of 75-second units
     r.SetFactionId(0);
@@ -267,11 +274,11 @@ TEST_F(SectCommands, FoundingChecksEachRequirementInOrder) {
     r.FSpecialSkills[5].Level = r.FSpecialSkills[12].Level = r.FSpecialSkills[13].Level = 80;
     r.FKongfu[7].KongfuId = 10000;
     r.FMoney = 5000000;
-    for (int i = 0; i < 10; ++i) r.FApprentices[static_cast<size_t>(i)][0] = 1;
+    apprentices(10);
     qel_OwnSectByte = 150;
   };
   meetAll();
-  ASSERT_EQ(r.CountApprentices(), 10) << "the apprentice list's marker byte";
+  ASSERT_EQ(r.CountApprentices(), 10);
   const struct {
     std::function<void()> miss;
     const char* notice;
@@ -287,7 +294,7 @@ TEST_F(SectCommands, FoundingChecksEachRequirementInOrder) {
       {[&r] { r.FSpecialSkills[13].Level = 79; }, "拆招卸力等级不足"},
       {[&r] { r.FKongfu[7].KongfuId = 9999; }, "创立门派至少需自创一套武功"},
       {[&r] { r.FMoney = 4999999; }, "门派设立金需500万"},
-      {[&r] { r.FApprentices[9][0] = 0; }, "徒弟人数不足"},
+      {[&apprentices] { apprentices(9); }, "徒弟人数不足"},
       {[] { qel_OwnSectByte = 149; }, "徒弟支持度不足"},
   };
   for (const auto& c : cases) {

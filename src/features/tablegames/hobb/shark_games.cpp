@@ -20,7 +20,6 @@ namespace {
 
 constexpr uint8_t kBombTouched = 0x0A, kTrainingOver = 0x0B, kPieceCaught = 0x0E,
                   kFeedingOver = 0x0F;
-constexpr size_t kSharkKindByte = 26;
 
 void Send159(uint8_t sub, int extra = -1) {
   if (!qel_MsgSender) return;
@@ -60,9 +59,8 @@ std::string SharkPictureOfColour(int32_t colour) {
 }
 
 int32_t OwnSharkColour() {
-  // SEAM: the record's kind comes with the pets' message family (172/14);
-  // until then the games swim the black shark.
-  return SharkRecord.Bytes[kSharkKindByte];
+  // The kind byte of the record the pets' family keeps (172/14).
+  return SharkRecord.Bytes[TSharkRecord::kKind];
 }
 
 uint8_t ScoreByte(int32_t score) {

@@ -115,9 +115,16 @@ class SharkGames : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     SharkRecord = {};
-    SharkRecord.Bytes[17] = 1;   // a shark
-    SharkRecord.Bytes[25] = 50;  // fed
-    SharkRecord.Bytes[26] = 3;   // green
+    HaveShark(3);  // green
+  }
+  // The own shark's whole record as the pets' family sends it (172/14):
+  // shark 1, fed, of the kind given.
+  void HaveShark(uint8_t kind) {
+    std::string record(TSharkRecord::kSize, '\0');
+    record[TSharkRecord::kId] = 1;
+    record[TSharkRecord::kSatiety] = 50;
+    record[TSharkRecord::kKind] = static_cast<char>(kind);
+    Dispatch(172, Bytes().u8(14).raw(record).s);
   }
   void TearDown() override {
     SharkRecord = {};
@@ -135,6 +142,18 @@ class SharkGames : public GameStageFixture {
     }
   }
 };
+
+TEST_F(SharkGames, TheRecordsKindPicksTheSharkTheGamesSwim) {
+  const struct {
+    uint8_t kind;
+    const char* picture;
+  } cases[] = {{1, "A_S_Black"}, {4, "A_S_Red"}, {3, "A_S_Green"}, {9, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    HaveShark(c.kind);
+    EXPECT_EQ(shark::SharkPictureOfColour(shark::OwnSharkColour()), c.picture);
+  }
+}
 
 TEST_F(SharkGames, TheSharkWindowRefusesAHungryOrTiredSharkAndStartsTheGames) {
   OpenSharkMenu();
