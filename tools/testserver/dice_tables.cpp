@@ -164,6 +164,9 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
       out.emplace_back(kPurseMessage, b);
       break;
     }
+    case TDiceCue::PartyTown:
+      // The scene change and the town's men come from the server itself.
+      break;
     case TDiceCue::TeamTable:
       // The leader opens the table and sets the stake for the player.
       state.Team = true;
@@ -231,6 +234,7 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDiceCue> kOptions[] = {
       {"--dice-table-on-shot", TDiceCue::DiceTable},
       {"--team-dice-on-shot", TDiceCue::TeamTable},
+      {"--party-dice-on-shot", TDiceCue::PartyTown},
       {"--word-flower-on-shot", TDiceCue::WordFlower},
       {"--word-flower-draw-on-shot", TDiceCue::WordFlowerDraw},
       {"--shark-race-on-shot", TDiceCue::SharkRace},
@@ -242,6 +246,8 @@ const char* TDiceShotCues::Usage() {
   return "  --dice-table-on-shot FILE  the player stands at the town's dice table once FILE "
          "exists\n"
          "  --team-dice-on-shot FILE  the party's dice table opens with a stake once FILE exists\n"
+         "  --party-dice-on-shot FILE  the player leads his town team at the town's entry once FILE "
+         "exists\n"
          "  --word-flower-on-shot FILE  a word-flower ticket and the draw's news once FILE exists\n"
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"
          "  --shark-race-on-shot FILE  a shark race of three starts once FILE exists\n"
@@ -255,7 +261,15 @@ void TestServer::SendDiceCue(TDiceCue cue) {
     SendToClient(code, body);
   if (cue == TDiceCue::DiceTable) {
     using D = sampledata::SampleTownDiceSpot;
-    SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);
+    SendSceneChange(kTownMap, D::kX + 20, D::kY + 20, 4);
+  }
+  if (cue == TDiceCue::PartyTown) {
+    // The scene change clears the client's men and teams: the town's men
+    // come again, and with them the own role's team under his lead, whose
+    // members walk with him from now on.
+    Team = true;
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    SendPopulation(own, kTownEntry);
   }
   DicePurse = c.Shop.Money;
 }
