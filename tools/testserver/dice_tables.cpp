@@ -152,6 +152,30 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
   return out;
 }
 
+TDiceMessages SharkRaceStartMessages(int32_t ownRoleId) {
+  TDiceMessages out;
+  std::string start("\x1c\x01\x02\x03", 4);
+  const int32_t ids[3] = {ownRoleId, kRaceEntrants[0], kRaceEntrants[1]};
+  const double speeds[3] = {42, 40, 45};
+  for (int i = 0; i < 3; ++i) {
+    start.push_back(static_cast<char>(i));
+    lebytes::PutU32(start, static_cast<uint32_t>(ids[i]));
+    start.push_back(static_cast<char>(i + 2));
+    PutDouble(start, speeds[i]);
+  }
+  out.emplace_back(kRaceFamily, start);
+  std::string standings(1, '\x20');
+  const uint16_t distances[3] = {300, 250, 380};
+  for (int i = 0; i < 3; ++i) {
+    lebytes::PutU32(standings, static_cast<uint32_t>(ids[i]));
+    PutDouble(standings, speeds[i]);
+    standings.push_back(1);
+    lebytes::PutU16(standings, distances[i]);
+  }
+  out.emplace_back(kRaceFamily, standings);
+  return out;
+}
+
 TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole& role,
                               TShopState& purse, TDiceTableState& state) {
   EnsurePurse(role, purse);
@@ -193,28 +217,9 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
       out.emplace_back(kDraw, b);
       break;
     }
-    case TDiceCue::SharkRace: {
-      std::string start("\x1c\x01\x02\x03", 4);
-      const int32_t ids[3] = {ownRoleId, kRaceEntrants[0], kRaceEntrants[1]};
-      const double speeds[3] = {42, 40, 45};
-      for (int i = 0; i < 3; ++i) {
-        start.push_back(static_cast<char>(i));
-        lebytes::PutU32(start, static_cast<uint32_t>(ids[i]));
-        start.push_back(static_cast<char>(i + 2));
-        PutDouble(start, speeds[i]);
-      }
-      out.emplace_back(kRaceFamily, start);
-      std::string standings(1, '\x20');
-      const uint16_t distances[3] = {300, 250, 380};
-      for (int i = 0; i < 3; ++i) {
-        lebytes::PutU32(standings, static_cast<uint32_t>(ids[i]));
-        PutDouble(standings, speeds[i]);
-        standings.push_back(1);
-        lebytes::PutU16(standings, distances[i]);
-      }
-      out.emplace_back(kRaceFamily, standings);
+    case TDiceCue::SharkRace:
+      out = SharkRaceStartMessages(ownRoleId);
       break;
-    }
     case TDiceCue::SharkRaceEnd: {
       std::string result(1, '\x21');
       const int32_t order[3] = {ownRoleId, kRaceEntrants[1], kRaceEntrants[0]};

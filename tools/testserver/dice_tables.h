@@ -46,6 +46,10 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
 // The three dice of a turn.
 void DiceOfRound(int round, uint8_t (&dice)[3]);
 
+// A race of three starts: the own role's shark against the two entrants'
+// (172 28), then the standings (172 32).
+TDiceMessages SharkRaceStartMessages(int32_t ownRoleId);
+
 // The scripted cues.
 enum class TDiceCue : uint8_t {
   DiceTable,
