@@ -30,11 +30,27 @@ std::string Answer(int t, int i) {
          "\n" + std::to_string(t + 300) + " move 700 560\n";
 }
 
+// The road in road.txt against the server, which gives the player his shark
+// and puts him before the keeper once start.bmp is taken, and again once
+// shark-closed.bmp is.
+void RunKeeperRoad(const TempDir& dir, testserver::TestServer& server, int frames) {
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  ASSERT_TRUE(server.Start(0));
+  int step = 0;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", frames, [&] {
+    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
+    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
+    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
+    ++step;
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+}
+
 TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTables) {
   TempDir dir;
   testserver::TestServer server{testserver::Scenario::Accounts};
-  CopySampleData(dir.path());
-  InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt")
       << kReturningPlayerLogin << "2500 shot start.bmp\n"  // a shark, before the keeper
       << Answer(4000, 0) << "4800 shot shark.bmp\n"
@@ -44,16 +60,7 @@ TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTa
       << "7900 move 410 375\n7950 click 410 375\n8200 move 700 560\n"
       << "8600 shot lobby-left.bmp\n"
          "8700 close\n";
-  ASSERT_TRUE(server.Start(0));
-  int step = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
-    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
-    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
-    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
-    ++step;
-  });
-  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  ASSERT_NO_FATAL_FAILURE(RunKeeperRoad(dir, server, 900));
 
   const std::string start = ReadAll(dir.path() / "start.bmp");
   const std::string shark = ReadAll(dir.path() / "shark.bmp");
@@ -89,8 +96,6 @@ TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTa
 TEST(SharkKeeperE2E, TheSharkIsFedAndTheTownsRaceJoinedFromTheLobby) {
   TempDir dir;
   testserver::TestServer server{testserver::Scenario::Accounts};
-  CopySampleData(dir.path());
-  InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt")
       << kReturningPlayerLogin << "2500 shot start.bmp\n"
       << Answer(4000, 0) << "4800 shot shark.bmp\n"
@@ -104,16 +109,7 @@ TEST(SharkKeeperE2E, TheSharkIsFedAndTheTownsRaceJoinedFromTheLobby) {
       << "13000 move 366 385\n13050 click 366 385\n13200 move 700 560\n"
       << "13900 shot race.bmp\n"
          "14000 close\n";
-  ASSERT_TRUE(server.Start(0));
-  int step = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1100, [&] {
-    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
-    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
-    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
-    ++step;
-  });
-  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  ASSERT_NO_FATAL_FAILURE(RunKeeperRoad(dir, server, 1100));
 
   // Fed, in the lobby, at table 1, ready; the race took the lobby without
   // its leave request.
