@@ -17,7 +17,6 @@
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/dice_tables.h"
-#include "testserver/role_data.h"
 #include "testserver/testserver.h"
 
 namespace {
@@ -93,9 +92,9 @@ TEST(PartyDiceE2E, TheLeadersCommandOpensThePartyTableWhereHisStakeIsThrownAndPa
   EXPECT_EQ(std::count_if(log.begin(), log.end(),
                           [](const auto& r) { return !r.body.empty() && static_cast<uint8_t>(r.body[0]) == 41; }),
             0);
-  // His throw of 11 beat the teammate's 5: the stake is won.
-  const testserver::SampleRole role = testserver::MakeSampleRole(static_cast<int32_t>(server.RoleId));
-  EXPECT_EQ(server.DicePurse, role.Attributes.Money + 200);
+  // His throw of 11 beat the teammate's 5: the stake is won, from the purse
+  // the cue filled.
+  EXPECT_EQ(server.DicePurse, testserver::kDicePurse + 200);
 
   std::string shots[5];
   const char* names[5] = {"town.bmp", "table.bmp", "staked.bmp", "result.bmp", "left.bmp"};

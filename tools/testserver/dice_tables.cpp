@@ -69,6 +69,15 @@ bool SettleBets(const std::string& body, uint32_t& money, int round, uint8_t (&d
   return true;
 }
 
+// The purse filled to kDicePurse and told to the client (its money
+// attribute).
+TDiceMessages PurseMessages(TShopState& purse) {
+  purse.Money = kDicePurse;
+  std::string b("\x3c\x01", 2);
+  lebytes::PutU32(b, purse.Money);
+  return {{kPurseMessage, b}};
+}
+
 }  // namespace
 
 void DiceOfRound(int round, uint8_t (&dice)[3]) {
@@ -181,15 +190,14 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
   EnsurePurse(role, purse);
   TDiceMessages out;
   switch (cue) {
-    case TDiceCue::DiceTable: {
-      purse.Money = kDicePurse;
-      std::string b("\x3c\x01", 2);
-      lebytes::PutU32(b, purse.Money);
-      out.emplace_back(kPurseMessage, b);
+    case TDiceCue::DiceTable:
+      out = PurseMessages(purse);
       break;
-    }
     case TDiceCue::PartyTown:
-      // The scene change and the town's men come from the server itself.
+      // The purse as for the table against the house, so that the leader's
+      // table counts from the money the client shows; the scene change and
+      // the town's men come from the server itself.
+      out = PurseMessages(purse);
       break;
     case TDiceCue::TeamTable:
       // The leader opens the table and sets the stake for the player.

@@ -60,8 +60,9 @@ enum class TDiceCue : uint8_t {
   SharkRace,
   SharkRaceEnd
 };
-// The purse the dice table's cue fills before it puts the player at the
-// table, so that the client and the server count from the same money.
+// The purse the dice table's and the party's cues fill before they put
+// the player at a table, so that the client and the server count from the
+// same money.
 constexpr uint32_t kDicePurse = 3000;
 TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole& role,
                               TShopState& purse, TDiceTableState& state);
