@@ -96,8 +96,9 @@ std::string AdvancedSkillPage(int at, const char* shot) {
   return road;
 }
 
-// The levels road: the advanced-skill list before work; bag 3 turned to
-// its end, the last row's mining pick used (right button), the own mine
+// The levels road: the advanced-skill list before work; the inventory
+// opened (the server's picks come once it is open), bag 3 turned to its
+// end, the last row's mining pick used (right button), the own mine
 // clicked with it; the work goes on in steps (one each 8 s) until the
 // server closes the mine; then the list again.
 std::string LevelsRoad() {
@@ -106,6 +107,7 @@ std::string LevelsRoad() {
   road +=
       "8000 move 778 150\n"
       "8050 click 778 150\n"  // the inventory button
+      "8200 shot bag-open.bmp\n"
       "8400 move 350 179\n"
       "8450 click 350 179\n"  // the tab of bag 3
       "8900 move 442 227\n"
@@ -136,12 +138,16 @@ TEST(ItemNpcE2E, WorkAtTheOwnMineWithAPickRaisesTheLevelInTheAdvancedSkillList) 
   server.Walkers = false;
   server.Population = false;
   ASSERT_TRUE(server.Start(0));
-  bool placed = false, closed = false;
+  bool placed = false, picked = false, closed = false;
   size_t stepsBeforeClosing = 0;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1450, [&] {
     if (!placed && SceneReady(server) && std::filesystem::exists(dir.path() / "start.bmp")) {
       placed = true;
       server.SendLifeSkillLevels();
+    }
+    if (placed && !picked && std::filesystem::exists(dir.path() / "bag-open.bmp")) {
+      picked = true;
+      server.SendLifeSkillPicks();
     }
     if (placed && !closed && std::filesystem::exists(dir.path() / "working.bmp")) {
       closed = true;

@@ -30,11 +30,27 @@ std::string Answer(int t, int i) {
          "\n" + std::to_string(t + 300) + " move 700 560\n";
 }
 
+// The road in road.txt against the server, which gives the player his shark
+// and puts him before the keeper once start.bmp is taken, and again once
+// shark-closed.bmp is.
+void RunKeeperRoad(const TempDir& dir, testserver::TestServer& server, int frames) {
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  ASSERT_TRUE(server.Start(0));
+  int step = 0;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", frames, [&] {
+    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
+    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
+    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
+    ++step;
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+}
+
 TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTables) {
   TempDir dir;
   testserver::TestServer server{testserver::Scenario::Accounts};
-  CopySampleData(dir.path());
-  InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt")
       << kReturningPlayerLogin << "2500 shot start.bmp\n"  // a shark, before the keeper
       << Answer(4000, 0) << "4800 shot shark.bmp\n"
@@ -44,16 +60,7 @@ TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTa
       << "7900 move 410 375\n7950 click 410 375\n8200 move 700 560\n"
       << "8600 shot lobby-left.bmp\n"
          "8700 close\n";
-  ASSERT_TRUE(server.Start(0));
-  int step = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
-    const char* const due[] = {"start.bmp", "shark-closed.bmp"};
-    if (step >= 2 || !std::filesystem::exists(dir.path() / due[step])) return;
-    server.SendServiceCue(testserver::TServiceCue::SharkKeeper);
-    ++step;
-  });
-  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  ASSERT_NO_FATAL_FAILURE(RunKeeperRoad(dir, server, 900));
 
   const std::string start = ReadAll(dir.path() / "start.bmp");
   const std::string shark = ReadAll(dir.path() / "shark.bmp");
@@ -79,6 +86,51 @@ TEST(SharkKeeperE2E, TheKeeperOpensTheSharkWindowAndTheRaceLobbyWithTheServersTa
   for (const std::string& b : Bodies(log, 159))
     if (b.size() >= 2 && (b[1] == 0x13 || b[1] == 0x14)) shark159.push_back(b.substr(1));
   EXPECT_EQ(shark159, (std::vector<std::string>{"\x13", "\x14"}));
+}
+
+// The shark fed from its window (the question's OK at (360, 307)), then the
+// town's table joined from the lobby: its first row (y 155..175) chosen
+// and OK (366, 385) pressed; the table window (250, 35), 300 x 400, shows
+// its seats, and its ready button, where the lobby's OK was, starts the
+// race, which takes the table and the lobby away.
+TEST(SharkKeeperE2E, TheSharkIsFedAndTheTownsRaceJoinedFromTheLobby) {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin << "2500 shot start.bmp\n"
+      << Answer(4000, 0) << "4800 shot shark.bmp\n"
+      << "4900 move 278 471\n4950 click 278 471\n5200 move 360 307\n5250 click 360 307\n"
+         "5400 move 700 560\n6000 shot feeding.bmp\n"
+      << "8800 move 638 103\n8850 click 638 103\n9100 move 700 560\n"
+      << "9300 shot shark-closed.bmp\n"
+      << Answer(10700, 1) << "11700 shot lobby.bmp\n"
+      << "11800 move 400 165\n11850 click 400 165\n12100 move 366 385\n12150 click 366 385\n"
+         "12400 move 700 560\n12900 shot table.bmp\n"
+      << "13000 move 366 385\n13050 click 366 385\n13200 move 700 560\n"
+      << "13900 shot race.bmp\n"
+         "14000 close\n";
+  ASSERT_NO_FATAL_FAILURE(RunKeeperRoad(dir, server, 1100));
+
+  // Fed, in the lobby, at table 1, ready; the race took the lobby without
+  // its leave request.
+  std::vector<std::string> shark159;
+  for (const std::string& b : Bodies(server.Requests(), 159))
+    if (b.size() >= 2 && (b[1] == 0x0C || b[1] == 0x13 || b[1] == 0x14 || b[1] == 0x17 || b[1] == 0x19))
+      shark159.push_back(b.substr(1));
+  EXPECT_EQ(shark159, (std::vector<std::string>{"\x0c", "\x13", std::string("\x19\x01\x00", 3),
+                                                std::string("\x17\x01\x00\x01", 4)}))
+      << RoadTrace(dir.path(), server);
+
+  std::vector<std::string> shots;
+  for (const char* name : {"shark.bmp", "feeding.bmp", "lobby.bmp", "table.bmp", "race.bmp"}) {
+    shots.push_back(ReadAll(dir.path() / name));
+    ASSERT_GT(shots.back().size(), 800u * 600u * 3u) << name;
+  }
+  EXPECT_GT(ChangedPixels(shots[0], shots[1], 133 + 92, 90 + 75, 340, 260), 5000) << "the feeding";
+  EXPECT_GT(ChangedPixels(shots[2], shots[3], 250, 35, 300, 400), 30000) << "the table window";
+  // The table's three seats: names in the first column's rows 1..3.
+  EXPECT_GT(ChangedPixels(shots[2], shots[3], 250 + 50, 35 + 80, 120, 120), 200) << "the seats";
+  EXPECT_GT(ChangedPixels(shots[3], shots[4], 0, 0, 800, 600), 200000) << "the race";
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ std::vector<UiPicture> TableGamePictures() {
   } buttons[] = {{"amuse04", "加入", Rgb565(60, 100, 160)}, {"amuse05", "加入", Rgb565(230, 200, 60)},
                  {"amuse06", "离开", Rgb565(60, 100, 160)}, {"amuse07", "開始", Rgb565(60, 100, 160)},
                  {"amuse08", "開始", Rgb565(230, 200, 60)}, {"amuse09", "开始", Rgb565(60, 100, 160)},
-                 {"amuse10", "开始", Rgb565(230, 200, 60)}};
+                 {"amuse10", "开始", Rgb565(230, 200, 60)},
+                 // The race table's ready button for a player who does not own it.
+                 {"HobbCk1", "準備", Rgb565(60, 100, 160)},   {"HobbCk2", "準備", Rgb565(230, 200, 60)},
+                 {"HobbCk1s", "准备", Rgb565(60, 100, 160)},  {"HobbCk2s", "准备", Rgb565(230, 200, 60)}};
   for (const auto& b : buttons) out.push_back(CaptionButton(b.name, 48, 20, b.face, b.caption));
   out.push_back(FramePicture("amuse11", 106, 110, 3, Rgb565(250, 230, 90)));
   const uint16_t skins[9] = {Rgb565(250, 200, 170), Rgb565(240, 190, 160), Rgb565(230, 180, 150),

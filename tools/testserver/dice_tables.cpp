@@ -69,6 +69,15 @@ bool SettleBets(const std::string& body, uint32_t& money, int round, uint8_t (&d
   return true;
 }
 
+// The purse filled to kDicePurse and told to the client (its money
+// attribute).
+TDiceMessages PurseMessages(TShopState& purse) {
+  purse.Money = kDicePurse;
+  std::string b("\x3c\x01", 2);
+  lebytes::PutU32(b, purse.Money);
+  return {{kPurseMessage, b}};
+}
+
 }  // namespace
 
 void DiceOfRound(int round, uint8_t (&dice)[3]) {
@@ -152,18 +161,44 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
   return out;
 }
 
+TDiceMessages SharkRaceStartMessages(int32_t ownRoleId) {
+  TDiceMessages out;
+  std::string start("\x1c\x01\x02\x03", 4);
+  const int32_t ids[3] = {ownRoleId, kRaceEntrants[0], kRaceEntrants[1]};
+  const double speeds[3] = {42, 40, 45};
+  for (int i = 0; i < 3; ++i) {
+    start.push_back(static_cast<char>(i));
+    lebytes::PutU32(start, static_cast<uint32_t>(ids[i]));
+    start.push_back(static_cast<char>(i + 2));
+    PutDouble(start, speeds[i]);
+  }
+  out.emplace_back(kRaceFamily, start);
+  std::string standings(1, '\x20');
+  const uint16_t distances[3] = {300, 250, 380};
+  for (int i = 0; i < 3; ++i) {
+    lebytes::PutU32(standings, static_cast<uint32_t>(ids[i]));
+    PutDouble(standings, speeds[i]);
+    standings.push_back(1);
+    lebytes::PutU16(standings, distances[i]);
+  }
+  out.emplace_back(kRaceFamily, standings);
+  return out;
+}
+
 TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole& role,
                               TShopState& purse, TDiceTableState& state) {
   EnsurePurse(role, purse);
   TDiceMessages out;
   switch (cue) {
-    case TDiceCue::DiceTable: {
-      purse.Money = kDicePurse;
-      std::string b("\x3c\x01", 2);
-      lebytes::PutU32(b, purse.Money);
-      out.emplace_back(kPurseMessage, b);
+    case TDiceCue::DiceTable:
+      out = PurseMessages(purse);
       break;
-    }
+    case TDiceCue::PartyTown:
+      // The purse as for the table against the house, so that the leader's
+      // table counts from the money the client shows; the scene change and
+      // the town's men come from the server itself.
+      out = PurseMessages(purse);
+      break;
     case TDiceCue::TeamTable:
       // The leader opens the table and sets the stake for the player.
       state.Team = true;
@@ -190,28 +225,9 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
       out.emplace_back(kDraw, b);
       break;
     }
-    case TDiceCue::SharkRace: {
-      std::string start("\x1c\x01\x02\x03", 4);
-      const int32_t ids[3] = {ownRoleId, kRaceEntrants[0], kRaceEntrants[1]};
-      const double speeds[3] = {42, 40, 45};
-      for (int i = 0; i < 3; ++i) {
-        start.push_back(static_cast<char>(i));
-        lebytes::PutU32(start, static_cast<uint32_t>(ids[i]));
-        start.push_back(static_cast<char>(i + 2));
-        PutDouble(start, speeds[i]);
-      }
-      out.emplace_back(kRaceFamily, start);
-      std::string standings(1, '\x20');
-      const uint16_t distances[3] = {300, 250, 380};
-      for (int i = 0; i < 3; ++i) {
-        lebytes::PutU32(standings, static_cast<uint32_t>(ids[i]));
-        PutDouble(standings, speeds[i]);
-        standings.push_back(1);
-        lebytes::PutU16(standings, distances[i]);
-      }
-      out.emplace_back(kRaceFamily, standings);
+    case TDiceCue::SharkRace:
+      out = SharkRaceStartMessages(ownRoleId);
       break;
-    }
     case TDiceCue::SharkRaceEnd: {
       std::string result(1, '\x21');
       const int32_t order[3] = {ownRoleId, kRaceEntrants[1], kRaceEntrants[0]};
@@ -231,6 +247,7 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDiceCue> kOptions[] = {
       {"--dice-table-on-shot", TDiceCue::DiceTable},
       {"--team-dice-on-shot", TDiceCue::TeamTable},
+      {"--party-dice-on-shot", TDiceCue::PartyTown},
       {"--word-flower-on-shot", TDiceCue::WordFlower},
       {"--word-flower-draw-on-shot", TDiceCue::WordFlowerDraw},
       {"--shark-race-on-shot", TDiceCue::SharkRace},
@@ -242,6 +259,8 @@ const char* TDiceShotCues::Usage() {
   return "  --dice-table-on-shot FILE  the player stands at the town's dice table once FILE "
          "exists\n"
          "  --team-dice-on-shot FILE  the party's dice table opens with a stake once FILE exists\n"
+         "  --party-dice-on-shot FILE  the player leads his town team at the town's entry once FILE "
+         "exists\n"
          "  --word-flower-on-shot FILE  a word-flower ticket and the draw's news once FILE exists\n"
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"
          "  --shark-race-on-shot FILE  a shark race of three starts once FILE exists\n"
@@ -255,7 +274,15 @@ void TestServer::SendDiceCue(TDiceCue cue) {
     SendToClient(code, body);
   if (cue == TDiceCue::DiceTable) {
     using D = sampledata::SampleTownDiceSpot;
-    SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);
+    SendSceneChange(kTownMap, D::kX + 20, D::kY + 20, 4);
+  }
+  if (cue == TDiceCue::PartyTown) {
+    // The scene change clears the client's men and teams: the town's men
+    // come again, and with them the own role's team under his lead, whose
+    // members walk with him from now on.
+    Team = true;
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    SendPopulation(own, kTownEntry);
   }
   DicePurse = c.Shop.Money;
 }

@@ -164,9 +164,10 @@ const char* const kUsage =
     "                  before the town's skill master\n"
     "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry among campfires, a sand castle and resource areas\n"
-    "  --life-skill-levels-on-shot FILE, --life-skill-mine-closed-on-shot FILE,\n"
+    "  --life-skill-levels-on-shot FILE, --life-skill-picks-on-shot FILE,\n"
+    "  --life-skill-mine-closed-on-shot FILE,\n"
     "  --life-skill-levels-end-on-shot FILE  once FILE exists: as --item-npcs-on-shot\n"
-    "                  with the role's advanced skills, an own mine and mining picks;\n"
+    "                  with the role's advanced skills and an own mine; mining picks;\n"
     "                  the mine closed (work there ends); skills, picks and ore taken back\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
@@ -317,7 +318,7 @@ int main(int argc, char** argv) {
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
-  std::string itemNpcsShot, lifeLevelsShot, lifeMineClosedShot, lifeLevelsEndShot;
+  std::string itemNpcsShot, lifeLevelsShot, lifePicksShot, lifeMineClosedShot, lifeLevelsEndShot;
   std::string lifeWindowsShot;
   std::string postOfficeShot, prisonShot, receiverShot, lanternsShot, lanternsBackShot;
   std::string campfireGrillShot, skillRemovalShot;
@@ -455,6 +456,8 @@ int main(int argc, char** argv) {
       lifeLevelsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--life-skill-mine-closed-on-shot") == 0 && hasValue) {
       lifeMineClosedShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--life-skill-picks-on-shot") == 0 && hasValue) {
+      lifePicksShot = argv[++i];
     } else if (std::strcmp(argv[i], "--life-skill-levels-end-on-shot") == 0 && hasValue) {
       lifeLevelsEndShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
@@ -1008,6 +1011,10 @@ int main(int argc, char** argv) {
     if (!lifeLevelsShot.empty() && std::filesystem::exists(lifeLevelsShot)) {
       lifeLevelsShot.clear();
       server.SendLifeSkillLevels();
+    }
+    if (!lifePicksShot.empty() && std::filesystem::exists(lifePicksShot)) {
+      lifePicksShot.clear();
+      server.SendLifeSkillPicks();
     }
     if (!lifeMineClosedShot.empty() && std::filesystem::exists(lifeMineClosedShot)) {
       lifeMineClosedShot.clear();

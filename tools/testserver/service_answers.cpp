@@ -255,6 +255,8 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
     case TServiceCue::Snowballs:
       return {{29, RoleDataWithFirst(role, s,
                                      std::vector<uint16_t>(kCueSnowballCount, kCueSnowball))}};
+    case TServiceCue::SnowballsBack:
+      return {{29, RoleDataWithFirst(role, s, {})}};
     case TServiceCue::StrongRole: {
       SampleRole strong = role;
       strong.Attributes.Base[0] = kCueStrongArm;
@@ -280,7 +282,8 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--strong-role-on-shot", TServiceCue::StrongRole},
       {"--shark-keeper-on-shot", TServiceCue::SharkKeeper},
       {"--porter-goods-on-shot", TServiceCue::PorterGoods},
-      {"--snowball-bag-on-shot", TServiceCue::Snowballs}};
+      {"--snowball-bag-on-shot", TServiceCue::Snowballs},
+      {"--snowball-bag-end-on-shot", TServiceCue::SnowballsBack}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -302,7 +305,9 @@ const char* TServiceShotCues::Usage() {
          "  --porter-goods-on-shot FILE  a porter's stack of iron ore fills bag 4's first cells\n"
          "                               once FILE exists\n"
          "  --snowball-bag-on-shot FILE  the player stands at the town's entry with snowballs in\n"
-         "                               bag 4's first cells once FILE exists\n";
+         "                               bag 4's first cells once FILE exists\n"
+         "  --snowball-bag-end-on-shot FILE  the role's items as the sample has them, without the\n"
+         "                                   snowballs left over, once FILE exists\n";
 }
 
 }  // namespace testserver

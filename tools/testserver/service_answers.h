@@ -93,7 +93,10 @@ enum class TServiceCue {
   StrongRole,
   SharkKeeper,
   PorterGoods,
-  Snowballs
+  Snowballs,
+  // The role's items as the sample has them again: the snowballs left over
+  // go, and bag 4 is as the blocks after them expect it.
+  SnowballsBack
 };
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 

@@ -88,5 +88,21 @@ TEST_F(ServiceAnswers, ExpressNamesAndTheTreasureBoxKeepTheirLimits) {
   EXPECT_FALSE(IsServiceRequest(Bytes().u8(153).s));
 }
 
+// The snowballs come first in the bags and go again with the cue that
+// ends their block: the items are the sample's once more, in its order.
+TEST_F(ServiceAnswers, TheSnowballsComeFirstAndTheirEndGivesTheSampleItemsBack) {
+  const auto given = ServiceCueMessages(TServiceCue::Snowballs, role_, state_);
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].first, 29);
+  ASSERT_EQ(state_.Items.size(), role_.Items.size() + kCueSnowballCount);
+  for (size_t k = 0; k < kCueSnowballCount; ++k) EXPECT_EQ(state_.Items[k].Code, kCueSnowball);
+  const auto back = ServiceCueMessages(TServiceCue::SnowballsBack, role_, state_);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].first, 29);
+  EXPECT_EQ(back[0].second, BuildRoleDataBody(role_));
+  ASSERT_EQ(state_.Items.size(), role_.Items.size());
+  for (size_t k = 0; k < role_.Items.size(); ++k) EXPECT_EQ(state_.Items[k].Code, role_.Items[k].Code);
+}
+
 }  // namespace
 }  // namespace testserver

@@ -4,6 +4,7 @@
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "testserver/dice_tables.h"
 
 namespace testserver {
 
@@ -17,8 +18,13 @@ enum : uint8_t {
   kSpendPoints = 0x12,
   kEnterLobby = 0x13,
   kOpenRace = 0x15,
+  kReady = 0x17,
+  kJoin = 0x19,
   kUseItem = 0x1C,
 };
+// A seat of the table window's message (172/29): role id, the shark's
+// name (length, 16 bytes), wins, losses, three bytes unused, ready.
+constexpr size_t kSeatBytes = 26, kSeatCount = 5;
 // Record offsets.
 constexpr size_t kNameMax = 16, kId = 17, kValues = 21, kSatiety = 25, kKind = 26, kTraining = 27,
                  kPoints = 29;
@@ -46,6 +52,40 @@ std::array<uint8_t, 14> Table(uint16_t number, int32_t owner, uint8_t players, u
 
 std::string TableBytes(const std::array<uint8_t, 14>& t) {
   return std::string(t.begin(), t.end());
+}
+
+std::string SeatBytes(int32_t player, const char* sharkUtf8, uint16_t wins, uint16_t losses,
+                      bool ready) {
+  std::string seat(kSeatBytes, '\0');
+  PutLe(reinterpret_cast<uint8_t*>(seat.data()), static_cast<uint32_t>(player), 4);
+  const std::string name = plat::Utf8ToGbk(sharkUtf8).substr(0, kNameMax);
+  seat[4] = static_cast<char>(name.size());
+  std::copy(name.begin(), name.end(), seat.begin() + 5);
+  PutLe(reinterpret_cast<uint8_t*>(seat.data()) + 21, wins, 2);
+  PutLe(reinterpret_cast<uint8_t*>(seat.data()) + 23, losses, 2);
+  seat[25] = ready ? 1 : 0;
+  return seat;
+}
+
+// The table window of the town's race table once the player sits at it:
+// its owner and the other entrant ready, the player as told.
+std::string JoinedTableBody(const std::array<uint8_t, 14>& table, int32_t ownRoleId,
+                            const std::string& ownShark, bool ownReady) {
+  std::string b = Sub(29, TableBytes(table));
+  b += SeatBytes(kRaceEntrants[0], "大青", 3, 2, true);
+  b += SeatBytes(kRaceEntrants[1], "飞鳍", 1, 4, true);
+  std::string own = SeatBytes(ownRoleId, "", 0, 0, ownReady);
+  own.replace(4, 1 + kNameMax, ownShark);
+  b += own;
+  b.append((kSeatCount - 3) * kSeatBytes, '\0');
+  return b;
+}
+
+// The own shark's name as a seat carries it: length, then 16 bytes.
+std::string OwnSharkName(const TSharkState& s) {
+  std::string name(1 + kNameMax, '\0');
+  std::copy_n(s.Record.begin(), 1 + kNameMax, name.begin());
+  return name;
 }
 
 }  // namespace
@@ -76,6 +116,8 @@ bool IsSharkRequest(const std::string& body) {
     case kSpendPoints:
     case kEnterLobby:
     case kOpenRace:
+    case kReady:
+    case kJoin:
     case kUseItem:
       return true;
     default:
@@ -149,6 +191,41 @@ TSharkMessages SharkAnswer(const std::string& body, int32_t ownRoleId, TSharkSta
                                static_cast<uint8_t>(rest[3]), stake));
       out.emplace_back(kSharkFamily, Sub(34, rest.substr(0, 2)));
       out.emplace_back(kSharkFamily, Sub(25, TableBytes(s.Tables.back())));
+      break;
+    }
+    case kJoin: {
+      // The town's table (a man of the town's, not yet full): the other
+      // entrant sits down with the player, which fills it.
+      if (rest.size() < 2) break;
+      const uint16_t number =
+          static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
+      auto t = std::find_if(s.Tables.begin(), s.Tables.end(),
+                            [number](const auto& t) { return (t[0] | t[1] << 8) == number; });
+      if (t == s.Tables.end() || (*t)[2] == 1 || (*t)[7] >= (*t)[8]) break;
+      int32_t owner = 0;
+      for (int i = 0; i < 4; ++i) owner |= static_cast<int32_t>((*t)[3 + i]) << (8 * i);
+      if (owner != kRaceEntrants[0]) break;
+      (*t)[7] = 3;
+      (*t)[8] = std::max<uint8_t>((*t)[8], 3);
+      s.JoinedTable = number;
+      out.emplace_back(kSharkFamily, JoinedTableBody(*t, ownRoleId, OwnSharkName(s), false));
+      break;
+    }
+    case kReady: {
+      // Table, then 1 ready or 2 not ready. Once the player is ready every
+      // seat is, and the owner starts the race of the three.
+      if (rest.size() < 3 || s.JoinedTable == 0) break;
+      const uint16_t number =
+          static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
+      auto t = std::find_if(s.Tables.begin(), s.Tables.end(),
+                            [number](const auto& t) { return (t[0] | t[1] << 8) == number; });
+      if (number != s.JoinedTable || t == s.Tables.end()) break;
+      const bool ready = rest[2] == 1;
+      out.emplace_back(kSharkFamily, JoinedTableBody(*t, ownRoleId, OwnSharkName(s), ready));
+      if (!ready) break;
+      (*t)[2] = 1;
+      s.JoinedTable = 0;
+      for (auto& message : SharkRaceStartMessages(ownRoleId)) out.push_back(std::move(message));
       break;
     }
     default:

@@ -8,7 +8,10 @@
 // (0x1C) succeeds (172/38 result 0), spent points (0x12) come back as the
 // new values (172/22). Entering the lobby (0x13) lists its tables (172/23):
 // table 1 opened by a man of the town; opening a race at a free table
-// (0x15) tells it opened (172/34) and shows the table (172/25).
+// (0x15) tells it opened (172/34) and shows the table (172/25). Joining
+// table 1 (0x19) seats the player beside its owner and the race's other
+// entrant (the table window, 172/29); once he is ready (0x17) the owner
+// starts their race of three (172/28, then the standings 172/32).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,6 +23,7 @@ namespace testserver {
 struct TSharkState {
   std::array<uint8_t, 74> Record{};             // zero: no shark
   std::vector<std::array<uint8_t, 14>> Tables;  // the lobby's open tables
+  uint16_t JoinedTable = 0;                     // the table the player sits at
 };
 
 // The demo's shark: its id, name, kind and values.
@@ -31,7 +35,7 @@ inline constexpr uint16_t kSampleSharkTraining = 30;
 // The lobby's open table: its owner (a man of the town), seats and stake.
 inline constexpr int32_t kSampleRaceOwner = 30003;
 inline constexpr uint8_t kSampleRacePlayers = 1, kSampleRaceSeats = 3;
-inline constexpr int32_t kSampleRaceStake = 5000;
+inline constexpr int32_t kSampleRaceStake = 500;
 
 using TSharkMessages = std::vector<std::pair<uint8_t, std::string>>;
 

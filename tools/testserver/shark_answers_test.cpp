@@ -39,7 +39,7 @@ TEST(SharkAnswers, TheKeepersSharkAndTheAnswersToItsRequests) {
       {Bytes().u8(159).u8(0x12).u8(20).u8(15).u8(9).u8(7).u8(3).s, {}},  // more than it had
       {Bytes().u8(159).u8(0x1C).u16(54101).u16(0).u8(0).s, {{172, Bytes().u8(38).u8(0).s}}},
       {Bytes().u8(159).u8(0x13).s,
-       {{172, Bytes().u8(23).u16(1).u16(1).u8(0).u32(30003).u8(1).u8(3).u8(1).u32(5000).s}}},
+       {{172, Bytes().u8(23).u16(1).u16(1).u8(0).u32(30003).u8(1).u8(3).u8(1).u32(500).s}}},
       {Bytes().u8(159).u8(0x15).u16(1).u8(4).u8(1).u32(900).s, {}},  // table 1 is taken
       {Bytes().u8(159).u8(0x15).u16(6).u8(4).u8(1).u32(900).s, {}},  // no row 6
       {Bytes().u8(159).u8(0x15).u16(2).u8(4).u8(2).u32(900).s,
@@ -57,6 +57,52 @@ TEST(SharkAnswers, TheKeepersSharkAndTheAnswersToItsRequests) {
   EXPECT_FALSE(testserver::IsSharkRequest(Bytes().u8(159).u8(6).u8(2).s));
   EXPECT_FALSE(testserver::IsSharkRequest(Bytes().u8(159).u8(0x33).s));
   EXPECT_FALSE(testserver::IsSharkRequest(Bytes().u8(159).s));
+}
+
+// Joining the town's table seats the player third, beside its owner and
+// the other entrant, both ready; his ready starts their race of three.
+TEST(SharkAnswers, JoiningTheTownsTableAndGettingReadyStartsTheRace) {
+  testserver::TSharkState s;
+  testserver::GiveSampleShark(s);
+  const auto join = Bytes().u8(159).u8(0x19).u16(1).s, ready = Bytes().u8(159).u8(0x17).u16(1).u8(1).s;
+  ASSERT_TRUE(testserver::IsSharkRequest(join));
+  ASSERT_TRUE(testserver::IsSharkRequest(ready));
+  // Not at a table yet: getting ready is not answered; nor a join of a
+  // table that is not there.
+  EXPECT_TRUE(testserver::SharkAnswer(ready, 77, s).empty());
+  EXPECT_TRUE(testserver::SharkAnswer(Bytes().u8(159).u8(0x19).u16(3).s, 77, s).empty());
+
+  const TSharkMessages joined = testserver::SharkAnswer(join, 77, s);
+  ASSERT_EQ(joined.size(), 1u);
+  const std::string& w = joined[0].second;
+  ASSERT_EQ(w.size(), 1u + 144u);
+  EXPECT_EQ(w[0], 29);
+  // The table: number 1, no race, owner 30003, three of three, money, 500.
+  EXPECT_EQ(w.substr(1, 14), Bytes().u16(1).u8(0).u32(30003).u8(3).u8(3).u8(1).u32(500).s);
+  // Seats of 26 bytes from 14: the role, the shark's name, wins, losses,
+  // ready at 25.
+  const auto seat = [&](int k) { return w.substr(1 + 14 + 26 * static_cast<size_t>(k), 26); };
+  EXPECT_EQ(seat(0).substr(0, 4), Bytes().u32(30003).s);
+  EXPECT_EQ(seat(0)[25], 1);
+  EXPECT_EQ(seat(1).substr(0, 4), Bytes().u32(30004).s);
+  EXPECT_EQ(seat(2).substr(0, 4), Bytes().u32(77).s);
+  EXPECT_EQ(static_cast<uint8_t>(seat(2)[4]), 4u) << "the own shark's name";
+  EXPECT_EQ(seat(2)[25], 0);
+  EXPECT_EQ(seat(3), std::string(26, '\0'));
+  // A full table takes no one else.
+  EXPECT_TRUE(testserver::SharkAnswer(join, 78, s).empty());
+
+  const TSharkMessages started = testserver::SharkAnswer(ready, 77, s);
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(started[0].second[1 + 14 + 26 * 2 + 25], 1) << "the player ready";
+  EXPECT_EQ(started[1].first, 172);
+  EXPECT_EQ(started[1].second.substr(0, 4), std::string("\x1c\x01\x02\x03", 4)) << "the race starts";
+  EXPECT_EQ(started[1].second.substr(5, 4), Bytes().u32(77).s);
+  EXPECT_EQ(started[2].second[0], 32) << "the standings";
+  // The race runs: the lobby lists the table as running, and a second
+  // ready starts nothing.
+  EXPECT_EQ(testserver::SharkAnswer(Bytes().u8(159).u8(0x13).s, 77, s)[0].second[1 + 2 + 2], 1);
+  EXPECT_TRUE(testserver::SharkAnswer(ready, 77, s).empty());
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ void TestServer::SendLifeSkillLevels() {
   Cur().AdvancedSkills = SampleAdvancedSkills();
   SendToClient(189, AdvancedSkillSlotsBody(Cur().AdvancedSkills));
   for (const auto& [code, body] : OwnMineMessages(own, kTownEntry.X, kTownEntry.Y)) SendToClient(code, body);
+}
+
+void TestServer::SendLifeSkillPicks() {
   SendToClient(119, MiningPicksRecord());
 }
 

@@ -311,10 +311,14 @@ class TestServer {
   // The own role moved to the town's entry and the map item NPCs put round
   // it (item_npc_answers.h).
   void SendItemNpcs();
-  // The item NPCs with the role's advanced skills (189 sub 4), an own mine
-  // and mining picks; the mine closed (189 sub 2, removal), which ends work
-  // there; the end empties the slots and takes picks and ore back.
+  // The item NPCs with the role's advanced skills (189 sub 4) and an own
+  // mine; the mining picks (119), sent on their own so that they come once
+  // the inventory is open (opening it closes the bags' gaps, and new items
+  // fill gaps first: given then, they end bag 3); the mine closed (189 sub
+  // 2, removal), which ends work there; the end empties the slots and takes
+  // picks and ore back.
   void SendLifeSkillLevels();
+  void SendLifeSkillPicks();
   void CloseOwnMine();
   void EndLifeSkillLevels();
   // The own role back at the town's entry with a campfire at his feet, for
