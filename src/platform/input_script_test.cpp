@@ -108,8 +108,8 @@ TEST(InputScript, FramesHeldAtAWaitDoNotCountTowardTheFrameLimit) {
 // A road's frame-time record leaves the script's screenshots out: the shot's
 // frame is timed without the writing of its file, which the run counts.
 TEST(InputScript, AFrameTimedWithoutShotsLeavesTheScreenshotOut) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("script_shot_" + std::to_string(::getpid()) + ".bmp");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("script_shot_" + std::to_string(::getpid()) + ".bmp");
   std::filesystem::remove(file);
   plat::HeadlessDisplay inner(800, 600);
   auto run = std::make_shared<plat::ScriptRun>();

@@ -227,16 +227,28 @@ const Tqel_PlainPic* TManPictures::AuraPicture(int kind, int frame) const {
   return &Halo(static_cast<size_t>(kind - 1), static_cast<size_t>(frame & 1));
 }
 
+namespace {
+
+// Picture i of a group, read by load on its first use and counted in reads;
+// null for an index past the group.
+template <typename Group, typename Load>
+const Tqel_Mem8bit* ReadOnce(Group& group, size_t i, int32_t& reads, const Load& load) {
+  if (i >= group.Pics.size()) return nullptr;
+  if (!group.Read[i]) {
+    group.Read[i] = true;
+    ++reads;
+    load(group.Pics[i]);
+  }
+  return &group.Pics[i];
+}
+
+}  // namespace
+
 const Tqel_Mem8bit* TManPictures::Guardian(size_t i) {
-  if (i >= FGuardians.Pics.size()) return nullptr;
-  Tqel_Mem8bit& pic = FGuardians.Pics[i];
-  if (!FGuardians.Read[i]) {
-    FGuardians.Read[i] = true;
-    ++FLoadCount;
+  return ReadOnce(FGuardians, i, FLoadCount, [i](Tqel_Mem8bit& pic) {
     LoadOne("pic\\EP15.mrg", kGuardianEntries[i], pic);
     KeyOnZero(pic);
-  }
-  return &pic;
+  });
 }
 
 const Tqel_Mem8bit* TManPictures::OverlayPicture(const TOverlayPictureChoice& choice) {
@@ -244,33 +256,18 @@ const Tqel_Mem8bit* TManPictures::OverlayPicture(const TOverlayPictureChoice& ch
   const size_t i = static_cast<size_t>(choice.Index);
   switch (choice.Source) {
     case TOverlaySource::King:
-      if (i >= FKing.Pics.size()) return nullptr;
-      if (!FKing.Read[i]) {
-        FKing.Read[i] = true;
-        ++FLoadCount;
-        LoadOne("pic\\king.mrg", kKingEntries[i], FKing.Pics[i]);
-      }
-      return &FKing.Pics[i];
+      return ReadOnce(FKing, i, FLoadCount,
+                      [i](Tqel_Mem8bit& pic) { LoadOne("pic\\king.mrg", kKingEntries[i], pic); });
     case TOverlaySource::Tenth:
-      if (i >= FTenth.Pics.size()) return nullptr;
-      if (!FTenth.Read[i]) {
-        FTenth.Read[i] = true;
-        ++FLoadCount;
-        LoadOne("pic\\Tenth.mrg", kTenthEntries[i], FTenth.Pics[i]);
-      }
-      return &FTenth.Pics[i];
+      return ReadOnce(FTenth, i, FLoadCount,
+                      [i](Tqel_Mem8bit& pic) { LoadOne("pic\\Tenth.mrg", kTenthEntries[i], pic); });
     case TOverlaySource::Flash:
-      if (i >= FFlashes.Pics.size()) return nullptr;
-      if (!FFlashes.Read[i]) {
-        FFlashes.Read[i] = true;
-        ++FLoadCount;
+      return ReadOnce(FFlashes, i, FLoadCount, [i](Tqel_Mem8bit& pic) {
         // Each flash is looked for in the first archive, then in the second.
         const std::string name = std::to_string(610 + i);
-        if (!LoadOne("pic\\FlashPic01.mrg", name, FFlashes.Pics[i]))
-          LoadOne("pic\\FlashPic02.mrg", name, FFlashes.Pics[i]);
-        KeyOnZero(FFlashes.Pics[i]);
-      }
-      return &FFlashes.Pics[i];
+        if (!LoadOne("pic\\FlashPic01.mrg", name, pic)) LoadOne("pic\\FlashPic02.mrg", name, pic);
+        KeyOnZero(pic);
+      });
   }
   return nullptr;
 }
