@@ -8,7 +8,8 @@
 // advance by the frame loop's waits instead of in real time, so that long
 // play runs in a test at the speed the frames are computed. "--frame-times
 // FILE" writes each frame's busy time and the run's peak memory when the
-// loop ends, for the frame-time figures of a whole road.
+// loop ends, for the frame-time figures of a whole road (a script's
+// screenshots left out).
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -118,6 +119,9 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
   if (run) loop.heldFrames = &run->Held;
   std::vector<uint32_t> busyMicros;
   if (!options.frameTimes.empty()) loop.busyMicros = &busyMicros;
+  // A scripted run's screenshots are the harness's work: its frames are
+  // timed without them.
+  if (run) loop.busyClockMicros = plat::ClockWithoutShots(run);
   plat::RunFrameLoop(
       *form.Display(), [&](std::vector<plat::InputEvent>& events) { form.DXTimer1Timer(events); },
       &WriteErrorLogLine, loop);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -178,6 +179,33 @@ ScriptedDisplay::ScriptedDisplay(Display& inner, std::shared_ptr<ScriptRun> run,
                                  uint32_t frameIntervalMs)
     : inner_(inner), run_(std::move(run)), intervalMs_(frameIntervalMs) {}
 
+namespace {
+
+uint64_t SteadyNowMicros() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+// Adds the steady time from its making to its end to a counter.
+class TimeInto {
+ public:
+  explicit TimeInto(uint64_t& total) : total_(total), start_(SteadyNowMicros()) {}
+  ~TimeInto() { total_ += SteadyNowMicros() - start_; }
+  TimeInto(const TimeInto&) = delete;
+  TimeInto& operator=(const TimeInto&) = delete;
+
+ private:
+  uint64_t& total_;
+  uint64_t start_;
+};
+
+}  // namespace
+
+std::function<uint64_t()> ClockWithoutShots(std::shared_ptr<const ScriptRun> run) {
+  return [run = std::move(run)] { return SteadyNowMicros() - run->ShotMicros; };
+}
+
 void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
   // The frame is kept only while a screenshot is still to come: a script of
   // input alone would copy every frame for nothing.
@@ -188,12 +216,15 @@ void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
     inner_.Present(pixels, pitchBytes);
     return;
   }
-  const int w = inner_.Width(), h = inner_.Height();
-  last_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&last_[static_cast<size_t>(y) * static_cast<size_t>(w)],
-                reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitchBytes,
-                static_cast<size_t>(w) * sizeof(uint16_t));
+  {
+    const TimeInto timed(run_->ShotMicros);
+    const int w = inner_.Width(), h = inner_.Height();
+    last_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&last_[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                  reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitchBytes,
+                  static_cast<size_t>(w) * sizeof(uint16_t));
+  }
   inner_.Present(pixels, pitchBytes);
 }
 
@@ -214,10 +245,12 @@ PumpResult ScriptedDisplay::PumpEvents(std::vector<InputEvent>& events) {
       case ScriptCommand::Kind::Event:
         events.push_back(c.Event);
         break;
-      case ScriptCommand::Kind::Shot:
+      case ScriptCommand::Kind::Shot: {
+        const TimeInto timed(run_->ShotMicros);
         if (last_.empty() || !SaveScreenshot(c.File, last_.data(), Width(), Height(), Width() * 2))
           ++failedShots_;
         break;
+      }
       case ScriptCommand::Kind::Close:
         // Through the window itself, so the close takes the player's path.
         inner_.PostQuit();

@@ -22,6 +22,7 @@
 // test server writes a file once it has answered a request), where a fixed
 // time could come first on a loaded machine.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,14 @@ struct ScriptRun {
   uint64_t Frame = 0;
   // Frames spent at a wait, left out of the script's time.
   uint64_t Held = 0;
+  // Steady microseconds spent keeping frames for the script's screenshots
+  // and writing them: the harness's work, not the program's.
+  uint64_t ShotMicros = 0;
 };
+
+// The steady clock in microseconds less the run's screenshot time: a frame
+// timed on it is measured without the shots the script takes in it.
+std::function<uint64_t()> ClockWithoutShots(std::shared_ptr<const ScriptRun> run);
 
 class ScriptedDisplay : public Display {
  public:

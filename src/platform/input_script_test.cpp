@@ -105,4 +105,41 @@ TEST(InputScript, FramesHeldAtAWaitDoNotCountTowardTheFrameLimit) {
   EXPECT_EQ(frame, 3 + static_cast<int>(run->Held));
 }
 
+// A road's frame-time record leaves the script's screenshots out: the shot's
+// frame is timed without the writing of its file, which the run counts.
+TEST(InputScript, AFrameTimedWithoutShotsLeavesTheScreenshotOut) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("script_shot_" + std::to_string(::getpid()) + ".bmp");
+  std::filesystem::remove(file);
+  plat::HeadlessDisplay inner(800, 600);
+  auto run = std::make_shared<plat::ScriptRun>();
+  run->Commands = plat::ParseInputScript("40 shot " + file.string() + "\n");
+  plat::ScriptedDisplay display(inner, run, 20);
+  plat::FrameLoopOptions options;
+  options.intervalMs = 0;
+  options.maxFrames = 4;
+  std::vector<uint32_t> busy;
+  options.busyMicros = &busy;
+  options.busyClockMicros = plat::ClockWithoutShots(run);
+  const std::vector<uint16_t> frame(800 * 600, 0x1234);
+  std::vector<uint64_t> shotMicros;
+  plat::RunFrameLoop(
+      display,
+      [&](std::vector<plat::InputEvent>&) {
+        shotMicros.push_back(run->ShotMicros);
+        display.Present(frame.data(), 800 * 2);
+      },
+      [](const std::string&) {}, options);
+  const bool written = std::filesystem::exists(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(written);
+  ASSERT_EQ(busy.size(), 4u);
+  // Frame 2's pumping writes the shot: the file's time is counted there and
+  // left out of that frame's busy time.
+  const uint64_t writing = shotMicros[2] - shotMicros[1];
+  EXPECT_GT(writing, 0u);
+  EXPECT_LT(busy[2], writing);
+  EXPECT_EQ(run->ShotMicros, shotMicros[3]) << "no shot ahead: the last frame is not kept";
+}
+
 }  // namespace

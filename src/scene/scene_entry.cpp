@@ -331,6 +331,10 @@ bool Tqel_SceneCtrl::LoadMapOfKind(uint16_t map, uint8_t kind) {
   // the server told.
   if (own && (x != own->GetX() || y != own->GetY())) PlaceOwnMan(x, y);
   CentreViewOnOwnMan(w, h);
+  // The first view's ground is decoded with the scene, in the frame that
+  // read it, rather than in the first frame drawn there.
+  if (loaded && kind == kSceneKindElement && qel_SceneHandle && qel_MapCtrl)
+    qel_SceneHandle->PrepareGround(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
   return loaded;
 }
 

@@ -7,11 +7,13 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/ground/ground_handle.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/element_scene_writer.h"
+#include "sampledata/mrg_writer.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
@@ -192,6 +194,32 @@ TEST_F(SceneEntryTest, TheTownLoadsWithItsPlaceNameMusicObjectsAndTheReadyWait) 
   EXPECT_EQ(stageLog, std::vector<std::string>{"pending move"});
   // The point was free: the server is not told of a move.
   EXPECT_TRUE(Sent().empty());
+}
+
+// The town of the entry tests with its ground picture.
+class SceneEntryGroundTest : public SceneEntryTest {
+ protected:
+  void SetUp() override {
+    plat::CreateDir(dir.str() + "pic");
+    sampledata::WriteMrg(dir.str() + "pic/SceneBG.mrg", sampledata::ElementSceneGroundEntries());
+    SceneEntryTest::SetUp();
+  }
+};
+
+// The entry's frame decodes the first view's ground; the first frame drawn
+// in the scene then finds every tile it shows ready.
+TEST_F(SceneEntryGroundTest, TheFirstViewsGroundIsDecodedWithTheEntry) {
+  Own().SetX(700);
+  Own().SetY(610);
+  TGroundHandle& ground = qel_SceneHandle->Ground();
+  ASSERT_EQ(ground.FDecodedTiles, 0);
+  scene->EnterScene(3300);
+  const int64_t tiles = ground.FDecodedTiles;
+  EXPECT_GE(tiles, int64_t{kGroundDrawCols} * kGroundDrawRows / 2) << "the view's tiles";
+  EXPECT_EQ(ground.CameraX, mapView->FViewX);
+  EXPECT_EQ(ground.CameraY, mapView->FViewY);
+  mapView->DrawWorld();
+  EXPECT_EQ(ground.FDecodedTiles, tiles) << "the first drawn frame decodes nothing more";
 }
 
 TEST_F(SceneEntryTest, MusicStartsOncePerKind) {

@@ -113,9 +113,8 @@ uint8_t HQBlockClassOfType(uint8_t type) {
   return 0;
 }
 
-TPelk_KDraw::TPelk_KDraw() {
+TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) {
   for (auto& list : FLists) list.assign(kDrawListCells, TDrawCell());
-  FCellMap.assign(static_cast<size_t>(kHQGrid) * kHQGrid * 3, TCellMapCell());
   SetAllWalk(true);
   std::mt19937 random(std::random_device{}());
   for (uint8_t& phase : FPhases) phase = static_cast<uint8_t>(random() % 100);
@@ -229,7 +228,7 @@ void TPelk_KDraw::ClearDrawing() {
     std::fill(FLists[l].begin(), FLists[l].end(), TDrawCell());
     FListCounts[l] = 0;
   }
-  std::fill(FCellMap.begin(), FCellMap.end(), TCellMapCell());
+  std::fill_n(FCellMap.get(), kCellMapCells, TCellMapCell());
   FOverflowLogged = false;
 }
 

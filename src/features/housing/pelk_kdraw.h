@@ -15,6 +15,7 @@
 #include "features/housing/dosk_piece_files.h"
 #include "features/housing/hq_object_groups.h"
 #include "features/housing/pelk_kbuilding_npc.h"
+#include "foundation/util/lazy_tables.h"
 #include "world/map_view/map_drawer.h"
 
 class TKPelk_CachePic;
@@ -180,7 +181,10 @@ class TPelk_KDraw : public TMapDrawer {
     uint16_t Picture = 0;
     int32_t Entry = 0;
   };
-  std::vector<TCellMapCell> FCellMap;  // 300 x 300 x 3, the walls' cells
+  // 300 x 300 x 3, the walls' cells (2 MB): zeroed pages from calloc, so a
+  // game stage that never enters a headquarters leaves them untouched.
+  static constexpr size_t kCellMapCells = size_t{kHQGrid} * kHQGrid * 3;
+  std::unique_ptr<TCellMapCell[], FreeDeleter> FCellMap;
   std::array<uint8_t, 1024> FPhases{};
   int FPhaseCursor = 0;
   std::array<std::unique_ptr<Tqel_Mem8bit>, kHQTenthCount> FTenth;

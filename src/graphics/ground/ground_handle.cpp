@@ -182,10 +182,15 @@ void TGroundHandle::LoadPendingCells() {
   for (const TileRect& t : open) DecodeCells(t);
 }
 
-void TGroundHandle::Draw(int32_t cameraX, int32_t cameraY) {
+void TGroundHandle::Prepare(int32_t cameraX, int32_t cameraY) {
   SetView(cameraX, cameraY);
   if (DrawCols == 0 || DrawRows == 0) return;
   LoadPendingCells();
+}
+
+void TGroundHandle::Draw(int32_t cameraX, int32_t cameraY) {
+  Prepare(cameraX, cameraY);
+  if (DrawCols == 0 || DrawRows == 0) return;
   for (int32_t i = 1; i <= DrawCols; ++i)
     for (int32_t j = 1; j <= DrawRows; ++j) {
       const CacheCell cell = Grid.GetCell(i, j);

@@ -36,6 +36,10 @@ class TGroundHandle {
   void LoadTile(const std::string& name);
   // Draws the ground for that camera position into qel_FrameBuffer.
   void Draw(int32_t cameraX, int32_t cameraY);
+  // Decodes the tiles Draw would show at that camera position, drawing
+  // nothing: a scene entry readies its first view in its own frame, so the
+  // first frame drawn in the scene does not decode the whole view.
+  void Prepare(int32_t cameraX, int32_t cameraY);
   void SetView(int32_t x, int32_t y);
   void SetMapSize(int32_t width, int32_t height);
 

@@ -92,6 +92,8 @@ class TLorn_SceneHandle : public TElementSceneView {
 
   // Drawing (lorn_scene_draw.cpp).
   void DrawGround(int32_t camX, int32_t camY, int32_t& count, TPTarray& list) override;
+  // Decodes the loaded ground's tiles for that camera, drawing nothing.
+  void PrepareGround(int32_t camX, int32_t camY);
   void DrawElement(int32_t camX, int32_t camY, int32_t index, uint8_t selector,
                    uint8_t effect) override;
   void DrawTopLayers(int32_t camX, int32_t camY) override;

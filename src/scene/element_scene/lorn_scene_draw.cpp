@@ -142,6 +142,10 @@ TElmDrawState TLorn_SceneHandle::DrawState() const {
   return TElmDrawState{FDrawSelector, FDrawEffect, OwnMapNumber()};
 }
 
+void TLorn_SceneHandle::PrepareGround(int32_t camX, int32_t camY) {
+  if (FGroundLoaded) FGround->Prepare(camX, camY);
+}
+
 void TLorn_SceneHandle::DrawGround(int32_t camX, int32_t camY, int32_t& count, TPTarray& list) {
   if (FGroundLoaded) {
     FGround->Draw(camX, camY);

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/lazy_tables.h"
 #include "graphics/ground/qel_cache_array.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -41,7 +42,8 @@ constexpr int64_t kWorldObjectCacheBytes = 3145728;
 // One cached ground tile: its picture in each of the three water phases.
 class TPelk_CahPic : public Tqel_CahPic {
  public:
-  TPelk_CahPic();
+  // Gives the three pictures their tile size (cleared) the first time.
+  void EnsureSized();
   Tqel_PlainPic Pics[3];
 };
 
@@ -237,11 +239,15 @@ class TPelk_Draw {
   void LoadObjectTable();
   void LoadSpotPictures();
   void RandomiseAnimation();
+  // Empties the cells of the map's own size.
+  void ClearCells();
 
-  std::unique_ptr<WorldMapCell[]> FCells;  // 640 x 480, x-major
-  std::unique_ptr<uint8_t[]> FWalk;
-  std::unique_ptr<uint8_t[]> FWater;
-  std::unique_ptr<WorldMapObject[]> FLayers;  // 4 x 3600
+  // Zeroed blocks from calloc: a game stage that never shows a world map
+  // (the towns are element scenes) leaves their pages untouched.
+  std::unique_ptr<WorldMapCell[], FreeDeleter> FCells;  // 640 x 480, x-major
+  std::unique_ptr<uint8_t[], FreeDeleter> FWalk;
+  std::unique_ptr<uint8_t[], FreeDeleter> FWater;
+  std::unique_ptr<WorldMapObject[], FreeDeleter> FLayers;  // 4 x 3600
 
   std::vector<TPelk_Com> FComs;
   std::array<std::unique_ptr<Tqel_MrgFile>, 11> FObjectArchives;
@@ -256,7 +262,9 @@ class TPelk_Draw {
   std::array<int32_t, worldmap::kTextureSlots> FSlotPicture{};
   bool FTexturesLoaded = false;
 
-  std::unique_ptr<TPelk_CahPic[]> FCachePics;  // 20 x 15
+  // 20 x 15; a cell's pictures get their pixels when the ground is first
+  // drawn into it.
+  std::unique_ptr<TPelk_CahPic[]> FCachePics;
   Tqel_CacheArray FCache;
   std::mt19937 FRandom{20260601u};
 };

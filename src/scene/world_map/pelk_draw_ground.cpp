@@ -135,7 +135,10 @@ void TPelk_Draw::TextureSourceOf(int32_t tx, int32_t ty, int32_t kind, int32_t& 
 }
 
 TPelk_CahPic& TPelk_Draw::CacheCellPic(int32_t col, int32_t row) {
-  return *static_cast<TPelk_CahPic*>(static_cast<Tqel_CahPic*>(FCache.GetCell(col, row).Obj));
+  TPelk_CahPic& pic =
+      *static_cast<TPelk_CahPic*>(static_cast<Tqel_CahPic*>(FCache.GetCell(col, row).Obj));
+  pic.EnsureSized();
+  return pic;
 }
 
 void TPelk_Draw::SetView(int32_t viewX, int32_t viewY) {

@@ -66,17 +66,17 @@ std::string MapAlias(std::string t) {
 
 // ---------------------------------------------------------------------------
 
-TPelk_CahPic::TPelk_CahPic() {
+void TPelk_CahPic::EnsureSized() {
+  if (Pics[0].FPixels) return;
   for (Tqel_PlainPic& p : Pics) p.SetSize(kTile, kTile);
 }
 
 TPelk_Draw::TPelk_Draw()
     : FHost(std::make_unique<TWorldMapHost>()),
-      FCells(std::make_unique<WorldMapCell[]>(static_cast<size_t>(kMaxW) * kMaxH)),
-      FWalk(std::make_unique<uint8_t[]>(kWalkBytes)),
-      FWater(std::make_unique<uint8_t[]>(kWaterBytes)),
-      FLayers(
-          std::make_unique<WorldMapObject[]>(static_cast<size_t>(kLayerCount) * kMaxLayerRecords)),
+      FCells(ZeroedBlock<WorldMapCell>(static_cast<size_t>(kMaxW) * kMaxH)),
+      FWalk(ZeroedBlock<uint8_t>(kWalkBytes)),
+      FWater(ZeroedBlock<uint8_t>(kWaterBytes)),
+      FLayers(ZeroedBlock<WorldMapObject>(static_cast<size_t>(kLayerCount) * kMaxLayerRecords)),
       FComs(kObjectTableSize),
       FCachePics(std::make_unique<TPelk_CahPic[]>(20 * 15)) {
   FCache.SetSize(20, 15);
@@ -212,8 +212,7 @@ void TPelk_Draw::ResetView() {
   FScrollStepX = FScrollStepY = 1;
   FRepeatX = 10;
   FRepeatY = 8;
-  for (int32_t tx = 0; tx < FW; ++tx)
-    std::fill_n(&FCells[static_cast<size_t>(tx) * kMaxH], FH, WorldMapCell{});
+  ClearCells();
   RandomiseAnimation();
 }
 
@@ -299,7 +298,9 @@ bool TPelk_Draw::LoadMap(const std::string& mapText) {
   FRoad.SetKeyColor(0);
   FAltWater = altWater;
   FMazeRoad = mazeRoad;
-  std::fill_n(FCells.get(), static_cast<size_t>(kMaxW) * kMaxH, WorldMapCell{});
+  // Cells beyond the old map's size were never written: clearing the old
+  // map's columns leaves the whole grid empty without touching the rest.
+  ClearCells();
   FW = s.w;
   FH = s.h;
   ResetView();
@@ -330,9 +331,14 @@ bool TPelk_Draw::LoadMap(const std::string& mapText) {
 // ---------------------------------------------------------------------------
 // Queries
 
+void TPelk_Draw::ClearCells() {
+  for (int32_t tx = 0; tx < FW; ++tx)
+    std::fill_n(&FCells[static_cast<size_t>(tx) * kMaxH], FH, WorldMapCell{});
+}
+
 void TPelk_Draw::ClearMap() {
   FreeGroundTextures();
-  std::fill_n(FCells.get(), static_cast<size_t>(kMaxW) * kMaxH, WorldMapCell{});
+  ClearCells();
   FW = FH = 0;
   for (int32_t& count : FLayerCount) count = 0;
   FMapName.clear();

@@ -201,13 +201,36 @@ TEST_F(ManDraw, MarksEmotesAndFightMarksRunOutOnTheClock) {
   EXPECT_EQ(man_->FMarks, kMarkMan);
 }
 
-TEST_F(ManDraw, TheSharedPicturesAreReadWithTheList) {
+TEST_F(ManDraw, TheSharedPicturesWaitForTheirFirstUse) {
   TManPictures& p = *mans_->FPictures;
-  EXPECT_NE(p.FKing[1].FPixels, nullptr);
-  EXPECT_NE(p.FTenth[5].FPixels, nullptr);
-  EXPECT_TRUE(p.FGuardians[0].FTransparent);
-  EXPECT_NE(p.FFlashes[13].FPixels, nullptr);  // "623"
+  EXPECT_EQ(p.FLoadCount, 0) << "making the list reads no picture";
   EXPECT_EQ(p.FHighlight.Pixel(15, 15), 520);
+  // Each overlay and guardian picture is read alone, once; an index past
+  // its group answers null and reads nothing.
+  struct Use {
+    TOverlaySource source;
+    int index;
+    bool keyed;
+  };
+  const Use uses[] = {{TOverlaySource::King, 1, false},
+                      {TOverlaySource::Tenth, 5, false},
+                      {TOverlaySource::Flash, 0, true},
+                      {TOverlaySource::Flash, 13, true}};  // "623"
+  for (const Use& u : uses) {
+    const TOverlayPictureChoice choice{u.source, u.index, 1, 1, 1};
+    const int32_t before = p.FLoadCount;
+    const Tqel_Mem8bit* pic = p.OverlayPicture(choice);
+    ASSERT_NE(pic, nullptr) << u.index;
+    EXPECT_NE(pic->FPixels, nullptr) << u.index;
+    EXPECT_EQ(pic->FTransparent, u.keyed) << u.index;
+    EXPECT_EQ(p.OverlayPicture(choice), pic);
+    EXPECT_EQ(p.FLoadCount, before + 1) << "read once: " << u.index;
+  }
+  EXPECT_EQ(p.OverlayPicture({TOverlaySource::King, 2, 1, 1, 1}), nullptr);
+  EXPECT_EQ(p.OverlayPicture({TOverlaySource::Flash, -1, 1, 1, 1}), nullptr);
+  ASSERT_NE(p.Guardian(0), nullptr);
+  EXPECT_TRUE(p.Guardian(0)->FTransparent);
+  EXPECT_EQ(p.Guardian(6), nullptr);
   // The large strips wait for their first use, each group read once.
   const int32_t reads = p.FLoadCount;
   EXPECT_NE(p.MartialArt(0).FPixels, nullptr);
@@ -227,7 +250,8 @@ TEST_F(ManDraw, TheSharedPicturesAreReadWithTheList) {
   testsupport::TempDir empty;
   testsupport::UseDataFolder(empty);
   TManPictures none;
-  EXPECT_EQ(none.FKing[0].FPixels, nullptr);
+  EXPECT_EQ(none.OverlayPicture({TOverlaySource::King, 0, 1, 1, 1})->FPixels, nullptr);
+  EXPECT_EQ(none.Guardian(5)->FPixels, nullptr);
   EXPECT_EQ(none.Flash(1).FrameCount, 0);
   none.LoadMarkC();
   EXPECT_EQ(none.MarkC().FPixels, nullptr);

@@ -196,8 +196,9 @@ void Tqel_Man::DrawLayer3(int32_t sx, int32_t sy) {
   TManPictures* pictures = SharedPictures();
   // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
   if (!pictures || FLayer3 < 1 || FLayer3 > 6 || !qel_FrameBuffer.FPixels) return;
-  const Tqel_Mem8bit& strip = pictures->FGuardians[static_cast<size_t>(FLayer3 - 1)];
-  if (!strip.FPixels) return;
+  const Tqel_Mem8bit* guardian = pictures->Guardian(static_cast<size_t>(FLayer3 - 1));
+  if (!guardian || !guardian->FPixels) return;
+  const Tqel_Mem8bit& strip = *guardian;
   const int32_t c = qel_Mans->FFrame4;
   const plat::TRect frame{32 * c, 0, 32 * c + 32, 32};
   if (frame.Right > strip.FWidth || frame.Bottom > strip.FHeight) return;

@@ -58,16 +58,13 @@ void MakeHalo(Tqel_PlainPic& pic, const HaloShape& shape) {
     }
 }
 
-// Made once for the program: every men list shows the same halos.
-using HaloSet = std::array<std::array<Tqel_PlainPic, 2>, 4>;
-const HaloSet& Halos() {
-  static const HaloSet* halos = [] {
-    auto* set = new HaloSet;
-    for (size_t k = 0; k < set->size(); ++k)
-      for (size_t i = 0; i < 2; ++i) MakeHalo((*set)[k][i], kHalos[k][i]);
-    return set;
-  }();
-  return *halos;
+// Made once for the program, each on its first use (a man in view rarely
+// shows more than one kind): every men list shows the same halos.
+const Tqel_PlainPic& Halo(size_t kind, size_t frame) {
+  static auto* halos = new std::array<std::array<Tqel_PlainPic, 2>, 4>;
+  Tqel_PlainPic& pic = (*halos)[kind][frame];
+  if (!pic.FPixels) MakeHalo(pic, kHalos[kind][frame]);
+  return pic;
 }
 
 void KeyOnZero(Tqel_Mem8bit& pic) {
@@ -85,6 +82,14 @@ void LoadAll(const char* archivePath, const std::array<const char*, N>& names,
     if (archive && *names[i] != '\0') LoadPalettePicture(*archive, names[i], pictures[i]);
     if (keyed) KeyOnZero(pictures[i]);
   }
+}
+
+// Reads one entry of an archive into pic; false when the archive or the
+// entry is missing.
+bool LoadOne(const char* archivePath, const std::string& name, Tqel_Mem8bit& pic) {
+  std::unique_ptr<Tqel_MrgFile> own;
+  Tqel_MrgFile* archive = SharedOrOwnArchive(archivePath, own);
+  return archive && LoadPalettePicture(*archive, name, pic);
 }
 
 constexpr std::array<const char*, 2> kKingEntries = {"king", "kings"};
@@ -116,20 +121,6 @@ TManPictures::TManPictures() {
     for (const StateIconSource& s : kStateIcons)
       FStateIconPics[static_cast<size_t>(s.kind)] = qel_CachePicDB->IndexOfPic(s.name);
     FTopOrgPic = qel_CachePicDB->IndexOfPic(kTopOrgPicture);
-  }
-  LoadAll("pic\\king.mrg", kKingEntries, FKing.data(), false);
-  LoadAll("pic\\Tenth.mrg", kTenthEntries, FTenth.data(), false);
-  LoadAll("pic\\EP15.mrg", kGuardianEntries, FGuardians.data(), true);
-  {
-    // Each flash is looked for in the first archive, then in the second.
-    std::unique_ptr<Tqel_MrgFile> first = OpenArchiveIfPresent("pic\\FlashPic01.mrg");
-    std::unique_ptr<Tqel_MrgFile> second = OpenArchiveIfPresent("pic\\FlashPic02.mrg");
-    for (size_t i = 0; i < FFlashes.size(); ++i) {
-      const std::string name = std::to_string(610 + i);
-      if (!(first && LoadPalettePicture(*first, name, FFlashes[i])) && second)
-        LoadPalettePicture(*second, name, FFlashes[i]);
-      KeyOnZero(FFlashes[i]);
-    }
   }
   FHighlight.SetSize(16, 16);
   std::fill_n(FHighlight.FPixels, 16 * 16, kHighlightColour);
@@ -233,21 +224,50 @@ const Tqel_Mem8bit* TManPictures::MarkB(int style) const {
 
 const Tqel_PlainPic* TManPictures::AuraPicture(int kind, int frame) const {
   if (kind < 1 || kind > 4) return nullptr;
-  return &Halos()[static_cast<size_t>(kind - 1)][static_cast<size_t>(frame & 1)];
+  return &Halo(static_cast<size_t>(kind - 1), static_cast<size_t>(frame & 1));
 }
 
-const Tqel_Mem8bit* TManPictures::OverlayPicture(const TOverlayPictureChoice& choice) const {
-  auto pick = [&](const auto& group) -> const Tqel_Mem8bit* {
-    if (choice.Index < 0 || choice.Index >= static_cast<int>(group.size())) return nullptr;
-    return &group[static_cast<size_t>(choice.Index)];
-  };
+namespace {
+
+// Picture i of a group, read by load on its first use and counted in reads;
+// null for an index past the group.
+template <typename Group, typename Load>
+const Tqel_Mem8bit* ReadOnce(Group& group, size_t i, int32_t& reads, const Load& load) {
+  if (i >= group.Pics.size()) return nullptr;
+  if (!group.Read[i]) {
+    group.Read[i] = true;
+    ++reads;
+    load(group.Pics[i]);
+  }
+  return &group.Pics[i];
+}
+
+}  // namespace
+
+const Tqel_Mem8bit* TManPictures::Guardian(size_t i) {
+  return ReadOnce(FGuardians, i, FLoadCount, [i](Tqel_Mem8bit& pic) {
+    LoadOne("pic\\EP15.mrg", kGuardianEntries[i], pic);
+    KeyOnZero(pic);
+  });
+}
+
+const Tqel_Mem8bit* TManPictures::OverlayPicture(const TOverlayPictureChoice& choice) {
+  if (choice.Index < 0) return nullptr;
+  const size_t i = static_cast<size_t>(choice.Index);
   switch (choice.Source) {
     case TOverlaySource::King:
-      return pick(FKing);
+      return ReadOnce(FKing, i, FLoadCount,
+                      [i](Tqel_Mem8bit& pic) { LoadOne("pic\\king.mrg", kKingEntries[i], pic); });
     case TOverlaySource::Tenth:
-      return pick(FTenth);
+      return ReadOnce(FTenth, i, FLoadCount,
+                      [i](Tqel_Mem8bit& pic) { LoadOne("pic\\Tenth.mrg", kTenthEntries[i], pic); });
     case TOverlaySource::Flash:
-      return pick(FFlashes);
+      return ReadOnce(FFlashes, i, FLoadCount, [i](Tqel_Mem8bit& pic) {
+        // Each flash is looked for in the first archive, then in the second.
+        const std::string name = std::to_string(610 + i);
+        if (!LoadOne("pic\\FlashPic01.mrg", name, pic)) LoadOne("pic\\FlashPic02.mrg", name, pic);
+        KeyOnZero(pic);
+      });
   }
   return nullptr;
 }

@@ -30,13 +30,14 @@ class TManPictures {
     int32_t FrameDelay = 0;
   };
 
-  // The pictures read when the list is made, each archive once and closed
-  // again; a missing entry leaves its picture empty.
-  std::array<Tqel_Mem8bit, 2> FKing;         // "king", "kings"
-  std::array<Tqel_Mem8bit, 6> FTenth;        // "1".."6"
-  std::array<Tqel_Mem8bit, 6> FGuardians;    // "God_bmp1".."God_bmp6"
-  std::array<Tqel_Mem8bit, 14> FFlashes;     // "610".."623"
-  Tqel_PlainPic FHighlight;                  // 16 x 16 of colour 520
+  Tqel_PlainPic FHighlight;  // 16 x 16 of colour 520
+
+  // The overlay strips ("king", "kings"; "1".."6"; "610".."623") and the
+  // guardian strips ("God_bmp1".."God_bmp6") are read one picture at a time
+  // on its first use: together they hold about 11 MB of pixels, and a man
+  // shows one of them only in a rare state. A missing entry stays empty and
+  // is not looked for again.
+  const Tqel_Mem8bit* Guardian(size_t i);
 
   // The large strips few men show are read on first use, each group from
   // its archive at once: the sect titles and the flash effects alone hold
@@ -51,7 +52,7 @@ class TManPictures {
 
   // The shared picture an overlay choice names; null for an index outside
   // its group.
-  const Tqel_Mem8bit* OverlayPicture(const TOverlayPictureChoice& choice) const;
+  const Tqel_Mem8bit* OverlayPicture(const TOverlayPictureChoice& choice);
 
   // UI picture number of a state-icon kind, -1 when the kind has none.
   int32_t StateIconPic(int kind) const;
@@ -66,7 +67,8 @@ class TManPictures {
   const Tqel_Mem8bit* MarkA(int style) const;
   const Tqel_Mem8bit* MarkB(int style) const;
   const Tqel_Mem8bit& MarkC() const { return FMarkC; }
-  // Archive reads so far (each mark group counts once).
+  // Archive reads so far: each mark group and strip group counts once, each
+  // overlay or guardian picture once.
   int32_t FLoadCount = 0;
 
   // Aura kind 1..4, the first picture for even frames, the second for odd;
@@ -80,6 +82,16 @@ class TManPictures {
   bool FKongFu3Loaded = false, FFlashEffectsLoaded = false;
   void LoadKongFu3();
   void LoadFlashEffects();
+  // A group's pictures and whether each was looked for yet.
+  template <size_t N>
+  struct LazyGroup {
+    std::array<Tqel_Mem8bit, N> Pics;
+    std::array<bool, N> Read{};
+  };
+  LazyGroup<2> FKing;
+  LazyGroup<6> FTenth;
+  LazyGroup<6> FGuardians;
+  LazyGroup<14> FFlashes;
   std::array<Tqel_Mem8bit, 6> FMartialArts;
   std::array<Tqel_Mem8bit, 10> FSectTitles;
   std::array<FlashEffect, 8> FFlashEffects;
