@@ -150,13 +150,8 @@ int SampleFortStartSide(int major, int minor) {
 }
 
 SceneSpec SampleFortLayout() {
-  struct {
-    bool In(int m, int n) const { return SampleFortCellIn(m, n); }
-    int StartSide(int m, int n) const { return SampleFortStartSide(m, n); }
-    int Terrain(int, int) const { return 1; }
-  } cells;
-  SceneSpec s = LayoutOverTheTown(kSampleFortAreaX1, kSampleFortAreaY1, kSampleFortFieldW,
-                                  kSampleFortFieldH, kSampleFortAreaCells, cells);
+  // The siege's field with the fort's structures on it.
+  SceneSpec s = SampleSiegeLayout();
   for (const SampleFortElement& e : SampleFortElements()) {
     // The anchor point the client takes for the element's cell: the
     // element's position plus an offset that depends on its kind.
@@ -179,6 +174,7 @@ SceneSpec SampleFortLayout() {
 }
 
 SceneSpec SampleSiegeLayout() {
+  // The fort's field and cells.
   struct {
     bool In(int m, int n) const { return SampleFortCellIn(m, n); }
     int StartSide(int m, int n) const { return SampleFortStartSide(m, n); }
