@@ -37,7 +37,9 @@ constexpr uint8_t kHousingSubCodes[] = {7,  10, 11, 14, 16, 31, 34, 43, 40, 41, 
                                         // opened and done, weather, tokens.
                                         57, 60, 64, 79, 80, 81, 99,
                                         // The centre's view, authorisations, authorisers.
-                                        46, 49, 50, 63, 96, 62, 58, 59};
+                                        46, 49, 50, 63, 96, 62, 58, 59,
+                                        // Practice steps, effect frames, the allowance.
+                                        54, 65, 92};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;

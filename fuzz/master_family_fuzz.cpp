@@ -24,7 +24,7 @@
 namespace {
 
 constexpr uint8_t kSubCodes[] = {13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                                  28, 29, 30, 31, 32, 35, 36, 37, 38, 40};
+                                  28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 40};
 
 void CheckSafeBox() {
   const auto& records = LogisticsState().Records;

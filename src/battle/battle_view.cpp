@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
+#include "battle/battle_hq_view.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
@@ -87,9 +89,10 @@ void OutlineDiamond(Tqel_PlainPic& t, int32_t cx, int32_t cy, uint16_t c) {
   }
 }
 
+// Table 1 or 2 with a unit's index, or 0 with a building cell's.
 struct TDrawnUnit {
-  int16_t Table;
-  int16_t Index;
+  int Table;
+  int Index;
   int32_t Y;
 };
 
@@ -203,9 +206,21 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
     OutlineDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kHoverColour);
   }
 
-  // The units, from back (higher on screen) to front.
-  std::array<TDrawnUnit, kBattleMergedSlots> order;
-  size_t count = 0;
+  // A besieged headquarters: its traps on the ground, its buildings among
+  // the units. The drawer draws into the frame buffer only.
+  const bool headquarters = &target == &qel_FrameBuffer;
+  if (headquarters) DrawBattleHQTraps(f);
+
+  // The units and buildings, from back (higher on screen) to front, by the
+  // screen y of their feet; a building drawn before a unit on the same row.
+  static std::vector<TDrawnUnit> order;
+  order.clear();
+  if (headquarters) {
+    static std::vector<TBattleHQCell> cells;
+    cells.clear();
+    CollectBattleHQObjects(f, cells);
+    for (const TBattleHQCell& c : cells) order.push_back(TDrawnUnit{0, c.Index, c.Feet});
+  }
   for (int table = 1; table <= 2; ++table) {
     const Human* units = table == 1 ? f.FSide1Units : f.FSide2Units;
     const int used = table == 1 ? f.FSide1Count : f.FSide2Count;
@@ -213,12 +228,18 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
       const Human& u = units[i];
       // A fallen unit leaves the field (its place is in the fallen ring).
       if (!u.Active || u.Hidden || !u.Placed || u.Dead) continue;
-      order[count++] = TDrawnUnit{static_cast<int16_t>(table), static_cast<int16_t>(i), u.PixelY};
+      const int32_t feet = u.PixelY + TZarn_Fight::kFigureOffsetY + f.FViewY + kDiamondHalfH;
+      order.push_back(TDrawnUnit{table, i, feet});
     }
   }
-  std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+  std::stable_sort(order.begin(), order.end(),
                    [](const TDrawnUnit& a, const TDrawnUnit& b) { return a.Y < b.Y; });
-  for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
+  for (const TDrawnUnit& d : order) {
+    if (d.Table == 0)
+      DrawBattleHQObject(f, d.Index);
+    else
+      DrawUnit(target, d.Table, d.Index);
+  }
   DrawEffects(target);
   if (FFog && quov_MovingPic) quov_MovingPic->Draw(target, f.FViewX, f.FViewY);
 

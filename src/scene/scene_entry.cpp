@@ -21,6 +21,7 @@
 #include "scene/scene_ctrl.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
+#include "world/man/teleport_skill.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/housing_service.h"
@@ -195,6 +196,7 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // aspect pictures.
   // 4. Nothing of the previous map stays on screen or pending.
   ClearParticles();
+  EndOwnTeleportSkill();
   StageHost().ClearPendingMove();
   FSceneChangePending = false;
   if (qel_FrameBuffer.FPixels)

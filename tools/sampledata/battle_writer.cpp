@@ -150,13 +150,8 @@ int SampleFortStartSide(int major, int minor) {
 }
 
 SceneSpec SampleFortLayout() {
-  struct {
-    bool In(int m, int n) const { return SampleFortCellIn(m, n); }
-    int StartSide(int m, int n) const { return SampleFortStartSide(m, n); }
-    int Terrain(int, int) const { return 1; }
-  } cells;
-  SceneSpec s = LayoutOverTheTown(kSampleFortAreaX1, kSampleFortAreaY1, kSampleFortFieldW,
-                                  kSampleFortFieldH, kSampleFortAreaCells, cells);
+  // The siege's field with the fort's structures on it.
+  SceneSpec s = SampleSiegeLayout();
   for (const SampleFortElement& e : SampleFortElements()) {
     // The anchor point the client takes for the element's cell: the
     // element's position plus an offset that depends on its kind.
@@ -176,6 +171,17 @@ SceneSpec SampleFortLayout() {
     s.layers[1].push_back(el);
   }
   return s;
+}
+
+SceneSpec SampleSiegeLayout() {
+  // The fort's field and cells.
+  struct {
+    bool In(int m, int n) const { return SampleFortCellIn(m, n); }
+    int StartSide(int m, int n) const { return SampleFortStartSide(m, n); }
+    int Terrain(int, int) const { return 1; }
+  } cells;
+  return LayoutOverTheTown(kSampleFortAreaX1, kSampleFortAreaY1, kSampleFortFieldW,
+                           kSampleFortFieldH, kSampleFortAreaCells, cells);
 }
 
 namespace {
@@ -330,6 +336,7 @@ void WriteBattleData(const std::string& root) {
            {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleTimedBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)},
+            {std::to_string(kSampleSiegeMap), BattleAreaEntryBytes(kSampleSiegeLayout, 0)},
             // The first hero-battle map's battle, on the sample layout.
             {"1700100", BattleAreaEntryBytes(kSampleBattleLayout, 0)}});
   if (!plat::WriteWholeFile(root + "FightDat/Bat" + std::to_string(kSampleBattleMap / 100) + ".dat",
@@ -337,9 +344,11 @@ void WriteBattleData(const std::string& root) {
     throw std::runtime_error("cannot write the town's battle set");
   WriteMrg(root + "rol/Beh.mrg",
            {{BattleSetEntryName(BattleSetFileName(kSampleBattleMap)), SampleBehaviourBytes()},
-            {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()}});
+            {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()},
+            {BattleSetEntryName(BattleSetFileName(kSampleSiegeMap)), SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())},
-                                     {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())}});
+                                     {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())},
+                                     {kSampleSiegeLayout, SceneEntryBytes(SampleSiegeLayout())}});
   std::vector<MrgEntryData> fort;
   for (const SampleFortElement& e : SampleFortElements())
     fort.push_back({FortElementName(e.Kind), FortPictureBytes(e)});
@@ -358,6 +367,8 @@ void WriteBattleData(const std::string& root) {
              BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)},
             {std::to_string(kSampleFortMap),
              BattleBackEntryBytes(kSampleFortLayout, kSampleFortLayout, 0)},
+            {std::to_string(kSampleSiegeMap),
+             BattleBackEntryBytes(kSampleSiegeLayout, kSampleSiegeLayout, 0)},
             // The roadside encounter's opponent (the first encounter's fight).
             {"14015", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
             // The first hero-battle map's battle.

@@ -127,6 +127,12 @@ inline constexpr int kSampleFortGridSize = kSampleFortFieldH / 16;
 bool SampleFortCellIn(int major, int minor);
 int SampleFortStartSide(int major, int minor);
 SceneSpec SampleFortLayout();
+// The siege of the sample headquarters ground 9602 (battle kind 5) is fought
+// on layout "g9602b": the fort's field and cells without its structures,
+// since the headquarters' own buildings stand on it.
+inline constexpr int32_t kSampleSiegeMap = 9602;
+inline constexpr const char* kSampleSiegeLayout = "g9602b";
+SceneSpec SampleSiegeLayout();
 // The NPCs of the fort's structures (the gate 50021, towers 50022, banner
 // 50023, walls 50024) and their life.
 inline constexpr int32_t kSampleFortStructureLife = 3000;

@@ -24,11 +24,16 @@ bool IsFort(const TServerBattle& b) {
   return b.Map == sampledata::kSampleFortMap;
 }
 
+// The fort and the besieged headquarters share the fort's field.
+bool OnFortField(const TServerBattle& b) {
+  return IsFort(b) || b.Map == sampledata::kSampleSiegeMap;
+}
+
 bool Walkable(const TServerBattle& b, int m, int n) {
-  if (IsFort(b))
+  if (OnFortField(b))
     return m >= 0 && n >= 0 && m <= sampledata::kSampleFortGridSize &&
            n <= sampledata::kSampleFortGridSize && sampledata::SampleFortCellIn(m, n) &&
-           !sampledata::SampleFortStructureCell(m, n) && b.FoeAt(m, n) < 0;
+           !(IsFort(b) && sampledata::SampleFortStructureCell(m, n)) && b.FoeAt(m, n) < 0;
   return m >= 0 && n >= 0 && m <= sampledata::kSampleGridSize && n <= sampledata::kSampleGridSize &&
          sampledata::SampleAreaCellIn(m, n) && !sampledata::SampleAreaRock(m, n) &&
          b.FoeAt(m, n) < 0;
@@ -130,7 +135,7 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
        0, kBattleOwnMoveRange});
   // In battle kind 1 a cell next to a start cell of the side will do, one
   // unit a cell, in the order the client scans the field.
-  const bool fort = IsFort(battle);
+  const bool fort = OnFortField(battle);
   const int grid = fort ? sampledata::kSampleFortGridSize : sampledata::kSampleGridSize;
   auto cellIn = fort ? &sampledata::SampleFortCellIn : &sampledata::SampleAreaCellIn;
   auto startSide = fort ? &sampledata::SampleFortStartSide : &sampledata::SampleAreaStartSide;

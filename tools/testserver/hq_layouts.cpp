@@ -1,6 +1,9 @@
 #include "testserver/hq_layouts.h"
 
+#include "net/battle_wire.h"
 #include "platform/le_bytes.h"
+#include "sampledata/battle_writer.h"
+#include "testserver/battle_script.h"
 
 namespace testserver {
 
@@ -34,6 +37,25 @@ THQLayouts::THQLayouts() {
   FGround.push_back({100, 104, 112});
   FGround.push_back({101, 110, 112});
   FGround.push_back({103, 100, 115});
+  // The besieged ground: stone walls on minor 37 from major 29 to 35, the
+  // arrow towers on minor 39.
+  for (uint8_t m = 29; m <= 35; ++m) FSiege.push_back({98, m, 37});
+  FSiege.push_back({103, 32, 39});
+  FSiege.push_back({103, 35, 39});
+}
+
+std::vector<std::pair<uint8_t, std::string>> THQLayouts::SiegeHits() const {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  auto hit = [&](int entry, int32_t points) {
+    const THQObject& o = FSiege[static_cast<size_t>(entry)];
+    const int64_t id = kBattleObjectIdBase + entry * kBattleObjectIdStride + o.Kind;
+    out.emplace_back(battlewire::kObjectLife,
+                     EncodeBattleMessage(battlewire::kObjectLife, {id, points}));
+  };
+  hit(kSiegeHitWall, kSiegeHitWallPoints);
+  hit(kSiegeLightTower, kSiegeTowerPoints);
+  hit(kSiegeFallenWall, 0);
+  return out;
 }
 
 bool THQLayouts::IsLayoutRequest(const std::string& body) {
@@ -46,11 +68,12 @@ const std::vector<THQObject>& THQLayouts::Objects(uint16_t map) const {
   static const std::vector<THQObject> none;
   if (map == 9601) return FOuter;
   if (map == kSampleHQMap) return FGround;
+  if (map == sampledata::kSampleSiegeMap) return FSiege;
   return none;
 }
 
 std::string THQLayouts::LayoutBody(uint16_t map) const {
-  if (map != 9601 && map != kSampleHQMap) return std::string();
+  if (map != 9601 && map != kSampleHQMap && map != sampledata::kSampleSiegeMap) return std::string();
   std::string b;
   lebytes::PutU8(b, 8);
   for (const THQObject& o : Objects(map)) {
@@ -143,14 +166,24 @@ bool THQShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, THQCue> kOptions[] = {
       {"--hq-on-shot", THQCue::EnterGround},
       {"--hq-edit-on-shot", THQCue::StartEditor},
-      {"--hq-leave-on-shot", THQCue::LeaveGround}};
+      {"--hq-leave-on-shot", THQCue::LeaveGround},
+      {"--siege-ground-on-shot", THQCue::SiegeGround},
+      {"--siege-on-shot", THQCue::Siege},
+      {"--siege-hits-on-shot", THQCue::SiegeHits},
+      {"--siege-end-on-shot", THQCue::SiegeEnd},
+      {"--siege-leave-on-shot", THQCue::SiegeLeave}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* THQShotCues::Usage() {
   return "  --hq-on-shot FILE  the player walks into the sample headquarters ground once FILE exists\n"
          "  --hq-edit-on-shot FILE  the ground's layout editor starts once FILE exists\n"
-         "  --hq-leave-on-shot FILE  the player is back at the town's entry once FILE exists\n";
+         "  --hq-leave-on-shot FILE  the player is back at the town's entry once FILE exists\n"
+         "  --siege-ground-on-shot FILE  the player is put on the besieged ground 9602\n"
+         "  --siege-on-shot FILE  a siege battle (kind 5) opens on 9602\n"
+         "  --siege-hits-on-shot FILE  the siege's wall and tower are hit (220)\n"
+         "  --siege-end-on-shot FILE  the siege battle ends (253)\n"
+         "  --siege-leave-on-shot FILE  the player is back at the town's entry\n";
 }
 
 }  // namespace testserver

@@ -1380,8 +1380,30 @@ void TestServer::SendHQCue(THQCue cue) {
     SendSceneChange(kSampleHQMap, kSampleHQX, kSampleHQY, 4);
     return;
   }
-  if (cue == THQCue::LeaveGround) {
+  if (cue == THQCue::LeaveGround || cue == THQCue::SiegeLeave) {
     SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    return;
+  }
+  if (cue == THQCue::SiegeGround) {
+    SendSceneChange(sampledata::kSampleSiegeMap, kSiegeGroundX, kSiegeGroundY, 4);
+    return;
+  }
+  if (cue == THQCue::Siege) {
+    Connection& c = Cur();
+    c.InBattle = true;
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    const RoleAttributes& a = MakeSampleRole(own).Attributes;
+    for (const auto& [code, body] : OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax,
+                                               false, sampledata::kSampleSiegeMap, 5))
+      SendToClient(code, body);
+    return;
+  }
+  if (cue == THQCue::SiegeHits) {
+    for (const auto& [code, body] : FHQLayouts.SiegeHits()) SendToClient(code, body);
+    return;
+  }
+  if (cue == THQCue::SiegeEnd) {
+    EndBattle();
     return;
   }
   SendToClient(180, FHQLayouts.EditStartBody(FLastMap));

@@ -197,6 +197,10 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FInvitePending = 0;
   uint8_t FInviteSelf = 0;
   uint32_t FPracticeTime = 0;  // 0: no practice running
+  // The life skills' practice cap is 99 instead of 70 while set.
+  // SEAM: no message of the server's families sets it yet; the practice
+  // step (188/54) reads it.
+  uint8_t FHighCap = 0;
   // The book item use stored for the repeats of an advanced-book practice.
   uint16_t FPanelBook = 0;
   struct TRestoreEntry {

@@ -7,6 +7,7 @@
 
 #include "features/crafting/gold_stove.h"
 #include "features/economy/storage/jewel_box.h"
+#include "features/growth/high_level_skill.h"
 #include "features/housing/housing_fields.h"
 #include "features/lifeskills/storage_dialogs.h"
 #include "foundation/tables/item_table.h"
@@ -229,6 +230,57 @@ void HandleOwlMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleEffectFrames(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t id = 0;
+  if (!f.I32(id)) return;
+  Tqel_Man* man = LogisticsManInView(id);
+  if (!man) return;
+  man->FOverlayOn = true;
+  man->StartOverlay();
+}
+
+void HandleExchangeAllowance(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t allowance = 0;
+  if (f.U16(allowance) && qel_Role1) qel_Role1->FExchangePoints = allowance;
+}
+
+void HandleLifePracticeStep(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t skill = 0, level = 0;
+  int32_t exp = 0;
+  uint16_t jing = 0;
+  if (!f.U8(skill) || !f.U8(level) || !f.I32(exp) || !f.U16(jing) || !qel_Role1) return;
+  constexpr size_t kLifeSkills = 11;
+  if (skill >= kLifeSkills) return;
+  Tqel_Role& role = *qel_Role1;
+  role.FLifeSkills[skill] = LifeSkillRecord{level, exp};
+  constexpr uint16_t kJingAttribute = 22;
+  role.SetAttribute(kJingAttribute, jing);
+  if (qel_Cursor && qel_Cursor->Kind != 0) HousingNoticeUtf8("生活技能 修练中...");
+  auto stop = [](const char* utf8) {
+    if (qel_HighLevelSkill) {
+      qel_HighLevelSkill->FPracticeTime = 0;
+      qel_HighLevelSkill->FState = 0;
+    }
+    HousingNoticeUtf8(utf8);
+  };
+  int sum = 0;
+  for (const LifeSkillRecord& s : role.FLifeSkills) sum += s.Level;
+  constexpr int kLevelSumMost = 400;
+  const int cap = qel_HighLevelSkill && qel_HighLevelSkill->FHighCap ? 99 : 70;
+  if (sum >= kLevelSumMost)
+    stop("已超过技能修练等级");
+  else if (level > cap)
+    stop("修练技能等级不符");
+  constexpr uint16_t kJingLeast = 40;
+  if (jing < kJingLeast) stop("精不足 无法修炼");
+}
+
 void RegisterLogisticsNotices(TClientRegistry& registry) {
   registry.AddSubRoute(kLogisticsFamily, 58, 59, &HandleOwlMarks, "HandleOwlMarks");
   registry.AddSubRoute(kLogisticsFamily, 62, 62, &HandleHiredMasters, "HandleHiredMasters");
@@ -243,4 +295,7 @@ void RegisterLogisticsNotices(TClientRegistry& registry) {
   registry.AddSubRoute(kLogisticsFamily, kBoxStoredSub, kBoxTakenSub, &HandleTreasureBoxDone,
                        "HandleTreasureBoxDone");
   registry.AddSubRoute(kLogisticsFamily, 99, 99, &HandleTokenTimeLeft, "HandleTokenTimeLeft");
+  registry.AddSubRoute(kLogisticsFamily, 54, 54, &HandleLifePracticeStep, "HandleLifePracticeStep");
+  registry.AddSubRoute(kLogisticsFamily, 65, 65, &HandleEffectFrames, "HandleEffectFrames");
+  registry.AddSubRoute(kLogisticsFamily, 92, 92, &HandleExchangeAllowance, "HandleExchangeAllowance");
 }

@@ -44,6 +44,14 @@ void HandleNameMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/63
 // The masters men in view hired follow them (kinds 59000..59999 in the
 // second place); kind 0 sends both away.
 void HandleHiredMasters(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/62
+// A life-skill practice step: the skill's level and experience and the
+// jing; practice stops above the level sum of 400, above the skill's cap or
+// below 40 jing, each with its notice.
+void HandleLifePracticeStep(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/54
+// A man in view shows the three-stage effect frames.
+void HandleEffectFrames(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/65
+// The own role's exchange allowance, the most the point exchange offers.
+void HandleExchangeAllowance(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/92
 // The owl companions of men in view: off (58) or on (59); an owl seen on
 // also sets the role's owl flag.
 void HandleOwlMarks(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/58, 59

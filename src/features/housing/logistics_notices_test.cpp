@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "features/economy/storage/jewel_box.h"
+#include "features/growth/high_level_skill.h"
 #include "features/lifeskills/storage_dialogs.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
+#include "sampledata/man_pictures_writer.h"
 #include "scene/weather/b_weather.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/gbk.h"
 #include "windows/items/item_menus.h"
 #include "windows/lists/choice_lists_fixture.h"
@@ -132,14 +135,88 @@ int RoutesOf(uint8_t code, int sub) {
 }
 
 TEST(MasterAndLogisticsRoutes, EverySubCodeHasOneRouteAndTheRestNoneYet) {
-  // 185/33 (the special state) and the logistics sub-codes whose windows
-  // and marks are not built have no route yet; 188/69 and 97 have none.
-  const std::set<int> notYet185 = {33};
+  // Every sub-code of 185/12..40 has its route; 188/69 and 97 have none.
+  const std::set<int> notYet185 = {};
   for (int sub = 12; sub <= 40; ++sub)
     EXPECT_EQ(RoutesOf(185, sub), notYet185.count(sub) ? 0 : 1) << "185/" << sub;
-  const std::set<int> notYet188 = {54, 65, 69, 92, 97};
+  const std::set<int> notYet188 = {69, 97};
   for (int sub = 46; sub <= 99; ++sub)
     EXPECT_EQ(RoutesOf(188, sub), notYet188.count(sub) ? 0 : 1) << "188/" << sub;
+}
+
+
+TEST_F(LogisticsNoticesTest, TheExchangeAllowanceIsWhatThePointExchangeOffers) {
+  Send(92, Bytes().u16(250).s);
+  EXPECT_EQ(qel_Role1->FExchangePoints, 250);
+  ASSERT_NE(qel_MorvForm, nullptr);
+  ItemMenuData().MaxVitality = 0;  // all the vitality room there is
+  qel_MorvForm->AskExchangeCount(1);
+  EXPECT_EQ(qel_MorvForm->FContext2, 250) << "the allowance is the most asked for";
+  Send(92, Bytes().u8(7).s);
+  EXPECT_EQ(qel_Role1->FExchangePoints, 250) << "a short body changes nothing";
+  Send(92, Bytes().u16(0).s);
+  qel_MorvForm->AskExchangeCount(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("兑换点数不足")});
+}
+
+TEST_F(LogisticsNoticesTest, APracticeStepStoresTheSkillAndStopsPracticeWhereItMust) {
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  ASSERT_NE(qel_Cursor, nullptr);
+  auto step = [](uint8_t skill, uint8_t level, int32_t exp, uint16_t jing) {
+    return Bytes().u8(skill).u8(level).u32(static_cast<uint32_t>(exp)).u16(jing).s;
+  };
+  struct Case {
+    const char* what;
+    int othersLevel;  // the other ten skills' level
+    uint8_t level;
+    uint16_t jing;
+    int32_t cursor;
+    std::vector<const char*> notices;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"practice goes on", 10, 70, 40, 0, {}, false},
+      {"with a cursor the step is noticed", 10, 50, 200, 88, {"生活技能 修练中..."}, false},
+      {"above the cap of 70", 10, 71, 200, 0, {"修练技能等级不符"}, true},
+      {"a level sum of 400", 33, 70, 200, 0, {"已超过技能修练等级"}, true},
+      {"too little jing as well", 33, 70, 39, 88,
+       {"生活技能 修练中...", "已超过技能修练等级", "精不足 无法修炼"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (LifeSkillRecord& s : qel_Role1->FLifeSkills) s = {static_cast<uint8_t>(c.othersLevel), 0};
+    qel_Cursor->Kind = c.cursor;
+    qel_HighLevelSkill->FPracticeTime = 1234;
+    qel_HighLevelSkill->FState = 1;
+    TakeNotices();
+    Send(54, step(4, c.level, 9000, c.jing));
+    EXPECT_EQ(qel_Role1->FLifeSkills[4].Level, c.level);
+    EXPECT_EQ(qel_Role1->FLifeSkills[4].Exp, 9000);
+    EXPECT_EQ(qel_Role1->FJing, c.jing);
+    std::vector<std::string> expected;
+    for (const char* n : c.notices) expected.push_back(Gbk(n));
+    EXPECT_EQ(TakeNotices(), expected);
+    EXPECT_EQ(qel_HighLevelSkill->FPracticeTime, c.stops ? 0u : 1234u);
+    EXPECT_EQ(qel_HighLevelSkill->FState, c.stops ? 0 : 1);
+  }
+  qel_Cursor->Kind = 0;
+  // A skill index past the eleven and a body cut short change nothing.
+  Send(54, step(11, 5, 1, 300));
+  Send(54, Bytes().u8(4).u8(9).u32(1).s);
+  EXPECT_EQ(qel_Role1->FLifeSkills[4].Level, 70);
+  EXPECT_EQ(qel_Role1->FJing, 39);
+}
+
+TEST_F(LogisticsNoticesTest, AManInViewShowsTheEffectFrames) {
+  testsupport::CopyWrittenSet("man_pictures", &sampledata::WriteManPictureArchives, dir_.path());
+  Tqel_Man* man = AddMan(7101, "Seen");
+  Send(65, Bytes().u32(7102).s);  // not in view
+  Send(65, Bytes().u16(1).s);     // cut short
+  EXPECT_FALSE(man->FOverlayOn);
+  Send(65, Bytes().u32(7101).s);
+  EXPECT_TRUE(man->FOverlayOn);
+  EXPECT_NE(man->FOverlayPics[0], nullptr) << "its first frames are read";
+  EXPECT_EQ(man->FOverlayTime, qel_NowTime);
 }
 
 }  // namespace

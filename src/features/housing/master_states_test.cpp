@@ -10,10 +10,16 @@
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "features/housing/safe_box_messages.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_menu_handler.h"
+#include "sampledata/man_pictures_writer.h"
+#include "scene/scene_ctrl.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/gbk.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -180,6 +186,54 @@ TEST_F(MasterStatesTest, TheRememberedPlaceAsksToTravelThere) {
   Send(32, Bytes().u16(15934).u16(0).u8(0).s);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(MasterStatesTest, ASpecialStateRunsOnAManInViewAndHoldsTheOwnWindowsUntilItEnds) {
+  testsupport::CopyWrittenSet("man_pictures", &sampledata::WriteManPictureArchives, dir_.path());
+  Tqel_Man* other = AddMan(kOther, "Other");
+  auto special = [](int32_t id, uint8_t state) {
+    return Bytes().u32(static_cast<uint32_t>(id)).u8(state).s;
+  };
+  // The wire's states 0..3 start the kinds 3, 0, 1 and 2.
+  const struct {
+    uint8_t state, kind;
+  } kinds[] = {{0, 3}, {1, 0}, {2, 1}, {3, 2}};
+  for (const auto& k : kinds) {
+    other->StartTeleportSkill(0, 0);
+    Send(33, special(kOther, k.state));
+    EXPECT_EQ(other->FSkillOn, 1) << int{k.state};
+    EXPECT_EQ(other->FSkillKind, k.kind) << int{k.state};
+  }
+  Send(33, special(kOther, 1));
+  EXPECT_EQ(other->FSkillKind, 2) << "a running state is not started again";
+  EXPECT_FALSE(qel_MenuHandler->Modal) << "another man's state holds no windows";
+  // A rest of six bytes, a state above 3 or a man not in view start nothing.
+  other->StartTeleportSkill(0, 0);
+  for (const std::string& rest : {special(kOther, 1) + std::string(1, '\0'), special(kOther, 4),
+                                  special(kThird, 1), Bytes().u32(kOther).s})
+    Send(33, rest);
+  EXPECT_EQ(other->FSkillOn, 0);
+
+  // The own man's state holds the windows; it ends by itself after its
+  // time-out even when no travel request went out, and on a scene change.
+  Tqel_Man* own = qel_Mans->MyRole;
+  Send(33, special(qel_Role1->FRoleId, 1));
+  ASSERT_EQ(own->FSkillOn, 1);
+  EXPECT_TRUE(qel_MenuHandler->Modal);
+  own->FSkillPic2.reset();  // the burst that would send the request is gone
+  qel_NowTime = own->FSkillStart + 14000;
+  own->TeleportSkillTick();
+  EXPECT_EQ(own->FSkillOn, 1);
+  qel_NowTime = own->FSkillStart + 15001;
+  own->TeleportSkillTick();
+  EXPECT_EQ(own->FSkillOn, 0);
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  Send(33, special(qel_Role1->FRoleId, 2));
+  ASSERT_TRUE(qel_MenuHandler->Modal);
+  qel_SceneCtrl->EnterScene(qel_SceneCtrl->FMapNo);
+  EXPECT_EQ(own->FSkillOn, 0);
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  EXPECT_TRUE(own->FVisible);
 }
 
 }  // namespace

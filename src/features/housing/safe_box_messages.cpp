@@ -27,6 +27,7 @@
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/teleport_skill.h"
 #include "world/role/role.h"
 #include "world/role/role_travel.h"
 #include "world/rules/battle_rules.h"
@@ -393,12 +394,30 @@ void HandleRememberedPlace(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   });
 }
 
+void HandleSpecialState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  constexpr size_t kStateBytes = 5;
+  if (body.Remaining() != kStateBytes) return;
+  const int32_t id = body.ReadInt32();
+  const uint8_t state = body.ReadByte();
+  const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
+  Tqel_Man* man = at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+  if (!man || man->FSkillOn != 0 || state > 3) return;
+  man->StartTeleportSkill(1, TeleportSkillKindOfWire(state));
+  // The own man's windows wait until the state ends (its tick, a battle, a
+  // scene change or the time-out release them); a state that could not
+  // start (its pictures missing) locks nothing.
+  if (man->IsOwnMan && man->FSkillOn != 0 && qel_MenuHandler)
+    qel_MenuHandler->SetModal(true, nullptr);
+}
+
 void RegisterSafeBoxMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kServiceFamily, 24, 24, &HandleArtValues, "HandleArtValues");
   registry.AddSubRoute(kServiceFamily, 27, 27, &HandleSectArts, "HandleSectArts");
   registry.AddSubRoute(kServiceFamily, 28, 28, &HandleMasterBytes, "HandleMasterBytes");
   registry.AddSubRoute(kServiceFamily, 29, 29, &HandleCharacterStates, "HandleCharacterStates");
   registry.AddSubRoute(kServiceFamily, 32, 32, &HandleRememberedPlace, "HandleRememberedPlace");
+  registry.AddSubRoute(kServiceFamily, 33, 33, &HandleSpecialState, "HandleSpecialState");
   registry.AddGameStageStart([] {
     StageMasterBytes() = {};
     KFManager().FArtValueSlots = {};

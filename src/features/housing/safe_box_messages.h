@@ -50,5 +50,9 @@ void HandleMasterBytes(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/
 void HandleCharacterStates(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/29
 // The last remembered place: asks whether to travel there (153/34 on yes).
 void HandleRememberedPlace(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/32
+// The special state of a man in view (its wire state 0..3 is the animation
+// kind 3, 0, 1, 2), only on a rest of exactly five bytes; the own man's
+// windows are held modal while it runs.
+void HandleSpecialState(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 185/33
 
 void RegisterSafeBoxMessages(TClientRegistry& registry);

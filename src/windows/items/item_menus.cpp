@@ -281,8 +281,7 @@ void TMorv_Form::SendRestoreBook(int32_t line) {
 }
 
 void TMorv_Form::AskExchangeCount(int32_t e) {
-  // SEAM: the exchange points are set by the activity message (50) sub-code of the exchange, not
-  // built yet.
+  // The exchange allowance the server sets (188/92).
   const int32_t points = qel_Role1 ? qel_Role1->FExchangePoints : 0;
   const int32_t price = ExchangePrice(e);
   int32_t largest = 0;

@@ -33,6 +33,10 @@ constexpr uint32_t kRiseFrom = 1000, kBurstFrom = 2000, kRiseSpan = 3000;
 constexpr double kRiseHeight = 100;
 constexpr uint32_t kBurstFrameMs = 100;
 constexpr uint32_t kStandAgainAfter = 9999;
+// The own man's state ends by itself at the latest this long after it
+// started, even when its travel request never went out (the burst picture
+// missing), so that the windows it holds modal come back.
+constexpr uint32_t kOwnStateMostMs = 15000;
 constexpr int64_t kHearingDistance2 = 800000;
 
 constexpr const char* kCircleArchive = "pic\\KongFu3.mrg";
@@ -170,7 +174,8 @@ void Tqel_Man::TeleportSkillTick() {
       FSkillPic2.reset();
     }
   }
-  if (role && role->FTeleportSent && FSkillElapsed > kStandAgainAfter) {
+  if (role && ((role->FTeleportSent && FSkillElapsed > kStandAgainAfter) ||
+               FSkillElapsed > kOwnStateMostMs)) {
     role->FTeleportSent = false;
     FSkillOn = 0;
     ReleaseModal(*this);
@@ -225,6 +230,14 @@ void StopTeleportSkills() {
   for (int i = 0; i < kMaxMen; ++i)
     if (Tqel_Man* man = qel_Mans->GetMan(i); man && man->FSkillOn != 0)
       man->StartTeleportSkill(0, 0);
+}
+
+void EndOwnTeleportSkill() {
+  Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!own || own->FSkillOn == 0) return;
+  if (qel_Role1) qel_Role1->FTeleportSent = false;
+  own->StartTeleportSkill(0, 0);
+  own->FVisible = true;
 }
 
 uint8_t TeleportSkillKindOfWire(uint8_t wire) {
