@@ -19,6 +19,10 @@ void HandleBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // The same without the stage (the handler does not use it).
 void ApplyBattleMessage(int code, TNetMsgReader& body);
 
+// Kind 0 of message 169 sub-codes 149 and 215 (body after the kind): the
+// battle controller's event values 5, 6 and 7, in a battle only.
+void EventBattleValues(TNetMsgReader& body);
+
 // Message 50 sub-codes 3..11 while a battle runs (10 and 11 always): the
 // sect-skill timers of the battle's side-1 units and of the own role, the
 // battle's sect-skill and qi-gathering bytes, and three flags. body stands

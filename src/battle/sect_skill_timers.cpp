@@ -1,11 +1,13 @@
 // The sect-skill timers that message 50 runs: a side-1 unit's sect skill
 // starts and ends as the server says; the own sect skill holds the
 // battle's value at 1 for its 300 seconds and gives the old values back
-// when it ends.
+// when it ends. Also the event battle controller's values that the
+// recommendation messages carry.
 #include <memory>
 #include <string>
 
 #include "battle/battle_messages.h"
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "foundation/util/ktime.h"
 #include "net/link_services.h"
@@ -64,6 +66,14 @@ void OwnSectSkillEnds(Tqel_Role& role) {
 }
 
 }  // namespace
+
+void EventBattleValues(TNetMsgReader& body) {
+  const int32_t v5 = body.ReadInt32(), v6 = body.ReadInt32(), v7 = body.ReadInt32();
+  if (!ZarnFight || v5 < 0 || v6 < 0 || v7 < 0) return;
+  Zarn().FEventValues[5] = v5;
+  Zarn().FEventValues[6] = v6;
+  Zarn().FEventValues[7] = v7;
+}
 
 void HandleBattleStateNotice(Tqel_StageCtrl&, uint8_t sub, TNetMsgReader& body) {
   Tqel_Role* role = qel_Role1;

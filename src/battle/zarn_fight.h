@@ -568,6 +568,18 @@ class TZarn_Fight : public TBattleStateService {
   // battle value and mode value that the own sect skill holds at 1 while it
   // runs (sub-codes 7 and 8) and gives back when it ends.
   uint8_t FSectSkill = 0;
+  // The event battles' state (message 169): two event values, the event
+  // list (entries 1..10; entry 0 is the event record), the two side lists
+  // and a byte table the server writes by index.
+  int32_t FEventValue1 = 0, FEventValue2 = 0;
+  struct TEventEntry {
+    uint8_t A = 0, B = 0;
+    uint16_t Value = 0;
+  };
+  std::array<TEventEntry, 11> FEventList{};
+  std::array<std::array<uint8_t, 2>, 8> FSideListA{}, FSideListB{};
+  static constexpr int kEventByteCount = 256;
+  std::array<uint8_t, kEventByteCount> FEventBytes{};
   int32_t FBattleValue = 0;
   double FBattleModeValue = 0;
   // A side-1 unit's sect-skill stopwatch (made on first use): its timed
