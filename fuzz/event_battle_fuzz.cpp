@@ -1,6 +1,7 @@
 // The competitions family's event sub-codes (169: the horse race, the
 // opening-time notices, the event scenes' stage and progress, the beasts'
-// skill notices, the event battles' cell marks, named timers and lives) in any order
+// skill notices, the event battles' cell marks, named timers, lives, event
+// values, lists, titles and mark lists, and message 50's sect-skill timers) in any order
 // and form, with riders in view and, for an odd-sized input, a battle: a
 // bad body may only end its handler with the client's range error; the
 // race table holds only runners that can be (none, a player's id, one of
@@ -24,13 +25,19 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86, 142, 143,
-                                 144, 145, 146, 147, 148, 173, 174, 28,  30,  40,  42,
-                                 25,  26,  196, 197, 99,  183, 185, 198, 203, 205, 213, 101};
+constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86,  142, 143, 144,
+                                 145, 146, 147, 148, 173, 174, 28,  30,  40,  42,  25,  26,
+                                 196, 197, 99,  183, 185, 198, 203, 205, 213, 101, 27,  29,
+                                 41,  32,  130, 152, 200, 131, 48,  49,  190, 118, 119, 191,
+                                 201, 202, 149, 215};
+// Message 50's sect-skill timers come between them (a selector past the
+// table's sub-codes names sub-code 3..11 of message 50).
+constexpr uint8_t kFirstTimerSub = 3, kTimerSubs = 9;
 // The battle of an odd-sized input: the own unit and an ally on side 1, a
 // boss (kind 58066) in side-2 slot 3.
 constexpr int32_t kBossId = 100000000 + 3 * 100000 + 58066;
 constexpr size_t kSubCount = sizeof(kSubCodes);
+constexpr size_t kSelectors = kSubCount + kTimerSubs;
 constexpr uint32_t kStartMoney = 100000;
 
 void CheckRace() {
@@ -42,6 +49,8 @@ void CheckRace() {
     }
   if (qel_Role1 && qel_Role1->FMoney > kStartMoney) std::abort();
   if (!ZarnFight) return;
+  for (int32_t count : ZarnFight->FMarkCount)
+    if (count < 0 || count > TZarn_Fight::kMarksPerList) std::abort();
   for (const Human* u : {&ZarnFight->FSide1Units[0], &ZarnFight->FSide1Units[1],
                          &ZarnFight->FSide2Units[3]})
     if (u->Life < 0) std::abort();
@@ -85,7 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // short by the end of the input.
   size_t i = 0;
   while (i + 2 <= size) {
-    const uint8_t sub = kSubCodes[data[i] % kSubCount];
+    const size_t selector = data[i] % kSelectors;
+    const bool timer = selector >= kSubCount;
+    const uint8_t sub = timer ? static_cast<uint8_t>(kFirstTimerSub + selector - kSubCount)
+                              : kSubCodes[selector];
     const size_t len = data[i + 1];
     i += 2;
     const size_t n = len < size - i ? len : size - i;
@@ -93,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string(1, static_cast<char>(sub)) + std::string(reinterpret_cast<const char*>(data + i), n);
     i += n;
     try {
-      stage.DispatchMessage(169, body);
+      stage.DispatchMessage(timer ? 50 : 169, body);
     } catch (const EQelError&) {
     }
     CheckRace();

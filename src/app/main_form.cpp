@@ -150,6 +150,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
     if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
   };
   LinkServices().SetReconnectToken = [this](int32_t token) { FReconnectToken = token; };
+  LinkServices().SetActivityFlag = [this] { FActivityFlag = 1; };
   // The walk on the race map checks its checkpoints against the table the
   // markers are drawn from.
   LinkServices().RaceCourse = [] { return qel_Role1 ? int{qel_Role1->FRaceRoute} : 0; };

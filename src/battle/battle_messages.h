@@ -19,10 +19,15 @@ void HandleBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // The same without the stage (the handler does not use it).
 void ApplyBattleMessage(int code, TNetMsgReader& body);
 
+// Kind 0 of message 169 sub-codes 149 and 215 (body after the kind): the
+// battle controller's event values 5, 6 and 7, in a battle only.
+void EventBattleValues(TNetMsgReader& body);
+
 // Message 50 sub-codes 3..11 while a battle runs (10 and 11 always): the
-// battle's state notices. SEAM: accepted and ignored until the battle
-// rules read them.
-void HandleBattleStateNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// sect-skill timers of the battle's side-1 units and of the own role, the
+// battle's sect-skill and qi-gathering bytes, and three flags. body stands
+// after the sub-code; a body too short for its fields ends the handling.
+void HandleBattleStateNotice(Tqel_StageCtrl& stage, uint8_t sub, TNetMsgReader& body);
 
 // Builds and sends a battle order: code, sequence (the battle's order
 // sequence, counted up), flag (0 own unit, 1 side-2 unit), index, the

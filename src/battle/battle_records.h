@@ -369,6 +369,14 @@ struct Human {
   // the inner-art code the server last announced; the show clears them
   // when it ends.
   uint8_t StatusShow1 = 0, StatusShow2 = 0, InnerArtShow = 0;
+  // What the event battles set on a unit: its event value, its status kind
+  // and flag, and its title with the title's place on the screen.
+  int32_t EventValue = 0;
+  uint8_t EventStatusKind = 0;
+  int32_t EventStatusFlag = 0;
+  uint8_t TitleShown = 0;
+  ShortString<30> Title;
+  int32_t TitleX = 0, TitleY = 0;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

@@ -13,8 +13,6 @@
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
 
-void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
-
 namespace {
 
 // What the own role's update handlers ask of the battle: whether one runs,

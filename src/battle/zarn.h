@@ -75,6 +75,9 @@ class TZarn : public TBattleViewService {
     return which >= 0 && which < kScoreCounterCount ? FScoreCounters[static_cast<size_t>(which)] : 0;
   }
   std::array<int32_t, kScoreCounterCount> FScoreCounters{};
+  // The event battles' values 1..9 the server sets (message 169); they
+  // live as long as the controller.
+  std::array<int32_t, 10> FEventValues{};
   // The counter display the server turns on for an event: its value, the
   // number shown as decimal text, and when it came.
   // SEAM: the battle view draws it once the event battles' displays come;

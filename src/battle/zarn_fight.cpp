@@ -447,6 +447,12 @@ KTime& TZarn_Fight::EffectPeriodOf(int i) {
   return *p;
 }
 
+KTime& TZarn_Fight::SectSkillTimerOf(int i) {
+  auto& t = FSectSkillTimers[static_cast<size_t>(i)];
+  if (!t) t = std::make_unique<KTime>();
+  return *t;
+}
+
 KTime& TZarn_Fight::ReloadPeriodOf(int i) {
   auto& p = FReloadPeriods[static_cast<size_t>(i)];
   if (!p) p = std::make_unique<KTime>();

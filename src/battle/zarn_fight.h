@@ -559,10 +559,36 @@ class TZarn_Fight : public TBattleStateService {
   // SetPeaceCaption; until they come it stays 0.
   uint8_t FCommandPanelMode = 0;
   // The role's command flag and automatic qi-gathering flag, kept here.
-  // SEAM: the sect-skill timers of message 50 switch the qi-gathering off;
-  // the message that switches it on comes with them. Until then it is off.
+  // The sect-skill timers of message 50 switch the qi-gathering off (sub-code
+  // 6). SEAM: no message of the server switches it on; until one does it
+  // stays off.
   uint8_t FCommandFlag = 0;
   uint8_t FAutoQiGathering = 0;
+  // The sect-skill byte the server sets (message 50 sub-code 3), and the
+  // battle value and mode value that the own sect skill holds at 1 while it
+  // runs (sub-codes 7 and 8) and gives back when it ends.
+  uint8_t FSectSkill = 0;
+  // The event battles' state (message 169): two event values, the event
+  // list (entries 1..10; entry 0 is the event record), the two side lists
+  // and a byte table the server writes by index.
+  int32_t FEventValue1 = 0, FEventValue2 = 0;
+  struct TEventEntry {
+    uint8_t A = 0, B = 0;
+    uint16_t Value = 0;
+  };
+  std::array<TEventEntry, 11> FEventList{};
+  std::array<std::array<uint8_t, 2>, 8> FSideListA{}, FSideListB{};
+  static constexpr int kEventByteCount = 256;
+  std::array<uint8_t, kEventByteCount> FEventBytes{};
+  int32_t FBattleValue = 0;
+  double FBattleModeValue = 0;
+  // A side-1 unit's sect-skill stopwatch (made on first use): its timed
+  // period runs for the server's duration.
+  KTime& SectSkillTimerOf(int i);
+  const KTime* SectSkillTimer(int i) const {
+    return i >= 0 && i < kBattleUnitSlots ? FSectSkillTimers[static_cast<size_t>(i)].get()
+                                          : nullptr;
+  }
 
   // --- the tick's state
   uint8_t FRepositionPhase = 0;
@@ -718,6 +744,7 @@ class TZarn_Fight : public TBattleStateService {
   TGTime FSide2Timers[kBattleUnitSlots];
   std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FEffectPeriods;
   std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FReloadPeriods;
+  std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FSectSkillTimers;
   std::array<std::unique_ptr<TKImage>, kBattleUnitSlots> FEffectPictures;
   uint32_t FShakeSeed = 0x2545F491u;
   ServiceSlot<TBattleStateService> FServiceSlot{qel_BattleStateService, this};

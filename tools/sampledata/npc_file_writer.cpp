@@ -66,6 +66,8 @@ void WriteNpcFiles(const std::string& root) {
       {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150, 25, 2, 1051, 120, 1052,
        90},
       {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
+      // The event battle's boss, in the monk's figure.
+      {58066, gbk("川岛次郎"), 0, 10010, 3000, 1500, 45, 20000, 0, 0, 0},
   };
   for (SampleNpc& npc : SampleTownNpcRecords()) base.push_back(std::move(npc));
   // The fort's structures (battle_writer.h): the gate, the towers, the

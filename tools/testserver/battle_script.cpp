@@ -90,7 +90,8 @@ int TServerBattle::FoeAt(int major, int minor) const {
 }
 
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents, int32_t ownLife,
-                           int32_t ownMaxLife, bool aiHost, int32_t map, uint8_t kind) {
+                           int32_t ownMaxLife, bool aiHost, int32_t map, uint8_t kind,
+                           int32_t firstFoeKind) {
   battle = TServerBattle{};
   battle.Map = map != 0 ? map : sampledata::kSampleBattleMap;
   battle.Kind = kind;
@@ -155,11 +156,12 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
   // Beyond the first two the wolves and bandits alternate (crowded battles
   // for the benchmarks).
   for (int64_t i = 0; i < std::clamp(opponents, 0, kBattleMaxOpponents); ++i) {
-    const int32_t kind = units[i % 2].kind;
+    const bool boss = i == 0 && firstFoeKind != 0;
+    const int32_t kind = boss ? firstFoeKind : units[i % 2].kind;
     const int64_t id = 100000000 + i * 100000 + kind;
     Put(out, battlewire::kUnitData,
         {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0, kBattleFoeMoveRange},
-        plat::Utf8ToGbk(units[i % 2].name));
+        plat::Utf8ToGbk(boss ? "川岛次郎" : units[i % 2].name));
     const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
                                                              : std::pair<int, int>{0, 0};
     battle.Foes.push_back({kind, cell.first, cell.second, kBattleFoeLife});

@@ -20,6 +20,8 @@ using TBattleMessages = std::vector<std::pair<uint8_t, std::string>>;
 // The sample battle's opponents: NPC kinds of the sample NPC table.
 inline constexpr int32_t kBattleWolfKind = 300;
 inline constexpr int32_t kBattleBanditKind = 400;
+// The event battle's boss ("川岛次郎"), a kind with a fixed life limit.
+inline constexpr int32_t kEventBossKind = 58066;
 inline constexpr int32_t kBattleSeed = 4242;
 inline constexpr int32_t kBattleFoeLife = 800;
 // The most opponents a battle opens with.
@@ -135,9 +137,12 @@ struct TServerBattle {
 // unit, then `opponents` of the wolf and the bandit on the first start cells
 // of side 2), the AI host (235) and the grant (198), in the order they go
 // out; the battle record starts over.
+// With firstFoeKind the first opponent is of that NPC kind instead of the
+// wolf (an event battle's boss).
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2,
                            int32_t ownLife = 11000, int32_t ownMaxLife = 12000,
-                           bool aiHost = false, int32_t map = 0, uint8_t kind = 1);
+                           bool aiHost = false, int32_t map = 0, uint8_t kind = 1,
+                           int32_t firstFoeKind = 0);
 // The answer to a battle order (the whole order body). Orders with a wrong
 // check byte are not answered. The own unit's start cell (227) brings the
 // first opponent to meet it; a move (211) out of reach or onto a blocked

@@ -1,7 +1,9 @@
 #include "testserver/event_battles.h"
 
+#include <algorithm>
 #include <bit>
 
+#include "testserver/battle_script.h"
 #include "testserver/guess_lights.h"
 #include "testserver/population.h"
 
@@ -80,6 +82,11 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
       out.emplace_back(177, RaceSub(4));
       break;
     }
+    case TEventBattleCue::EventBattle:
+      break;
+    case TEventBattleCue::EventBattleEnd:
+      out.emplace_back(50, RaceSub(8));
+      break;
     case TEventBattleCue::RiddleLanternsLeave: {
       out.emplace_back(181, RaceSub(18));
       std::string clock;
@@ -92,13 +99,49 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
   return out;
 }
 
+TEventBattleMessages EventBattleUpdates(int32_t ownRoleId, int major, int minor) {
+  TEventBattleMessages out;
+  // Pairs (a, b) mark cell [b][a]: a is the minor index.
+  std::string cells = RaceSub(25);
+  const int beside[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  for (const auto& d : beside) {
+    const int m = std::max(0, major + d[0]), n = std::max(0, minor + d[1]);
+    cells.push_back(static_cast<char>(n & 0xFF));
+    cells.push_back(static_cast<char>(n >> 8));
+    cells.push_back(static_cast<char>(m & 0xFF));
+    cells.push_back(static_cast<char>(m >> 8));
+  }
+  out.emplace_back(kCompetitions, cells);
+  std::string timer = RaceSub(28);
+  RacePutI32(timer, ownRoleId);
+  timer.push_back(1);
+  out.emplace_back(kCompetitions, timer);
+  std::string life = RaceSub(42);
+  RacePutI32(life, 100000000 + kEventBossKind);  // slot 0
+  RacePutI32(life, kEventBossLife);
+  out.emplace_back(kCompetitions, life);
+  std::string unitSkill = RaceSub(4);
+  RacePutI32(unitSkill, ownRoleId);
+  unitSkill.push_back(0);
+  unitSkill.push_back(60);
+  out.emplace_back(50, unitSkill);
+  out.emplace_back(50, RaceSub(7));
+  out.emplace_back(50, RaceSub(6));
+  std::string unitEnds = RaceSub(5);
+  RacePutI32(unitEnds, ownRoleId);
+  out.emplace_back(50, unitEnds);
+  return out;
+}
+
 bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TEventBattleCue> options[] = {
       {"--race-closed-on-shot", TEventBattleCue::RaceClosed},
       {"--horse-race-on-shot", TEventBattleCue::HorseRace},
       {"--riddle-lanterns-on-shot", TEventBattleCue::RiddleLanterns},
       {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave},
-      {"--text-fireworks-on-shot", TEventBattleCue::TextFireworks}};
+      {"--text-fireworks-on-shot", TEventBattleCue::TextFireworks},
+      {"--event-battle-on-shot", TEventBattleCue::EventBattle},
+      {"--event-battle-end-on-shot", TEventBattleCue::EventBattleEnd}};
   return ParseFrom(options, option, value);
 }
 
@@ -111,7 +154,11 @@ const char* TEventBattleShotCues::Usage() {
          "  --riddle-lanterns-back-on-shot FILE  once FILE exists the riddles end, the clock\n"
          "                         is the town's midday again and the role goes back to town\n"
          "  --text-fireworks-on-shot FILE  once FILE exists a text is spelled in sparks over\n"
-         "                         the riddles' stand point and the map's fireworks go up\n";
+         "                         the riddles' stand point and the map's fireworks go up\n"
+         "  --event-battle-on-shot FILE  once FILE exists an event battle opens against a boss:\n"
+         "                         marked cells, a named timer, the boss's life, sect skills\n"
+         "  --event-battle-end-on-shot FILE  once FILE exists the own sect skill ends and the\n"
+         "                         event battle is won\n";
 }
 
 }  // namespace testserver

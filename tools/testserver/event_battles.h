@@ -27,7 +27,9 @@ enum class TEventBattleCue {
   HorseRace,
   RiddleLanterns,
   RiddleLanternsLeave,
-  TextFireworks
+  TextFireworks,
+  EventBattle,
+  EventBattleEnd
 };
 // RaceClosed: 169/80, the horses resting until the next opening.
 // HorseRace: 169/81 with the own rider first and six NPC horses, 169/84
@@ -39,11 +41,24 @@ enum class TEventBattleCue {
 // midday clock again, before the role goes back to the town.
 // TextFireworks: a text spelled in sparks over the riddles' stand point
 // (177/2, kTextFireworkText) and the map's fireworks barrage (177/4).
+// EventBattle: the test battle opens with the boss (kEventBossKind) as its
+// first opponent, then EventBattleUpdates. EventBattleEnd: the own sect
+// skill ends (50/8) and the battle is won.
 TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId);
+
+// An event battle's updates once it is open, the boss standing on cell
+// (major, minor): the four cells beside the boss marked (169/25), a named
+// timer of the own player (169/28), the boss's life under its fixed limit
+// (169/42: 300000 of 350000), the own unit's sect skill for 60 s (50/4),
+// the own sect skill (50/7), the sect skill's qi-gathering stopped (50/6)
+// and the own unit's sect skill ended (50/5).
+TEventBattleMessages EventBattleUpdates(int32_t ownRoleId, int major, int minor);
+inline constexpr int32_t kEventBossLife = 300000;
 
 // --race-closed-on-shot FILE, --horse-race-on-shot FILE,
 // --riddle-lanterns-on-shot FILE, --riddle-lanterns-back-on-shot FILE and
-// --text-fireworks-on-shot FILE: the cues once FILE exists.
+// --text-fireworks-on-shot FILE, --event-battle-on-shot FILE and
+// --event-battle-end-on-shot FILE: the cues once FILE exists.
 struct TEventBattleShotCues : TShotCues<TEventBattleCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

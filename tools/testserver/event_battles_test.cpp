@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "testserver/battle_script.h"
 #include "features/events/guess_lights.h"
 #include "handlers/competition/horse_race.h"
 #include "scene/scene_ctrl.h"
@@ -85,6 +94,50 @@ TEST_F(RaceCues, TheTextFireworkIsSpelledOverTheRiddlesStandAndTheBarrageGoesUp)
     EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
   }
   FreeTextFireworks();
+}
+
+// The event battle as the demo plays it: the server's battle opens with the
+// boss, and its updates reach the battle state through the dispatcher.
+class EventBattleCue : public RaceCues {
+ protected:
+  void TearDown() override {
+    FreeBattleState();
+    RaceCues::TearDown();
+  }
+};
+
+TEST_F(EventBattleCue, TheBossBattleMarksCellsStartsATimerCapsTheLifeAndRunsTheSectSkills) {
+  qel_Mans->MyRole->FRoleID = kOwnId;
+  qel_Mans->MyRole->SetName("Me");
+  testserver::TServerBattle battle;
+  for (const auto& [code, body] : testserver::OpenBattle(battle, kOwnId, 2, 11000, 12000, false, 0,
+                                                         1, testserver::kEventBossKind))
+    Dispatch(code, body);
+  ASSERT_NE(ZarnFight, nullptr);
+  ASSERT_FALSE(battle.Foes.empty());
+  TZarn_Fight& f = *ZarnFight;
+  const Human& boss = f.FSide2Units[0];
+  ASSERT_EQ(boss.Kind, testserver::kEventBossKind);
+  const int m = battle.Foes.front().Major, n = battle.Foes.front().Minor;
+  qel_NoteForm->FNotices.clear();
+  for (const auto& [code, body] : testserver::EventBattleUpdates(kOwnId, m, n)) Dispatch(code, body);
+
+  EXPECT_EQ(boss.MaxLife, 350000);
+  EXPECT_EQ(boss.Life, testserver::kEventBossLife);
+  for (const auto& [dm, dn] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+    EXPECT_EQ(f.Cell(m + dm, n + dn).GroundItem, 40941) << dm << "," << dn;
+  EXPECT_EQ(f.Cell(m, n).GroundItem, 0);
+  ASSERT_NE(f.FEffectTimers[1], nullptr);
+  EXPECT_EQ(f.FEffectTimers[1]->FText, "Me");
+  EXPECT_EQ(qel_Role1->FSectSkillActive, 1);
+  EXPECT_EQ(f.FBattleValue, 1);
+  std::vector<std::string> notices;
+  for (const auto& [text, kind] : qel_NoteForm->FNotices) notices.push_back(plat::GbkToUtf8(text));
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "门技自动集气(停止)"), notices.end());
+
+  Play(testserver::TEventBattleCue::EventBattleEnd);
+  EXPECT_EQ(qel_Role1->FSectSkillActive, 0);
+  EXPECT_EQ(f.FBattleValue, 0) << "the value before the sect skill";
 }
 
 }  // namespace

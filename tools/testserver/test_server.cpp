@@ -957,13 +957,14 @@ void TestServer::SendPopulation(int32_t ownRoleId, TownPoint at) {
   c.TownTalkNext = 0;
 }
 
-void TestServer::StartBattle() {
+void TestServer::StartBattle(int32_t firstFoeKind) {
   Connection& c = Cur();
   c.InBattle = true;
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   const RoleAttributes& a = MakeSampleRole(own).Attributes;
   for (const auto& [code, body] :
-       OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost, BattleMap, BattleKind))
+       OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost, BattleMap, BattleKind,
+                  firstFoeKind))
     SendToClient(code, body);
   if (Notices) {
     const auto& [code, body] = BattleKillListMessage(own);
@@ -1337,12 +1338,21 @@ void TestServer::SendEventWarCue(TEventWarCue cue) {
 
 void TestServer::SendEventBattleCue(TEventBattleCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  if (cue == TEventBattleCue::EventBattle) {
+    StartBattle(kEventBossKind);
+    const auto& foes = Cur().Battle.Foes;
+    const int major = foes.empty() ? 0 : foes.front().Major;
+    const int minor = foes.empty() ? 0 : foes.front().Minor;
+    for (const auto& [code, body] : EventBattleUpdates(own, major, minor)) SendToClient(code, body);
+    return;
+  }
   // The scene change ends every map event, so the riddles start after it.
   if (cue == TEventBattleCue::RiddleLanterns)
     SendSceneChange(kRiddleLanternMap, kRiddleStandX, kRiddleStandY, 4);
   for (const auto& [code, body] : EventBattleCueMessages(cue, own)) SendToClient(code, body);
   if (cue == TEventBattleCue::RiddleLanternsLeave)
     SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+  if (cue == TEventBattleCue::EventBattleEnd) EndBattle(1);
 }
 
 void TestServer::SendHomeCue(THomeCue cue) {

@@ -521,7 +521,8 @@ class TestServer {
   // long after the entry into the game and ends it BattleLengthMs later
   // (StepBattle, on the caller's clock like StepTown). BattleOrders counts
   // the client's battle orders.
-  void StartBattle();
+  // firstFoeKind: an event battle's boss in place of the first opponent.
+  void StartBattle(int32_t firstFoeKind = 0);
   void EndBattle(uint8_t result = 1);
   void StepBattle(uint64_t nowMs);
   uint32_t BattleAfterEntryMs = 0;

@@ -1,12 +1,16 @@
 #include "handlers/competition/event_battles.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/stage_ctrl.h"
 #include "battle/gtime.h"
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "platform/codepage.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -17,6 +21,22 @@ constexpr uint8_t kCompetitionFamily = 169;
 constexpr uint8_t kSubNamedTimer = 28, kSubSide1Life = 30, kSubNamedTimer2 = 40;
 constexpr uint8_t kSubLives = 42, kSubCellMarks = 25, kSubCellMark = 26;
 constexpr uint8_t kSubClearPlayerStates = 196, kSubClearNpcStates = 197;
+constexpr uint8_t kSubEventValues = 27, kSubOwnValueCapped = 29, kSubOwnValue = 41;
+constexpr uint8_t kSubControllerValues = 32, kSubControllerBytes = 130, kSubControllerWord = 152;
+constexpr uint8_t kSubControllerWord2 = 200, kSubEventBytes = 131;
+constexpr uint8_t kSubEventAdded = 48, kSubEventCleared = 49, kSubSideLists = 190;
+constexpr uint8_t kSubUnitState = 118, kSubUnitStatusKind = 119, kSubUnitTitle = 191;
+constexpr uint8_t kSubMarkList1 = 201, kSubMarkList2 = 202;
+// The own unit's event value of sub-code 29 stops here.
+constexpr uint16_t kOwnValueCap = 1000;
+// Sub-code 202's list work is the battles of this map's.
+constexpr int32_t kMarkListMap = 1736603;
+constexpr int32_t kMarkList2Value = 37283;
+// The titles of sub-code 191, by number, and where they stand from the
+// unit's pixel position.
+const char* const kUnitTitles[9] = {"",     "狂暴",   "超狂暴", "铁甲", "超铁甲",
+                                    "无敌", "无状态", "隐身",   "恢复"};
+constexpr int32_t kTitleDx = 120, kTitleDy = 30;
 // The event mark of the marked cells (the lantern's item number), and the
 // most cells one message marks.
 constexpr uint16_t kEventCellMark = 40941;
@@ -147,8 +167,138 @@ void ClearStates(TZarn_Fight& fight, bool players) {
     for (int16_t& s : qel_Role1->FStatus) s = 0;
 }
 
+// 27: records of (value, selector): selector 1 and 2 name the battle's two
+// event values; other selectors are skipped.
+void EventValues(TZarn_Fight& fight, TNetMsgReader& body) {
+  while (body.Remaining() >= 5) {
+    const int32_t value = body.ReadInt32();
+    const uint8_t selector = body.ReadByte();
+    if (value < 0) return;
+    if (selector == 1) fight.FEventValue1 = value;
+    if (selector == 2) fight.FEventValue2 = value;
+  }
+}
+
+void OwnUnitValue(TZarn_Fight& fight, int32_t value) {
+  if (!qel_Role1) return;
+  const int i = fight.FindSide1UnitByID(qel_Role1->FRoleId);
+  if (i >= 0) fight.FSide1Units[i].EventValue = value;
+}
+
+// 48 and 49: the event list's entries 1..10; a free entry holds value 0.
+void EventAdded(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t a = body.ReadByte(), b = body.ReadByte();
+  const uint16_t value = body.ReadWord();
+  for (int n = 1; n <= 10; ++n)
+    if (fight.FEventList[static_cast<size_t>(n)].Value == 0) {
+      fight.FEventList[static_cast<size_t>(n)] = {a, b, value};
+      return;
+    }
+}
+
+void EventCleared(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t a = body.ReadByte(), b = body.ReadByte();
+  for (int n = 1; n <= 10; ++n) {
+    TZarn_Fight::TEventEntry& e = fight.FEventList[static_cast<size_t>(n)];
+    if (e.A == a && e.B == b) {
+      e = {};
+      return;
+    }
+  }
+}
+
+// 190: side 0 fills side list A, side 1 list B, with 8 pairs.
+void SideLists(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t side = body.ReadByte();
+  std::array<std::array<uint8_t, 2>, 8> pairs{};
+  for (auto& p : pairs) {
+    p[0] = body.ReadByte();
+    p[1] = body.ReadByte();
+  }
+  if (side == 0) fight.FSideListA = pairs;
+  if (side == 1) fight.FSideListB = pairs;
+}
+
+// 118 and 119: the status kind and flag of side-1 units.
+void UnitState(TZarn_Fight& fight, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t state = body.ReadByte();
+  if (id < 0 || (state != 1 && state != 2)) return;
+  for (int i = 0; i < fight.FSide1Count && i < kBattleUnitSlots; ++i) {
+    Human& u = fight.FSide1Units[i];
+    if (!u.Active || u.ID != id) continue;
+    u.EventStatusKind = state == 1 ? 6 : 0;
+    u.EventStatusFlag = state == 1 ? 1 : 0;
+  }
+}
+
+void UnitStatusKind(TZarn_Fight& fight, TNetMsgReader& body) {
+  const int32_t a = body.ReadInt32(), b = body.ReadInt32();
+  const uint8_t k = body.ReadByte();
+  if (a < 0 || b < 0) return;
+  int32_t id = 0;
+  if (k == 3)
+    id = a;
+  else if (k == 1 || k == 2 || k == 4 || k == 5 || k == 7)
+    id = b;
+  else
+    return;
+  for (int i = 0; i < fight.FSide1Count && i < kBattleUnitSlots; ++i) {
+    Human& u = fight.FSide1Units[i];
+    if (!u.Active || u.ID != id) continue;
+    u.EventStatusKind = k;
+    u.EventStatusFlag = 1;
+  }
+}
+
+// 191: a player's unit gets a title beside it.
+void UnitTitle(TZarn_Fight& fight, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t k = body.ReadByte();
+  if (id < 0 || id >= kSide2Ids || k < 1 || k > 8) return;
+  const int i = fight.FindSide1UnitByID(id);
+  if (i < 0) return;
+  Human& u = fight.FSide1Units[i];
+  u.TitleShown = 1;
+  u.Title.Assign(plat::Utf8ToGbk(kUnitTitles[k]));
+  u.TitleX = u.PixelX + kTitleDx;
+  u.TitleY = u.PixelY + kTitleDy;
+}
+
+// 201: pairs (a, b) join mark list 1 at (b, a); a full list drops them.
+void MarkList1(TZarn_Fight& fight, TNetMsgReader& body) {
+  while (body.Remaining() >= 2) {
+    const uint8_t a = body.ReadByte(), b = body.ReadByte();
+    if (fight.FMarkCount[0] >= TZarn_Fight::kMarksPerList) return;
+    fight.SetCellMark(b, a, 1, 0, false);
+  }
+}
+
+// 202: on its map, a mark of list 2 at (b, a) is added (operation 0) or
+// removed.
+void MarkList2(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t op = body.ReadByte(), a = body.ReadByte(), b = body.ReadByte();
+  if (fight.FBattleMap != kMarkListMap) return;
+  if (op != 0)
+    fight.SetCellMark(b, a, 2, 0, true);
+  else if (fight.FMarkCount[1] < TZarn_Fight::kMarksPerList)
+    fight.SetCellMark(b, a, 2, kMarkList2Value, false);
+}
+
 void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
+  // These two are the battle controller's and come in or out of a battle.
+  if (sub == kSubControllerValues) {
+    const int32_t v1 = body.ReadInt32(), v2 = body.ReadInt32();
+    if (v1 < 0 || v2 < 0) return;
+    Zarn().FEventValues[1] = v1;
+    Zarn().FEventValues[2] = v2;
+    return;
+  }
+  if (sub == kSubControllerWord2) {
+    Zarn().FEventValues[9] = body.ReadWord();
+    return;
+  }
   if (!ZarnFight) return;
   TZarn_Fight& fight = *ZarnFight;
   switch (sub) {
@@ -181,12 +331,52 @@ void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
           Side2Life(fight, id, life);
       }
       return;
+    case kSubEventValues:
+      return EventValues(fight, body);
+    case kSubOwnValueCapped:
+      return OwnUnitValue(fight, std::min(body.ReadWord(), kOwnValueCap));
+    case kSubOwnValue:
+      return OwnUnitValue(fight, body.ReadWord());
+    case kSubControllerBytes: {
+      const uint8_t b3 = body.ReadByte(), b4 = body.ReadByte();
+      Zarn().FEventValues[3] = b3;
+      Zarn().FEventValues[4] = b4;
+      return;
+    }
+    case kSubControllerWord:
+      Zarn().FEventValues[8] = body.ReadWord();
+      return;
+    case kSubEventBytes: {
+      const int32_t index = body.ReadInt32();
+      const uint8_t value = body.ReadByte();
+      // The index is the server's: one past the table changes nothing.
+      if (index >= 0 && index < TZarn_Fight::kEventByteCount)
+        fight.FEventBytes[static_cast<size_t>(index)] = value;
+      return;
+    }
+    case kSubEventAdded:
+      return EventAdded(fight, body);
+    case kSubEventCleared:
+      return EventCleared(fight, body);
+    case kSubSideLists:
+      return SideLists(fight, body);
+    case kSubUnitState:
+      return UnitState(fight, body);
+    case kSubUnitStatusKind:
+      return UnitStatusKind(fight, body);
+    case kSubUnitTitle:
+      return UnitTitle(fight, body);
+    case kSubMarkList1:
+      return MarkList1(fight, body);
+    case kSubMarkList2:
+      return MarkList2(fight, body);
     default:
       return;
   }
 }
 
 }  // namespace
+
 
 int32_t EventBossLifeLimit(int32_t kind) {
   if (kind == 58058 || kind == 58059) return 600000;
@@ -201,7 +391,11 @@ int32_t EventBossLifeLimit(int32_t kind) {
 }
 
 void RegisterEventBattles(TClientRegistry& registry) {
-  for (uint8_t sub : {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2,
-                      kSubLives, kSubClearPlayerStates, kSubClearNpcStates})
+  for (uint8_t sub :
+       {kSubCellMarks, kSubCellMark, kSubNamedTimer, kSubSide1Life, kSubNamedTimer2, kSubLives,
+        kSubClearPlayerStates, kSubClearNpcStates, kSubEventValues, kSubOwnValueCapped,
+        kSubOwnValue, kSubControllerValues, kSubControllerBytes, kSubControllerWord,
+        kSubControllerWord2, kSubEventBytes, kSubEventAdded, kSubEventCleared, kSubSideLists,
+        kSubUnitState, kSubUnitStatusKind, kSubUnitTitle, kSubMarkList1, kSubMarkList2})
     registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventBattle, "HandleEventBattle");
 }

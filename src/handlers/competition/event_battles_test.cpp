@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "battle/zarn_fight.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
 #include "world/role/role.h"
 
 namespace {
 
 using testsupport::Bytes;
+using testsupport::Gbk;
 
 constexpr int32_t kAlly = 31;
 // The boss in side-2 slot 3: kind 58066, named 100000000 + 3 x 100000 +
@@ -211,6 +214,134 @@ TEST(EventBossLimits, FixedLimitsByKind) {
       {58098, 0},      {58136, 0},      {0, 0},
   };
   for (const auto& [kind, limit] : cases) EXPECT_EQ(EventBossLifeLimit(kind), limit) << kind;
+}
+
+TEST_F(EventBattles, TheBattlesAndTheControllersEventValuesFollowTheServer) {
+  TZarn_Fight& f = Battle();
+  // 27: (value, selector) records; selector 3 is skipped, a negative value
+  // ends the message.
+  Event(27, Bytes().u32(11).u8(1).u32(22).u8(3).u32(33).u8(2).s);
+  EXPECT_EQ(f.FEventValue1, 11);
+  EXPECT_EQ(f.FEventValue2, 33);
+  Event(27, Bytes().u32(static_cast<uint32_t>(-1)).u8(1).u32(44).u8(2).s);
+  EXPECT_EQ(f.FEventValue2, 33);
+  // 29 stops the own unit's value at 1000, 41 does not.
+  Event(29, Bytes().u16(4000).s);
+  EXPECT_EQ(f.FSide1Units[0].EventValue, 1000);
+  Event(41, Bytes().u16(4000).s);
+  EXPECT_EQ(f.FSide1Units[0].EventValue, 4000);
+  EXPECT_EQ(f.FSide1Units[1].EventValue, 0) << "only the own unit";
+  // The controller's values 1..4, 8, 9; 5..7 come with 149 and 215 kind 0.
+  Event(32, Bytes().u32(70000).u32(80000).s);
+  Event(130, Bytes().u8(3).u8(4).s);
+  Event(152, Bytes().u16(800).s);
+  Event(200, Bytes().u16(900).s);
+  Event(149, Bytes().u8(0).u32(5).u32(6).u32(7).s);
+  Event(215, Bytes().u8(0).u32(55).u32(66).u32(77).s);
+  const std::array<int32_t, 10> want{0, 70000, 80000, 3, 4, 55, 66, 77, 800, 900};
+  EXPECT_EQ(Zarn().FEventValues, want);
+  Zarn().FEventValues = {};
+}
+
+TEST_F(EventBattles, TheControllersOwnValuesComeOutsideABattleToo) {
+  Zarn().FEventValues = {};
+  Event(32, Bytes().u32(1).u32(2).s);
+  Event(200, Bytes().u16(9).s);
+  Event(152, Bytes().u16(8).s);  // the battle's: nothing without one
+  EXPECT_EQ(Zarn().FEventValues[1], 1);
+  EXPECT_EQ(Zarn().FEventValues[2], 2);
+  EXPECT_EQ(Zarn().FEventValues[9], 9);
+  EXPECT_EQ(Zarn().FEventValues[8], 0);
+  Zarn().FEventValues = {};
+}
+
+TEST_F(EventBattles, TheByteTableTakesOnlyIndexesInsideIt) {
+  TZarn_Fight& f = Battle();
+  const std::pair<int32_t, uint8_t> cases[] = {{0, 1}, {255, 2}, {256, 3}, {INT32_MAX, 4}, {-1, 5}};
+  for (const auto& [index, value] : cases) Event(131, Bytes().u32(static_cast<uint32_t>(index)).u8(value).s);
+  EXPECT_EQ(f.FEventBytes[0], 1);
+  EXPECT_EQ(f.FEventBytes[255], 2);
+  int set = 0;
+  for (uint8_t b : f.FEventBytes) set += b != 0;
+  EXPECT_EQ(set, 2);
+}
+
+TEST_F(EventBattles, TheEventListTakesTheFirstFreeEntryAndClearsByItsBytes) {
+  TZarn_Fight& f = Battle();
+  for (int n = 1; n <= 11; ++n) Event(48, Bytes().u8(n).u8(2).u16(100 + n).s);
+  EXPECT_EQ(f.FEventList[1].Value, 101);
+  EXPECT_EQ(f.FEventList[10].Value, 110);
+  EXPECT_EQ(f.FEventList[0].Value, 0) << "entry 0 is the event record";
+  Event(49, Bytes().u8(3).u8(2).s);
+  EXPECT_EQ(f.FEventList[3].Value, 0);
+  Event(48, Bytes().u8(7).u8(7).u16(5).s);
+  EXPECT_EQ(f.FEventList[3].A, 7) << "the freed entry is taken again";
+}
+
+TEST_F(EventBattles, SideListsTheirStatusKindsAndTitles) {
+  TZarn_Fight& f = Battle();
+  Bytes pairs;
+  for (uint8_t n = 0; n < 8; ++n) pairs.u8(n).u8(static_cast<uint8_t>(n + 10));
+  Event(190, Bytes().u8(1).s + pairs.s);
+  EXPECT_EQ(f.FSideListB[7][1], 17);
+  EXPECT_EQ(f.FSideListA[7][1], 0);
+  Event(190, Bytes().u8(2).s + pairs.s);
+  EXPECT_EQ(f.FSideListA[7][1], 0) << "side 2 names no list";
+
+  const Human& ally = f.FSide1Units[1];
+  const Human& own = f.FSide1Units[0];
+  Event(118, Bytes().u32(kAlly).u8(1).s);
+  EXPECT_EQ(ally.EventStatusKind, 6);
+  EXPECT_EQ(ally.EventStatusFlag, 1);
+  Event(118, Bytes().u32(kAlly).u8(3).s);
+  EXPECT_EQ(ally.EventStatusKind, 6) << "state 3 leaves it";
+  Event(118, Bytes().u32(kAlly).u8(2).s);
+  EXPECT_EQ(ally.EventStatusKind, 0);
+  // 119: kind 3 names the units of id a, kinds 1, 2, 4, 5, 7 those of id b.
+  const int32_t ownId = qel_Role1->FRoleId;
+  struct Case {
+    uint8_t k;
+    int32_t changed;
+  };
+  for (const Case& c : {Case{3, kAlly}, Case{5, ownId}, Case{6, 0}}) {
+    f.FSide1Units[0].EventStatusKind = f.FSide1Units[1].EventStatusKind = 0;
+    Event(119, Bytes().u32(kAlly).u32(static_cast<uint32_t>(ownId)).u8(c.k).s);
+    EXPECT_EQ(ally.EventStatusKind, c.changed == kAlly ? c.k : 0) << int{c.k};
+    EXPECT_EQ(own.EventStatusKind, c.changed == ownId ? c.k : 0) << int{c.k};
+  }
+
+  f.FSide1Units[1].PixelX = 300;
+  f.FSide1Units[1].PixelY = 200;
+  Event(191, Bytes().u32(kAlly).u8(2).s);
+  EXPECT_EQ(ally.TitleShown, 1);
+  EXPECT_EQ(ally.Title.Text(), Gbk("超狂暴"));
+  EXPECT_EQ(ally.TitleX, 420);
+  EXPECT_EQ(ally.TitleY, 230);
+  for (uint8_t k : {0, 9}) {
+    Event(191, Bytes().u32(static_cast<uint32_t>(ownId)).u8(k).s);
+    EXPECT_EQ(own.TitleShown, 0) << int{k};
+  }
+}
+
+TEST_F(EventBattles, MarkListsTakeTheServersCellsUpToTheirSize) {
+  TZarn_Fight& f = Battle();
+  Bytes pairs;
+  for (int n = 0; n < 101; ++n) pairs.u8(static_cast<uint8_t>(n)).u8(7);
+  Event(201, pairs.s);
+  EXPECT_EQ(f.FMarkCount[0], 100) << "the 101st pair is dropped";
+  // Pair (a, b) lies at first index b, second index a.
+  EXPECT_EQ(f.FindCellMark(1, 7, 5), 5);
+  // 202 works only on its map.
+  Event(202, Bytes().u8(0).u8(4).u8(9).s);
+  EXPECT_EQ(f.FMarkCount[1], 0);
+  f.FBattleMap = 1736603;
+  Event(202, Bytes().u8(0).u8(4).u8(9).s);
+  Event(202, Bytes().u8(0).u8(5).u8(9).s);
+  ASSERT_EQ(f.FMarkCount[1], 2);
+  EXPECT_EQ(f.FMarkLists[1][0].Value, 37283);
+  Event(202, Bytes().u8(1).u8(4).u8(9).s);
+  EXPECT_EQ(f.FMarkCount[1], 1);
+  EXPECT_EQ(f.FindCellMark(2, 9, 5), 0) << "the last mark took the removed one's place";
 }
 
 }  // namespace

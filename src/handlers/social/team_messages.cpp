@@ -249,12 +249,12 @@ void HandleMessage47(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void HandleChallenge(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+void HandleChallenge(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const size_t size = body.Remaining();
   const uint8_t sub = body.ReadByte();
   const bool battle = ZarnFight != nullptr;
   if ((sub >= 3 && sub <= 11 && battle) || sub == 10 || sub == 11) {
-    HandleBattleStateNotice(stage, code, body);
+    HandleBattleStateNotice(stage, sub, body);
     return;
   }
   const int32_t challenger = size >= 3 ? body.ReadInt32() : 0;

@@ -731,7 +731,17 @@ class Tqel_Role {
   uint8_t FSiegeKind = 0;
   uint32_t FSiegeTime = 0;
   uint8_t FBytes3[3] = {};
+  // FStopwatch1 is the own sect skill's timed state: message 50 sub-code 7
+  // starts it for 300 s, sub-code 8 stops it, and its end is reported to the
+  // server (49/7).
   std::unique_ptr<KTime> FStopwatch1, FStopwatch2, FStopwatch3;
+  // While the own sect skill runs: the battle value and mode value it put
+  // aside, to give back when it ends (1 once it has ended).
+  uint8_t FSectSkillActive = 0;
+  int32_t FSavedBattleValue = 0;
+  double FSavedBattleModeValue = 0;
+  // Set by message 50 sub-code 10. Nothing of the client reads them.
+  uint8_t FActivityFlag1 = 0, FActivityFlag2 = 0;
   uint32_t FStallTradeId = 0;
   // The stall good last asked about (a press on goods shown on the ground).
   int32_t FStallAskOwner = 0;

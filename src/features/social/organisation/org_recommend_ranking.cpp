@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/battle_messages.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -111,9 +112,10 @@ void RecommendTableNotice(uint8_t result, const char* const (&texts)[N]) {
 void HandleOrgRecommendRanking(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
+  // Kind 0 (also a body without its kind) carries the event battle
+  // controller's three values; a body short of them changes nothing.
   if (kind == kRecommendBattleValues) {
-    // SEAM: kind 0 carries three values of the event battle's controller;
-    // the event battles read them when they come.
+    if (body.Remaining() >= 12) EventBattleValues(body);
     return;
   }
   if (kind == kRecommendRanking)
