@@ -8,6 +8,12 @@
 
 namespace sampledata {
 
+// The size bytes of the battle's wolf and bandit (the tens the body's
+// shape): both reach two cells back from where they stand, so their
+// figures, drawn high over their cells, are their bodies.
+inline constexpr uint8_t kSampleWolfSize = 32;
+inline constexpr uint8_t kSampleBanditSize = 34;
+
 struct SampleNpc {
   uint16_t Id = 0;
   std::string Name;  // GBK, at most 20 bytes

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
 #include "sampledata/hq_layout_writer.h"
@@ -109,6 +112,32 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   ASSERT_EQ(Codes(over), std::vector<uint8_t>{253});
   EXPECT_EQ(over[0].second, std::string(1, testserver::kBattleResultWon));
   EXPECT_TRUE(battle.Over);
+}
+
+// The wolf's body reaches two cells back from where it stands, as the
+// client finds it under the mouse: a blow at any cell of that box hits it,
+// one in front of it or beyond the box hits nothing.
+TEST_F(ServerBattleTest, ABlowHitsTheWolfAnywhereOnItsBody) {
+  const struct {
+    uint8_t major, minor;
+    bool hit;
+  } cases[] = {{22, 17, true},  {20, 15, true},  {21, 16, true},  {20, 17, true},
+               {22, 15, true},  {19, 15, false}, {20, 14, false}, {23, 17, false},
+               {22, 18, false}, {21, 18, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.major) + "," + std::to_string(c.minor));
+    testserver::OpenBattle(battle, 5001, 1);
+    AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+    ASSERT_EQ(battle.Foes[0].Minor, 17);
+    EXPECT_EQ(battle.Foes[0].ReachMajor, 2);
+    EXPECT_EQ(battle.Foes[0].ReachMinor, 2);
+    const std::vector<uint8_t> codes = Codes(AnswerBattleOrder(battle, keys, Action(c.major, c.minor)));
+    EXPECT_EQ(battle.Foes[0].Life,
+              c.hit ? testserver::kBattleFoeLife - testserver::kBattleHitDamage
+                    : testserver::kBattleFoeLife);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), battlewire::kLife), c.hit ? 2 : 0)
+        << "the wolf's life and the own after its answer";
+  }
 }
 
 TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {
