@@ -9,9 +9,9 @@
 namespace sampledata {
 
 // The size bytes of the battle's wolf and bandit (the tens the body's
-// shape): both reach two cells back from where they stand, so their
-// figures, drawn high over their cells, are their bodies.
-inline constexpr uint8_t kSampleWolfSize = 32;
+// shape): the wolf has an ordinary body, found on its cell alone; the
+// bandit's reaches two cells back from where it stands.
+inline constexpr uint8_t kSampleWolfSize = 12;
 inline constexpr uint8_t kSampleBanditSize = 34;
 
 struct SampleNpc {

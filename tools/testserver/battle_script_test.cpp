@@ -114,30 +114,44 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   EXPECT_TRUE(battle.Over);
 }
 
-// The wolf's body reaches two cells back from where it stands, as the
+// The bandit's body reaches two cells back from where it stands, as the
 // client finds it under the mouse: a blow at any cell of that box hits it,
-// one in front of it or beyond the box hits nothing.
-TEST_F(ServerBattleTest, ABlowHitsTheWolfAnywhereOnItsBody) {
+// one in front of it or beyond the box hits nothing; the wolf's ordinary
+// body is hit on its own cell alone.
+TEST_F(ServerBattleTest, ABlowHitsAnOpponentAnywhereOnItsBody) {
+  testserver::OpenBattle(battle, 5001, 2);
+  ASSERT_EQ(battle.Foes.size(), 2u);
+  EXPECT_EQ(battle.Foes[0].ReachMajor, 0) << "the wolf";
+  EXPECT_EQ(battle.Foes[0].ReachMinor, 0);
+  EXPECT_EQ(battle.Foes[1].ReachMajor, 2) << "the bandit";
+  EXPECT_EQ(battle.Foes[1].ReachMinor, 2);
+  const int m = battle.Foes[1].Major, n = battle.Foes[1].Minor;
   const struct {
-    uint8_t major, minor;
+    int dm, dn;
     bool hit;
-  } cases[] = {{22, 17, true},  {20, 15, true},  {21, 16, true},  {20, 17, true},
-               {22, 15, true},  {19, 15, false}, {20, 14, false}, {23, 17, false},
-               {22, 18, false}, {21, 18, false}};
+  } cases[] = {{0, 0, true},   {-2, -2, true},  {-1, -1, true}, {-2, 0, true},  {0, -2, true},
+               {-3, -2, false}, {-2, -3, false}, {1, 0, false},  {0, 1, false},  {-1, 1, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.major) + "," + std::to_string(c.minor));
-    testserver::OpenBattle(battle, 5001, 1);
-    AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
-    ASSERT_EQ(battle.Foes[0].Minor, 17);
-    EXPECT_EQ(battle.Foes[0].ReachMajor, 2);
-    EXPECT_EQ(battle.Foes[0].ReachMinor, 2);
-    const std::vector<uint8_t> codes = Codes(AnswerBattleOrder(battle, keys, Action(c.major, c.minor)));
-    EXPECT_EQ(battle.Foes[0].Life,
-              c.hit ? testserver::kBattleFoeLife - testserver::kBattleHitDamage
-                    : testserver::kBattleFoeLife);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), battlewire::kLife), c.hit ? 2 : 0)
-        << "the wolf's life and the own after its answer";
+    SCOPED_TRACE(std::to_string(c.dm) + "," + std::to_string(c.dn));
+    EXPECT_EQ(battle.FoesHitAt(m + c.dm, n + c.dn), c.hit ? std::vector<int>{1} : std::vector<int>{});
   }
+  // The wolf alone, on its cell only.
+  TServerBattle wolf;
+  testserver::OpenBattle(wolf, 5001, 1);
+  const int wm = wolf.Foes[0].Major, wn = wolf.Foes[0].Minor;
+  EXPECT_EQ(wolf.FoesHitAt(wm, wn), std::vector<int>{0});
+  EXPECT_TRUE(wolf.FoesHitAt(wm - 1, wn - 1).empty());
+  EXPECT_TRUE(wolf.FoesHitAt(wm, wn - 1).empty());
+  // A blow at a cell of the bandit's body takes its life; the fallen are
+  // hit no more.
+  AnswerBattleOrder(battle, keys, CellOrder(227, static_cast<uint8_t>(m - 2),
+                                            static_cast<uint8_t>(n - 3)));
+  const auto answer = AnswerBattleOrder(
+      battle, keys, Action(static_cast<uint8_t>(m - 2), static_cast<uint8_t>(n - 2)));
+  EXPECT_EQ(battle.Foes[1].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
+  ASSERT_FALSE(answer.empty());
+  battle.Foes[1].Life = 0;
+  EXPECT_TRUE(battle.FoesHitAt(m, n).empty());
 }
 
 TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {
