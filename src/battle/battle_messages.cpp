@@ -121,6 +121,13 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.OwnerID = static_cast<int32_t>(v[14]);
   // An NPC's row in the NPC table: what its AI reads.
   if (table == 2) u.NpcIndex = NpcIndexById[static_cast<uint32_t>(u.Kind) & 0xFFFFu];
+  // Its size in the NPC table, as the battle's own set-up takes it: the
+  // body a click or a blow finds it by, and the cells it holds.
+  if (table == 2) {
+    u.SizeCode = u.NpcIndex > 0 ? NpcTable[static_cast<size_t>(u.NpcIndex)].Value54 : 0;
+    u.BodyClass = static_cast<uint8_t>(u.SizeCode % 10);
+    u.BodyShape = static_cast<uint8_t>(u.SizeCode / 10);
+  }
   // The cells a large body covers around the one it stands on.
   if (table == 2) f.SetUnitReach(static_cast<int>(index));
   u.Placed = 0;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "battle/battle_test_fixture.h"
+#include "foundation/tables/npc_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
@@ -90,23 +94,45 @@ TEST_F(BattleMessageTest, UnitDataMakesAUnitOnItsCellOrAFreeStartCell) {
   EXPECT_NE(F().FSide2Units[5].CellMinor, F().FSide2Units[4].CellMinor) << "a held cell is skipped";
 }
 
-TEST_F(BattleMessageTest, TheLargeBodiesTheServerSendsCoverTheirCells) {
-  // The multi-cell kinds reach 21 cells each way with body shape 4; any
-  // other NPC of shape 0 covers its own cell only.
+TEST_F(BattleMessageTest, TheBodiesTheServerSendsCoverTheirCells) {
+  // The multi-cell kinds reach 21 cells each way with body shape 4; an NPC
+  // of the table takes its size byte (shape in the tens, class in the
+  // units) and reaches back by its shape; a kind the table lacks covers
+  // its own cell only, whatever the slot held before.
+  constexpr uint16_t kRows[] = {3001, 3002, 3003};
+  const uint8_t sizes[] = {32, 41, 17};
+  std::vector<std::pair<NpcRecord, uint16_t>> saved;
+  for (size_t i = 0; i < 3; ++i) {
+    saved.emplace_back(NpcTable[kRows[i]], NpcIndexById[7001 + i]);
+    NpcTable[kRows[i]] = NpcRecord{};
+    NpcTable[kRows[i]].Value54 = sizes[i];
+    NpcIndexById[7001 + i] = kRows[i];
+  }
   const struct {
     int32_t kind;
-    uint8_t extent, shape, bodyClass;
-  } cases[] = {{50001, 21, 4, 2}, {50005, 21, 4, 2}, {50006, 0, 0, 0}, {40001, 0, 0, 0}};
+    uint8_t major, minor, shape, bodyClass;
+  } cases[] = {{50001, 21, 21, 4, 2}, {50005, 21, 21, 4, 2}, {7001, 2, 2, 3, 2},
+               {7002, 1, 1, 4, 1},    {7003, 0, 0, 0, 7},    {50006, 0, 0, 0, 0},
+               {40001, 0, 0, 0, 0}};
   uint8_t slot = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     Feed(battlewire::kUnitData,
          UnitData(2, slot, 100000000 + slot * 100000 + c.kind, 2, 6, 0, c.kind));
     const Human& u = F().FSide2Units[slot++];
-    EXPECT_EQ(u.ExtentMinor, c.extent);
-    EXPECT_EQ(u.ExtentMajor, c.extent);
+    EXPECT_EQ(u.ExtentMajor, c.major);
+    EXPECT_EQ(u.ExtentMinor, c.minor);
     EXPECT_EQ(u.BodyShape, c.shape);
     EXPECT_EQ(u.BodyClass, c.bodyClass);
+  }
+  // A slot that held a shaped body takes a kind the table lacks: nothing
+  // of the old body stays.
+  Feed(battlewire::kUnitData, UnitData(2, 2, 100200000 + 40001, 2, 6, 0, 40001));
+  EXPECT_EQ(F().FSide2Units[2].ExtentMajor, 0);
+  EXPECT_EQ(F().FSide2Units[2].BodyShape, 0);
+  for (size_t i = 0; i < 3; ++i) {
+    NpcTable[kRows[i]] = saved[i].first;
+    NpcIndexById[7001 + i] = saved[i].second;
   }
 }
 

@@ -246,27 +246,10 @@ void TZarn_Fight::SetUnitReach(int n) {
     u.BodyClass = 2;
     return;
   }
-  switch (u.BodyShape) {
-    case 3:
-      u.ExtentMinor = 2, u.ExtentMajor = 2;
-      break;
-    case 4:
-      u.ExtentMinor = 1, u.ExtentMajor = 1;
-      break;
-    case 5:
-      u.ExtentMinor = 1, u.ExtentMajor = 2;
-      break;
-    case 8:
-      u.ExtentMinor = 7, u.ExtentMajor = 0;
-      break;
-    case 9:
-      u.ExtentMinor = 2, u.ExtentMajor = 0;
-      break;
-    default:
-      u.ExtentMinor = u.ExtentMajor = 0;
-      u.BodyShape = 0;
-      break;
-  }
+  const battleutil::TBodyReach reach = battleutil::BodyReachOfShape(u.BodyShape);
+  u.ExtentMajor = reach.Major;
+  u.ExtentMinor = reach.Minor;
+  if (!reach.Known) u.BodyShape = 0;
 }
 
 void TZarn_Fight::PlaceUnits() {

@@ -15,6 +15,24 @@ inline bool Between(int v, int lo, int hi) {
   return v >= lo && v <= hi;
 }
 
+// How far a body of a size code's shape (its tens) reaches back from the
+// cell it stands on, along each index; a shape without a reach covers its
+// own cell only. The large bodies of kinds 50001..50005 reach further.
+struct TBodyReach {
+  uint8_t Major = 0, Minor = 0;
+  bool Known = false;  // the shape is one with a reach of its own
+};
+inline TBodyReach BodyReachOfShape(int shape) {
+  switch (shape) {
+    case 3: return {2, 2, true};
+    case 4: return {1, 1, true};
+    case 5: return {2, 1, true};
+    case 8: return {0, 7, true};
+    case 9: return {0, 2, true};
+    default: return {};
+  }
+}
+
 // xorshift32: quick, and no two clients need to draw alike. The AI's draws
 // and the screen shake each keep their own state.
 inline uint32_t NextXorShift(uint32_t& state) {

@@ -3,8 +3,9 @@
 // the units from back to front, the effect pictures, the countdown banner.
 // The command buttons are drawn over the field (battle_command_view.cpp).
 // The own role's kill list and war spoils stand in the upper left corner.
-// SEAM: the rest of the HUD (gauges, portraits) comes with the battle rules
-// that fill it.
+// The own unit's action gauge stands under its life bar.
+// SEAM: the rest of the HUD (portraits) comes with the battle rules that
+// fill it.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -48,6 +49,11 @@ constexpr uint16_t kOwnFormationColour = 0xFEA0;    // gold
 constexpr uint16_t kOtherFormationColour = 0x881F;  // violet
 constexpr uint16_t kLifeColour = 0x07E0;
 constexpr uint16_t kLifeLostColour = 0x6000;
+// The own action gauge under its life bar: filled in light blue, the rest
+// dark, so the player sees how long until the next command.
+constexpr uint16_t kGaugeColour = 0x065F;
+constexpr uint16_t kGaugeEmptyColour = 0x2104;
+constexpr int32_t kGaugeFullPoints = 35;
 constexpr uint16_t kArtNameColour = 0xFFE0;
 constexpr uint16_t kLifeLossText = 0xFA08;  // light red
 constexpr uint16_t kLifeGainText = 0x47C8;  // light green
@@ -363,6 +369,14 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
     for (int32_t dy = 0; dy < 4; ++dy) {
       Row(target, x - full / 2, x - full / 2 + left - 1, y - 118 + dy, kLifeColour);
       Row(target, x - full / 2 + left, x + full / 2 - 1, y - 118 + dy, kLifeLostColour);
+    }
+  }
+  if (table == 1 && index == 0 && u.Active && !u.Dead) {
+    const int32_t full = 40;
+    const int32_t filled = full * std::min<int32_t>(u.Gauge, kGaugeFullPoints) / kGaugeFullPoints;
+    for (int32_t dy = 0; dy < 2; ++dy) {
+      Row(target, x - full / 2, x - full / 2 + filled - 1, y - 113 + dy, kGaugeColour);
+      Row(target, x - full / 2 + filled, x + full / 2 - 1, y - 113 + dy, kGaugeEmptyColour);
     }
   }
   if (qel_Chinese && u.ArtNameStep != 0 && !u.ArtName.Empty())

@@ -246,6 +246,36 @@ TEST_F(BattleViewTest, ALifeChangeFloatsOverTheUnitAndGoes) {
   EXPECT_GT(CountColour(frame_, 90, 15, 170, 60, kGain), CountColour(frame_, 30, 15, 90, 60, kGain));
 }
 
+// The own gauge under the own life bar fills as the gauge does: empty
+// after a command, half way, full at 35 points (more does not overflow);
+// another unit shows none, nor a fallen own unit.
+TEST_F(BattleViewTest, TheOwnGaugeFillsUnderItsLifeBar) {
+  constexpr uint16_t kFilled = 0x065F, kEmpty = 0x2104;
+  AddUnit(1, 0, 1, 5, 5);  // feet at (100, 180): the gauge's rows at y 67, 68
+  AddUnit(2, 0, 2, 4, 4);  // feet at (100, 148)
+  Human& own = F().FSide1Units[0];
+  own.Life = own.MaxLife = 1000;
+  const auto rows = [&](uint16_t colour, int32_t x0) {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, x0 - 20, 67, x0 + 20, 69, colour);
+  };
+  const struct {
+    uint8_t gauge;
+    int filled;
+  } cases[] = {{0, 0}, {17, 2 * 19}, {35, 80}, {200, 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.gauge));
+    own.Gauge = c.gauge;
+    EXPECT_EQ(rows(kFilled, 100), c.filled);
+    EXPECT_EQ(rows(kEmpty, 100), 80 - c.filled);
+  }
+  EXPECT_EQ(CountColour(frame_, 80, 35, 120, 37, kFilled) + CountColour(frame_, 80, 35, 120, 37, kEmpty),
+            0)
+      << "none over the other unit";
+  own.Dead = 1;
+  EXPECT_EQ(rows(kFilled, 100) + rows(kEmpty, 100), 0) << "none once fallen";
+}
+
 TEST_F(BattleViewTest, AStatusShowFlashesItsNameOverTheUnitAndEndsOrLeavesWithIt) {
   texttest::FixtureFonts fonts;
   // The effects and shows draw into the frame buffer only.

@@ -281,6 +281,7 @@ class Tqel_SceneCtrl : public TSceneService {
   bool SceneChangePending() const override { return FSceneChangePending; }
   void SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) override;
   bool RunMapEvent(int32_t slot) override;
+  bool RunNpcEvent(int32_t slot, uint16_t npcCode, const std::string& name) override;
   bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {
     return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();
@@ -353,6 +354,9 @@ class Tqel_SceneCtrl : public TSceneService {
   // from (not owned); both always FEffectCount long.
   std::vector<TPelk_Effect> FEffectQueue;
   std::vector<TPelk_Object*> FEffectObjects;
+  // The clicked NPC's copy of its map object, the trigger of the effects
+  // its events queue (the queue points at it while they wait).
+  std::shared_ptr<TPelk_Object> FNpcTrigger;
   // The token of the waiting head (0 when the head does not wait) and the
   // last token given.
   uint32_t FHeadToken = 0;

@@ -1,5 +1,6 @@
 // The scene's world steps that belong to the men in view and the map view:
 // the men's tick, the camera, and the world's draw and overlay passes.
+#include <memory>
 #include <vector>
 
 #include "scene/scene_ctrl.h"
@@ -189,6 +190,19 @@ void Tqel_SceneCtrl::OnPhaseChanged() {
 
 bool Tqel_SceneCtrl::RunMapEvent(int32_t slot) {
   return Pelk_Event && Pelk_Event->Happen(slot, nullptr);
+}
+
+bool Tqel_SceneCtrl::RunNpcEvent(int32_t slot, uint16_t npcCode, const std::string& name) {
+  if (!Pelk_Event || !Pelk_ObjArray || slot < 0 || slot >= kMaxObjectSlots) return false;
+  // Effects still queued point at the copy: it is made anew only once they
+  // are gone (an object's events do not run over queued effects anyway).
+  if (FEffectCount > 0) return Pelk_Event->Happen(slot, nullptr);
+  const TPelk_Object& object = Pelk_ObjArray->Slot(slot);
+  if (!object.Used()) return false;
+  FNpcTrigger = std::make_shared<TPelk_Object>(object);
+  FNpcTrigger->FId = npcCode;
+  FNpcTrigger->FName = name;
+  return Pelk_Event->Happen(slot, FNpcTrigger.get());
 }
 
 bool Tqel_SceneCtrl::CanTriggerMapEvent(int32_t slot) {

@@ -200,6 +200,12 @@ class TSceneService {
   // Runs the map event of a map-object slot (an NPC's number); false when
   // it did not run.
   virtual bool RunMapEvent(int32_t /*slot*/) { return false; }
+  // Runs it for a clicked NPC: the NPC's copy of the slot's object (its
+  // kind as id, its name) is the trigger, so its talk shows whose words
+  // they are.
+  virtual bool RunNpcEvent(int32_t slot, uint16_t /*npcCode*/, const std::string& /*name*/) {
+    return RunMapEvent(slot);
+  }
   // Whether the events of a map-object slot may run now (a monster's
   // engagement and catch ask this).
   virtual bool CanTriggerMapEvent(int32_t /*slot*/) { return false; }

@@ -328,6 +328,52 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
 
 namespace {
 
+// The way out: the blue start cells of the own side are the field's flight
+// points. Off them, 逃跑 (button 10, the second column's second row) is
+// refused with a notice and nothing goes out; back on the start cell, it
+// goes out and the server ends the battle.
+constexpr const char* kFleeRoad =
+    "2500 shot town.bmp\n"
+    "4100 click 544 54\n"
+    "4500 click 214 274\n"
+    "5500 shot off.bmp\n"
+    "5600 click 638 102\n"
+    "6000 shot refused.bmp\n"
+    "7200 click 544 54\n"
+    "7600 click 118 242\n"
+    "8700 shot back-on-start.bmp\n"
+    "8800 click 638 102\n"
+    "9800 shot fled.bmp\n"
+    "9900 close\n";
+
+}  // namespace
+
+TEST(BattleE2E, FleeingWorksFromAStartCellOnly) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  std::map<std::string, std::string> shot =
+      RunFight(dir.path(), server, kFleeRoad, 560, {"off", "refused", "back-on-start", "fled"});
+  ASSERT_EQ(shot.size(), 4u);
+  const auto names = [](const std::string& s, int x, int y) {
+    return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
+  };
+  EXPECT_GT(names(shot["off"], 214, 274), 15) << "off the start cells";
+  // The refusal's notice in the chat log at the top left; the unit stays.
+  EXPECT_GT(ChangedPixels(shot["off"], shot["refused"], 0, 0, 400, 160), 40) << "the notice";
+  EXPECT_GT(names(shot["refused"], 214, 274), 15);
+  EXPECT_GT(names(shot["back-on-start"], 118, 242), 15) << "back on its start cell";
+  // One flight order, sent from the start cell; the battle is over.
+  const std::vector<std::string> moves = Bodies(server.Requests(), 211);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(static_cast<uint8_t>(moves[1][7]), 22);
+  EXPECT_EQ(static_cast<uint8_t>(moves[1][8]), 14);
+  EXPECT_EQ(Bodies(server.Requests(), 249).size(), 1u);
+  EXPECT_LT(CountNearBattleColour(shot["fled"], 470, 20, 800, 410, 180, 109, 32, 12), 300)
+      << "no buttons once the battle is left";
+}
+
+namespace {
+
 // The road goes on from the first blow, which the wolf answers with one of
 // its own; the inventory opens with "装备" (button 12), its corner at the
 // mouse as far as the screen lets it (277, 142), the medicine of bag 3 (its

@@ -244,6 +244,16 @@ void Step4TheWaiterTheInnAndBack(RoadRun& road) {
   {
     SCOPED_TRACE("the waiter");
     ExpectPageThenQuestion(road.Shot("road7-street.bmp"), road.Shot("road4-waiter.bmp"), question);
+    // Clicked as an NPC, he is the talk's partner: his portrait (the blue
+    // plate of portrait 12 with its face) in the box at (150, 158) and his
+    // name under it, on his page and on his question's.
+    for (const std::string* shot : {&road.Shot("road4-waiter.bmp"), &question}) {
+      EXPECT_GT(CountNearColour(*shot, 150, 158, 270, 278, 80, 120, 170, 12), 1000)
+          << "his portrait";
+      EXPECT_GT(CountNearColour(*shot, 150, 158, 270, 278, 240, 200, 160, 12), 3000)
+          << "its face";
+      EXPECT_GT(PixelsIn(*shot, 160, 311, 90, 20, White), 20) << "his name";
+    }
   }
   EXPECT_GT(InnRug(inn), 5000) << "the inn";
   EXPECT_EQ(InnRug(question), 0);
@@ -387,6 +397,16 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(lost(struck, 262, 290), life(struck, 262, 290)) << "the wolf's life";
   EXPECT_GT(life(struck, 262, 290), 0);
   EXPECT_LT(life(struck, 214, 274), 140) << "the wolf struck back";
+  // The own gauge, two rows under the own life bar: full by the time the
+  // field shows (the own unit on its start cell, (118, 242)); filling again
+  // just after the blow, with the own unit at (214, 274); full for the art.
+  const auto gauge = [](const std::string& s, int x, int y) {
+    return CountNearColour(s, x - 20, y - 113, x + 20, y - 111, 0, 226, 255, 16);
+  };
+  EXPECT_GT(gauge(battle, 118, 242), 50) << "the own gauge, full";
+  EXPECT_GT(gauge(struck, 214, 274), 4) << "filling";
+  EXPECT_LT(gauge(struck, 214, 274), 60);
+  EXPECT_GT(gauge(art, 214, 274), 60) << "full again";
   EXPECT_GT(life(healed, 214, 274), life(struck, 214, 274) + 10) << "the medicine";
   EXPECT_GT(CountNearColour(bag3, 438, 305, 474, 341, 255, 250, 238, 10), 20) << "its icon";
   EXPECT_GT(CountNearColour(art, 252, 287, 272, 293, 255, 182, 0, 24), 60) << "the art's area";

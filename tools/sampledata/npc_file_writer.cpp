@@ -65,7 +65,7 @@ void WriteNpcFiles(const std::string& root) {
       {101, gbk("铁匠"), 13, 10002, 600, 300, 23, 100, 0, 0, 0},
       {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150, 25, 2, 1051, 120, 1052,
        90},
-      {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
+      {300, gbk("野狼"), 0, 10100, 800, 200, kSampleWolfSize, 50, 0, 0, 0},
       // The event battle's boss, in the monk's figure.
       {58066, gbk("川岛次郎"), 0, 10010, 3000, 1500, 45, 20000, 0, 0, 0},
   };
@@ -88,7 +88,7 @@ void WriteNpcFiles(const std::string& root) {
       // and arts averaging 185 give him the widest reach of the NPCs.
       {200, "#" + gbk("少林罗汉"), 0, 10011, 4000, 2000, 56, 30000, 10, 1050, 200, 30, 3, 1051, 180,
        1052, 175},
-      {400, "#" + gbk("山贼"), 0, 10101, 1200, 400, 34, 800, 0, 0, 0},
+      {400, "#" + gbk("山贼"), 0, 10101, 1200, 400, kSampleBanditSize, 800, 0, 0, 0},
   };
   plat::CreateDir(root + "/Dat");
   plat::WriteWholeFile(root + "/Dat/Npc3.Dat", EncodeNpcFile(base));

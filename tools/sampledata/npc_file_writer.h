@@ -8,6 +8,12 @@
 
 namespace sampledata {
 
+// The size bytes of the battle's wolf and bandit (the tens the body's
+// shape): the wolf has an ordinary body, found on its cell alone; the
+// bandit's reaches two cells back from where it stands.
+inline constexpr uint8_t kSampleWolfSize = 12;
+inline constexpr uint8_t kSampleBanditSize = 34;
+
 struct SampleNpc {
   uint16_t Id = 0;
   std::string Name;  // GBK, at most 20 bytes

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_util.h"
 #include "battle/battle_zone_objects.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "sampledata/battle_writer.h"
+#include "sampledata/npc_file_writer.h"
 
 namespace testserver {
 
@@ -89,6 +91,17 @@ int TServerBattle::FoeAt(int major, int minor) const {
   return -1;
 }
 
+std::vector<int> TServerBattle::FoesHitAt(int major, int minor) const {
+  std::vector<int> out;
+  for (size_t i = 0; i < Foes.size(); ++i) {
+    const Foe& f = Foes[i];
+    if (f.Life > 0 && major <= f.Major && minor <= f.Minor && major >= f.Major - f.ReachMajor &&
+        minor >= f.Minor - f.ReachMinor)
+      out.push_back(static_cast<int>(i));
+  }
+  return out;
+}
+
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents, int32_t ownLife,
                            int32_t ownMaxLife, bool aiHost, int32_t map, uint8_t kind,
                            int32_t firstFoeKind) {
@@ -152,7 +165,9 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
   const struct {
     int32_t kind;
     const char* name;
-  } units[] = {{kBattleWolfKind, "野狼"}, {kBattleBanditKind, "山贼"}};
+    uint8_t size;
+  } units[] = {{kBattleWolfKind, "野狼", sampledata::kSampleWolfSize},
+               {kBattleBanditKind, "山贼", sampledata::kSampleBanditSize}};
   // Beyond the first two the wolves and bandits alternate (crowded battles
   // for the benchmarks).
   for (int64_t i = 0; i < std::clamp(opponents, 0, kBattleMaxOpponents); ++i) {
@@ -164,7 +179,9 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
         plat::Utf8ToGbk(boss ? "川岛次郎" : units[i % 2].name));
     const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
                                                              : std::pair<int, int>{0, 0};
-    battle.Foes.push_back({kind, cell.first, cell.second, kBattleFoeLife});
+    const battleutil::TBodyReach reach = battleutil::BodyReachOfShape(units[i % 2].size / 10);
+    battle.Foes.push_back(
+        {kind, cell.first, cell.second, kBattleFoeLife, reach.Major, reach.Minor});
   }
   Put(out, battlewire::kAiHost, {aiHost ? 1 : 0});
   Put(out, battlewire::kGrant, {1});
@@ -189,8 +206,7 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
     if (Distance(m, n, b.OwnMajor, b.OwnMinor) > kBattleFoeReach)
       return drop("target out of reach");
     Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
-    const int foe = b.FoeAt(m, n);
-    if (foe >= 0) {
+    for (const int foe : b.FoesHitAt(m, n)) {
       TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
       f.Life = std::max(0, f.Life - kBattleHitDamage);
       Put(out, battlewire::kLife, {2, foe, f.Life});
@@ -364,14 +380,14 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
         }
         break;
       }
-      const int foe = b.FoeAt(m, n);
-      if (foe < 0) break;
-      TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-      f.Life = std::max(0, f.Life - kBattleHitDamage);
-      Put(out, battlewire::kLife, {2, foe, f.Life});
-      // The opponent answers the first blow with one of its own.
-      if (f.Life > 0)
-        for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
+      for (const int foe : b.FoesHitAt(m, n)) {
+        TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+        f.Life = std::max(0, f.Life - kBattleHitDamage);
+        Put(out, battlewire::kLife, {2, foe, f.Life});
+        // The opponent answers the first blow with one of its own.
+        if (f.Life > 0)
+          for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
+      }
       break;
     }
     case battlewire::kOrderSideChange:

@@ -84,6 +84,9 @@ struct TServerBattle {
     int32_t Kind = 0;
     int Major = 0, Minor = 0;
     int32_t Life = 0;
+    // How far its body reaches back from its cell along each index, by the
+    // size of its kind in the sample NPC table.
+    int ReachMajor = 0, ReachMinor = 0;
   };
   // The battle map and kind the battle was opened with.
   int32_t Map = 0;
@@ -129,6 +132,10 @@ struct TServerBattle {
   bool Won() const;
   // A living opponent on the cell; -1 none.
   int FoeAt(int major, int minor) const;
+  // The living opponents whose bodies cover the cell: the cell they stand
+  // on or one their body reaches back to, as the client finds the unit
+  // under the mouse.
+  std::vector<int> FoesHitAt(int major, int minor) const;
 };
 
 // 114 clearing the own role's states, 209 (a battle of `kind` on the sample

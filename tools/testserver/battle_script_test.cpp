@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
 #include "sampledata/hq_layout_writer.h"
@@ -109,6 +112,46 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   ASSERT_EQ(Codes(over), std::vector<uint8_t>{253});
   EXPECT_EQ(over[0].second, std::string(1, testserver::kBattleResultWon));
   EXPECT_TRUE(battle.Over);
+}
+
+// The bandit's body reaches two cells back from where it stands, as the
+// client finds it under the mouse: a blow at any cell of that box hits it,
+// one in front of it or beyond the box hits nothing; the wolf's ordinary
+// body is hit on its own cell alone.
+TEST_F(ServerBattleTest, ABlowHitsAnOpponentAnywhereOnItsBody) {
+  testserver::OpenBattle(battle, 5001, 2);
+  ASSERT_EQ(battle.Foes.size(), 2u);
+  EXPECT_EQ(battle.Foes[0].ReachMajor, 0) << "the wolf";
+  EXPECT_EQ(battle.Foes[0].ReachMinor, 0);
+  EXPECT_EQ(battle.Foes[1].ReachMajor, 2) << "the bandit";
+  EXPECT_EQ(battle.Foes[1].ReachMinor, 2);
+  const int m = battle.Foes[1].Major, n = battle.Foes[1].Minor;
+  const struct {
+    int dm, dn;
+    bool hit;
+  } cases[] = {{0, 0, true},   {-2, -2, true},  {-1, -1, true}, {-2, 0, true},  {0, -2, true},
+               {-3, -2, false}, {-2, -3, false}, {1, 0, false},  {0, 1, false},  {-1, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dm) + "," + std::to_string(c.dn));
+    EXPECT_EQ(battle.FoesHitAt(m + c.dm, n + c.dn), c.hit ? std::vector<int>{1} : std::vector<int>{});
+  }
+  // The wolf alone, on its cell only.
+  TServerBattle wolf;
+  testserver::OpenBattle(wolf, 5001, 1);
+  const int wm = wolf.Foes[0].Major, wn = wolf.Foes[0].Minor;
+  EXPECT_EQ(wolf.FoesHitAt(wm, wn), std::vector<int>{0});
+  EXPECT_TRUE(wolf.FoesHitAt(wm - 1, wn - 1).empty());
+  EXPECT_TRUE(wolf.FoesHitAt(wm, wn - 1).empty());
+  // A blow at a cell of the bandit's body takes its life; the fallen are
+  // hit no more.
+  AnswerBattleOrder(battle, keys, CellOrder(227, static_cast<uint8_t>(m - 2),
+                                            static_cast<uint8_t>(n - 3)));
+  const auto answer = AnswerBattleOrder(
+      battle, keys, Action(static_cast<uint8_t>(m - 2), static_cast<uint8_t>(n - 2)));
+  EXPECT_EQ(battle.Foes[1].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
+  ASSERT_FALSE(answer.empty());
+  battle.Foes[1].Life = 0;
+  EXPECT_TRUE(battle.FoesHitAt(m, n).empty());
 }
 
 TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {

@@ -232,6 +232,8 @@ const char* const kUsage =
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
+    "  --foes-decided-by-client  with --world-road: the client is named the\n"
+    "                  battle's AI host, so the opponents move and strike\n"
     "  --world-road-script  prints the world road's input script and ends\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
@@ -365,6 +367,7 @@ int main(int argc, char** argv) {
   testserver::THousingShotCues housingCues;
   int coachesAfter = -1;
   std::string roadFolder;
+  bool foesByClient = false;
   int toolSteps = 0;
   bool waistPouch = false;
   for (int i = 1; i < argc; ++i) {
@@ -640,6 +643,8 @@ int main(int argc, char** argv) {
       petErrandDoneShot = argv[++i];
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
       roadFolder = argv[++i];
+    } else if (std::strcmp(argv[i], "--foes-decided-by-client") == 0) {
+      foesByClient = true;
     } else if (std::strcmp(argv[i], "--world-road-script") == 0) {
       std::fputs(testserver::WorldRoadScript().c_str(), stdout);
       return 0;
@@ -676,6 +681,9 @@ int main(int argc, char** argv) {
   // extras of every later feature.
   if (!roadFolder.empty()) {
     testserver::SetUpWorldRoad(server);
+    // Played by hand, the wolf moves and strikes as the client's AI
+    // decides for it; the scripted road's fixed clicks need it to stay.
+    if (foesByClient) server.NpcAiHost = true;
   } else {
     server.WorldNotices = true;
     server.Notices = true;

@@ -195,7 +195,7 @@ void Tqel_NPC::DoSelect() {
     if (own && own->FGroup && !own->FIsLeader) {
       WriteLogLine(Line("Tqel_NPC.DoSelect(qel_Cursor.Kind = %ld)! account=", kind) + account);
     } else if (qel_SceneService) {
-      qel_SceneService->RunMapEvent(FNpcNo);
+      qel_SceneService->RunNpcEvent(FNpcNo, FCode, FName);
     }
   } else if (kind == 1 || kind == 2) {
     if (FSect >= 10 && FSect <= 40) {
