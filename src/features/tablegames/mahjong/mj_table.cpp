@@ -262,6 +262,15 @@ void HandleMahjongMessage(uint8_t sub, TNetMsgReader& body) {
   CallGame<TDOSK_Mj>([&](TDOSK_Mj& g) { g.HandleMessage(sub, body); });
 }
 
+namespace {
+// The scores travel 60000 above their value; taken off in 32 unsigned bits,
+// so a server's score near the bottom of the range wraps instead of
+// overflowing (found by fuzzing).
+int32_t Unbiased(int32_t wire) {
+  return static_cast<int32_t>(static_cast<uint32_t>(wire) - 60000u);
+}
+}  // namespace
+
 void TDOSK_Mj::HandleMessage(uint8_t sub, TNetMsgReader& body) {
   if (FPhase == 2 && (sub == 58 || sub == 59 || sub == 63 || sub == 65)) return;
   switch (sub) {
@@ -299,7 +308,7 @@ void TDOSK_Mj::HandleMessage(uint8_t sub, TNetMsgReader& body) {
     case 63: return AddedKong(body);
     case 64:
       if (body.Remaining() < 16) return;
-      for (uint8_t seat = 1; seat <= 4; ++seat) FHandScores[seat] = body.ReadInt32() - 60000;
+      for (uint8_t seat = 1; seat <= 4; ++seat) FHandScores[seat] = Unbiased(body.ReadInt32());
       LoadSeats();
       return;
     case 65:
@@ -322,7 +331,7 @@ void TDOSK_Mj::Deal(TNetMsgReader& body) {
   const uint8_t wind = body.ReadByte();
   body.ReadInt32();
   std::array<int32_t, 5> scores{};
-  for (uint8_t seat = 1; seat <= 4; ++seat) scores[seat] = body.ReadInt32() - 60000;
+  for (uint8_t seat = 1; seat <= 4; ++seat) scores[seat] = Unbiased(body.ReadInt32());
   TTiles tiles;
   ReadTiles(body, body.Remaining(), tiles);
   FScores = scores;
