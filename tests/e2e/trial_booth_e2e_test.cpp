@@ -1,7 +1,7 @@
 // The game-trials booth in the real program, headless against the test
 // server: once the road's shot is taken the server puts the player on the
-// booth, whose keeper's menu opens; "more" opens the second menu and its
-// doctor starts that game (the busy state on, the start announcement).
+// booth, whose keeper's menu opens; "more" opens the second menu, whose
+// answers start their games (the busy state on, the start announcement).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,14 +21,16 @@ namespace {
 using namespace testsupport;
 
 // The talk window's answers lie 17 px apart from y 337: the first menu's
-// fifth answer is "more", the second menu's second the doctor.
-constexpr const char* kBoothRoadAfterLogin =
-    "5000 shot booth.bmp\n"
-    "8000 move 330 405\n"
-    "8100 click 330 405\n"
-    "9000 move 330 354\n"
-    "9100 click 330 354\n"
-    "11000 close\n";
+// fifth answer is "more"; the second menu's answer at `answerY` is picked.
+std::string BoothRoadAfterLogin(int answerY) {
+  const std::string y = std::to_string(answerY);
+  return "5000 shot booth.bmp\n"
+         "8000 move 330 405\n"
+         "8100 click 330 405\n"
+         "9000 move 330 " + y + "\n"
+         "9100 click 330 " + y + "\n"
+         "11000 close\n";
+}
 
 size_t Find(const std::vector<testserver::LoggedRequest>& log, const std::string& body) {
   for (size_t i = 0; i < log.size(); ++i)
@@ -36,11 +38,20 @@ size_t Find(const std::vector<testserver::LoggedRequest>& log, const std::string
   return log.size();
 }
 
-TEST(TrialBoothE2E, TheBoothsSecondMenuStartsTheDoctor) {
+struct SecondMenuAnswer {
+  int y;
+  const char* started;  // the game mode's log line
+};
+
+// The doctor is the second answer, the falling-ball duel against the
+// computer the third.
+class TrialBoothE2E : public ::testing::TestWithParam<SecondMenuAnswer> {};
+
+TEST_P(TrialBoothE2E, TheBoothsSecondMenuStartsItsGame) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBoothRoadAfterLogin;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << BoothRoadAfterLogin(GetParam().y);
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.TrialsAfterShot = (dir.path() / "booth.bmp").string();
@@ -57,6 +68,11 @@ TEST(TrialBoothE2E, TheBoothsSecondMenuStartsTheDoctor) {
   EXPECT_LT(busy, start);
   const std::string events = ReadAll(LogFile(dir.path(), "Log_"));
   EXPECT_EQ(events.find("is not built"), std::string::npos);
+  EXPECT_NE(events.find(GetParam().started), std::string::npos) << events;
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, TrialBoothE2E,
+                         ::testing::Values(SecondMenuAnswer{354, "game 16 (TPelk_Hos"},
+                                           SecondMenuAnswer{371, "game 20 (Tzuvy_MagicBall"}));
 
 }  // namespace

@@ -311,8 +311,8 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
                           "再看看别的……",
                           "不了，告辞"};
   for (uint32_t i = 0; i < 7; ++i) texts.push_back({Tr::kQuestion + i, G(trials[i])});
-  const char* more[] = {"游艺摊主：还有这两样。", "毒壶", "行医救人", "不了，告辞"};
-  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Tr::kMoreQuestion + i, G(more[i])});
+  const char* more[] = {"游艺摊主：还有这三样。", "毒壶", "行医救人", "落球对战", "不了，告辞"};
+  for (uint32_t i = 0; i < 5; ++i) texts.push_back({Tr::kMoreQuestion + i, G(more[i])});
   // The shipwright's menu.
   using Sy = SampleTownShipyardSpot;
   const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};

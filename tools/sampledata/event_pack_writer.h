@@ -356,7 +356,7 @@ struct SampleTownTrialSpot {
   // The first menu's question and answers, then the second's.
   static constexpr uint32_t kQuestion = 13200, kMoreQuestion = 13210;
   static constexpr int32_t kSelectors[] = {24, 25, 5, 9};
-  static constexpr int32_t kMoreSelectors[] = {49, 16};
+  static constexpr int32_t kMoreSelectors[] = {49, 16, 20};
 };
 // The social area's open ground west of the headquarters keeper: the
 // demo's sky lantern is given from here and rises over it. No event.

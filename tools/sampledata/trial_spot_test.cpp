@@ -73,7 +73,7 @@ TEST(TrialSpot, TheMenusLeadToTheGamesTheSecondMenuAndAWayOut) {
             (std::vector<int32_t>{24, 25, 5, 9, -2, -1}));
   const sampledata::ScriptEffect* more = effectOf(AnswersOf(*first)[4].event);
   ASSERT_NE(more, nullptr);
-  EXPECT_EQ(follow(*more, SampleTownTrialSpot::kMoreQuestion), (std::vector<int32_t>{49, 16, -1}));
+  EXPECT_EQ(follow(*more, SampleTownTrialSpot::kMoreQuestion), (std::vector<int32_t>{49, 16, 20, -1}));
 }
 
 // A blocked cell would move the role off the booth before its event runs.

@@ -226,6 +226,7 @@ void Tqel_SceneCtrl::StartMiniGame(int32_t n) {
   if (!keep) {
     FGame = MakeMiniGame(args);
     FGameClass = row.ClassName;
+    WriteLogLine("game mode: game " + std::to_string(n) + " (" + FGameClass + ") started");
   }
   if (n == 19) CallGame(*this, [](TSceneGame& g) { g.SetSecondVariant(); });
   if (n == 20) CallGame(*this, [](TSceneGame& g) { g.SetActive(); });
