@@ -313,6 +313,8 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   for (uint32_t i = 0; i < 7; ++i) texts.push_back({Tr::kQuestion + i, G(trials[i])});
   const char* more[] = {"游艺摊主：还有这三样。", "毒壶", "行医救人", "落球对战", "不了，告辞"};
   for (uint32_t i = 0; i < 5; ++i) texts.push_back({Tr::kMoreQuestion + i, G(more[i])});
+  texts.push_back({Tr::kWonText, G("游艺摊主：好本事！")});
+  texts.push_back({Tr::kLostText, G("游艺摊主：时候到了，下回再来！")});
   // The shipwright's menu.
   using Sy = SampleTownShipyardSpot;
   const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};
@@ -488,10 +490,16 @@ SampleScript SampleTownScript() {
   serviceMenu("bounty office", Es::kOfficeQuestion, Es::kOfficeServices);
   // The game-trials booth: a menu whose answers start the games, each from
   // an event of its own, its fifth answer a second menu; the last answer of
-  // each menu leads to an event without effects.
+  // each menu leads to an event without effects. A game's end shows the
+  // keeper's word on a win or a loss.
   using Tr = SampleTownTrialSpot;
-  const auto trialMenu = [&s](const char* label, uint32_t question, const auto& selectors,
-                              bool more) {
+  const auto trialWon = static_cast<int32_t>(s.events.size());
+  s.effects.push_back(Notice(static_cast<int32_t>(Tr::kWonText)));
+  s.events.push_back({"trial won", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(Tr::kLostText)));
+  s.events.push_back({"trial lost", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  const auto trialMenu = [&s, trialWon](const char* label, uint32_t question, const auto& selectors,
+                                        bool more) {
     std::vector<std::pair<int32_t, int32_t>> answers;
     const auto first = static_cast<int32_t>(s.events.size() + 1);
     const auto count = static_cast<int32_t>(std::size(selectors));
@@ -503,7 +511,7 @@ SampleScript SampleTownScript() {
     s.effects.push_back(TalkMenu(static_cast<int32_t>(question), answers));
     s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
     for (int32_t selector : selectors) {
-      s.effects.push_back(MiniGameStart(selector));
+      s.effects.push_back(MiniGameStart(selector, trialWon, trialWon + 1));
       s.events.push_back({std::string(label) + " " + std::to_string(selector),
                           1,
                           {},

@@ -355,6 +355,8 @@ struct SampleTownTrialSpot {
   static constexpr uint16_t kSlot = 132;
   // The first menu's question and answers, then the second's.
   static constexpr uint32_t kQuestion = 13200, kMoreQuestion = 13210;
+  // The keeper's word after a game won or lost.
+  static constexpr uint32_t kWonText = 13220, kLostText = 13221;
   static constexpr int32_t kSelectors[] = {24, 25, 5, 9};
   static constexpr int32_t kMoreSelectors[] = {49, 16, 20};
 };

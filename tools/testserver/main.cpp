@@ -221,7 +221,8 @@ const char* const kUsage =
     "                  beside the wine jar, off the spot whose event starts the duel\n"
     "  --trials-on-shot FILE  once FILE exists the role is put on the town's game-trials\n"
     "                  booth, whose menu starts the jigsaw, birds, stones, eagle,\n"
-    "                  poison pot and doctor games\n"
+    "                  poison pot, doctor and falling-ball games (may be given\n"
+    "                  more than once)\n"
     "  --shipyard-on-shot FILE  once FILE exists the role stands before the town's\n"
     "                  shipwright, whose menu leads to the shipyard or the harbour;\n"
     "                  the first time he is handed twenty fish to build a ship with\n"
@@ -357,7 +358,8 @@ int main(int argc, char** argv) {
   // booth.
   std::vector<std::string> shipyardShots;
   bool shipyardFishGiven = false;
-  std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot, trialsShot;
+  std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot;
+  std::vector<std::string> trialsShots;
   // The Q-pet back for its errand window.
   std::string petErrandShot, petErrandDoneShot;
   testserver::THomeShotCues homeCues;
@@ -634,7 +636,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--jar-side-on-shot") == 0 && hasValue) {
       jarSideShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trials-on-shot") == 0 && hasValue) {
-      trialsShot = argv[++i];
+      trialsShots.push_back(argv[++i]);
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--pet-errand-on-shot") == 0 && hasValue) {
@@ -749,7 +751,6 @@ int main(int argc, char** argv) {
     server.PaperEventAfterShot = paperEventShot;
     server.BirdEventAfterShot = birdEventShot;
     server.JarSideAfterShot = jarSideShot;
-    server.TrialsAfterShot = trialsShot;
     server.CampfireGrillAfterShot = campfireGrillShot;
     server.SkillRemovalAfterShot = skillRemovalShot;
     server.PetErrandAfterShot = petErrandShot;
@@ -962,6 +963,12 @@ int main(int argc, char** argv) {
       snowballShot.clear();
       // From where the sea cues put the player ashore, up and to the right.
       server.SendSnowballCue(1020 + 160, 1080 - 90);
+    }
+    for (std::string& shot : trialsShots) {
+      if (shot.empty() || !std::filesystem::exists(shot)) continue;
+      shot.clear();
+      using Tr = sampledata::SampleTownTrialSpot;
+      server.SendSceneChange(testserver::kTownMap, Tr::kX + 10, Tr::kY + 10, 4);
     }
     for (std::string& shot : shipyardShots) {
       if (shot.empty() || !std::filesystem::exists(shot)) continue;
