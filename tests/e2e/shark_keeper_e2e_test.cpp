@@ -5,6 +5,7 @@
 // race lobby, which shows the server's table list until it is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,6 +132,72 @@ TEST(SharkKeeperE2E, TheSharkIsFedAndTheTownsRaceJoinedFromTheLobby) {
   // The table's three seats: names in the first column's rows 1..3.
   EXPECT_GT(ChangedPixels(shots[2], shots[3], 250 + 50, 35 + 80, 120, 120), 200) << "the seats";
   EXPECT_GT(ChangedPixels(shots[3], shots[4], 0, 0, 800, 600), 200000) << "the race";
+}
+
+// The feeding game played from the shark window: its games button (359,
+// 471) announces the game (159 0x0D) and starts game 58 (138/15); for 60 s
+// the mouse sweeps the course and the shark catches what falls; each catch
+// is reported (159 0x0E and the kind), the end reports the score's low
+// byte (159 0x0F), which the catches must add up to, and shows the result
+// for 3 s before the game ends (138/19) and the town is back.
+TEST(SharkKeeperE2E, TheFeedingGameRunsItsMinuteReportsItsCatchesAndShowsItsResult) {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  std::ofstream road(dir.path() / "road.txt");
+  road << kReturningPlayerLogin << "2500 shot start.bmp\n"
+       << Answer(4000, 0) << "4800 shot shark.bmp\n"
+       << "4900 move 359 471\n4950 click 359 471\n";
+  // Across the course and back, a step every 300 ms.
+  for (int t = 5200, k = 0; t < 64000; t += 300, ++k) {
+    const int phase = k % 12;
+    road << t << " move " << 130 + 45 * (phase < 6 ? phase : 12 - phase) << " 400\n";
+  }
+  road << "20000 shot playing.bmp\n"
+          "66500 shot result.bmp\n"
+          "70500 shot over.bmp\n"
+          "70600 close\n";
+  road.close();
+  ASSERT_NO_FATAL_FAILURE(RunKeeperRoad(dir, server, 3700));
+
+  const auto& log = server.Requests();
+  std::vector<std::string> game159;
+  for (const std::string& b : Bodies(log, 159))
+    if (b.size() >= 2 && b[1] >= 0x0D && b[1] <= 0x0F) game159.push_back(b.substr(1));
+  ASSERT_GE(game159.size(), 2u) << RoadTrace(dir.path(), server);
+  EXPECT_EQ(game159.front(), "\x0d");
+  ASSERT_EQ(game159.back().size(), 2u);
+  EXPECT_EQ(game159.back()[0], 0x0F);
+  // The catches in between, each of a kind 1..4, add up to the score sent.
+  int score = 0, catches = 0;
+  for (size_t i = 1; i + 1 < game159.size(); ++i) {
+    ASSERT_EQ(game159[i].size(), 2u);
+    ASSERT_EQ(game159[i][0], 0x0E);
+    const int kind = game159[i][1];
+    ASSERT_TRUE(kind >= 1 && kind <= 4) << kind;
+    score = kind == 4 ? std::max(0, score - 10) : score + (kind == 1 ? 1 : kind == 2 ? 3 : 5);
+    ++catches;
+  }
+  EXPECT_GT(catches, 0) << "the sweeping shark caught nothing in a minute";
+  EXPECT_EQ(static_cast<uint8_t>(game159.back()[1]), static_cast<uint8_t>(score));
+  // The scene's game announcements: started before the first catch, ended
+  // once after the result.
+  std::vector<std::string> game138;
+  for (const std::string& b : Bodies(log, 138))
+    if (b.size() == 2 && (b[1] == 0x0F || b[1] == 0x13)) game138.push_back(b.substr(1));
+  EXPECT_EQ(game138, (std::vector<std::string>{"\x0f", "\x13"}));
+
+  std::vector<std::string> shots;
+  for (const char* name : {"shark.bmp", "playing.bmp", "result.bmp", "over.bmp"}) {
+    shots.push_back(ReadAll(dir.path() / name));
+    ASSERT_GT(shots.back().size(), 800u * 600u * 3u) << name;
+  }
+  // The course over the window and the town; the result in its orange
+  // (0xFE04) letters at (352, 150) and (352, 350); then the town again.
+  EXPECT_GT(ChangedPixels(shots[0], shots[1], 85, 0, 630, 470), 150000) << "the course";
+  EXPECT_GT(CountNearColour(shots[2], 352, 150, 552, 210, 255, 194, 33, 40), 300) << "won or lost";
+  EXPECT_GT(CountNearColour(shots[2], 352, 350, 552, 410, 255, 194, 33, 40), 300) << "the score";
+  EXPECT_LT(CountNearColour(shots[1], 352, 150, 552, 210, 255, 194, 33, 40), 50) << "not while playing";
+  EXPECT_GT(ChangedPixels(shots[2], shots[3], 85, 0, 630, 470), 150000) << "the town back";
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 constexpr uint8_t kSharkRequest = 159, kSharkFamily = 172;
 enum : uint8_t {
   kFeed = 0x0C,
+  kFeedingGame = 0x0D,
+  kFeedingCatch = 0x0E,
+  kFeedingResult = 0x0F,
   kRename = 0x10,
   kAbandon = 0x11,
   kSpendPoints = 0x12,
@@ -27,8 +30,15 @@ enum : uint8_t {
 constexpr size_t kSeatBytes = 26, kSeatCount = 5;
 // Record offsets.
 constexpr size_t kNameMax = 16, kId = 17, kValues = 21, kSatiety = 25, kKind = 26, kTraining = 27,
-                 kPoints = 29;
+                 kPoints = 29, kGamesToday = 33;
 constexpr uint8_t kFullSatiety = 100, kFeedSatiety = 20;
+// The window's own limits, which the server holds too: a hungry shark
+// (satiety 9 or less) plays no game, nor one that played ten today.
+constexpr uint8_t kHungryAtMost = 9, kGamesADay = 10;
+// The feeding game's points by the caught kind (1 leg, 2 fish, 3 meat);
+// a bomb (4) costs ten, never below nothing; 30 win.
+constexpr int32_t kCatchPoints[] = {1, 3, 5};
+constexpr int32_t kBombCost = 10, kWinningScore = 30;
 
 void PutLe(uint8_t* at, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -111,6 +121,9 @@ bool IsSharkRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kSharkRequest) return false;
   switch (static_cast<uint8_t>(body[1])) {
     case kFeed:
+    case kFeedingGame:
+    case kFeedingCatch:
+    case kFeedingResult:
     case kRename:
     case kAbandon:
     case kSpendPoints:
@@ -139,6 +152,37 @@ TSharkMessages SharkAnswer(const std::string& body, int32_t ownRoleId, TSharkSta
       out.emplace_back(kSharkFamily,
                        Sub(16, std::string(1, static_cast<char>(s.Record[kSatiety]))));
       break;
+    case kFeedingGame:
+      s.FeedingGame = s.Record[kSatiety] > kHungryAtMost && s.Record[kGamesToday] < kGamesADay;
+      s.FeedingScore = 0;
+      break;
+    case kFeedingCatch: {
+      if (!s.FeedingGame || rest.empty()) break;
+      const uint8_t kind = static_cast<uint8_t>(rest[0]);
+      if (kind >= 1 && kind <= 3)
+        s.FeedingScore += kCatchPoints[kind - 1];
+      else if (kind == 4)
+        s.FeedingScore = std::max(0, s.FeedingScore - kBombCost);
+      break;
+    }
+    case kFeedingResult: {
+      if (!s.FeedingGame || rest.empty()) break;
+      s.FeedingGame = false;
+      ++s.Record[kGamesToday];
+      // A claimed score the catches do not add up to raises nothing.
+      uint16_t training = static_cast<uint16_t>(s.Record[kTraining] | s.Record[kTraining + 1] << 8);
+      if (static_cast<uint8_t>(rest[0]) == static_cast<uint8_t>(s.FeedingScore))
+        training = static_cast<uint16_t>(
+            training + (s.FeedingScore >= kWinningScore ? kFeedingWinTraining : kFeedingLossTraining));
+      PutLe(s.Record.data() + kTraining, training, 2);
+      std::string values;
+      values.push_back(static_cast<char>(training & 0xFF));
+      values.push_back(static_cast<char>(training >> 8));
+      values.push_back(static_cast<char>(s.Record[kGamesToday]));
+      values.push_back(static_cast<char>(s.Record[kPoints]));
+      out.emplace_back(kSharkFamily, Sub(19, values));
+      break;
+    }
     case kRename: {
       const std::string name = rest.substr(0, kNameMax);
       if (name.empty()) break;

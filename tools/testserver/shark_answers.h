@@ -12,6 +12,10 @@
 // table 1 (0x19) seats the player beside its owner and the race's other
 // entrant (the table window, 172/29); once he is ready (0x17) the owner
 // starts their race of three (172/28, then the standings 172/32).
+// The feeding game (0x0D) is refereed from the catches the client reports
+// (0x0E and the kind): its result (0x0F and the score's low byte) counts a
+// game of the day and, when it agrees with the server's own tally, raises
+// the training (172/19: training, games today, free points).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +28,8 @@ struct TSharkState {
   std::array<uint8_t, 74> Record{};             // zero: no shark
   std::vector<std::array<uint8_t, 14>> Tables;  // the lobby's open tables
   uint16_t JoinedTable = 0;                     // the table the player sits at
+  bool FeedingGame = false;                     // a feeding game runs
+  int32_t FeedingScore = 0;                     // its score from the reported catches
 };
 
 // The demo's shark: its id, name, kind and values.
@@ -32,6 +38,9 @@ inline constexpr uint8_t kSampleSharkKind = 2, kSampleSharkSatiety = 60;
 inline constexpr uint8_t kSampleSharkValues[4] = {12, 15, 9, 7};
 inline constexpr uint8_t kSampleSharkPoints = 5;
 inline constexpr uint16_t kSampleSharkTraining = 30;
+// What a feeding game's agreed result adds to the training: a win (30
+// points or more) and a loss.
+inline constexpr uint16_t kFeedingWinTraining = 3, kFeedingLossTraining = 1;
 // The lobby's open table: its owner (a man of the town), seats and stake.
 inline constexpr int32_t kSampleRaceOwner = 30003;
 inline constexpr uint8_t kSampleRacePlayers = 1, kSampleRaceSeats = 3;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/bytes.h"
 
 namespace {
@@ -103,6 +105,54 @@ TEST(SharkAnswers, JoiningTheTownsTableAndGettingReadyStartsTheRace) {
   // ready starts nothing.
   EXPECT_EQ(testserver::SharkAnswer(Bytes().u8(159).u8(0x13).s, 77, s)[0].second[1 + 2 + 2], 1);
   EXPECT_TRUE(testserver::SharkAnswer(ready, 77, s).empty());
+}
+
+// The feeding game is refereed from the catches the client reports: an
+// agreed result raises the training (3 for a win, 1 for a loss), a claim
+// the catches do not add up to only counts the game.
+TEST(SharkAnswers, TheFeedingGamesResultIsCheckedAgainstTheReportedCatches) {
+  const auto start = Bytes().u8(159).u8(0x0D).s;
+  const auto catchOf = [](uint8_t kind) { return Bytes().u8(159).u8(0x0E).u8(kind).s; };
+  const auto result = [](uint8_t score) { return Bytes().u8(159).u8(0x0F).u8(score).s; };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> catches;
+    uint8_t claimed;
+    uint16_t training;  // after the game, from 30
+  } cases[] = {
+      {"ten meats: 50, a win", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 50, 33},
+      {"29 points lose", {3, 3, 3, 3, 3, 2, 1}, 29, 31},
+      {"a bomb at 7 leaves nothing", {3, 1, 1, 4}, 0, 31},
+      {"a bomb at 12 leaves 2", {3, 3, 1, 1, 4}, 2, 31},
+      {"a bomb alone and a claim of ten", {4}, 10, 30},
+      {"kinds outside 1..4 score nothing", {0, 5, 200, 1}, 1, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testserver::TSharkState s;
+    testserver::GiveSampleShark(s);
+    for (const std::string& r : {start, catchOf(1), result(0)}) ASSERT_TRUE(testserver::IsSharkRequest(r));
+    EXPECT_TRUE(testserver::SharkAnswer(start, 77, s).empty());
+    for (uint8_t k : c.catches) EXPECT_TRUE(testserver::SharkAnswer(catchOf(k), 77, s).empty());
+    const TSharkMessages answer = testserver::SharkAnswer(result(c.claimed), 77, s);
+    // Training (u16), games today, free points.
+    EXPECT_EQ(answer, (TSharkMessages{{172, Bytes().u8(19).u16(c.training).u8(1).u8(5).s}}));
+    // The game is over: a second result is not answered.
+    EXPECT_TRUE(testserver::SharkAnswer(result(c.claimed), 77, s).empty());
+  }
+
+  // A result without a game, a hungry shark's game and the eleventh game of
+  // the day are not answered.
+  testserver::TSharkState s;
+  testserver::GiveSampleShark(s);
+  EXPECT_TRUE(testserver::SharkAnswer(result(0), 77, s).empty());
+  s.Record[25] = 9;
+  testserver::SharkAnswer(start, 77, s);
+  EXPECT_TRUE(testserver::SharkAnswer(result(0), 77, s).empty()) << "hungry";
+  s.Record[25] = 60;
+  s.Record[33] = 10;
+  testserver::SharkAnswer(start, 77, s);
+  EXPECT_TRUE(testserver::SharkAnswer(result(0), 77, s).empty()) << "ten games today";
 }
 
 }  // namespace
