@@ -32,9 +32,9 @@ class LockstepLink {
   // the server did not answer in time: the link is then closed and later
   // calls return false at once.
   bool Sync(uint32_t frameMs, int timeoutMs = 30000);
+  void Close();
 
  private:
-  void Close();
   int fd_ = -1;
 };
 
