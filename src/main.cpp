@@ -9,7 +9,10 @@
 // play runs in a test at the speed the frames are computed. "--frame-times
 // FILE" writes each frame's busy time and the run's peak memory when the
 // loop ends, for the frame-time figures of a whole road (a script's
-// screenshots left out).
+// screenshots left out). "--lockstep SOCKET" (with the stepped clock) lets
+// the stepped clock run as fast as the frames are computed, kept in step
+// with a local test server listening on that Unix socket
+// (platform/lockstep.h).
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include "platform/frame_timer.h"
 #include "platform/fs.h"
 #include "platform/input_script.h"
+#include "platform/lockstep.h"
 #include "platform/msgbox.h"
 #include "world/rules/kongfu_timing.h"
 
@@ -43,12 +47,14 @@ struct TestOptions {
   uint64_t frames = 0;
   std::string script;
   std::string frameTimes;
+  std::string lockstep;
   bool steppedClock = false;
 };
 
-// Takes "--frames N", "--script FILE", "--frame-times FILE" and
-// "--stepped-clock" out of args; false when one is
-// malformed. What is left goes to the launcher's command line.
+// Takes "--frames N", "--script FILE", "--frame-times FILE",
+// "--stepped-clock" and "--lockstep SOCKET" out of args; false when one is
+// malformed (a lockstep without the stepped clock among them). What is
+// left goes to the launcher's command line.
 bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -69,12 +75,15 @@ bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
     } else if (args[i] == "--frame-times") {
       if (i + 1 >= args.size()) return false;
       options.frameTimes = args[++i];
+    } else if (args[i] == "--lockstep") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      options.lockstep = args[++i];
     } else {
       rest.push_back(args[i]);
     }
   }
   args.swap(rest);
-  return true;
+  return options.lockstep.empty() || options.steppedClock;
 }
 
 int Run(std::vector<std::string> args, const TestOptions& options) {
@@ -141,11 +150,27 @@ int main(int argc, char** argv) {
   if (!TakeTestOptions(args, options)) {
     std::fprintf(stderr,
                  "usage: %s [launcher options] [--frames N] [--script FILE] [--stepped-clock]\n"
-                 "       [--frame-times FILE]\n",
+                 "       [--lockstep SOCKET] [--frame-times FILE]\n",
                  argv[0]);
     return 2;
   }
-  if (options.steppedClock) plat::UseSteppedClock();
+  // Lives as long as the program: the clock's pace calls it at every frame.
+  static plat::LockstepLink lockstep;
+  if (!options.lockstep.empty()) {
+    std::string error;
+    if (!lockstep.Connect(options.lockstep, error)) {
+      std::fprintf(stderr, "cannot reach the lockstep socket %s: %s\n", options.lockstep.c_str(),
+                   error.c_str());
+      return 2;
+    }
+    plat::UseSteppedClock([](uint32_t nowMs) {
+      if (lockstep.Sync(nowMs)) return true;
+      std::fprintf(stderr, "the lockstep server is gone: the clock keeps to the wall clock\n");
+      return false;
+    });
+  } else if (options.steppedClock) {
+    plat::UseSteppedClock();
+  }
 
   InitResourcePaths();
   MigrateResourceFolders();

@@ -47,17 +47,28 @@ LocalTimeRec LocalTime() {
   return FromSystemTime(std::chrono::system_clock::now());
 }
 
-void UseSteppedClock() {
+void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace) {
   // Shared by the three sources; lives as long as the program.
   static uint32_t elapsed = 0;
   static const auto start = std::chrono::system_clock::now();
-  static const auto wallStart = std::chrono::steady_clock::now();
+  // The wall clock is held to from this moment and this stepped time on.
+  static auto wallStart = std::chrono::steady_clock::now();
+  static uint32_t elapsedAtWallStart = 0;
+  static std::function<bool(uint32_t)> paced;
+  paced = std::move(pace);
   SetTickSource([] { return elapsed; });
   SetSleeper([](uint32_t ms) {
     using namespace std::chrono;
     elapsed += ms;
+    if (paced) {
+      if (paced(elapsed)) return;
+      paced = nullptr;
+      wallStart = steady_clock::now();
+      elapsedAtWallStart = elapsed;
+      return;
+    }
     const auto wall = steady_clock::now() - wallStart;
-    const auto ahead = milliseconds(elapsed) - wall;
+    const auto ahead = milliseconds(elapsed - elapsedAtWallStart) - wall;
     if (ahead > milliseconds(0)) std::this_thread::sleep_for(ahead);
   });
   SetLocalTimeSource([] { return FromSystemTime(start + std::chrono::milliseconds(elapsed)); });

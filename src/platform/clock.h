@@ -34,6 +34,12 @@ void SetSleeper(std::function<void(uint32_t)> sleeper);
 // that a loaded machine has not yet let answer, its empty frames would
 // otherwise carry the game's time seconds past the answer, and a road's
 // later steps would come before it.
-void UseSteppedClock();
+//
+// With pace given, the clock runs as fast as the frames are computed
+// instead: after each step pace gets the new time and keeps the program
+// until the server has caught up with it (platform/lockstep.h). A pace
+// that answers false has lost its server; from then on the clock keeps to
+// the wall clock again, counted from that moment.
+void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace = {});
 
 }  // namespace plat

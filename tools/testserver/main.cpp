@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "platform/clock.h"
 #include "platform/le_bytes.h"
 #include "sampledata/event_pack_writer.h"
 #include "sampledata/item_use_items_writer.h"
@@ -19,6 +20,7 @@
 #include "testserver/gm_tools.h"
 #include "testserver/headquarters.h"
 #include "testserver/item_use_script.h"
+#include "testserver/lockstep_host.h"
 #include "testserver/org_answers.h"
 #include "testserver/testserver.h"
 #include "testserver/world_notices.h"
@@ -236,6 +238,9 @@ const char* const kUsage =
     "  --foes-decided-by-client  with --world-road: the client is named the\n"
     "                  battle's AI host, so the opponents move and strike\n"
     "  --world-road-script  prints the world road's input script and ends\n"
+    "  --lockstep SOCKET  a client started with --stepped-clock --lockstep SOCKET\n"
+    "                  sets the server's clock: it moves by the client's frames, not\n"
+    "                  the wall clock, and each frame waits for the server's pass\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -369,6 +374,7 @@ int main(int argc, char** argv) {
   testserver::THousingShotCues housingCues;
   int coachesAfter = -1;
   std::string roadFolder;
+  std::string lockstepPath;
   bool foesByClient = false;
   int toolSteps = 0;
   bool waistPouch = false;
@@ -647,6 +653,8 @@ int main(int argc, char** argv) {
       roadFolder = argv[++i];
     } else if (std::strcmp(argv[i], "--foes-decided-by-client") == 0) {
       foesByClient = true;
+    } else if (std::strcmp(argv[i], "--lockstep") == 0 && hasValue) {
+      lockstepPath = argv[++i];
     } else if (std::strcmp(argv[i], "--world-road-script") == 0) {
       std::fputs(testserver::WorldRoadScript().c_str(), stdout);
       return 0;
@@ -789,6 +797,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
   }
+  // In lockstep the server's two clocks (the program's and the one its
+  // answers stamp) move only as the client's frames report.
+  testserver::TLockstepHost lockstep;
+  if (!lockstepPath.empty()) {
+    if (!lockstep.Listen(lockstepPath)) {
+      std::fprintf(stderr, "cannot listen on the lockstep socket %s\n", lockstepPath.c_str());
+      return 1;
+    }
+    server.Lockstep = &lockstep;
+    const uint32_t tickAtStart = server.Clock ? server.Clock() : plat::TickMs();
+    server.Clock = [&lockstep, tickAtStart] {
+      return tickAtStart + static_cast<uint32_t>(lockstep.AdvancedMs());
+    };
+  }
   std::printf("listening on 127.0.0.1:%u\n", server.Port());
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
@@ -799,9 +821,13 @@ int main(int argc, char** argv) {
   for (;;) {
     server.Poll(50);
     if (!roadFolder.empty()) cues.Step(server, shotTaken);
-    const auto now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now() - start)
-                                               .count());
+    // A second into the lockstep clock at the start: a timer armed at 0 ms
+    // after an entry at 0 would read as unarmed.
+    const auto now = lockstep.Listening()
+                         ? 1000 + lockstep.AdvancedMs()
+                         : static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::steady_clock::now() - start)
+                                                     .count());
     server.StepTown(now);
     server.StepBattle(now);
     server.StepOrchard(now);
@@ -1048,5 +1074,7 @@ int main(int argc, char** argv) {
       using Z = sampledata::SampleTownZodiacSpot;
       server.SendSceneChange(3300, Z::kX + 20, Z::kY + 20, 4);
     }
+    // The pass is done: every answer and cue of it is on its way.
+    lockstep.Ack();
   }
 }

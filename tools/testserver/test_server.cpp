@@ -1,4 +1,5 @@
 #include "testserver/mini_games.h"
+#include "testserver/lockstep_host.h"
 #include "testserver/testserver.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/birth_answers.h"
@@ -260,8 +261,10 @@ void TestServer::Poll(int timeoutMs) {
   if (FListen >= 0) fds.push_back({FListen, POLLIN, 0});
   for (const auto& c : FConnections)
     fds.push_back({c->Fd, static_cast<short>(POLLIN | (c->Out.empty() ? 0 : POLLOUT)), 0});
+  if (Lockstep) Lockstep->AddPollFds(fds);
   if (fds.empty() || ::poll(fds.data(), fds.size(), timeoutMs) < 0) return;
   Accept();
+  if (Lockstep) Lockstep->Read();
   // Served by index: an answer may not open connections, but keeps the
   // loop safe if one ever does.
   for (size_t i = 0; i < FConnections.size(); ++i) {

@@ -108,8 +108,11 @@ class TestServer {
   uint16_t Port() const { return FPort; }
   void Stop();
   // Accepts, reads, answers and writes; waits up to timeoutMs for activity
-  // (tests pass 0).
+  // (tests pass 0). With a lockstep host, its clients' reports are read
+  // first, so the clock stands where the client's does before its requests
+  // are answered; the caller acknowledges them once its own pass is done.
   void Poll(int timeoutMs = 0);
+  class TLockstepHost* Lockstep = nullptr;
   // True while any client is connected.
   bool ClientConnected() const;
   // Drops every client connection.
