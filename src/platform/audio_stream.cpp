@@ -9,10 +9,6 @@ namespace {
 constexpr size_t kReadFrames = 4096;
 // Converted frames moved into the ring at a time.
 constexpr size_t kMoveFrames = 4096;
-// Music converted in one call at most: a new piece's ring (two seconds in
-// the game) fills over a few frames instead of stalling the frame that
-// switched it, while each call still adds far more than a frame plays.
-constexpr size_t kMostFillMs = 250;
 
 }  // namespace
 
@@ -84,7 +80,6 @@ void TAudioStream::Stop() {
 void TAudioStream::Update() {
   if (!FStream || !FConverter) return;
   size_t room = FDevice.WithMixer([](AudioMixer& m) { return m.MusicRoom(); });
-  room = std::min(room, static_cast<size_t>(FDevice.Rate()) * kMostFillMs / 1000);
   while (room > 0) {
     const size_t got = Produce(FOut.data(), std::min(room, kMoveFrames));
     if (got == 0) break;
