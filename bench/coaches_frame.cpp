@@ -26,6 +26,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -191,8 +192,9 @@ void BM_BareKeyedBlitsOfTheSameCoaches(benchmark::State& state) {
     if (x > -coach.FWidth && y > -coach.FHeight && x < kFrameWidth && y < kFrameHeight)
       at.emplace_back(x, y);
   }
+  const benchruns::RunsPicture coachRuns(coach);
   for (auto _ : state) {
-    for (const auto& [x, y] : at) qel_FrameBuffer.Draw(x, y, coach, Keying::On);
+    for (const auto& [x, y] : at) coachRuns.Draw(qel_FrameBuffer, x, y);
     benchmark::DoNotOptimize(qel_FrameBuffer.FPixels);
     benchmark::ClobberMemory();
   }

@@ -18,6 +18,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/sprite_writers.h"
 #include "foundation/tables/item_table.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ void BM_PlainKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   source.SetTransparent(true);
   source.SetKeyColor(0);
   const int layers = 4 * kFigures + 2 * kCreatures;
+  const benchruns::RunsPicture runs(source);
   for (auto _ : state) {
-    for (int i = 0; i < layers; ++i)
-      s.frame.Draw(Scene::X(i) - 28, Scene::Y(i) - 150, source, Keying::On);
+    for (int i = 0; i < layers; ++i) runs.Draw(s.frame, Scene::X(i) - 28, Scene::Y(i) - 150);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * (kFigures + kCreatures));

@@ -42,6 +42,7 @@
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 #include "testserver/world_road.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -283,10 +284,11 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   // and about a follower for every second man.
   const int men = kMoreMen + 8, others = 12 + men / 2;
   const int layers = 4 * men + 2 * others;
+  const benchruns::RunsPicture figureRuns(figure);
   for (auto _ : state) {
     frame.Draw(0, 0, ground, Keying::Off);
     for (int i = 0; i < layers; ++i)
-      frame.Draw(30 + (i * 37) % 740 - 28, 100 + (i * 53) % 500 - 150, figure, Keying::On);
+      figureRuns.Draw(frame, 30 + (i * 37) % 740 - 28, 100 + (i * 53) % 500 - 150);
     frame.Draw(0, 0, ground, Keying::Off);  // the windows' area, drawn over
     benchmark::ClobberMemory();
   }

@@ -1,6 +1,7 @@
 // LZSS decode throughput in bytes of output per second, on 4 MB of
-// picture-like data, beside memcpy of the same output (the limit) and the
-// plain decoder that goes through a 4096-byte ring one byte at a time.
+// picture-like data, beside memcpy of the same output (the limit) and a
+// plain decoder that copies its matches from its own output 16 bytes at a
+// time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,12 +28,17 @@ const Input& TheInput() {
   return input;
 }
 
-// The plain form: every byte through the ring buffer, every index masked.
-int32_t TextbookDecode(int32_t length, const uint8_t* in, uint8_t* out) {
-  static uint8_t window[4096];
-  std::memset(window, 0x20, sizeof window);
-  unsigned r = 4078, flags = 0;
-  int32_t i = LzssUnpackedSize(in, length) != 0 ? 8 : 0, n = 0;
+// The plain fast form a programmer would write: no ring buffer, the output
+// is the window. Literals go straight to the output; a match copies from
+// the output's own earlier bytes, 16 at a time when it starts 16 or more
+// bytes back (each chunk then lies wholly behind the write point; the last
+// may write up to 15 bytes past the match, into room the next items
+// overwrite), byte by byte when nearer, and spaces where it reaches back
+// before the first byte. The caller's buffer has 16 bytes to spare.
+int32_t OutputCopyDecode(int32_t length, const uint8_t* in, uint8_t* out) {
+  unsigned flags = 0;
+  int32_t i = LzssUnpackedSize(in, length) != 0 ? 8 : 0;
+  size_t n = 0;
   for (;;) {
     flags >>= 1;
     if ((flags & 0x100) == 0) {
@@ -41,19 +47,26 @@ int32_t TextbookDecode(int32_t length, const uint8_t* in, uint8_t* out) {
     }
     if (flags & 1) {
       if (i >= length) break;
-      out[n++] = window[r] = in[i++];
-      r = (r + 1) & 4095;
-    } else {
-      if (i + 1 >= length) break;
-      const unsigned pos = in[i] | ((in[i + 1] & 0xF0u) << 4), count = (in[i + 1] & 0x0Fu) + 3;
-      i += 2;
-      for (unsigned k = 0; k < count; ++k) {
-        out[n++] = window[r] = window[(pos + k) & 4095];
-        r = (r + 1) & 4095;
-      }
+      out[n++] = in[i++];
+      continue;
     }
+    if (i + 1 >= length) break;
+    const size_t pos = in[i] | ((in[i + 1] & 0xF0u) << 4), count = (in[i + 1] & 0x0Fu) + 3;
+    i += 2;
+    const size_t dist = ((4078 - 1 + n - pos) & 4095) + 1;
+    uint8_t* to = out + n;
+    if (dist > n) {
+      for (size_t k = 0; k < count; ++k) to[k] = n + k < dist ? 0x20 : out[n + k - dist];
+    } else if (dist >= 16) {
+      const uint8_t* from = to - dist;
+      for (size_t k = 0; k < count; k += 16) std::memcpy(to + k, from + k, 16);
+    } else {
+      const uint8_t* from = to - dist;
+      for (size_t k = 0; k < count; ++k) to[k] = from[k];
+    }
+    n += count;
   }
-  return n;
+  return static_cast<int32_t>(n);
 }
 
 void Check(const std::vector<uint8_t>& out, int32_t n, const char* who) {
@@ -80,17 +93,17 @@ void BM_LzssDecode(benchmark::State& state) {
   state.counters["packed_ratio"] = static_cast<double>(in.packed.size()) / kSize;
 }
 
-void BM_TextbookDecode(benchmark::State& state) {
+void BM_OutputCopyDecode(benchmark::State& state) {
   const Input& in = TheInput();
-  std::vector<uint8_t> out(kSize);
+  std::vector<uint8_t> out(kSize + 16);
   const auto* packed = reinterpret_cast<const uint8_t*>(in.packed.data());
   const auto length = static_cast<int32_t>(in.packed.size());
   for (auto _ : state) {
-    int32_t n = TextbookDecode(length, packed, out.data());
+    int32_t n = OutputCopyDecode(length, packed, out.data());
     benchmark::DoNotOptimize(n);
     benchmark::ClobberMemory();
   }
-  Check(out, TextbookDecode(length, packed, out.data()), "textbook decoder");
+  Check(out, OutputCopyDecode(length, packed, out.data()), "output-copy decoder");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
@@ -105,7 +118,7 @@ void BM_Memcpy(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LzssDecode);
-BENCHMARK(BM_TextbookDecode);
+BENCHMARK(BM_OutputCopyDecode);
 BENCHMARK(BM_Memcpy);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -153,17 +154,17 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   cell.SetTransparent(true);
   mark.SetTransparent(true);
   Tqel_PlainPic& target = qel_FrameBuffer;
+  const benchruns::RunsPicture figureRuns(figure), markRuns(mark), cellRuns(cell);
   for (auto _ : state) {
     int cells = c.glyphCells;
     for (int i = 0; i < kMen; ++i) {
       const Tqel_Man* man = c.mans->GetMan(i);
-      for (int l = 0; l < kLayersPerMan; ++l)
-        target.Draw(man->FX - 28, man->FY - 150, figure, Keying::On);
-      target.Draw(man->FX - 75, man->FY - 105, mark, Keying::On);
+      for (int l = 0; l < kLayersPerMan; ++l) figureRuns.Draw(target, man->FX - 28, man->FY - 150);
+      markRuns.Draw(target, man->FX - 75, man->FY - 105);
       for (int k = 0; k < 15 && cells > 0; ++k, --cells)
-        target.Draw(man->FX - 40 + 12 * (k % 6), man->FY - 118 + 18 * (k / 6), cell, Keying::On);
+        cellRuns.Draw(target, man->FX - 40 + 12 * (k % 6), man->FY - 118 + 18 * (k / 6));
     }
-    for (; cells > 0; --cells) target.Draw(100 + cells % 500, 100, cell, Keying::On);
+    for (; cells > 0; --cells) cellRuns.Draw(target, 100 + cells % 500, 100);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kMen);

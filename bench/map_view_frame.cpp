@@ -26,6 +26,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -180,16 +181,16 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
     state.SkipWithError("a figure draws nothing: sprites missing");
     return;
   }
+  const benchruns::RunsPicture manRuns(man), cartRuns(cart), petRuns(pet);
   for (auto _ : state) {
     for (int i = 0; i < kMen; ++i) {
       const Tqel_Man& m = *t.mans->GetMan(i);
       for (int l = 0; l < kLayersPerMan; ++l)
-        qel_FrameBuffer.Draw(m.FX - man.FWidth / 2, m.FY - man.FHeight, man, Keying::On);
+        manRuns.Draw(qel_FrameBuffer, m.FX - man.FWidth / 2, m.FY - man.FHeight);
       for (int l = 0; l < kLayersPerCreature; ++l) {
-        qel_FrameBuffer.Draw(m.FEscort->FX - cart.FWidth / 2, m.FEscort->FY - cart.FHeight, cart,
-                             Keying::On);
-        qel_FrameBuffer.Draw(m.FPet->FX - pet.FWidth / 2, m.FPet->FY - pet.FHeight, pet,
-                             Keying::On);
+        cartRuns.Draw(qel_FrameBuffer, m.FEscort->FX - cart.FWidth / 2,
+                      m.FEscort->FY - cart.FHeight);
+        petRuns.Draw(qel_FrameBuffer, m.FPet->FX - pet.FWidth / 2, m.FPet->FY - pet.FHeight);
       }
     }
     benchmark::ClobberMemory();

@@ -1,7 +1,8 @@
 // Name lookups per second in an archive of 5,000 entries, asked for in
-// another case than stored (one in eight absent), beside a hash map that
-// already holds the names in the case they are asked in: the cheapest
-// lookup there is, with no case folding and no bisection.
+// another case than stored (one in eight absent), beside a hash map of the
+// same names that does the archive's whole work: it folds each query's case
+// as the archive must (ASCII letters to lower case, the trail bytes of
+// double-byte characters left alone) and then finds the folded name.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,26 +70,34 @@ void BM_MrgIndexOf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_HashMapOfExactNames(benchmark::State& state) {
+std::string FoldedForThePeer(const std::string& name) {
+  std::string key = name;
+  for (size_t k = 0; k < key.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(key[k]);
+    if (c >= 0x81 && c <= 0xFE && k + 1 < key.size())
+      ++k;
+    else if (c >= 'A' && c <= 'Z')
+      key[k] = static_cast<char>(c + ('a' - 'A'));
+  }
+  return key;
+}
+
+void BM_HashMapFoldingTheQuery(benchmark::State& state) {
   Fixture& f = TheFixture();
   std::unordered_map<std::string, int32_t> map;
-  for (int i = 0; i < kEntries; ++i) {
-    std::string key = f.stored[i];
-    for (char& c : key)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    map.emplace(key, i);
-  }
+  map.reserve(kEntries);
+  for (int i = 0; i < kEntries; ++i) map.emplace(FoldedForThePeer(f.stored[i]), i);
   size_t k = 0;
   for (auto _ : state) {
-    auto it = map.find(f.asked[k]);
-    benchmark::DoNotOptimize(it);
+    auto it = map.find(FoldedForThePeer(f.asked[k]));
+    benchmark::DoNotOptimize(it == map.end() ? -1 : it->second);
     k = (k + 1) & 4095;
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 BENCHMARK(BM_MrgIndexOf);
-BENCHMARK(BM_HashMapOfExactNames);
+BENCHMARK(BM_HashMapFoldingTheQuery);
 
 }  // namespace
 

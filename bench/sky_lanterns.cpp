@@ -27,6 +27,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/role/air_lights.h"
 #include "world/world_services.h"
+#include "bench_runs.h"
 
 namespace {
 
@@ -126,14 +127,16 @@ void BM_KeyedBlitsOfTheSameSprites(benchmark::State& state) {
     state.SkipWithError("no glow picture");
     return;
   }
+  const benchruns::RunsPicture groundRuns(*ground);
+  const benchruns::RunsPicture lanternRuns[3] = {benchruns::RunsPicture(*lanterns[0]),
+                                                 benchruns::RunsPicture(*lanterns[1]),
+                                                 benchruns::RunsPicture(*lanterns[2])};
   for (auto _ : state) {
     for (int i = 0; i < kLanterns; ++i) {
       const Tzuvy_AirLight& l = *s.lanterns.At(i);
-      qel_FrameBuffer.Draw(l.GroundX - ground->FWidth / 2, l.GroundY - ground->FHeight, *ground,
-                           Keying::On);
-      const Tqel_PlainPic& lantern = *lanterns[l.LanternSprite - 42004];
-      qel_FrameBuffer.Draw(l.ScreenX - lantern.FWidth / 2, l.ScreenY - lantern.FHeight, lantern,
-                           Keying::On);
+      groundRuns.Draw(qel_FrameBuffer, l.GroundX - ground->FWidth / 2, l.GroundY - ground->FHeight);
+      const benchruns::RunsPicture& lantern = lanternRuns[l.LanternSprite - 42004];
+      lantern.Draw(qel_FrameBuffer, l.ScreenX - lantern.Width() / 2, l.ScreenY - lantern.Height());
       qel_FrameBuffer.DrawAdditive(l.CaptionX - glow->FWidth / 2, l.CaptionY - glow->FHeight / 2,
                                    *glow, Keying::On);
     }

@@ -24,6 +24,7 @@
 #include "battle/jump_time_text.h"
 #include "battle/kimage.h"
 #include "foundation/util/ktime.h"
+#include "foundation/util/lazy_tables.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "world/world_services.h"
 
@@ -106,8 +107,12 @@ class TZarn_Fight : public TBattleStateService {
   static bool CellIndexValid(int major, int minor) {
     return major >= -1 && major <= kBattleCellMax && minor >= -1 && minor <= kBattleCellMax;
   }
-  BattleCell& Cell(int major, int minor) { return FCells[major + 1][minor + 1]; }
-  const BattleCell& Cell(int major, int minor) const { return FCells[major + 1][minor + 1]; }
+  BattleCell& Cell(int major, int minor) {
+    return FCells[static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+  }
+  const BattleCell& Cell(int major, int minor) const {
+    return FCells[static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+  }
   static bool AreaIndexValid(int major, int minor) {
     return major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax;
   }
@@ -648,7 +653,9 @@ class TZarn_Fight : public TBattleStateService {
 
   // --- grids
   AreaCell FAreaGrid[kBattleAreaCells][kBattleAreaCells];
-  BattleCell FCells[kBattleGridStride][kBattleGridStride];
+  // Five megabytes of empty cells: zeroed pages, so a battle touches only
+  // the rows of its own field (writing them all stalled the entry's frame).
+  ZeroedArray<BattleCell, static_cast<size_t>(kBattleGridStride) * kBattleGridStride> FCells;
   // The move field's working square with a closed border (BuildMoveField),
   // kept here so that the many fields of an AI step allocate nothing.
   struct TFieldScratch {

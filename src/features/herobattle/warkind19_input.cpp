@@ -82,8 +82,7 @@ void SendLearn(uint8_t skill) {
 
 void Tdosk_Warkind_19_Form::ClearCellMarks() {
   if (!ZarnFight) return;
-  for (auto& row : ZarnFight->FCells)
-    for (BattleCell& c : row) c.AreaMark = 0;
+  for (BattleCell& c : ZarnFight->FCells) c.AreaMark = 0;
   qel_BattleHeroCommand.AreaMarked = 0;
 }
 

@@ -32,6 +32,48 @@ int32_t GetInt32(const uint8_t* p) {
 // the Windows locale compare that the archive tools sorted with, which is why
 // entry numbers come from the names' stored positions and this order is only
 // used to find them.
+// The hash of an already folded name (FNV-1a).
+uint32_t FoldedHash(const std::string& key) {
+  uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+// The hash of name's folded form (FoldName's rule, byte by byte), without
+// making the folded string.
+uint32_t NameHash(const std::string& name) {
+  uint32_t h = 2166136261u;
+  const size_t n = name.size();
+  for (size_t k = 0; k < n; ++k) {
+    unsigned char c = static_cast<unsigned char>(name[k]);
+    if (c >= 0x81 && c <= 0xFE && k + 1 < n) {
+      h = (h ^ c) * 16777619u;
+      c = static_cast<unsigned char>(name[++k]);  // the trail byte as it is
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<unsigned char>(c + ('a' - 'A'));
+    }
+    h = (h ^ c) * 16777619u;
+  }
+  return h;
+}
+
+// Whether name folds to key.
+bool FoldsTo(const std::string& name, const std::string& key) {
+  const size_t n = name.size();
+  if (n != key.size()) return false;
+  for (size_t k = 0; k < n; ++k) {
+    unsigned char c = static_cast<unsigned char>(name[k]);
+    if (c >= 0x81 && c <= 0xFE && k + 1 < n) {
+      if (key[k] != name[k] || key[k + 1] != name[k + 1]) return false;
+      ++k;
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+    if (static_cast<unsigned char>(key[k]) != c) return false;
+  }
+  return true;
+}
+
 std::string FoldName(const std::string& name) {
   std::string key = name;
   const size_t n = key.size();
@@ -178,13 +220,30 @@ void Tqel_MrgFile::ReadIndexAndNames(int64_t fileSize) {
     FSortedNames.push_back(std::move(keys[order[k]]));
     FSortedIndex.push_back(order[k]);
   }
+  size_t slots = 16;
+  while (slots < 2 * FSortedNames.size()) slots *= 2;
+  FNameSlots.assign(slots, 0);
+  for (size_t k = 0; k < FSortedNames.size(); ++k) {
+    size_t at = FoldedHash(FSortedNames[k]) & (slots - 1);
+    while (FNameSlots[at] != 0) at = (at + 1) & (slots - 1);
+    FNameSlots[at] = static_cast<uint32_t>(k + 1);
+  }
 }
 
 int32_t Tqel_MrgFile::IndexOf(const std::string& name) const {
-  const std::string key = FoldName(name);
-  auto it = std::lower_bound(FSortedNames.begin(), FSortedNames.end(), key);
-  if (it == FSortedNames.end() || *it != key) return -1;
-  int32_t index = FSortedIndex[static_cast<size_t>(it - FSortedNames.begin())];
+  if (FNameSlots.empty()) return -1;
+  const size_t mask = FNameSlots.size() - 1;
+  size_t at = NameHash(name) & mask;
+  size_t place = 0;
+  for (;; at = (at + 1) & mask) {
+    const uint32_t slot = FNameSlots[at];
+    if (slot == 0) return -1;
+    if (FoldsTo(name, FSortedNames[slot - 1])) {
+      place = slot - 1;
+      break;
+    }
+  }
+  int32_t index = FSortedIndex[place];
   // A name text with more names than entries names nothing past the last.
   return InRange(index) ? index : -1;
 }

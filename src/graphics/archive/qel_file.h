@@ -85,7 +85,13 @@ class Tqel_MrgFile {
   int64_t FFileSize = 0;
   std::vector<MrgIndexRecord> FIndex;
   // The names in lookup order (folded for comparison) with the index of the
-  // entry each one names; IndexOf bisects FSortedNames.
+  // entry each one names.
   std::vector<std::string> FSortedNames;
   std::vector<int32_t> FSortedIndex;
+  // IndexOf's hash table over FSortedNames: open addressing, a power of two
+  // of slots at least twice the names, each the place in FSortedNames plus
+  // one (0 an empty slot). A lookup folds and hashes the asked name in one
+  // pass without making a string: scenes and windows look up names by the
+  // thousand a second.
+  std::vector<uint32_t> FNameSlots;
 };

@@ -302,6 +302,36 @@ TEST_F(MrgFileTest, DoubleByteCharactersAreNotFolded) {
   EXPECT_EQ(c, 'X');
 }
 
+TEST_F(MrgFileTest, EveryNameOfALargeArchiveIsFoundInAnyCaseAndNoOtherIs) {
+  // Thousands of names share the lookup table's slots, so many are found
+  // only past others that hash near them.
+  std::vector<sampledata::MrgEntryData> entries;
+  std::vector<std::string> names;
+  for (int k = 0; k < 3000; ++k) {
+    names.push_back("Pic" + std::to_string(k * 7919 % 100000) + (k % 3 ? ".bmp" : ".JPG"));
+    entries.push_back({names.back(), std::string(1, static_cast<char>(k))});
+  }
+  names.push_back(plat::Utf8ToGbk("丄") + "\x81");  // a lead byte without its trail at the end
+  entries.push_back({names.back(), "G"});
+  sampledata::WriteMrg(dir_ / "pic/many.mrg", std::move(entries), MrgNameOrder::kAsGiven);
+  Tqel_MrgFile mrg("pic\\many.mrg");
+  for (size_t k = 0; k < names.size(); ++k) {
+    // The double-byte name's second byte is a letter that stays as it is.
+    const bool ascii = k + 1 < names.size();
+    std::string upper = names[k], lower = names[k];
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (ascii)
+      for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    ASSERT_EQ(mrg.IndexOf(names[k]), static_cast<int32_t>(k)) << names[k];
+    ASSERT_EQ(mrg.IndexOf(upper), static_cast<int32_t>(k)) << upper;
+    ASSERT_EQ(mrg.IndexOf(lower), static_cast<int32_t>(k)) << lower;
+    ASSERT_EQ(mrg.IndexOf(names[k] + "x"), -1) << names[k];
+    ASSERT_EQ(mrg.IndexOf(names[k].substr(0, names[k].size() - 1)), -1) << names[k];
+  }
+}
+
 TEST_F(MrgFileTest, EntryNumbersFollowTheStoredNames) {
   // Names out of our order still name the records at their own positions.
   sampledata::WriteMrg(dir_ / "pic/order.mrg", {{"b_1", "B"}, {"a-2", "A"}, {"A_0", "Z"}},

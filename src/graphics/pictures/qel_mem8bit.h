@@ -21,10 +21,22 @@ class Tqel_Mem8bit : public Tqel_MemSur {
   void LoadFromMrg(Tqel_MrgFile& archive, int32_t index);
   void LoadFromEntry(TEntrySource& entry);
 
+  // The fields before the packed rows, checked as LoadFromEntry checks
+  // them: whatever would make it raise on the entry's own bytes raises here,
+  // so a caller can learn a picture's size and soundness without expanding
+  // it (only a failing read of the packed bytes is left for the load).
+  struct TEntryFields {
+    int32_t Width = 0, Height = 0, FrameWidth = 0, FrameHeight = 0, PackedBytes = 0;
+  };
+  static TEntryFields CheckEntry(TEntrySource& entry);
+
   bool IsKeyColorAt(int32_t x, int32_t y, uint16_t colour) const override;
 
   // Expands packed rows into width x height indices. Runs may spill from one
   // row into the next; the output stops at width x height bytes.
   static void UnpackRows(const std::vector<uint8_t>& packed, int32_t width, int32_t height,
                          std::vector<uint8_t>& indices);
+
+ private:
+  static TEntryFields ReadFields(TEntrySource& entry, uint16_t* palette);
 };

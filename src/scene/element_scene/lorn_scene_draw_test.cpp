@@ -230,6 +230,81 @@ TEST_F(ElementDrawing, PictureArchivesNewestFirstAndFaults) {
   EXPECT_EQ(At(1, 0), kBack);
 }
 
+// A scene's pictures are expanded only when a draw could reach the frame:
+// a picture wholly off the frame keeps no pixels, one whose last column or
+// row touches the frame is drawn there (home furniture with its shift).
+TEST_F(ElementDrawing, APictureIsExpandedWhenADrawFirstReachesTheFrame) {
+  const struct {
+    const char* name;
+    int32_t x, y;
+    uint16_t map;
+    int32_t seenX, seenY;  // a pixel the draw colours, or -1: off the frame
+  } cases[] = {
+      {"grey", -6, 50, 3300, -1, -1},
+      {"grey", -500, -500, 3300, -1, -1},
+      {"grey", kFrameWidth, 50, 3300, -1, -1},
+      {"grey", 50, kFrameHeight, 3300, -1, -1},
+      {"grey", 100, -6, 3300, -1, -1},
+      {"grey", -5, 50, 3300, 0, 50},
+      {"grey", kFrameWidth - 2, 50, 3300, kFrameWidth - 1, 50},
+      {"grey", 100, kFrameHeight - 1, 3300, 101, kFrameHeight - 1},
+      {"grey", 100, -5, 3300, 101, 0},
+      // Shifted 34 right and 6 up on a home map: only the shift brings it on.
+      {"2100605", -39, 100, 21003, 0, 94},
+  };
+  for (const auto& c : cases) {
+    ClearFrame(kBack);
+    TElmHandle& e = Loaded(*Scene().Element(3, 0), c.name);
+    EXPECT_EQ(e.FPicture->FPixels, nullptr) << c.name << " " << c.x << "," << c.y;
+    e.Draw(c.x, c.y, TElmDrawState{0, 0, c.map});
+    if (c.seenX < 0) {
+      EXPECT_EQ(e.FPicture->FPixels, nullptr) << c.x << "," << c.y << ": off the frame";
+      continue;
+    }
+    EXPECT_EQ(At(c.seenX, c.seenY), 0x4208) << c.x << "," << c.y;
+    // Expanded once: a second draw shows the same picture.
+    ClearFrame(kBack);
+    e.Draw(c.x, c.y, TElmDrawState{0, 0, c.map});
+    EXPECT_EQ(At(c.seenX, c.seenY), 0x4208) << c.x << "," << c.y;
+  }
+  // Asked for, a waiting picture is expanded at once; a picture that was
+  // waiting and is then cleared stays empty.
+  TElmHandle& e = Loaded(*Scene().Element(3, 0), "red");
+  EXPECT_EQ(e.Picture().FWidth, 8);
+  EXPECT_EQ(e.Picture().Pixel(1, 0), 0xF800);
+  Loaded(e, "grey");
+  e.ClearPicture();
+  ClearFrame(kBack);
+  e.Draw(0, 0, TElmDrawState{});
+  EXPECT_EQ(At(1, 0), kBack);
+  EXPECT_EQ(e.Picture().FWidth, 0);
+}
+
+// Entering a scene expands the pictures of its first view and none of those
+// far from it, which are expanded once the view comes to them.
+TEST_F(ElementDrawing, ASceneExpandsThePicturesOfItsViewOnly) {
+  SceneSpec s = Wide();
+  s.layers[0].push_back(Placed("grey", 104, 104, 6, 6));    // in the first view
+  s.layers[0].push_back(Placed("grey", 1504, 1504, 6, 6));  // far from it
+  s.layers[3].push_back(Placed("red", 1520, 1504, 8, 90));
+  WriteScenes("dat/WSG.dat", {{"4001", SceneEntryBytes(s)}});
+  TLorn_SceneHandle& scene = Scene();
+  scene.LoadScene("4001");
+  TPTarray list;
+  int32_t count = 0;
+  scene.DrawGround(100, 100, count, list);
+  scene.DrawTopLayers(100, 100);
+  EXPECT_EQ(At(5, 4), 0x4208);
+  EXPECT_NE(scene.Element(2, 0)->FPicture->FPixels, nullptr);
+  EXPECT_EQ(scene.Element(2, 1)->FPicture->FPixels, nullptr);
+  EXPECT_EQ(scene.Element(5, 0)->FPicture->FPixels, nullptr);
+  ClearFrame(kBack);
+  scene.DrawGround(1500, 1500, count, list);
+  scene.DrawTopLayers(1500, 1500);
+  EXPECT_EQ(At(5, 4), 0x4208);
+  EXPECT_EQ(At(21, 4), 0xF800);
+}
+
 TEST_F(ElementDrawing, DepthListWindowAndKeys) {
   SceneSpec s = Wide();
   const int32_t camX = 1100, camY = 1100;

@@ -4,6 +4,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "graphics/archive/qel_file.h"
+#include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 
@@ -40,6 +41,19 @@ bool ClipToPicture(const Tqel_MemSur& pic, TRect& rect) {
 bool IsHomeOrHouseMap(uint16_t map) {
   const int32_t group = map / 1000;
   return group >= 21 && group <= 24;
+}
+
+// The shift of a home furniture picture named by its number; none for
+// other names.
+void HomeShiftOf(const std::string& name, int32_t& dx, int32_t& dy) {
+  dx = dy = 0;
+  int32_t number = 0;
+  if (!TryDecimalToInt(name, number)) return;
+  for (const HomeShift& h : kHomeShifts)
+    if (h.Number == number) {
+      dx = h.Dx;
+      dy = h.Dy;
+    }
 }
 
 }  // namespace
@@ -99,7 +113,13 @@ void TElmHandle::LoadPicture(const std::string& name) {
     if (index < 0) continue;
     try {
       archive->SeekEntry(index, 0);
-      FPicture->LoadFromMrg(*archive, index);
+      TMrgEntrySource entry(*archive, index);
+      const Tqel_Mem8bit::TEntryFields fields = Tqel_Mem8bit::CheckEntry(entry);
+      FPicture = std::make_unique<Tqel_Mem8bit>();
+      FWaitArchive = i;
+      FWaitEntry = index;
+      FWaitWidth = fields.Width;
+      FWaitHeight = fields.Height;
     } catch (const std::exception& e) {
       // The picture loader leaves the picture empty when it fails; the
       // element then draws nothing and the scene goes on.
@@ -111,11 +131,42 @@ void TElmHandle::LoadPicture(const std::string& name) {
   }
 }
 
+void TElmHandle::ExpandPicture() const {
+  if (FWaitArchive < 0) return;
+  const int32_t i = FWaitArchive;
+  FWaitArchive = -1;
+  Tqel_MrgFile* archive = FArchives ? FArchives->Archive(i) : nullptr;
+  if (!archive) return;
+  try {
+    archive->SeekEntry(FWaitEntry, 0);
+    FPicture->LoadFromMrg(*archive, FWaitEntry);
+  } catch (const std::exception& e) {
+    WriteErrorLogLine("scene picture " + FName + " in " + TSceneElementArchives::ArchiveName(i) +
+                      ": " + e.what());
+    FPicture = std::make_unique<Tqel_Mem8bit>();
+  }
+}
+
+bool TElmHandle::WaitingPictureMayShow(int32_t x, int32_t y, const TElmDrawState& state) const {
+  // Every draw stays inside the picture's rectangle at (x, y), or at the
+  // shifted point a whole home furniture picture is drawn at.
+  int32_t dx = 0, dy = 0;
+  if (FAnimKind == kElmStill && state.Selector == 0 && IsHomeOrHouseMap(state.Map))
+    HomeShiftOf(FName, dx, dy);
+  const int64_t left = int64_t{x} + dx, top = int64_t{y} + dy;
+  return left + FWaitWidth > 0 && top + FWaitHeight > 0 && left < qel_FrameBuffer.FWidth &&
+         top < qel_FrameBuffer.FHeight;
+}
+
 void TElmHandle::ClearPicture() {
+  FWaitArchive = -1;
   FPicture = std::make_unique<Tqel_Mem8bit>();
 }
 
 void TElmHandle::Draw(int32_t x, int32_t y, const TElmDrawState& state) {
+  // A picture still waiting draws as the empty picture it is until a draw
+  // could reach the frame.
+  if (FWaitArchive >= 0 && WaitingPictureMayShow(x, y, state)) ExpandPicture();
   FPicture->SetTransparent(true);
   switch (FAnimKind) {
     case kElmStill:
@@ -160,13 +211,8 @@ void TElmHandle::DrawStill(int32_t x, int32_t y, const TElmDrawState& state) {
   }
   if (FState == kElmStateHidden) return;
   if (IsHomeOrHouseMap(state.Map)) {
-    int32_t number = 0, dx = 0, dy = 0;
-    if (TryDecimalToInt(FName, number))
-      for (const HomeShift& h : kHomeShifts)
-        if (h.Number == number) {
-          dx = h.Dx;
-          dy = h.Dy;
-        }
+    int32_t dx = 0, dy = 0;
+    HomeShiftOf(FName, dx, dy);
     frame.Draw(x + dx, y + dy, pic, Keying::On);
     return;
   }

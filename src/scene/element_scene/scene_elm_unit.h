@@ -74,7 +74,10 @@ class TElmHandle {
 
   // Loads the picture of that name from the first archive that holds it;
   // when none does the picture stays as it is. An entry that cannot be read
-  // is logged and leaves the picture empty.
+  // is logged and leaves the picture empty. The entry's fields are checked
+  // here, its pixels expanded when a draw first reaches the frame (or the
+  // picture is asked for): a scene holds far more pictures than one view
+  // shows, and expanding them all stalled the frame that entered it.
   void LoadPicture(const std::string& name);
   // Puts an empty picture in place of the old one.
   void ClearPicture();
@@ -83,11 +86,14 @@ class TElmHandle {
   // interval has passed since the frame was first drawn.
   void Draw(int32_t x, int32_t y, const TElmDrawState& state);
 
-  const Tqel_Mem8bit& Picture() const { return *FPicture; }
+  const Tqel_Mem8bit& Picture() const {
+    ExpandPicture();
+    return *FPicture;
+  }
 
   TlornTime FTimer;
   int32_t FFrame = 0;
-  std::unique_ptr<Tqel_Mem8bit> FPicture;
+  mutable std::unique_ptr<Tqel_Mem8bit> FPicture;
   uint16_t FInterval = 0;
   std::string FName;  // up to 50 bytes
   uint16_t FFrameWidth = 0;
@@ -105,8 +111,17 @@ class TElmHandle {
   void DrawStill(int32_t x, int32_t y, const TElmDrawState& state);
   void DrawAnimated(int32_t x, int32_t y, bool additive);
   void StepFrame();
+  // Whether a picture of the waiting size drawn at (x, y) could reach the
+  // frame.
+  bool WaitingPictureMayShow(int32_t x, int32_t y, const TElmDrawState& state) const;
+  void ExpandPicture() const;
 
   const TSceneElementArchives* FArchives;
+  // The checked entry whose pixels are not expanded yet; FWaitArchive < 0
+  // when none waits.
+  mutable int32_t FWaitArchive = -1;
+  int32_t FWaitEntry = -1;
+  int32_t FWaitWidth = 0, FWaitHeight = 0;
 };
 
 // A decimal number with an optional sign and nothing else, within 32 bits;
