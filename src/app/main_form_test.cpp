@@ -13,6 +13,8 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
+#include "net/wire_constants.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
@@ -314,6 +316,11 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   ASSERT_TRUE(plat::ReadWholeFile(data_->str() + "Other.dat", other));
   EXPECT_EQ(other, std::string(2, '\0'));
   fs::remove_all(data_->path() / "prlfile");
+  // No service the window installed outlives it: a later message that sets
+  // the activity flag (a sect skill's end) must not reach a freed window.
+  form_.reset();
+  LinkServices().SetActivityFlag();
+  EXPECT_EQ(LinkServices().ReconnectToken(), wire::kNoReconnectToken);
 }
 
 TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {

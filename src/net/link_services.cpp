@@ -24,6 +24,7 @@ void InstallDefaults(TLinkServices& s) {
   s.AccountPrefix = [] { return std::string(); };
   s.ReconnectToken = [] { return wire::kNoReconnectToken; };
   s.SetReconnectToken = [](int32_t) {};
+  s.SetActivityFlag = [] {};
   s.MoneyLocked = [] { return false; };
   s.MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
   s.OwnMoney = [] { return 0u; };
