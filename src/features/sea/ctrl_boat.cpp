@@ -25,7 +25,10 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
+#include "world/lists/player_list.h"
 #include "world/man/man.h"
 
 TMorv_CtrlBoat* qel_CtrlBoat = nullptr;
@@ -436,8 +439,17 @@ void TMorv_CtrlBoat::SelectChannel(int32_t index) {
 
 void TMorv_CtrlBoat::SetChannel(int32_t index) {
   SelectChannel(index);
-  // SEAM: channel 1 (whisper) also resets the whisper-partner window's
-  // input once that window takes it from the sea panel.
+  // Whispering needs a partner: the partner window opens empty.
+  if (index == 1 && qel_SelectTalkerForm) qel_SelectTalkerForm->ResetInput();
+}
+
+void TMorv_CtrlBoat::SetTalkTargetByName(const std::string& name) {
+  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
+  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+  if (!p) return sea::Notice(" 不在游戏中");
+  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + name, 3, 0, -1);
+  SelectChannel(1);
 }
 
 // --- sea battle start

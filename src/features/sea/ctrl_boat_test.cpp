@@ -13,6 +13,7 @@
 #include "gui/qel_input_rules.h"
 #include "platform/errors.h"
 #include "windows/chat/note_form.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
@@ -294,6 +295,38 @@ TEST_F(SailingPanel, AtSeaTheCommandPanelsChannelsGoToThePanelAndTheAuctionIsRef
   EXPECT_NE(LastNotice(), "出海无法使用此指令");
   EXPECT_NE(qel_SellsHandle, nullptr);
   FreeAuction();
+}
+
+// At sea the whisper channel picked from the command panel opens the
+// partner window empty; its name goes to the shown sailing panel, which
+// makes an online player the partner and turns to whispering, and reports
+// one who is not online.
+TEST_F(SailingPanel, TheWhisperPartnersNameGoesToTheShownPanel) {
+  AddPlayer(30, "mate");
+  BoardOwnShip();
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  ASSERT_NE(qel_SelectTalkerForm, nullptr);
+  qel_SelectTalkerForm->FEditor->SetText("old");
+  Panel().SelectChannel(0);
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(1001);
+  EXPECT_EQ(Panel().FChannelButton->FChannel, 1);
+  EXPECT_EQ(qel_SelectTalkerForm->FEditor->Text, "") << "the partner window opens empty";
+
+  Panel().SelectChannel(0);
+  qel_SelectTalkerForm->FEditor->SetText("mate");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(Panel().FChannelButton->FChannel, 1);
+  ASSERT_FALSE(qel_NoteForm->FLines.empty());
+  EXPECT_NE(qel_NoteForm->FLines.back().find(plat::Utf8ToGbk("交谈对象设为 mate")),
+            std::string::npos);
+
+  qel_SelectTalkerForm->FEditor->SetText("nobody");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(LastNotice(), " 不在游戏中");
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
 }
 
 // The ship-stock window of the shipyard takes the channel while it is open.

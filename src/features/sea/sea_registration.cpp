@@ -28,6 +28,7 @@
 #include "gui/scene_editor_dispatch.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/command/command_form.h"
 #include "windows/lists/member_lists.h"
 #include "world/man/man.h"
@@ -157,6 +158,17 @@ void InstallSeaCommands() {
     if (SailingPanelShown()) qel_CtrlBoat->SetChannel(channel);
   };
   w.ShipAtSea = [] { return qel_BoatManager && qel_BoatManager->FSailing; };
+  // The whisper-partner window's name goes to the ship-stock window while
+  // it is open, else to the shown sailing panel.
+  qel_TalkerNameTaker = [](const std::string& name) {
+    if (qel_BuildStock) {
+      qel_BuildStock->SetTalkTargetByName(name);
+      return true;
+    }
+    if (!SailingPanelShown()) return false;
+    qel_CtrlBoat->SetTalkTargetByName(name);
+    return true;
+  };
 }
 
 }  // namespace
