@@ -307,12 +307,7 @@ void TMorv_BuildStock::SetChannel(int32_t index) {
 }
 
 void TMorv_BuildStock::SetTalkTargetByName(const std::string& name) {
-  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
-  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
-  if (!p) return sea::Notice(" 不在游戏中");
-  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(StockGbk("交谈对象设为 ") + name, 3, 0, -1);
-  SelectChannel(1);
+  if (TakeWhisperPartnerByName(name)) SelectChannel(1);
 }
 
 void TMorv_BuildStock::RequestPartDone(int slot) {

@@ -25,10 +25,8 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
-#include "windows/chat/note_form.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
-#include "world/lists/player_list.h"
 #include "world/man/man.h"
 
 TMorv_CtrlBoat* qel_CtrlBoat = nullptr;
@@ -444,12 +442,7 @@ void TMorv_CtrlBoat::SetChannel(int32_t index) {
 }
 
 void TMorv_CtrlBoat::SetTalkTargetByName(const std::string& name) {
-  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
-  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
-  if (!p) return sea::Notice(" 不在游戏中");
-  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + name, 3, 0, -1);
-  SelectChannel(1);
+  if (TakeWhisperPartnerByName(name)) SelectChannel(1);
 }
 
 // --- sea battle start
