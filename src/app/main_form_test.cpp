@@ -13,6 +13,7 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
@@ -314,6 +315,12 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   ASSERT_TRUE(plat::ReadWholeFile(data_->str() + "Other.dat", other));
   EXPECT_EQ(other, std::string(2, '\0'));
   fs::remove_all(data_->path() / "prlfile");
+  // The window's link hooks go with it: the server's main-window flag
+  // (50/11) of a later stage marks no window that has shut down.
+  form_->FActivityFlag = 0;
+  ASSERT_TRUE(LinkServices().SetActivityFlag);
+  LinkServices().SetActivityFlag();
+  EXPECT_EQ(form_->FActivityFlag, 0);
 }
 
 TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
