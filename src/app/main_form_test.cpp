@@ -316,8 +316,13 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   ASSERT_TRUE(plat::ReadWholeFile(data_->str() + "Other.dat", other));
   EXPECT_EQ(other, std::string(2, '\0'));
   fs::remove_all(data_->path() / "prlfile");
-  // No service the window installed outlives it: a later message that sets
-  // the activity flag (a sect skill's end) must not reach a freed window.
+  // The window's link hooks go with it: the server's main-window flag
+  // (50/11) of a later stage marks no window that has shut down.
+  form_->FActivityFlag = 0;
+  ASSERT_TRUE(LinkServices().SetActivityFlag);
+  LinkServices().SetActivityFlag();
+  EXPECT_EQ(form_->FActivityFlag, 0);
+  // Nor, once the window is freed, does such a message reach it.
   form_.reset();
   LinkServices().SetActivityFlag();
   EXPECT_EQ(LinkServices().ReconnectToken(), wire::kNoReconnectToken);

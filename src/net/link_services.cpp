@@ -49,6 +49,8 @@ void InstallDefaults(TLinkServices& s) {
   s.DropCurrentEffect = [] {};
   s.SiegeFlag = [] { return false; };
   s.SetLottoDrawNumber = [](uint16_t) {};
+  // The main window installs its own for its lifetime; once it is gone
+  // the server's flag has no window to mark.
 }
 }  // namespace
 

@@ -270,6 +270,9 @@ class TItemWindowService {
   // The waist pouch left the bags: the window takes its layout without
   // pouch slots.
   virtual void UsePouchlessLayout() {}
+  // The waist pouch is being picked up from the ground: the window takes
+  // its enlarged layout with the pouch slots.
+  virtual void UseWaistPouchLayout() {}
   // The item selected in the window; false when none is.
   virtual bool SelectedItem(uint16_t& /*code*/, uint16_t& /*value*/, uint8_t& /*grade*/) const {
     return false;

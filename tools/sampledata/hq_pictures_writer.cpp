@@ -107,20 +107,6 @@ ArtCanvas PaintHQBlock(int32_t boxH, ArtRgb c, uint32_t salt) {
   return canvas;
 }
 
-// A creature standing on its altar: a round body and a head, in the
-// beast's colour.
-ArtCanvas PaintHQFigure(ArtRgb c) {
-  ArtCanvas canvas(96, 140);
-  for (int32_t y = 0; y < 140; ++y)
-    for (int32_t x = 0; x < 96; ++x) {
-      const float bx = (x - 48.0f) / 34.0f, by = (y - 95.0f) / 38.0f;
-      const float hx = (x - 60.0f) / 16.0f, hy = (y - 40.0f) / 16.0f;
-      if (bx * bx + by * by <= 1.0f) canvas.Set(x, y, ArtShade(c, 0.8f + 0.3f * (1.0f - by)));
-      if (hx * hx + hy * hy <= 1.0f) canvas.Set(x, y, ArtShade(c, 1.1f));
-    }
-  return canvas;
-}
-
 // Fallen stones.
 ArtCanvas PaintHQRubble() {
   ArtCanvas canvas(96, 48);
@@ -341,12 +327,8 @@ const HQFiles& SampleHQFiles() {
       AddHQBlock(damaged ? states : objects, p.picture, p.height, p.colour);
     }
     objects.push_back({"Mark12", ArtToMem8bitEntry(PaintHQMark(), 96, 132)});
-    static const ArtRgb kBeasts[8] = {{60, 60, 70},   {90, 160, 90},   {230, 80, 40},
-                                      {240, 240, 240}, {200, 170, 40},  {120, 120, 130},
-                                      {200, 160, 60},  {90, 140, 60}};
-    for (int i = 0; i < 8; ++i)
-      states.push_back(
-          {"t0" + std::to_string(1001 + i), ArtToMem8bitEntry(PaintHQFigure(kBeasts[i]), 96, 140)});
+    // The holy beasts on their altars are creature sprites, not pictures of
+    // these archives.
     states.push_back({"t00916", ArtToMem8bitEntry(PaintHQRubble(), 96, 48)});
     f.objects = BuildMrg(std::move(objects));
     f.states = BuildMrg(std::move(states));

@@ -436,7 +436,10 @@ std::array<SpritePalette, 6> PartPalettes(bool weapon) {
 
 // A four-legged creature or a robed townsman, coloured by its number.
 std::string CreatureEntry(int32_t sprite, int action) {
-  const bool beast = sprite == 10100 || sprite == 10598;
+  // The holy beasts stand on their altars in action 3 at frame 10 of
+  // their long idle cycle.
+  const bool holyBeast = (sprite >= 41051 && sprite <= 41056) || sprite == 44008;
+  const bool beast = sprite == 10100 || sprite == 10598 || holyBeast;
   // The nursery's children walk inside the visiting window, which steps the
   // frame through the client's whole cycle of eight: a shorter walk would
   // leave the window's playground empty on six frames of every eight.
@@ -451,9 +454,11 @@ std::string CreatureEntry(int32_t sprite, int action) {
   std::vector<SpriteFrameSpec> frames;
   // A beast walks through the client's whole cycle of eight frames, so that
   // a wandering or chasing monster shows in every frame of its walk.
-  const int p = action == 4            ? 1
-                : (beast || playsInWindow) && action == 1 ? 8
-                                       : kCreatureFramesPerAction[std::min(action, 3)];
+  const int p = action == 4 ? 1
+                : holyBeast ? 12
+                : (beast || playsInWindow) && action == 1
+                    ? 8
+                    : kCreatureFramesPerAction[std::min(action, 3)];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {
       const int sw = action == 4 ? 0 : Swing(2, k, std::max(p, 2));
@@ -722,11 +727,15 @@ void WriteSpriteFiles(const std::string& root) {
         10590, 10591, 10592, 10593, 10594, 10595, 10596}},
       // Escort carts, escortees, the ten mercenaries and the six horses.
       {"role/npc15.mrg",
-       {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238, 10291,
-        10078, 10386, 10058, 20581, 20582, 20583, 20584, 20585, 20586}},
+       {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238,
+        10291, 10078, 10386, 10058, 20581, 20582, 20583, 20584, 20585, 20586}},
       // The race's two computer runners (the lanterns have their own
       // archive, race_lantern_writer.h).
       {"role/npc18.mrg", {20708, 20709}},
+      // The headquarters' holy beasts on their altars: the figures of the
+      // beasts never upgraded, and the one the test server upgrades
+      // (slot 1, branch 2, level 3).
+      {"role/npc20.mrg", {41051, 41052, 41053, 41054, 41056, 44008}},
   };
   for (const Creatures& c : creatures) {
     std::vector<MrgEntryData> entries;

@@ -46,13 +46,13 @@ class THousing : public THousingService {
     if (qel_HomeHandle) qel_HomeHandle->FHoverActive = 0;
   }
   void DrawOverlays(int32_t viewX, int32_t viewY) override {
-    Tquov_homeHandle* h = qel_HomeHandle;
-    if (!h) return;
-    if (h->FOnLandMap) {
-      h->DrawSoldLabels(viewX, viewY);
-      h->DrawSigns(viewX, viewY);
+    if (Tquov_homeHandle* h = qel_HomeHandle) {
+      if (h->FOnLandMap) {
+        h->DrawSoldLabels(viewX, viewY);
+        h->DrawSigns(viewX, viewY);
+      }
+      if (h->FHoverActive) h->DrawHoverLabel(viewX, viewY);
     }
-    if (h->FHoverActive) h->DrawHoverLabel(viewX, viewY);
     // The name of the placed piece under the mouse.
     if (const Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
         o && o->ObjectClass == TMapObjectClass::HomeFurniture)

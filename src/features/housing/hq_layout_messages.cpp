@@ -4,6 +4,7 @@
 #include <climits>
 #include <memory>
 
+#include "app/holy_beast_records.h"
 #include "features/housing/pelk_kdraw.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "gui/cursor/qel_cursor.h"
@@ -255,23 +256,53 @@ void LoadSiegeLayout(int32_t map, const std::vector<std::array<uint8_t, 3>>& pie
 }
 
 void DrawHolyBeastLabel(const TPelk_NPCModule& marker) {
+  struct Offset {
+    int16_t dx, dy;
+  };
+  // Where the label stands over the figure: for a beast never upgraded,
+  // and for each level 1..5 of an upgraded one.
+  struct Places {
+    Offset plain;
+    Offset byLevel[kHolyBeastTopLevel];
+  };
+  static constexpr Places k93 = {{-47, -121},
+                                 {{-60, -160}, {-47, -180}, {-47, -200}, {-47, -220}, {-47, -360}}};
+  static constexpr Places k94 = {{-48, -241},
+                                 {{-47, -286}, {-47, -341}, {-70, -331}, {-47, -331}, {-47, -331}}};
+  static constexpr Places k95 = {{-9, -177},
+                                 {{-70, -250}, {-70, -250}, {-60, -260}, {-60, -290}, {-60, -290}}};
+  static constexpr Places k96 = {{-42, -244},
+                                 {{-77, -281}, {-67, -301}, {-67, -321}, {-87, -340}, {-87, -341}}};
+  static constexpr Places k97 = {
+      {-37, -192}, {{-65, -241}, {-85, -261}, {-65, -261}, {-65, -281}, {-115, -281}}};
   struct Beast {
     int16_t kind;
+    int slot;          // the stage's holy-beast record
     const char* name;  // UTF-8
-    int16_t dx, dy;    // the label's offset while the beast's record is unknown
+    const Places* places;
   };
-  static constexpr Beast kBeasts[] = {{93, "玄武", -47, -121},  {94, "朱雀", -48, -241},
-                                      {95, "白虎", -9, -177},   {97, "麒麟", -37, -192},
-                                      {96, "青龙", -42, -244},  {160, "战狼", -42, -244},
-                                      {161, "圣鼎", -9, -177},  {162, "灵蛇", -37, -192}};
+  static constexpr Beast kBeasts[] = {{93, 1, "玄武", &k93},  {94, 2, "朱雀", &k94},
+                                      {95, 3, "白虎", &k95},  {97, 4, "麒麟", &k97},
+                                      {96, 5, "青龙", &k96},  {160, 6, "战狼", &k96},
+                                      {161, 7, "圣鼎", &k95}, {162, 8, "灵蛇", &k97}};
+  // An upgraded beast's branch picks its label's colour.
+  static constexpr uint16_t kBranchColours[] = {0xF800, 0xFFFF, 0x001F};
   if (!qel_KBuildingNPC || !qel_Chinese || !qel_BackSurface) return;
   for (const Beast& b : kBeasts) {
     if (b.kind != marker.FKind) continue;
-    // SEAM: the beast's record (state, level) picks the large coloured
-    // label by level once the headquarters keeper's messages keep it; until
-    // then the default label is drawn.
-    qel_Chinese->DrawText(qel_KBuildingNPC->FLabelX + b.dx, qel_KBuildingNPC->FLabelY + b.dy, 0,
-                          0xFFE0, 0, 300, 20, plat::Utf8ToGbk(b.name), *qel_BackSurface, true);
+    const THolyBeastRecord& r = qel_HolyBeasts[static_cast<size_t>(b.slot)];
+    if (r.Branch > 3) return;
+    const std::string name = plat::Utf8ToGbk(b.name);
+    const int32_t x = qel_KBuildingNPC->FLabelX, y = qel_KBuildingNPC->FLabelY;
+    if (r.Branch == 0) {
+      qel_Chinese->DrawText(x + b.places->plain.dx, y + b.places->plain.dy, 0, 0xFFE0, 0, 300, 20,
+                            name, *qel_BackSurface, true);
+      return;
+    }
+    const bool known = r.Level >= 1 && r.Level <= kHolyBeastTopLevel;
+    const Offset at = known ? b.places->byLevel[r.Level - 1] : b.places->plain;
+    qel_Chinese->DrawLargeText(x + at.dx, y + at.dy, 0, kBranchColours[r.Branch - 1], 0, 300, 20,
+                               name, *qel_BackSurface, true);
     return;
   }
 }

@@ -12,6 +12,14 @@
 #include "features/housing/pelk_kdraw.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/sprites/mainrole.h"
+#include "gui/text/text_test_fixture.h"
+#include "app/stage_frame.h"
+#include "gui/qel_back_surface.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/sample_data.h"
+#include "world/housing_service.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "sampledata/hq_pictures_writer.h"
@@ -27,6 +35,20 @@ using testsupport::Gbk;
 
 struct Obj {
   int kind, x, y;
+};
+
+// A global the program owns, given a test's own value while in scope.
+template <class T>
+class Swapped {
+ public:
+  Swapped(T& global, T value) : FGlobal(global), FSaved(global) { global = value; }
+  ~Swapped() { FGlobal = FSaved; }
+  Swapped(const Swapped&) = delete;
+  Swapped& operator=(const Swapped&) = delete;
+
+ private:
+  T& FGlobal;
+  T FSaved;
 };
 
 // The battle the store reads its siege rule from.
@@ -372,6 +394,94 @@ TEST_F(HQLayoutTest, WallsJoinTheirNeighboursAndDamagedObjectsShowTheirDamage) {
   EXPECT_EQ(tinted, qel_FrameBuffer.Pixel(sx + 48, sy + cache.GetSlot(356).FHeight - 16));
   EXPECT_NE(tinted, plain(38, 64, 356));
   qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
+}
+
+// The altar's holy beast is the creature sprite of the stage's record for
+// its headquarters (169/51): nothing before the server names it, the plain
+// figure of a beast never upgraded, the upgraded one after. The figure is
+// hit where it is drawn, and the hovered altar's name label follows the
+// record: yellow at its plain place, then in the branch's colour at the
+// level's place.
+TEST_F(HQLayoutTest, TheAltarShowsTheBeastOfItsRecordWithItsLabel) {
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir_.path());
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  Swapped<Tmainrole*> useComposer(qel_MainRole, &composer);
+  Enter(9606);
+  Layout({});
+  int index = -1;
+  for (int i = 0; i < D().ListCount(1); ++i)
+    if (D().ListCell(1, i).Picture == 1001) index = i;
+  ASSERT_GE(index, 0) << "the altar of kind 93 stands on 9606";
+  const TDrawCell cell = D().ListCell(1, index);
+  int32_t mx = 0, my = 0;
+  D().CellToMap(cell.X, cell.Y, mx, my);
+  vx_ = mx - 400;
+  vy_ = my - 420;
+  const size_t frameSize = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  auto frame = [&] {
+    return std::vector<uint16_t>(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + frameSize);
+  };
+  auto drawnByLayout = [&] {
+    ClearFrame();
+    D().DrawObjectCell(vx_, vy_, 0, 0, index);
+    return frame();
+  };
+  // The sprite at the cell's point: action 1, facing 1, frame 10.
+  auto sprite = [&](int32_t figure) {
+    ClearFrame();
+    composer.DrawNpc(400, 420, nullptr, figure, 1, 1, 10, qel_FrameBuffer, 0, 0, 1, 1, 0, 0);
+    return frame();
+  };
+  const std::vector<uint16_t> empty(frameSize, 0);
+  EXPECT_EQ(drawnByLayout(), empty) << "no beast before the server names it";
+
+  Dispatch(169, Bytes().u8(51).u8(1).u8(0).u8(0).s);
+  const std::vector<uint16_t> plain = sprite(41051);
+  ASSERT_NE(plain, empty);
+  EXPECT_EQ(drawnByLayout(), plain);
+  Dispatch(169, Bytes().u8(51).u8(1).u8(2).u8(3).s);
+  const std::vector<uint16_t> upgraded = sprite(44008);
+  ASSERT_NE(upgraded, plain);
+  EXPECT_EQ(drawnByLayout(), upgraded);
+
+  // The mouse on one of the figure's pixels makes the altar the hovered
+  // object.
+  int32_t hx = -1, hy = -1;
+  for (size_t k = 0; k < frameSize && hx < 0; ++k)
+    if (upgraded[k] != 0) {
+      hx = static_cast<int32_t>(k % static_cast<size_t>(qel_FrameBuffer.FWidth));
+      hy = static_cast<int32_t>(k / static_cast<size_t>(qel_FrameBuffer.FWidth));
+    }
+  qel_MenuHandler->MouseMove(0, hx, hy);
+  StageBeginFrame(FrameBufferUse::Composed);
+  D().DrawObjectCell(vx_, vy_, 0, 0, index);
+  TPelk_NPCModule* altar = S().Marker(93);
+  ASSERT_NE(altar, nullptr);
+  EXPECT_EQ(qel_MenuHandler->HoveredMapObject(), altar);
+
+  // The label, drawn by the scene's overlay pass for the hovered altar.
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  Swapped<plat::Surface*> useBack(qel_BackSurface, &back);
+  auto label = [&](int32_t dx, int32_t dy, uint16_t colour) {
+    return testsupport::CountColour(back, 400 + dx, 420 + dy, 400 + dx + 40, 420 + dy + 24, colour);
+  };
+  auto overlay = [&] {
+    back.Fill(0);
+    ASSERT_NE(qel_HousingService, nullptr);
+    qel_HousingService->DrawOverlays(vx_, vy_);
+  };
+  overlay();
+  EXPECT_GT(label(-47, -200, 0xFFFF), 0) << "branch 2 is white at level 3's place";
+  EXPECT_EQ(label(-47, -121, 0xFFFF), 0);
+  Dispatch(169, Bytes().u8(51).u8(1).u8(0).u8(0).s);
+  overlay();
+  EXPECT_GT(label(-47, -121, 0xFFE0), 0) << "never upgraded: yellow at the plain place";
+  EXPECT_EQ(label(-47, -200, 0xFFE0), 0);
+  Dispatch(169, Bytes().u8(51).u8(1).u8(3).u8(5).s);
+  overlay();
+  EXPECT_GT(label(-47, -360, 0x001F), 0) << "branch 3 is blue at level 5's place";
 }
 
 }  // namespace

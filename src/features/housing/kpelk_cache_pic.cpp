@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "app/holy_beast_records.h"
 #include "features/housing/pelk_kdraw.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/sprites/mainrole.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
@@ -33,6 +35,43 @@ constexpr uint16_t kHQTints[10] = {0, 0x5000, 0x0640, 0x0014, 0x5640,
                                  0x5014, 0x194A, 0x5294, 0x5000, 0x0C80};
 
 constexpr uint16_t kFirstFigure = 1001, kLastFigure = 1008;
+
+// An object hit where it is drawn becomes the window manager's hovered
+// object; drawn in depth order, the last hit is on top. The claim lasts
+// while the object is drawn.
+class THQHoverClaim {
+ public:
+  explicit THQHoverClaim(TPelk_NPCModule* marker)
+      : FMarker(marker),
+        FOwner(marker ? static_cast<const void*>(static_cast<const Tqel_HoverTarget*>(marker))
+                      : nullptr),
+        FBefore(qel_HoverState.FHoveredControl) {
+    if (FOwner) qel_HoverState.FHoveredControl = nullptr;
+  }
+  ~THQHoverClaim() {
+    if (!FOwner) return;
+    if (qel_HoverState.FHoveredControl == FOwner) {
+      if (qel_MenuHandler) qel_MenuHandler->Hovered = FMarker;
+    } else {
+      qel_HoverState.FHoveredControl = FBefore;
+    }
+  }
+  THQHoverClaim(const THQHoverClaim&) = delete;
+  THQHoverClaim& operator=(const THQHoverClaim&) = delete;
+  const void* Owner() const { return FOwner; }
+
+ private:
+  TPelk_NPCModule* FMarker;
+  const void* FOwner;
+  const void* FBefore;
+};
+
+// The stage's holy-beast record (slot 1..8) whose appearance a figure
+// picture shows.
+int HolyBeastSlotOfFigure(uint16_t picture) {
+  static constexpr int kSlots[kLastFigure - kFirstFigure + 1] = {1, 5, 2, 3, 4, 6, 7, 8};
+  return kSlots[picture - kFirstFigure];
+}
 
 // The archives in the order a picture is looked up.
 constexpr const char* kHQArchiveNames[4] = {"pic\\KComMrg3.Mrg", "pic\\KComMrg2.Mrg",
@@ -122,19 +161,13 @@ int TKPelk_CachePic::DrawFigure(int32_t viewX, int32_t viewY, int entry, uint16_
   store.FLabelY = sy;
   FFigureX = x;
   FFigureY = y;
-  // SEAM: the holy beasts' records (state, level, appearance) are kept by
-  // the headquarters keeper's messages; until they come the figure is its
-  // standing picture from the archives, stood on the cell point.
-  const Tqel_Mem8bit& pic = GetSlot(picture);
-  if (!pic.FPixels || !qel_FrameBuffer.FPixels) return entry;
-  const int32_t px = sx - pic.FWidth / 2, py = sy - pic.FHeight + 16;
+  const int32_t sprite = qel_HolyBeasts[static_cast<size_t>(HolyBeastSlotOfFigure(picture))].Figure;
+  if (!qel_MainRole || !qel_FrameBuffer.FPixels) return entry;
+  // The editor and the battle view draw the beast without a hover owner.
   const uint8_t kind = HQPictureSceneKind();
-  TPelk_NPCModule* marker = store.Marker(store.FDrawnKind);
-  if (kind != kSceneKindHeadquartersEdit && kind != kSceneKindBattle && marker)
-    qel_FrameBuffer.DrawAndHitTest(static_cast<const Tqel_HoverTarget*>(marker), FDraw.FMouseX,
-                                   FDraw.FMouseY, px, py, pic, Keying::On);
-  else
-    qel_FrameBuffer.Draw(px, py, pic, Keying::On);
+  const bool mapMode = kind != kSceneKindHeadquartersEdit && kind != kSceneKindBattle;
+  const THQHoverClaim claim(mapMode ? store.Marker(store.FDrawnKind) : nullptr);
+  qel_MainRole->DrawNpc(sx, sy, claim.Owner(), sprite, 1, 1, 10, qel_FrameBuffer, 0, 0, 1, 1, 0, 0);
   return entry;
 }
 
@@ -188,23 +221,8 @@ int TKPelk_CachePic::DrawPicture(int32_t viewX, int32_t viewY, int state, int en
   TPelk_NPCModule* marker = store.Marker(store.FDrawnKind);
   // An object hit where it is drawn becomes the window manager's hovered
   // object; drawn in depth order, the last hit is on top.
-  const void* hoveredBefore = qel_HoverState.FHoveredControl;
-  const void* owner =
-      marker ? static_cast<const void*>(static_cast<const Tqel_HoverTarget*>(marker)) : nullptr;
-  if (owner) qel_HoverState.FHoveredControl = nullptr;
-  struct HoverClaim {
-    const void* owner;
-    TPelk_NPCModule* marker;
-    const void* before;
-    ~HoverClaim() {
-      if (!owner) return;
-      if (qel_HoverState.FHoveredControl == owner) {
-        if (qel_MenuHandler) qel_MenuHandler->Hovered = marker;
-      } else {
-        qel_HoverState.FHoveredControl = before;
-      }
-    }
-  } claim{owner, marker, hoveredBefore};
+  const THQHoverClaim claim(marker);
+  const void* owner = claim.Owner();
   const bool nearFigure = NearFigure(x, y);
   auto seeThrough = [&] {
     if (owner && !nearFigure)

@@ -132,10 +132,7 @@ TMorv_BuildStock::TMorv_BuildStock() {
 }
 
 TMorv_BuildStock::~TMorv_BuildStock() {
-  if (qel_BuildStock == this) {
-    qel_BuildStock = nullptr;
-    qel_TalkerNameTaker = nullptr;
-  }
+  if (qel_BuildStock == this) qel_BuildStock = nullptr;
   if (FChannelPop && qel_MenuHandler) {
     if (qel_MenuHandler->Popup == FChannelPop) qel_MenuHandler->Popup = nullptr;
     if (qel_MenuHandler->Hovered == FChannelPop) qel_MenuHandler->Hovered = nullptr;
@@ -153,20 +150,12 @@ TMorv_BuildStock& OpenBuildStock() {
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(w);
   w->FocusChat();
   w->HideRowBForKindOne();
-  qel_TalkerNameTaker = [](const std::string& name) {
-    if (!qel_BuildStock) return false;
-    qel_BuildStock->SetTalkTargetByName(name);
-    return true;
-  };
   return *w;
 }
 
 void TMorv_BuildStock::CloseWindow() {
   for (auto& b : FBars) b.reset();
-  if (qel_BuildStock == this) {
-    qel_BuildStock = nullptr;
-    qel_TalkerNameTaker = nullptr;
-  }
+  if (qel_BuildStock == this) qel_BuildStock = nullptr;
   if (qel_MenuHandler) {
     qel_MenuHandler->SetModal(false, this);
     qel_MenuHandler->RemoveWindow(this);
@@ -318,12 +307,7 @@ void TMorv_BuildStock::SetChannel(int32_t index) {
 }
 
 void TMorv_BuildStock::SetTalkTargetByName(const std::string& name) {
-  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
-  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
-  if (!p) return sea::Notice(" 不在游戏中");
-  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(StockGbk("交谈对象设为 ") + name, 3, 0, -1);
-  SelectChannel(1);
+  if (TakeWhisperPartnerByName(name)) SelectChannel(1);
 }
 
 void TMorv_BuildStock::RequestPartDone(int slot) {

@@ -25,6 +25,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
 
@@ -436,8 +437,12 @@ void TMorv_CtrlBoat::SelectChannel(int32_t index) {
 
 void TMorv_CtrlBoat::SetChannel(int32_t index) {
   SelectChannel(index);
-  // SEAM: channel 1 (whisper) also resets the whisper-partner window's
-  // input once that window takes it from the sea panel.
+  // Whispering needs a partner: the partner window opens empty.
+  if (index == 1 && qel_SelectTalkerForm) qel_SelectTalkerForm->ResetInput();
+}
+
+void TMorv_CtrlBoat::SetTalkTargetByName(const std::string& name) {
+  if (TakeWhisperPartnerByName(name)) SelectChannel(1);
 }
 
 // --- sea battle start

@@ -102,6 +102,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void NextAmmunition();
   void SelectChannel(int32_t index);
   void SetChannel(int32_t index);
+  // The whisper-partner window's name: an online player becomes the
+  // control bar's partner and the panel turns to whispering.
+  void SetTalkTargetByName(const std::string& name);
   void ChatEnter();
   void StartSeaBattle(int32_t firstId, int32_t secondId);
 

@@ -5,11 +5,16 @@
 // range (never half applied).
 #include <gtest/gtest.h>
 
+#include "features/economy/trade/auction.h"
+#include "features/sea/build_stock.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_fixture.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_rules.h"
 #include "platform/errors.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/talker_pop.h"
+#include "windows/command/command_form.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -245,6 +250,99 @@ TEST_F(SailingPanel, ChannelButtonCyclesSevenChannelsOnBothButtons) {
               button->FChannelCaptions[static_cast<size_t>(expected)]);
   }
   EXPECT_EQ(button->FChannel, start);
+}
+
+// The command panel's chat commands at sea: once the ship sets out (186/25)
+// the sailing panel takes the channels the bar took in the harbour, the
+// next channel cycles on it and the staff channel goes to it; the auction
+// is refused while the ship sails and runs again once she is left.
+TEST_F(SailingPanel, AtSeaTheCommandPanelsChannelsGoToThePanelAndTheAuctionIsRefused) {
+  auto run = [](int32_t command) {
+    qel_NowTime += 1000;
+    qel_CommandForm->ExecuteNumberedCommand(command);
+  };
+  ASSERT_NE(qel_CommandForm, nullptr);
+  for (int n = 0; n < 8; ++n) qel_GameSet->Option(34 + n) = n == 6;  // only channel 6 cycles
+  BoardOwnShip();
+  TMorv_DlgButton* button = Panel().FChannelButton;
+  ASSERT_NE(button, nullptr);
+  ASSERT_FALSE(Panel().Visible) << "the captain's panel waits for setting out";
+  button->FChannel = 0;
+  run(1003);
+  EXPECT_EQ(qel_ControlForm->FChannelTag, 3);
+  EXPECT_EQ(button->FChannel, 0) << "a hidden panel takes no channel";
+
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  ASSERT_FALSE(qel_ControlForm->Visible);
+  run(1004);
+  EXPECT_EQ(button->FChannel, 4);
+  EXPECT_EQ(qel_ControlForm->FChannelTag, 4) << "the bar shows the panel's channel";
+  run(1010);
+  EXPECT_EQ(button->FChannel, 6) << "the next channel whose cycle switch is on";
+  run(1012);
+  EXPECT_EQ(button->FChannel, 8) << "the staff channel";
+
+  qel_NoteForm->FNotices.clear();
+  run(8002);
+  EXPECT_EQ(LastNotice(), "出海无法使用此指令");
+  EXPECT_EQ(qel_SellsHandle, nullptr);
+  // The captain's own reply takes him off the ship: the auction opens.
+  Sea(Bytes().u8(19).u32(kOwnId).s);
+  ASSERT_FALSE(Boats().FSailing);
+  qel_NoteForm->FNotices.clear();
+  run(8002);
+  EXPECT_NE(LastNotice(), "出海无法使用此指令");
+  EXPECT_NE(qel_SellsHandle, nullptr);
+  FreeAuction();
+}
+
+// At sea the whisper channel picked from the command panel opens the
+// partner window empty; its name goes to the shown sailing panel, which
+// makes an online player the partner and turns to whispering, and reports
+// one who is not online.
+TEST_F(SailingPanel, TheWhisperPartnersNameGoesToTheShownPanel) {
+  AddPlayer(30, "mate");
+  BoardOwnShip();
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  ASSERT_NE(qel_SelectTalkerForm, nullptr);
+  qel_SelectTalkerForm->FEditor->SetText("old");
+  Panel().SelectChannel(0);
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(1001);
+  EXPECT_EQ(Panel().FChannelButton->FChannel, 1);
+  EXPECT_EQ(qel_SelectTalkerForm->FEditor->Text, "") << "the partner window opens empty";
+
+  Panel().SelectChannel(0);
+  qel_SelectTalkerForm->FEditor->SetText("mate");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(Panel().FChannelButton->FChannel, 1);
+  ASSERT_FALSE(qel_NoteForm->FLines.empty());
+  EXPECT_NE(qel_NoteForm->FLines.back().find(plat::Utf8ToGbk("交谈对象设为 mate")),
+            std::string::npos);
+
+  qel_SelectTalkerForm->FEditor->SetText("nobody");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(LastNotice(), " 不在游戏中");
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+}
+
+// The ship-stock window of the shipyard takes the channel while it is open.
+TEST_F(SailingPanel, TheShipStockWindowTakesTheChannelWhileItIsOpen) {
+  TMorv_BuildStock& stock = OpenBuildStock();
+  ASSERT_NE(stock.FChannelButton, nullptr);
+  stock.FChannelButton->FChannel = 0;
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(1003);
+  EXPECT_EQ(stock.FChannelButton->FChannel, 3);
+  stock.CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_EQ(qel_BuildStock, nullptr);
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(1000);
+  EXPECT_EQ(qel_ControlForm->FChannelTag, 0);
 }
 
 TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {

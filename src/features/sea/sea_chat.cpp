@@ -2,8 +2,11 @@
 
 #include "features/sea/sea_world.h"
 #include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/hud/control_form.h"
+#include "world/lists/player_list.h"
 
 namespace {
 constexpr int32_t kSeaPopRowHeight = 18;
@@ -18,6 +21,18 @@ void MirrorChannelOnControlBar(int32_t index, const std::string& caption) {
   qel_ControlForm->ShowChannel(index, caption);
   if (auto* bar = dynamic_cast<Tqel_DlgButton*>(qel_ControlForm->FChannelButton))
     bar->FChannel = index;
+}
+
+bool TakeWhisperPartnerByName(const std::string& name) {
+  const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
+  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+  if (!p) {
+    sea::Notice(" 不在游戏中");
+    return false;
+  }
+  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + name, 3, 0, -1);
+  return true;
 }
 
 void TMorv_DlgButton::CopyFromControlBar() {

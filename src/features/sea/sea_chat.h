@@ -35,3 +35,9 @@ class TMorv_ChannelPop : public Tqel_ChannelPop {
 
 // Shows a channel on the control bar's button (index and caption).
 void MirrorChannelOnControlBar(int32_t index, const std::string& caption);
+
+// The whisper-partner window's name for a sea window: an online player
+// becomes the control bar's partner with the chat log's note, and true is
+// returned (the window then turns to whispering); anyone else gives the
+// notice that he is not in the game.
+bool TakeWhisperPartnerByName(const std::string& name);

@@ -28,6 +28,8 @@
 #include "gui/scene_editor_dispatch.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
+#include "windows/chat/talker_pop.h"
+#include "windows/command/command_form.h"
 #include "windows/lists/member_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -129,9 +131,50 @@ class TShipYardInput : public TSceneEditorInput {
   }
 };
 
+bool SailingPanelShown() {
+  return qel_CtrlBoat && qel_CtrlBoat->Visible && qel_CtrlBoat->FChannelButton;
+}
+
+// What the command panel asks of the sea: the chat channel goes to the
+// sailing panel while it is shown, else to the ship-stock window while it
+// is open; a ship under sail refuses the auction.
+void InstallSeaCommands() {
+  TCommandWindows& w = CommandWindows();
+  w.SelectShipChannel = [](int channel) {
+    if (SailingPanelShown()) {
+      qel_CtrlBoat->SetChannel(channel);
+      return true;
+    }
+    if (qel_BuildStock) {
+      qel_BuildStock->SetChannel(channel);
+      return true;
+    }
+    return false;
+  };
+  w.SailingPanelChannel = [] {
+    return SailingPanelShown() ? qel_CtrlBoat->FChannelButton->FChannel : int32_t{-1};
+  };
+  w.SetSailingPanelChannel = [](int32_t channel) {
+    if (SailingPanelShown()) qel_CtrlBoat->SetChannel(channel);
+  };
+  w.ShipAtSea = [] { return qel_BoatManager && qel_BoatManager->FSailing; };
+  // The whisper-partner window's name goes to the ship-stock window while
+  // it is open, else to the shown sailing panel.
+  qel_TalkerNameTaker = [](const std::string& name) {
+    if (qel_BuildStock) {
+      qel_BuildStock->SetTalkTargetByName(name);
+      return true;
+    }
+    if (!SailingPanelShown()) return false;
+    qel_CtrlBoat->SetTalkTargetByName(name);
+    return true;
+  };
+}
+
 }  // namespace
 
 void RegisterSea(TClientRegistry& registry) {
+  InstallSeaCommands();
   qel_GroundView = &SeaGroundView();
   static TSeaBoats boats;
   qel_SeaService = &boats;

@@ -129,9 +129,9 @@ void Tqel_SelectTalkerForm::ResetInput() {
 
 void Tqel_SelectTalkerForm::ConfirmClick() {
   const std::string name = FEditor->Text;
+  // The ship-stock window, then a shown sailing panel (the sea installs
+  // the taker).
   if (qel_TalkerNameTaker && qel_TalkerNameTaker(name)) return;
-  // SEAM: a shown sailing panel takes the name next; it comes with the
-  // sea's panel.
   const bool barShown = qel_ControlForm && qel_ControlForm->Visible;
   if (!barShown && qel_TalkNameTaker && qel_TalkNameTaker(name)) return;
   if (barShown) qel_ControlForm->SetWhisperTargetByName(true, name);

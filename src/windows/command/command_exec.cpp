@@ -248,7 +248,12 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 1011:
       return Call(w.OpenChannelHotKeys);
     case 1012:
-      if (qel_Role1 && IsBelowExtendedStaffLimit(qel_Role1->FRoleId)) SelectChannelOn(8);
+      // The staff channel goes to the sailing panel or the bar, never to the
+      // ship-stock window.
+      if (!qel_Role1 || !IsBelowExtendedStaffLimit(qel_Role1->FRoleId)) return;
+      if (w.SailingPanelChannel && w.SetSailingPanelChannel && w.SailingPanelChannel() >= 0)
+        return w.SetSailingPanelChannel(8);
+      if (qel_ControlForm && qel_ControlForm->Visible) qel_ControlForm->SelectChannel(8);
       return;
     case 2000:
     case 2002:
@@ -412,20 +417,28 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
 }
 
 void Tqel_CommandForm::NextChannel() {
-  if (!qel_ControlForm) return;
-  const int32_t current = qel_ControlForm->FChannelTag;
+  const TCommandWindows& w = CommandWindows();
   if (CrossServerMode()) {
-    qel_ControlForm->SetChannel(current + 1 >= 3 ? 0 : current + 1);
+    if (qel_ControlForm) {
+      const int32_t current = qel_ControlForm->FChannelTag;
+      qel_ControlForm->SetChannel(current + 1 >= 3 ? 0 : current + 1);
+    }
     return;
   }
-  if (!qel_ControlForm->Visible) return;
-  const auto& optionByte = CommandWindows().OptionByte;
+  // At sea the sailing panel's chat line cycles in place of the hidden bar.
+  const int32_t panel = w.SailingPanelChannel ? w.SailingPanelChannel() : -1;
+  const bool onPanel = panel >= 0 && w.SetSailingPanelChannel;
+  if (!onPanel && !(qel_ControlForm && qel_ControlForm->Visible)) return;
+  const int32_t current = onPanel ? panel : qel_ControlForm->FChannelTag;
   int32_t n = current;
   for (int step = 0; step < 8; ++step) {
     n = n >= 7 ? 0 : n + 1;
     if (n == current) return;
-    if (optionByte && optionByte(34 + n) != 0) {
-      qel_ControlForm->SetChannel(n);
+    if (w.OptionByte && w.OptionByte(34 + n) != 0) {
+      if (onPanel)
+        w.SetSailingPanelChannel(n);
+      else
+        qel_ControlForm->SetChannel(n);
       return;
     }
   }

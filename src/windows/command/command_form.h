@@ -67,8 +67,7 @@ class Tqel_CommandButton : public Tqel_Button {
 // The feature areas install their answers (the quiz, the famous-sect war,
 // the auction, the invitation, the windows the chat and system commands
 // open).
-// SEAM: the sailing panel's and the ship-stock window's channel, the ship
-// at sea, the safe-trade block of 50/71 and the team dice game install
+// SEAM: the safe-trade block of 50/71 and the team dice game install
 // theirs when those come: until then they refuse nothing.
 // An art the own master teaches: its id and name (GBK).
 struct TTeachableArt {
@@ -84,8 +83,14 @@ struct TCommandWindows {
   // Tqel_SceneCtrl.RefuseActionHere(kind): true when it refused (with its
   // own notice).
   std::function<bool(int kind)> RefuseActionHere;
-  // The sailing panel or the ship-stock window took the chat channel.
+  // The sailing panel or the ship-stock window took the chat channel (the
+  // sea installs these while it is registered).
   std::function<bool(int channel)> SelectShipChannel;
+  // The sailing panel's channel while the panel is shown, -1 while it is
+  // not; and the panel set to a channel (the next channel, the staff
+  // channel 8).
+  std::function<int32_t()> SailingPanelChannel;
+  std::function<void(int32_t channel)> SetSailingPanelChannel;
   // A byte of the per-character settings record.
   std::function<uint8_t(int byte)> OptionByte;
   // The teaching settings' teachable arts (at most 31) and their flag that
@@ -107,7 +112,8 @@ struct TCommandWindows {
   // when none exists), the wedding invitation (8014), the mail composer
   // addressed to the service centre (8019), the music chooser (8020), the
   // quiz scores (8021; not while it is open), the item exchange (8029), the
-  // daily login (8030) and the backpack storage (8035).
+  // daily login (8030) and the backpack storage (8035). The own ship at
+  // sea refuses the auction.
   std::function<bool()> ShipAtSea;
   std::function<void()> OpenAuction;
   std::function<void()> OpenInvitation;

@@ -223,14 +223,13 @@ TEST_F(CommandPanelTest, AnItemUsePassesANumberThatIsNotRenumbered) {
 TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemselves) {
   // Each window hook records what opened it.
   std::vector<std::string> opened;
-  bool quizOpen = false, atSea = false;
+  bool quizOpen = false;
   TCommandWindows& w = CommandWindows();
   w.OpenListenList = [&](int mode) { opened.push_back("listen " + std::to_string(mode)); };
   w.OpenChannelHotKeys = [&] { opened.push_back("hot keys"); };
   w.FillChoiceListByMessage = [&](uint8_t code, uint8_t sub) {
     opened.push_back("list " + std::to_string(code) + "/" + std::to_string(sub));
   };
-  w.ShipAtSea = [&] { return atSea; };
   w.OpenAuction = [&] { opened.push_back("auction"); };
   w.OpenInvitation = [&] { opened.push_back("invitation"); };
   w.OpenServiceMail = [&] { opened.push_back("mail"); };
@@ -258,7 +257,7 @@ TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemsel
   EXPECT_TRUE(TakeNotices().empty());
 
   // What holds them back: the quiz scores already open or the cross-server
-  // link, a ship at sea, a missing wedding invitation.
+  // link, a missing wedding invitation (a ship at sea: the sea's tests).
   opened.clear();
   quizOpen = true;
   RunNumbered(8021);
@@ -266,12 +265,9 @@ TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemsel
   qel_Commute->FCrossLink = true;
   RunNumbered(8021);
   qel_Commute->FCrossLink = false;
-  atSea = true;
-  RunNumbered(8002);
-  atSea = false;
   RunNumbered(8014);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("出海无法使用此指令"), G("身上没有喜帖")}));
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("身上没有喜帖")}));
   qel_Role1->Bag(3)[0].ItemCode = 40386;
   RunNumbered(8014);
   qel_Role1->Bag(3)[0].ItemCode = 0;

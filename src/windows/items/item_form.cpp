@@ -174,6 +174,12 @@ void Tqel_ItemForm::UsePouchlessLayout() {
   FLayout = 2;
 }
 
+void Tqel_ItemForm::UseWaistPouchLayout() {
+  FBackPic = UiPicIndex("Nfrm004");
+  ApplyLayout(1);
+  FLayout = 1;
+}
+
 bool Tqel_ItemForm::SelectedItem(uint16_t& code, uint16_t& value, uint8_t& grade) const {
   if (FSelCode == 0) return false;
   code = FSelCode;

@@ -40,8 +40,10 @@ class Tqel_ItemForm : public Tqel_Form, public TItemWindowService {
   // --- layout and scrolling
   void ApplyLayoutByWaistPack();
   // What the role's item actions ask of the window: the layout without the
-  // pouch once the waist pack left the bags, and the selected item.
+  // pouch once the waist pack left the bags, the enlarged one while it is
+  // picked up from the ground, and the selected item.
   void UsePouchlessLayout() override;
+  void UseWaistPouchLayout() override;
   bool SelectedItem(uint16_t& code, uint16_t& value, uint8_t& grade) const override;
   void ApplyLayout(uint8_t layout);
   void RefreshScroll();

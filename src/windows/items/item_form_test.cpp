@@ -5,6 +5,7 @@
 #include "windows/hud/sys_button.h"
 
 #include "gui/widgets/morv_grid.h"
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
@@ -105,6 +106,40 @@ TEST_F(ItemFormTest, TheWaistPackChoosesTheLayout) {
   EXPECT_EQ(qel_Role1->FWaistPouch[2].ItemCode, kFormFood);
   EXPECT_EQ(Bodies(152),
             (std::vector<std::string>{std::string("\x98\x0E\x19\x79\x00\x00\x64", 7)}));
+}
+
+// The ground's items come with message 61; the player drags one onto his
+// own man. Any other item leaves the window as it is; the waist pack
+// enlarges it at once, even when the load check then refuses the pack.
+TEST_F(ItemFormTest, TheWaistPackTakenFromTheGroundEnlargesTheWindowBeforeTheLoadCheck) {
+  Form().ApplyLayoutByWaistPack();
+  ASSERT_EQ(Form().FLayout, 2);
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const auto x = static_cast<uint32_t>(own->GetX()), y = static_cast<uint32_t>(own->GetY());
+  auto dragOntoOwnMan = [&](uint16_t code) {
+    Dispatch(61, testsupport::Bytes().u16(code).u16(0).u8(100).u16(x).u16(y).s);
+    ASSERT_NE(qel_GdItemManager->ItemAt(0), nullptr);
+    qel_GdItemManager->ItemAt(0)->Click();
+    qel_MenuHandler->Hovered = own;
+    qel_Cursor->Reset();
+    qel_MenuHandler->Hovered = nullptr;
+  };
+  dragOntoOwnMan(kFormFood);
+  EXPECT_EQ(Bodies(15).size(), 1u);
+  EXPECT_EQ(Form().FLayout, 2);
+
+  Item(kFormPack, 20).Weight = 255;
+  ASSERT_LT(qel_Role1->GetMaxLoad(), 255);
+  TakeNotices();
+  dragOntoOwnMan(kFormPack);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("负重不足")});
+  EXPECT_TRUE(Bodies(15).empty());
+  EXPECT_EQ(Form().FLayout, 1);
+  EXPECT_EQ(Form().FBackPic, UiPicIndex("Nfrm004"));
+  Form().Paint();
+  EXPECT_EQ(Form().FTabs[4]->Top, 126);
+  EXPECT_EQ(Form().FPouchSlots[2]->GetBounds(), (TRect{199, 335, 235, 371}));
 }
 
 TEST_F(ItemFormTest, GroundDropsAreRefusedInOrderAndKeepTheItem) {

@@ -66,8 +66,10 @@ void Tqel_GroundItem::Drop(int32_t, int32_t) {
 
 void Tqel_GroundItem::PickUp(Tqel_MapObject* target) {
   if (!target || !target->IsOwnMan || !qel_Role1) return;
-  // SEAM: item 40943 enlarges the inventory window ("Nfrm004", the large
-  // layout) before the load check; that comes with the inventory window.
+  // The waist pouch enlarges the inventory even when the load then refuses
+  // it: the window shows the pouch slots from the moment it is taken.
+  if (FCode == kBagEnlargerItem && qel_ItemWindowService)
+    qel_ItemWindowService->UseWaistPouchLayout();
   const int32_t weight = GroundItemWeight(FCode);
   const int32_t load = qel_Role1->GetCarriedWeight();
   qel_Role1->FLoad = static_cast<uint16_t>(load);

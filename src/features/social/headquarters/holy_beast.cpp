@@ -17,7 +17,6 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 
-std::array<THolyBeastRecord, kHolyBeastSlots + 1> qel_HolyBeasts{};
 Tdosk_NewHoly* qel_NewHoly = nullptr;
 
 namespace {

@@ -3,12 +3,14 @@
 // organisation leader upgrades onto one of three branches and its members
 // then feed through five levels. The server sends each headquarters'
 // branch and level (169/51) and, after a feeding, the beast's new total
-// experience (169/53, 54); the records here keep them for the zone menu,
-// the feeding-amount command and the holy-beast window, which shows the
-// beast of the headquarters the player stands in.
+// experience (169/53, 54); the stage's records keep them for the zone
+// menu, the feeding-amount command, the headquarters' altars and the
+// holy-beast window, which shows the beast of the headquarters the player
+// stands in.
 #include <array>
 #include <cstdint>
 
+#include "app/holy_beast_records.h"
 #include "gui/widgets/qel_form.h"
 
 class TClientRegistry;
@@ -16,19 +18,7 @@ class Tqel_Button;
 class Tqel_StageCtrl;
 class TNetMsgReader;
 
-struct THolyBeastRecord {
-  uint8_t Branch = 0;  // 0 never upgraded, else 1..3
-  uint8_t Level = 0;   // 1..5 once upgraded
-  int32_t Experience = 0;
-  int32_t Figure = 0;  // the beast's sprite
-};
-
-constexpr int32_t kHolyBeastSlots = 8;
-constexpr int32_t kHolyBeastTopLevel = 5;
 constexpr int32_t kHolyBeastTopExperience = 375000;
-
-// Slots 1..8; entry 0 is never used.
-extern std::array<THolyBeastRecord, kHolyBeastSlots + 1> qel_HolyBeasts;
 
 // The headquarters slot of a map: 9601..9605 are slots 1..5 and
 // 9606..9613 slots 1..8; 0 outside the headquarters maps.
