@@ -119,7 +119,12 @@ TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
 
 TForm1::~TForm1() {
   if (!FDestroyed) FormDestroy();
+  // The hooks that reach into this window go with it: a message handled
+  // after it (another window made in the same process) must not call them.
   RulesWorld().EditionFlag = nullptr;
+  LinkServices().ReconnectToken = nullptr;
+  LinkServices().SetReconnectToken = nullptr;
+  LinkServices().SetActivityFlag = nullptr;
 }
 
 void TForm1::Stop(const std::string& message, int status) {

@@ -13,6 +13,7 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
@@ -294,6 +295,21 @@ TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
       EXPECT_TRUE(slept_.empty()) << work;
     }
   }
+}
+
+// The link's hooks that reach into the window are called as their callers
+// call them (when set) once the window is gone: none reaches the freed
+// window.
+TEST_F(MainFormTest, AGoneWindowLeavesTheLinkNoHookIntoIt) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  ASSERT_TRUE(LinkServices().SetActivityFlag);
+  form_.reset();
+  TLinkServices& link = LinkServices();
+  if (link.SetActivityFlag) link.SetActivityFlag();
+  if (link.SetReconnectToken) link.SetReconnectToken(5);
+  EXPECT_FALSE(link.ReconnectToken && link.ReconnectToken() == 5);
+  EXPECT_FALSE(link.SetActivityFlag);
+  EXPECT_FALSE(link.ReconnectToken);
 }
 
 TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
