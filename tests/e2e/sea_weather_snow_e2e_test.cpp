@@ -103,40 +103,52 @@ TEST(SeaWeatherE2E, TheSquallAtTheSeaEntryBringsTheRainRoundTheShip) {
 }
 
 // The inventory opens with its system button at (778, 150); bag 4's tab is
-// at (406, 179), its first cell at (249, 211).
-const std::string kSnowRoad =
-    "900 wait server-answered-114\n"
-    "2500 shot start.bmp\n"
-    "2520 wait snowballs-sent\n"
-    "3500 move 700 560\n"
-    "3600 shot ready.bmp\n"
-    "3700 move 778 150\n"
-    "3750 click 778 150\n"
-    "4000 move 406 179\n"
-    "4050 click 406 179\n"
-    "4300 move 249 211\n"
-    "4350 click 249 211 3\n"  // the first snowball: the throwing cursor
-    "4700 move 600 320\n"
-    "4750 click 600 320\n"    // the throw
-    "4760 wait server-answered-152\n"
-    "4900 shot flight.bmp\n"
-    "8000 close\n";
+// at (406, 179), its first cell at (249, 211). The throw at (x, y), then
+// the given shots (time and file, one a line).
+std::string SnowRoad(int x, int y, const std::string& shots) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  return "900 wait server-answered-114\n"
+         "2500 shot start.bmp\n"
+         "2520 wait snowballs-sent\n"
+         "3500 move 700 560\n"
+         "3600 shot ready.bmp\n"
+         "3700 move 778 150\n"
+         "3750 click 778 150\n"
+         "4000 move 406 179\n"
+         "4050 click 406 179\n"
+         "4300 move 249 211\n"
+         "4350 click 249 211 3\n"  // the first snowball: the throwing cursor
+         "4700 move " + at + "\n"
+         "4750 click " + at + "\n"  // the throw
+         "4760 wait server-answered-152\n" +
+         shots + "8000 close\n";
+}
 
-TEST(SnowballE2E, ASnowballUsedFromTheBagIsThrownWhereTheCursorClicksAndItsLandingReported) {
-  TempDir dir;
+// The client against a test server that hands over the snowballs once the
+// start shot is taken; the server's requests are left in `server`.
+int RunSnowRoad(const TempDir& dir, testserver::TestServer& server, const std::string& road) {
   CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kSnowRoad;
-  testserver::TestServer server(testserver::Scenario::Accounts);
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << road;
   server.Walkers = false;
-  ASSERT_TRUE(server.Start(0));
+  if (!server.Start(0)) return -1;
   bool given = false;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
+  return RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
     if (given || !std::filesystem::exists(dir.path() / "start.bmp")) return;
     given = true;
     server.SendServiceCue(testserver::TServiceCue::Snowballs);
     std::ofstream(dir.path() / "snowballs-sent");
   });
+}
+
+int Word(const std::string& b, size_t at) {
+  return static_cast<int>(static_cast<uint8_t>(b[at])) | static_cast<int>(static_cast<uint8_t>(b[at + 1])) << 8;
+}
+
+TEST(SnowballE2E, ASnowballUsedFromTheBagIsThrownWhereTheCursorClicksAndItsLandingReported) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  const int status = RunSnowRoad(dir, server, SnowRoad(600, 320, "4900 shot flight.bmp\n"));
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
 
   const auto& log = server.Requests();
@@ -154,16 +166,12 @@ TEST(SnowballE2E, ASnowballUsedFromTheBagIsThrownWhereTheCursorClicksAndItsLandi
   // The throw table's elevation decides how far the ball flies, so it comes
   // down on the clicked side of the player (at the town's entry), within a
   // throw's reach of the clicked point.
-  const auto word = [](const std::string& b, size_t at) {
-    return static_cast<int>(static_cast<uint8_t>(b[at])) |
-           static_cast<int>(static_cast<uint8_t>(b[at + 1])) << 8;
-  };
   const int k = static_cast<uint8_t>(landed[0][8]);
-  const int landX = word(landed[0], 4) - k, landY = word(landed[0], 6) - k;
-  EXPECT_GT(word(thrown[0], 2), testserver::kTownEntry.X) << "clicked right of the player";
+  const int landX = Word(landed[0], 4) - k, landY = Word(landed[0], 6) - k;
+  EXPECT_GT(Word(thrown[0], 2), testserver::kTownEntry.X) << "clicked right of the player";
   EXPECT_GT(landX, testserver::kTownEntry.X) << "came down right of the player";
-  EXPECT_LE(std::abs(landX - word(thrown[0], 2)), 400);
-  EXPECT_LE(std::abs(landY - word(thrown[0], 4)), 400);
+  EXPECT_LE(std::abs(landX - Word(thrown[0], 2)), 400);
+  EXPECT_LE(std::abs(landY - Word(thrown[0], 4)), 400);
 
   // The ball in the air between the player (about (400, 200)) and the
   // clicked point, away from the player's own figure.
@@ -171,6 +179,47 @@ TEST(SnowballE2E, ASnowballUsedFromTheBagIsThrownWhereTheCursorClicksAndItsLandi
   const std::string flight = ReadAll(dir.path() / "flight.bmp");
   ASSERT_GT(flight.size(), 800u * 600u * 3u);
   EXPECT_GT(ChangedPixels(ready, flight, 440, 200, 180, 140), 30) << "the ball flies";
+}
+
+// Thrown south-west the ball comes down in view; the server's landing
+// (184/161, nobody struck) splashes the snow there: a 100 x 100 picture
+// whose corner is 50 pixels up and left of the point, played in a little
+// over half a second and gone again.
+TEST(SnowballE2E, TheServersLandingSplashesTheSnowWhereTheBallCameDown) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  const int status = RunSnowRoad(dir, server,
+                                 SnowRoad(380, 300,
+                                          "6100 shot splash.bmp\n"
+                                          "6900 shot after.bmp\n"));
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+
+  const std::vector<std::string> thrown = Bodies(server.Requests(), 152, 160);
+  const std::vector<std::string> landed = Bodies(server.Requests(), 152, 161);
+  ASSERT_EQ(thrown.size(), 1u) << RoadTrace(dir.path(), server);
+  ASSERT_EQ(landed.size(), 1u) << RoadTrace(dir.path(), server);
+  ASSERT_EQ(thrown[0].size(), 6u);
+  ASSERT_EQ(landed[0].size(), 13u);
+  // The click's map point gives the view's origin; the landing's point, on
+  // the clicked side of the player, gives the splash's place on the screen.
+  const int viewX = Word(thrown[0], 2) - 380, viewY = Word(thrown[0], 4) - 300;
+  const int k = static_cast<uint8_t>(landed[0][8]);
+  const int landX = Word(landed[0], 4) - k, landY = Word(landed[0], 6) - k;
+  EXPECT_LT(landX, testserver::kTownEntry.X) << "came down left of the player";
+  const int left = landX - 50 - viewX, top = landY - 50 - viewY;
+  ASSERT_GE(left, 0);
+  ASSERT_GE(top, 0);
+  ASSERT_LE(left + 100, 800);
+  ASSERT_LE(top + 100, 490) << "the splash lies above the control bar";
+
+  const std::string ready = ReadAll(dir.path() / "ready.bmp");
+  const std::string splash = ReadAll(dir.path() / "splash.bmp");
+  const std::string after = ReadAll(dir.path() / "after.bmp");
+  ASSERT_GT(splash.size(), 800u * 600u * 3u);
+  ASSERT_GT(after.size(), 800u * 600u * 3u);
+  const int splashed = ChangedPixels(ready, splash, left, top, 100, 100);
+  EXPECT_GT(splashed, 1000) << "the snow splashes where the ball came down";
+  EXPECT_LT(ChangedPixels(ready, after, left, top, 100, 100), splashed / 10) << "and the splash is over";
 }
 
 }  // namespace

@@ -192,6 +192,11 @@ void TestServer::SendItemNpcs() {
 void TestServer::SendLifeSkillLevels() {
   SendItemNpcs();
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  // The role's data as the sample has it first: work asks for energy, which
+  // what the player did before (an art created and trained) may have spent,
+  // and the bags come without what earlier rounds left in them.
+  for (const auto& [code, body] : ServiceCueMessages(TServiceCue::SnowballsBack, MakeSampleRole(own), Cur().Services))
+    SendToClient(code, body);
   Cur().AdvancedSkills = SampleAdvancedSkills();
   SendToClient(189, AdvancedSkillSlotsBody(Cur().AdvancedSkills));
   for (const auto& [code, body] : OwnMineMessages(own, kTownEntry.X, kTownEntry.Y)) SendToClient(code, body);

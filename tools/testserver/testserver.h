@@ -314,7 +314,8 @@ class TestServer {
   // The own role moved to the town's entry and the map item NPCs put round
   // it (item_npc_answers.h).
   void SendItemNpcs();
-  // The item NPCs with the role's advanced skills (189 sub 4) and an own
+  // The item NPCs with the role's data as the sample has it (29: energy
+  // full, the sample's items), its advanced skills (189 sub 4) and an own
   // mine; the mining picks (119), sent on their own so that they come once
   // the inventory is open (opening it closes the bags' gaps, and new items
   // fill gaps first: given then, they end bag 3); the mine closed (189 sub
