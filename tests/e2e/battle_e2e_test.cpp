@@ -188,7 +188,8 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
 namespace {
 
 // The own unit starts on cell (22, 14) at (118, 242); the wolf comes to
-// (22, 17) at (262, 290). Button 1 (move) and 2 (attack) head the first
+// (22, 17) at (262, 290), where its figure stands, and is clicked on its
+// body (262, 282), over that cell. Button 1 (move) and 2 (attack) head the first
 // column. The view stands at the field's left edge, as close as it comes
 // to centring the own unit; the unit walks two cells to (22, 16) at
 // (214, 274), next to the wolf, toward the centre across a still view,
@@ -205,13 +206,13 @@ constexpr const char* kFightRoad =
     "4600 shot walking.bmp\n"
     "5200 shot walked.bmp\n"
     "5600 click 544 102\n"
-    "5700 move 262 290\n"
+    "5700 move 262 282\n"
     "5800 shot aim.bmp\n"
-    "5900 click 262 290\n"
+    "5900 click 262 282\n"
     "6300 shot hit.bmp\n"
     "7700 click 544 102\n"
-    "7800 move 262 290\n"
-    "7900 click 262 290\n"
+    "7800 move 262 282\n"
+    "7900 click 262 282\n"
     "8400 shot won.bmp\n"
     "8500 click 400 12\n"
     "9700 click 400 12\n"
@@ -284,8 +285,9 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
     for (int y : {306, 338, 370})
       EXPECT_GT(CellColour(shot[s], 118, y, 32, 100, 248), 60) << s << ", start cell at " << y;
   // The attack marks the cells around the own unit; under the mouse the
-  // wolf's cell is the blow's area, in orange.
-  EXPECT_GT(CellColour(shot["aim"], 262, 290, 255, 182, 0), 60) << "the blow's area";
+  // wolf's cell is the blow's area, in orange beside the wolf standing on
+  // it.
+  EXPECT_GT(CountNearColourInCell(shot["aim"], 262, 290, 255, 182, 0, 24), 30) << "the blow's area";
   EXPECT_GT(CellColour(shot["aim"], 166, 258, 189, 28, 24), 60) << "an attack cell";
   // The wolf's life bar (40 x 4 pixels, 118 above its feet) lost 450 of
   // 800: more than half of it is dark.
@@ -387,8 +389,8 @@ constexpr const char* kItemArtRoad =
     "4100 click 544 54\n"
     "4500 click 214 274\n"
     "5600 click 544 102\n"
-    "5700 move 262 290\n"
-    "5900 click 262 290\n"
+    "5700 move 262 282\n"
+    "5900 click 262 282\n"
     "6500 shot struck.bmp\n"
     "8500 move 638 198\n"
     "8550 click 638 198\n"
@@ -403,9 +405,9 @@ constexpr const char* kItemArtRoad =
     "10800 shot healed.bmp\n"
     "13300 move 544 150\n"
     "13350 click 544 150\n"
-    "13900 move 262 290\n"
+    "13900 move 262 282\n"
     "14000 shot artaim.bmp\n"
-    "14100 click 262 290\n"
+    "14100 click 262 282\n"
     "15500 shot artwon.bmp\n"
     "15600 click 400 12\n"
     "16800 click 400 12\n"
@@ -447,7 +449,8 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
             windowDark / 10)
       << "the window is gone";
   // The art covers the wolf's cell and its neighbours with its area.
-  EXPECT_GT(CellColour(shot["artaim"], 262, 290, 255, 182, 0), 60) << "the wolf's cell";
+  EXPECT_GT(CountNearColourInCell(shot["artaim"], 262, 290, 255, 182, 0, 24), 30)
+      << "the wolf's cell";
   EXPECT_GT(CellColour(shot["artaim"], 214, 274, 255, 182, 0) +
                 CellColour(shot["artaim"], 310, 274, 255, 182, 0) +
                 CellColour(shot["artaim"], 214, 306, 255, 182, 0) +
@@ -556,8 +559,8 @@ std::string ArtAnswerRoad() {
       "4500 click 214 274\n"
       "5200 shot walked.bmp\n"
       "5600 click 544 102\n"
-      "5700 move 262 290\n"
-      "5900 click 262 290\n"
+      "5700 move 262 282\n"
+      "5900 click 262 282\n"
       // The shots wait for the server to have answered the blow.
       "5950 wait server-answered-215\n";
   for (int i = 0; i < 30; ++i)

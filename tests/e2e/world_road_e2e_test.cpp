@@ -57,6 +57,26 @@ std::vector<RoadShot> ShotsOf(const std::string& script) {
   return out;
 }
 
+// The point of the first click that follows a screenshot in the script.
+struct ScriptPoint {
+  int x = -1, y = -1;
+};
+ScriptPoint ClickAfterShot(const std::string& script, const std::string& shot) {
+  std::istringstream in(script);
+  std::string line;
+  bool seen = false;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    uint32_t ms = 0;
+    std::string verb, file;
+    ScriptPoint p;
+    if (!(words >> ms >> verb)) continue;
+    if (verb == "shot" && words >> file && file == shot) seen = true;
+    if (seen && verb == "click" && words >> p.x >> p.y) return p;
+  }
+  return {};
+}
+
 // One run of the road, shared by the checks of its steps: the screenshots
 // by name, the requests the server logged, the client's folder.
 struct RoadRun {
@@ -354,17 +374,39 @@ void Step6ChatAndTheWorldMap(RoadRun& road) {
 void Step7TheBattle(RoadRun& road) {
   const std::string& street = road.Shot("road7-street.bmp");
   const std::string& again = road.Shot("road7-street-again.bmp");
-  // The penned wolf's brown body at its point (map 1140, 480), drawn up to
-  // 104 pixels above it; ten seconds later it is still there.
+  // The penned wolf's brown body standing on its point (map 1140, 480),
+  // drawn up to 40 pixels above it; ten seconds later it is still there.
   using Spots = sampledata::SampleTownNpcSpots;
-  const auto wolf = [](const std::string& s) {
-    const int x = Spots::kPennedWolfX - 800, y = Spots::kPennedWolfY - 320;
-    return CountNearColour(s, x - 40, y - 110, x + 40, y - 45, 148, 101, 74, 12);
+  const int wolfX = Spots::kPennedWolfX - 800, wolfY = Spots::kPennedWolfY - 320;
+  const auto wolf = [&](const std::string& s) {
+    return CountNearColour(s, wolfX - 40, wolfY - 40, wolfX + 40, wolfY + 4, 148, 101, 74, 12);
   };
   EXPECT_GT(wolf(street), 600) << "the penned wolf";
+  EXPECT_LT(CountNearColour(street, wolfX - 40, wolfY - 110, wolfX + 40, wolfY - 45, 148, 101, 74,
+                            12),
+            20)
+      << "nothing of it high above its point";
   // Its frames of standing differ in shape, not in place: a wander of its
   // 150 pixels would take it out of the box.
   EXPECT_GT(wolf(again), 600) << "it stands where it stood";
+  // Every click at the wolf lands on its drawn figure, as a player aims:
+  // on the street, and in the battle, where the figure stands on the cell
+  // the wolf holds (centre (262, 290), a diamond 96 x 32), so the click's
+  // cell is the wolf's and the blow and the art go there (the requests'
+  // target cell 22, 17).
+  const auto coat = [](const std::string& s, ScriptPoint p) {
+    return CountNearColour(s, p.x - 2, p.y - 2, p.x + 3, p.y + 3, 148, 101, 74, 12);
+  };
+  const std::string script = testserver::WorldRoadScript();
+  const ScriptPoint onStreet = ClickAfterShot(script, "road7-wolf-aimed.bmp");
+  EXPECT_EQ(coat(road.Shot("road7-wolf-aimed.bmp"), onStreet), 25)
+      << "the street's click at " << onStreet.x << ", " << onStreet.y;
+  for (const char* aimed : {"road7-aim.bmp", "road7-art.bmp"}) {
+    SCOPED_TRACE(aimed);
+    const ScriptPoint p = ClickAfterShot(script, aimed);
+    EXPECT_EQ(coat(road.Shot(aimed), p), 25) << "the click at " << p.x << ", " << p.y;
+    EXPECT_LT(std::abs(p.x - 262) * 16 + std::abs(p.y - 290) * 48, 48 * 16) << "in its cell";
+  }
   const std::string& battle = road.Shot("road7-battle.bmp");
   const std::string& struck = road.Shot("road7-struck.bmp");
   const std::string& bag3 = road.Shot("road7-bag3.bmp");
@@ -409,7 +451,8 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(gauge(art, 214, 274), 60) << "full again";
   EXPECT_GT(life(healed, 214, 274), life(struck, 214, 274) + 10) << "the medicine";
   EXPECT_GT(CountNearColour(bag3, 438, 305, 474, 341, 255, 250, 238, 10), 20) << "its icon";
-  EXPECT_GT(CountNearColour(art, 252, 287, 272, 293, 255, 182, 0, 24), 60) << "the art's area";
+  // The art's area on the wolf's cell, beside the wolf standing on it.
+  EXPECT_GT(CountNearColourInCell(art, 262, 290, 255, 182, 0, 24), 30) << "the art's area";
   EXPECT_GT(CountNearColour(won, 300, 5, 500, 22, 0, 0, 148, 12), 1500) << "the result bar";
   EXPECT_EQ(CountNearColour(back, 300, 5, 500, 22, 0, 0, 148, 12), 0);
   EXPECT_GT(PixelsIn(back, wx - 20, wy - 90, 40, 80, robe), 150) << "the street again";

@@ -231,6 +231,21 @@ inline int CountNearColour(const std::string& bmp, int left, int top, int right,
   return n;
 }
 
+// Pixels within tolerance of a colour inside the battle cell whose 96 x 32
+// diamond is centred at (x, y) on the screen.
+inline int CountNearColourInCell(const std::string& bmp, int x, int y, int r, int g, int b,
+                                 int tolerance) {
+  int n = 0;
+  for (int yy = std::max(y - 16, 0); yy < std::min(y + 17, 600); ++yy)
+    for (int xx = std::max(x - 48, 0); xx < std::min(x + 49, 800); ++xx) {
+      if (std::abs(xx - x) * 16 + std::abs(yy - y) * 48 >= 48 * 16) continue;
+      const Rgb p = BmpPixel(bmp, xx, yy);
+      n += std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance &&
+           std::abs(p.b - b) < tolerance;
+    }
+  return n;
+}
+
 // Pixels that colour matches in the 40 x 110 box over the feet of a man
 // standing at (x, y) on the screen: his body and clothes, not his name.
 template <typename Colour>

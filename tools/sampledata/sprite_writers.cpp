@@ -434,6 +434,14 @@ std::array<SpritePalette, 6> PartPalettes(bool weapon) {
   return out;
 }
 
+// The creature draws hold a figure's anchor 52 pixels above the point they
+// are given at full size, and 51 at three quarters. A beast's feet lie this
+// far below its anchor: on the map, drawn at three quarters, it stands on
+// its point; in a battle, drawn full size on its cell's centre, its body
+// lies on that cell, where the battle's hit test looks for the unit, and
+// its feet on the cell's lower corner.
+constexpr int kBeastFeetBelowAnchor = 68;
+
 // A four-legged creature or a robed townsman, coloured by its number.
 std::string CreatureEntry(int32_t sprite, int action) {
   // The holy beasts stand on their altars in action 3 at frame 10 of
@@ -472,7 +480,7 @@ std::string CreatureEntry(int32_t sprite, int action) {
         c.Set(36 + 25 * f, 18, 5);
         if (action == 4) c.Rect(0, 0, 72, 56, 0), c.Ellipse(36, 44, 24, 8, 2);
         c.Outline();
-        frames.push_back(Frame(c, 36, 52));
+        frames.push_back(Frame(c, 36, 52 - kBeastFeetBelowAnchor));
       } else {
         Canvas c(kFigW, kFigH);
         c.Rect(18, 26, 38, 88, 4);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "graphics/archive/lzss.h"
 #include "graphics/archive/qel_file.h"
 #include "foundation/files/resource_paths.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
 #include "graphics/sprites/sprite_entry.h"
 #include "graphics/sprites/sprite_names.h"
 #include "tests/support/sample_data.h"
@@ -142,6 +146,70 @@ TEST(SpriteWriters, DemoFiguresHoldEveryFrameThePreviewPlays) {
         }
       }
     }
+  }
+  qel_SharePath = saved;
+}
+
+// The sample beasts (the wolf 10100 and the boar 10598) drawn through the
+// creature draws as the map and the battle view call them, with their
+// ground shadow, on a small frame; their coat (what is neither the ground
+// nor the dark of the shadow, the outline and the eye) is measured: at three
+// quarters (the map) their feet stand on the point given, and at full size
+// (the battle view gives its cell's centre) the body lies over the cell's
+// 96 x 32 diamond and the feet on its lower half, so that a click on the
+// drawn body picks the cell the beast holds.
+TEST(SpriteWriters, TheBeastsStandOnThePointTheCreatureDrawsAreGiven) {
+  testsupport::TempDir dir;
+  const std::string saved = qel_SharePath;
+  qel_SharePath = dir.str();
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  {
+    auto m = std::make_unique<Tmainrole>();
+    m->SetBudgetsForMemoryClass(0);
+    constexpr int kW = 200, kH = 200, kX = 100, kY = 120;
+    constexpr uint16_t kGround = 0x4A69;
+    Tqel_PlainPic picture(kW, kH);
+    struct Drawn {
+      int top = kH, bottom = -1, rows = 0;
+      double middle = 0;
+    };
+    const auto draw = [&](bool full, int32_t sprite, int32_t action, int32_t direction) {
+      std::fill_n(picture.FPixels, kW * kH, kGround);
+      if (full)
+        m->DrawNpc(kX, kY, nullptr, sprite, action, direction, 0, picture, 0, 0, 1, 1, 0, 0);
+      else
+        m->DrawNpcSmall(kX, kY, nullptr, sprite, action, direction, 0, picture, 0, 0, 1, 1, 0, 0);
+      const auto coat = [](uint16_t c) {
+        return c != kGround && ((c >> 11) > 5 || ((c >> 5) & 63) > 10 || (c & 31) > 5);
+      };
+      Drawn d;
+      long sum = 0, n = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          if (coat(picture.FPixels[y * kW + x])) {
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+            sum += y;
+            ++n;
+          }
+      d.rows = n > 0 ? d.bottom - d.top + 1 : 0;
+      d.middle = n > 0 ? double(sum) / double(n) : 0;
+      return d;
+    };
+    for (int32_t sprite : {10100, 10598})
+      for (int32_t action : {1, 2})
+        for (int32_t direction : {2, 4, 6}) {
+          SCOPED_TRACE(testing::Message() << sprite << " action " << action << " direction "
+                                          << direction);
+          const Drawn small = draw(false, sprite, action, direction);
+          ASSERT_GT(small.rows, 20);
+          EXPECT_NEAR(small.bottom, kY, 3) << "the feet on the map point";
+          const Drawn full = draw(true, sprite, action, direction);
+          ASSERT_GT(full.rows, 30);
+          EXPECT_GT(full.bottom, kY) << "the feet below the cell's centre";
+          EXPECT_LE(full.bottom, kY + 16) << "and on the cell";
+          EXPECT_LT(std::abs(full.middle - kY), 16) << "the body over the cell";
+        }
   }
   qel_SharePath = saved;
 }

@@ -171,12 +171,14 @@ constexpr const char* kInn =
     "27500 shot road4-back.bmp\n";
 
 // Step 7 on the high street again: the command panel's attack, then a
-// click on the penned wolf north of the street (map 1140, 480), which runs
-// its map object's fight; the server opens the battle against the wolf.
-// The own unit walks two cells, strikes the wolf (which strikes back),
-// takes the medicine from the inventory, and fells the wolf with the
-// role's art; the result bar, then the map, where bag 3 shows the wolf's
-// loot (a medicine, in the fourth cell again).
+// click on the penned wolf's figure north of the street (it stands on map
+// point 1140, 480), which runs its map object's fight; the server opens
+// the battle against the wolf. The own unit walks two cells, strikes the
+// wolf (a click on its figure, which stands on its cell), takes the
+// medicine from the inventory, and fells the wolf with the role's art; the
+// result bar, then the map, where bag 3 shows the wolf's loot (a medicine,
+// in the fourth cell again). A shot before each click on the wolf shows
+// what the click lands on.
 constexpr const char* kBattle =
     "19500 shot road7-street-again.bmp\n"
     "19600 move 778 213\n"
@@ -185,14 +187,16 @@ constexpr const char* kBattle =
     "19950 click 311 193\n"  // its action page
     "20100 move 265 235\n"
     "20150 click 265 235\n"  // attack
-    "20500 move 350 90\n"
-    "20600 click 350 90\n"  // the penned wolf
+    "20500 move 338 152\n"
+    "20550 shot road7-wolf-aimed.bmp\n"
+    "20600 click 338 152\n"  // the penned wolf
     "21900 shot road7-battle.bmp\n"
     "22200 click 544 54\n"   // move
     "22600 click 214 274\n"  // two cells on
     "23700 click 544 102\n"  // attack
-    "23800 move 262 290\n"
-    "24000 click 262 290\n"  // the wolf
+    "23800 move 262 282\n"
+    "23900 shot road7-aim.bmp\n"
+    "24000 click 262 282\n"  // the wolf's body
     "24600 shot road7-struck.bmp\n"
     "26600 move 638 198\n"
     "26650 click 638 198\n"  // the equipment button: the inventory
@@ -206,9 +210,9 @@ constexpr const char* kBattle =
     "28900 shot road7-healed.bmp\n"
     "31400 move 544 150\n"
     "31450 click 544 150\n"  // the special attack: the role's art
-    "32000 move 262 290\n"
+    "32000 move 262 282\n"
     "32100 shot road7-art.bmp\n"
-    "32200 click 262 290\n"
+    "32200 click 262 282\n"
     "33600 shot road7-won.bmp\n"
     "33700 click 400 12\n"  // the result bar: back to the map
     "35700 shot road7-back.bmp\n"
