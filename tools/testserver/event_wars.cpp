@@ -323,6 +323,10 @@ TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarSt
       out.emplace_back(72, reward);
       break;
     }
+    case TEventWarCue::TaskChapter:
+      out.emplace_back(169, std::string{46, static_cast<char>(kTaskChapterStage),
+                                        static_cast<char>(kTaskChapterEvent)});
+      break;
     case TEventWarCue::WcgHall:
     case TEventWarCue::WcgHallLeave:
       break;
@@ -343,6 +347,7 @@ bool TEventWarShotCues::Parse(const std::string& option, const char* value) {
       {"--wcg-game-on-shot", TEventWarCue::WcgGame},
       {"--tournament-pop-on-shot", TEventWarCue::TournamentPop},
       {"--job-reward-on-shot", TEventWarCue::JobReward},
+      {"--task-chapter-on-shot", TEventWarCue::TaskChapter},
       {"--wcg-hall-on-shot", TEventWarCue::WcgHall},
       {"--wcg-hall-leave-on-shot", TEventWarCue::WcgHallLeave}};
   return ParseFrom(options, option, value);
@@ -355,6 +360,8 @@ const char* TEventWarShotCues::Usage() {
          "                         placed in it\n"
          "  --tournament-pop-on-shot FILE  once FILE exists the next tournament match pops up\n"
          "  --job-reward-on-shot FILE  once FILE exists a job's reward and handed items arrive\n"
+         "  --task-chapter-on-shot FILE  once FILE exists an event chapter opens whose end\n"
+         "                         asks whether to go on with the task\n"
          "  --wcg-hall-on-shot FILE  once FILE exists the server switches the link (50/67) and\n"
          "                         the re-login enters the cross-server hall (map 15044)\n"
          "  --wcg-hall-leave-on-shot FILE  once FILE exists the switch is over (50/69) and the\n"

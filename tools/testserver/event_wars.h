@@ -53,10 +53,24 @@ TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& st
 // two games of other servers, waiting for players.
 TWarMessages WcgHallLobbyMessages();
 
-enum class TEventWarCue { Herald, WcgGame, TournamentPop, JobReward, WcgHall, WcgHallLeave };
+// The event chapter whose end asks whether to go on with the task: event 7's
+// second stage (talk kind 30, two lines), ending in the task prompt of kind
+// 19 with its thinking time.
+constexpr uint8_t kTaskChapterStage = 2, kTaskChapterEvent = 7;
+
+enum class TEventWarCue {
+  Herald,
+  WcgGame,
+  TournamentPop,
+  JobReward,
+  TaskChapter,
+  WcgHall,
+  WcgHallLeave
+};
 // What a cue sends besides the herald's scene change: the war money for the
 // herald, the lobby list and the game record for the game, the next match's
-// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75);
+// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75),
+// the event chapter (169/46);
 // the hall's cues send nothing here (the server switches the link).
 TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
                                  TWcgState& wcg);
@@ -64,7 +78,8 @@ TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarSt
 // before the town's war herald (with war money the first time) once FILE
 // exists; --wcg-game-on-shot, --tournament-pop-on-shot and
 // --job-reward-on-shot FILE: the cross-server game, the tournament pop-up
-// and the job reward once FILE exists; --wcg-hall-on-shot FILE: a server
+// and the job reward once FILE exists; --task-chapter-on-shot FILE: the
+// event chapter that ends in a task prompt; --wcg-hall-on-shot FILE: a server
 // switch (50/67) whose re-login enters the battle server's hall map 15044;
 // --wcg-hall-leave-on-shot FILE: the switch over (50/69) and back to the
 // town's entry.

@@ -100,6 +100,8 @@ TEST(SectWarAnswers, TheCrossServerGameAndTheCues) {
   EXPECT_EQ(reward[0].first, 75);
   EXPECT_EQ(reward[1].first, 72);
   EXPECT_EQ(reward[1].second.size(), 12u);
+  EXPECT_EQ(testserver::EventWarCueMessages(testserver::TEventWarCue::TaskChapter, 7, war, wcg),
+            (TWarMessages{{169, Raw({46, 2, 7})}}));
 }
 
 // The hall's two games; a join names one and is placed in that game, with
