@@ -69,9 +69,9 @@ enum class TEventWarCue {
 };
 // What a cue sends besides the herald's scene change: the war money for the
 // herald, the lobby list and the game record for the game, the next match's
-// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75),
-// the event chapter (169/46);
-// the hall's cues send nothing here (the server switches the link).
+// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75)
+// and the event chapter (169/46); the hall's cues send nothing here (the
+// server switches the link and moves the role itself).
 TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
                                  TWcgState& wcg);
 // --war-herald-on-shot FILE (may be given more than once): the role is put
