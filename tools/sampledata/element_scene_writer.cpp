@@ -119,6 +119,8 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
       {17001, 17001, 3300},
       // And the first battle-mode ground, with the hero shop's keeper.
       {17011, 17011, 3300},
+      // The cross-server battle's hall as well.
+      {15044, 15044, 3300},
   };
   // Floors 14115..14134 two by two onto 1107..1116, then one map each.
   for (uint16_t i = 0; i < 10; ++i)

@@ -797,6 +797,7 @@ void WriteEventPack(const std::string& root) {
            {{"3300", packed(EncodeEventScript(SampleTownScript()))},
             {"3300.npc", packed(EncodeNpcEntryList(SampleTownNpcs()))},
             {"3300.mon", packed(EncodeMonsterEntryList(SampleTownMonsters()))},
+            {"15044.npc", packed(EncodeNpcEntryList(SampleWcgHallNpcs()))},
             {"3309", packed(EncodeEventScript(SampleInnScript()))},
             {"21000", packed(EncodeEventScript(SampleLandScript()))},
             {"17011", packed(EncodeEventScript(SampleHeroShopScript()))},

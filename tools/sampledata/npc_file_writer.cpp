@@ -70,6 +70,7 @@ void WriteNpcFiles(const std::string& root) {
       {58066, gbk("川岛次郎"), 0, 10010, 3000, 1500, 45, 20000, 0, 0, 0},
   };
   for (SampleNpc& npc : SampleTownNpcRecords()) base.push_back(std::move(npc));
+  for (SampleNpc& npc : SampleWcgHallNpcRecords()) base.push_back(std::move(npc));
   // The fort's structures (battle_writer.h): the gate, the towers, the
   // banner and the walls, each with the structures' life.
   const std::pair<uint16_t, const char*> structures[] = {

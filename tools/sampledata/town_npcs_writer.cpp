@@ -110,6 +110,19 @@ std::vector<SampleMonsterEntry> SampleTownMonsters() {
       {kBoarObject, 301, TownGbk("野猪"), 77, 30, 6}};
 }
 
+std::vector<SampleNpcEntry> SampleWcgHallNpcs() {
+  using H = SampleWcgHall;
+  std::vector<SampleNpcEntry> out(2);
+  out[0] = {0, H::kLobbyCode, TownGbk("对战使者"), H::kLobbyX / 20, H::kLobbyY / 20, 4};
+  out[1] = {1, H::kRankingCode, TownGbk("战绩使者"), H::kRankingX / 20, H::kRankingY / 20, 4};
+  return out;
+}
+
+std::vector<SampleNpc> SampleWcgHallNpcRecords() {
+  return {{SampleWcgHall::kLobbyCode, TownGbk("对战使者"), 0, 10010, 500, 200, 23, 100, 0, 0, 0},
+          {SampleWcgHall::kRankingCode, TownGbk("战绩使者"), 0, 10002, 500, 200, 23, 100, 0, 0, 0}};
+}
+
 std::vector<SampleNpc> SampleTownNpcRecords() {
   return {{301, TownGbk("野猪"), 0, 10598, 900, 250, 14, 60, 0, 0, 0},
           {13009, TownGbk("卖花姑娘"), 0, 10002, 300, 100, 23, 100, 0, 0, 0},

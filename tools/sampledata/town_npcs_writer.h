@@ -107,4 +107,19 @@ struct SampleTownNpcSpots {
   static constexpr int32_t kPennedWolfWar = 300;
 };
 
+// The cross-server battle's hall 15044 stands on the town's ground, with
+// its own NPC entries (the archive entry "15044.npc") and no map objects:
+// the lobby keeper (41246) and the ranking keeper (41247) either side of
+// the point where a player arrives after the server switch.
+struct SampleWcgHall {
+  static constexpr uint16_t kMap = 15044;
+  static constexpr int32_t kArriveX = 700, kArriveY = 640;
+  static constexpr uint8_t kArriveDir = 4;
+  static constexpr uint16_t kLobbyCode = 41246, kRankingCode = 41247;
+  static constexpr int32_t kLobbyX = 820, kLobbyY = 600;
+  static constexpr int32_t kRankingX = 580, kRankingY = 600;
+};
+std::vector<SampleNpcEntry> SampleWcgHallNpcs();
+std::vector<SampleNpc> SampleWcgHallNpcRecords();
+
 }  // namespace sampledata

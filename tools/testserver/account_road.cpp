@@ -337,6 +337,7 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 }
 
 void TestServer::EnterGame(const SampleRole& entered) {
+  if (FWcgHall && Cur().Sess.Relogin) return EnterWcgHall(entered);
   SampleRole role = entered;
   if (GrowthWeapon) role.Worn[5] = {sampledata::kSampleGrowthBlade, kSampleGrowthKey, 200};
   // Tools that wear out come with a spare orchard axe, so that automatic

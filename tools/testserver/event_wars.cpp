@@ -1,6 +1,7 @@
 #include "testserver/event_wars.h"
 
 #include <bit>
+#include <iterator>
 
 namespace testserver {
 
@@ -162,18 +163,45 @@ std::string WcgShort(const std::string& text, size_t n) {
   return f;
 }
 
-// The game's 153-byte record with the fighter in slot 1 and the player in
+struct TWcgListed {
+  int32_t Id;
+  const char* Server;
+  const char* Name;
+  uint8_t Players, Capacity;
+};
+constexpr TWcgListed kWcgDemoGame{kWcgGameId, "east(1)", "dragon", 2, kWcgSeats};
+constexpr TWcgListed kWcgHallGames[] = {{kWcgGameId + 1, "west(2)", "tiger", 1, 8},
+                                        {kWcgGameId + 2, "south(3)", "phoenix", 3, kWcgSeats}};
+
+// A game of the lobby list: id, server, name, player count and maximum.
+std::string WcgListEntry(const TWcgListed& g) {
+  std::string e;
+  SectWarI32(e, g.Id);
+  e += WcgShort(g.Server, 15) + WcgShort(g.Name, 16);
+  e.push_back(static_cast<char>(g.Players));
+  e.push_back(static_cast<char>(g.Capacity));
+  return e;
+}
+
+const TWcgListed& WcgListedGame(int32_t id) {
+  for (const TWcgListed& g : kWcgHallGames)
+    if (g.Id == id) return g;
+  return kWcgDemoGame;
+}
+
+// The game's 153-byte record with its creator in slot 1 and the player in
 // slot 2.
 std::string WcgRecord(int32_t own, const TWcgState& state) {
+  const TWcgListed& game = WcgListedGame(state.GameId);
   std::string r;
   r.push_back(0);
   r.push_back(0);  // a large map, the usual status
-  SectWarI32(r, kWcgGameId);
-  r += WcgShort("east(1)", 15) + WcgShort("dragon", 16);
+  SectWarI32(r, game.Id);
+  r += WcgShort(game.Server, 15) + WcgShort(game.Name, 16);
   r.push_back(2);
-  r.push_back(static_cast<char>(kWcgSeats));
+  r.push_back(static_cast<char>(game.Capacity));
   for (uint8_t s = 1; s <= kWcgSeats; ++s) {
-    SectWarI32(r, s == 1 ? kWcgGameId : s == 2 ? own : 0);
+    SectWarI32(r, s == 1 ? game.Id : s == 2 ? own : 0);
     r.push_back(static_cast<char>(s == 1 ? 1 : s == 2 ? state.OwnCamp : 0));
     r.push_back(static_cast<char>(s == 1 ? 1 : s == 2 ? state.Confirmed : 0));
     r.push_back(0);
@@ -195,8 +223,14 @@ TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& st
   if (!IsWcgRequest(body)) return out;
   const auto sub = static_cast<uint8_t>(body[1]);
   if (sub == 0x21) {
-    // Any listed game takes the player into its slot 2.
+    // A listed game takes the player into its slot 2; any other id the
+    // demo's own game.
     state = TWcgState{};
+    if (body.size() >= 6) {
+      int32_t id = 0;
+      for (int i = 0; i < 4; ++i) id |= static_cast<int32_t>(static_cast<uint8_t>(body[2 + i])) << (8 * i);
+      state.GameId = WcgListedGame(id).Id;
+    }
     out.emplace_back(kSectWarActivity, SectWarSub(47) + WcgRecord(ownRoleId, state));
   } else if (sub == 0x27) {
     std::string s = SectWarSub(54);
@@ -258,10 +292,7 @@ TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarSt
       wcg = TWcgState{};
       std::string list = SectWarSub(57);
       SectWarU16(list, 1);
-      SectWarI32(list, kWcgGameId);
-      list += WcgShort("east(1)", 15) + WcgShort("dragon", 16);
-      list.push_back(2);
-      list.push_back(static_cast<char>(kWcgSeats));
+      list += WcgListEntry(kWcgDemoGame);
       out.emplace_back(kSectWarActivity, list);
       out.emplace_back(kSectWarActivity, SectWarSub(47) + WcgRecord(ownRoleId, wcg));
       break;
@@ -292,8 +323,22 @@ TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarSt
       out.emplace_back(72, reward);
       break;
     }
+    case TEventWarCue::TaskChapter:
+      out.emplace_back(169, std::string{46, static_cast<char>(kTaskChapterStage),
+                                        static_cast<char>(kTaskChapterEvent)});
+      break;
+    case TEventWarCue::WcgHall:
+    case TEventWarCue::WcgHallLeave:
+      break;
   }
   return out;
+}
+
+TWarMessages WcgHallLobbyMessages() {
+  std::string list = SectWarSub(57);
+  SectWarU16(list, static_cast<uint16_t>(std::size(kWcgHallGames)));
+  for (const TWcgListed& g : kWcgHallGames) list += WcgListEntry(g);
+  return {{kSectWarActivity, list}};
 }
 
 bool TEventWarShotCues::Parse(const std::string& option, const char* value) {
@@ -301,7 +346,10 @@ bool TEventWarShotCues::Parse(const std::string& option, const char* value) {
       {"--war-herald-on-shot", TEventWarCue::Herald},
       {"--wcg-game-on-shot", TEventWarCue::WcgGame},
       {"--tournament-pop-on-shot", TEventWarCue::TournamentPop},
-      {"--job-reward-on-shot", TEventWarCue::JobReward}};
+      {"--job-reward-on-shot", TEventWarCue::JobReward},
+      {"--task-chapter-on-shot", TEventWarCue::TaskChapter},
+      {"--wcg-hall-on-shot", TEventWarCue::WcgHall},
+      {"--wcg-hall-leave-on-shot", TEventWarCue::WcgHallLeave}};
   return ParseFrom(options, option, value);
 }
 
@@ -311,7 +359,13 @@ const char* TEventWarShotCues::Usage() {
          "  --wcg-game-on-shot FILE  once FILE exists a cross-server game is listed and the role\n"
          "                         placed in it\n"
          "  --tournament-pop-on-shot FILE  once FILE exists the next tournament match pops up\n"
-         "  --job-reward-on-shot FILE  once FILE exists a job's reward and handed items arrive\n";
+         "  --job-reward-on-shot FILE  once FILE exists a job's reward and handed items arrive\n"
+         "  --task-chapter-on-shot FILE  once FILE exists an event chapter opens whose end\n"
+         "                         asks whether to go on with the task\n"
+         "  --wcg-hall-on-shot FILE  once FILE exists the server switches the link (50/67) and\n"
+         "                         the re-login enters the cross-server hall (map 15044)\n"
+         "  --wcg-hall-leave-on-shot FILE  once FILE exists the switch is over (50/69) and the\n"
+         "                         role goes back to the town's entry\n";
 }
 
 }  // namespace testserver

@@ -39,6 +39,7 @@ TWarMessages SectWarListMessages();
 // sample fighter, in slot 1 (camp 1) and the player in slot 2 (camp 2).
 constexpr int32_t kWcgGameId = kWarFighterId;
 struct TWcgState {
+  int32_t GameId = kWcgGameId;  // the game joined, its creator in slot 1
   uint8_t OwnCamp = 2;
   uint8_t Confirmed = 0;
 };
@@ -48,17 +49,40 @@ bool IsWcgRequest(const std::string& body);
 // 0x2D) and leave (0x22) requests.
 TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state);
 
-enum class TEventWarCue { Herald, WcgGame, TournamentPop, JobReward };
+// The games the battle server's hall lists (50/57) when a player arrives:
+// two games of other servers, waiting for players.
+TWarMessages WcgHallLobbyMessages();
+
+// The event chapter whose end asks whether to go on with the task: event 7's
+// second stage (talk kind 30, two lines), ending in the task prompt of kind
+// 19 with its thinking time.
+constexpr uint8_t kTaskChapterStage = 2, kTaskChapterEvent = 7;
+
+enum class TEventWarCue {
+  Herald,
+  WcgGame,
+  TournamentPop,
+  JobReward,
+  TaskChapter,
+  WcgHall,
+  WcgHallLeave
+};
 // What a cue sends besides the herald's scene change: the war money for the
 // herald, the lobby list and the game record for the game, the next match's
-// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75).
+// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75)
+// and the event chapter (169/46); the hall's cues send nothing here (the
+// server switches the link and moves the role itself).
 TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
                                  TWcgState& wcg);
 // --war-herald-on-shot FILE (may be given more than once): the role is put
 // before the town's war herald (with war money the first time) once FILE
 // exists; --wcg-game-on-shot, --tournament-pop-on-shot and
 // --job-reward-on-shot FILE: the cross-server game, the tournament pop-up
-// and the job reward once FILE exists.
+// and the job reward once FILE exists; --task-chapter-on-shot FILE: the
+// event chapter that ends in a task prompt; --wcg-hall-on-shot FILE: a server
+// switch (50/67) whose re-login enters the battle server's hall map 15044;
+// --wcg-hall-leave-on-shot FILE: the switch over (50/69) and back to the
+// town's entry.
 struct TEventWarShotCues : TShotCues<TEventWarCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

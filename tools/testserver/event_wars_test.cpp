@@ -100,6 +100,37 @@ TEST(SectWarAnswers, TheCrossServerGameAndTheCues) {
   EXPECT_EQ(reward[0].first, 75);
   EXPECT_EQ(reward[1].first, 72);
   EXPECT_EQ(reward[1].second.size(), 12u);
+  EXPECT_EQ(testserver::EventWarCueMessages(testserver::TEventWarCue::TaskChapter, 7, war, wcg),
+            (TWarMessages{{169, Raw({46, 2, 7})}}));
+}
+
+// The hall's two games; a join names one and is placed in that game, with
+// its creator in slot 1; an unknown id gets the demo's own game.
+TEST(SectWarAnswers, TheHallListsTwoGamesAndAJoinTakesTheOneNamed) {
+  const TWarMessages list = testserver::WcgHallLobbyMessages();
+  ASSERT_EQ(list.size(), 1u);
+  const std::string& l = list[0].second;
+  ASSERT_EQ(l.size(), 1u + 2 + 2 * 39);
+  EXPECT_EQ(l.substr(0, 3), Raw({57, 2, 0}));
+  // id 30123, "west(2)" in 16 bytes, "tiger" in 17, one of eight.
+  EXPECT_EQ(l.substr(3, 4), Raw({0xAB, 0x75, 0, 0}));
+  EXPECT_EQ(l.substr(7, 8), std::string("\x07west(2)", 8));
+  EXPECT_EQ(l.substr(23, 6), std::string("\x05tiger", 6));
+  EXPECT_EQ(l.substr(40, 2), Raw({1, 8}));
+  EXPECT_EQ(l.substr(42, 4), Raw({0xAC, 0x75, 0, 0}));
+
+  testserver::TWcgState wcg;
+  const TWarMessages joined = testserver::WcgAnswer(Raw({0x31, 0x21, 0xAB, 0x75, 0, 0}), 7, wcg);
+  ASSERT_EQ(joined.size(), 1u);
+  const std::string& rec = joined[0].second;
+  ASSERT_EQ(rec.size(), 154u);
+  EXPECT_EQ(rec.substr(3, 4), Raw({0xAB, 0x75, 0, 0})) << "the game named";
+  EXPECT_EQ(rec.substr(1 + 40, 1), Raw({8})) << "its maximum";
+  EXPECT_EQ(rec.substr(1 + 41, 4), Raw({0xAB, 0x75, 0, 0})) << "its creator in slot 1";
+  EXPECT_EQ(rec.substr(1 + 48, 4), Raw({7, 0, 0, 0})) << "the player in slot 2";
+  const TWarMessages other = testserver::WcgAnswer(Raw({0x31, 0x21, 1, 2, 3, 4}), 7, wcg);
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].second.substr(3, 4), Raw({0xAA, 0x75, 0, 0}));
 }
 
 }  // namespace

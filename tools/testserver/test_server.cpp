@@ -25,6 +25,7 @@
 #include "net/ground_probe.h"
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/server_ini_writer.h"
+#include "sampledata/town_npcs_writer.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/art_list_script.h"
 #include "testserver/battle_script.h"
@@ -1342,6 +1343,33 @@ void TestServer::SendEventWarCue(TEventWarCue cue) {
   for (const auto& [code, body] : EventWarCueMessages(cue, own, Cur().SectWar, Cur().Wcg)) SendToClient(code, body);
   using Wh = sampledata::SampleTownWarHeraldSpot;
   if (cue == TEventWarCue::Herald) SendSceneChange(3300, Wh::kX + 10, Wh::kY + 10, 4);
+  if (cue == TEventWarCue::WcgHall) {
+    // The battle server is this server again: the re-login after the switch
+    // enters its hall.
+    FWcgHall = true;
+    SendServerSwitch();
+  }
+  if (cue == TEventWarCue::WcgHallLeave) {
+    FWcgHall = false;
+    SendToClient(50, std::string(1, char(69)));
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+  }
+}
+
+void TestServer::EnterWcgHall(SampleRole role) {
+  using H = sampledata::SampleWcgHall;
+  role.Map = H::kMap;
+  role.X = H::kArriveX;
+  role.Y = H::kArriveY;
+  SendToClient(30, BuildEnterWorldBody(role));
+  Cur().OwnRoleId = role.RoleId;
+  Cur().OwnName = role.Name;
+  Cur().Crafting.Role = role;
+  Cur().Crafting.HasRole = true;
+  // The hall has no townsfolk: the own man alone, then the games waiting.
+  SendSceneChange(H::kMap, H::kArriveX, H::kArriveY, H::kArriveDir);
+  SendGameClock();
+  for (const auto& [code, body] : WcgHallLobbyMessages()) SendToClient(code, body);
 }
 
 void TestServer::SendEventBattleCue(TEventBattleCue cue) {

@@ -612,6 +612,8 @@ class TestServer {
   void SendLoginRefusal(uint8_t code);
   void SendLoginAccepted(const Account& a);
   void EnterGame(const SampleRole& role);
+  // The re-login after the hall cue's switch: the cross-server hall.
+  void EnterWcgHall(SampleRole role);
   Account* FindAccount(const std::string& normalizedName);
   Account* FindRoleById(int32_t roleId);
   bool NameTaken(const std::string& name) const;
@@ -738,6 +740,7 @@ class TestServer {
   int32_t FSwitchToken = 0;
   int32_t FSwitchRole = 0;
   uint32_t FSwitchCount = 0;
+  bool FWcgHall = false;  // a re-login enters the cross-server hall
 };
 
 // Readable fields of a request body by the request catalogue: code/sub, the

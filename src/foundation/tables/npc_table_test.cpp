@@ -181,10 +181,10 @@ TEST(NpcLoad, MergesTheSampleFiles) {
   LoadNpcTables(0);
   BuildNpcIndexById();
   qel_SharePath = saved;
-  ASSERT_EQ(NpcCount, 16);
-  const uint16_t ids[] = {50,    100,   101,   200,   300,   301,   400,   12001,
-                          13009, 41262, 42001, 50021, 50022, 50023, 50024, 58066};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(NpcTable[i + 1].Id, ids[i]);
+  ASSERT_EQ(NpcCount, 18);
+  const uint16_t ids[] = {50,    100,   101,   200,   300,   301,   400,   12001, 13009,
+                          41246, 41247, 41262, 42001, 50021, 50022, 50023, 50024, 58066};
+  for (int i = 0; i < 18; ++i) EXPECT_EQ(NpcTable[i + 1].Id, ids[i]);
   // A table this long is searched by halving: every id is found.
   for (uint16_t id : ids) EXPECT_NE(FindNpc(id), nullptr) << id;
   // The additions file's names lose their prefix byte; 200 was replaced.
