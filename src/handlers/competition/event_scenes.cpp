@@ -1,6 +1,9 @@
 #include "handlers/competition/event_scenes.h"
 
+#include <vector>
+
 #include "app/stage_ctrl.h"
+#include "foundation/tables/event_places.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "net/wire_constants.h"
@@ -30,7 +33,9 @@ constexpr uint8_t kSubPhaseReset = 124, kSubListA = 125, kSubListACleared = 126;
 constexpr uint8_t kSubListB = 127, kSubListC = 128, kSubPhaseEnds = 129;
 constexpr uint8_t kSubCaptionFirst = 133, kSubCaptionLast = 141;
 constexpr uint8_t kSubBossInvulnerable = 181, kSubBossVulnerable = 182;
-constexpr uint8_t kSubManByteB = 187, kSubManByteC = 188;
+constexpr uint8_t kSubManByteB = 187, kSubManByteC = 188, kSubHiddenNpcs = 112;
+constexpr int32_t kFirstHiddenNpc = 60234;
+constexpr size_t kHiddenNpcBytes = 9;
 // The boss whose invulnerability 181 and 182 announce.
 const char* const kInvulnerableBoss = "川岛次郎";
 // Captions are shown in display mode 2.
@@ -180,6 +185,45 @@ void ManEventBytes(uint8_t sub, TNetMsgReader& body) {
   }
 }
 
+// 112: the hidden event NPCs shown at (1) or taken from (2) an event
+// place; the place's map says whether the own map's NPC moves.
+void HiddenNpcs(TNetMsgReader& body) {
+  auto& slots = qel_EventScene.FHiddenNpcs;
+  std::vector<TEventPlace> places;
+  bool read = false;
+  while (body.Remaining() >= kHiddenNpcBytes) {
+    const int32_t code = body.ReadInt32();
+    const uint16_t x = body.ReadWord(), y = body.ReadWord();
+    const uint8_t op = body.ReadByte();
+    if (code < 0) return;
+    if (op == 2)
+      for (auto& h : slots)
+        if (h.Code == code && h.X == x && h.Y == y) h = {};
+    if (!read) {
+      places = ReadEventPlaces();
+      read = true;
+    }
+    const TEventPlace* place = nullptr;
+    for (const TEventPlace& p : places)
+      if (p.X == x && p.Y == y) {
+        place = &p;
+        break;
+      }
+    if (!place) continue;
+    // Only the two hidden NPCs have a slot.
+    const int64_t slot = int64_t{code} - kFirstHiddenNpc;
+    if (op == 1 && slot >= 0 && slot < static_cast<int64_t>(slots.size()))
+      slots[static_cast<size_t>(slot)] = {static_cast<uint16_t>(code), place->Map, x, y};
+    if (place->Map != OwnMap() || !qel_NPCManager || code > 0xFFFF || (op != 1 && op != 2))
+      continue;
+    Tqel_NPC* npc = qel_NPCManager->NpcAt(qel_NPCManager->IndexOfNpc(static_cast<uint16_t>(code), -1));
+    if (!npc) continue;
+    npc->FX = npc->FHomeX = x;
+    npc->FY = npc->FHomeY = y;
+    SetNpcVisible(*npc, op == 1);
+  }
+}
+
 uint8_t OneOrZero(uint8_t v) {
   return v == 1 ? 1 : 0;
 }
@@ -314,6 +358,8 @@ void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (sub) {
     case kSubNpcStates:
       return NpcStates(body);
+    case kSubHiddenNpcs:
+      return HiddenNpcs(body);
     case kSubManByteA:
     case kSubManByteB:
     case kSubManByteC:
@@ -366,7 +412,7 @@ void RegisterEventScenes(TClientRegistry& registry) {
                        "HandleEventScene");
   registry.AddSubRoute(kCompetitionFamily, kSubPlaceNpcs, kSubPlaceNpcs, &HandleEventScene,
                        "HandleEventScene");
-  for (uint8_t sub : {kSubNpcStates, kSubManByteA, kSubEventNumbers, kSubEventNumberBytes,
+  for (uint8_t sub : {kSubNpcStates, kSubManByteA, kSubEventNumbers, kSubEventNumberBytes, kSubHiddenNpcs,
                       kSubPanelValues, kSubByte117, kSubBossInvulnerable, kSubBossVulnerable,
                       kSubManByteB, kSubManByteC})
     registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventScene, "HandleEventScene");

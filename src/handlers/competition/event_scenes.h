@@ -51,6 +51,12 @@ struct TEventSceneState {
   std::array<TPhaseList, 4> FPhaseLists{};  // A, B, C, D
   uint8_t FPhaseByte1 = 0, FPhaseByte2 = 0;
   uint32_t FPhaseEnd = 0, FListDTime = 0, FThirdStart = 0;
+  // Where the two hidden event NPCs (codes 60234, 60235) stand (112).
+  struct THiddenNpc {
+    uint16_t Code = 0;
+    int32_t Map = 0, X = 0, Y = 0;
+  };
+  std::array<THiddenNpc, 2> FHiddenNpcs{};
   // The boss caption (GBK), how it is shown and since when.
   std::string FBossCaption;
   uint8_t FCaptionMode = 0;
@@ -59,7 +65,7 @@ struct TEventSceneState {
 
 extern TEventSceneState qel_EventScene;
 
-// Sub-codes 99, 101, 104, 109..111, 116, 117, 121..129, 133..138, 140..148,
+// Sub-codes 99, 101, 104, 109..112, 116, 117, 121..129, 133..138, 140..148,
 // 173, 174, 181..183, 185, 187, 188, 198, 203, 205 and 213 of message 169.
 // (Sub-code 98 carries the maze map's sections.)
 void RegisterEventScenes(TClientRegistry& registry);

@@ -253,9 +253,8 @@ TEST_F(EventScenes, ABossEventsPhasesListsAndCaptions) {
   EXPECT_EQ(e.FBossPhaseOn, 1);
   EXPECT_GE(e.FPhaseNumber, 1);
   EXPECT_LE(e.FPhaseNumber, 20);
-  // List A: a pair already there is only marked again.
+  // List A: a pair already there is only marked again, not added twice.
   Event(125, Bytes().u8(3).u8(4).u8(5).u8(6).s);
-  e.FPhaseLists[0][0].Marked = 0;
   Event(125, Bytes().u8(3).u8(4).s);
   EXPECT_TRUE(same(list(0)[0], cell(3, 4)));
   EXPECT_TRUE(same(list(0)[1], cell(5, 6)));
@@ -312,6 +311,43 @@ TEST_F(EventScenes, ABossEventsPhasesListsAndCaptions) {
     EXPECT_EQ(e.FCaptionStart, qel_NowTime);
   }
   EXPECT_EQ(list(3)[0].A, 0) << "135 clears list D";
+}
+
+
+TEST_F(EventScenes, TheHiddenNpcsStandOnEventPlacesOfTheOwnMap) {
+  qel_EventScene = TEventSceneState{};
+  plat::CreateDir(dir_.str() + "dat");
+  // Place 1 lies on the own map 3300, place 2 on map 1300.
+  plat::WriteWholeFile(dir_.str() + "dat/EventPlace.dat",
+                       Bytes().u32(3300).u32(400).u32(300).u32(1300).u32(440).u32(300).s);
+  qel_Mans->MyRole->NowMap = 3300;
+  Tqel_NPC& npc = HiddenNpc(60234, 1);
+  auto record = [](int32_t code, uint16_t x, uint16_t y, uint8_t op) {
+    return Bytes().u32(static_cast<uint32_t>(code)).u16(x).u16(y).u8(op).s;
+  };
+  const auto& slots = qel_EventScene.FHiddenNpcs;
+  Event(112, record(60234, 400, 300, 1));
+  EXPECT_EQ(slots[0].Code, 60234);
+  EXPECT_EQ(slots[0].Map, 3300);
+  EXPECT_TRUE(npc.FVisible);
+  EXPECT_EQ(npc.FX, 400);
+  EXPECT_EQ(npc.FHomeY, 300);
+  Event(112, record(60234, 400, 300, 2));
+  EXPECT_EQ(slots[0].Code, 0);
+  EXPECT_FALSE(npc.FVisible);
+  // A place on another map fills the slot and leaves the own map's NPC.
+  Event(112, record(60235, 440, 300, 1) + record(60234, 440, 300, 1));
+  EXPECT_EQ(slots[1].Map, 1300);
+  EXPECT_EQ(slots[0].X, 440);
+  EXPECT_FALSE(npc.FVisible);
+  EXPECT_EQ(npc.FX, 400);
+  // Taking it from a place on another map clears its slot only.
+  Event(112, record(60235, 440, 300, 2));
+  EXPECT_EQ(slots[1].Code, 0);
+  // A code without a slot changes none; a negative code ends the message.
+  Event(112, record(70000, 400, 300, 1) + record(-1, 400, 300, 1) + record(60234, 400, 300, 1));
+  EXPECT_EQ(slots[0].X, 440);
+  EXPECT_FALSE(npc.FVisible);
 }
 
 }  // namespace
