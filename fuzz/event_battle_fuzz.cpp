@@ -1,18 +1,21 @@
 // The competitions family's event sub-codes (169: the horse race, the
 // opening-time notices, the event scenes' stage and progress, the beasts'
 // skill notices, the event battles' cell marks, named timers, lives, event
-// values, lists, titles and mark lists, and message 50's sect-skill timers) in any order
+// values, lists, titles and mark lists, poisons, effects, player marks,
+// scores and the team-hero events, the siege's grid and buildings, the
+// boss events' phases and captions, and message 50's sect-skill timers) in any order
 // and form, with riders in view and, for an odd-sized input, a battle: a
 // bad body may only end its handler with the client's range error; the
 // race table holds only runners that can be (none, a player's id, one of
 // the two NPC horses), the race fee never gives money, and no unit's life
-// goes below 0.
+// goes below 0; the siege buildings stay within their table.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "battle/battle_zone_objects.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/qel_menu_handler.h"
@@ -29,7 +32,10 @@ constexpr uint8_t kSubCodes[] = {39,  71,  80,  81,  82,  83,  84,  85,  86,  14
                                  145, 146, 147, 148, 173, 174, 28,  30,  40,  42,  25,  26,
                                  196, 197, 99,  183, 185, 198, 203, 205, 213, 101, 27,  29,
                                  41,  32,  130, 152, 200, 131, 48,  49,  190, 118, 119, 191,
-                                 201, 202, 149, 215};
+                                 201, 202, 149, 215, 31,  37,  38,  43,  45,  70,  132, 189,
+                                 207, 55,  57,  58,  60,  72,  73,  75,  104, 109, 110, 111,
+                                 116, 117, 121, 122, 123, 124, 125, 126, 127, 128, 129, 133,
+                                 134, 135, 136, 137, 138, 140, 141, 181, 182, 187, 188};
 // Message 50's sect-skill timers come between them (a selector past the
 // table's sub-codes names sub-code 3..11 of message 50).
 constexpr uint8_t kFirstTimerSub = 3, kTimerSubs = 9;
@@ -51,6 +57,9 @@ void CheckRace() {
   if (!ZarnFight) return;
   for (int32_t count : ZarnFight->FMarkCount)
     if (count < 0 || count > TZarn_Fight::kMarksPerList) std::abort();
+  if (ZarnFight->FZoneObjectCount < 0 || ZarnFight->FZoneObjectCount > kZoneObjectMax ||
+      ZarnFight->FTowerCount < 0)
+    std::abort();
   for (const Human* u : {&ZarnFight->FSide1Units[0], &ZarnFight->FSide1Units[1],
                          &ZarnFight->FSide2Units[3]})
     if (u->Life < 0) std::abort();

@@ -147,7 +147,10 @@ struct TNpcCtrl {
 };
 
 // What a boss of kinds 60720..60723 goes for: the unit kind of its record.
+// The server keeps the score of each unit kind the boss faces in seven
+// slots (kind, amount); TopKind is the kind with the highest amount.
 struct BossTarget {
+  int32_t Keys[7] = {};
   int32_t Amounts[7] = {};
   int32_t TopKind = 0;
 };
@@ -377,6 +380,16 @@ struct Human {
   uint8_t TitleShown = 0;
   ShortString<30> Title;
   int32_t TitleX = 0, TitleY = 0;
+  // The event battles' poison countdown (two timers), the two effects the
+  // server switches on (A with one value, B with two), and the hero mark
+  // of the team-hero battles.
+  int32_t PoisonTimer = 0;
+  int16_t PoisonTimer2 = 0;
+  uint8_t EffectAOn = 0;
+  int16_t EffectAValue = 0;
+  uint8_t EffectBOn = 0;
+  int16_t EffectBValue1 = 0, EffectBValue2 = 0;
+  uint8_t HeroMarked = 0;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

@@ -256,6 +256,20 @@ void TZarn_Fight::SetZoneObjectPoints(int object, int32_t points) {
   if (state != 0 && qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(object, state);
 }
 
+bool TZarn_Fight::DestroySiegeBuilding(int n) {
+  if (n < 0 || n >= kZoneObjectSlots) return false;
+  ZoneObject& o = FZoneObjects[static_cast<size_t>(n)];
+  o.State = kDestroyed;
+  for (int64_t r = 0; r < o.Width; ++r)
+    for (int64_t c = 0; c < o.Depth; ++c) {
+      const int64_t m = int64_t{o.AnchorMajor} - r, k = int64_t{o.AnchorMinor} - c;
+      if (m < 0 || k < 0 || m > kBattleCellMax || k > kBattleCellMax) return false;
+      Area(static_cast<int>(m), static_cast<int>(k)).Terrain = kOpenTerrain;
+    }
+  if (qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(n, kDestroyed);
+  return true;
+}
+
 void TZarn_Fight::EnrageBoss(int unit) {
   if (unit < 0 || unit >= kBattleUnitSlots) return;
   Human& u = FSide2Units[unit];

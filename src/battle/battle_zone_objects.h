@@ -29,6 +29,13 @@ struct ZoneObject {
   uint8_t OrderState = 0;  // 2 while a tower or claim order waits
   uint8_t TargetMajor = 0, TargetMinor = 0;
   uint8_t ClaimByte = 0;
+  // What the siege's building messages add: the picture of the kind, the
+  // building byte the server sends with the list, a second state byte and
+  // a flag byte (the gates of kinds 46001..46999 open with it cleared).
+  uint16_t Picture = 0;
+  uint8_t BuildingByte = 0;
+  uint8_t State2 = 0;
+  uint8_t FlagByte = 0;
 };
 
 namespace zoneobjects {

@@ -445,6 +445,10 @@ class TZarn_Fight : public TBattleStateService {
   // A headquarters object's hit points from a battle message: its state in
   // the layout follows them (damaged, destroyed with its footprint open).
   void SetZoneObjectPoints(int object, int32_t points);
+  // The siege's building messages bring zone object n down: destroyed, its
+  // footprint walkable again, the layout told. False (and the footprint
+  // left as far as it went) when a footprint cell lies off the field.
+  bool DestroySiegeBuilding(int n);
   // The zone object of an object id; -1 when the id names none.
   int ZoneObjectOfId(int32_t id) const;
   void EnrageBoss(int unit);
@@ -523,7 +527,7 @@ class TZarn_Fight : public TBattleStateService {
   void PinMultiCellParts(int n);
   // A large body keeps its major index and aims along the minor one.
   void AimMultiCellUnit(int n, int& destMajor, int& destMinor);
-  // What bosses 60720..60723 go for (the message families fill them).
+  // What bosses 60720..60723 go for (message 169 sub-code 132 fills them).
   std::array<BossTarget, 4> FBossTargets{};
   // The battle's own pause of the NPC AI.
   uint8_t FAIPaused = 0;
@@ -559,9 +563,8 @@ class TZarn_Fight : public TBattleStateService {
   uint16_t FDollLevel = 0;
   int32_t FDollShape = 0;
   uint8_t FHighlightMode = 0;  // the last highlight mode asked
-  // The command panel's mode (0 peace, 1 service, 2 all; SetPeaceCaption).
-  // SEAM: the competition messages (message 169) set it and call
-  // SetPeaceCaption; until they come it stays 0.
+  // The command panel's mode (0 peace, 1 service, 2 all; SetPeaceCaption),
+  // which the competition messages set (message 169 sub-code 189).
   uint8_t FCommandPanelMode = 0;
   // The role's command flag and automatic qi-gathering flag, kept here.
   // The sect-skill timers of message 50 switch the qi-gathering off (sub-code
@@ -585,8 +588,17 @@ class TZarn_Fight : public TBattleStateService {
   std::array<std::array<uint8_t, 2>, 8> FSideListA{}, FSideListB{};
   static constexpr int kEventByteCount = 256;
   std::array<uint8_t, kEventByteCount> FEventBytes{};
+  // The scene mode byte and its mode value (the byte plus a random fraction
+  // below a tenth), which the own sect skill, the event kind and the named
+  // timers of kind-13 battles set.
   int32_t FBattleValue = 0;
   double FBattleModeValue = 0;
+  // The siege's cell table: per cell the object placed on it, a placed
+  // flag and a third byte.
+  struct TSiegeCell {
+    uint8_t Object = 0, Placed = 0, Third = 0;
+  };
+  TSiegeCell FSiegeCells[kBattleAreaCells][kBattleAreaCells] = {};
   // A side-1 unit's sect-skill stopwatch (made on first use): its timed
   // period runs for the server's duration.
   KTime& SectSkillTimerOf(int i);
@@ -615,7 +627,9 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FFieldWidth = 0, FFieldHeight = 0;
   std::array<TGTime, 7> FTimers;  // 1..6
   int32_t FMouseX = 400, FMouseY = 300;
-  std::array<std::unique_ptr<TGTime>, 4> FEffectTimers;
+  // Battle timers 1..4: a player's three named effects and the poison
+  // countdown (4).
+  std::array<std::unique_ptr<TGTime>, 5> FEffectTimers;
   TJumpTimeText FJumpText;
   std::string FSavedControlText;
   KTime FStopwatch;

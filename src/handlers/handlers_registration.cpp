@@ -36,6 +36,7 @@
 #include "handlers/competition/horse_race.h"
 #include "handlers/competition/event_scenes.h"
 #include "handlers/competition/event_battles.h"
+#include "handlers/competition/siege_messages.h"
 #include "handlers/stage/scene_ready.h"
 #include "handlers/notices/server_notices.h"
 #include "handlers/social/team_messages.h"
@@ -100,6 +101,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterEventScenes(registry);
   // The event battles' named timers and lives with the bosses' limits (169).
   RegisterEventBattles(registry);
+  RegisterSiegeMessages(registry);
   // The small families: mercenaries, horses, prison, guest chat, item effects.
   RegisterMercenaryFamily(registry);
   RegisterSmallFamilies(registry);

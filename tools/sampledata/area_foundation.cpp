@@ -1,6 +1,7 @@
 // The sample files of the foundation's tables and settings readers.
 #include "sampledata/area_writers.h"
 #include "sampledata/effect_file_writer.h"
+#include "sampledata/event_place_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/npc_file_writer.h"
@@ -27,6 +28,8 @@ void WriteFoundationArea(const std::string& base) {
   WriteMallBulletin(base);
   // The festival quizzes' question files.
   WriteQuestionFiles(base);
+  // The hidden event NPCs' places.
+  WriteEventPlaceFile(base);
   // The item exchange's offers and the card album's sets and bonuses.
   WriteRewardFiles(base);
 }

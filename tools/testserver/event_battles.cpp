@@ -87,6 +87,8 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
     case TEventBattleCue::EventBattleEnd:
       out.emplace_back(50, RaceSub(8));
       break;
+    case TEventBattleCue::SiegeBuildings:
+      break;
     case TEventBattleCue::RiddleLanternsLeave: {
       out.emplace_back(181, RaceSub(18));
       std::string clock;
@@ -130,6 +132,41 @@ TEventBattleMessages EventBattleUpdates(int32_t ownRoleId, int major, int minor)
   std::string unitEnds = RaceSub(5);
   RacePutI32(unitEnds, ownRoleId);
   out.emplace_back(50, unitEnds);
+  std::string poison = RaceSub(31);
+  RacePutI32(poison, ownRoleId);
+  poison.push_back(static_cast<char>(kEventPoisonKind));
+  out.emplace_back(kCompetitions, poison);
+  std::string effect = RaceSub(45);
+  RacePutI32(effect, ownRoleId);
+  effect.push_back(1);
+  out.emplace_back(kCompetitions, effect);
+  std::string score = RaceSub(132);
+  RacePutI32(score, kEventScoreKind);
+  RacePutI32(score, kEventScoreTable);
+  RacePutI32(score, kEventScore);
+  out.emplace_back(kCompetitions, score);
+  out.emplace_back(kCompetitions, RaceSub(181));
+  return out;
+}
+
+TEventBattleMessages SiegeBuildingMessages(const std::vector<uint8_t>& kinds) {
+  auto id = [&](int entry) {
+    return 200000000 + entry * 100000 + (entry < static_cast<int>(kinds.size()) ? kinds[entry] : 0);
+  };
+  TEventBattleMessages out;
+  std::string list = RaceSub(72);
+  list.push_back(1);
+  RacePutI32(list, id(kSiegeStandingWall));
+  RacePutI32(list, 30);
+  RacePutI32(list, id(kSiegeListFallenWall));
+  RacePutI32(list, 0);
+  out.emplace_back(kCompetitions, list);
+  std::string life = RaceSub(73);
+  RacePutI32(life, id(kSiegeLifeFallenWall));
+  RacePutI32(life, 0);
+  RacePutI32(life, id(kSiegeLifeFallenTower));
+  RacePutI32(life, 0);
+  out.emplace_back(kCompetitions, life);
   return out;
 }
 
@@ -141,7 +178,8 @@ bool TEventBattleShotCues::Parse(const std::string& option, const char* value) {
       {"--riddle-lanterns-back-on-shot", TEventBattleCue::RiddleLanternsLeave},
       {"--text-fireworks-on-shot", TEventBattleCue::TextFireworks},
       {"--event-battle-on-shot", TEventBattleCue::EventBattle},
-      {"--event-battle-end-on-shot", TEventBattleCue::EventBattleEnd}};
+      {"--event-battle-end-on-shot", TEventBattleCue::EventBattleEnd},
+      {"--siege-buildings-on-shot", TEventBattleCue::SiegeBuildings}};
   return ParseFrom(options, option, value);
 }
 
@@ -158,7 +196,9 @@ const char* TEventBattleShotCues::Usage() {
          "  --event-battle-on-shot FILE  once FILE exists an event battle opens against a boss:\n"
          "                         marked cells, a named timer, the boss's life, sect skills\n"
          "  --event-battle-end-on-shot FILE  once FILE exists the own sect skill ends and the\n"
-         "                         event battle is won\n";
+         "                         event battle is won\n"
+         "  --siege-buildings-on-shot FILE  once FILE exists the siege's buildings come with\n"
+         "                         their life: two walls and a tower fall\n";
 }
 
 }  // namespace testserver

@@ -29,7 +29,8 @@ enum class TEventBattleCue {
   RiddleLanternsLeave,
   TextFireworks,
   EventBattle,
-  EventBattleEnd
+  EventBattleEnd,
+  SiegeBuildings
 };
 // RaceClosed: 169/80, the horses resting until the next opening.
 // HorseRace: 169/81 with the own rider first and six NPC horses, 169/84
@@ -43,7 +44,9 @@ enum class TEventBattleCue {
 // (177/2, kTextFireworkText) and the map's fireworks barrage (177/4).
 // EventBattle: the test battle opens with the boss (kEventBossKind) as its
 // first opponent, then EventBattleUpdates. EventBattleEnd: the own sect
-// skill ends (50/8) and the battle is won.
+// skill ends (50/8) and the battle is won. SiegeBuildings: during a siege
+// on the besieged ground the server sends the headquarters' buildings with
+// their life (SiegeBuildingMessages).
 TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRoleId);
 
 // An event battle's updates once it is open, the boss standing on cell
@@ -51,14 +54,28 @@ TEventBattleMessages EventBattleCueMessages(TEventBattleCue cue, int32_t ownRole
 // timer of the own player (169/28), the boss's life under its fixed limit
 // (169/42: 300000 of 350000), the own unit's sect skill for 60 s (50/4),
 // the own sect skill (50/7), the sect skill's qi-gathering stopped (50/6)
-// and the own unit's sect skill ended (50/5).
+// and the own unit's sect skill ended (50/5); then the own unit poisoned by
+// the famous role's art of kind 28 (169/31), its first effect switched on
+// (169/45), the boss's score table (169/132: the own player's kind leads
+// boss 60720's) and the boss's invulnerability (169/181).
 TEventBattleMessages EventBattleUpdates(int32_t ownRoleId, int major, int minor);
 inline constexpr int32_t kEventBossLife = 300000;
+inline constexpr uint8_t kEventPoisonKind = 28;
+inline constexpr int32_t kEventScoreKind = 4, kEventScoreTable = 60720, kEventScore = 12;
+
+// The siege's buildings on the besieged ground (its layout's objects, kind
+// and place): the list (169/72, building byte 1) with the life of the
+// second wall at 0, then the life of buildings (169/73) bringing down the
+// third wall and the second tower; the first wall keeps 30 of its 35.
+TEventBattleMessages SiegeBuildingMessages(const std::vector<uint8_t>& kinds);
+inline constexpr int kSiegeStandingWall = 0, kSiegeListFallenWall = 1, kSiegeLifeFallenWall = 2,
+                     kSiegeLifeFallenTower = 8;
 
 // --race-closed-on-shot FILE, --horse-race-on-shot FILE,
 // --riddle-lanterns-on-shot FILE, --riddle-lanterns-back-on-shot FILE and
-// --text-fireworks-on-shot FILE, --event-battle-on-shot FILE and
-// --event-battle-end-on-shot FILE: the cues once FILE exists.
+// --text-fireworks-on-shot FILE, --event-battle-on-shot FILE,
+// --event-battle-end-on-shot FILE and --siege-buildings-on-shot FILE: the
+// cues once FILE exists.
 struct TEventBattleShotCues : TShotCues<TEventBattleCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

@@ -134,6 +134,17 @@ TEST_F(EventBattleCue, TheBossBattleMarksCellsStartsATimerCapsTheLifeAndRunsTheS
   std::vector<std::string> notices;
   for (const auto& [text, kind] : qel_NoteForm->FNotices) notices.push_back(plat::GbkToUtf8(text));
   EXPECT_NE(std::find(notices.begin(), notices.end(), "门技自动集气(停止)"), notices.end());
+  // The own unit poisoned, its first effect on, the boss's score table
+  // led by the own kind, the boss's invulnerability announced.
+  const Human& own = f.FSide1Units[f.FindSide1UnitByID(kOwnId)];
+  EXPECT_EQ(own.PoisonTimer, 200);
+  ASSERT_NE(f.FEffectTimers[4], nullptr);
+  EXPECT_EQ(f.FEffectTimers[4]->FText, "4");
+  EXPECT_EQ(own.EffectAOn, 1);
+  EXPECT_EQ(f.FBossTargets[0].TopKind, testserver::kEventScoreKind);
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "川岛次郎无敌开始"), notices.end());
+  const std::string poisoned = plat::GbkToUtf8(own.ShortName.Text()) + "中了玉蜂针";
+  EXPECT_NE(std::find(notices.begin(), notices.end(), poisoned), notices.end()) << poisoned;
 
   Play(testserver::TEventBattleCue::EventBattleEnd);
   EXPECT_EQ(qel_Role1->FSectSkillActive, 0);

@@ -1382,6 +1382,12 @@ void TestServer::SendEventBattleCue(TEventBattleCue cue) {
     for (const auto& [code, body] : EventBattleUpdates(own, major, minor)) SendToClient(code, body);
     return;
   }
+  if (cue == TEventBattleCue::SiegeBuildings) {
+    std::vector<uint8_t> kinds;
+    for (const THQObject& o : FHQLayouts.Objects(sampledata::kSampleSiegeMap)) kinds.push_back(o.Kind);
+    for (const auto& [code, body] : SiegeBuildingMessages(kinds)) SendToClient(code, body);
+    return;
+  }
   // The scene change ends every map event, so the riddles start after it.
   if (cue == TEventBattleCue::RiddleLanterns)
     SendSceneChange(kRiddleLanternMap, kRiddleStandX, kRiddleStandY, 4);

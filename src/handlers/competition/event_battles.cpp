@@ -8,12 +8,19 @@
 #include "battle/gtime.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "foundation/tables/fighter_tables.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
+
+TEventBattleState qel_EventBattle;
 
 namespace {
 
@@ -27,6 +34,20 @@ constexpr uint8_t kSubControllerWord2 = 200, kSubEventBytes = 131;
 constexpr uint8_t kSubEventAdded = 48, kSubEventCleared = 49, kSubSideLists = 190;
 constexpr uint8_t kSubUnitState = 118, kSubUnitStatusKind = 119, kSubUnitTitle = 191;
 constexpr uint8_t kSubMarkList1 = 201, kSubMarkList2 = 202;
+constexpr uint8_t kSubNpcPoison = 31, kSubBossPoison = 43, kSubUnitEffect = 45;
+constexpr uint8_t kSubPlayerMarks = 37, kSubOwnMarkValue = 38, kSubEventKind = 70;
+constexpr uint8_t kSubSideScores = 132, kSubBattleMode = 189, kSubHeroEvent = 207;
+// The poison countdown's two timers start here.
+constexpr int32_t kPoisonTicks = 200;
+// Sub-code 132's tables belong to the boss kinds from this one on.
+constexpr int32_t kFirstScoreTable = 60720;
+// Sub-code 207 acts in the team-hero battles; its kind-3 marks.
+constexpr uint8_t kHeroBattleType = 28;
+constexpr int32_t kHeroCellMark = 58987;
+const char* const kHeroEffects[20] = {
+    "",         "陷阱-封穴", "陷阱-流血", "陷阱-中毒", "陷阱-内伤", "无敌",   "超狂暴",
+    "超铁甲",   "双倍",      "恢复",      "隐身",      "狂暴",      "铁甲",   "集体封穴",
+    "随机传送", "加倍术",    "强身术",    "弱甲术",    "气疗术",    "定身术"};
 // The own unit's event value of sub-code 29 stops here.
 constexpr uint16_t kOwnValueCap = 1000;
 // Sub-code 202's list work is the battles of this map's.
@@ -98,7 +119,13 @@ void Side2Life(TZarn_Fight& fight, int32_t id, int32_t life) {
   MergedLifeFollows(fight, u);
 }
 
-void NamedTimers(TNetMsgReader& body) {
+// The scene mode byte's value with a random fraction below a tenth.
+void SetSceneMode(TZarn_Fight& fight, int32_t modeByte) {
+  fight.FBattleValue = modeByte;
+  fight.FBattleModeValue = modeByte + static_cast<double>(wire::Random(1000)) / 10000.0;
+}
+
+void NamedTimers(uint8_t sub, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t number = body.ReadByte();
   if (id < 0 || !qel_Mans) return;
@@ -108,7 +135,226 @@ void NamedTimers(TNetMsgReader& body) {
   // A new timer replaces the old one; it counts from now.
   auto timer = std::make_unique<TGTime>();
   timer->FText = man->GetName();
-  ZarnFight->FEffectTimers[number] = std::move(timer);
+  TZarn_Fight& fight = *ZarnFight;
+  fight.FEffectTimers[number] = std::move(timer);
+  if (number == 3 && sub == kSubNamedTimer2 && fight.FBattleType == 13)
+    SetSceneMode(fight, fight.FBattleValue + 4);
+}
+
+void EventNotice(const std::string& gbk, uint8_t kind = 0) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
+}
+
+// 31 and 43: a poison's countdown on a player's unit (kind 0 ends it). The
+// poison's name is the art of the kind's famous role (31) or boss (43).
+void PoisonCountdown(TZarn_Fight& fight, uint8_t sub, TNetMsgReader& body) {
+  while (body.Remaining() >= 5) {
+    const int32_t id = body.ReadInt32();
+    const uint8_t kind = body.ReadByte();
+    if (id < 0) return;
+    const int i = Side1UnitOf(fight, id);
+    if (i < 0) continue;
+    Human& u = fight.FSide1Units[i];
+    if (kind == 0) {
+      u.PoisonTimer = u.PoisonTimer2 = 0;
+      fight.FEffectTimers[4].reset();
+      EventNotice(u.ShortName.Text() + plat::Utf8ToGbk("中毒状态已解除"));
+      continue;
+    }
+    const char* count = nullptr;
+    std::string art;
+    if (sub == kSubNpcPoison) {
+      count = kind == 28 ? "4" : kind == 29 ? "3" : kind == 31 ? "2" : kind == 32 ? "1" : nullptr;
+      if (count) art = DOSK_NpcMartial()[static_cast<size_t>(kind - 1)].ArtName;
+    } else {
+      count = kind == 20 ? "4" : kind == 21 ? "3" : nullptr;
+      if (count) art = Eminent_Fight()[static_cast<size_t>(kind - 1)].ArtName;
+    }
+    if (!count) continue;
+    u.PoisonTimer = u.PoisonTimer2 = kPoisonTicks;
+    auto timer = std::make_unique<TGTime>();
+    timer->FText = count;
+    fight.FEffectTimers[4] = std::move(timer);
+    EventNotice(u.ShortName.Text() + plat::Utf8ToGbk("中了") + art);
+  }
+}
+
+// 45: effect 1 or 2 switched on for a player's unit.
+void UnitEffect(TZarn_Fight& fight, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t effect = body.ReadByte();
+  if (id < 0) return;
+  const int i = Side1UnitOf(fight, id);
+  if (i < 0) return;
+  Human& u = fight.FSide1Units[i];
+  if (effect == 1) {
+    u.EffectAOn = 1;
+    u.EffectAValue = 21;
+  } else if (effect == 2) {
+    u.EffectBOn = 1;
+    u.EffectBValue1 = u.EffectBValue2 = 0;
+  }
+}
+
+// 37: the players' marks of a kill-count battle, kept in 80 records.
+void PlayerMarks(TZarn_Fight& fight, TNetMsgReader& body) {
+  auto& marks = qel_EventBattle.FPlayerMarks;
+  while (body.Remaining() >= 7) {
+    const int32_t id = body.ReadInt32();
+    uint8_t kind = body.ReadByte();
+    const uint8_t c = body.ReadByte(), d = body.ReadByte();
+    if (kind == 41) kind = 22;
+    if (kind == 42) kind = 23;
+    TEventBattleState::TPlayerMark* slot = nullptr;
+    if (id != 0)
+      for (auto& m : marks)
+        if (m.Id == id) {
+          slot = &m;
+          break;
+        }
+    if (!slot)
+      for (auto& m : marks)
+        if (m.Id == 0) {
+          slot = &m;
+          break;
+        }
+    if (slot) *slot = {id, kind, c, d};
+    if (fight.FBattleType == 13)
+      for (Human& m : fight.FAllUnits)
+        if (m.Active && m.ID == id) {
+          m.MarkValue = qel_EventBattle.FOwnMarkValue;
+          break;
+        }
+  }
+}
+
+// 38: the own mark value, once the own role holds a player mark.
+void OwnMarkValue(TNetMsgReader& body) {
+  const uint16_t value = body.ReadWord();
+  if (!qel_Role1 || qel_Role1->FRoleId == 0) return;
+  for (const auto& m : qel_EventBattle.FPlayerMarks)
+    if (m.Id == qel_Role1->FRoleId) {
+      qel_EventBattle.FOwnMarkValue = value;
+      return;
+    }
+}
+
+// 70: the own event kind (1..12, else none) and the battle's scene mode.
+void EventKind(TZarn_Fight& fight, TNetMsgReader& body) {
+  const uint8_t kind = body.ReadByte();
+  qel_EventBattle.FOwnEventKind = 0;
+  qel_EventBattle.FOwnEventStart = 0;
+  if (kind >= 1 && kind <= 12) {
+    qel_EventBattle.FOwnEventKind = kind;
+    qel_EventBattle.FOwnEventStart = qel_NowTime;
+  }
+  if (kind >= 10 && kind <= 12)
+    fight.FEventList[0] = {static_cast<uint8_t>(kind - 9), 1, 0};
+  SetSceneMode(fight, kind == 8 ? 7 : 4);
+}
+
+// 132: a unit kind's score in a boss's table; the boss goes for the kind
+// with the highest score.
+void SideScores(TZarn_Fight& fight, TNetMsgReader& body) {
+  const int32_t key = body.ReadInt32(), table = body.ReadInt32(), amount = body.ReadInt32();
+  if (key < 0 || table < 0 || amount < 0) return;
+  const int64_t t = int64_t{table} - kFirstScoreTable;
+  if (t < 0 || t >= static_cast<int64_t>(fight.FBossTargets.size())) return;
+  BossTarget& b = fight.FBossTargets[static_cast<size_t>(t)];
+  int slot = -1;
+  for (int s = 0; s < 7 && slot < 0; ++s)
+    if (b.Keys[s] == key) slot = s;
+  // A kind not yet in the table takes the first free slot, with its key:
+  // a slot without its key could never lead.
+  for (int s = 0; s < 7 && slot < 0; ++s)
+    if (b.Keys[s] == 0 && b.Amounts[s] == 0) {
+      slot = s;
+      b.Keys[s] = key;
+    }
+  if (slot < 0) return;
+  b.Amounts[slot] = static_cast<int32_t>(
+      std::min<int64_t>(int64_t{b.Amounts[slot]} + amount, INT32_MAX));
+  int top = -1;
+  for (int s = 0; s < 7; ++s)
+    if (b.Amounts[s] > 0 && (top < 0 || b.Amounts[s] > b.Amounts[top])) top = s;
+  if (top >= 0) b.TopKind = b.Keys[top];
+}
+
+// 189: the command panel's battle mode; a running battle takes it over.
+void BattleMode(TNetMsgReader& body) {
+  const uint8_t mode = body.ReadByte();
+  qel_EventBattle.FCommandBattleMode = mode;
+  if (!ZarnFight) return;
+  ZarnFight->FCommandPanelMode = mode;
+  ZarnFight->SetPeaceCaption();
+}
+
+std::string ListedName(int32_t id) {
+  const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+  const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+  return p ? p->GetName() : std::string();
+}
+
+// 207 kind 7: the online list's hero mark moves to another player.
+void HeroMark(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  if (id < 0 || id == qel_EventBattle.FMarkedPlayer) return;
+  qel_EventBattle.FMarkedPlayer = id;
+}
+
+// 207: the team-hero battle's heroes, marks and effects.
+void HeroEvent(TZarn_Fight* fight, TNetMsgReader& body) {
+  const uint8_t kind = body.ReadByte();
+  if (kind == 7) return HeroMark(body);
+  if (!fight || fight->FBattleType != kHeroBattleType) return;
+  auto& heroes = qel_EventBattle.FHeroes;
+  switch (kind) {
+    case 1:
+      for (int n = 1; n <= 3; ++n) heroes[static_cast<size_t>(n)] = {};
+      for (int n = 1; n <= 3 && body.Remaining() >= 6; ++n) {
+        const int32_t id = body.ReadInt32();
+        const uint16_t value = body.ReadWord();
+        if (id < 0) return;
+        if (qel_Players && qel_Players->IndexOfPlayer(id) >= 0)
+          heroes[static_cast<size_t>(n)] = {id, ListedName(id), value};
+        const int i = fight->FindSide1UnitByID(id);
+        if (i >= 0) fight->FSide1Units[i].HeroMarked = 1;
+      }
+      return;
+    case 2: {
+      const uint16_t value = body.ReadWord();
+      const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+      heroes[0] = {own, ListedName(own), value};
+      return;
+    }
+    case 3:
+      while (body.Remaining() >= 3) {
+        const uint8_t v = body.ReadByte(), a = body.ReadByte(), b = body.ReadByte();
+        fight->SetCellMark(b, a, 2, kHeroCellMark, v != 0);
+      }
+      return;
+    case 4: {
+      const uint8_t z = body.ReadByte();
+      if (z < 1 || z > 19) return;
+      EventNotice(plat::Utf8ToGbk(std::string("效果:") + kHeroEffects[z]));
+      static constexpr uint8_t kTimed[6] = {5, 6, 7, 8, 11, 12};
+      for (size_t k = 0; k < 6; ++k)
+        if (kTimed[k] == z) qel_EventBattle.FEffectStarts[k + 1] = qel_NowTime;
+      return;
+    }
+    case 5: {
+      const uint8_t z = body.ReadByte();
+      if (z >= 15 && z <= 19)
+        EventNotice(plat::Utf8ToGbk(std::string("大战神施展") + kHeroEffects[z]));
+      return;
+    }
+    case 6:
+      for (auto& m : fight->FMarkLists[1]) m = {};
+      fight->FMarkCount[1] = 0;
+      return;
+    default:
+      return;
+  }
 }
 
 // 25: the marked cells move to the message's pairs (at most twelve, each
@@ -299,6 +545,8 @@ void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     Zarn().FEventValues[9] = body.ReadWord();
     return;
   }
+  if (sub == kSubBattleMode) return BattleMode(body);
+  if (sub == kSubHeroEvent) return HeroEvent(ZarnFight, body);
   if (!ZarnFight) return;
   TZarn_Fight& fight = *ZarnFight;
   switch (sub) {
@@ -311,7 +559,20 @@ void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return CellMark(fight, body);
     case kSubNamedTimer:
     case kSubNamedTimer2:
-      return NamedTimers(body);
+      return NamedTimers(sub, body);
+    case kSubNpcPoison:
+    case kSubBossPoison:
+      return PoisonCountdown(fight, sub, body);
+    case kSubUnitEffect:
+      return UnitEffect(fight, body);
+    case kSubPlayerMarks:
+      return PlayerMarks(fight, body);
+    case kSubOwnMarkValue:
+      return OwnMarkValue(body);
+    case kSubEventKind:
+      return EventKind(fight, body);
+    case kSubSideScores:
+      return SideScores(fight, body);
     case kSubSide1Life:
       while (body.Remaining() >= 6) {
         const int32_t id = body.ReadInt32();
@@ -396,6 +657,9 @@ void RegisterEventBattles(TClientRegistry& registry) {
         kSubClearPlayerStates, kSubClearNpcStates, kSubEventValues, kSubOwnValueCapped,
         kSubOwnValue, kSubControllerValues, kSubControllerBytes, kSubControllerWord,
         kSubControllerWord2, kSubEventBytes, kSubEventAdded, kSubEventCleared, kSubSideLists,
-        kSubUnitState, kSubUnitStatusKind, kSubUnitTitle, kSubMarkList1, kSubMarkList2})
+        kSubUnitState, kSubUnitStatusKind, kSubUnitTitle, kSubMarkList1, kSubMarkList2,
+        kSubNpcPoison, kSubBossPoison, kSubUnitEffect, kSubPlayerMarks, kSubOwnMarkValue,
+        kSubEventKind, kSubSideScores, kSubBattleMode, kSubHeroEvent})
     registry.AddSubRoute(kCompetitionFamily, sub, sub, &HandleEventBattle, "HandleEventBattle");
+  registry.AddGameStageEnd([] { qel_EventBattle = TEventBattleState{}; });
 }

@@ -16,6 +16,8 @@
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "platform/codepage.h"
+#include "world/lists/player_list.h"
 #include "world/role/role.h"
 
 namespace {
@@ -35,6 +37,7 @@ class EventBattles : public GameStageFixture {
   void TearDown() override {
     FreeBattleState();
     GameStageFixture::TearDown();
+    qel_EventBattle = TEventBattleState{};
   }
   TZarn_Fight& Battle() {
     Zarn().EnterBattle();
@@ -342,6 +345,249 @@ TEST_F(EventBattles, MarkListsTakeTheServersCellsUpToTheirSize) {
   Event(202, Bytes().u8(1).u8(4).u8(9).s);
   EXPECT_EQ(f.FMarkCount[1], 1);
   EXPECT_EQ(f.FindCellMark(2, 9, 5), 0) << "the last mark took the removed one's place";
+}
+
+
+// The notices the messages showed, as UTF-8.
+std::vector<std::string> Utf8(const std::vector<std::string>& gbk) {
+  std::vector<std::string> out;
+  for (const std::string& g : gbk) out.push_back(plat::GbkToUtf8(g));
+  return out;
+}
+
+TEST_F(EventBattles, PoisonCountdownsStartWithTheirArtsNameAndEnd) {
+  TZarn_Fight& f = Battle();
+  f.FSide1Units[1].ShortName.Assign("Ally");
+  struct Case {
+    uint8_t sub, kind;
+    const char* timer;   // battle timer 4's name, nullptr: no countdown
+    const char* notice;  // UTF-8 after "Ally"
+  };
+  const Case cases[] = {
+      // The art of the famous role of the kind (31) or of the boss (43).
+      {31, 28, "4", "中了玉蜂针"},  {31, 29, "3", "中了冰魄银针"}, {31, 31, "2", "中了七星海棠"},
+      {31, 32, "1", "中了毒龙鞭法"}, {43, 20, "4", "中了玉蜂针"},   {43, 21, "3", "中了冰魄银针"},
+      // Kinds of the other sub-code, or none at all: the unit is left.
+      {31, 30, nullptr, nullptr},   {31, 20, nullptr, nullptr},   {43, 28, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    f.FEffectTimers[4].reset();
+    f.FSide1Units[1].PoisonTimer = f.FSide1Units[1].PoisonTimer2 = 0;
+    const size_t before = Notices().size();
+    Event(c.sub, Bytes().u32(kAlly).u8(c.kind).s);
+    const Human& ally = f.FSide1Units[1];
+    if (!c.timer) {
+      EXPECT_EQ(ally.PoisonTimer, 0) << int{c.sub} << "/" << int{c.kind};
+      EXPECT_EQ(f.FEffectTimers[4], nullptr);
+      EXPECT_EQ(Notices().size(), before);
+      continue;
+    }
+    EXPECT_EQ(ally.PoisonTimer, 200);
+    EXPECT_EQ(ally.PoisonTimer2, 200);
+    ASSERT_NE(f.FEffectTimers[4], nullptr);
+    EXPECT_EQ(f.FEffectTimers[4]->FText, c.timer);
+    ASSERT_EQ(Notices().size(), before + 1);
+    EXPECT_EQ(Utf8(Notices()).back(), std::string("Ally") + c.notice);
+  }
+
+  // Kind 0 ends the countdown; a player not in the battle is skipped and
+  // the next record read.
+  Event(43, Bytes().u32(77).u8(0).u32(kAlly).u8(0).s);
+  EXPECT_EQ(f.FSide1Units[1].PoisonTimer, 0);
+  EXPECT_EQ(f.FSide1Units[1].PoisonTimer2, 0);
+  EXPECT_EQ(f.FEffectTimers[4], nullptr);
+  EXPECT_EQ(Utf8(Notices()).back(), "Ally中毒状态已解除");
+}
+
+TEST_F(EventBattles, TheServerSwitchesAUnitsEffectsOn) {
+  TZarn_Fight& f = Battle();
+  Human& ally = f.FSide1Units[1];
+  ally.EffectBValue1 = ally.EffectBValue2 = 9;
+  Event(45, Bytes().u32(kAlly).u8(1).s);
+  EXPECT_EQ(ally.EffectAOn, 1);
+  EXPECT_EQ(ally.EffectAValue, 21);
+  EXPECT_EQ(ally.EffectBOn, 0);
+  Event(45, Bytes().u32(kAlly).u8(2).s);
+  EXPECT_EQ(ally.EffectBOn, 1);
+  EXPECT_EQ(ally.EffectBValue1, 0);
+  EXPECT_EQ(ally.EffectBValue2, 0);
+  Event(45, Bytes().u32(kAlly).u8(3).s);
+  Event(45, Bytes().u32(-2).u8(1).s);
+  EXPECT_EQ(f.FSide1Units[0].EffectAOn, 0);
+}
+
+TEST_F(EventBattles, PlayerMarksFillEightyRecordsAndTheOwnMarkValueNeedsOne) {
+  TZarn_Fight& f = Battle();
+  f.FBattleType = 13;
+  auto mark = [](int32_t id, uint8_t kind, uint8_t c, uint8_t d) {
+    return Bytes().u32(static_cast<uint32_t>(id)).u8(kind).u8(c).u8(d).s;
+  };
+  // Without an own mark the own mark value stays.
+  Event(38, Bytes().u16(5).s);
+  EXPECT_EQ(qel_EventBattle.FOwnMarkValue, 0);
+  // ")" and "*" become 22 and 23; a second record for an id replaces its
+  // first.
+  Event(37, mark(kAlly, 41, 1, 2) + mark(kOwnId, 42, 3, 4) + mark(kAlly, 9, 5, 6));
+  const auto& marks = qel_EventBattle.FPlayerMarks;
+  EXPECT_EQ(marks[0].Id, kAlly);
+  EXPECT_EQ(marks[0].Kind, 9);
+  EXPECT_EQ(marks[0].C, 5);
+  EXPECT_EQ(marks[1].Id, kOwnId);
+  EXPECT_EQ(marks[1].Kind, 23);
+  EXPECT_EQ(marks[2].Id, 0);
+  Event(38, Bytes().u16(5).s);
+  EXPECT_EQ(qel_EventBattle.FOwnMarkValue, 5);
+  // In a kind-13 battle the merged entry of a marked player takes it.
+  Event(37, mark(kAlly, 41, 0, 0));
+  EXPECT_EQ(f.FAllUnits[1].MarkValue, 5);
+  // A full table drops further players.
+  std::string many;
+  for (int32_t id = 1000; id < 1080; ++id) many += mark(id, 1, 0, 0);
+  Event(37, many);
+  EXPECT_EQ(marks[79].Id, 1077);
+  for (const auto& m : marks) EXPECT_NE(m.Id, 1078);
+}
+
+TEST_F(EventBattles, TheEventKindSetsTheSceneModeAndTheEventRecord) {
+  TZarn_Fight& f = Battle();
+  struct Case {
+    uint8_t kind;
+    uint8_t ownKind;
+    int32_t modeByte;
+    uint8_t record;  // event record's first byte, 0 untouched
+  };
+  const Case cases[] = {{8, 8, 7, 0}, {3, 3, 4, 0}, {10, 10, 4, 1}, {12, 12, 4, 3}, {13, 0, 4, 0}};
+  for (const Case& c : cases) {
+    f.FEventList[0] = {};
+    qel_NowTime += 100;
+    Event(70, Bytes().u8(c.kind).s);
+    EXPECT_EQ(qel_EventBattle.FOwnEventKind, c.ownKind) << int{c.kind};
+    EXPECT_EQ(qel_EventBattle.FOwnEventStart, c.ownKind ? qel_NowTime : 0u);
+    EXPECT_EQ(f.FBattleValue, c.modeByte);
+    EXPECT_GE(f.FBattleModeValue, c.modeByte);
+    EXPECT_LT(f.FBattleModeValue, c.modeByte + 0.1);
+    EXPECT_EQ(f.FEventList[0].A, c.record);
+    EXPECT_EQ(f.FEventList[0].B, c.record ? 1 : 0);
+  }
+}
+
+TEST_F(EventBattles, ANamedTimerThreeOfAKindThirteenBattleRaisesTheSceneMode) {
+  TZarn_Fight& f = Battle();
+  AddMan(kAlly, "Ally");
+  f.FBattleValue = 4;
+  f.FBattleType = 13;
+  Event(28, Bytes().u32(kAlly).u8(3).s);
+  EXPECT_EQ(f.FBattleValue, 4) << "sub-code 28 leaves it";
+  Event(40, Bytes().u32(kAlly).u8(2).s);
+  EXPECT_EQ(f.FBattleValue, 4) << "timer 2 leaves it";
+  Event(40, Bytes().u32(kAlly).u8(3).s);
+  EXPECT_EQ(f.FBattleValue, 8);
+  EXPECT_GE(f.FBattleModeValue, 8.0);
+  EXPECT_LT(f.FBattleModeValue, 8.1);
+  f.FBattleType = 12;
+  Event(40, Bytes().u32(kAlly).u8(3).s);
+  EXPECT_EQ(f.FBattleValue, 8);
+}
+
+TEST_F(EventBattles, ABossGoesForTheUnitKindWithTheHighestScore) {
+  TZarn_Fight& f = Battle();
+  auto score = [](int32_t key, int32_t table, int32_t amount) {
+    return Bytes().u32(static_cast<uint32_t>(key)).u32(static_cast<uint32_t>(table))
+        .u32(static_cast<uint32_t>(amount)).s;
+  };
+  Event(132, score(501, 60721, 5));
+  Event(132, score(502, 60721, 3));
+  Event(132, score(503, 60721, 4));
+  const BossTarget& b = f.FBossTargets[1];
+  EXPECT_EQ(b.Keys[0], 501);
+  EXPECT_EQ(b.Amounts[2], 4);
+  EXPECT_EQ(b.TopKind, 501) << "the highest amount, not the last rise";
+  Event(132, score(502, 60721, 10));
+  EXPECT_EQ(b.Amounts[1], 13);
+  EXPECT_EQ(b.TopKind, 502);
+  // Tables outside the four bosses', negative fields: nothing.
+  for (const std::string& body : {score(501, 60724, 50), score(501, 60719, 50),
+                                  score(501, -1, 50), score(-501, 60721, 50)})
+    Event(132, body);
+  EXPECT_EQ(b.TopKind, 502);
+  for (const BossTarget& t : {f.FBossTargets[0], f.FBossTargets[2], f.FBossTargets[3]})
+    EXPECT_EQ(t.TopKind, 0);
+  // Seven kinds fill a table; an eighth is dropped.
+  for (int32_t k = 600; k < 608; ++k) Event(132, score(k, 60720, 1));
+  EXPECT_EQ(f.FBossTargets[0].Keys[6], 606);
+  EXPECT_EQ(f.FBossTargets[0].TopKind, 600);
+}
+
+TEST_F(EventBattles, TheCommandPanelsBattleModeReachesTheBattlesPeaceCaption) {
+  Event(189, Bytes().u8(1).s);
+  EXPECT_EQ(qel_EventBattle.FCommandBattleMode, 1) << "kept without a battle";
+  TZarn_Fight& f = Battle();
+  const std::string before = f.FCommands[34].Caption.Text();
+  Event(189, Bytes().u8(2).s);
+  EXPECT_EQ(f.FCommandPanelMode, 2);
+  EXPECT_NE(f.FCommands[34].Caption.Text(), before);
+}
+
+TEST_F(EventBattles, TheTeamHeroBattlesHeroesMarksAndEffects) {
+  TZarn_Fight& f = Battle();
+  const int own = qel_Role1->FRoleId;
+  auto listed = [](int32_t id, const char* name) {
+    int at = qel_Players->IndexOfPlayer(id);
+    if (at < 0) at = qel_Players->AddPlayer(id);
+    qel_Players->GetPlayer(at)->SetName(name);
+  };
+  listed(kAlly, "Ally");
+  listed(own, "Me");
+  const std::string heroes = Bytes().u8(1).u32(kAlly).u16(30).u32(55).u16(40).s;
+  // Outside a kind-28 battle kinds 1..6 do nothing.
+  f.FBattleType = 27;
+  Event(207, heroes);
+  EXPECT_EQ(qel_EventBattle.FHeroes[1].Id, 0);
+  f.FBattleType = 28;
+  Event(207, heroes);
+  EXPECT_EQ(qel_EventBattle.FHeroes[1].Id, kAlly);
+  EXPECT_EQ(qel_EventBattle.FHeroes[1].Name, "Ally");
+  EXPECT_EQ(qel_EventBattle.FHeroes[1].Value, 30);
+  EXPECT_EQ(qel_EventBattle.FHeroes[2].Id, 0) << "an unlisted player is no hero";
+  EXPECT_EQ(f.FSide1Units[1].HeroMarked, 1);
+  Event(207, Bytes().u8(2).u16(77).s);
+  EXPECT_EQ(qel_EventBattle.FHeroes[0].Id, own);
+  EXPECT_EQ(qel_EventBattle.FHeroes[0].Name, "Me");
+  EXPECT_EQ(qel_EventBattle.FHeroes[0].Value, 77);
+
+  // Kind 3 lays marks of list 2 at (b, a); a nonzero first byte takes one
+  // away. Kind 6 clears the list.
+  Event(207, Bytes().u8(3).u8(0).u8(4).u8(9).u8(0).u8(5).u8(9).s);
+  EXPECT_EQ(f.FMarkCount[1], 2);
+  EXPECT_GE(f.FindCellMark(2, 9, 4), 0);
+  EXPECT_EQ(f.FMarkLists[1][f.FindCellMark(2, 9, 4)].Value, 58987);
+  Event(207, Bytes().u8(3).u8(1).u8(4).u8(9).s);
+  EXPECT_EQ(f.FMarkCount[1], 1);
+  Event(207, Bytes().u8(6).s);
+  EXPECT_EQ(f.FMarkCount[1], 0);
+
+  // Kind 4 names every effect and times six of them; kind 5 only 15..19.
+  qel_NowTime += 50;
+  Event(207, Bytes().u8(4).u8(11).s);
+  EXPECT_EQ(Utf8(Notices()).back(), "效果:狂暴");
+  EXPECT_EQ(qel_EventBattle.FEffectStarts[5], qel_NowTime);
+  Event(207, Bytes().u8(4).u8(1).s);
+  EXPECT_EQ(Utf8(Notices()).back(), "效果:陷阱-封穴");
+  const size_t shown = Notices().size();
+  Event(207, Bytes().u8(4).u8(20).s);
+  Event(207, Bytes().u8(5).u8(14).s);
+  EXPECT_EQ(Notices().size(), shown);
+  Event(207, Bytes().u8(5).u8(19).s);
+  EXPECT_EQ(Utf8(Notices()).back(), "大战神施展定身术");
+
+  // Kind 7 moves the hero mark in any state.
+  FreeBattleState();
+  Event(207, Bytes().u8(7).u32(kAlly).s);
+  EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
+  Event(207, Bytes().u8(7).u32(kAlly).s);
+  EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
+  Event(207, Bytes().u8(7).u32(-3).s);
+  EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
 }
 
 }  // namespace

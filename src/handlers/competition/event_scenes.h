@@ -2,10 +2,14 @@
 // The event scenes' progress through the competitions family (message
 // 169): the event stage and its progress flags, which show the scene's
 // elements and NPCs stage by stage, the event NPCs placed and taken away,
-// the event switches that show their NPCs, and the notices of the four sacred beasts' and the wind demon's
-// skills.
+// the event switches that show their NPCs, the notices of the four sacred
+// beasts' and the wind demon's skills, the event values of the control bar
+// and the command panel, the men's event bytes, and a boss event's phases
+// with its cell lists and skill captions.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 class TClientRegistry;
 
@@ -22,11 +26,46 @@ struct TEventSceneState {
   uint8_t FStage = 0;  // 1..7
   uint8_t FStage5Marker = 0;
   std::array<uint8_t, 21> FStage5Flags{};  // 1..20
+
+  // The control bar's event numbers and bytes (110, 111), the bytes of
+  // 117, 121 and 122 and the value of 123; the command panel's three event
+  // values (116).
+  std::array<int32_t, 3> FEventNumbers{};
+  std::array<uint8_t, 3> FEventNumberBytes{};
+  uint8_t FByte117 = 0, FByte121 = 0, FByte122 = 0;
+  uint16_t FValue123 = 0;
+  std::array<uint16_t, 3> FPanelValues{};
+  // Event bytes A, B and C of men in view (109, 187, 188), by role id.
+  std::unordered_map<int32_t, std::array<uint8_t, 3>> FManEventBytes;
+
+  // A boss event's phases: the switch, the phase byte, a random phase
+  // number 1..20 and a phase value; four lists of 15 cells (a, b) with a
+  // mark; phase bytes 1 and 2; the phase's end time (129), the time list
+  // D last changed (134, 137) and a third start time (138).
+  struct TPhaseCell {
+    uint8_t A = 0, B = 0, Marked = 0;
+  };
+  using TPhaseList = std::array<TPhaseCell, 15>;
+  uint8_t FBossPhaseOn = 0, FPhaseByte = 0, FPhaseNumber = 0;
+  int32_t FPhaseValue = 0;
+  std::array<TPhaseList, 4> FPhaseLists{};  // A, B, C, D
+  uint8_t FPhaseByte1 = 0, FPhaseByte2 = 0;
+  uint32_t FPhaseEnd = 0, FListDTime = 0, FThirdStart = 0;
+  // Where the two hidden event NPCs (codes 60234, 60235) stand (112).
+  struct THiddenNpc {
+    uint16_t Code = 0;
+    int32_t Map = 0, X = 0, Y = 0;
+  };
+  std::array<THiddenNpc, 2> FHiddenNpcs{};
+  // The boss caption (GBK), how it is shown and since when.
+  std::string FBossCaption;
+  uint8_t FCaptionMode = 0;
+  uint32_t FCaptionStart = 0;
 };
 
 extern TEventSceneState qel_EventScene;
 
-// Sub-codes 99, 101, 142..148, 173, 174, 183, 185, 198, 203, 205 and 213
-// of message 169. (Sub-code 98 carries the
-// maze map's sections.)
+// Sub-codes 99, 101, 104, 109..112, 116, 117, 121..129, 133..138, 140..148,
+// 173, 174, 181..183, 185, 187, 188, 198, 203, 205 and 213 of message 169.
+// (Sub-code 98 carries the maze map's sections.)
 void RegisterEventScenes(TClientRegistry& registry);

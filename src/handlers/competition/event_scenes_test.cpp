@@ -178,4 +178,176 @@ TEST_F(EventScenes, EventNpcsArePlacedAndTakenAway) {
   EXPECT_EQ(qel_NPCManager->IndexOfNpcAt(60030, 140, 160), -1);
 }
 
+
+TEST_F(EventScenes, TheBossesInvulnerabilityIsAnnounced) {
+  for (const auto& [sub, text] : {std::pair<uint8_t, const char*>{181, "川岛次郎无敌开始"},
+                                  {182, "川岛次郎无敌时间结束"}}) {
+    qel_NoteForm->FNotices.clear();
+    Event(sub);
+    ASSERT_EQ(qel_NoteForm->FNotices.size(), 1u) << int{sub};
+    EXPECT_EQ(qel_NoteForm->FNotices[0].first, Gbk(text));
+    EXPECT_EQ(qel_NoteForm->FNotices[0].second & 0xFF, 1);
+  }
+}
+
+TEST_F(EventScenes, TheBarsAndThePanelsEventValuesFollowTheServer) {
+  qel_EventScene = TEventSceneState{};
+  TEventSceneState& e = qel_EventScene;
+  Event(110, Bytes().u32(11).u32(12).u32(13).u8(7).u8(1).u8(5).s);
+  EXPECT_EQ(e.FEventNumbers, (std::array<int32_t, 3>{11, 12, 13}));
+  EXPECT_EQ(e.FEventNumberBytes, (std::array<uint8_t, 3>{7, 1, 0})) << "1 stays 1, others 0";
+  Event(111, Bytes().u8(2).u8(1).s);
+  EXPECT_EQ(e.FEventNumberBytes, (std::array<uint8_t, 3>{7, 0, 1}));
+  // A short 110 keeps what it gave before the body ended (the read past
+  // the end raises; the stage's message loop logs it).
+  EXPECT_ANY_THROW(Event(110, Bytes().u32(21).u32(22).s));
+  EXPECT_EQ(e.FEventNumbers, (std::array<int32_t, 3>{21, 22, 13}));
+  EXPECT_EQ(e.FEventNumberBytes[0], 7);
+  Event(110, Bytes().u32(31).u32(static_cast<uint32_t>(-1)).u32(33).u8(0).u8(0).u8(0).s);
+  EXPECT_EQ(e.FEventNumbers, (std::array<int32_t, 3>{31, 22, 13})) << "a negative number ends it";
+  Event(116, Bytes().u16(1).u16(2).u16(3).s);
+  EXPECT_EQ(e.FPanelValues, (std::array<uint16_t, 3>{1, 2, 3}));
+  Event(117, Bytes().u8(4).s);
+  Event(121, Bytes().u8(5).s);
+  Event(122, Bytes().u8(6).s);
+  Event(123, Bytes().u16(700).s);
+  EXPECT_EQ(e.FByte117, 4);
+  EXPECT_EQ(e.FByte121, 5);
+  EXPECT_EQ(e.FByte122, 6);
+  EXPECT_EQ(e.FValue123, 700);
+}
+
+TEST_F(EventScenes, MenInViewTakeTheirEventBytesAndNpcsTheirStates) {
+  qel_EventScene = TEventSceneState{};
+  AddMan(31, "A");
+  AddMan(32, "B");
+  // Records (id, byte); someone out of view is skipped, a negative id ends.
+  Event(109, Bytes().u32(31).u8(4).u32(99).u8(5).u32(32).u8(6).s);
+  Event(187, Bytes().u32(31).u8(7).s);
+  Event(188, Bytes().u32(static_cast<uint32_t>(-1)).u8(1).u32(32).u8(8).s);
+  auto& bytes = qel_EventScene.FManEventBytes;
+  EXPECT_EQ(bytes[31], (std::array<uint8_t, 3>{4, 7, 0}));
+  EXPECT_EQ(bytes[32], (std::array<uint8_t, 3>{6, 0, 0}));
+  EXPECT_EQ(bytes.count(99), 0u);
+
+  Tqel_NPC& home = HiddenNpc(60400, 1);
+  home.FHomeX = 100;
+  home.FHomeY = 200;
+  Tqel_NPC& away = HiddenNpc(60400, 2);
+  away.FHomeX = 300;
+  away.FHomeY = 200;
+  Event(104, Bytes().u16(2).u16(60400).u16(300).u16(200).u8(3).u16(60400).u16(5).u16(5).u8(4).s);
+  EXPECT_EQ(home.FEventState, 0);
+  EXPECT_EQ(away.FEventState, 3);
+}
+
+TEST_F(EventScenes, ABossEventsPhasesListsAndCaptions) {
+  qel_EventScene = TEventSceneState{};
+  TEventSceneState& e = qel_EventScene;
+  auto list = [&](int l) { return e.FPhaseLists[static_cast<size_t>(l)]; };
+  auto cell = [](uint8_t a, uint8_t b) { return TEventSceneState::TPhaseCell{a, b, 1}; };
+  auto same = [](const TEventSceneState::TPhaseCell& x, const TEventSceneState::TPhaseCell& y) {
+    return x.A == y.A && x.B == y.B && x.Marked == y.Marked;
+  };
+  Event(124, Bytes().u8(1).s);
+  EXPECT_EQ(e.FBossPhaseOn, 1);
+  EXPECT_GE(e.FPhaseNumber, 1);
+  EXPECT_LE(e.FPhaseNumber, 20);
+  // List A: a pair already there is only marked again, not added twice.
+  Event(125, Bytes().u8(3).u8(4).u8(5).u8(6).s);
+  Event(125, Bytes().u8(3).u8(4).s);
+  EXPECT_TRUE(same(list(0)[0], cell(3, 4)));
+  EXPECT_TRUE(same(list(0)[1], cell(5, 6)));
+  EXPECT_EQ(list(0)[2].A, 0);
+  Event(126, Bytes().u8(3).u8(4).s);
+  EXPECT_EQ(list(0)[0].A, 0);
+  Event(128, Bytes().u8(9).u8(9).s);
+  EXPECT_TRUE(same(list(2)[0], cell(9, 9)));
+  // 127 clears A and C and sets B.
+  Event(127, Bytes().u8(1).u8(2).s);
+  EXPECT_EQ(list(0)[1].A, 0);
+  EXPECT_EQ(list(2)[0].A, 0);
+  EXPECT_TRUE(same(list(1)[0], cell(1, 2)));
+  // Fifteen cells fill a list; a sixteenth is dropped.
+  std::string many;
+  for (uint8_t a = 1; a <= 16; ++a) many += Bytes().u8(a).u8(100).s;
+  Event(125, many);
+  EXPECT_EQ(list(0)[14].A, 15);
+  qel_NowTime += 30;
+  Event(129);
+  EXPECT_EQ(list(1)[0].A, 0);
+  EXPECT_EQ(e.FPhaseEnd, qel_NowTime);
+  EXPECT_EQ(e.FBossPhaseOn, 0);
+  // 124 with another phase byte leaves the switch off.
+  Event(124, Bytes().u8(2).s);
+  EXPECT_EQ(e.FBossPhaseOn, 0);
+  EXPECT_EQ(list(0)[0].A, 0);
+  EXPECT_EQ(e.FPhaseByte, 2);
+
+  // List D with its phase bytes.
+  qel_NowTime += 30;
+  Event(137, Bytes().u8(7).u8(8).u8(9).u8(10).s);
+  EXPECT_TRUE(same(list(3)[1], cell(9, 10)));
+  EXPECT_EQ(e.FPhaseByte1, 2);
+  EXPECT_EQ(e.FPhaseByte2, 2);
+  EXPECT_EQ(e.FListDTime, qel_NowTime);
+  Event(134, Bytes().u8(1).u8(1).s);
+  EXPECT_TRUE(same(list(3)[0], cell(1, 1)));
+  EXPECT_EQ(list(3)[1].A, 0) << "134 starts the list anew";
+  EXPECT_EQ(e.FPhaseByte1, 1);
+  Event(138);
+  EXPECT_EQ(e.FThirdStart, qel_NowTime);
+
+  const std::pair<uint8_t, const char*> captions[] = {
+      {133, "「川岛次郎施展『分身术法』」"}, {135, "「川岛次郎施展『晴月闪』」"},
+      {136, "「荒冢 牙施展『御鬼术』」"},    {140, "「荒冢 牙施展『血走』」"},
+      {141, "「荒冢 牙施展『吸魂术』」"}};
+  for (const auto& [sub, text] : captions) {
+    e.FCaptionMode = 0;
+    qel_NowTime += 10;
+    Event(sub);
+    EXPECT_EQ(e.FBossCaption, Gbk(text)) << int{sub};
+    EXPECT_EQ(e.FCaptionMode, 2);
+    EXPECT_EQ(e.FCaptionStart, qel_NowTime);
+  }
+  EXPECT_EQ(list(3)[0].A, 0) << "135 clears list D";
+}
+
+
+TEST_F(EventScenes, TheHiddenNpcsStandOnEventPlacesOfTheOwnMap) {
+  qel_EventScene = TEventSceneState{};
+  plat::CreateDir(dir_.str() + "dat");
+  // Place 1 lies on the own map 3300, place 2 on map 1300.
+  plat::WriteWholeFile(dir_.str() + "dat/EventPlace.dat",
+                       Bytes().u32(3300).u32(400).u32(300).u32(1300).u32(440).u32(300).s);
+  qel_Mans->MyRole->NowMap = 3300;
+  Tqel_NPC& npc = HiddenNpc(60234, 1);
+  auto record = [](int32_t code, uint16_t x, uint16_t y, uint8_t op) {
+    return Bytes().u32(static_cast<uint32_t>(code)).u16(x).u16(y).u8(op).s;
+  };
+  const auto& slots = qel_EventScene.FHiddenNpcs;
+  Event(112, record(60234, 400, 300, 1));
+  EXPECT_EQ(slots[0].Code, 60234);
+  EXPECT_EQ(slots[0].Map, 3300);
+  EXPECT_TRUE(npc.FVisible);
+  EXPECT_EQ(npc.FX, 400);
+  EXPECT_EQ(npc.FHomeY, 300);
+  Event(112, record(60234, 400, 300, 2));
+  EXPECT_EQ(slots[0].Code, 0);
+  EXPECT_FALSE(npc.FVisible);
+  // A place on another map fills the slot and leaves the own map's NPC.
+  Event(112, record(60235, 440, 300, 1) + record(60234, 440, 300, 1));
+  EXPECT_EQ(slots[1].Map, 1300);
+  EXPECT_EQ(slots[0].X, 440);
+  EXPECT_FALSE(npc.FVisible);
+  EXPECT_EQ(npc.FX, 400);
+  // Taking it from a place on another map clears its slot only.
+  Event(112, record(60235, 440, 300, 2));
+  EXPECT_EQ(slots[1].Code, 0);
+  // A code without a slot changes none; a negative code ends the message.
+  Event(112, record(70000, 400, 300, 1) + record(-1, 400, 300, 1) + record(60234, 400, 300, 1));
+  EXPECT_EQ(slots[0].X, 440);
+  EXPECT_FALSE(npc.FVisible);
+}
+
 }  // namespace

@@ -63,6 +63,8 @@ class Tqel_NPC : public Tqel_MapObject {
   std::array<std::string, 10> FLines;
   int32_t FHomeX = 0, FHomeY = 0;
   int32_t FAltX = 0, FAltY = 0;
+  // The state byte an event scene gives the NPC (message 169).
+  uint8_t FEventState = 0;
   std::array<uint8_t, 5> FShowFrom{};
   std::array<uint8_t, 5> FShowTo{};
   int32_t FBubbleDX = 0, FBubbleDY = 0;
