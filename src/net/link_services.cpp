@@ -6,6 +6,9 @@
 
 namespace {
 void InstallDefaults(TLinkServices& s) {
+  // A reset clears the hooks that have no default as well: a hook left
+  // from a main form already gone would call into freed memory.
+  s = TLinkServices{};
   s.NowTime = [] { return plat::TickMs(); };
   s.BattleRunning = [] { return false; };
   s.AboardBoat = [] { return false; };

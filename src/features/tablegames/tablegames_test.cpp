@@ -133,6 +133,34 @@ TEST_F(TableGames, TheStartOfAnotherTableOrKindIsIgnored) {
   EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
 }
 
+// A mahjong table starts only in a mahjong hall at the player's table, and
+// no entry of the game-kind dialog opens one: a server's start of a mahjong
+// table reaches no running client, with no hall or with any hall it has.
+TEST_F(TableGames, AMahjongStartFindsNoMahjongHallToStartFrom) {
+  const std::string mahjongStart = Bytes().u8(3).u8(2).s;
+  Table(39, mahjongStart);
+  EXPECT_EQ(qel_Casino, nullptr);
+  EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
+  // Each kind's table 2, waiting with the opponent in seat 1.
+  const std::string twoSeats = TwoSeatEntry(2, 2, 0, "", kFoe, 0);
+  const std::string fourSeats = Bytes().u8(2).u8(2).u8(7).u8(1).u8(2).str8("").u32(kFoe).u32(0).u32(0).u32(0).s;
+  for (int entry = 1; entry <= 5; ++entry) {
+    SCOPED_TRACE(entry);
+    FreeHallWindows();
+    OpenHall(entry, entry <= 3 ? twoSeats : fourSeats);
+    EXPECT_NE(qel_Casino->FGameKind, 3);
+    ClickTable(2);
+    qel_Casino->Join();
+    Table(36, Bytes().u8(2).s);
+    ASSERT_EQ(qel_Casino->FJoinTable, 2) << "seated at table 2 of the hall's own kind";
+    Table(37, Bytes().u8(3).u8(2).u32(kOwn).s);
+    Table(39, mahjongStart);
+    EXPECT_NE(qel_Casino, nullptr) << "the hall stays open";
+    EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
+    EXPECT_EQ(Scene().FGame, nullptr);
+  }
+}
+
 TEST_F(TableGames, PagesAndClosingSendTheirRequests) {
   OpenHall(1, "");
   qel_Casino->PreviousPage();
