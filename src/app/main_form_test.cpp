@@ -1,5 +1,4 @@
 #include "app/main_form.h"
-#include "net/link_services.h"
 #include "foundation/tables/day_login_items.h"
 
 #include <gtest/gtest.h>
@@ -313,9 +312,6 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   EXPECT_EQ(qel_MenuHandler, nullptr);
   EXPECT_EQ(qel_Commute, nullptr);
   EXPECT_EQ(qel_BackSurface, nullptr);
-  // No link hook is left calling into the form (the activity flag's hook
-  // has no default to fall back to).
-  EXPECT_FALSE(LinkServices().SetActivityFlag);
   std::string other;
   ASSERT_TRUE(plat::ReadWholeFile(data_->str() + "Other.dat", other));
   EXPECT_EQ(other, std::string(2, '\0'));

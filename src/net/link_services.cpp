@@ -6,8 +6,8 @@
 
 namespace {
 void InstallDefaults(TLinkServices& s) {
-  // A reset clears the hooks that have no default as well: a hook left
-  // from a main form already gone would call into freed memory.
+  // A reset starts from empty hooks, so that none a main form already gone
+  // installed is left calling into freed memory.
   s = TLinkServices{};
   s.NowTime = [] { return plat::TickMs(); };
   s.BattleRunning = [] { return false; };
