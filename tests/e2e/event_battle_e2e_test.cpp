@@ -41,16 +41,15 @@ TEST(EventBattleE2E, TheBossBattlesUpdatesPassTheMessageLoopAndTheBattleIsWon) {
   testserver::TestServer server{testserver::Scenario::Accounts};
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  const std::pair<const char*, testserver::TEventBattleCue> cues[] = {
-      {"town.bmp", testserver::TEventBattleCue::EventBattle},
-      {"battle-later.bmp", testserver::TEventBattleCue::EventBattleEnd}};
-  size_t next = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
-    if (next >= std::size(cues) || !std::filesystem::exists(dir.path() / cues[next].first)) return;
-    server.SendEventBattleCue(cues[next++].second);
-  });
+  ShotCues<testserver::TEventBattleCue> cues(
+      dir.path(),
+      {{"town.bmp", testserver::TEventBattleCue::EventBattle},
+       {"battle-later.bmp", testserver::TEventBattleCue::EventBattleEnd}},
+      [&](testserver::TEventBattleCue c) { server.SendEventBattleCue(c); });
+  const int status =
+      RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] { cues.Poll(); });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
-  ASSERT_EQ(next, std::size(cues));
+  ASSERT_EQ(cues.Sent(), cues.Size());
   const std::string town = ReadAll(dir.path() / "town.bmp"),
                     battle = ReadAll(dir.path() / "battle.bmp"),
                     over = ReadAll(dir.path() / "over.bmp");

@@ -98,15 +98,13 @@ TEST(HousingE2E, ALotIsBuiltOnTheHouseWindowOpensAndAStallFillsAVisitorsCart) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kHouseRoad;
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  const std::pair<const char*, testserver::THomeCue> cues[] = {
-      {"start.bmp", testserver::THomeCue::BuildLot},
-      {"built.bmp", testserver::THomeCue::EnterBuilt},
-      {"house-closed.bmp", testserver::THomeCue::VisitStall}};
-  size_t next = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
-    if (next >= std::size(cues) || !std::filesystem::exists(dir.path() / cues[next].first)) return;
-    server.SendHomeCue(cues[next++].second);
-  });
+  ShotCues<testserver::THomeCue> cues(dir.path(),
+                                      {{"start.bmp", testserver::THomeCue::BuildLot},
+                                       {"built.bmp", testserver::THomeCue::EnterBuilt},
+                                       {"house-closed.bmp", testserver::THomeCue::VisitStall}},
+                                      [&](testserver::THomeCue c) { server.SendHomeCue(c); });
+  const int status =
+      RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] { cues.Poll(); });
   ASSERT_EQ(status, 0);
   const std::vector<std::string> builds = Bodies(server.Requests(), 158, 2);
   ASSERT_EQ(builds.size(), 1u);

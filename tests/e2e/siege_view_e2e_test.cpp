@@ -42,19 +42,17 @@ TEST(SiegeViewE2E, TheHeadquartersStandsOnTheFieldAndItsHitBuildingsShowTheirDam
   testserver::TestServer server{testserver::Scenario::Accounts};
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  const std::pair<const char*, testserver::THQCue> cues[] = {
-      {"town.bmp", testserver::THQCue::SiegeGround},
-      {"ground.bmp", testserver::THQCue::Siege},
-      {"siege-later.bmp", testserver::THQCue::SiegeHits},
-      {"hit-later.bmp", testserver::THQCue::SiegeEnd},
-      {"over.bmp", testserver::THQCue::SiegeLeave}};
-  size_t next = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
-    if (next >= std::size(cues) || !std::filesystem::exists(dir.path() / cues[next].first)) return;
-    server.SendHQCue(cues[next++].second);
-  });
+  ShotCues<testserver::THQCue> cues(dir.path(),
+                                    {{"town.bmp", testserver::THQCue::SiegeGround},
+                                     {"ground.bmp", testserver::THQCue::Siege},
+                                     {"siege-later.bmp", testserver::THQCue::SiegeHits},
+                                     {"hit-later.bmp", testserver::THQCue::SiegeEnd},
+                                     {"over.bmp", testserver::THQCue::SiegeLeave}},
+                                    [&](testserver::THQCue c) { server.SendHQCue(c); });
+  const int status =
+      RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] { cues.Poll(); });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
-  ASSERT_EQ(next, std::size(cues));
+  ASSERT_EQ(cues.Sent(), cues.Size());
   const std::string ground = ReadAll(dir.path() / "ground.bmp"),
                     siege = ReadAll(dir.path() / "siege.bmp"),
                     siegeLater = ReadAll(dir.path() / "siege-later.bmp"),

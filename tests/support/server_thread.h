@@ -163,6 +163,28 @@ inline int RunSteppedClientWithServer(const std::filesystem::path& folder,
   return RunClientWithServer(folder, server, script, frames, std::move(after_poll));
 }
 
+// Cues a test server sends in order, each once the client's screenshot
+// before it exists: `Poll` is a run's after-poll step, `Sent` how many went.
+template <class Cue>
+class ShotCues {
+ public:
+  ShotCues(std::filesystem::path folder, std::vector<std::pair<const char*, Cue>> cues,
+           std::function<void(Cue)> send)
+      : folder_(std::move(folder)), cues_(std::move(cues)), send_(std::move(send)) {}
+  void Poll() {
+    if (next_ >= cues_.size() || !std::filesystem::exists(folder_ / cues_[next_].first)) return;
+    send_(cues_[next_++].second);
+  }
+  size_t Sent() const { return next_; }
+  size_t Size() const { return cues_.size(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<std::pair<const char*, Cue>> cues_;
+  std::function<void(Cue)> send_;
+  size_t next_ = 0;
+};
+
 // The requests of one code (and sub-code, when not -1), in arrival order.
 inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& log, int code,
                                        int sub = -1) {
