@@ -8,10 +8,13 @@
 
 #include "app/stage_ctrl.h"
 #include "net/link_services.h"
+#include "platform/codepage.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "testserver/accounts.h"
 #include "testserver/role_data.h"
+#include "testserver/self_made_arts.h"
 #include "testserver/testserver.h"
 #include "tests/support/link_driver.h"
 #include "windows/chat/note_form.h"
@@ -244,5 +247,33 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   // A second delivery replaces the bags; nothing is listed twice.
   HandleEnterWorldMessage(body);
   EXPECT_EQ(qel_Role1->FItemTotal, total);
+  ResetLinkServices();
+}
+
+// A role created at the start of play, then the record a server cue resends
+// (the role grown for the first self-created art set): the bags and values
+// are the cue's, but the player keeps his own figure.
+TEST(RoleDataE2E, ACuesRecordKeepsTheCreatedRolesFigure) {
+  testserver::CreateBody made;
+  made.Name = plat::Utf8ToGbk("林间客");
+  for (uint8_t& v : made.Attributes) v = 30;
+  made.Figure = 7;  // not the sample role's figure
+  made.Month = 3;
+  made.Day = 9;
+  constexpr int32_t kId = 10001;
+  const testserver::SampleRole created = testserver::MakeCreatedRole(kId, made);
+  const testserver::SampleRole sample = testserver::MakeSampleRole(kId);
+  ASSERT_NE(created.Attributes.BodyFigure, sample.Attributes.BodyFigure);
+  GameStage game(kId);
+  HandleEnterWorldMessage(testserver::BuildEnterWorldBody(created));
+  HandleRoleDataMessage(testserver::SetOneRoleBody(testserver::SampleRecordOf(created)));
+
+  const Tqel_Role& r = *qel_Role1;
+  EXPECT_EQ(r.FBodyFigure, created.Attributes.BodyFigure);
+  EXPECT_EQ(r.FFigureKind, created.Attributes.FigureKind);
+  EXPECT_EQ(r.FComprehension, 45) << "the cue's grown comprehension";
+  const int cueItems = r.FItemTotal;
+  HandleRoleDataMessage(testserver::BuildRoleDataBody(sample));
+  EXPECT_EQ(cueItems, qel_Role1->FItemTotal) << "the sample's bags";
   ResetLinkServices();
 }

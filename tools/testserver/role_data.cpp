@@ -303,6 +303,15 @@ std::string EncodeEnterBlock(const SampleRole& r) {
   return o;
 }
 
+SampleRole SampleRecordOf(const SampleRole& who) {
+  SampleRole r = MakeSampleRole(who.RoleId);
+  r.Name = who.Name;
+  r.Nickname = who.Nickname;
+  r.Attributes.FigureKind = who.Attributes.FigureKind;
+  r.Attributes.BodyFigure = who.Attributes.BodyFigure;
+  return r;
+}
+
 std::string BuildEnterWorldBody(const SampleRole& r) {
   std::string o;
   PutI32(o, r.GameTime);

@@ -122,6 +122,11 @@ const std::vector<SampleItemKind>& SampleItemKinds();
 // The role the test server sends after login: items in all five bags, worn
 // equipment in five slots and an attribute block with every field set.
 SampleRole MakeSampleRole(int32_t roleId);
+// The sample role's record (its bags and values, as the server's cues send
+// them) for the role who: its name, nickname and figure. A record that
+// resets the bags and values must not make the player look like somebody
+// else.
+SampleRole SampleRecordOf(const SampleRole& who);
 
 std::string EncodeAttributeBlock(const RoleAttributes& a);  // 879 bytes
 std::string EncodeEnterBlock(const SampleRole& r);          // 50 bytes

@@ -116,8 +116,8 @@ TSelfMadeMessages SelfMadeArtAnswer(const std::string& body, int32_t ownId, TSel
   }
 }
 
-std::string SetOneRoleBody(int32_t roleId) {
-  SampleRole r = MakeSampleRole(roleId);
+std::string SetOneRoleBody(const SampleRole& role) {
+  SampleRole r = role;
   RoleAttributes& a = r.Attributes;
   a.Fame = 2000;
   a.Base[2] = 45;  // comprehension
@@ -142,8 +142,7 @@ std::string ArtRecordBody() {
 }
 
 void TestServer::SendSelfMadeStart() {
-  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
-  SendToClient(29, SetOneRoleBody(own));
+  SendToClient(29, SetOneRoleBody(OwnSampleRecord()));
   SendToClient(182, NewArtSetBody(0));
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/role_data.h"
+
 namespace testserver {
 
 struct TSelfMadeState {
@@ -30,10 +32,11 @@ TSelfMadeMessages SelfMadeArtAnswer(const std::string& body, int32_t ownId, TSel
 std::string SelfChallengeWonBody();
 // 182/18 with the number of sets held.
 std::string NewArtSetBody(uint8_t held);
-// Message 29 for the sample role grown to meet set 1: fame, comprehension,
-// learning points, the basic inner power and the palm at 60, the palm art
-// known at 70 and equipped; bare-handed, as the role data leaves it.
-std::string SetOneRoleBody(int32_t roleId);
+// Message 29 for the sample record of role grown to meet set 1: fame,
+// comprehension, learning points, the basic inner power and the palm at 60,
+// the palm art known at 70 and equipped; bare-handed, as the role data
+// leaves it.
+std::string SetOneRoleBody(const SampleRole& role);
 // 184/5: the sample role's record of arts, one of them no longer known.
 std::string ArtRecordBody();
 

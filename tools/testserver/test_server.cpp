@@ -196,7 +196,8 @@ void TestServer::SendLifeSkillLevels() {
   // The role's data as the sample has it first: work asks for energy, which
   // what the player did before (an art created and trained) may have spent,
   // and the bags come without what earlier rounds left in them.
-  for (const auto& [code, body] : ServiceCueMessages(TServiceCue::SnowballsBack, MakeSampleRole(own), Cur().Services))
+  for (const auto& [code, body] :
+       ServiceCueMessages(TServiceCue::SnowballsBack, OwnSampleRecord(), Cur().Services))
     SendToClient(code, body);
   Cur().AdvancedSkills = SampleAdvancedSkills();
   SendToClient(189, AdvancedSkillSlotsBody(Cur().AdvancedSkills));
@@ -1232,6 +1233,13 @@ void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t d
   SendSceneReady();
 }
 
+SampleRole TestServer::OwnSampleRecord() {
+  const Connection& c = Cur();
+  const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  if (!c.Crafting.HasRole || c.Crafting.Role.RoleId != own) return MakeSampleRole(own);
+  return SampleRecordOf(c.Crafting.Role);
+}
+
 void TestServer::SendGameClock() {
   SendToClient(51, PackInt32(kTownClock) + PackInt32(kTownOnlineTime));
 }
@@ -1272,7 +1280,6 @@ int32_t TestServer::CurrentRoleId() {
 
 void TestServer::SendServiceCue(TServiceCue cue) {
   Connection& c = Cur();
-  const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   if (cue == TServiceCue::RetreatMaster) {
     using Rt = sampledata::SampleTownRetreatSpot;
     SendSceneChange(kTownMap, Rt::kX + 10, Rt::kY + 10, 4);
@@ -1289,7 +1296,7 @@ void TestServer::SendServiceCue(TServiceCue cue) {
   if (cue == TServiceCue::Kiosks || cue == TServiceCue::PorterGoods ||
       cue == TServiceCue::Snowballs)
     SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
-  for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
+  for (const auto& [code, body] : ServiceCueMessages(cue, OwnSampleRecord(), c.Services))
     SendToClient(code, body);
   // The commerce level, the portable stall's term and its cash box come
   // again, as after an entry.

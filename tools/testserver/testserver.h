@@ -331,6 +331,9 @@ class TestServer {
   // The role grown to meet the first self-created art set, then the new
   // set's permission (self_made_arts.cpp).
   void SendSelfMadeStart();
+  // The sample record (SampleRecordOf) of the role the connection entered
+  // the game with; the sample role's own before an entry.
+  SampleRole OwnSampleRecord();
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that
