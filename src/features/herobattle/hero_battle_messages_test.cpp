@@ -14,6 +14,8 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/hero_test_files.h"
 #include "features/herobattle/warkind19_form.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/hero_battle_field_writer.h"
 #include "foundation/util/frame_clock.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/gbk.h"
@@ -686,3 +688,32 @@ TEST_F(HeroBattleCommands, ArrivingOnAGroundItemAsksForItWhileASlotIsFree) {
 }
 
 }  // namespace
+
+TEST_F(HeroBattleCommands, AHigherOwnLevelPlaysTheLevelUpStripOverTheOwnHero) {
+  // The mode's pictures come with the battle's start once they exist.
+  sampledata::WriteHeroBattleFieldPictures(dir_.str());
+  Start();
+  Zarn().FFieldLoaded = true;
+  const Human& own = Own();
+  F().FViewX = 400 - (own.PixelX + TZarn_Fight::kFigureOffsetX + 48);
+  F().FViewY = 300 - (own.PixelY + TZarn_Fight::kFigureOffsetY + 16);
+  F().RefreshScreenPoints();
+  Tqel_PlainPic frame;
+  frame.SetSize(800, 600);
+  const uint16_t kStripGold = 0xFEA0;
+  // The strip's first picture rises from the hero's feet at (400, 300).
+  qel_NowTime = 70000;
+  Zarn().DrawView(frame);
+  EXPECT_NE(frame.Pixel(400, 298), kStripGold);
+  Send(Bytes().u8(41).u32(kOwnId).u8(5).u8(1));
+  Zarn().DrawView(frame);
+  EXPECT_EQ(frame.Pixel(400, 298), kStripGold);
+  // Its ninth picture stands taller; after nine the strip is over.
+  qel_NowTime += 850;
+  Zarn().DrawView(frame);
+  EXPECT_EQ(frame.Pixel(400, 300 - 50), kStripGold);
+  qel_NowTime += 100;
+  Zarn().DrawView(frame);
+  EXPECT_NE(frame.Pixel(400, 298), kStripGold);
+  Zarn().FFieldLoaded = false;
+}
