@@ -3,17 +3,13 @@
 // barriers and totems, the flash, shot, level-up and burst of some skills,
 // and the mode's own pictures. Message 252 sets them; battle_view.cpp
 // draws them.
-#include <exception>
 #include <string>
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
-#include "foundation/files/program_logs.h"
-#include "foundation/files/resource_paths.h"
-#include "foundation/util/frame_clock.h"
 #include "graphics/archive/qel_file.h"
+#include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
-#include "platform/fs.h"
 
 namespace {
 
@@ -35,32 +31,16 @@ const TGroundEffectSkill* GroundEffectSkill(int32_t skill) {
   return nullptr;
 }
 
-// Loads `count` pictures named stem + (first + i) of an archive into the
-// empty places of `pics`; a missing archive or picture leaves its place.
+// Loads the pictures named stem + (first + i) of an archive into the empty
+// places of `pics`; a missing archive or picture leaves its place.
 template <size_t N>
 void LoadPictureSet(const std::string& archiveName, const std::string& stem, int first,
                     std::array<std::unique_ptr<Tqel_Mem8bit>, N>& pics) {
-  if (!plat::FileExists(plat::ResolvePath(qel_SharePath + archiveName))) return;
-  try {
-    Tqel_MrgFile archive(archiveName);
-    for (size_t i = 0; i < N; ++i) {
-      if (pics[i]) continue;
-      const std::string name = stem + std::to_string(first + static_cast<int>(i));
-      const int32_t index = archive.IndexOf(name);
-      if (index < 0) continue;
-      try {
-        auto pic = std::make_unique<Tqel_Mem8bit>();
-        archive.SeekEntry(index, 0);
-        pic->LoadFromMrg(archive, index);
-        pic->SetKeyColor(0);
-        pic->SetTransparent(true);
-        pics[i] = std::move(pic);
-      } catch (const std::exception& e) {
-        WriteErrorLogLine("hero battle picture " + name + ": " + e.what());
-      }
-    }
-  } catch (const std::exception& e) {
-    WriteErrorLogLine("hero battle pictures " + archiveName + ": " + e.what());
+  const std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(archiveName);
+  if (!archive) return;
+  for (size_t i = 0; i < N; ++i) {
+    const std::string name = stem + std::to_string(first + static_cast<int>(i));
+    if (!pics[i] && archive->IndexOf(name) >= 0) pics[i] = LoadPalettePicture(*archive, name);
   }
 }
 

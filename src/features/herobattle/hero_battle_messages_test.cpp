@@ -81,6 +81,15 @@ class HeroBattleMessages : public GameStageFixture {
   void Send(const Bytes& b) { Dispatch(252, b.s); }
   // The list by teams: the own id in slot 1, another player in slot 8.
   void ListTeams() { Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5)); }
+  // The first map's battle state with both players' units placed.
+  TZarn_Fight& StartOnTheFirstMap() {
+    Enter(17001);
+    Zarn().EnterBattle();
+    ListTeams();
+    Start();
+    ZarnFight->RecountUnits();
+    return *ZarnFight;
+  }
   // Start kind 7 reads and places every entry but enters no scene.
   void Start() {
     Bytes b;
@@ -279,12 +288,7 @@ TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
 }
 
 TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUnit) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   Send(Bytes()
            .u8(22)
            .u32(kOther)
@@ -321,12 +325,7 @@ TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUn
 }
 
 TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   Send(Bytes().u8(8).u32(kOther).u32(60).u32(12345).u32(1));
   EXPECT_EQ(f.FSide1Units[1].Life, 60);
   EXPECT_EQ(f.FSide1Units[1].LastDamage, 30);
@@ -388,12 +387,7 @@ TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) 
 }
 
 TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   auto cast = [&](int32_t id, uint16_t skill) {
     Send(Bytes().u8(24).u32(static_cast<uint32_t>(id)).u16(skill).u16(41).u16(42).u16(43).u16(44));
   };
@@ -479,12 +473,7 @@ TEST_F(HeroBattleMessages, StructureMarksGroundEffectsAndEffectFlagsOfTheView) {
 }
 
 TEST_F(HeroBattleMessages, SkillsLightTheFieldAndTheOwnLevelAndItemEffectsShow) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   TZarn& view = Zarn();
   qel_NowTime = 4242;
   auto cast = [&](uint16_t skill) {
