@@ -42,6 +42,9 @@ class TBattleHeroHud {
   // The learnt level (1..5) of the selected skill, which the order of a
   // hero skill carries as its art level.
   virtual uint8_t SkillLevel() const { return 0; }
+  // The battle's field (its layout) has been built: the bases' structures
+  // the server has reported take the looks their life chooses.
+  virtual void FieldBuilt() {}
 };
 
 // Whether the battle's key handler gives a key to the hero battle's HUD.

@@ -390,6 +390,9 @@ struct Human {
   uint8_t EffectBOn = 0;
   int16_t EffectBValue1 = 0, EffectBValue2 = 0;
   uint8_t HeroMarked = 0;
+  // The team hero battle's status effects on the unit, flags 1..74 (0 is
+  // unused), which the view marks over it.
+  uint8_t EffectFlags[75] = {};
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

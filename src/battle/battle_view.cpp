@@ -18,6 +18,7 @@
 #include "features/growth/kf_shows.h"
 #include "features/lifeskills/scene_objects.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/figure_rules.h"
@@ -64,6 +65,20 @@ constexpr uint16_t kUnitSide1 = 0x04FF;  // markers when no figure can be drawn
 constexpr uint16_t kUnitSide2 = 0xF800;
 constexpr int32_t kDiamondHalfW = 48, kDiamondHalfH = 16;
 constexpr int32_t kBannerY = 90;
+// The team hero battle's effects. A ground effect without its picture is a
+// diamond in its slot's colour; the unit's effect marks are 5-pixel squares
+// in a row over its life bar, one per effect flag set (at most ten), in the
+// colour of the flag's number mod 8.
+constexpr uint16_t kGroundEffectColours[6] = {0, 0xF81F, 0x07FF, 0xFBE0, 0x87F0, 0x07FF};
+constexpr uint16_t kEffectMarkColours[8] = {0xF800, 0xFFE0, 0x07E0, 0x07FF,
+                                            0x001F, 0xF81F, 0xFD20, 0xFFFF};
+constexpr int32_t kEffectMarkSize = 5, kEffectMarksMax = 10, kEffectMarksOverFeet = 127;
+// A flash lightens the field for 300 ms (the second flash of skill 4118
+// once more from 350 ms); a burst tints it orange as long. The level-up
+// strip plays its nine pictures over the own hero, 100 ms each.
+constexpr uint32_t kFlashMs = 300, kSecondFlashFrom = 350;
+constexpr uint16_t kFlashColour = 0xFFFF, kBurstColour = 0xFC00;
+constexpr uint32_t kStripFrameMs = 100;
 
 void Plot(Tqel_PlainPic& t, int32_t x, int32_t y, uint16_t c) {
   if (x < 0 || y < 0 || x >= t.FWidth || y >= t.FHeight) return;
@@ -92,6 +107,31 @@ void OutlineDiamond(Tqel_PlainPic& t, int32_t cx, int32_t cy, uint16_t c) {
     const int32_t half = kDiamondHalfW - 3 * std::abs(dy);
     Plot(t, cx - half, cy + dy, c);
     Plot(t, cx + half, cy + dy, c);
+  }
+}
+
+// Every pixel of the picture half way to a colour.
+void BlendHalf(Tqel_PlainPic& t, uint16_t colour) {
+  const uint16_t half = static_cast<uint16_t>((colour >> 1) & 0x7BEF);
+  const size_t n = static_cast<size_t>(t.FWidth) * static_cast<size_t>(t.FHeight);
+  for (size_t i = 0; i < n; ++i)
+    t.FPixels[i] = static_cast<uint16_t>(((t.FPixels[i] >> 1) & 0x7BEF) + half);
+}
+
+// The effect marks of flags 1..74 in a row centred on x, its top at y.
+void DrawEffectMarks(Tqel_PlainPic& t, const uint8_t* flags, int32_t x, int32_t y) {
+  int count = 0;
+  for (int k = 1; k <= 74; ++k) count += flags[k] != 0;
+  count = std::min(count, kEffectMarksMax);
+  if (count == 0) return;
+  int32_t left = x - (count * (kEffectMarkSize + 1) - 1) / 2;
+  int drawn = 0;
+  for (int k = 1; k <= 74 && drawn < count; ++k) {
+    if (flags[k] == 0) continue;
+    for (int32_t dy = 0; dy < kEffectMarkSize; ++dy)
+      Row(t, left, left + kEffectMarkSize - 1, y + dy, kEffectMarkColours[k % 8]);
+    left += kEffectMarkSize + 1;
+    ++drawn;
   }
 }
 
@@ -142,13 +182,11 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   TLorn_SceneHandle* scene = Layout();
   const bool sceneGround = &target == &qel_FrameBuffer && scene && FFieldLoaded &&
                            scene->FSceneName == FLayoutName && scene->FGroundLoaded;
+  // The field's pixel (0, 0) lies 50 pixels up and left of the area corner.
+  const int32_t camX = FGroundX - 50 - f.FViewX, camY = FGroundY - 50 - f.FViewY;
+  int32_t elements = 0;
   if (sceneGround) {
-    // The field's pixel (0, 0) lies 50 pixels up and left of the area corner.
-    const int32_t camX = FGroundX - 50 - f.FViewX, camY = FGroundY - 50 - f.FViewY;
-    int32_t count = 0;
-    scene->DrawGround(camX, camY, count, FElementList);
-    for (int32_t i = 0; i < count; ++i)
-      scene->DrawElement(camX, camY, FElementList[static_cast<size_t>(i)].Index, 0, 0);
+    scene->DrawGround(camX, camY, elements, FElementList);
   } else {
     for (int32_t y = 0; y < target.FHeight; ++y)
       Row(target, 0, target.FWidth - 1, y, kGroundColour);
@@ -211,6 +249,11 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
     const BattleCell& c = f.Cell(f.FHoverMajor, f.FHoverMinor);
     OutlineDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kHoverColour);
   }
+  DrawHeroGroundEffects(target);
+  // The layout's standing elements (walls, buildings) over the grid and its
+  // marks, under the units.
+  for (int32_t i = 0; i < elements; ++i)
+    scene->DrawElement(camX, camY, FElementList[static_cast<size_t>(i)].Index, 0, 0);
 
   // A besieged headquarters: its traps on the ground, its buildings among
   // the units. The drawer draws into the frame buffer only.
@@ -248,6 +291,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   }
   DrawEffects(target);
   if (FFog && quov_MovingPic) quov_MovingPic->Draw(target, f.FViewX, f.FViewY);
+  DrawHeroOverlays(target);
 
   DrawCommandButtons(target);
   DrawKillList(target);
@@ -289,8 +333,9 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   const int32_t x = u.PixelX + TZarn_Fight::kFigureOffsetX + f.FViewX + kDiamondHalfW;
   const int32_t y = u.PixelY + TZarn_Fight::kFigureOffsetY + f.FViewY + kDiamondHalfH - lift;
   const int32_t direction = u.Direction & 7;
-  bool drawn = false;
-  if (qel_MainRole) {
+  // A base's structure is seen as the layout's elements its life chose.
+  bool drawn = table == 2 && IsMarkedStructure(index);
+  if (qel_MainRole && !drawn) {
     int32_t figure = 0;
     if (table == 1 && u.LookMode != 1) {
       // A hero of the team hero battle wears its hero's figure, which its
@@ -371,6 +416,8 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
       Row(target, x - full / 2 + left, x + full / 2 - 1, y - 118 + dy, kLifeLostColour);
     }
   }
+  DrawEffectMarks(target, table == 1 && index == 0 ? f.FEffectFlags.data() : u.EffectFlags, x,
+                  y - kEffectMarksOverFeet);
   if (table == 1 && index == 0 && u.Active && !u.Dead) {
     const int32_t full = 40;
     const int32_t filled = full * std::min<int32_t>(u.Gauge, kGaugeFullPoints) / kGaugeFullPoints;
@@ -465,4 +512,58 @@ void TZarn::DrawEffects(Tqel_PlainPic& target) {
     }
   }
   if (qel_CooperateLight) qel_CooperateLight->Draw();
+}
+
+void TZarn::DrawHeroGroundEffects(Tqel_PlainPic& target) {
+  TZarn_Fight& f = *ZarnFight;
+  for (size_t k = 1; k < FGroundEffects.size(); ++k) {
+    const TGroundEffect& g = FGroundEffects[k];
+    if (g.Kind == 0 || g.First < 0 || g.First > f.FGridSize || g.Second < 0 ||
+        g.Second > f.FGridSize || !f.IsCellOnScreen(g.First, g.Second))
+      continue;
+    const BattleCell& c = f.Cell(g.First, g.Second);
+    const int32_t cx = c.ScreenX + kDiamondHalfW, cy = c.ScreenY + kDiamondHalfH;
+    // The kind chooses the picture: 60267, 60269, 60270, 60271.
+    const int venn = g.Kind == 60267 ? 0 : g.Kind == 60269 ? 1 : g.Kind == 60270 ? 2 : 3;
+    const Tqel_Mem8bit* pic = FVennPics[static_cast<size_t>(venn)].get();
+    if (!pic || pic->FWidth <= 0) {
+      FillDiamond(target, cx, cy, kGroundEffectColours[k], 2);
+      continue;
+    }
+    // Frames side by side, stepped every 100 ms from the slot's phase.
+    const int32_t fw = pic->FFrameWidth > 0 ? pic->FFrameWidth : pic->FWidth;
+    const int32_t fh = pic->FFrameHeight > 0 ? pic->FFrameHeight : pic->FHeight;
+    const int32_t frames = std::max(1, pic->FWidth / std::max(fw, 1));
+    const int32_t frame = static_cast<int32_t>(
+        (qel_NowTime / 100 + static_cast<uint32_t>(g.Phase)) % static_cast<uint32_t>(frames));
+    target.DrawRect(cx - fw / 2, cy - fh / 2, *pic, TRect{frame * fw, 0, frame * fw + fw, fh},
+                    Keying::On);
+  }
+}
+
+void TZarn::DrawHeroOverlays(Tqel_PlainPic& target) {
+  TZarn_Fight& f = *ZarnFight;
+  const uint32_t now = qel_NowTime;
+  // The level-up strip over the own hero, once for each raise.
+  if (FLevelUpCounter != FLevelUpShown) {
+    FLevelUpShown = FLevelUpCounter;
+    FLevelUpStart = now;
+  }
+  const Human& own = f.FSide1Units[0];
+  if (FLevelUpStart != 0 && now - FLevelUpStart < kStripFrameMs * FTwelveStripPics.size() &&
+      own.Active && own.Placed && !own.Dead) {
+    const size_t frame = (now - FLevelUpStart) / kStripFrameMs;
+    if (const Tqel_Mem8bit* pic = FTwelveStripPics[frame].get(); pic && pic->FWidth > 0) {
+      const int32_t x = own.PixelX + TZarn_Fight::kFigureOffsetX + f.FViewX + kDiamondHalfW;
+      const int32_t y = own.PixelY + TZarn_Fight::kFigureOffsetY + f.FViewY + kDiamondHalfH;
+      target.Draw(x - pic->FWidth / 2, y - pic->FHeight, *pic, Keying::On);
+    }
+  }
+  const auto within = [now](uint32_t start, uint32_t from, uint32_t to) {
+    return start != 0 && now - start >= from && now - start < to;
+  };
+  if (within(FFlashTime, 0, kFlashMs) ||
+      (FSecondFlash && within(FSecondFlashTime, kSecondFlashFrom, kSecondFlashFrom + kFlashMs)))
+    BlendHalf(target, kFlashColour);
+  if (FBurstFlag && within(FBurstTime, 0, kFlashMs)) BlendHalf(target, kBurstColour);
 }

@@ -11,6 +11,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/text/text_test_fixture.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -560,4 +561,60 @@ TEST_F(BattleViewTest, TheKillListStandsInTheUpperLeftCorner) {
   role.FWarKills[5] = TWarKill{22, 12, "cd"};
   EXPECT_GT(listed(), oneLine);
   qel_Role1 = saved;
+}
+
+TEST_F(BattleViewTest, AHeroBattlesStructuresBarriersEffectMarksAndFlash) {
+  Zarn().DrawView(frame_);
+  const uint16_t ground = At(0, 0);
+  // A side-2 unit at (4, 4) (feet at (100, 148)) under effects 3 and 7,
+  // with a life bar; the own hero at (5, 5) (feet at (100, 180)) under
+  // effect 5 of the battle's own flags.
+  AddUnit(2, 4, 2, 4, 4);
+  Human& u = F().FSide2Units[4];
+  u.Life = u.MaxLife = 100;
+  u.EffectFlags[3] = u.EffectFlags[7] = 1;
+  AddUnit(1, 0, 1, 5, 5);
+  F().FEffectFlags[5] = 1;
+  Zarn().DrawView(frame_);
+  const uint16_t marker = At(100, 130);
+  EXPECT_NE(marker, ground);
+  // Two marks centred over the life bar: flag 3 cyan, then flag 7 white;
+  // the own hero's flag 5 magenta.
+  EXPECT_EQ(At(97, 23), 0x07FF);
+  EXPECT_EQ(At(103, 23), 0xFFFF);
+  EXPECT_EQ(At(100, 55), 0xF81F);
+  EXPECT_EQ(At(100, 31), 0x07E0) << "the life bar";
+  // Marked as the hall (structure 1), the unit is seen as the layout's
+  // elements: no marker, its life bar and marks stay.
+  Zarn().FStructureMarks[1] = 4;
+  Zarn().DrawView(frame_);
+  EXPECT_NE(At(100, 130), marker);
+  EXPECT_EQ(At(100, 31), 0x07E0);
+  EXPECT_EQ(At(97, 23), 0x07FF);
+  Zarn().FStructureMarks[1] = -1;
+  // Barriers: skill 4102 fills slot 2 (cyan without its picture), 4254
+  // slot 5 as 4158 does; another skill none; clearing empties its slot.
+  Zarn().SetGroundEffect(4102, 3, 2, 1);
+  Zarn().SetGroundEffect(4254, 1, 2, 1);
+  Zarn().SetGroundEffect(4999, 2, 0, 1);
+  Zarn().DrawView(frame_);
+  EXPECT_EQ(AtCell(3, 2), 0x07FF);
+  EXPECT_EQ(AtCell(1, 2), 0x07FF);
+  EXPECT_EQ(Zarn().FGroundEffects[5].Kind, 60269);
+  EXPECT_NE(AtCell(2, 0), 0x07FF);
+  Zarn().ClearGroundEffect(4102);
+  Zarn().DrawView(frame_);
+  EXPECT_NE(AtCell(3, 2), 0x07FF);
+  Zarn().ClearGroundEffects();
+  // The flash lightens the field half way to white for 300 ms.
+  const uint32_t savedNow = qel_NowTime;
+  qel_NowTime = 5000;
+  Zarn().FFlashTime = 5000;
+  Zarn().DrawView(frame_);
+  EXPECT_EQ(At(0, 0), ((ground >> 1) & 0x7BEF) + 0x7BEF);
+  qel_NowTime = 5300;
+  Zarn().DrawView(frame_);
+  EXPECT_EQ(At(0, 0), ground);
+  Zarn().ResetHeroBattleView();
+  qel_NowTime = savedNow;
 }

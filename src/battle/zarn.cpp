@@ -7,6 +7,7 @@
 
 #include "battle/battle_area_entry.h"
 #include "battle/battle_files.h"
+#include "battle/battle_hero.h"
 #include "battle/kimage.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
@@ -16,6 +17,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/archive/qel_file.h"
+#include "graphics/pictures/qel_mem8bit.h"
 #include "net/battle_wire.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -142,6 +144,7 @@ void TZarn::EnterBattle() {
   FFieldLoaded = false;
   FCore = TBattleCoreRecord{};
   FSpecialSlots.fill(-1);
+  ResetHeroBattleView();
   if (!FFight) {
     FStateFailed = false;
     try {
@@ -300,6 +303,9 @@ bool TZarn::BuildBattle() {
   if (f.FBattleKind != 28) f.SendNpcReport(battlewire::kOrderNpcReport, 0);
   f.CenterCamera(own.PixelX, own.PixelY);
   f.ScrollView();
+  // A hero battle's structures may have been reported before the layout
+  // that shows them was loaded.
+  if (f.FBattleType == 19 && qel_BattleHeroHud) qel_BattleHeroHud->FieldBuilt();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "world/element_scene_view.h"
 
 class TZarn_Fight;
+class Tqel_Mem8bit;
 class Tqel_PlainPic;
 class TLorn_SceneHandle;
 struct Human;
@@ -175,6 +176,61 @@ class TZarn : public TBattleViewService {
   // each button centred on the circle its clicks hit.
   void DrawCommandButtons(Tqel_PlainPic& target);
   bool CommandListShown() const;
+
+  // --- the team hero battle's marks and effects (battle_hero_view.cpp),
+  // kept by the view and set by message 252.
+  // Structure marks 1..7: the second-list unit that stands for the bases'
+  // structures of kinds 60328..60332 (1..5) and 60880, 60881 (6, 7), or -1.
+  // A marked structure is seen as the layout's elements its life chooses,
+  // so the view draws no figure for it, only its life bar and name.
+  std::array<int32_t, 8> FStructureMarks{-1, -1, -1, -1, -1, -1, -1, -1};
+  bool IsMarkedStructure(int index) const;
+  // Ground-effect slots 1..5 (0 unused): the unit kind a barrier or totem
+  // shows, its cell (first coordinate major, second minor), a value and an
+  // animation phase.
+  struct TGroundEffect {
+    int32_t Kind = 0;  // 0: the slot is empty
+    int32_t First = 0, Second = 0;
+    uint8_t Value = 0;
+    int32_t Phase = 0;
+  };
+  std::array<TGroundEffect, 6> FGroundEffects{};
+  // Sets the slot a skill fills (4086 -> 1, 4102 -> 2, 4106 -> 3, 4116 -> 4,
+  // 4158 and 4254 -> 5); other skills leave the slots alone. Clearing empties
+  // that slot.
+  void SetGroundEffect(int32_t skill, int32_t first, int32_t second, uint8_t value);
+  void ClearGroundEffect(int32_t skill);
+  void ClearGroundEffects();
+  // The skills that light the field: the time of the flash (0 none) and of
+  // the scene's second flash; the shot, level-up and burst counters with the
+  // burst's flag and time.
+  uint32_t FFlashTime = 0;
+  uint8_t FSecondFlash = 0;
+  uint32_t FSecondFlashTime = 0;
+  int32_t FShotCounter = 0;
+  int32_t FLevelUpCounter = 0;
+  uint8_t FBurstFlag = 0;
+  uint32_t FBurstTime = 0;
+  int32_t FBurstCounter = 0;
+  // The counters the view has shown: a raised counter starts its show.
+  int32_t FLevelUpShown = 0;
+  uint32_t FLevelUpStart = 0;
+  int32_t FShotShown = 0;
+  uint32_t FShotStart = 0;
+  // Back to no marks and no effects (a battle is entered).
+  void ResetHeroBattleView();
+  // Loads the mode's pictures once (battle kind 19, or battle maps
+  // 1,736,603 and 1,739,900): "twelve" 31..62 of "pic\twelve.mrg",
+  // "twelve_" 1..9 of "pic\twelve2.mrg", "dotavenn" 1..4 of
+  // "pic\Pavrud.mrg". Pictures already loaded stay.
+  void LoadHeroBattlePictures();
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 32> FTwelvePics;      // twelve31..62
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 9> FTwelveStripPics;  // twelve_1..9
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 4> FVennPics;         // dotavenn1..4
+  // The ground effects under the units; over them the units' effect marks,
+  // the level-up and shot shows over the own hero and the flash.
+  void DrawHeroGroundEffects(Tqel_PlainPic& target);
+  void DrawHeroOverlays(Tqel_PlainPic& target);
 
   // Opening values of the battle (message 209).
   uint16_t FValueA = 0;

@@ -727,6 +727,9 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FFormationShort = 0;
   uint8_t FWatchFollow = 0;
   uint8_t FStatusChanged = 0;
+  // The own hero's status effects in a team hero battle, flags 1..74 (0 is
+  // unused), set from its effects block; the view marks them over it.
+  std::array<uint8_t, 75> FEffectFlags{};
   static constexpr int kMarksPerList = 100;
   TCellMark FMarkLists[3][kMarksPerList];
   int32_t FMarkCount[3] = {};

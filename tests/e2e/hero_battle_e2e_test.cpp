@@ -7,8 +7,10 @@
 // cell of the creature beside the own hero strike it (order 215), the move
 // button and a grid cell walk the own hero there (order 211, and its new
 // cell goes out, 0xD1 0x0C), the skill's hint stands above the bar, a line
-// typed in the bar's chat line goes out, and when the battle ends the map
-// gives the control bar back.
+// typed in the bar's chat line goes out, the bases' structures show their
+// life as the layout's pictures, the barrier and the units' effects are
+// marked on the grid, and when the battle ends the map gives the control
+// bar back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +151,28 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
     EXPECT_GT(name, 100) << feet;
   }
   EXPECT_LT(ownHero(moved, 306).first, 100);
+  // The bases on the field as the layout's elements their life chose: the
+  // governor's hall at (17, 15) whole (its stone face over its cell, centre
+  // (352, 178)); the opponents' building at (16, 22) (centre (736, 274))
+  // damaged at the start (its body's darker stone) and, after the own blow
+  // took the mates' strike on it below a third, fallen to rubble (its body
+  // gone above the lowest third). The camera follows the walk 48 pixels
+  // to the right.
+  EXPECT_TRUE(Near(BmpPixel(bar, 352, 150), 172, 170, 172));
+  EXPECT_TRUE(Near(BmpPixel(moved, 352 + 48, 150), 172, 170, 172));
+  const Rgb damaged = BmpPixel(bar, 748, 238);
+  EXPECT_TRUE(Near(damaged, 123, 121, 123)) << damaged.r << "," << damaged.g << "," << damaged.b;
+  EXPECT_FALSE(Near(BmpPixel(moved, 748 + 48, 238), 123, 121, 123));
+  EXPECT_FALSE(Near(BmpPixel(moved, 748 + 48, 238), 172, 170, 172));
+  EXPECT_TRUE(Near(BmpPixel(moved, 748 + 48, 272), 74, 73, 74)) << "the rubble";
+  // The own side's barrier at (19, 21) (centre (544, 306)) as its magenta
+  // ring; the creature beside the own hero under effects 3 and 7 (a cyan
+  // and a white mark over its life bar), the own hero under its item
+  // effect's flag 5 (a magenta mark).
+  EXPECT_GT(CountNearColour(bar, 512, 290, 577, 323, 255, 0, 255, 24), 40);
+  EXPECT_TRUE(Near(BmpPixel(bar, 493, 197), 0, 255, 255));
+  EXPECT_TRUE(Near(BmpPixel(bar, 499, 197), 255, 255, 255));
+  EXPECT_TRUE(Near(BmpPixel(bar, 448, 181), 255, 0, 255));
   // The skill's hint above the bar, in its green, where the moved hero's
   // shot has none.
   const std::string hint = ReadAll(dir.path() / "hero-hint.bmp");

@@ -9,6 +9,7 @@
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "sampledata/art_tables_writer.h"
+#include "sampledata/hero_battle_field_writer.h"
 #include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
@@ -337,8 +338,8 @@ void WriteBattleData(const std::string& root) {
             {std::to_string(kSampleTimedBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)},
             {std::to_string(kSampleSiegeMap), BattleAreaEntryBytes(kSampleSiegeLayout, 0)},
-            // The first hero-battle map's battle, on the sample layout.
-            {"1700100", BattleAreaEntryBytes(kSampleBattleLayout, 0)}});
+            // The first hero-battle map's battle, on its own layout.
+            {std::to_string(kSampleHeroBattleMap), BattleAreaEntryBytes(kSampleHeroLayout, 0)}});
   if (!plat::WriteWholeFile(root + "FightDat/Bat" + std::to_string(kSampleBattleMap / 100) + ".dat",
                             BattleSetRulesBytes(SampleTownBattleRules())))
     throw std::runtime_error("cannot write the town's battle set");
@@ -347,8 +348,9 @@ void WriteBattleData(const std::string& root) {
             {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()},
             {BattleSetEntryName(BattleSetFileName(kSampleSiegeMap)), SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())},
-                                     {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())},
-                                     {kSampleSiegeLayout, SceneEntryBytes(SampleSiegeLayout())}});
+                                    {kSampleHeroLayout, SceneEntryBytes(SampleHeroBattleLayout())},
+                                    {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())},
+                                    {kSampleSiegeLayout, SceneEntryBytes(SampleSiegeLayout())}});
   std::vector<MrgEntryData> fort;
   for (const SampleFortElement& e : SampleFortElements())
     fort.push_back({FortElementName(e.Kind), FortPictureBytes(e)});
@@ -372,7 +374,8 @@ void WriteBattleData(const std::string& root) {
             // The roadside encounter's opponent (the first encounter's fight).
             {"14015", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
             // The first hero-battle map's battle.
-            {"1700100", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)}});
+            {std::to_string(kSampleHeroBattleMap),
+             BattleBackEntryBytes(kSampleHeroLayout, kSampleHeroLayout, 0)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});

@@ -6,6 +6,7 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "sampledata/hero_battle_field_writer.h"
 #include "sampledata/hero_battle_writer.h"
 
 namespace {
@@ -72,3 +73,26 @@ TEST(HeroBattleWriter, TheGoodsTableHasItsRecordsAtTheirOffsetsAndTheShopListsTh
 }
 
 }  // namespace
+
+TEST(HeroBattleWriter, TheFieldsStructuresStandAtTheElementsTheirLooksDrive) {
+  // The hall drives element (3, 0); buildings 60329 and 60330 drive layer
+  // 2 indices 2, 1, 5, 4, 0 and 7, 6, 9, 8, 3, then layer 3 indices 6, 5,
+  // 7, 8, 9 and 15, 16, 19, 18, 20, piece i named 1700205 + i whole.
+  const SceneSpec s = SampleHeroBattleLayout();
+  ASSERT_EQ(s.layers[1].size(), 21u);
+  EXPECT_EQ(s.layers[1][0].name, "1700101");
+  const int layer2[2][5] = {{2, 1, 5, 4, 0}, {7, 6, 9, 8, 3}};
+  const int layer3[2][5] = {{6, 5, 7, 8, 9}, {15, 16, 19, 18, 20}};
+  for (int b = 0; b < 2; ++b)
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(s.layers[0][static_cast<size_t>(layer2[b][i])].name, std::to_string(1700206 + i));
+      EXPECT_EQ(s.layers[1][static_cast<size_t>(layer3[b][i])].name, std::to_string(1700211 + i));
+    }
+  // Every look has its picture: whole, damaged and worst.
+  for (const char* name : {"1700101", "1700103", "1700206", "1700225", "1700235", "1734031"})
+    EXPECT_FALSE(HeroStructurePictureBytes(name).empty()) << name;
+  EXPECT_TRUE(HeroStructurePictureBytes("1700236").empty());
+  const auto structures = SampleHeroStructures();
+  ASSERT_EQ(structures.size(), 3u);
+  EXPECT_EQ(structures[0].Kind, 60328);
+}

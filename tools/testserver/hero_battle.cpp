@@ -4,6 +4,7 @@
 
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
+#include "sampledata/hero_battle_field_writer.h"
 #include "testserver/battle_script.h"
 #include "testserver/population.h"
 #include "testserver/testserver.h"
@@ -86,6 +87,14 @@ std::string FieldUnit(int index, int32_t kind, uint8_t side, uint8_t major, uint
   return b;
 }
 
+// The opponents' building's qi (sub-code 8).
+std::string FoeBaseQi(int32_t qi) {
+  std::string b = Sub(8);
+  lebytes::PutI32(b, kHeroFoeBaseId);
+  lebytes::PutI32(b, qi);
+  return b;
+}
+
 }  // namespace
 
 bool THeroBattleShotCues::Parse(const std::string& option, const char* value) {
@@ -138,18 +147,39 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
     lebytes::PutI32(start, kHeroFoeId + i);
     Status(start, 3, static_cast<uint8_t>(5 + i), 2, none, 0, 300);
     Vitals(start, 500 + 50 * i, 800, 200, 300);
-    Position(start, static_cast<uint16_t>(30 + i), static_cast<uint16_t>(26 + 2 * i));
+    Position(start, kHeroFoeCells[i][0], kHeroFoeCells[i][1]);
   }
   out.emplace_back(kHeroMessage, start);
-  // The bases' halls and towers, and two creatures between the teams.
-  out.emplace_back(kHeroMessage, FieldUnit(1, 60328, 1, 16, 14, 9000));
-  out.emplace_back(kHeroMessage, FieldUnit(2, 60329, 1, 18, 24, 6000));
-  out.emplace_back(kHeroMessage, FieldUnit(3, 60330, 2, 36, 32, 6000));
-  out.emplace_back(kHeroMessage, FieldUnit(4, 60331, 2, 34, 22, 4000));
-  out.emplace_back(kHeroMessage, FieldUnit(5, 60400, 2, 26, 24, 900));
-  out.emplace_back(kHeroMessage, FieldUnit(6, 60400, 1, 25, 21, 900));
-  // A creature of the other side has come up beside the own hero.
+  // The bases' hall and buildings where the sample field shows them, and
+  // two creatures between the teams.
+  int index = 1;
+  for (const sampledata::SampleHeroStructure& st : sampledata::SampleHeroStructures())
+    out.emplace_back(kHeroMessage, FieldUnit(index++, st.Kind, st.Side, st.Major, st.Minor,
+                                             st.Kind == 60328 ? kHeroHallQi : kHeroBaseQi));
+  out.emplace_back(kHeroMessage, FieldUnit(5, 60400, 2, 21, 24, 900));
+  out.emplace_back(kHeroMessage, FieldUnit(6, 60400, 1, 24, 22, 900));
+  // A creature of the other side has come up beside the own hero, under
+  // two effects.
   out.emplace_back(kHeroMessage, FieldUnit(7, 60400, 2, 20, 21, state.BesideQi));
+  std::string marks = Sub(43);
+  lebytes::PutI32(marks, kHeroBesideId);
+  for (int j = 0; j < 12; ++j) lebytes::PutU8(marks, j == 0 ? 3 : j == 1 ? 7 : 0);
+  out.emplace_back(kHeroMessage, marks);
+  // The hall's qi (its look), the opponents' building already hit once,
+  // and a barrier of the own side between the teams.
+  std::string hall = Sub(38);
+  lebytes::PutI32(hall, kHeroHallId);
+  lebytes::PutI32(hall, kHeroHallQi);
+  lebytes::PutI32(hall, kHeroHallQi);
+  hall.append(12, '\0');
+  out.emplace_back(kHeroMessage, hall);
+  out.emplace_back(kHeroMessage, FoeBaseQi(state.FoeBaseQi));
+  std::string barrier = Sub(31);
+  lebytes::PutU16(barrier, 19);
+  lebytes::PutU16(barrier, 21);
+  lebytes::PutU16(barrier, 4086);
+  lebytes::PutU8(barrier, 2);
+  out.emplace_back(kHeroMessage, barrier);
   // The own items, effects and the team markers of the mini-map.
   std::string items = Sub(11);
   lebytes::PutI32(items, ownRoleId);
@@ -160,11 +190,13 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
   out.emplace_back(kHeroMessage, items);
   std::string effects = Sub(6);
   lebytes::PutI32(effects, ownRoleId);
+  // Three skill effects (status icons) and an item effect (flag 5).
   for (int j = 0; j < 12; ++j) {
     const bool on = j < 3;
-    lebytes::PutU8(effects, on ? 1 : 0);
-    lebytes::PutU16(effects, on ? static_cast<uint16_t>(4078 + 2 + j) : 0);
-    lebytes::PutU8(effects, 0);
+    const bool item = j == 3;
+    lebytes::PutU8(effects, on ? 1 : item ? 2 : 0);
+    lebytes::PutU16(effects, on ? static_cast<uint16_t>(4078 + 2 + j) : item ? 32205 : 0);
+    lebytes::PutU8(effects, item ? 5 : 0);
     lebytes::PutU16(effects, 0);
   }
   out.emplace_back(kHeroMessage, effects);
@@ -180,10 +212,10 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
   std::string moves = Sub(22);
   for (int i = 0; i < 4; ++i) {
     lebytes::PutI32(moves, kHeroFoeId + i);
-    lebytes::PutU16(moves, static_cast<uint16_t>(30 + i));
-    lebytes::PutU16(moves, static_cast<uint16_t>(26 + 2 * i));
-    lebytes::PutU16(moves, static_cast<uint16_t>(29 + i));
-    lebytes::PutU16(moves, static_cast<uint16_t>(25 + 2 * i));
+    lebytes::PutU16(moves, kHeroFoeCells[i][0]);
+    lebytes::PutU16(moves, kHeroFoeCells[i][1]);
+    lebytes::PutU16(moves, kHeroFoeCells[i][0]);
+    lebytes::PutU16(moves, static_cast<uint16_t>(kHeroFoeCells[i][1] - 1));
   }
   out.emplace_back(kHeroMessage, moves);
   // The own hero may act at once.
@@ -203,6 +235,11 @@ THeroMessages HeroBattleOrderAnswer(uint8_t code, THeroBattleState& state) {
       lebytes::PutI32(qi, kHeroBesideId);
       lebytes::PutI32(qi, state.BesideQi);
       out.emplace_back(kHeroMessage, qi);
+    }
+    // Meanwhile the mates strike the opponents' building.
+    if (state.FoeBaseQi > 0) {
+      state.FoeBaseQi = std::max(0, state.FoeBaseQi - kHeroBaseBlow);
+      out.emplace_back(kHeroMessage, FoeBaseQi(state.FoeBaseQi));
     }
   }
   out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));

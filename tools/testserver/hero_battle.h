@@ -31,6 +31,17 @@ constexpr int32_t kHeroMateId = 30301, kHeroFoeId = 30311;
 // start (second-list unit 7 at cell 20, 21) and its qi.
 constexpr int32_t kHeroBesideId = 100000000 + 7 * 100000 + 60400;
 constexpr int32_t kHeroBesideQi = 900, kHeroBlow = 300;
+// The opponents' heroes' cells at the start (each then walks one cell
+// down its minor axis).
+constexpr uint16_t kHeroFoeCells[4][2] = {{14, 18}, {17, 20}, {18, 22}, {19, 24}};
+// The structures (second-list units 1..3 of the sample field's hall and
+// buildings): the hall's qi, the buildings' full qi, and the opponents'
+// building (unit 3, kind 60330), already hit to 3,500 at the start (its
+// damaged look), each own blow also taking 1,600 of it (its worst look).
+constexpr int32_t kHeroHallId = 100000000 + 1 * 100000 + 60328;
+constexpr int32_t kHeroFoeBaseId = 100000000 + 3 * 100000 + 60330;
+constexpr int32_t kHeroHallQi = 9000, kHeroBaseQi = 6000;
+constexpr int32_t kHeroFoeBaseStartQi = 3500, kHeroBaseBlow = 1600;
 
 // What the own hero has, as the server keeps it.
 struct THeroBattleState {
@@ -41,6 +52,7 @@ struct THeroBattleState {
   uint8_t Counts[6] = {1, 2, 0, 0, 0, 0};
   bool Running = false;              // from the start cue to the end cue
   int32_t BesideQi = kHeroBesideQi;  // the creature beside the own hero
+  int32_t FoeBaseQi = kHeroFoeBaseStartQi;
 };
 
 using THeroMessages = std::vector<std::pair<uint8_t, std::string>>;

@@ -46,9 +46,12 @@ TEST(HeroBattleScript, EveryBattleOrderIsGrantedAgain) {
 TEST(HeroBattleScript, TheOwnBlowsHitPlaysItsSecondHalfAndTakesTheCreaturesQi) {
   THeroBattleState state;
   // 900 qi: two blows leave 300, the third 0, a fourth takes nothing more.
+  // Beside each the mates take 1,600 of the opponents' building's 3,500.
+  const int32_t building[3] = {1900, 300, 0};
+  int blow = 0;
   for (const int32_t left : {600, 300, 0, -1}) {
     const THeroMessages m = HeroBattleOrderAnswer(223, state);
-    ASSERT_EQ(m.size(), left < 0 ? 2u : 3u);
+    ASSERT_EQ(m.size(), left < 0 ? 2u : 4u);
     EXPECT_EQ(m.front().first, 215);
     EXPECT_EQ(m.front().second, EncodeBattleMessage(215, {1, 0, 801201, 0, 0}));
     EXPECT_EQ(m.back().first, 198);
@@ -58,6 +61,10 @@ TEST(HeroBattleScript, TheOwnBlowsHitPlaysItsSecondHalfAndTakesTheCreaturesQi) {
     std::string qi = std::string("\x08\x50\x7B\x01\x06", 5);  // 100,760,400
     lebytes::PutI32(qi, left);
     EXPECT_EQ(m[1].second, qi);
+    std::string base = std::string("\x08", 1);
+    lebytes::PutI32(base, kHeroFoeBaseId);
+    lebytes::PutI32(base, building[blow++]);
+    EXPECT_EQ(m[2].second, base);
   }
 }
 

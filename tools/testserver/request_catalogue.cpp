@@ -776,6 +776,8 @@ const TRequestRow kRows[] = {
     {209, 11, "hero-learn", "u8:skill"},
     {209, 6, "hero-use-item", "u8:slot u16:item i32:role"},
     {209, 5, "hero-drop-item", "u8:slot u16:item u16:major u16:minor"},
+    // The own hero's new cell at the end of a walk.
+    {209, 12, "hero-arrived", "u16:major u16:minor"},
     // The client's answer to the link probes of messages 6 and 7.
     {245, A, "probe-reply", ""},
 };

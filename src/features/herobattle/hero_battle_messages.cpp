@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
@@ -154,9 +155,10 @@ void BattleStart(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   while (!body.AtEnd()) ReadParticipantEntry(body, false);
   if (ZarnFight) HeroUnitBookkeeping(*ZarnFight);
   const int own = DotaSlotOf(DotaOwnId());
-  if (own != 0) ShowOwnSlot(own, false);
-  // SEAM: the battle view loads the mode's own battle pictures here once
-  // it draws the hero battles' structures and effects.
+  if (own != 0) {
+    ShowOwnSlot(own, false);
+    if (dosk_Warkind_19_Form1) Zarn().LoadHeroBattlePictures();
+  }
 }
 
 void Join(TNetMsgReader& body, bool refreshHud) {
@@ -185,6 +187,7 @@ void ReEntry(Tqel_StageCtrl& stage, TNetMsgReader& body) {
     EnterHeroBattle(stage, 1700000 + (map - 17000) * 100);
   else if (IsDotaReentryMap(map))
     EnterHeroBattle(stage, int32_t{map} * 100);
+  if (IsDotaStructureMap(map)) Zarn().LoadHeroBattlePictures();
   const int slot = DotaSlotOf(DotaOwnId());
   TDotaPlayerRec* p = DotaPlayer(slot);
   if (p) {

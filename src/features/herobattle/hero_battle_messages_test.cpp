@@ -3,6 +3,8 @@
 // moves, with bodies laid out by hand.
 #include "features/herobattle/hero_battle_messages.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/zarn.h"
@@ -12,6 +14,9 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/hero_test_files.h"
 #include "features/herobattle/warkind19_form.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/hero_battle_field_writer.h"
+#include "foundation/util/frame_clock.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/gbk.h"
 #include "gui/qel_back_surface.h"
@@ -76,6 +81,15 @@ class HeroBattleMessages : public GameStageFixture {
   void Send(const Bytes& b) { Dispatch(252, b.s); }
   // The list by teams: the own id in slot 1, another player in slot 8.
   void ListTeams() { Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5)); }
+  // The first map's battle state with both players' units placed.
+  TZarn_Fight& StartOnTheFirstMap() {
+    Enter(17001);
+    Zarn().EnterBattle();
+    ListTeams();
+    Start();
+    ZarnFight->RecountUnits();
+    return *ZarnFight;
+  }
   // Start kind 7 reads and places every entry but enters no scene.
   void Start() {
     Bytes b;
@@ -274,12 +288,7 @@ TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
 }
 
 TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUnit) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   Send(Bytes()
            .u8(22)
            .u32(kOther)
@@ -316,12 +325,7 @@ TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUn
 }
 
 TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   Send(Bytes().u8(8).u32(kOther).u32(60).u32(12345).u32(1));
   EXPECT_EQ(f.FSide1Units[1].Life, 60);
   EXPECT_EQ(f.FSide1Units[1].LastDamage, 30);
@@ -383,12 +387,7 @@ TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) 
 }
 
 TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
-  Enter(17001);
-  Zarn().EnterBattle();
-  ListTeams();
-  Start();
-  TZarn_Fight& f = *ZarnFight;
-  f.RecountUnits();
+  TZarn_Fight& f = StartOnTheFirstMap();
   auto cast = [&](int32_t id, uint16_t skill) {
     Send(Bytes().u8(24).u32(static_cast<uint32_t>(id)).u16(skill).u16(41).u16(42).u16(43).u16(44));
   };
@@ -408,6 +407,122 @@ TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
   cast(kOwnId, 4089);
   EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 0);
   FreeWeatherManager();
+}
+
+TEST_F(HeroBattleMessages, StructureMarksGroundEffectsAndEffectFlagsOfTheView) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  TZarn& view = Zarn();
+  // The hall (unit 3) and building 2 (unit 4) mark their structures; a
+  // creature marks nothing.
+  Send(FieldUnit(3, 60328, 9000));
+  Send(FieldUnit(4, 60329, 6000));
+  Send(FieldUnit(5, 60400, 900));
+  EXPECT_EQ(view.FStructureMarks[1], 3);
+  EXPECT_EQ(view.FStructureMarks[2], 4);
+  EXPECT_EQ(view.FStructureMarks[3], -1);
+  // A blow that leaves the building qi stands; one that fells it unmarks
+  // it; the hall removed unmarks it too.
+  const int32_t building = 100000000 + 4 * 100000 + 60329;
+  Send(Bytes().u8(8).u32(building).u32(100));
+  EXPECT_EQ(view.FStructureMarks[2], 4);
+  Send(Bytes().u8(8).u32(building).u32(0));
+  EXPECT_EQ(view.FStructureMarks[2], -1);
+  Send(Bytes().u8(30).u32(100000000 + 3 * 100000 + 60328));
+  EXPECT_EQ(view.FStructureMarks[1], -1);
+  // The creature's effects: flags 3 and 74 of the twelve bytes, 0 and 75
+  // ignored; a second entry replaces them; a fallen creature loses them.
+  const int32_t creature = 100000000 + 5 * 100000 + 60400;
+  Human& c = ZarnFight->FSide2Units[5];
+  Send(Bytes().u8(43).u32(creature).u8(3).u8(0).u8(74).u8(75).u32(0).u32(0));
+  EXPECT_EQ(c.EffectFlags[3], 1);
+  EXPECT_EQ(c.EffectFlags[74], 1);
+  EXPECT_EQ(std::count(std::begin(c.EffectFlags), std::end(c.EffectFlags), 1), 2);
+  Send(Bytes().u8(43).u32(creature).u8(9).u8(0).u16(0).u32(0).u32(0));
+  EXPECT_EQ(c.EffectFlags[3], 0);
+  EXPECT_EQ(c.EffectFlags[9], 1);
+  Send(Bytes().u8(8).u32(creature).u32(0));
+  EXPECT_EQ(c.EffectFlags[9], 0);
+  // Ground effects: 4086 in slot 1 with a phase below 30, 4254 in slot 5 as
+  // 4158; 32 clears one slot, 39 sets them anew, 38 clears them all.
+  Send(Bytes().u8(31).u16(12).u16(13).u16(4086).u8(2));
+  Send(Bytes().u8(31).u16(14).u16(15).u16(4254).u8(3));
+  EXPECT_EQ(view.FGroundEffects[1].Kind, 60267);
+  EXPECT_EQ(view.FGroundEffects[1].First, 12);
+  EXPECT_EQ(view.FGroundEffects[1].Second, 13);
+  EXPECT_EQ(view.FGroundEffects[1].Value, 2);
+  EXPECT_LT(view.FGroundEffects[1].Phase, 30);
+  EXPECT_EQ(view.FGroundEffects[5].Kind, 60269);
+  EXPECT_EQ(view.FGroundEffects[5].Value, 3);
+  Send(Bytes().u8(32).u16(0).u16(0).u16(4086));
+  EXPECT_EQ(view.FGroundEffects[1].Kind, 0);
+  EXPECT_EQ(view.FGroundEffects[5].Kind, 60269);
+  Send(Bytes().u8(39).u16(1).u16(2).u16(4102).u8(1).u16(3).u16(4).u16(4116).u8(1));
+  EXPECT_EQ(view.FGroundEffects[5].Kind, 0);
+  EXPECT_EQ(view.FGroundEffects[2].Kind, 60269);
+  EXPECT_EQ(view.FGroundEffects[4].Kind, 60271);
+  Send(Bytes().u8(38).u32(creature).u32(1).u32(1).u32(0).u32(0).u32(0));
+  EXPECT_EQ(view.FGroundEffects[2].Kind, 0);
+  EXPECT_EQ(view.FGroundEffects[4].Kind, 0);
+  // On a map without the bases' structures a new unit clears every mark.
+  Send(FieldUnit(3, 60328, 9000));
+  EXPECT_EQ(view.FStructureMarks[1], 3);
+  Enter(17128);
+  Send(FieldUnit(6, 60400, 900));
+  EXPECT_EQ(view.FStructureMarks[1], -1);
+}
+
+TEST_F(HeroBattleMessages, SkillsLightTheFieldAndTheOwnLevelAndItemEffectsShow) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  TZarn& view = Zarn();
+  qel_NowTime = 4242;
+  auto cast = [&](uint16_t skill) {
+    Send(Bytes().u8(24).u32(static_cast<uint32_t>(kOther)).u16(skill).u16(1).u16(2).u16(3).u16(4));
+  };
+  cast(4157);
+  EXPECT_EQ(view.FFlashTime, 0u);
+  cast(4093);
+  EXPECT_EQ(view.FFlashTime, 4242u);
+  EXPECT_EQ(view.FSecondFlash, 0);
+  cast(4118);
+  EXPECT_EQ(view.FSecondFlash, 1);
+  EXPECT_EQ(view.FSecondFlashTime, 4242u);
+  cast(4090);
+  EXPECT_EQ(view.FShotCounter, 1);
+  cast(4098);
+  EXPECT_EQ(view.FBurstFlag, 1);
+  EXPECT_EQ(view.FBurstCounter, 1);
+  EXPECT_EQ(view.FBurstTime, 4242u);
+  FreeWeatherManager();
+  // A higher own level plays the level-up show once; the same level or
+  // another hero's does not.
+  Send(Bytes().u8(41).u32(kOwnId).u8(4).u8(1));
+  Send(Bytes().u8(41).u32(kOwnId).u8(4).u8(0));
+  Send(Bytes().u8(41).u32(kOther).u8(9).u8(0));
+  EXPECT_EQ(view.FLevelUpCounter, 1);
+  // The own effects block: an item effect with index 5 sets the battle's
+  // flag 5; codes 32300, 32301, 32308 and 32309 set none; the next block
+  // replaces the flags.
+  auto effects = [&](uint16_t code, uint8_t index) {
+    Bytes b;
+    b.u8(6).u32(kOwnId);
+    for (int j = 0; j < 12; ++j)
+      b.u8(j == 0 ? 2 : 0).u16(j == 0 ? code : 0).u8(j == 0 ? index : 0).u16(0);
+    Send(b);
+  };
+  effects(32205, 5);
+  EXPECT_EQ(f.FEffectFlags[5], 1);
+  effects(32300, 6);
+  EXPECT_EQ(f.FEffectFlags[5], 0);
+  EXPECT_EQ(f.FEffectFlags[6], 0);
+  effects(32210, 75);
+  EXPECT_EQ(std::count(f.FEffectFlags.begin(), f.FEffectFlags.end(), 1), 0);
+  // A new battle starts without the marks and effects of the last.
+  view.FStructureMarks[1] = 2;
+  Zarn().EnterBattle();
+  EXPECT_EQ(view.FStructureMarks[1], -1);
+  EXPECT_EQ(view.FFlashTime, 0u);
+  EXPECT_EQ(view.FLevelUpCounter, 0);
 }
 
 // The bar's commands carried out by the battle: a hero battle on a field of
@@ -562,3 +677,32 @@ TEST_F(HeroBattleCommands, ArrivingOnAGroundItemAsksForItWhileASlotIsFree) {
 }
 
 }  // namespace
+
+TEST_F(HeroBattleCommands, AHigherOwnLevelPlaysTheLevelUpStripOverTheOwnHero) {
+  // The mode's pictures come with the battle's start once they exist.
+  sampledata::WriteHeroBattleFieldPictures(dir_.str());
+  Start();
+  Zarn().FFieldLoaded = true;
+  const Human& own = Own();
+  F().FViewX = 400 - (own.PixelX + TZarn_Fight::kFigureOffsetX + 48);
+  F().FViewY = 300 - (own.PixelY + TZarn_Fight::kFigureOffsetY + 16);
+  F().RefreshScreenPoints();
+  Tqel_PlainPic frame;
+  frame.SetSize(800, 600);
+  const uint16_t kStripGold = 0xFEA0;
+  // The strip's first picture rises from the hero's feet at (400, 300).
+  qel_NowTime = 70000;
+  Zarn().DrawView(frame);
+  EXPECT_NE(frame.Pixel(400, 298), kStripGold);
+  Send(Bytes().u8(41).u32(kOwnId).u8(5).u8(1));
+  Zarn().DrawView(frame);
+  EXPECT_EQ(frame.Pixel(400, 298), kStripGold);
+  // Its ninth picture stands taller; after nine the strip is over.
+  qel_NowTime += 850;
+  Zarn().DrawView(frame);
+  EXPECT_EQ(frame.Pixel(400, 300 - 50), kStripGold);
+  qel_NowTime += 100;
+  Zarn().DrawView(frame);
+  EXPECT_NE(frame.Pixel(400, 298), kStripGold);
+  Zarn().FFieldLoaded = false;
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/herobattle/hero_battle_messages.h"
 #include "features/herobattle/hero_battle_state.h"
@@ -183,8 +184,8 @@ void LevelUp(TNetMsgReader& body) {
     const uint8_t points = body.ReadByte();
     TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
     if (!p) continue;
-    // SEAM: a higher own level raises the battle view's level-up effect,
-    // which comes with the hero battle's effects in the view.
+    // A higher own level plays the view's level-up show.
+    if (id == DotaOwnId() && level > p->FLevel) ++Zarn().FLevelUpCounter;
     p->FLevel = level;
     p->FSkillPoints = points;
   }

@@ -3,8 +3,11 @@
 // the shop on its cells, and keep the field's ground items and the team
 // markers. Ids of 100,000,000 and above name second-list units; a unit
 // index, a cell or an effect number out of range is ignored.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/herobattle/hero_battle_messages.h"
 #include "features/herobattle/hero_battle_state.h"
@@ -32,6 +35,16 @@ void FieldNotice(const char* utf8, uint8_t kind) {
 uint32_t LastHallNotice = 0;
 bool HallNoticed = false;
 
+// The structure mark (1..7) a unit kind stands for on the current map: the
+// bases' kinds 60328..60332 on maps 17001..17003, the towers 60880 and 60881
+// on map 17340; 0 for any other.
+int StructureMarkOf(int32_t kind) {
+  const uint16_t map = DotaOwnMap();
+  if (IsDotaStructureMap(map) && kind >= 60328 && kind <= 60332) return kind - 60327;
+  if (map == 17340 && (kind == 60880 || kind == 60881)) return kind - 60874;
+  return 0;
+}
+
 void QiChange(TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
@@ -49,10 +62,11 @@ void QiChange(TNetMsgReader& body) {
         LastHallNotice = qel_NowTime;
         HallNoticed = true;
       }
-      // The bases' structures show their damage on the map.
-      // SEAM: the battle view's structure marks (a fallen one's mark goes
-      // to -1) come with its drawing of the hero battle's structures.
+      // The bases' structures show their damage on the map; a fallen one
+      // no longer stands for its mark.
       Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
+      const int mark = StructureMarkOf(kind);
+      if (mark != 0 && qi < 1) Zarn().FStructureMarks[static_cast<size_t>(mark)] = -1;
       if (hud && IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
         hud->UpdateStructureLook(n, qi, 0);
       if (hud && DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
@@ -61,7 +75,10 @@ void QiChange(TNetMsgReader& body) {
       u->Life = qi;
       u->HitFlag = 1;
       f.MarkUnitDead(n, 2);
-      if (qi < 1) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+      if (qi < 1) {
+        std::fill(std::begin(u->EffectFlags), std::end(u->EffectFlags), uint8_t{0});
+        f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+      }
       continue;
     }
     if (id >= kFieldUnitIds) continue;
@@ -174,11 +191,10 @@ void StartAction(Human& u, int32_t code, uint8_t state, uint8_t phase, int am, i
 }
 
 // The skills that darken the whole field: a weather of strength 2 with the
-// scene's weather on, and their sound.
-// SEAM: the battle view's flash time, second flash, shot counter (skill
-// 4090) and burst counter (4098) come with its drawing of the hero
-// battle's effects.
+// scene's weather on, the field's flash and their sound; the shot of skill
+// 4090 and the burst of 4098.
 void SkillWeather(uint16_t skill) {
+  TZarn& view = Zarn();
   uint8_t weather = 0;
   const char* sound = nullptr;
   if (skill == 4083 || skill == 4100 || skill == 4117) {
@@ -191,11 +207,21 @@ void SkillWeather(uint16_t skill) {
     weather = 9;
     sound = "sound002";
   } else if (skill == 4090) {
+    ++view.FShotCounter;
     sound = "Ammu08";
+  } else if (skill == 4098) {
+    view.FBurstFlag = 1;
+    view.FBurstTime = qel_NowTime;
+    ++view.FBurstCounter;
   }
   if (weather != 0) {
     EnsureWeatherManager().SetWeather(weather, 2);
     if (qel_SceneCtrl) qel_SceneCtrl->FWeatherOn = true;
+    view.FFlashTime = qel_NowTime;
+  }
+  if (skill == 4118) {
+    view.FSecondFlash = 1;
+    view.FSecondFlashTime = qel_NowTime;
   }
   if (sound) PlaySoundEffect(sound, true);
 }
@@ -275,7 +301,14 @@ void Remove(TNetMsgReader& body) {
   f.RecordUnitTrail(field ? 2 : 1, n);
   if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
   if (!field && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->ClearTeamMarker(id);
+  // On the field maps the own hero's effects go with it.
+  if (!field && IsDotaFieldMap(DotaOwnMap()) && id == DotaOwnId() && DotaSlotOf(id) != 0) {
+    f.FEffectFlags.fill(0);
+    if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FStatusIcons.fill(0);
+  }
   if (field && u->Kind == 38179) f.SyncOwnUnit(n);
+  if (field && StructureMarkOf(u->Kind) != 0)
+    Zarn().FStructureMarks[static_cast<size_t>(StructureMarkOf(u->Kind))] = -1;
   if (field && dosk_Warkind_19_Form1) {
     const int32_t kind = u->Kind;
     if (IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
@@ -365,6 +398,13 @@ void FieldUnitCreated(TNetMsgReader& body) {
   u->OwnerID = owner;
   u->TargetIndex = -1;
   u->TargetKind = 0;
+  // The bases' structures of this map are marked by their unit; on a map
+  // without them every mark goes.
+  const uint16_t map = DotaOwnMap();
+  if (const int mark = StructureMarkOf(u->Kind); mark != 0)
+    Zarn().FStructureMarks[static_cast<size_t>(mark)] = n;
+  else if (!IsDotaStructureMap(map) && map != 17340)
+    Zarn().FStructureMarks.fill(-1);
   f.PlaceUnitOnCell(*u, major, minor, true);
   u->GoalX = u->PixelX;
   u->GoalY = u->PixelY;
@@ -425,18 +465,30 @@ void FieldQi(TNetMsgReader& body) {
         break;
     }
   }
-  // SEAM: the battle view's five ground-effect slots are cleared here once
-  // it draws them.
+  Zarn().ClearGroundEffects();
 }
 
 void FieldEffects(TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
-    body.Skip(12);
-    // SEAM: the 74 effect flags of second-list units come with the battle
-    // view's drawing of the hero battle's effects; the entry is consumed.
-    (void)id;
+    const std::string flags = body.ReadBytes(12);
+    if (!ZarnFight) continue;
+    Human* u = FieldUnitOf(id, false);
+    if (!u) continue;
+    std::fill(std::begin(u->EffectFlags), std::end(u->EffectFlags), uint8_t{0});
+    for (char c : flags) {
+      const auto b = static_cast<uint8_t>(c);
+      if (b >= 1 && b <= 74) u->EffectFlags[b] = 1;
+    }
   }
+}
+
+// A ground effect of a skill: two coordinates, the skill id and a value.
+void GroundEffect(TNetMsgReader& body) {
+  const uint16_t first = body.ReadWord(), second = body.ReadWord();
+  const uint16_t skill = body.ReadWord();
+  const uint8_t value = body.ReadByte();
+  Zarn().SetGroundEffect(skill, first, second, value);
 }
 
 void Markers(TNetMsgReader& body) {
@@ -506,10 +558,11 @@ void HandleHeroField(uint8_t sub, TNetMsgReader& body) {
       HostFlag(body);
       break;
     case 31:
-      body.Skip(7);
+      GroundEffect(body);
       break;
     case 32:
-      body.Skip(6);
+      body.Skip(4);
+      Zarn().ClearGroundEffect(body.ReadWord());
       break;
     case 35:
       FieldUnitCreated(body);
@@ -518,9 +571,8 @@ void HandleHeroField(uint8_t sub, TNetMsgReader& body) {
       FieldQi(body);
       break;
     case 39:
-      // SEAM: the battle view's five ground-effect slots come with its
-      // drawing of the hero battle's effects; the entries are consumed.
-      while (!body.AtEnd()) body.Skip(7);
+      Zarn().ClearGroundEffects();
+      while (!body.AtEnd()) GroundEffect(body);
       break;
     case 43:
       FieldEffects(body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "features/herobattle/hero_skill_lines.h"
 #include "foundation/tables/game_tables.h"
 #include "foundation/util/frame_clock.h"
@@ -630,18 +631,27 @@ void Tdosk_Warkind_19_Form::RefreshStatusIcons(int slot) {
     ++FStatusCount;
   }
   FItemEffectIcons.fill(0);
-  // SEAM: the battle keeps 74 effect flags of the own hero that these
-  // entries set while a battle runs; they come with the battle view's
-  // drawing of the hero battle's effects. Until then only the row is kept.
-  // The row of item effects is counted and shown (the old panel counted it
-  // and reset the count at once, so it never appeared).
+  // While a battle runs the item effects set the battle's effect flags,
+  // which the view marks over the own hero. The row of item effects is
+  // counted and shown (the old panel counted it and reset the count at
+  // once, so it never appeared).
+  TZarn_Fight* fight = ZarnFight;
+  if (fight) fight->FEffectFlags.fill(0);
   for (size_t j = 0; j < p->FEffects.size(); ++j) {
     const TDotaEffectRec& e = p->FEffects[j];
     if (e.FCode == 0 || e.FKind != 2) continue;
     if (e.FCode == 32300 || e.FCode == 32301 || e.FCode == 32308 || e.FCode == 32309) continue;
     FItemEffectIcons[j] = e.FCode - 32200;
     ++FItemEffectCount;
+    if (fight && e.FIndex >= 1 && e.FIndex <= 74) fight->FEffectFlags[e.FIndex] = 1;
   }
+  // The field maps' guard effect (kind 3, index 8).
+  if (fight && group == TDotaGroup::B)
+    for (const TDotaEffectRec& e : p->FEffects)
+      if (e.FKind == 3 && e.FIndex == 8) {
+        fight->FEffectFlags[8] = 1;
+        break;
+      }
 }
 
 void Tdosk_Warkind_19_Form::PlaceTeamMarker(int k) {

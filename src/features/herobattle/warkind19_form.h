@@ -76,6 +76,7 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void SelectOwnHero() override;
   void SetMode(uint8_t mode) override { FCommandMode = mode; }
   uint8_t SkillLevel() const override;
+  void FieldBuilt() override;
 
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;

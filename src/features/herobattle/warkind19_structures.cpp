@@ -3,6 +3,7 @@
 // elements) change as they lose life.
 #include <string>
 
+#include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/herobattle/warkind19_form.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -77,5 +78,14 @@ void Tdosk_Warkind_19_Form::UpdateStructureLook(int unit, int32_t life, int type
       e->FState = kFallenElementState;
     else
       ShowPicture(e, Warkind19StructurePicture(row, life, max, i));
+  }
+}
+
+void Tdosk_Warkind_19_Form::FieldBuilt() {
+  if (!ZarnFight) return;
+  const TZarn& view = Zarn();
+  for (int k = 1; k <= 7; ++k) {
+    const int32_t n = view.FStructureMarks[static_cast<size_t>(k)];
+    if (n >= 0 && n < kBattleUnitSlots) UpdateStructureLook(n, ZarnFight->FSide2Units[n].Life, k);
   }
 }
