@@ -9,6 +9,7 @@
 #include <system_error>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -18,6 +19,12 @@ namespace {
 }
 
 int32_t KeyByName(const std::string& name, int line) {
+  // SDL names the modifier keys with a blank ("Left Ctrl"), which a script
+  // word cannot hold: the short names stand for the left keys.
+  for (const auto& [alias, key] : {std::pair<const char*, SDL_Keycode>{"Ctrl", SDLK_LCTRL},
+                                   {"Shift", SDLK_LSHIFT},
+                                   {"Alt", SDLK_LALT}})
+    if (name == alias) return key;
   const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
   if (k == SDLK_UNKNOWN) Bad(line, "unknown key " + name);
   return k;

@@ -6,7 +6,8 @@
 // One command a line, "#" starts a comment:
 //   <ms> key <name>           a key pressed and released (SDL key name, e.g. Return;
 //                             "Ctrl+", "Alt+", "Shift+" in front hold those)
-//   <ms> keydown|keyup <name>
+//   <ms> keydown|keyup <name>  a key held down or let go ("Ctrl", "Shift" and
+//                             "Alt" name the left modifier keys)
 //   <ms> click <x> <y> [button]   button 1 left (default), 2 middle, 3 right
 //   <ms> dblclick <x> <y>         a left double click
 //   <ms> down|up <x> <y> [button]

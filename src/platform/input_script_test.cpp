@@ -52,6 +52,26 @@ TEST(InputScript, APressNamesItsButtonAndTheKeysHeldWithIt) {
     EXPECT_THROW(plat::ParseInputScript(bad), std::runtime_error) << bad;
 }
 
+// A modifier key held across clicks: its short name is the left key, down
+// and up as separate steps, and no character is typed with it.
+TEST(InputScript, AModifierKeyIsHeldByItsShortName) {
+  const struct {
+    const char* name;
+    SDL_Keycode key;
+  } cases[] = {{"Ctrl", SDLK_LCTRL}, {"Shift", SDLK_LSHIFT}, {"Alt", SDLK_LALT}};
+  for (const auto& c : cases) {
+    const std::string name = c.name;
+    const std::vector<plat::ScriptCommand> cmds =
+        plat::ParseInputScript("5 keydown " + name + "\n9 keyup " + name + "\n");
+    ASSERT_EQ(cmds.size(), 2u) << name;
+    EXPECT_EQ(cmds[0].Event.kind, Kind::KeyDown) << name;
+    EXPECT_EQ(cmds[1].Event.kind, Kind::KeyUp) << name;
+    EXPECT_EQ(cmds[1].AtMs, 9u) << name;
+    for (const plat::ScriptCommand& cmd : cmds) EXPECT_EQ(cmd.Event.key, c.key) << name;
+  }
+  EXPECT_THROW(plat::ParseInputScript("5 keydown Ctrlx\n"), std::runtime_error);
+}
+
 // A wait holds the script's time, not the frames: the steps after it come
 // as many frames after the file appears as they were written after the wait.
 TEST(InputScript, AWaitHoldsTheScriptsTimeUntilItsFileExists) {

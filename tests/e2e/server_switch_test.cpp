@@ -21,6 +21,10 @@
 #include "tests/support/temp_dir.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "tests/support/data_folder.h"
+#include "testserver/event_wars.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "sampledata/town_npcs_writer.h"
 
 namespace {
 
@@ -31,6 +35,8 @@ constexpr int32_t kVeteranRoleId = 10003;
 
 class ServerSwitchE2E : public ::testing::Test {
  protected:
+  explicit ServerSwitchE2E(testserver::Scenario scenario = testserver::Scenario::ServerSwitch)
+      : server_(scenario) {}
   void SetUp() override {
     testsupport::UseDataFolder(dir_);
     qel_NowTime = 500000;
@@ -81,7 +87,7 @@ class ServerSwitchE2E : public ::testing::Test {
 
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;
-  testserver::TestServer server_{testserver::Scenario::ServerSwitch};
+  testserver::TestServer server_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   int32_t token_ = wire::kNoReconnectToken;
   bool reconnectTried_ = false;
@@ -137,6 +143,41 @@ TEST_F(ServerSwitchE2E, SwitchReconnectsWithTheRoleIdAndTokenAndTheSceneReadyArm
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_FALSE(qel_Commute->FReconnectRequested);
   EXPECT_EQ(Count(1), 2);
+}
+
+// The battle server's hall: the switch comes from the hall's cue instead of
+// the first entry, and its re-login enters map 15044 (this data folder has
+// no maps: the hall is entered empty).
+class WcgHallSwitchE2E : public ServerSwitchE2E {
+ protected:
+  WcgHallSwitchE2E() : ServerSwitchE2E(testserver::Scenario::Accounts) {}
+};
+
+TEST_F(WcgHallSwitchE2E, TheHallsReLoginGivesTheRoleAsItsFirstEntryDid) {
+  using Hall = sampledata::SampleWcgHall;
+  // An option of the server's that every entry adds to the stored role:
+  // the little ghost's item in the bag.
+  constexpr uint16_t kGhostItem = 45030;
+  server_.GhostItems = true;
+  stage_->FServerAddress = "127.0.0.1";
+  stage_->FServerPort = server_.Port();
+  stage_->ConnectServer("veteran", "secret2");
+  ASSERT_TRUE(
+      RunUntil([&] { return qel_Role1 && qel_Mans && qel_Mans->MyRole && Count(114) >= 1; }));
+  EXPECT_EQ(qel_Role1->CountItemEntries(kGhostItem), 1);
+  EXPECT_NE(qel_Mans->MyRole->NowMap, Hall::kMap);
+
+  server_.SendEventWarCue(testserver::TEventWarCue::WcgHall);
+  ASSERT_TRUE(RunUntil([&] { return qel_Commute->FReconnectArmed; }));
+  EXPECT_EQ(Count(1), 2);
+  ASSERT_NE(qel_Mans->MyRole, nullptr);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.NowMap, Hall::kMap);
+  EXPECT_EQ(own.FRoleID, kVeteranRoleId);
+  EXPECT_EQ(own.GetName(), plat::Utf8ToGbk("云中客"));
+  ASSERT_NE(qel_Role1, nullptr);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kGhostItem), 1)
+      << "the re-login's role lost what the first entry had";
 }
 
 }  // namespace

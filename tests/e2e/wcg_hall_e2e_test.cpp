@@ -24,9 +24,30 @@ namespace wcg_hall_e2e {
 
 using namespace testsupport;
 
-TEST(WcgHallE2E, ATaskPromptIsAnsweredThenAServerSwitchLeadsIntoTheHallWhoseKeepersOpenTheLobby) {
+// The keepers are clicked on their names, which the player's options show
+// or not: Ctrl held shows them either way.
+enum class TNames { Shown, Hidden };
+
+class WcgHallE2E : public ::testing::TestWithParam<TNames> {};
+
+// The returning player's option file with the names switched off: special
+// switch 5 ("显示人名") is its record's byte 52 + 5.
+void HideNames(const std::filesystem::path& data) {
+  constexpr size_t kNamesAt = 52 + 5;
+  const std::filesystem::path file = data / "prlfile" / "gn30000010003.prl";
+  std::string bytes = ReadAll(file);
+  ASSERT_GT(bytes.size(), kNamesAt);
+  ASSERT_EQ(bytes[kNamesAt], 1) << "the sample player shows the names";
+  bytes[kNamesAt] = 0;
+  // A new file, not one written into: the sample set may link its files.
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST_P(WcgHallE2E, ATaskPromptIsAnsweredThenAServerSwitchLeadsIntoTheHallWhoseKeepersOpenTheLobby) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
+  if (GetParam() == TNames::Hidden) HideNames(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
                                          << "1500 shot town.bmp\n"
@@ -40,8 +61,10 @@ TEST(WcgHallE2E, ATaskPromptIsAnsweredThenAServerSwitchLeadsIntoTheHallWhoseKeep
                                             "2800 click 340 277\n"  // 2. end the task
                                             "2950 shot ended.bmp\n"
                                             "3000 wait hall-entered\n"
+                                            "3700 keydown Ctrl\n"
                                             "3800 move 520 185\n"
                                             "3850 click 520 185\n"  // the lobby keeper
+                                            "3950 keyup Ctrl\n"
                                             "4200 shot lobby.bmp\n"
                                             "4300 move 400 128\n"
                                             "4350 click 400 128\n"  // the first game
@@ -55,8 +78,10 @@ TEST(WcgHallE2E, ATaskPromptIsAnsweredThenAServerSwitchLeadsIntoTheHallWhoseKeep
                                             "5600 shot left.bmp\n"
                                             "5700 move 692 446\n"
                                             "5750 click 692 446\n"  // close the lobby
+                                            "5900 keydown Ctrl\n"
                                             "6000 move 280 185\n"
                                             "6050 click 280 185\n"  // the ranking keeper
+                                            "6150 keyup Ctrl\n"
                                             "6300 shot rankings.bmp\n"
                                             "6400 move 360 252\n"
                                             "6450 click 360 252\n"  // the ranking board
@@ -99,5 +124,10 @@ TEST(WcgHallE2E, ATaskPromptIsAnsweredThenAServerSwitchLeadsIntoTheHallWhoseKeep
   EXPECT_EQ(Bodies(log, 49, 0x22), std::vector<std::string>{std::string("\x31\x22\x02", 3)});
   EXPECT_EQ(Bodies(log, 49, 0x2B), std::vector<std::string>{std::string("\x31\x2B\x64", 3)});
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, WcgHallE2E, ::testing::Values(TNames::Shown, TNames::Hidden),
+                         [](const ::testing::TestParamInfo<TNames>& info) {
+                           return info.param == TNames::Shown ? "Shown" : "Hidden";
+                         });
 
 }  // namespace wcg_hall_e2e

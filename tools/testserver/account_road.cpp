@@ -336,9 +336,8 @@ void TestServer::AnswerEnterGame(const std::string& body) {
   EnterGame(*a.Role);
 }
 
-void TestServer::EnterGame(const SampleRole& entered) {
-  if (FWcgHall && Cur().Sess.Relogin) return EnterWcgHall(entered);
-  SampleRole role = entered;
+SampleRole TestServer::EnteredRole(const SampleRole& stored) const {
+  SampleRole role = stored;
   if (GrowthWeapon) role.Worn[5] = {sampledata::kSampleGrowthBlade, kSampleGrowthKey, 200};
   // Tools that wear out come with a spare orchard axe, so that automatic
   // work goes on with it.
@@ -353,6 +352,12 @@ void TestServer::EnterGame(const SampleRole& entered) {
     for (int k = 0; k < 3; ++k) role.Items.push_back({46011, static_cast<uint16_t>(k), 100});
     for (int k = 0; k < 3; ++k) role.Items.push_back({31011, 0, 100});
   }
+  return role;
+}
+
+void TestServer::EnterGame(const SampleRole& entered) {
+  if (FWcgHall && Cur().Sess.Relogin) return EnterWcgHall(EnteredRole(entered));
+  SampleRole role = EnteredRole(entered);
   TownPoint at = kTownEntry;
   if (Stalls) {
     at = FStallRolesPlaced++ % 2 == 0 ? kStallGround : kStallNeighbour;

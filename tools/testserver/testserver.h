@@ -615,6 +615,10 @@ class TestServer {
   void SendLoginRefusal(uint8_t code);
   void SendLoginAccepted(const Account& a);
   void EnterGame(const SampleRole& role);
+  // The account's role as every entry gives it, the first and a re-login
+  // alike: with what the server's options add to it (worn blade, spare
+  // tools, road items, assistant, ghost items).
+  SampleRole EnteredRole(const SampleRole& stored) const;
   // The re-login after the hall cue's switch: the cross-server hall.
   void EnterWcgHall(SampleRole role);
   Account* FindAccount(const std::string& normalizedName);
