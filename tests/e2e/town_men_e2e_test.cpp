@@ -25,8 +25,9 @@ constexpr const char* kTownMenRoadAfterLogin =
     "6100 close\n";
 
 // The sample sprites draw a figure standing on its point; nothing of the
-// sample town's ground has the figures' dark hair and outlines. A man's
-// labels cover part of him, so a figure counts from kFigureShown pixels.
+// sample town's ground has the figures' dark hair and outlines, and
+// nothing where the leaving man stood has his red shirt. A man's labels
+// cover part of him, so a figure counts from kFigureShown pixels.
 constexpr int kFigureShown = 150;
 
 TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
@@ -65,7 +66,7 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
     EXPECT_GT(ManBoxPixels(town, x, y, HairAndOutline), kFigureShown)
         << m.RoleId << " at his point";
     if (m.RoleId == testserver::kTownLeaverId)
-      EXPECT_LT(ManBoxPixels(left, x, y, HairAndOutline), 10) << "gone after leaving";
+      EXPECT_LT(ManBoxPixels(left, x, y, RedShirt), 10) << "gone after leaving";
     else
       EXPECT_GT(ManBoxPixels(left, x, y, HairAndOutline), kFigureShown)
           << m.RoleId << " still there";
