@@ -215,8 +215,8 @@ TEST_F(SampleFigureDraws, TheBeastsStandOnThePointTheCreatureDrawsAreGiven) {
   for (int32_t sprite : {10100, 10598})
     for (int32_t action : {1, 2})
       for (int32_t direction : {2, 4, 6}) {
-        SCOPED_TRACE(testing::Message() << sprite << " action " << action << " direction "
-                                        << direction);
+        SCOPED_TRACE(testing::Message()
+                     << sprite << " action " << action << " direction " << direction);
         const Drawn small = Measure([&](Tmainrole& m, Tqel_PlainPic& p) {
           m.DrawNpcSmall(kX, kY, nullptr, sprite, action, direction, 0, p, 0, 0, 1, 1, 0, 0);
         });
@@ -244,17 +244,17 @@ TEST_F(SampleFigureDraws, TheMenStandOnThePointThePlayerFigureDrawsAreGiven) {
   for (int32_t figure : {1, 2, 128, 131})
     for (int32_t action : {1, 2, 3, 4, 7})
       for (int32_t direction : {2, 4, 6}) {
-        SCOPED_TRACE(testing::Message() << "figure " << figure << " action " << action
-                                        << " direction " << direction);
+        SCOPED_TRACE(testing::Message()
+                     << "figure " << figure << " action " << action << " direction " << direction);
         const auto draw = [&](bool full) {
           return Measure([&](Tmainrole& m, Tqel_PlainPic& p) {
             std::array<uint16_t, 3> parts{0, 0, 0};
             if (full)
-              m.DrawRole(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1, 1, 0,
-                         0, 0);
+              m.DrawRole(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1, 1, 0, 0,
+                         0);
             else
-              m.DrawRoleSmall(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1,
-                              1, 0, 0, 0);
+              m.DrawRoleSmall(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1, 1,
+                              0, 0, 0);
           });
         };
         const Drawn small = draw(false);
