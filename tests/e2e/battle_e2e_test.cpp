@@ -5,6 +5,7 @@
 // the server ends the battle the map returns.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -384,9 +385,12 @@ namespace {
 // "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
 // unit stands at (214, 274), its life bar 40 x 4 pixels 118 above. The
 // equipment button waits until the gauge has filled after the wolf's blow.
-constexpr const char* kItemArtRoad =
+// The field is shot before the walk, while the cell the unit walks to is
+// still free.
+constexpr const char* kToTheArmedMedicine =
     "2500 shot town.bmp\n"
     "4100 click 544 54\n"
+    "4300 shot field.bmp\n"
     "4500 click 214 274\n"
     "5600 click 544 102\n"
     "5700 move 262 282\n"
@@ -399,20 +403,30 @@ constexpr const char* kItemArtRoad =
     "9400 shot bag3.bmp\n"
     "9500 move 496 323\n"
     "9550 click 496 323 3\n"
-    "9900 shot armed.bmp\n"
-    "10000 move 214 274\n"
-    "10100 click 214 274\n"
-    "10800 shot healed.bmp\n"
-    "13300 move 544 150\n"
-    "13350 click 544 150\n"
-    "13900 move 262 282\n"
-    "14000 shot artaim.bmp\n"
-    "14100 click 262 282\n"
-    "15500 shot artwon.bmp\n"
-    "15600 click 400 12\n"
-    "16800 click 400 12\n"
-    "17600 shot artback.bmp\n"
-    "17700 close\n";
+    "9900 shot armed.bmp\n";
+
+// The medicine given at a point, then the healed unit.
+std::string MedicineAt(int x, int y) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+  return "10000 move " + at + "10100 click " + at + "10800 shot healed.bmp\n";
+}
+
+const std::string kItemArtRoad = std::string(kToTheArmedMedicine) + MedicineAt(214, 274) +
+                                 "13300 move 544 150\n"
+                                 "13350 click 544 150\n"
+                                 "13900 move 262 282\n"
+                                 "14000 shot artaim.bmp\n"
+                                 "14100 click 262 282\n"
+                                 "15500 shot artwon.bmp\n"
+                                 "15600 click 400 12\n"
+                                 "16800 click 400 12\n"
+                                 "17600 shot artback.bmp\n"
+                                 "17700 close\n";
+
+// The own unit's life left on its life bar.
+int OwnLifeLeft(const std::string& shot) {
+  return CountNearBattleColour(shot, 194, 156, 234, 160, 0, 252, 0, 12);
+}
 
 }  // namespace
 
@@ -420,24 +434,21 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   TempDir dir;
   testserver::TestServer server(testserver::Scenario::Accounts);
   std::map<std::string, std::string> shot =
-      RunFight(dir.path(), server, kItemArtRoad, 1200,
+      RunFight(dir.path(), server, kItemArtRoad.c_str(), 1200,
                {"struck", "bag3", "armed", "healed", "artaim", "artwon", "artback"});
   ASSERT_EQ(shot.size(), 7u);
 
   // The own life bar: the wolf's blow took 3000 of 12000 from 11000 (about
   // two thirds left); the medicine gave 2000 back (five sixths).
-  const auto lifeLeft = [](const std::string& s) {
-    return CountNearBattleColour(s, 194, 156, 234, 160, 0, 252, 0, 12);
-  };
-  EXPECT_NEAR(lifeLeft(shot["struck"]), 160 * 8 / 12, 8);
-  EXPECT_NEAR(lifeLeft(shot["healed"]), 160 * 10 / 12, 8);
+  EXPECT_NEAR(OwnLifeLeft(shot["struck"]), 160 * 8 / 12, 8);
+  EXPECT_NEAR(OwnLifeLeft(shot["healed"]), 160 * 10 / 12, 8);
   // The medicine in the fourth cell of bag 3; once used, the window is gone
   // and the medicine's cells are marked around the own unit, its own cell
-  // among them.
+  // among them (beside the figure standing on it).
   EXPECT_GT(CountNearBattleColour(shot["bag3"], 478, 305, 514, 341, 255, 250, 238, 10), 20)
       << "the medicine's icon";
-  EXPECT_GT(CellColour(shot["armed"], 214, 274, 189, 28, 24) +
-                CellColour(shot["armed"], 214, 274, 255, 182, 0),
+  EXPECT_GT(CountNearColourInCell(shot["armed"], 214, 274, 189, 28, 24, 24) +
+                CountNearColourInCell(shot["armed"], 214, 274, 255, 182, 0, 24),
             60)
       << "the own cell";
   EXPECT_GT(CellColour(shot["armed"], 310, 274, 189, 28, 24), 60) << "two cells on";
@@ -451,7 +462,7 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   // The art covers the wolf's cell and its neighbours with its area.
   EXPECT_GT(CountNearColourInCell(shot["artaim"], 262, 290, 255, 182, 0, 24), 30)
       << "the wolf's cell";
-  EXPECT_GT(CellColour(shot["artaim"], 214, 274, 255, 182, 0) +
+  EXPECT_GT(CountNearColourInCell(shot["artaim"], 214, 274, 255, 182, 0, 24) +
                 CellColour(shot["artaim"], 310, 274, 255, 182, 0) +
                 CellColour(shot["artaim"], 214, 306, 255, 182, 0) +
                 CellColour(shot["artaim"], 310, 306, 255, 182, 0),
@@ -509,6 +520,62 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   EXPECT_EQ(static_cast<uint8_t>(r[12]), 13);
   EXPECT_EQ(static_cast<uint8_t>(r[13]), 21);
   EXPECT_EQ(server.NpcReportsVerified, 1);
+}
+
+// The medicine dropped on the own figure. The battle view stands a man's
+// feet on the centre of the cell he holds, here (22, 16) at (214, 274)
+// after the walk, and his figure rises from there, his legs over the upper
+// half of that cell: the drop goes to his left leg, 8 pixels up from his
+// feet, where a player points at him.
+TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
+  constexpr int kCellX = 214, kCellY = 274;
+  constexpr int kDropX = kCellX - 4, kDropY = kCellY - 8;
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  const std::string road =
+      std::string(kToTheArmedMedicine) + MedicineAt(kDropX, kDropY) + "10900 close\n";
+  std::map<std::string, std::string> shot =
+      RunFight(dir.path(), server, road.c_str(), 800, {"field", "struck", "armed", "healed"});
+  ASSERT_EQ(shot.size(), 4u);
+
+  // What the drop lands on, as the armed shot shows it: something drawn
+  // over the own cell since the walk (the field's shot had the cell free)
+  // that hides the cell's marks, which show beside it (left of the figure;
+  // the wolf covers its right): the own figure.
+  EXPECT_LT(std::abs(kDropX - kCellX) * 16 + std::abs(kDropY - kCellY) * 48, 48 * 16)
+      << "inside the own cell";
+  EXPECT_EQ(ChangedPixels(shot["field"], shot["armed"], kDropX - 2, kDropY - 2, 5, 5), 25);
+  const auto marks = [&](int left, int top, int right, int bottom) {
+    return CountNearBattleColour(shot["armed"], left, top, right, bottom, 189, 28, 24) +
+           CountNearBattleColour(shot["armed"], left, top, right, bottom, 255, 182, 0);
+  };
+  EXPECT_EQ(marks(kDropX - 2, kDropY - 2, kDropX + 3, kDropY + 3), 0) << "the figure over them";
+  EXPECT_GT(marks(kCellX - 40, kCellY - 3, kCellX - 24, kCellY + 3), 30) << "the own cell's marks";
+  EXPECT_GT(OwnLifeLeft(shot["healed"]), OwnLifeLeft(shot["struck"]) + 20) << "the medicine";
+
+  // The medicine's action order, field by field: code 215, the own unit
+  // (flag 0, index 0), the medicine's action 801001 with the role's level
+  // of it (the client keeps none yet: 0), the action cell and the target
+  // cell both the own cell (22, 16), and a check byte that holds.
+  std::vector<const testserver::LoggedRequest*> actions;
+  for (const testserver::LoggedRequest& r : server.Requests())
+    if (r.code == 215) actions.push_back(&r);
+  ASSERT_EQ(actions.size(), 2u) << "the blow and the medicine";
+  const std::string& a = actions[1]->body;
+  ASSERT_EQ(a.size(), 18u);
+  const auto u8 = [&](size_t at) { return static_cast<uint8_t>(a[at]); };
+  EXPECT_EQ(u8(0), 215);
+  EXPECT_EQ(u8(5), 0) << "flag: the own side";
+  EXPECT_EQ(u8(6), 0) << "the own unit";
+  EXPECT_EQ(u8(7) | (u8(8) << 8) | (u8(9) << 16) | (u8(10) << 24),
+            testserver::kBattleMedicineAction);
+  EXPECT_EQ(u8(11) | (u8(12) << 8), 0) << "its level";
+  EXPECT_EQ(u8(13), 22) << "action major";
+  EXPECT_EQ(u8(14), 16) << "action minor";
+  EXPECT_EQ(u8(15), 22) << "target major";
+  EXPECT_EQ(u8(16), 16) << "target minor";
+  EXPECT_TRUE(testserver::RequestChecksHold(actions[1]->fields)) << actions[1]->fields;
+  EXPECT_TRUE(Bodies(server.Requests(), 11).empty()) << "no use request of the inventory";
 }
 
 namespace {

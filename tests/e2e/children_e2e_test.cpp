@@ -58,7 +58,7 @@ TEST(ChildrenE2E, ChildrenStandBesideTheirParentsAndTheOwnSonFollows) {
   // son's first spot is empty, and he stands just below his father, whose
   // figure alone leaves the rows under it clear.
   EXPECT_LT(ManBoxPixels(after, 562, 269, HairAndOutline), 50) << "the son left his first spot";
-  EXPECT_GT(figure(after, 380, 420, 245, 280), figure(before, 380, 420, 245, 280) + 50)
+  EXPECT_GT(figure(after, 380, 420, 305, 335), figure(before, 380, 420, 305, 335) + 50)
       << "the son walked after his father";
 }
 

@@ -26,7 +26,7 @@ using namespace testsupport;
 
 // Li Xiaoping (30002) stands right of the own man and above him, clear of
 // the chat log; her figure covers this point of the screen.
-constexpr int kLiScreenX = 550, kLiScreenY = 190;
+constexpr int kLiScreenX = 550, kLiScreenY = 232;
 
 const std::string kPanelRoad =
     "4000 move 778 213\n"
@@ -174,8 +174,8 @@ TEST(CommandPanelE2E, TheServersJointTrainingQuestionIsAnsweredWithOk) {
 // husband, who stands inside the circle beside her, sends 163/9 with his id.
 // The sample role (10003, a woman) is married to 20003.
 const std::string kSpouseRoad =
-    "4600 move 480 205\n"
-    "4700 click 480 205\n"  // the husband's figure
+    "4600 move 480 247\n"
+    "4700 click 480 247\n"  // the husband's figure
     "5200 close\n";
 
 TEST(CommandPanelE2E, ThePairedStartArmsTheSpousePickAndTheClickOnHimReachesTheServer) {

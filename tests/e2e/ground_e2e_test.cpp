@@ -88,8 +88,8 @@ TEST(GroundE2E, AnItemDraggedOntoTheOwnManIsPickedUp) {
       << "4050 move " << cakeX - 5 << " " << cakeY - 5 << "\n"
       << "4100 down " << cakeX - 5 << " " << cakeY - 5
       << "\n"
-      // Let go on his robe: he stands at the screen centre, feet at (400, 242).
-      << "4200 move 500 220\n4300 move 400 200\n4400 up 400 200\n"
+      // Let go on his robe: he stands at the screen centre, feet at (400, 299).
+      << "4200 move 500 265\n4300 move 400 265\n4400 up 400 265\n"
       << "5400 shot after.bmp\n5500 close\n";
 
   testserver::TestServer server(testserver::Scenario::Accounts);

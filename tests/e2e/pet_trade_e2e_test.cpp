@@ -92,7 +92,7 @@ int PetPixels(const std::string& bmp) {
 // The one-client road, as the demo plays it: the inventory is open (the
 // control column's item button) and closed again with its close box; the
 // server puts the player at the town's entry with his pet; the blacksmith
-// (his figure over (280, 160)) buys it with a roast chicken and 300; the
+// (his figure over (280, 202)) buys it with a roast chicken and 300; the
 // owner looks at the second value page, confirms, and closes the box that
 // reports the trade with Return.
 const std::string kTownBuyerRoad =
@@ -106,8 +106,8 @@ const std::string kTownBuyerRoad =
     "3000 shot start.bmp\n"
     "3800 shot pet.bmp\n" +
     At(4000, kPetTradeCommand) +
-    "5000 move 280 160\n"
-    "5050 click 280 160\n"
+    "5000 move 280 202\n"
+    "5050 click 280 202\n"
     "5100 wait " +
     Mark(kOwner, 23) +
     "\n"
@@ -204,8 +204,8 @@ const std::string kOwnerRoad =
     "1000 wait entered-10006\n"
     "2000 shot before.bmp\n" +
     At(3000, kPetTradeCommand) +
-    "4000 move 464 190\n"
-    "4050 click 464 190\n"
+    "4000 move 464 232\n"
+    "4050 click 464 232\n"
     "4100 wait " +
     Mark(kBuyer, 24) +
     "\n"

@@ -24,9 +24,10 @@ constexpr const char* kTownMenRoadAfterLogin =
     "6000 shot left.bmp\n"
     "6100 close\n";
 
-// The sample sprites draw a figure up to 150 pixels above its point; nothing
-// of the sample town's ground has the shirts' or the robe's colour. A man's
-// labels cover part of him, so a figure counts from kFigureShown pixels.
+// The sample sprites draw a figure standing on its point; nothing of the
+// sample town's ground has the figures' dark hair and outlines, and
+// nothing where the leaving man stood has his red shirt. A man's labels
+// cover part of him, so a figure counts from kFigureShown pixels.
 constexpr int kFigureShown = 150;
 
 TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
@@ -62,11 +63,13 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
     const int x = m.Point.X - originX, y = m.Point.Y - originY;
     // The men under the chat log's lines are not looked at.
     if (x < 280) continue;
-    EXPECT_GT(ManBoxPixels(town, x, y, RedShirt), kFigureShown) << m.RoleId << " at his point";
+    EXPECT_GT(ManBoxPixels(town, x, y, HairAndOutline), kFigureShown)
+        << m.RoleId << " at his point";
     if (m.RoleId == testserver::kTownLeaverId)
       EXPECT_LT(ManBoxPixels(left, x, y, RedShirt), 10) << "gone after leaving";
     else
-      EXPECT_GT(ManBoxPixels(left, x, y, RedShirt), kFigureShown) << m.RoleId << " still there";
+      EXPECT_GT(ManBoxPixels(left, x, y, HairAndOutline), kFigureShown)
+          << m.RoleId << " still there";
   }
   // Where nobody stands, nothing is drawn.
   EXPECT_LT(ManBoxPixels(town, 760, 590, RedShirt), 10);

@@ -59,7 +59,7 @@ constexpr int32_t kVeteran = 10003, kPartner = 10006;
 
 // The control bar's sixth command slot is the safe trade; the blacksmith
 // (580, 560 on the map, the own man at 700, 610) stands left of the own
-// man, his figure over (280, 160). The trade window at (150, 30): its first
+// man, his figure over (280, 202). The trade window at (150, 30): its first
 // bag slot at (206, 164), the own offers' first slot at (445, 109), the
 // partner's at (554, 109), the silver button at (520, 360), 38 x 23, the
 // purse's amount at (312, 371), the close button at (660, 47), the confirm
@@ -69,8 +69,8 @@ std::string PickTheBlacksmith(int at) {
   const auto step = [&](int dt, const std::string& what) {
     return std::to_string(at + dt) + " " + what + "\n";
   };
-  return step(0, "move 418 516") + step(50, "click 418 516") + step(400, "move 280 160") +
-         step(450, "click 280 160");
+  return step(0, "move 418 516") + step(50, "click 418 516") + step(400, "move 280 202") +
+         step(450, "click 280 202");
 }
 
 // A first trade is cancelled with the window's close button after an item
@@ -184,8 +184,8 @@ const std::string kVeteranRoad =
     "1000 wait entered-10006\n"
     "3000 move 418 516\n"
     "3050 click 418 516\n"  // safe trade
-    "3300 move 464 190\n"
-    "3350 click 464 190\n"  // the partner
+    "3300 move 464 232\n"
+    "3350 click 464 232\n"  // the partner
     "3400 wait " + Mark(kVeteran, 1, 1) + "\n"
     "3800 move 224 182\n"
     "3850 down 224 182\n"

@@ -407,6 +407,25 @@ void Step7TheBattle(RoadRun& road) {
     EXPECT_EQ(coat(road.Shot(aimed), p), 25) << "the click at " << p.x << ", " << p.y;
     EXPECT_LT(std::abs(p.x - 262) * 16 + std::abs(p.y - 290) * 48, 48 * 16) << "in its cell";
   }
+  // The medicine's click lands on the own figure, which stands with its
+  // feet on the centre of its cell (22, 16) at (214, 274), its legs over
+  // the cell: something drawn there since the field first showed (the cell
+  // was free) that hides the medicine's marks on the cell, which show
+  // left of it (the wolf covers its right); the medicine goes to that cell
+  // (the request's target).
+  {
+    const ScriptPoint p = ClickAfterShot(script, "road7-medicine-aimed.bmp");
+    const std::string& aimed = road.Shot("road7-medicine-aimed.bmp");
+    EXPECT_LT(std::abs(p.x - 214) * 16 + std::abs(p.y - 274) * 48, 48 * 16) << "in its cell";
+    EXPECT_EQ(ChangedPixels(road.Shot("road7-battle.bmp"), aimed, p.x - 2, p.y - 2, 5, 5), 25)
+        << "the click at " << p.x << ", " << p.y;
+    const auto marks = [&](int left, int top, int right, int bottom) {
+      return CountNearColour(aimed, left, top, right, bottom, 189, 28, 24, 24) +
+             CountNearColour(aimed, left, top, right, bottom, 255, 182, 0, 24);
+    };
+    EXPECT_EQ(marks(p.x - 2, p.y - 2, p.x + 3, p.y + 3), 0) << "the figure over the marks";
+    EXPECT_GT(marks(214 - 40, 274 - 3, 214 - 24, 274 + 3), 30) << "the own cell's marks";
+  }
   const std::string& battle = road.Shot("road7-battle.bmp");
   const std::string& struck = road.Shot("road7-struck.bmp");
   const std::string& bag3 = road.Shot("road7-bag3.bmp");

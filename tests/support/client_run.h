@@ -251,7 +251,7 @@ inline int CountNearColourInCell(const std::string& bmp, int x, int y, int r, in
 template <typename Colour>
 int ManBoxPixels(const std::string& bmp, int x, int y, Colour colour) {
   int n = 0;
-  for (int yy = y - 150; yy < y - 40; ++yy)
+  for (int yy = y - 110; yy < y; ++yy)
     for (int xx = x - 20; xx < x + 20; ++xx)
       if (xx >= 0 && yy >= 0 && xx < 800 && yy < 600) n += colour(BmpPixel(bmp, xx, yy));
   return n;

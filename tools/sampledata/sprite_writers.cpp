@@ -107,6 +107,20 @@ int Breath(int action, int k, int p) {
 }
 
 constexpr int kFigW = 56, kFigH = 96, kAnchorX = 28, kAnchorY = 92;
+
+// The player figure draws hold a figure's anchor 56 pixels above the point
+// they are given at full size, and 42 at three quarters, and the point they
+// are given is the man's feet: a man's frames put his feet this far below
+// their anchor, so that he stands on his point on the map, on his cell's
+// centre in a battle (his legs over the cell he holds, where the battle's
+// hit test looks for him) and on the spot a window draws him at.
+constexpr int kManFeetBelowAnchor = 56;
+
+// A frame of a man's body, shadow, equipment or mount, whose feet lie at
+// (anchorX, anchorY) on its canvas.
+SpriteFrameSpec ManFrame(const Canvas& c, int anchorX, int anchorY) {
+  return Frame(c, anchorX, anchorY - kManFeetBelowAnchor);
+}
 // Frames a direction of the figures' actions: standing, the walk, the stance
 // and the punch, kick and raised weapon that the role creation preview plays
 // through (8 standing frames, as many as a standing man cycles through; 12
@@ -188,7 +202,7 @@ SpriteFrameSpec PoseFrame(Canvas& c, int direction) {
   Canvas cut(right - left + 1, bottom - top + 1);
   for (int y = 0; y < cut.h; ++y)
     for (int x = 0; x < cut.w; ++x) cut.Set(x, y, c.At(left + x, top + y));
-  return Frame(cut, anchorX - left, anchorY - top);
+  return ManFrame(cut, anchorX - left, anchorY - top);
 }
 
 void Limb(Canvas& c, Point from, Point to, int thick, uint8_t i) {
@@ -268,7 +282,7 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
       c.Rect(38, 28, 43, 52 - (action == 3 ? 14 + bent : 0), 2);
       DrawHead(c, female, d, Facing(d));
       c.Outline();
-      frames.push_back(Frame(c, kAnchorX, kAnchorY));
+      frames.push_back(ManFrame(c, kAnchorX, kAnchorY));
     }
   return EncodeSpriteCpEntry(pal, frames);
 }
@@ -308,7 +322,7 @@ std::string RiderEntry(bool female, int action, const FigureLook& look) {
       DrawHead(c, female, d, Facing(d));
       c.ox = 0;
       c.Outline();
-      frames.push_back(Frame(c, kAx, kAy));
+      frames.push_back(ManFrame(c, kAx, kAy));
     }
   return EncodeSpriteCpEntry(pal, frames);
 }
@@ -320,7 +334,7 @@ std::string RiderShadowEntry() {
     for (int k = 0; k < 8; ++k) {
       Canvas c(80, 14);
       c.Ellipse(40, 7, 36, 6, 1);
-      frames.push_back(Frame(c, 40, 7));
+      frames.push_back(ManFrame(c, 40, 7));
     }
   SpritePalette pal{};
   pal[1] = Rgb565(20, 30, 20);
@@ -336,7 +350,7 @@ std::string ShadowEntry(int action) {
     for (int k = 0; k < p; ++k) {
       Canvas c(40, 14);
       c.Ellipse(20, 7, 18 - std::abs(Swing(action, k, p)) / 2, 5, 1);
-      frames.push_back(Frame(c, 20, 8));
+      frames.push_back(ManFrame(c, 20, 8));
     }
   return EncodeSpriteCpEntry(pal, frames);
 }
@@ -408,7 +422,7 @@ std::string PartEntry(bool weapon, int action) {
         c.Rect(38, 27, 44, 40 - (action == 3 ? 8 + bent : 0), 3);
       }
       c.Outline();
-      frames.push_back(Frame(c, kAnchorX, kAnchorY));
+      frames.push_back(ManFrame(c, kAnchorX, kAnchorY));
     }
   return EncodeSpriteCpEntry(dropped, frames);
 }

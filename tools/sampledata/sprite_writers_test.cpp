@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -150,68 +151,120 @@ TEST(SpriteWriters, DemoFiguresHoldEveryFrameThePreviewPlays) {
   qel_SharePath = saved;
 }
 
-// The sample beasts (the wolf 10100 and the boar 10598) drawn through the
-// creature draws as the map and the battle view call them, with their
-// ground shadow, on a small frame; their coat (what is neither the ground
-// nor the dark of the shadow, the outline and the eye) is measured: at three
-// quarters (the map) their feet stand on the point given, and at full size
-// (the battle view gives its cell's centre) the body lies over the cell's
-// 96 x 32 diamond and the feet on its lower half, so that a click on the
-// drawn body picks the cell the beast holds.
-TEST(SpriteWriters, TheBeastsStandOnThePointTheCreatureDrawsAreGiven) {
-  testsupport::TempDir dir;
-  const std::string saved = qel_SharePath;
-  qel_SharePath = dir.str();
-  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
-  {
-    auto m = std::make_unique<Tmainrole>();
-    m->SetBudgetsForMemoryClass(0);
-    constexpr int kW = 200, kH = 200, kX = 100, kY = 120;
-    constexpr uint16_t kGround = 0x4A69;
-    Tqel_PlainPic picture(kW, kH);
-    struct Drawn {
-      int top = kH, bottom = -1, rows = 0;
-      double middle = 0;
-    };
-    const auto draw = [&](bool full, int32_t sprite, int32_t action, int32_t direction) {
-      std::fill_n(picture.FPixels, kW * kH, kGround);
-      if (full)
-        m->DrawNpc(kX, kY, nullptr, sprite, action, direction, 0, picture, 0, 0, 1, 1, 0, 0);
-      else
-        m->DrawNpcSmall(kX, kY, nullptr, sprite, action, direction, 0, picture, 0, 0, 1, 1, 0, 0);
-      const auto coat = [](uint16_t c) {
-        return c != kGround && ((c >> 11) > 5 || ((c >> 5) & 63) > 10 || (c & 31) > 5);
-      };
-      Drawn d;
-      long sum = 0, n = 0;
-      for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-          if (coat(picture.FPixels[y * kW + x])) {
-            d.top = std::min(d.top, y);
-            d.bottom = std::max(d.bottom, y);
-            sum += y;
-            ++n;
-          }
-      d.rows = n > 0 ? d.bottom - d.top + 1 : 0;
-      d.middle = n > 0 ? double(sum) / double(n) : 0;
-      return d;
-    };
-    for (int32_t sprite : {10100, 10598})
-      for (int32_t action : {1, 2})
-        for (int32_t direction : {2, 4, 6}) {
-          SCOPED_TRACE(testing::Message() << sprite << " action " << action << " direction "
-                                          << direction);
-          const Drawn small = draw(false, sprite, action, direction);
-          ASSERT_GT(small.rows, 20);
-          EXPECT_NEAR(small.bottom, kY, 3) << "the feet on the map point";
-          const Drawn full = draw(true, sprite, action, direction);
-          ASSERT_GT(full.rows, 30);
-          EXPECT_GT(full.bottom, kY) << "the feet below the cell's centre";
-          EXPECT_LE(full.bottom, kY + 16) << "and on the cell";
-          EXPECT_LT(std::abs(full.middle - kY), 16) << "the body over the cell";
-        }
+// The sample figures drawn through the composer's draws on a small frame
+// of plain ground, as the map, the battle view and the windows call them,
+// with their shadows; what is drawn of the figure (neither the ground nor
+// the dark of a shadow, an outline or an eye) is measured.
+class SampleFigureDraws : public testing::Test {
+ protected:
+  static constexpr int kW = 200, kH = 200, kX = 100, kY = 120;
+  static constexpr uint16_t kGround = 0x4A69;
+  struct Drawn {
+    int top = kH, bottom = -1, rows = 0;
+    double middle = 0;
+  };
+
+  void SetUp() override {
+    saved_ = qel_SharePath;
+    qel_SharePath = dir_.str();
+    testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir_.path());
+    role_ = std::make_unique<Tmainrole>();
+    role_->SetBudgetsForMemoryClass(0);
   }
-  qel_SharePath = saved;
+  void TearDown() override {
+    role_.reset();
+    qel_SharePath = saved_;
+  }
+
+  // Clears the frame, lets draw paint it, and measures the figure.
+  template <typename Draw>
+  Drawn Measure(Draw draw) {
+    std::fill_n(picture_.FPixels, kW * kH, kGround);
+    draw(*role_, picture_);
+    const auto figure = [](uint16_t c) {
+      return c != kGround && ((c >> 11) > 5 || ((c >> 5) & 63) > 10 || (c & 31) > 5);
+    };
+    Drawn d;
+    long sum = 0, n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (figure(picture_.FPixels[y * kW + x])) {
+          d.top = std::min(d.top, y);
+          d.bottom = std::max(d.bottom, y);
+          sum += y;
+          ++n;
+        }
+    d.rows = n > 0 ? d.bottom - d.top + 1 : 0;
+    d.middle = n > 0 ? double(sum) / double(n) : 0;
+    return d;
+  }
+
+ private:
+  testsupport::TempDir dir_;
+  std::string saved_;
+  std::unique_ptr<Tmainrole> role_;
+  Tqel_PlainPic picture_{kW, kH};
+};
+
+// The sample beasts (the wolf 10100 and the boar 10598) through the
+// creature draws: at three quarters (the map) their feet stand on the point
+// given, and at full size (the battle view gives its cell's centre) the body
+// lies over the cell's 96 x 32 diamond and the feet on its lower half, so
+// that a click on the drawn body picks the cell the beast holds.
+TEST_F(SampleFigureDraws, TheBeastsStandOnThePointTheCreatureDrawsAreGiven) {
+  for (int32_t sprite : {10100, 10598})
+    for (int32_t action : {1, 2})
+      for (int32_t direction : {2, 4, 6}) {
+        SCOPED_TRACE(testing::Message()
+                     << sprite << " action " << action << " direction " << direction);
+        const Drawn small = Measure([&](Tmainrole& m, Tqel_PlainPic& p) {
+          m.DrawNpcSmall(kX, kY, nullptr, sprite, action, direction, 0, p, 0, 0, 1, 1, 0, 0);
+        });
+        ASSERT_GT(small.rows, 20);
+        EXPECT_NEAR(small.bottom, kY, 3) << "the feet on the map point";
+        const Drawn full = Measure([&](Tmainrole& m, Tqel_PlainPic& p) {
+          m.DrawNpc(kX, kY, nullptr, sprite, action, direction, 0, p, 0, 0, 1, 1, 0, 0);
+        });
+        ASSERT_GT(full.rows, 30);
+        EXPECT_GT(full.bottom, kY) << "the feet below the cell's centre";
+        EXPECT_LE(full.bottom, kY + 16) << "and on the cell";
+        EXPECT_LT(std::abs(full.middle - kY), 16) << "the body over the cell";
+      }
+}
+
+// The sample men (figures without a lift of their own) through the player
+// figure draws, which take the point they are given for the man's feet: his
+// body, clothes and shoes end on that point at three quarters (the map) and
+// at full size (the battle view gives its cell's centre, the windows the
+// spot they show him on), for the map's walk, standing and one-shot
+// pictures, the battle's picture 2 and the windows' stance. In a battle his
+// legs thus lie over the upper half of the cell he holds, where a click
+// picks that cell.
+TEST_F(SampleFigureDraws, TheMenStandOnThePointThePlayerFigureDrawsAreGiven) {
+  for (int32_t figure : {1, 2, 128, 131})
+    for (int32_t action : {1, 2, 3, 4, 7})
+      for (int32_t direction : {2, 4, 6}) {
+        SCOPED_TRACE(testing::Message()
+                     << "figure " << figure << " action " << action << " direction " << direction);
+        const auto draw = [&](bool full) {
+          return Measure([&](Tmainrole& m, Tqel_PlainPic& p) {
+            std::array<uint16_t, 3> parts{0, 0, 0};
+            if (full)
+              m.DrawRole(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1, 1, 0, 0,
+                         0);
+            else
+              m.DrawRoleSmall(kX, kY, nullptr, figure, action, direction, 0, parts, p, 0, 0, 1, 1,
+                              0, 0, 0);
+          });
+        };
+        const Drawn small = draw(false);
+        ASSERT_GT(small.rows, 40);
+        EXPECT_NEAR(small.bottom, kY, 2) << "the feet on the map point";
+        const Drawn full = draw(true);
+        ASSERT_GT(full.rows, 60);
+        EXPECT_NEAR(full.bottom, kY, 2) << "the feet on the cell's centre";
+        EXPECT_LT(full.top, kY - 60) << "the body up over the cells behind";
+      }
 }
 
 }  // namespace

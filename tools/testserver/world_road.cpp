@@ -62,9 +62,9 @@ constexpr const char* kCrier =
 constexpr const char* kItems =
     "9000 move 299 305\n"
     "9050 down 299 305\n"
-    "9150 move 350 250\n"
-    "9250 move 400 200\n"
-    "9350 up 400 200\n"
+    "9150 move 350 270\n"
+    "9250 move 400 265\n"
+    "9350 up 400 265\n"
     "10000 shot road5-picked.bmp\n"
     "10100 move 778 150\n"
     "10150 click 778 150\n"
@@ -177,8 +177,10 @@ constexpr const char* kInn =
 // wolf (a click on its figure, which stands on its cell), takes the
 // medicine from the inventory, and fells the wolf with the role's art; the
 // result bar, then the map, where bag 3 shows the wolf's loot (a medicine,
-// in the fourth cell again). A shot before each click on the wolf shows
-// what the click lands on.
+// in the fourth cell again). A shot before each click on the wolf and
+// before the medicine's click on the own figure (which stands with its
+// feet on its cell's centre, its legs over the cell) shows what the click
+// lands on.
 constexpr const char* kBattle =
     "19500 shot road7-street-again.bmp\n"
     "19600 move 778 213\n"
@@ -205,8 +207,9 @@ constexpr const char* kBattle =
     "27500 shot road7-bag3.bmp\n"
     "27600 move 496 323\n"
     "27650 click 496 323 3\n"  // the spare medicine ...
-    "28100 move 214 274\n"
-    "28200 click 214 274\n"  // ... given to the own unit
+    "28100 move 210 266\n"
+    "28150 shot road7-medicine-aimed.bmp\n"
+    "28200 click 210 266\n"  // ... given to the own unit: its figure's legs
     "28900 shot road7-healed.bmp\n"
     "31400 move 544 150\n"
     "31450 click 544 150\n"  // the special attack: the role's art

@@ -64,13 +64,13 @@ TEST(FigureGallery, NpcsFiguresAndAClippedPortrait) {
       std::array<uint16_t, 3> parts{22001, 11001, 0};
       const plat::TRect cell = plat::Rect(20 + 75 * d, 190, 20 + 75 * d + 60, 300);
       const int before = CountColour(picture, cell, kGround);
-      m->DrawRole(50 + 75 * d, 350, nullptr, 1, d == 7 ? 3 : 1, d, 0, parts, picture, 0, 0, 1, 1, 0,
+      m->DrawRole(50 + 75 * d, 294, nullptr, 1, d == 7 ? 3 : 1, d, 0, parts, picture, 0, 0, 1, 1, 0,
                   0, 0);
       EXPECT_GT(before - CountColour(picture, cell, kGround), 1500) << d;
     }
     for (int d = 0; d < 4; ++d) {
       std::array<uint16_t, 3> parts{24001, 0, 0};
-      m->DrawRoleSmall(60 + 70 * d, 415, nullptr, 128, 1, 2 * d, 1, parts, picture, 0, 0, 1, 1, 0,
+      m->DrawRoleSmall(60 + 70 * d, 373, nullptr, 128, 1, 2 * d, 1, parts, picture, 0, 0, 1, 1, 0,
                        0, 0);
     }
 
@@ -93,7 +93,7 @@ TEST(FigureGallery, NpcsFiguresAndAClippedPortrait) {
     back.FillRect(creatureBox, 0x2945);
     std::vector<uint16_t> before(back.Pixels(), back.Pixels() + back.Pitch() / 2 * kH);
     std::array<uint16_t, 3> parts{22001, 13001, 0};
-    m->DrawRoleOnSurface(400, 463, nullptr, 2, 1, 3, 0, parts, back, box, 0, 0);
+    m->DrawRoleOnSurface(400, 407, nullptr, 2, 1, 3, 0, parts, back, box, 0, 0);
     m->DrawNpcOnSurface(560, 420, nullptr, 10100, 1, 5, 0, back, creatureBox, 0);
     int changedInBox = 0;
     for (int y = 0; y < kH; ++y)

@@ -137,7 +137,7 @@ TEST(SpriteFigures, TheRidingFiguresShowAManOnHisHorseInEveryDirection) {
           Tqel_PlainPic frame(120, 120);
           for (int i = 0; i < 120 * 120; ++i) frame.FPixels[i] = kGround;
           std::array<uint16_t, 3> parts{0, 0, 0};
-          m->DrawRoleSmall(60, 140, nullptr, figure, action, d, 3, parts, frame, 0, 0, 1, 1, 0, 0,
+          m->DrawRoleSmall(60, 105, nullptr, figure, action, d, 3, parts, frame, 0, 0, 1, 1, 0, 0,
                            0);
           int coat = 0, drawn = 0;
           for (int i = 0; i < 120 * 120; ++i) {
