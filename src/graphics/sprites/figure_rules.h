@@ -15,6 +15,6 @@ void ApplyFigureActionRules(int32_t figure, int32_t& action);
 // How far the anchor of a figure is raised less than the others' (its
 // frames are shorter than the common anchor assumes).
 int32_t FigureLift(int32_t figure, SpriteSize size);
-// Part 1 (the clothes): 0 shows the default look (item 65535), 65534 shows
+// The figure's first part (the clothes): 0 shows the default look (item 65535), 65534 shows
 // nothing.
 void RewriteFirstPart(uint16_t& part);
