@@ -155,24 +155,12 @@ void TZarn_Fight::BuildZoneObjects() {
       o.Present = 1;
       o.Kind = e.NpcKind;
       o.PieceKind = static_cast<uint16_t>(e.PieceKind);
-      o.UnitID = o.PieceKind + i * 100000 + 200000000;
+      o.UnitID = UnitIdOf(i, o.PieceKind);
       o.NpcRow = FindNpcIndex(o.Kind);
       o.State = e.State;
       o.Gauge = kZoneGaugeFull;
       o.Side = 1;
-      if (IsCoreKind(o.Kind)) {
-        for (int n = 0; n < FSide2Count && n < kBattleUnitSlots; ++n) {
-          Human& u = FSide2Units[n];
-          const bool match =
-              Between(o.Kind, 41391, 41399) || (Between(u.Kind, 44003, 44999) && u.Kind != 44008);
-          if (!match) continue;
-          FCoreKind = static_cast<uint16_t>(u.Kind);
-          o.UnitID = o.PieceKind + FCoreIndex * 100000 + 200000000;
-          u.OwnerID = o.UnitID;
-          u.ZoneObject = FCoreIndex;
-          break;
-        }
-      }
+      if (IsCoreKind(o.Kind)) LinkCoreUnit(o, false);
     }
     if (IsTowerKind(o.Kind) && o.State != kDestroyed) ++FTowerCount;
     o.AnchorMajor = e.X;
@@ -254,6 +242,24 @@ void TZarn_Fight::SetZoneObjectPoints(int object, int32_t points) {
   if (Between(o.Kind, 45023, 45028)) state = points <= 12 ? 4 : points <= 25 ? 3 : 0;
   if (o.Kind == 45029 && points <= 15) state = 3;
   if (state != 0 && qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(object, state);
+}
+
+void TZarn_Fight::LinkCoreUnit(ZoneObject& o, bool livingUnitsOnly) {
+  // The holy beasts' cores take the first side-2 unit whatever its kind;
+  // the others the first boss.
+  const bool beastCore = Between(o.Kind, 41391, 41399);
+  for (int n = 0; n < FSide2Count && n < kBattleUnitSlots; ++n) {
+    Human& u = FSide2Units[n];
+    if (livingUnitsOnly && !u.Active) continue;
+    if (!beastCore && !(Between(u.Kind, 44003, 44999) && u.Kind != 44008)) continue;
+    FCoreKind = static_cast<uint16_t>(u.Kind);
+    // SEAM: the zone battles' messages give the besieged core's index
+    // (FCoreIndex); until a handler of theirs writes it, it is 0.
+    o.UnitID = UnitIdOf(FCoreIndex, o.PieceKind);
+    u.OwnerID = o.UnitID;
+    u.ZoneObject = FCoreIndex;
+    return;
+  }
 }
 
 bool TZarn_Fight::DestroySiegeBuilding(int n) {

@@ -45,6 +45,13 @@ bool IsCoreKind(int kind);
 bool IsTowerKind(int kind);
 bool IsTranslucentKind(int kind);
 bool IsFlagKind(int kind);
+// A zone object's id as a battle unit: 200000000 + index x 100000 + its
+// piece kind (worked out in 32 unsigned bits, as the server's ids wrap).
+inline constexpr int32_t kUnitIdBase = 200000000, kUnitIdIndexStep = 100000;
+inline int32_t UnitIdOf(int32_t index, uint16_t pieceKind) {
+  return static_cast<int32_t>(static_cast<uint32_t>(kUnitIdBase) +
+                              static_cast<uint32_t>(index) * kUnitIdIndexStep + pieceKind);
+}
 // The drawing height in 16-pixel steps and a tower's range.
 uint8_t HeightOfKind(int kind);
 int TowerRange(int kind);

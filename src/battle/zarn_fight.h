@@ -440,6 +440,10 @@ class TZarn_Fight : public TBattleStateService {
   // --- zone objects (battle_zone_objects.cpp)
   bool IsZoneBattle() const;
   void BuildZoneObjects();
+  // A core structure and the first side-2 unit that stands for it learn of
+  // each other (the unit's owner id, its zone object); the siege's building
+  // list takes living units only.
+  void LinkCoreUnit(ZoneObject& o, bool livingUnitsOnly);
   uint8_t ObjectHeight(int object) const;
   void UpdateStructureGauge(int unit, int32_t life);
   // A headquarters object's hit points from a battle message: its state in

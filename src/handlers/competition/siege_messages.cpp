@@ -21,9 +21,6 @@ constexpr uint8_t kSubBuildings = 72, kSubBuildingLife = 73, kSubBossAction = 75
 constexpr int kGridMax = TSiegeGrid::kSize - 1;
 // The placing action's effect value, and the boss action's.
 constexpr uint16_t kPlacingValue = 10, kBossActionValue = 1;
-// Building ids: second value + index x 100000 + 200000000.
-constexpr int32_t kBuildingIds = 200000000, kBuildingIndexStep = 100000;
-constexpr int32_t kBuildingLife = 35;
 constexpr uint8_t kDestroyed = 2;
 
 bool Listed(int32_t id) {
@@ -81,16 +78,8 @@ void GridStates(TNetMsgReader& body) {
 
 // The building a record's id names: its index, -1 past the table.
 int BuildingIndex(int32_t id) {
-  const int64_t index = (int64_t{id} % kBuildingIds) / kBuildingIndexStep;
+  const int64_t index = (int64_t{id} % zoneobjects::kUnitIdBase) / zoneobjects::kUnitIdIndexStep;
   return index >= 0 && index < kZoneObjectSlots ? static_cast<int>(index) : -1;
-}
-
-bool BossKind(int32_t kind) {
-  return kind >= 44003 && kind <= 44999 && kind != 44008;
-}
-
-bool BeastKind(int32_t kind) {
-  return kind >= 41391 && kind <= 41399;
 }
 
 bool HeadquartersMap(int32_t map) {
@@ -119,27 +108,18 @@ void Buildings(TZarn_Fight& fight, TNetMsgReader& body) {
     o.Present = 1;
     o.Kind = e.NpcKind;
     o.PieceKind = static_cast<uint16_t>(e.PieceKind);
-    o.UnitID = o.PieceKind + i * kBuildingIndexStep + kBuildingIds;
+    o.UnitID = zoneobjects::UnitIdOf(i, o.PieceKind);
     o.Picture = HQModelOfKind(e.PieceKind);
     o.State = e.State;
-    o.Gauge = kBuildingLife;
+    o.Gauge = kZoneGaugeFull;
     o.BuildingByte = building;
     o.AnchorMajor = e.X;
     o.AnchorMinor = e.Y;
     o.Width = e.Width;
     o.Depth = e.Depth;
-    if (!BossKind(o.Kind) && !BeastKind(o.Kind)) continue;
-    // The core building and the side-2 unit that stands for it know each
-    // other.
-    for (int n = 0; n < fight.FSide2Count && n < kBattleUnitSlots; ++n) {
-      Human& u = fight.FSide2Units[n];
-      if (!u.Active || (!BeastKind(o.Kind) && !BossKind(u.Kind))) continue;
-      fight.FCoreKind = static_cast<uint16_t>(u.Kind);
-      o.UnitID = fight.FCoreIndex * kBuildingIndexStep + kBuildingIds + o.PieceKind;
-      u.OwnerID = o.UnitID;
-      u.ZoneObject = fight.FCoreIndex;
-      break;
-    }
+    // The core building and the living side-2 unit that stands for it
+    // know each other.
+    if (zoneobjects::IsCoreKind(o.Kind)) fight.LinkCoreUnit(o, true);
   }
   while (body.Remaining() >= 8) {
     const int32_t id = body.ReadInt32(), life = body.ReadInt32();
