@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "sampledata/role_action_items.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/gm_tools.h"
+#include "testserver/hand_shots.h"
 #include "testserver/headquarters.h"
 #include "testserver/item_use_script.h"
 #include "testserver/lockstep_host.h"
@@ -238,6 +240,14 @@ const char* const kUsage =
     "                  client writes into DIR (none in a window: the player walks)\n"
     "  --foes-decided-by-client  with --world-road: the client is named the\n"
     "                  battle's AI host, so the opponents move and strike\n"
+    "  --shots-by-hand SCRIPT  a feature road played by hand: the player's own\n"
+    "                  screenshots (Alt+P, bmpNNNNN.bmp beside SCRIPT) stand for the cue\n"
+    "                  shots of the road's input script SCRIPT (its shot lines whose file\n"
+    "                  some --X-on-shot or --X-after-shot option names) in its time order:\n"
+    "                  the k-th new one is linked as the k-th cue shot's file, so its cue\n"
+    "                  falls due; the script's own Alt+P is a screenshot too\n"
+    "  --hand-entry-shot NAME  with --shots-by-hand: the script's first shot in the\n"
+    "                  game; its cue shots before it fall due when a role enters the game\n"
     "  --world-road-script  prints the world road's input script and ends\n"
     "  --lockstep SOCKET  a client started with --stepped-clock --lockstep SOCKET\n"
     "                  sets the server's clock: it moves by the client's frames, not\n"
@@ -377,6 +387,7 @@ int main(int argc, char** argv) {
   std::string roadFolder;
   std::string lockstepPath;
   bool foesByClient = false;
+  std::string handScript, handEntryShot;
   int toolSteps = 0;
   bool waistPouch = false;
   for (int i = 1; i < argc; ++i) {
@@ -656,6 +667,10 @@ int main(int argc, char** argv) {
       foesByClient = true;
     } else if (std::strcmp(argv[i], "--lockstep") == 0 && hasValue) {
       lockstepPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--shots-by-hand") == 0 && hasValue) {
+      handScript = argv[++i];
+    } else if (std::strcmp(argv[i], "--hand-entry-shot") == 0 && hasValue) {
+      handEntryShot = argv[++i];
     } else if (std::strcmp(argv[i], "--world-road-script") == 0) {
       std::fputs(testserver::WorldRoadScript().c_str(), stdout);
       return 0;
@@ -819,8 +834,26 @@ int main(int argc, char** argv) {
   const auto shotTaken = [&roadFolder](const char* shot) {
     return std::filesystem::exists(std::filesystem::path(roadFolder) / shot);
   };
+  // Every option's screenshot file is a cue the player's own may stand for.
+  std::vector<std::string> cueFiles;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string option = argv[i];
+    for (const std::string end : {"-on-shot", "-after-shot"})
+      if (option.size() > end.size() &&
+          option.compare(option.size() - end.size(), end.size(), end) == 0)
+        cueFiles.push_back(argv[i + 1]);
+  }
+  std::optional<testserver::THandShots> handShots;
+  if (!handScript.empty()) handShots.emplace(handScript, cueFiles, handEntryShot);
   for (;;) {
     server.Poll(50);
+    // Before every cue's check: the screenshot linked in this pass moves
+    // the server in it, as a scripted shot does.
+    if (handShots)
+      for (const std::string& line : handShots->Step(server.AnyRoleInGame())) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      }
     if (!roadFolder.empty()) cues.Step(server, shotTaken);
     // A second into the lockstep clock at the start: a timer armed at 0 ms
     // after an entry at 0 would read as unarmed.

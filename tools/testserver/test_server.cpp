@@ -1273,6 +1273,12 @@ void TestServer::Flush(Connection& c) {
   if (c.Fd < 0) c.Out.clear();
 }
 
+bool TestServer::AnyRoleInGame() const {
+  for (const auto& c : FConnections)
+    if (c->Fd >= 0 && c->OwnRoleId != 0) return true;
+  return false;
+}
+
 int32_t TestServer::CurrentRoleId() {
   Connection& c = Cur();
   return c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);

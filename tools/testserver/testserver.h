@@ -132,6 +132,8 @@ class TestServer {
   void SendServiceCue(TServiceCue cue);
   // The role in the game on the connection the Send operations go to.
   int32_t CurrentRoleId();
+  // Whether a connection's role has entered the game.
+  bool AnyRoleInGame() const;
   // The team hero battle's start (the own man taken to its map first) and
   // end (the own man back in town).
   void SendHeroBattleCue(THeroBattleCue cue);
