@@ -69,6 +69,11 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
   const TAreaMarking area = mode == 5 ? PrepareAreaMarking() : TAreaMarking{};
   const int m0 = std::max(0, u.CellMajor - r), m1 = std::min<int>(FGridSize, u.CellMajor + r);
   const int n0 = std::max(0, u.CellMinor - r), n1 = std::min<int>(FGridSize, u.CellMinor + r);
+  if (mode == 5 && area.PlainRadius != kShapedArea) {
+    MarkPlainArea(m0, m1, n0, n1, area);
+    UpdateTranslucentObjects();
+    return;
+  }
   for (int m = m0; m <= m1; ++m)
     for (int c = n0; c <= n1; ++c) {
       if (!Area(m, c).InArea) continue;
@@ -166,6 +171,32 @@ inline void TZarn_Fight::MarkPlainAreaCell(int major, int minor, const TAreaMark
        (p.FromOwnCell &&
         std::abs(major - own.CellMajor) + std::abs(minor - own.CellMinor) <= p.PlainRadius));
   c.AreaMark = hit ? 1 : 0;
+}
+
+// The same for a whole square on each mouse move, with the screen points
+// refreshed on the way: what the loop reads of the battle is read once, so
+// that the stores into the cells need not reload it.
+void TZarn_Fight::MarkPlainArea(int m0, int m1, int n0, int n1, const TAreaMarking& p) {
+  const Human& own = FSide1Units[0];
+  const int32_t viewX = FViewX, viewY = FViewY;
+  const int hM = FHoverMajor, hN = FHoverMinor, oM = own.CellMajor, oN = own.CellMinor;
+  const int radius = p.PlainRadius;
+  const bool ready = p.Ready, fromOwn = p.FromOwnCell;
+  BattleCell* cells = &Cell(0, 0);
+  for (int m = m0; m <= m1; ++m) {
+    BattleCell* row = cells + static_cast<size_t>(m) * kBattleGridStride;
+    const AreaCell* areaRow = FAreaGrid[m];
+    const int dM = std::abs(m - hM), dOwnM = std::abs(m - oM);
+    for (int c = n0; c <= n1; ++c) {
+      if (!areaRow[c].InArea) continue;
+      BattleCell& cell = row[c];
+      cell.ScreenX = cell.BaseX + viewX;
+      cell.ScreenY = cell.BaseY + viewY;
+      const bool hit = ready && cell.AttackMark &&
+                       (dM + std::abs(c - hN) <= radius || (fromOwn && dOwnM + std::abs(c - oN) <= radius));
+      cell.AreaMark = hit ? 1 : 0;
+    }
+  }
 }
 
 TZarn_Fight::TAreaMarking TZarn_Fight::PrepareAreaMarking() const {

@@ -180,6 +180,7 @@ class TZarn_Fight : public TBattleStateService {
   TAreaMarking PrepareAreaMarking() const;
   void MarkAreaCell(int major, int minor, const TAreaMarking& prepared);
   void MarkPlainAreaCell(int major, int minor, const TAreaMarking& prepared);
+  void MarkPlainArea(int m0, int m1, int n0, int n1, const TAreaMarking& prepared);
   void CheckFormationCount();
 
   // --- mouse (battle_mouse.cpp); button 0 left, 1 right

@@ -251,8 +251,8 @@ void TDOSK_KDraw::AddCell(int list, uint16_t picture, int x, int y, uint16_t own
   cell.X = x;
   cell.Y = y;
   cell.Owner = owner;
-  const Tqel_Mem8bit& pic = FCache->GetSlot(picture);
-  const int32_t half = pic.FWidth > 96 ? pic.FWidth / 2 : 0;
+  const int32_t width = FCache->Width(picture);
+  const int32_t half = width > 96 ? width / 2 : 0;
   int32_t mx = 0, my = 0;
   CellToMap(x, y, mx, my);
   const TPictureRecord& r = FFiles.Record(picture);

@@ -83,6 +83,14 @@ Tqel_Mem8bit& TKDOSK_CachePic::GetSlot(uint16_t picture) {
   return slot;
 }
 
+int32_t TKDOSK_CachePic::Width(uint16_t picture) {
+  const auto known = FWidths.find(picture);
+  if (known != FWidths.end()) return known->second;
+  const int32_t width = GetSlot(picture).FWidth;
+  FWidths.emplace(picture, width);
+  return width;
+}
+
 int TKDOSK_CachePic::DrawPiecePicture(int32_t viewX, int32_t viewY, int marker, int tintA,
                                       int tintB, uint16_t picture, int list, int x, int y) {
   if (marker != FLastMarker) FSeeThrough = false;

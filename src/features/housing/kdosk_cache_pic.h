@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class Tqel_MrgFile;
 class Tqel_Mem8bit;
@@ -27,6 +28,10 @@ class TKDOSK_CachePic {
   // The slot holding the picture, loaded first when none does. A picture
   // the archive lacks gets a slot without pixels: it draws nothing.
   Tqel_Mem8bit& GetSlot(uint16_t picture);
+  // The width the picture has in its slot, kept once it was loaded: a
+  // floor's rebuild places more pictures than the ring holds, and would
+  // otherwise load each of them again for its width alone.
+  int32_t Width(uint16_t picture);
   // Draws one picture of a piece at cell (x, y); the marker index when it
   // was drawn see-through, else -1.
   int DrawPiecePicture(int32_t viewX, int32_t viewY, int marker, int tintA, int tintB,
@@ -44,6 +49,7 @@ class TKDOSK_CachePic {
   std::unique_ptr<Tqel_MrgFile> FArchive;
   std::array<std::unique_ptr<Tqel_Mem8bit>, kHomePictureSlots> FSlots;
   std::array<uint16_t, kHomePictureSlots> FHeld{};
+  std::unordered_map<uint16_t, int32_t> FWidths;
   int FNext = 0;
   std::unique_ptr<Tqel_Mem8bit> FMark;
 };

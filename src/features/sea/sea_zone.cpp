@@ -1,6 +1,8 @@
 #include "features/sea/sea_zone.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "app/shell/game_set.h"
@@ -167,10 +169,18 @@ Tquov_SeaZoneEqu::~Tquov_SeaZoneEqu() = default;
 
 void Tquov_SeaZoneEqu::SetKind(uint8_t kind) {
   FRecord.Kind = kind;
-  for (const TZoneKindInfo& k : kZoneKinds) {
+  // A zone load names up to 1000 facilities: each kind's name is converted
+  // once.
+  static const std::array<std::string, std::size(kZoneKinds)> names = [] {
+    std::array<std::string, std::size(kZoneKinds)> gbk;
+    for (size_t i = 0; i < gbk.size(); ++i) gbk[i] = plat::Utf8ToGbk(kZoneKinds[i].Name);
+    return gbk;
+  }();
+  for (size_t i = 0; i < std::size(kZoneKinds); ++i) {
+    const TZoneKindInfo& k = kZoneKinds[i];
     if (k.Kind != kind) continue;
     FMaxHp = k.MaxHp;
-    FName = plat::Utf8ToGbk(k.Name);
+    FName = names[i];
     FSprite = k.Sprite;
     if (k.Numbers) FNumbers = std::make_unique<TVOLM_HitNumJump>();
     return;
@@ -239,8 +249,10 @@ void TSeaZone::Load(const std::string& data, uint8_t ownSide) {
   if (data.size() < 2) return;
   const uint16_t count = lebytes::U16(lebytes::Bytes(data), 0);
   if (count == 0) return;
-  // The window manager forgets a hovered facility as it goes.
-  for (auto& f : FFacilities) f.reset();
+  // The window manager forgets a hovered facility as it goes: each old one
+  // as its place is filled again, the places past the new list after them.
+  // Replacing them one by one lets each freed facility's memory serve the
+  // next one.
   FCount = 0;
   const int32_t wanted = std::min<int32_t>(count, kSeaZoneFacilitySlots);
   TSeaZoneRecord r;
@@ -257,6 +269,7 @@ void TSeaZone::Load(const std::string& data, uint8_t ownSide) {
     FFacilities[static_cast<size_t>(i)] = std::move(f);
     ++FCount;
   }
+  for (size_t i = static_cast<size_t>(FCount); i < FFacilities.size(); ++i) FFacilities[i].reset();
   FMark = std::make_unique<Tquov_SeaZoneMark>();
   FLoaded = true;
 }

@@ -97,11 +97,9 @@ bool InSuitOrder(const TMjSets& s, Pred kindOk) {
   return false;
 }
 
-void Add(int& total, TTiles& fans, uint8_t code, int times = 1) {
-  for (int i = 0; i < times; ++i) {
-    fans.push_back(code);
-    total += kFans[code].Value;
-  }
+void Add(int& total, TTiles& fans, uint8_t code) {
+  fans.push_back(code);
+  total += kFans[code].Value;
 }
 
 // The split works on small arrays on the stack: a hand never has more than
@@ -193,7 +191,8 @@ bool CountFanOf(const uint8_t* tiles, int n, uint8_t flags, const TMelds& melds,
   for (int i = 0; i < m; ++i)
     sets[static_cast<size_t>(i)] = {melds.Kind[static_cast<size_t>(i)], melds.Tile[static_cast<size_t>(i)]};
   TFewTiles sorted;
-  for (int i = 0; i < n; ++i) sorted.push_back(tiles[i]);
+  std::copy_n(tiles, n, sorted.begin());
+  sorted.n = static_cast<size_t>(n);
   SortFew(sorted.begin(), sorted.size());
   const bool split = SplitTiles(sorted.begin(), n, m, sets);
   if (split) {
@@ -250,7 +249,7 @@ bool CountFanOf(const uint8_t* tiles, int n, uint8_t flags, const TMelds& melds,
   else if (pairDragon && dragons == 2)
     Add(total, fans, 19);
   else if (dragons > 0)
-    Add(total, fans, 4, dragons);
+    for (int i = 0; i < dragons; ++i) Add(total, fans, 4);
   // All simples and terminals in every set.
   bool simples = true, terminals = true;
   for (int i = 0; i < 5; ++i) {
@@ -300,14 +299,15 @@ bool CountFanOf(const uint8_t* tiles, int n, uint8_t flags, const TMelds& melds,
   if (nineGates) {
     Add(total, fans, 31);
   } else if (chows >= 3) {
-    for (uint8_t base : {0, 10, 20}) {
-      bool has[3] = {false, false, false};
-      for (int i = 0; i < 5; ++i)
-        for (int r = 0; r < 3; ++r)
-          if (sets[static_cast<size_t>(i)].Kind == 3 && sets[static_cast<size_t>(i)].Tile == base + 1 + 3 * r)
-            has[r] = true;
-      if (has[0] && has[1] && has[2]) Add(total, fans, 11);
+    // The chows' lowest tiles as bits: a suit's 1, 4 and 7 make the straight.
+    uint32_t chowTiles = 0;
+    for (int i = 0; i < 5; ++i) {
+      const TMjSet& s = sets[static_cast<size_t>(i)];
+      if (s.Kind == 3 && s.Tile < 32) chowTiles |= 1u << s.Tile;
     }
+    constexpr uint32_t kStraight = (1u << 1) | (1u << 4) | (1u << 7);
+    for (int base : {0, 10, 20})
+      if (((chowTiles >> base) & kStraight) == kStraight) Add(total, fans, 11);
   }
   if (n == 14 && SevenPairs(full)) Add(total, fans, 13);
   int twins = 0;
