@@ -722,6 +722,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  if (IsOrgMembershipRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : OrgMembershipAnswer(r.body, own)) SendToClient(code, body);
+    return;
+  }
   if (IsExpelRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : ExpelAnswer(r.body, own, FOwnOrgHead)) SendToClient(code, body);
