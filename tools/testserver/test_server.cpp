@@ -1425,6 +1425,13 @@ void TestServer::SendHomeCue(THomeCue cue) {
   if (cue == THomeCue::BuildLot) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     FHousing.GrantLot(own, kBuildLand, kBuildLot);
+    // The entry's night of rest leaves the purse a few thousand: the lot's
+    // owner comes with the money the housing desk keeps for him (message
+    // 123, attribute 60), which pays a house's down payment.
+    constexpr uint8_t kMoneyAttribute = 60;
+    std::string purse{static_cast<char>(kMoneyAttribute), 1};
+    lebytes::PutU32(purse, FHousing.Purse(own, MakeSampleRole(own).Attributes.Money));
+    SendToClient(123, purse);
     SendSceneChange(kBuildLand, kLandDemoX, kLandDemoY, 4);
     return;
   }
