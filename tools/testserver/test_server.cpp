@@ -1327,6 +1327,13 @@ void TestServer::SendSocialCue(TSocialCue cue) {
   if (cue == TSocialCue::Mercenary) SendSceneChange(kTownMap, Mc::kX + 10, Mc::kY + 10, 4);
   if (cue == TSocialCue::HolyBeast || cue == TSocialCue::HolyBeastDone)
     FOwnOrgHead = cue == TSocialCue::HolyBeast;
+  if (cue == TSocialCue::OrgInvite) {
+    // The smith invites in person: the player stands at the town's entry,
+    // where the smith is in view, so his answer can name him.
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    Cur().ShownAt = kTownEntry;
+    SendPopulation(own, kTownEntry);
+  }
   for (const auto& [code, body] : SocialCueMessages(cue, own)) SendToClient(code, body);
 }
 
