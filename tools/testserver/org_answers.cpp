@@ -175,10 +175,12 @@ std::pair<uint8_t, std::string> FriendOnlineMessage() {
 
 bool TSocialShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TSocialCue> kOptions[] = {
-      {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
+      {"--org-members-on-shot", TSocialCue::OrgMembers},
+      {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
       {"--holy-beast-on-shot", TSocialCue::HolyBeast},
       {"--holy-beast-done-on-shot", TSocialCue::HolyBeastDone},
-      {"--mercenary-on-shot", TSocialCue::Mercenary}, {"--org-invite-on-shot", TSocialCue::OrgInvite}};
+      {"--mercenary-on-shot", TSocialCue::Mercenary},
+      {"--org-invite-on-shot", TSocialCue::OrgInvite}};
   return ParseFrom(kOptions, option, value);
 }
 
