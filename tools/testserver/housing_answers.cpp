@@ -71,6 +71,10 @@ THomeLot* THousingDesk::Find(uint16_t map, uint8_t lot) {
   return nullptr;
 }
 
+uint32_t THousingDesk::Purse(int32_t own, uint32_t purse) {
+  return FMoney.emplace(own, purse).first->second;
+}
+
 std::vector<std::pair<uint8_t, std::string>> THousingDesk::Answer(int32_t own, uint32_t purse,
                                                                   const std::string& body) {
   std::vector<std::pair<uint8_t, std::string>> out;

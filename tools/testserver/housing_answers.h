@@ -51,6 +51,9 @@ class THousingDesk {
   const std::map<uint16_t, std::vector<THomeLot>>& Lots() const { return FLots; }
   // The lot becomes the role's, empty, unless someone holds it.
   void GrantLot(int32_t own, uint16_t map, uint8_t lot);
+  // The money the desk keeps for the role: what it has left him, or purse
+  // before his first housing request.
+  uint32_t Purse(int32_t own, uint32_t purse);
 
  private:
   std::string LotRecord(const THomeLot& lot) const;

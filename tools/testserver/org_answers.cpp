@@ -175,10 +175,12 @@ std::pair<uint8_t, std::string> FriendOnlineMessage() {
 
 bool TSocialShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TSocialCue> kOptions[] = {
-      {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
+      {"--org-members-on-shot", TSocialCue::OrgMembers},
+      {"--sky-lantern-on-shot", TSocialCue::SkyLantern},
       {"--holy-beast-on-shot", TSocialCue::HolyBeast},
       {"--holy-beast-done-on-shot", TSocialCue::HolyBeastDone},
-      {"--mercenary-on-shot", TSocialCue::Mercenary}};
+      {"--mercenary-on-shot", TSocialCue::Mercenary},
+      {"--org-invite-on-shot", TSocialCue::OrgInvite}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -193,11 +195,14 @@ const char* TSocialShotCues::Usage() {
          "                  and the town's organisation holds the first two headquarters\n"
          "                  again, once FILE exists\n"
          "  --mercenary-on-shot FILE  the role is put before the town's mercenary merchant\n"
+         "                  once FILE exists\n"
+         "  --org-invite-on-shot FILE  the smith invites the role into his organisation\n"
          "                  once FILE exists\n";
 }
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
   if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  if (cue == TSocialCue::OrgInvite) return {{84, OrgInvitationBody()}};
   // The merchant's visit is a move only.
   if (cue == TSocialCue::Mercenary) return {};
   if (cue == TSocialCue::HolyBeastDone) {
@@ -223,6 +228,20 @@ bool IsOrgRequest(const std::string& body) {
   // to an invitation carries the inviter's id).
   if (body.size() == 2 && static_cast<uint8_t>(body[0]) == 79 && body[1] == 7) return true;
   return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 81 && body[1] >= 2 && body[1] <= 4;
+}
+
+bool IsOrgMembershipRequest(const std::string& body) {
+  if (body.size() == 2 && static_cast<uint8_t>(body[0]) == 81 && body[1] == 1) return true;
+  return body.size() == 6 && static_cast<uint8_t>(body[0]) == 79 && (body[1] == 0 || body[1] == 1);
+}
+
+std::vector<std::pair<uint8_t, std::string>> OrgMembershipAnswer(const std::string& body,
+                                                                 int32_t ownRoleId) {
+  if (!IsOrgMembershipRequest(body)) return {};
+  const std::string own = OrgU32(static_cast<uint32_t>(ownRoleId));
+  if (static_cast<uint8_t>(body[0]) == 81) return {{87, own}};
+  if (body[1] != 1 || body.substr(2) != OrgU32(static_cast<uint32_t>(kOrgInviterId))) return {};
+  return {{85, own + '\x01' + OrgU32(kOwnOrgId).substr(0, 2)}};
 }
 
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body) {

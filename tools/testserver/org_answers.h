@@ -64,11 +64,21 @@ std::vector<std::pair<uint8_t, std::string>> ExpelAnswer(const std::string& body
 bool IsOrgRequest(const std::string& body);
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body);
 
+// Leaving and joining the smith's organisation: the leave command (81 sub
+// 1) is answered with the role gone from it (87, his id); the smith's
+// invitation accepted (79, yes, the smith's id) with the role joined (85:
+// his id, yes, the organisation's id), as a member without a post. An
+// accepted invitation of anyone else, and a refusal, are left unanswered.
+bool IsOrgMembershipRequest(const std::string& body);
+std::vector<std::pair<uint8_t, std::string>> OrgMembershipAnswer(const std::string& body,
+                                                                 int32_t ownRoleId);
+
 // The social area's demo cues: the role made an officer of his own
 // organisation, and a sky lantern handed over; the role made its head,
 // the organisation owning the first headquarters with an upgraded holy
-// beast, and the role an officer again.
-enum class TSocialCue { OrgMembers, SkyLantern, HolyBeast, HolyBeastDone, Mercenary };
+// beast, and the role an officer again; the smith's invitation (84) once
+// more, for a role who has left his organisation.
+enum class TSocialCue { OrgMembers, SkyLantern, HolyBeast, HolyBeastDone, Mercenary, OrgInvite };
 struct TSocialShotCues : TShotCues<TSocialCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

@@ -125,4 +125,27 @@ TEST(SocialServerAnswers, TheSocialSpotStandsOnOpenGround) {
   EXPECT_EQ(sampledata::kSampleLantern, 40497);
 }
 
+// Leaving and joining: the leave command takes the role out (87, his id);
+// the smith's invitation accepted makes him a member (85: his id, yes,
+// the organisation); a refusal, an acceptance of someone else and the
+// all-members query are not membership requests' answers.
+TEST(SocialServerAnswers, TheRoleLeavesAndJoinsTheSmithsOrganisationAgain) {
+  using testserver::OrgMembershipAnswer;
+  const std::pair<uint8_t, std::string> left{87, Bytes().u32(10001).s};
+  EXPECT_EQ(OrgMembershipAnswer(Bytes().u8(81).u8(1).s, 10001),
+            (std::vector<std::pair<uint8_t, std::string>>{left}));
+  const std::pair<uint8_t, std::string> joined{85, Bytes().u32(10001).u8(1).u16(31).s};
+  EXPECT_EQ(OrgMembershipAnswer(Bytes().u8(79).u8(1).u32(30001).s, 10001),
+            (std::vector<std::pair<uint8_t, std::string>>{joined}));
+  EXPECT_TRUE(OrgMembershipAnswer(Bytes().u8(79).u8(0).u32(30001).s, 10001).empty());
+  EXPECT_TRUE(OrgMembershipAnswer(Bytes().u8(79).u8(1).u32(30002).s, 10001).empty());
+  EXPECT_FALSE(testserver::IsOrgMembershipRequest(Bytes().u8(79).u8(7).s));
+  EXPECT_FALSE(testserver::IsOrgMembershipRequest(Bytes().u8(81).u8(2).s));
+  // The cue brings the smith's invitation.
+  const auto invite = testserver::SocialCueMessages(testserver::TSocialCue::OrgInvite, 10001);
+  ASSERT_EQ(invite.size(), 1u);
+  EXPECT_EQ(invite[0].first, 84);
+  EXPECT_EQ(invite[0].second, testserver::OrgInvitationBody());
+}
+
 }  // namespace

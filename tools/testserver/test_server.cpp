@@ -722,6 +722,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  if (IsOrgMembershipRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : OrgMembershipAnswer(r.body, own)) SendToClient(code, body);
+    return;
+  }
   if (IsExpelRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : ExpelAnswer(r.body, own, FOwnOrgHead)) SendToClient(code, body);
@@ -1328,6 +1333,13 @@ void TestServer::SendSocialCue(TSocialCue cue) {
   if (cue == TSocialCue::Mercenary) SendSceneChange(kTownMap, Mc::kX + 10, Mc::kY + 10, 4);
   if (cue == TSocialCue::HolyBeast || cue == TSocialCue::HolyBeastDone)
     FOwnOrgHead = cue == TSocialCue::HolyBeast;
+  if (cue == TSocialCue::OrgInvite) {
+    // The smith invites in person: the player stands at the town's entry,
+    // where the smith is in view, so his answer can name him.
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    Cur().ShownAt = kTownEntry;
+    SendPopulation(own, kTownEntry);
+  }
   for (const auto& [code, body] : SocialCueMessages(cue, own)) SendToClient(code, body);
 }
 
@@ -1426,6 +1438,13 @@ void TestServer::SendHomeCue(THomeCue cue) {
   if (cue == THomeCue::BuildLot) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     FHousing.GrantLot(own, kBuildLand, kBuildLot);
+    // The entry's night of rest leaves the purse a few thousand: the lot's
+    // owner comes with the money the housing desk keeps for him (message
+    // 123, attribute 60), which pays a house's down payment.
+    constexpr uint8_t kMoneyAttribute = 60;
+    std::string purse{static_cast<char>(kMoneyAttribute), 1};
+    lebytes::PutU32(purse, FHousing.Purse(own, MakeSampleRole(own).Attributes.Money));
+    SendToClient(123, purse);
     SendSceneChange(kBuildLand, kLandDemoX, kLandDemoY, 4);
     return;
   }
