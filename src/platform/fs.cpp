@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <utility>
 
+#include "platform/file_pieces.h"
 #include "platform/missing_folders.h"
 
 namespace plat {
@@ -189,15 +190,64 @@ int64_t FileSize(const std::string& path) {
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
   const std::string resolved = ResolvePath(path);
-  // A folder opens as a stream that reads nothing: it is not an empty file.
+  const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A folder opens but is not a file, not even an empty one.
   struct stat st {};
-  if (::stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  std::ifstream in(resolved, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // Read straight into the answer at the size the file has now; a file that
+  // grows meanwhile is read on to its end, one that shrinks is cut there.
+  std::string data(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+  size_t done = 0;
+  char more[4096];
+  for (;;) {
+    const bool full = done == data.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more)
+                           : ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    if (full) data.append(more, static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  data.resize(done);
+  out = std::move(data);
+  return true;
+}
+
+bool ReadFilePieces(const std::string& path, size_t piece,
+                    const std::function<void(const uint8_t*, size_t)>& take) {
+  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || piece == 0) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<uint8_t> buffer(piece);
+  size_t filled = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data() + filled, piece - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    filled += static_cast<size_t>(n);
+    if (n == 0 || filled == piece) {
+      if (filled > 0) take(buffer.data(), filled);
+      if (n == 0) break;
+      filled = 0;
+    }
+  }
+  ::close(fd);
   return true;
 }
 

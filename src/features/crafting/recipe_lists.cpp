@@ -3,7 +3,7 @@
 // code), the cursor shown while crafting, and the work-tool kind some lists
 // set. Most lists scan the recipe table with a filter of their own.
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <initializer_list>
 
 #include "features/crafting/crafting_tables.h"
@@ -391,8 +391,9 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
   size_t position = 0;
   int32_t dropped = 0;
   const TPelk_ComPos& table = *FTable;
-  // One line for each scanned record that passes.
-  const auto scan = [&](const std::function<bool(const RecipeRecord&)>& passes) {
+  // One line for each scanned record that passes; each list's test is
+  // compiled into its own scan, since a scan reads up to 17,000 records.
+  const auto scan = [&](const auto& passes) {
     const int32_t last = std::min(kLastScanned, table.FCount);
     for (int32_t n = 1; n <= last; ++n) {
       const RecipeRecord& r = table.Record(n);
@@ -403,6 +404,36 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
       }
       AddItemLine(r.Product, position);
     }
+  };
+  // Two scans, the second's lines after all of the first's, in one pass over
+  // the records: the second's products wait until the first is done.
+  const auto scanTwice = [&](const auto& firstPasses, const auto& secondPasses) {
+    std::array<uint16_t, kMaxProducts> later{};
+    size_t waiting = 0;
+    int32_t laterDropped = 0;
+    const int32_t last = std::min(kLastScanned, table.FCount);
+    for (int32_t n = 1; n <= last; ++n) {
+      const RecipeRecord& r = table.Record(n);
+      if (firstPasses(r)) {
+        if (position >= kMaxProducts)
+          ++dropped;
+        else
+          AddItemLine(r.Product, position);
+      }
+      if (secondPasses(r)) {
+        if (waiting < later.size())
+          later[waiting++] = r.Product;
+        else
+          ++laterDropped;
+      }
+    }
+    for (size_t i = 0; i < waiting; ++i) {
+      if (position >= kMaxProducts)
+        ++dropped;
+      else
+        AddItemLine(later[i], position);
+    }
+    dropped += laterDropped;
   };
   const auto cursorByTool = [&] {
     switch (ToolInUse()) {
@@ -557,22 +588,25 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     if (code == 97 || code == 162) c = 96;
     if (code == 161) c = 95;
     const int32_t own = 25000 + (c - 92);
-    scan([own](const RecipeRecord& r) { return r.OrgId == own && HasMaterial(r) && Basic(r); });
+    const auto ownRecipe = [own](const RecipeRecord& r) {
+      return r.OrgId == own && HasMaterial(r) && Basic(r);
+    };
     int32_t q = OwnMap() % 9600;
     if (q > 5) q -= 5;
     // Entries 1..8; a map outside them has no second list.
-    if (InSpan(q, 1, 8)) {
-      const THeadquartersEntry& e = qel_HeadquartersTable[static_cast<size_t>(q - 1)];
-      if (e.A != 0) {
-        const int32_t k = e.B * 100 + e.A * 10 + own;
-        const int32_t l = (k - 25000) / 100;
-        scan([k, l](const RecipeRecord& r) {
-          if (!HasMaterial(r)) return false;
-          for (int32_t i = 0; i < l; ++i)
-            if (r.OrgId == k - i * 100) return true;
-          return false;
-        });
-      }
+    const THeadquartersEntry* e =
+        InSpan(q, 1, 8) ? &qel_HeadquartersTable[static_cast<size_t>(q - 1)] : nullptr;
+    if (e && e->A != 0) {
+      const int32_t k = e->B * 100 + e->A * 10 + own;
+      const int32_t l = (k - 25000) / 100;
+      scanTwice(ownRecipe, [k, l](const RecipeRecord& r) {
+        if (!HasMaterial(r)) return false;
+        for (int32_t i = 0; i < l; ++i)
+          if (r.OrgId == k - i * 100) return true;
+        return false;
+      });
+    } else {
+      scan(ownRecipe);
     }
   } else if (std::find(std::begin(kPracticeCodes), std::end(kPracticeCodes), code) !=
              std::end(kPracticeCodes)) {

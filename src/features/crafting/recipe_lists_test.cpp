@@ -96,6 +96,37 @@ TEST_F(RecipeListsTest, HeadquartersListsReadTheEntryOfTheMap) {
   qel_HeadquartersTable[1] = {};
 }
 
+// The entry's list follows the whole own list wherever its records lie in
+// the file, and the 256 lines cut the second list's tail.
+TEST_F(RecipeListsTest, TheHeadquartersSecondListComesAfterTheOwnAndIsCutAt256Lines) {
+  const auto recipe = [](uint16_t product, int32_t org) {
+    RecipeRecord r = MakeRecipe(product, 1, {{44151, 1}});
+    r.OrgId = org;
+    return r;
+  };
+  std::vector<PlacedRecipe> r;
+  int n = 1;
+  std::vector<uint16_t> own, second;
+  for (uint16_t i = 0; i < 260; ++i) {
+    // Ten records of the entry's list among 250 of the own list, the first
+    // of them ahead of any own record.
+    const bool entry = i % 26 == 0;
+    const uint16_t product = static_cast<uint16_t>(40001 + i);
+    r.push_back({n++, recipe(product, entry ? 25223 : 25003)});
+    (entry ? second : own).push_back(product);
+    Item(product);
+  }
+  Recipes(r);
+  qel_HeadquartersTable[1] = {2, 2};
+  OwnMan()->SetMap(9602);
+  std::vector<uint16_t> expected = own;
+  expected.insert(expected.end(), second.begin(), second.begin() + 6);
+  const TPelk_ComChooseForm2& w = Open(95);
+  EXPECT_EQ(Products(w), expected);
+  EXPECT_EQ(w.FRecipeList->Lines.size(), 256u);
+  qel_HeadquartersTable[1] = {};
+}
+
 TEST_F(RecipeListsTest, PracticeListsTakeTheLevelsUpToTheSkill) {
   std::vector<PlacedRecipe> r;
   for (int o = 0; o < 30; ++o)

@@ -1,11 +1,14 @@
 #include "features/crafting/recipe_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
+#include "platform/file_pieces.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "platform/msgbox.h"
@@ -52,20 +55,54 @@ std::string ItemName(uint16_t code) {
 
 }  // namespace
 
-RecipeRecord ParseRecipeRecord(const uint8_t* p) {
-  using namespace lebytes;
-  RecipeRecord r;
-  r.Product = U16(p, 0);
-  for (size_t i = 0; i < r.Materials.size(); ++i) {
-    r.Materials[i].Item = U16(p, 2 + 6 * i);
-    r.Materials[i].Count = I32(p, 4 + 6 * i);
+namespace {
+
+// A little-endian field of a record. On a little-endian machine it is one
+// load (the byte-wise assembly is not merged into one by the compiler here,
+// and the table parses 17,000 records each time a crafting window opens).
+template <typename T>
+T Field(const uint8_t* p, size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    T v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
+  } else if constexpr (sizeof(T) == 1) {
+    return static_cast<T>(lebytes::U8(p, at));
+  } else if constexpr (sizeof(T) == 2) {
+    return static_cast<T>(lebytes::U16(p, at));
+  } else {
+    return static_cast<T>(lebytes::U32(p, at));
   }
-  r.Level = U8(p, 32);
-  r.Skills[0] = {I32(p, 34), U16(p, 38)};
-  r.Skills[1] = {I32(p, 40), U16(p, 44)};
-  r.OrgId = I32(p, 46);
-  r.OrgRank = U16(p, 50);
-  r.NoCharmQuestion = U8(p, 52);
+}
+
+// The fields of one 55-byte record into r, every one of them written.
+inline void ParseRecipeInto(const uint8_t* p, RecipeRecord& r) {
+  r.Product = Field<uint16_t>(p, 0);
+  for (size_t i = 0; i < r.Materials.size(); ++i) {
+    r.Materials[i].Item = Field<uint16_t>(p, 2 + 6 * i);
+    r.Materials[i].Count = Field<int32_t>(p, 4 + 6 * i);
+  }
+  r.Level = Field<uint8_t>(p, 32);
+  r.Skills[0] = {Field<int32_t>(p, 34), Field<uint16_t>(p, 38)};
+  r.Skills[1] = {Field<int32_t>(p, 40), Field<uint16_t>(p, 44)};
+  r.OrgId = Field<int32_t>(p, 46);
+  r.OrgRank = Field<uint16_t>(p, 50);
+  r.NoCharmQuestion = Field<uint8_t>(p, 52);
+}
+
+// The table has room for kMaxRecords; a longer file loses its tail rather
+// than running past the table, and says so.
+void ReportCut(size_t whole) {
+  if (whole > static_cast<size_t>(TPelk_ComPos::kMaxRecords))
+    WriteErrorLogLine("dat\\cmpnent.dat: " + std::to_string(whole) + " records, only " +
+                      std::to_string(TPelk_ComPos::kMaxRecords) + " read");
+}
+
+}  // namespace
+
+RecipeRecord ParseRecipeRecord(const uint8_t* p) {
+  RecipeRecord r;
+  ParseRecipeInto(p, r);
   return r;
 }
 
@@ -79,35 +116,56 @@ TPelk_ComPos::TPelk_ComPos(const std::string& bytes) : FIndex(65536, 0) {
 
 void TPelk_ComPos::LoadFile() {
   const std::string path = qel_SharePath + kFileName;
-  std::string bytes;
-  if (!plat::FileExists(path) || !plat::ReadWholeFile(path, bytes)) {
+  const int64_t size = plat::FileSize(path);
+  BeginRecords(size > 0 ? static_cast<size_t>(size) / RecipeRecord::kSize : 0);
+  // Pieces of whole records; a trailing partial record is ignored.
+  constexpr size_t kPieceRecords = 1024;
+  size_t whole = 0;
+  const bool read = plat::FileExists(path) &&
+                    plat::ReadFilePieces(path, kPieceRecords * RecipeRecord::kSize,
+                                         [&](const uint8_t* p, size_t bytes) {
+                                           const size_t count = bytes / RecipeRecord::kSize;
+                                           whole += count;
+                                           AddRecords(p, count);
+                                         });
+  if (!read) {
     // A headless run has the message box write the line to the error log.
     plat::MessageBox(path + " not found!", "Error");
-    LoadBytes(std::string());
+    BeginRecords(0);
     return;
   }
-  LoadBytes(bytes);
+  ReportCut(whole);
 }
 
 void TPelk_ComPos::LoadBytes(const std::string& bytes) {
   const size_t whole = bytes.size() / RecipeRecord::kSize;
-  // The table has room for kMaxRecords; a longer file loses its tail
-  // rather than running past the table.
-  if (whole > static_cast<size_t>(kMaxRecords))
-    WriteErrorLogLine("dat\\cmpnent.dat: " + std::to_string(whole) + " records, only " +
-                      std::to_string(kMaxRecords) + " read");
-  const size_t n = std::min(whole, static_cast<size_t>(kMaxRecords));
+  ReportCut(whole);
+  BeginRecords(whole);
+  AddRecords(lebytes::Bytes(bytes), whole);
+}
+
+void TPelk_ComPos::BeginRecords(size_t records) {
   FRecords.clear();
-  FRecords.reserve(n);
-  const uint8_t* p = lebytes::Bytes(bytes);
-  for (size_t i = 0; i < n; ++i) FRecords.push_back(ParseRecipeRecord(p + i * RecipeRecord::kSize));
-  FCount = static_cast<int32_t>(n);
+  FRecords.reserve(std::min(records, static_cast<size_t>(kMaxRecords)));
   std::fill(FIndex.begin(), FIndex.end(), 0);
-  // The last record of a product wins.
-  for (int32_t k = 1; k <= FCount; ++k) {
-    const uint16_t product = FRecords[static_cast<size_t>(k - 1)].Product;
-    if (product != 0) FIndex[product] = static_cast<uint16_t>(k);
+  FCount = 0;
+}
+
+// Each record is parsed where it stays and indexed at once (the last record
+// of a product wins): a whole table is 17,000 records, more than the
+// processor's cache holds, read each time a crafting window opens.
+void TPelk_ComPos::AddRecords(const uint8_t* p, size_t count) {
+  const size_t first = FRecords.size();
+  const size_t n = std::min(count, static_cast<size_t>(kMaxRecords) - first);
+  FRecords.resize(first + n);
+  RecipeRecord* records = FRecords.data() + first;
+  uint16_t* index = FIndex.data();
+  for (size_t i = 0; i < n; ++i) {
+    RecipeRecord& r = records[i];
+    ParseRecipeInto(p + i * RecipeRecord::kSize, r);
+    if (r.Product != 0) index[r.Product] = static_cast<uint16_t>(first + i + 1);
   }
+  FCount = static_cast<int32_t>(FRecords.size());
 }
 
 const RecipeRecord& TPelk_ComPos::Record(int32_t n) const {

@@ -68,6 +68,11 @@ class TPelk_ComPos {
   int32_t FCount = 0;
 
  private:
+  // An empty table with room for `records`, then whole records appended
+  // (at most kMaxRecords in all) and indexed as they come.
+  void BeginRecords(size_t records);
+  void AddRecords(const uint8_t* p, size_t count);
+
   std::vector<RecipeRecord> FRecords;  // record n at [n - 1]
   std::vector<uint16_t> FIndex;        // 65,536 entries, product to record
 };

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "sampledata/recipe_writer.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
@@ -93,6 +97,47 @@ TEST(RecipeTableTest, AFileLongerThanTheTableKeepsItsFirst17000Records) {
   EXPECT_EQ(t.FCount, 17000);
   EXPECT_EQ(t.RecordOf(300), 17000);
   EXPECT_EQ(t.RecordOf(301), 0);
+}
+
+// The file is read in pieces of whole records: records on both sides of a
+// piece's edge, a file longer than the table and a trailing partial record
+// come out as the same bytes held whole give them.
+TEST(RecipeTableTest, TheFileReadInPiecesGivesTheTableOfItsBytes) {
+  testsupport::TempDir dir;
+  testsupport::UseDataFolder(dir);
+  std::vector<sampledata::PlacedRecipe> many;
+  for (int32_t n : {1, 1023, 1024, 1025, 1026, 2048, 2049, 16999, 17000, 17001}) {
+    RecipeRecord r = MakeRecipe(static_cast<uint16_t>(20000 + n), static_cast<uint8_t>(n % 7),
+                                {{44151, n}, {44152, 2}}, 190070 + n, 3);
+    r.OrgId = 25000 + n;
+    r.NoCharmQuestion = static_cast<uint8_t>(n % 2);
+    many.push_back({n, r});
+  }
+  const std::string bytes = EncodeRecipeFile(many) + std::string(30, '\x07');
+  std::filesystem::create_directories(qel_SharePath + "dat");
+  ASSERT_TRUE(plat::WriteWholeFile(qel_SharePath + "dat/cmpnent.dat", bytes));
+  const TPelk_ComPos fromFile;
+  const TPelk_ComPos fromBytes(bytes);
+  ASSERT_EQ(fromFile.FCount, 17000);
+  ASSERT_EQ(fromBytes.FCount, 17000);
+  for (int32_t n = 1; n <= 17000; ++n) {
+    const RecipeRecord& a = fromFile.Record(n);
+    const RecipeRecord& b = fromBytes.Record(n);
+    ASSERT_EQ(a.Product, b.Product) << n;
+    ASSERT_EQ(a.Level, b.Level) << n;
+    ASSERT_EQ(a.Materials[0].Count, b.Materials[0].Count) << n;
+    ASSERT_EQ(a.Materials[1].Item, b.Materials[1].Item) << n;
+    ASSERT_EQ(a.Skills[0].Id, b.Skills[0].Id) << n;
+    ASSERT_EQ(a.Skills[0].Level, b.Skills[0].Level) << n;
+    ASSERT_EQ(a.OrgId, b.OrgId) << n;
+    ASSERT_EQ(a.NoCharmQuestion, b.NoCharmQuestion) << n;
+  }
+  EXPECT_EQ(fromFile.RecordOf(20000 + 1024), 1024);
+  EXPECT_EQ(fromFile.RecordOf(20000 + 1025), 1025);
+  EXPECT_EQ(fromFile.RecipeOf(20000 + 1025).Materials[0].Count, 1025);
+  EXPECT_EQ(fromFile.RecipeOf(20000 + 1025).OrgId, 25000 + 1025);
+  EXPECT_EQ(fromFile.RecordOf(20000 + 17000), 17000);
+  EXPECT_EQ(fromFile.RecordOf(20000 + 17001), 0);
 }
 
 TEST(RecipeTableTest, AMissingFileLeavesAnEmptyTable) {

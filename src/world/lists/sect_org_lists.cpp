@@ -2,6 +2,7 @@
 #include "world/lists/sect_org_lists.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/tables/common_data.h"
 #include "foundation/tables/sect_skill_tables.h"
@@ -68,6 +69,35 @@ int TitleRowOf(int code) {
   for (int r = 1; r <= kSectTitleRows; ++r)
     if (SectCodes[static_cast<size_t>(r)] == code) return r;
   return 0;
+}
+
+using TitleHolders = decltype(Tqel_FactionManager::FTitleHolders);
+static_assert(sizeof(TitleHolders) == sizeof(int32_t) * kSectTitleRows * kSectTitlePositions,
+              "the holders' ids lie end to end");
+
+// Whether the id holds any title position. The name over every man's head
+// asks once a frame, and most men hold none: the whole table is compared
+// four ids at a time without a branch, and only a holder is looked for
+// row by row.
+bool HoldsAnyTitle(const TitleHolders& holders, int32_t roleId) {
+  using Lanes = int32_t __attribute__((vector_size(16)));
+  constexpr size_t kIds = sizeof(TitleHolders) / sizeof(int32_t);
+  constexpr size_t kWhole = kIds / 4 * 4;
+  const auto* ids = reinterpret_cast<const unsigned char*>(holders.data());
+  const Lanes key = {roleId, roleId, roleId, roleId};
+  Lanes found = {0, 0, 0, 0};
+  for (size_t i = 0; i < kWhole; i += 4) {
+    Lanes four;
+    std::memcpy(&four, ids + i * sizeof(int32_t), sizeof four);
+    found |= four == key;
+  }
+  bool held = (found[0] | found[1] | found[2] | found[3]) != 0;
+  for (size_t i = kWhole; i < kIds; ++i) {
+    int32_t id = 0;
+    std::memcpy(&id, ids + i * sizeof(int32_t), sizeof id);
+    held |= id == roleId;
+  }
+  return held;
 }
 
 }  // namespace
@@ -217,6 +247,7 @@ void Tqel_FactionManager::ReadTitleHolders(TNetMsgReader& body) {
 std::string Tqel_FactionManager::GetTitleName(int32_t roleId, uint8_t bodyFigure) const {
   if (roleId == 0) return std::string();
   if (qel_StageValueService && qel_StageValueService->IsExemptId(roleId)) return std::string();
+  if (!HoldsAnyTitle(FTitleHolders, roleId)) return std::string();
   for (int r = 0; r < kSectTitleRows; ++r)
     for (int p = 0; p < kSectTitlePositions; ++p) {
       if (FTitleHolders[static_cast<size_t>(r)][static_cast<size_t>(p)] != roleId) continue;

@@ -98,6 +98,18 @@ TEST_F(SectOrgLists, ReadRemoveAndAFullList) {
   EXPECT_EQ(Orgs().AddOrg(1), 0);
 }
 
+// The holders of the last row a message fills (code 13, the sixteenth) sit
+// at the end of the table's ids: each of the seven is found at its place.
+TEST_F(SectOrgLists, TheLastRowsHoldersHaveTheirTitles) {
+  Bytes b;
+  b.u8(1).u8(13).u8(7);
+  for (int p = 1; p <= 7; ++p) b.u32(9000 + p);
+  Titles(b.s);
+  for (int p = 1; p <= 7; ++p)
+    EXPECT_EQ(Sects().GetTitleName(9000 + p, 5), SectTitles13.At(p)) << p;
+  EXPECT_EQ(Sects().GetTitleName(9008, 5), "");
+}
+
 TEST_F(SectOrgLists, TitleHoldersAndTitles) {
   // Code 33 row: ids 70 and 71 at positions 1 and 2; code 10 with nine ids
   // fills seven and skips two; then code 101 ends the list.

@@ -150,37 +150,34 @@ void TFollowerWalker::StandStill() {
   FAction = 0;
 }
 
-bool TFollowerWalker::StepSegment(int32_t speed, bool jumpFar) {
+TFollowerWalker::TStep TFollowerWalker::StepSegment(int32_t speed, bool jumpFar) {
   const int32_t dx = FTargetX - FStartX, dy = FTargetY - FStartY;
-  if (dx == 0 && dy == 0) return false;
+  if (dx == 0 && dy == 0) return TStep::Stands;
   if (jumpFar && (dx < -kFollowerFarSegment || dx >= kFollowerFarSegment ||
                   dy < -kFollowerFarSegment || dy >= kFollowerFarSegment)) {
     FX = FTargetX;
     FY = FTargetY;
-    return false;
+    return TStep::Stands;
   }
   int32_t nx = 0, ny = 0;
   WalkSegmentPoint(FStartX, FStartY, FTargetX, FTargetY, speed, FollowerElapsedMs(FWalkClock), nx,
                    ny);
   // Never a step back: a point behind the follower restarts its segment
   // where it stands.
-  bool restart = false;
-  const bool forwardX = FX <= FTargetX ? nx >= FX : nx <= FX;
-  const bool forwardY = FY <= FTargetY ? ny >= FY : ny <= FY;
-  if (forwardX)
-    FX = nx;
-  else
-    restart = true;
-  if (forwardY)
-    FY = ny;
-  else
-    restart = true;
-  if (restart) {
-    FStartX = FX;
-    FStartY = FY;
+  const int32_t x = FX, y = FY;
+  const bool forwardX = x <= FTargetX ? nx >= x : nx <= x;
+  const bool forwardY = y <= FTargetY ? ny >= y : ny <= y;
+  const int32_t newX = forwardX ? nx : x, newY = forwardY ? ny : y;
+  FX = newX;
+  FY = newY;
+  if (!forwardX || !forwardY) {
+    FStartX = newX;
+    FStartY = newY;
     FWalkClock = qel_NowTime;
   }
-  return true;
+  // The arrival is told from the new point itself: the caller reading the
+  // position straight back would wait for these stores to land.
+  return newX == FTargetX && newY == FTargetY ? TStep::Arrived : TStep::Walks;
 }
 
 void TFollowerWalker::StepFrame(uint32_t delay) {
@@ -297,13 +294,17 @@ void Tqel_Car::FollowTo(int32_t x, int32_t y) {
 
 void Tqel_Car::Tick() {
   const int32_t speed = FMan->GetGroupSpeed() + 20;
+  if (FAction == 1 && StepSegment(speed, true) != TStep::Walks) FAction = 0;
   if (FAction == 1) {
-    if (!StepSegment(speed, true))
-      FAction = 0;
-    else if (FX == FTargetX && FY == FTargetY)
-      FAction = 0;
+    // A walking frame lasts 26000 / speed ms. More whole milliseconds than
+    // that have passed exactly when elapsed x speed exceeds 26000, which
+    // spares every follower a division each frame; the frame is then due
+    // at any delay below the elapsed time, 0 included.
+    const uint64_t elapsed = qel_NowTime - FFrameTime;
+    if (elapsed * static_cast<uint64_t>(std::max(speed, 1)) > 26000) StepFrame(0);
+  } else {
+    StepFrame(FFrameDelay);
   }
-  StepFrame(FAction == 1 ? static_cast<uint32_t>(26000 / std::max(speed, 1)) : FFrameDelay);
   ExpireBubble();
 }
 
@@ -461,7 +462,7 @@ void Tqel_Horse::Tick() {
   const int32_t speed = FMan->GetGroupSpeed() + 20;
   switch (FAction) {
     case kHorseFollowing:
-      if (!StepSegment(speed, true) || (FX == FTargetX && FY == FTargetY)) FAction = kHorseStanding;
+      if (StepSegment(speed, true) != TStep::Walks) FAction = kHorseStanding;
       break;
     case kHorseComing:
       StepSegment(speed, false);

@@ -30,9 +30,13 @@ class TFollowerWalker : public Tqel_MapObject {
   // Stands where it is.
   void StandStill();
   // One walk step of the segment at `speed` px per 2000 ms; a segment of
-  // 3000 px or more on an axis is jumped when `jumpFar`. False when it stands
-  // (empty segment or a jump).
-  bool StepSegment(int32_t speed, bool jumpFar);
+  // 3000 px or more on an axis is jumped when `jumpFar`.
+  enum class TStep : uint8_t {
+    Stands,   // an empty segment or a jump
+    Walks,    // a step short of the target
+    Arrived,  // a step that reached the target
+  };
+  TStep StepSegment(int32_t speed, bool jumpFar);
   // The animation frame at `delay` ms per frame.
   void StepFrame(uint32_t delay);
   // The bubble ends after 2000 ms.

@@ -204,6 +204,31 @@ TEST_F(FollowerWorld, FollowerWalkJumpsFarSegmentsAndNeverStepsBack) {
   EXPECT_EQ(car.FWalkClock, qel_NowTime);
 }
 
+// A walking follower's frame lasts 26000 / (its man's speed + 20) ms in
+// whole milliseconds: the frame moves on only once more have passed.
+TEST_F(FollowerWorld, AWalkingFrameLastsAsTheSpeedSays) {
+  Own().AttachCar(47037);
+  Tqel_Car& car = *Own().FEscort;
+  const struct {
+    int32_t manSpeed;
+    uint32_t frameMs;
+  } cases[] = {{240, 100}, {250, 96}, {0, 1300}, {-20, 26000}};
+  for (const auto& c : cases) {
+    Own().FSpeed = c.manSpeed;
+    car.StartWalkTo(car.FX + 2000, car.FY, 1);
+    car.FFrameTime = qel_NowTime;
+    const uint8_t frame = car.FFrame;
+    qel_NowTime += c.frameMs;
+    car.Tick();
+    EXPECT_EQ(car.FFrame, frame) << c.manSpeed;
+    qel_NowTime += 1;
+    car.Tick();
+    EXPECT_EQ(car.FFrame, (frame + 1) % car.FFrameCount) << c.manSpeed;
+    EXPECT_EQ(car.FFrameTime, qel_NowTime) << c.manSpeed;
+    EXPECT_EQ(car.FAction, 1) << c.manSpeed;
+  }
+}
+
 TEST_F(FollowerWorld, BubbleLastsTwoSeconds) {
   Own().AttachCar(51019);
   Tqel_Car& car = *Own().FEscort;

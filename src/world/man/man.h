@@ -412,8 +412,9 @@ class Tqel_Man : public Tqel_MapObject {
   void Unride();
   // Speed level: 14 x level - 20 px per 2000 ms, 20 below level 3.
   void SetMoveSpeed(int32_t level);
-  // The slowest speed of the man's team, else his own.
-  int32_t GetGroupSpeed();
+  // The slowest speed of the man's team, else his own. Asked by every
+  // follower each frame, so a man without a team answers inline.
+  int32_t GetGroupSpeed() { return FGroup ? SlowestOfGroup() : FSpeed; }
   // Re-bases a walk in progress before its speed changes.
   void UpdateWalkClock();
   // Once a frame from the man list; TickOnBoat instead while the world is
@@ -449,6 +450,8 @@ class Tqel_Man : public Tqel_MapObject {
   void TickSelf();
   void TickFollowers();
   void StepAnimation(bool onBoat);
+  // The team's pace: the slowest of its men in view, the man's own included.
+  int32_t SlowestOfGroup() const;
   void NextFlightLeg(int32_t cx, int32_t cy, bool speedChanges);
 };
 

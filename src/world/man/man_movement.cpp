@@ -259,8 +259,8 @@ void Tqel_Man::SetMoveSpeed(int32_t level) {
   if (qel_Children) qel_Children->SetChildSpeed(FRoleID, FSpeed);
 }
 
-int32_t Tqel_Man::GetGroupSpeed() {
-  if (FGroup == nullptr || qel_Mans == nullptr) return FSpeed;
+int32_t Tqel_Man::SlowestOfGroup() const {
+  if (qel_Mans == nullptr) return FSpeed;
   // The team walks at the pace of its slowest man in view.
   int32_t speed = FSpeed;
   auto slower = [&](int32_t roleId) {
