@@ -16,6 +16,7 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -58,6 +59,21 @@ int32_t ElementsInView(TLorn_SceneHandle& scene) {
   return n;
 }
 
+// What the scene's pictures hold after the frames: the expanded pixels and
+// the runs their keyed draws encoded, in kB.
+void CountPictureMemory(TLorn_SceneHandle& scene, benchmark::State& state) {
+  size_t pixels = 0, runs = 0;
+  for (int32_t layer = 2; layer <= 5; ++layer)
+    for (int32_t i = 0; i < scene.LayerCount(layer); ++i) {
+      const TElmHandle& e = *scene.Element(layer, i);
+      if (e.FPicture->FPixels)
+        pixels += static_cast<size_t>(e.FPicture->FPitch) * e.FPicture->FHeight;
+      runs += e.RunsBytes();
+    }
+  state.counters["pixels_kB"] = static_cast<double>(pixels) / 1024;
+  state.counters["runs_kB"] = static_cast<double>(runs) / 1024;
+}
+
 // One frame as the map view and the stage draw make it; returns the number
 // of elements drawn.
 int32_t TownFrame(TLorn_SceneHandle& scene, TPTarray& list, std::vector<uint16_t>& back) {
@@ -88,6 +104,7 @@ void BM_TownFrame(benchmark::State& state) {
   }
   state.counters["listed_and_layers"] = elements;
   state.counters["in_view"] = ElementsInView(*scene);
+  CountPictureMemory(*scene, state);
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
 

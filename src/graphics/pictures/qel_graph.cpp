@@ -283,6 +283,13 @@ void Tqel_PlainPic::DrawRunsAndHitTest(const void* owner, int32_t mouseX, int32_
     qel_HoverState.FHoveredControl = owner;
 }
 
+void Tqel_PlainPic::DrawRunsRect(int32_t x, int32_t y, const TKeyedRuns& runs, const TRect& rect) {
+  CheckLoaded();
+  Placement p;
+  if (!PlaceRect(x, y, rect, p)) return;
+  runs.Draw(FPixels, FPitch, p.part, p.dstX, p.dstY);
+}
+
 bool Tqel_PlainPic::MakeCheckerShadow(const Tqel_MemSur& source, Tqel_MemSur& target) {
   if (target.FPixels == nullptr || source.FPixels == nullptr) return false;
   const int64_t count = static_cast<int64_t>(source.FWidth) * source.FHeight;

@@ -119,6 +119,9 @@ class Tqel_PlainPic : public Tqel_MemSur {
   // the same hit).
   void DrawRunsAndHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
                           const TKeyedRuns& runs);
+  // The keyed DrawRect of the picture the runs were encoded from: the same
+  // pixels, clipped the same way. rect lies within the runs' picture.
+  void DrawRunsRect(int32_t x, int32_t y, const TKeyedRuns& runs, const TRect& rect);
 
   // Writes the dithered shadow of source into target: 0 on key pixels, else
   // 0x0841 where i + j is even and 0 where it is odd. False (and nothing

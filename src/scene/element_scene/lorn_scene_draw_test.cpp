@@ -2,6 +2,8 @@
 // event gate, the home layouts and the wiring into the scene controller.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/clock.h"
 #include "sampledata/picture_writers.h"
 #include "scene/element_scene/element_scene_fixture.h"
@@ -29,6 +31,22 @@ std::string Striped(int32_t w, int32_t h, int32_t band, const std::vector<uint16
           x == 0 ? 0 : static_cast<uint8_t>(1 + (y / band) % colours.size());
   return sampledata::Mem8bitEntryBytes(w, h, w, band, palette,
                                        sampledata::PackIndexRows(idx, w, h));
+}
+
+// A w x h palette picture whose key pixels (index 0) fall at both of its
+// edges and in runs of every length: row 3 is all key, row 5 has none, the
+// other rows are keyed where (3x + 5y) % 7 < 2. The drawn pixels take seven
+// colours from first on.
+std::string Patterned(int32_t w, int32_t h, uint16_t first) {
+  std::vector<uint16_t> palette = {0};
+  for (uint16_t i = 0; i < 7; ++i) palette.push_back(static_cast<uint16_t>(first + 0x0841 * i));
+  std::vector<uint8_t> idx(static_cast<size_t>(w) * h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      const bool key = y == 3 || (y != 5 && (3 * x + 5 * y) % 7 < 2);
+      idx[static_cast<size_t>(y) * w + x] = key ? 0 : static_cast<uint8_t>(1 + (x + y) % 7);
+    }
+  return sampledata::Mem8bitEntryBytes(w, h, w, h, palette, sampledata::PackIndexRows(idx, w, h));
 }
 
 SceneElementSpec Placed(const std::string& name, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
@@ -67,7 +85,9 @@ class ElementDrawing : public ElementSceneFixture {
                                    {"grey", Striped(6, 6, 6, {0x4208})},
                                    {"strip", Striped(5, 40, 10, {0x0800, 0x1000, 0x1800, 0x2000})},
                                    {"21031", Striped(130, 10, 5, {0x0020, 0x0040})},
-                                   {"2100605", Striped(6, 6, 6, {0x4208})}});
+                                   {"2100605", Striped(6, 6, 6, {0x4208})},
+                                   {"pattern", Patterned(37, 23, 0x8010)},
+                                   {"pattern2", Patterned(37, 23, 0x0421)}});
     WriteScenes("pic/Scene3.mrg", {{"both", Striped(4, 4, 4, {0x0003})}});
     WriteScenes("pic/Scene12.mrg", {{"both", Striped(4, 4, 4, {0x000C})}});
     WriteScenes("pic/ScenePic.mrg", {{"last", Striped(4, 4, 4, {0x0030})}, {"bad", "junk"}});
@@ -209,6 +229,86 @@ TEST_F(ElementDrawing, AdditiveAnimationAndWidthOverride) {
   EXPECT_EQ(wide.FFrameWidth, 120);
   EXPECT_EQ(At(119, 100), 0x0020);
   EXPECT_EQ(At(120, 100), kBack);
+}
+
+// The keyed draws of a scene picture (whole, a band, a frame of a strip)
+// write what the per-pixel keyed blit of the same part writes, wherever the
+// part lies against the frame's edges; the second draw, from the runs the
+// first one kept, writes the same again.
+TEST_F(ElementDrawing, KeyedDrawsWriteThePixelsOfThePerPixelBlit) {
+  constexpr int32_t W = kFrameWidth, H = kFrameHeight;
+  const struct {
+    int32_t x, y;
+    uint8_t selector, anim;
+    int32_t frameWidth, frame;
+    TRect part;  // the part of the picture the per-pixel blit draws at (x, y)
+  } cases[] = {
+      // The whole picture (37 x 23) inside, across each edge and corner, off.
+      {100, 100, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {-5, 100, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {W - 10, 100, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {100, -7, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {100, H - 4, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {-36, -22, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {W - 1, H - 1, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {-37, 100, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {W, 100, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      {100, H, 0, kElmStill, 37, 0, {0, 0, 37, 23}},
+      // Bands of 8 rows: the second across the top-left corner, the third cut
+      // at the picture's bottom, rows 8 on (selector 7) across the bottom, the
+      // first of a frame narrower than the picture across the top-right.
+      {-4, -3, 2, kElmStill, 37, 0, {0, 8, 37, 16}},
+      {W - 20, H - 5, 3, kElmStill, 37, 0, {0, 16, 37, 23}},
+      {10, H - 9, 7, kElmStill, 37, 0, {0, 8, 37, 23}},
+      {W - 10, -2, 1, kElmStill, 20, 0, {0, 0, 20, 8}},
+      // Frames of 7 rows of a strip, 30 columns wide: the first across the
+      // bottom-left, the third across the top-right, the fourth cut at the
+      // picture's bottom.
+      {-10, H - 3, 0, kElmAnimated, 30, 0, {0, 0, 30, 7}},
+      {W - 25, -5, 0, kElmAnimated, 30, 2, {0, 14, 30, 21}},
+      {400, 300, 0, kElmAnimated, 30, 3, {0, 21, 30, 23}},
+  };
+  // A background of many colours, the picture's among them.
+  std::vector<uint16_t> back(static_cast<size_t>(W) * H);
+  for (size_t i = 0; i < back.size(); ++i) back[i] = static_cast<uint16_t>((i * 40503u) >> 3);
+  std::vector<uint16_t> drawn(back.size());
+  const auto frameBytes = back.size() * sizeof(uint16_t);
+  TElmHandle& e = Loaded(*Scene().Element(3, 0), "pattern");
+  const auto expectSameAsBlit = [&](const char* what, int32_t x, int32_t y, uint8_t selector,
+                                    const TRect& part, size_t caseNo) {
+    std::memcpy(qel_FrameBuffer.FPixels, back.data(), frameBytes);
+    e.Draw(x, y, TElmDrawState{selector, 0, 3300});
+    std::memcpy(drawn.data(), qel_FrameBuffer.FPixels, frameBytes);
+    std::memcpy(qel_FrameBuffer.FPixels, back.data(), frameBytes);
+    qel_FrameBuffer.DrawRect(x, y, e.Picture(), part, Keying::On);
+    for (size_t i = 0; i < drawn.size(); ++i)
+      ASSERT_EQ(drawn[i], qel_FrameBuffer.FPixels[i])
+          << what << " case " << caseNo << " at " << x << "," << y << ": pixel "
+          << static_cast<int32_t>(i) % W << "," << static_cast<int32_t>(i) / W;
+  };
+  for (const auto& c : cases) {
+    e.FAnimKind = c.anim;
+    e.FFrameWidth = static_cast<uint16_t>(c.frameWidth);
+    e.FFrameHeight = c.anim == kElmStill ? 23 : 7;
+    e.FBandHeight = 8;
+    e.FFrameCount = 4;
+    e.FInterval = 60000;  // the clock stands: no frame steps
+    e.FFrame = c.frame;
+    const size_t n = static_cast<size_t>(&c - cases);
+    expectSameAsBlit("first draw", c.x, c.y, c.selector, c.part, n);
+    expectSameAsBlit("again", c.x, c.y, c.selector, c.part, n);
+  }
+  EXPECT_GT(e.RunsBytes(), 0u);
+  // Another picture in the element's place is drawn, not the old runs.
+  Loaded(e, "pattern2");
+  EXPECT_EQ(e.RunsBytes(), 0u);
+  e.FAnimKind = kElmStill;
+  expectSameAsBlit("a new picture", 50, 60, 0, TRect{0, 0, 37, 23}, 0);
+  EXPECT_EQ(At(50 + 1, 60), 0x0421 + 0x0841 * 1);
+  e.ClearPicture();
+  std::memcpy(qel_FrameBuffer.FPixels, back.data(), frameBytes);
+  e.Draw(50, 60, TElmDrawState{});
+  EXPECT_EQ(std::memcmp(qel_FrameBuffer.FPixels, back.data(), frameBytes), 0);
 }
 
 TEST_F(ElementDrawing, PictureArchivesNewestFirstAndFaults) {

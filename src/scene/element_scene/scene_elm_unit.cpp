@@ -116,6 +116,7 @@ void TElmHandle::LoadPicture(const std::string& name) {
       TMrgEntrySource entry(*archive, index);
       const Tqel_Mem8bit::TEntryFields fields = Tqel_Mem8bit::CheckEntry(entry);
       FPicture = std::make_unique<Tqel_Mem8bit>();
+      FRuns.Clear();
       FWaitArchive = i;
       FWaitEntry = index;
       FWaitWidth = fields.Width;
@@ -135,6 +136,7 @@ void TElmHandle::ExpandPicture() const {
   if (FWaitArchive < 0) return;
   const int32_t i = FWaitArchive;
   FWaitArchive = -1;
+  FRuns.Clear();
   Tqel_MrgFile* archive = FArchives ? FArchives->Archive(i) : nullptr;
   if (!archive) return;
   try {
@@ -161,6 +163,26 @@ bool TElmHandle::WaitingPictureMayShow(int32_t x, int32_t y, const TElmDrawState
 void TElmHandle::ClearPicture() {
   FWaitArchive = -1;
   FPicture = std::make_unique<Tqel_Mem8bit>();
+  FRuns.Clear();
+}
+
+const TKeyedRuns* TElmHandle::KeyedRuns() {
+  const Tqel_Mem8bit& pic = *FPicture;
+  if (FRuns.Empty() || FRunsKey != pic.FKeyColor) {
+    if (!FRuns.Encode(pic.FPixels, pic.FWidth, pic.FHeight, pic.FPitch, pic.FKeyColor))
+      return nullptr;
+    FRunsKey = pic.FKeyColor;
+  }
+  return &FRuns;
+}
+
+void TElmHandle::DrawKeyed(int32_t x, int32_t y, const TRect& rect) {
+  // Draw sets the picture's keying on, which the plain keyed draw needs and
+  // the runs stand for.
+  if (const TKeyedRuns* runs = FPicture->FTransparent ? KeyedRuns() : nullptr)
+    qel_FrameBuffer.DrawRunsRect(x, y, *runs, rect);
+  else
+    qel_FrameBuffer.DrawRect(x, y, *FPicture, rect, Keying::On);
 }
 
 void TElmHandle::Draw(int32_t x, int32_t y, const TElmDrawState& state) {
@@ -204,7 +226,7 @@ void TElmHandle::DrawStill(int32_t x, int32_t y, const TElmDrawState& state) {
     x += rect.Left - wanted.Left;
     y += rect.Top - wanted.Top;
     if (e == 0)
-      frame.DrawRect(x, y, pic, rect, Keying::On);
+      DrawKeyed(x, y, rect);
     else if (e <= 9)
       frame.DrawBrightenedRect(x, y, pic, rect, ElementEffectColour(e));
     return;
@@ -213,11 +235,11 @@ void TElmHandle::DrawStill(int32_t x, int32_t y, const TElmDrawState& state) {
   if (IsHomeOrHouseMap(state.Map)) {
     int32_t dx = 0, dy = 0;
     HomeShiftOf(FName, dx, dy);
-    frame.Draw(x + dx, y + dy, pic, Keying::On);
+    DrawKeyed(x + dx, y + dy, pic.Bounds());
     return;
   }
   if (e == 0)
-    frame.Draw(x, y, pic, Keying::On);
+    DrawKeyed(x, y, pic.Bounds());
   else if (e <= 9)
     frame.DrawBrightened(x, y, pic, ElementEffectColour(e));
 }
@@ -234,7 +256,7 @@ void TElmHandle::DrawAnimated(int32_t x, int32_t y, bool additive) {
   if (additive)
     qel_FrameBuffer.DrawAdditiveRect(x, y, *FPicture, rect, Keying::On);
   else
-    qel_FrameBuffer.DrawRect(x, y, *FPicture, rect, Keying::On);
+    DrawKeyed(x, y, rect);
 }
 
 void TElmHandle::StepFrame() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/pictures/keyed_runs.h"
 #include "net/net_utils.h"
 
 class Tqel_MrgFile;
@@ -90,6 +91,9 @@ class TElmHandle {
     ExpandPicture();
     return *FPicture;
   }
+  // Bytes the picture's runs hold (none until a keyed draw reached the
+  // frame).
+  size_t RunsBytes() const { return FRuns.Bytes(); }
 
   TlornTime FTimer;
   int32_t FFrame = 0;
@@ -115,6 +119,12 @@ class TElmHandle {
   // frame.
   bool WaitingPictureMayShow(int32_t x, int32_t y, const TElmDrawState& state) const;
   void ExpandPicture() const;
+  // The keyed draw of rect of the picture with its top-left corner at
+  // (x, y), from the runs when they can be had.
+  void DrawKeyed(int32_t x, int32_t y, const TRect& rect);
+  // The picture's runs, encoded on first use; null for a picture of no
+  // pixels.
+  const TKeyedRuns* KeyedRuns();
 
   const TSceneElementArchives* FArchives;
   // The checked entry whose pixels are not expanded yet; FWaitArchive < 0
@@ -122,6 +132,13 @@ class TElmHandle {
   mutable int32_t FWaitArchive = -1;
   int32_t FWaitEntry = -1;
   int32_t FWaitWidth = 0, FWaitHeight = 0;
+  // The picture's pixels as runs of skipped key pixels and copied ones, for
+  // its keyed draws: nothing writes into an element picture after it is
+  // expanded, so the runs stay its pixels until the picture is replaced
+  // (a load, a clear or an expansion drops them). The brightened and
+  // additive draws read the picture itself.
+  mutable TKeyedRuns FRuns;
+  uint16_t FRunsKey = 0;  // the key colour the runs were encoded with
 };
 
 // A decimal number with an optional sign and nothing else, within 32 bits;
