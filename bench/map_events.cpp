@@ -130,7 +130,8 @@ void BM_HashMapOfPlainTexts(benchmark::State& state) {
   Texts& t = TheTexts();
   size_t k = 0;
   for (auto _ : state) {
-    std::string s = t.plain.find(t.asked[k])->second;
+    // The text itself, as GetText answers it: no copy on either side.
+    const std::string& s = t.plain.find(t.asked[k])->second;
     benchmark::DoNotOptimize(s);
     k = (k + 1) & 4095;
   }

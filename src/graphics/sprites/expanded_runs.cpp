@@ -23,9 +23,15 @@ uint64_t NextSpriteSerial() {
 }
 
 const TKeyedRuns* TExpandedRunsCache::Find(const ExpandedFrameKey& key) {
+  for (const Recent& r : recent_)
+    if (r.Found && r.Key == key) {
+      r.Found->LastUse = ++clock_;
+      return &r.Found->Runs;
+    }
   const auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   it->second.LastUse = ++clock_;
+  recent_[recentNext_++ % recent_.size()] = {key, &it->second};
   return &it->second.Runs;
 }
 
@@ -35,6 +41,7 @@ const TKeyedRuns* TExpandedRunsCache::Store(const ExpandedFrameKey& key, const u
   if (!runs.Encode(pixels, width, height, width * 2, 0)) return nullptr;
   const size_t bytes = runs.Bytes();
   if (bytes > budget_) return nullptr;
+  recent_ = {};
   const auto old = entries_.find(key);
   if (old != entries_.end()) {
     bytes_ -= old->second.Runs.Bytes();
@@ -49,6 +56,7 @@ const TKeyedRuns* TExpandedRunsCache::Store(const ExpandedFrameKey& key, const u
 }
 
 void TExpandedRunsCache::Clear() {
+  recent_ = {};
   entries_.clear();
   bytes_ = 0;
 }

@@ -9,6 +9,7 @@
 // frame's palette indices (a slot that is loaded again gets a new serial, so
 // an entry never outlives the pixels it was made from), the frame, the
 // palette, the dye, the size and, under the checker, the position's parity.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -33,6 +34,9 @@ class TExpandedRunsCache {
  public:
   // Bytes of runs kept before the least recently drawn entries are let go.
   explicit TExpandedRunsCache(size_t budgetBytes = size_t{24} << 20) : budget_(budgetBytes) {}
+  // The recent entries point into the cache's own map.
+  TExpandedRunsCache(const TExpandedRunsCache&) = delete;
+  TExpandedRunsCache& operator=(const TExpandedRunsCache&) = delete;
 
   // The entry, marked as just used, or null.
   const TKeyedRuns* Find(const ExpandedFrameKey& key);
@@ -58,4 +62,13 @@ class TExpandedRunsCache {
   size_t bytes_ = 0;
   uint64_t clock_ = 0;
   std::unordered_map<ExpandedFrameKey, Entry, ExpandedFrameKeyHash> entries_;
+  // The last entries found: a layer of many lanterns or ground lights asks
+  // for the same few frames in turn, and comparing a key is cheaper than
+  // hashing it. Forgotten whenever an entry may be let go.
+  struct Recent {
+    ExpandedFrameKey Key;
+    Entry* Found = nullptr;
+  };
+  std::array<Recent, 4> recent_{};
+  size_t recentNext_ = 0;
 };

@@ -154,8 +154,11 @@ TEST(ExpandedRunsCache, KeepsToItsBudgetLettingTheLeastRecentlyUsedGo) {
   // Storing a key again replaces its entry; what cannot be encoded or is
   // larger than the whole budget is not kept.
   const size_t before = cache.Count();
-  ASSERT_NE(cache.Store(key(8), px.data(), 32, 32), nullptr);
+  const TKeyedRuns* again = cache.Store(key(8), px.data(), 32, 32);
+  ASSERT_NE(again, nullptr);
   EXPECT_EQ(cache.Count(), before);
+  // Found just before it was replaced: the new entry answers.
+  EXPECT_EQ(cache.Find(key(8)), again);
   EXPECT_EQ(cache.Store(key(20), px.data(), 0, 32), nullptr);
   TExpandedRunsCache tiny(entry / 2);
   EXPECT_EQ(tiny.Store(key(0), px.data(), 32, 32), nullptr);

@@ -175,8 +175,10 @@ void Tmainrole::GetPartSprite(int32_t figure, int32_t action, int32_t direction,
 void Tmainrole::GetCreatureSprite(int32_t sprite, int32_t action, int32_t direction,
                                   int32_t& slot) {
   slot = -1;
-  const std::string name = CreatureEntryName(sprite, action);
-  if (sprite == 0 || name.empty() || direction < 0 || direction >= kSpriteDirections) return;
+  // Actions 1..6 have entry names; the name itself is made only when the
+  // sprite has to be read (every drawn creature asks here every frame).
+  if (sprite == 0 || action < 1 || action > 6 || direction < 0 || direction >= kSpriteDirections)
+    return;
   int32_t firstFree = -1;
   const int32_t found = CreatureIndex.Find(MakeSpriteSlotKey(sprite, action, direction),
                                            CreatureSlotCount, firstFree);
@@ -184,6 +186,7 @@ void Tmainrole::GetCreatureSprite(int32_t sprite, int32_t action, int32_t direct
     slot = found;
     return;
   }
+  const std::string name = CreatureEntryName(sprite, action);
   CreatureCursor = NextSpriteCursor(firstFree, CreatureCursor, CreatureSlotCount);
   Tqel_MrgFile* archive = nullptr;
   int32_t index = -1;

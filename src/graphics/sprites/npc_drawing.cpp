@@ -1,7 +1,10 @@
 // Whole creature figures: anchor corrections, the layers under a figure
 // (ground shadow, fixed shadows, own shadow entries, under-sprites) and the
 // figure itself, at full and three-quarter size.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "graphics/sprites/creature_frames.h"
 #include "graphics/sprites/mainrole.h"
@@ -90,6 +93,22 @@ constexpr AnchorRow kAnchorRows[] = {
     {44096, 44096, {0, -60}, Form::FullOnly},
 };
 
+// The rows in the order of their first sprites, for a binary search: every
+// figure drawn asks, and most sprites have no row. No two rows share a
+// sprite, so the search finds the one row a scan in the order above would.
+constexpr auto kAnchorRowsByFirst = [] {
+  std::array<AnchorRow, std::size(kAnchorRows)> rows{};
+  std::copy(std::begin(kAnchorRows), std::end(kAnchorRows), rows.begin());
+  std::sort(rows.begin(), rows.end(),
+            [](const AnchorRow& a, const AnchorRow& b) { return a.lo < b.lo; });
+  return rows;
+}();
+static_assert([] {
+  for (size_t i = 1; i < kAnchorRowsByFirst.size(); ++i)
+    if (kAnchorRowsByFirst[i].lo <= kAnchorRowsByFirst[i - 1].hi) return false;
+  return true;
+}());
+
 // The correction of a sprite; action and direction as the caller passed them.
 Shift AnchorCorrection(int32_t s, int32_t action, int32_t direction, SpriteSize size) {
   const bool validDirection = direction >= 0 && direction <= 7;
@@ -123,12 +142,13 @@ Shift AnchorCorrection(int32_t s, int32_t action, int32_t direction, SpriteSize 
     default:
       break;
   }
-  for (const AnchorRow& r : kAnchorRows)
-    if (In(s, r.lo, r.hi)) {
-      if (r.form == Form::FullOnly && size != SpriteSize::Full) return {};
-      return r.shift;
-    }
-  return {};
+  const auto* after = std::upper_bound(kAnchorRowsByFirst.begin(), kAnchorRowsByFirst.end(), s,
+                                       [](int32_t v, const AnchorRow& r) { return v < r.lo; });
+  if (after == kAnchorRowsByFirst.begin()) return {};
+  const AnchorRow& r = *(after - 1);
+  if (s > r.hi) return {};
+  if (r.form == Form::FullOnly && size != SpriteSize::Full) return {};
+  return r.shift;
 }
 
 // The sprites that walk on the ground and get the round ground shadow.

@@ -442,6 +442,40 @@ bool TPelk_TextTable::Find(int32_t id, std::string& out) const {
   return true;
 }
 
+void TPelk_TextLookup::Build(const TPelk_TextTable& first, const TPelk_TextTable& second) {
+  FSlots.clear();
+  FTexts.clear();
+  const size_t entries = first.Size() + second.Size();
+  if (entries == 0) return;
+  uint32_t bits = 1;
+  while ((size_t{1} << bits) < entries * 2) ++bits;
+  FSlots.assign(size_t{1} << bits, Slot{});
+  FShift = 32 - bits;
+  const size_t mask = FSlots.size() - 1;
+  for (const TPelk_TextTable* table : {&first, &second}) {
+    for (const TPelk_TextTable::Entry& e : table->FIndex) {
+      size_t i = (e.Id * 0x9E3779B1u) >> FShift;
+      while (FSlots[i].Text != kEmptySlot && FSlots[i].Id != e.Id) i = (i + 1) & mask;
+      if (FSlots[i].Text != kEmptySlot) continue;  // an earlier entry answers
+      FSlots[i] = {e.Id, static_cast<uint32_t>(FTexts.size())};
+      FTexts.push_back(
+          TPelk_EventPack::UnscrambleText(table->FData.substr(e.Offset, e.Length)));
+    }
+  }
+}
+
+const std::string& TPelk_TextLookup::Find(int32_t id) const {
+  static const std::string kNone;
+  if (id < 0 || FSlots.empty()) return kNone;
+  const auto key = static_cast<uint32_t>(id);
+  const size_t mask = FSlots.size() - 1;
+  for (size_t i = (key * 0x9E3779B1u) >> FShift;; i = (i + 1) & mask) {
+    const Slot& s = FSlots[i];
+    if (s.Text == kEmptySlot) return kNone;
+    if (s.Id == key) return FTexts[s.Text];
+  }
+}
+
 // --- role ids
 
 void TEventRoleIds::Load(const std::string& settingFile) {
@@ -499,6 +533,7 @@ void TPelk_EventPack::LoadTextTable(int which, const std::string& stored) {
     WriteErrorLogLine(std::string("text table ") + name + " refused: " + error);
   else if (!error.empty())
     WriteErrorLogLine(std::string("text table ") + name + ": " + error);
+  FTextLookup.Build(FTexts[1], FTexts[0]);
 }
 
 std::string TPelk_EventPack::UnscrambleText(const std::string& in) {
@@ -517,11 +552,6 @@ std::string TPelk_EventPack::UnscrambleText(const std::string& in) {
   return out;
 }
 
-std::string TPelk_EventPack::GetText(int32_t id) const {
-  std::string stored;
-  if (!FTexts[1].Find(id, stored) && !FTexts[0].Find(id, stored)) return std::string();
-  return UnscrambleText(stored);
-}
 
 void TPelk_EventPack::ClearTables() {
   FSpareEffect.Reset();

@@ -164,6 +164,29 @@ class TPelk_TextTable {
   std::unordered_map<uint32_t, uint32_t> FFirst;
 };
 
+// The unscrambled texts of both tables by id, made once when a table loads,
+// so that the talk windows' lookups neither unscramble nor allocate. The ids
+// sit in an open-addressed table (a power of two, at most half full) that
+// points into the texts: a lookup is one multiply and, mostly, one probe.
+class TPelk_TextLookup {
+ public:
+  // The tables in the order they are asked: an id answers with the first
+  // table's text and there with its first entry.
+  void Build(const TPelk_TextTable& first, const TPelk_TextTable& second);
+  // The text of an id, an empty one when absent; valid until the next Build.
+  const std::string& Find(int32_t id) const;
+
+ private:
+  static constexpr uint32_t kEmptySlot = UINT32_MAX;
+  struct Slot {
+    uint32_t Id = 0;
+    uint32_t Text = kEmptySlot;
+  };
+  std::vector<Slot> FSlots;
+  std::vector<std::string> FTexts;
+  uint32_t FShift = 0;  // 32 less the table's bits
+};
+
 // The gathering-object entries derived from the objects (item sources) and
 // the conditional-object entries.
 struct TItemSourceEntry {
@@ -222,7 +245,8 @@ class TPelk_EventPack {
   bool ReadScript(const std::string& data, std::string& error);
   void ClearTables();
   // The unscrambled dialogue text of an id; empty when no table holds it.
-  std::string GetText(int32_t id) const;
+  // Valid until a text table loads again.
+  const std::string& GetText(int32_t id) const { return FTextLookup.Find(id); }
   static std::string UnscrambleText(const std::string& stored);
   // Loads a text table from its stored entry (the constructor's reads).
   void LoadTextTable(int which, const std::string& stored);
@@ -267,6 +291,7 @@ class TPelk_EventPack {
   TPelk_Effect FSpareEffect;        // the menu collected by types 32 and 34
   TPelk_Effect FSpareEffect2;
   std::array<TPelk_TextTable, 2> FTexts;  // 0 "Text", 1 "Text2"
+  TPelk_TextLookup FTextLookup;           // both, "Text2" first
   std::unique_ptr<TPelk_Check> FCheck;
   // The objects of the current map lie on an element scene (20-pixel cells).
   bool FElementScene = false;

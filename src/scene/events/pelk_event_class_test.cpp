@@ -207,6 +207,35 @@ TEST(EventTexts, ARepeatedIdAnswersWithItsFirstEntry) {
   EXPECT_EQ(TPelk_EventPack::UnscrambleText(stored), "first");
 }
 
+// Thousands of ids, crowded and spread, repeated within a table and shared
+// between both: every id answers as a search of "Text2" and then "Text"
+// from their first entries would, and a table loaded again replaces its
+// texts.
+TEST(EventTexts, ManyIdsAnswerWithTheFirstTableAndEntryHoldingThem) {
+  std::vector<std::pair<uint32_t, std::string>> base, newer;
+  for (uint32_t i = 0; i < 3000; ++i) {
+    base.push_back({i * 7, "base " + std::to_string(i)});
+    if (i % 5 == 0) newer.push_back({i * 7, "newer " + std::to_string(i)});
+    if (i % 11 == 0) base.push_back({i * 7, "repeat " + std::to_string(i)});
+    newer.push_back({100000 + i * 65536, std::to_string(i)});
+  }
+  newer.push_back({0x80000001u, "past the ids a lookup can ask"});
+  TPelk_EventPack pack;
+  pack.LoadTextTable(0, sampledata::EncodeTextTable(base));
+  pack.LoadTextTable(1, sampledata::EncodeTextTable(newer));
+  for (uint32_t i = 0; i < 3000; ++i) {
+    const int32_t id = static_cast<int32_t>(i * 7);
+    EXPECT_EQ(pack.GetText(id), (i % 5 == 0 ? "newer " : "base ") + std::to_string(i)) << id;
+    EXPECT_EQ(pack.GetText(id + 1), "") << id + 1;
+    EXPECT_EQ(pack.GetText(static_cast<int32_t>(100000 + i * 65536)), std::to_string(i));
+  }
+  EXPECT_EQ(pack.GetText(INT32_MIN + 1), "");
+  pack.LoadTextTable(1, sampledata::EncodeTextTable({{14, "replaced"}}));
+  EXPECT_EQ(pack.GetText(14), "replaced");
+  EXPECT_EQ(pack.GetText(0), "base 0");
+  EXPECT_EQ(pack.GetText(100000), "");
+}
+
 TEST(EventTexts, DamagedTablesAreRefusedOrTrimmed) {
   const std::string good = sampledata::EncodeTextTable({{1, "one"}, {2, "two"}});
   struct Case {

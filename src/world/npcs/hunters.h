@@ -31,7 +31,9 @@ enum : uint8_t {
   kHunterGone = 7,
 };
 
-class Tqel_Hunter : public Tqel_MapObject {
+// On a cache line of its own: the fields every frame reads are the first
+// two lines of the monster.
+class alignas(64) Tqel_Hunter : public Tqel_MapObject {
  public:
   Tqel_Hunter();
 
@@ -75,17 +77,18 @@ class Tqel_Hunter : public Tqel_MapObject {
   int32_t FRestTime = 0;
   uint32_t FEventTime = 0;
   uint32_t FAggroTime = 0;
-  uint32_t FStunTime = 0;
-  int32_t FStunFrame = 0;
-  int32_t FStartX = 0, FStartY = 0;
-  int32_t FManX = 0, FManY = 0;
-  TWalkLeg FLeg;
   uint8_t FState = kHunterIdle;
   uint8_t FDir = 4;
   uint8_t FFrame = 0, FFrameCount = 8;
   uint16_t FFrameDelay = 120;
   bool FVisible = false;
   int32_t FHomeX = 0, FHomeY = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  TWalkLeg FLeg;
+  // Read by chasers and stunned monsters only.
+  int32_t FManX = 0, FManY = 0;
+  uint32_t FStunTime = 0;
+  int32_t FStunFrame = 0;
   uint16_t FTable23 = 0;
   uint16_t FSprite = 0;
   std::string FName;

@@ -17,7 +17,9 @@ constexpr int32_t kMaxNpcs = 3200;
 // The least time between two accepted clicks on one NPC.
 constexpr uint32_t qel_NPCGap = 800;
 
-class Tqel_NPC : public Tqel_MapObject {
+// On a cache line of its own: the fields every frame reads are the first
+// two lines of the NPC.
+class alignas(64) Tqel_NPC : public Tqel_MapObject {
  public:
   Tqel_NPC();
 

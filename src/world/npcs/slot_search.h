@@ -17,3 +17,17 @@ int32_t TakeFreeSlot(const std::array<std::unique_ptr<T>, N>& items, int32_t liv
   if (count >= static_cast<int32_t>(N)) return -1;
   return count++;
 }
+
+// The records of a list are separate allocations that a frame's passes
+// (ticks, then the draw list) visit in slot order, reading the first two
+// cache lines of each: asking for those of the record a few slots ahead
+// keeps the walk from waiting on every record.
+template <class T, size_t N>
+void PrefetchAhead(const std::array<std::unique_ptr<T>, N>& items, int32_t i, int32_t count) {
+  constexpr int32_t kAhead = 6;
+  if (i + kAhead >= count) return;
+  const char* p = reinterpret_cast<const char*>(items[static_cast<size_t>(i + kAhead)].get());
+  if (!p) return;
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + 64);
+}

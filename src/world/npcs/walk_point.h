@@ -35,8 +35,12 @@ inline void WalkPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t t
   // From twice the leg on, the formula's point lies past the target on both
   // axes, where it is held: the step is taken as twice the leg, so a walker
   // overdue by hours does not overflow.
-  const double share = speed * t / leg.Span;
+  // Within one and a half legs the share lies well inside (-2, 2) whatever
+  // the rounding, so most steps need not divide for it.
+  const double moved = speed * t;
   int64_t stepX = 2 * dx, stepY = 2 * dy;
+  const bool inside = std::abs(moved) <= 1.5 * leg.Span;
+  const double share = inside ? 0 : moved / leg.Span;
   if (share <= -2) {
     stepX = -stepX;
     stepY = -stepY;
