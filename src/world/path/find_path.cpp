@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Neighbour order of the wavefront and its backtrack: N, W, S, E, then the
@@ -32,6 +36,24 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   return dCol < 0 ? 7 : (dCol == 0 ? 6 : 5);
 }
 
+// Bit c set for each of the first n (up to 64) cells that holds 0.
+uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
+  uint64_t bits = 0;
+  int32_t c = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; c + 16 <= n; c += 16) {
+    const __m128i lo = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c)), zero);
+    const __m128i hi =
+        _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c + 8)), zero);
+    bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))))
+            << c;
+  }
+#endif
+  for (; c < n; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
+  return bits;
+}
+
 bool OpenBefore(int32_t fa, uint32_t oa, int32_t fb, uint32_t ob) {
   return fa < fb || (fa == fb && oa < ob);
 }
@@ -47,11 +69,13 @@ void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   const size_t frontier = static_cast<size_t>(FWidth + FHeight) * 4;
   FFrontA.assign(frontier, TPathCell{});
   FFrontB.assign(frontier, TPathCell{});
-  const size_t rows = static_cast<size_t>(FHeight);
-  FRowOpen.assign(rows, 0);
-  FRowSeen.assign(rows, 0);
-  FRowWaveA.assign(rows, 0);
-  FRowWaveB.assign(rows, 0);
+  FWords = (FWidth + 63) / 64;
+  const size_t words = static_cast<size_t>(FHeight) * static_cast<size_t>(FWords);
+  FRowOpen.assign(words, 0);
+  FRowSeen.assign(words, 0);
+  // A row of zeros before and after the wave rows of the wide form.
+  FRowWaveA.assign(words + 2 * static_cast<size_t>(FWords), 0);
+  FRowWaveB.assign(words, 0);
   FRowOpenGiven = 0;
   FPathLength = 0;
 }
@@ -62,12 +86,6 @@ void Tqel_FindPath::SetMaxLength(int32_t n) {
   FTurns.assign(static_cast<size_t>(FMaxLength), 0);
   FPathLength = 0;
   FTurnCount = 0;
-}
-
-void Tqel_FindPath::SetCell(int32_t col, int32_t row, int16_t value) {
-  if (!Inside(col, row)) return;
-  At(col, row) = value;
-  if (row < 64) FRowOpenGiven &= ~(uint64_t{1} << row);
 }
 
 void Tqel_FindPath::SetRowWalls(int32_t row, uint64_t walls) {
@@ -145,7 +163,7 @@ bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetR
   int32_t wave = 1;
   const bool found = FWidth <= 64 && FHeight <= 64
                          ? SpreadRowWaves(startCol, startRow, targetCol, targetRow, wave)
-                         : SpreadCellWaves(startCol, startRow, targetCol, targetRow, wave);
+                         : SpreadWideRowWaves(startCol, startRow, targetCol, targetRow, wave);
   // The search wrote wave numbers over the rows given whole: they are cells
   // again until given anew.
   FRowOpenGiven = 0;
@@ -204,10 +222,7 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   // given.
   for (size_t r = 0; r < rows; ++r) {
     if (!((FRowOpenGiven >> r) & 1)) {
-      const int16_t* cells = &FGrid[r * static_cast<size_t>(FWidth)];
-      uint64_t bits = 0;
-      for (int32_t c = 0; c < FWidth; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
-      open[r] = bits;
+      open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
     }
     seen[r] = 0;
     current[r] = 0;
@@ -253,6 +268,118 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
     if (count > capacity) return false;
     top = newTop;
     bottom = newBottom;
+  }
+  return false;
+}
+
+// The word-wide wave for windows wider or taller than one word: a row is
+// FWords words, and a round visits only the rows and words the last wave
+// could grow into. Every cell gets the wave number the list form gives it.
+// A wave wider than the list form's frontier is where the two could part
+// (the list form gives up at its frontier's end, in the order of its list):
+// there the cells written are cleared and the list form searches instead.
+bool Tqel_FindPath::SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
+                                       int32_t targetRow, int32_t& wave) {
+  const size_t words = static_cast<size_t>(FWords);
+  const int32_t lastWord = FWords - 1;
+  uint64_t* open = FRowOpen.data();
+  uint64_t* seen = FRowSeen.data();
+  uint64_t* current = FRowWaveA.data() + words;  // rows -1 and FHeight stay 0
+  uint64_t* next = FRowWaveB.data();
+  for (int32_t r = 0; r < FHeight; ++r) {
+    const int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+    for (int32_t w = 0; w < FWords; ++w)
+      open[static_cast<size_t>(r) * words + static_cast<size_t>(w)] =
+          FreeCellBits(cells + 64 * w, std::min(64, FWidth - 64 * w));
+  }
+  std::fill(FRowSeen.begin(), FRowSeen.end(), 0);
+  std::fill(FRowWaveA.begin(), FRowWaveA.end(), 0);
+  const size_t startWord = static_cast<size_t>(startRow) * words + static_cast<size_t>(startCol / 64);
+  const uint64_t startBit = uint64_t{1} << (startCol % 64);
+  open[startWord] |= startBit;
+  const size_t targetWord = static_cast<size_t>(targetRow) * words + static_cast<size_t>(targetCol / 64);
+  const uint64_t targetBit = uint64_t{1} << (targetCol % 64);
+  seen[targetWord] = current[targetWord] = targetBit;
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  // The rows and words the current wave holds.
+  int32_t top = targetRow, bottom = targetRow, left = targetCol / 64, right = left;
+  auto giveUpToCellList = [&] {
+    for (size_t i = 0; i < words * static_cast<size_t>(FHeight); ++i) {
+      uint64_t bits = seen[i];
+      if (i == targetWord) bits &= ~targetBit;
+      const size_t row = i / words, col = (i % words) * 64;
+      while (bits) {
+        FGrid[row * static_cast<size_t>(FWidth) + col + static_cast<size_t>(std::countr_zero(bits))] = 0;
+        bits &= bits - 1;
+      }
+    }
+    wave = 1;
+    return SpreadCellWaves(startCol, startRow, targetCol, targetRow, wave);
+  };
+  for (int32_t round = 1; round < FMaxLength; ++round) {
+    ++wave;
+    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
+    const int32_t wl = std::max(left - 1, 0), wr = std::min(right + 1, lastWord);
+    int32_t newTop = FHeight, newBottom = -1, newLeft = FWords, newRight = -1;
+    for (int32_t r = from; r <= to; ++r) {
+      const size_t row = static_cast<size_t>(r) * words;
+      const uint64_t* up = current + row - words;
+      const uint64_t* mid = current + row;
+      const uint64_t* down = current + row + words;
+      // Words left of wl and right of wr hold no cell of the wave.
+      uint64_t before = 0, here = up[wl] | mid[wl] | down[wl];
+      bool any = false;
+      for (int32_t w = wl; w <= wr; ++w) {
+        const uint64_t after = w < wr ? up[w + 1] | mid[w + 1] | down[w + 1] : 0;
+        const uint64_t near = here | (here << 1) | (here >> 1) | (before >> 63) | (after << 63);
+        const size_t i = row + static_cast<size_t>(w);
+        const uint64_t grown = near & open[i] & ~seen[i];
+        next[i] = grown;
+        if (grown) {
+          any = true;
+          newLeft = std::min(newLeft, w);
+          newRight = std::max(newRight, w);
+        }
+        before = here;
+        here = after;
+      }
+      if (any) {
+        newTop = std::min(newTop, r);
+        newBottom = r;
+      }
+    }
+    if (newBottom < 0) return false;
+    if (startRow >= from && startRow <= to && startCol / 64 >= wl && startCol / 64 <= wr &&
+        (next[startWord] & startBit)) {
+      int32_t others = -1;
+      for (int32_t r = from; r <= to; ++r)
+        for (int32_t w = wl; w <= wr; ++w)
+          others += std::popcount(next[static_cast<size_t>(r) * words + static_cast<size_t>(w)]);
+      if (others > capacity) return giveUpToCellList();
+      At(startCol, startRow) = static_cast<int16_t>(wave);
+      return true;
+    }
+    int32_t count = 0;
+    for (int32_t r = from; r <= to; ++r) {
+      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+      for (int32_t w = wl; w <= wr; ++w) {
+        const size_t i = static_cast<size_t>(r) * words + static_cast<size_t>(w);
+        uint64_t grown = next[i];
+        seen[i] |= grown;
+        current[i] = grown;
+        int16_t* wordCells = cells + 64 * w;
+        while (grown) {
+          wordCells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
+          grown &= grown - 1;
+          ++count;
+        }
+      }
+    }
+    if (count > capacity) return giveUpToCellList();
+    top = newTop;
+    bottom = newBottom;
+    left = newLeft;
+    right = newRight;
   }
   return false;
 }

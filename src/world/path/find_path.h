@@ -25,7 +25,12 @@ class Tqel_FindPath {
   void SetMaxLength(int32_t n);
   // -1 blocked, 0 free. Cells outside the window are ignored (set) or
   // blocked (get).
-  void SetCell(int32_t col, int32_t row, int16_t value);
+  // Inline: callers fill the whole window before every search.
+  void SetCell(int32_t col, int32_t row, int16_t value) {
+    if (!Inside(col, row)) return;
+    At(col, row) = value;
+    if (row < 64) FRowOpenGiven &= ~(uint64_t{1} << row);
+  }
   int16_t GetCell(int32_t col, int32_t row) const;
   // A whole row of a window up to 64 columns: bit c set blocks column c,
   // the others are free.
@@ -66,13 +71,16 @@ class Tqel_FindPath {
                        int32_t& wave);
   bool SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
                       int32_t& wave);
+  bool SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
+                          int32_t targetRow, int32_t& wave);
   bool WalkBack(int32_t startCol, int32_t startRow, int32_t wave);
 
   std::vector<int16_t> FGrid;
   std::vector<TPathCell> FFrontA, FFrontB;
-  // One machine word a row (windows up to 64 columns): open cells, cells
-  // reached, and the last two waves.
+  // FWords machine words a row: open cells, cells reached, and the last two
+  // waves.
   std::vector<uint64_t> FRowOpen, FRowSeen, FRowWaveA, FRowWaveB;
+  int32_t FWords = 0;
   // Rows whose open cells were given whole since the last search.
   uint64_t FRowOpenGiven = 0;
   uint64_t WidthBits() const { return FWidth >= 64 ? ~uint64_t{0} : (uint64_t{1} << FWidth) - 1; }
