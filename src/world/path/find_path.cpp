@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -37,7 +38,7 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
 }
 
 // Bit c set for each of the first n (up to 64) cells that holds 0.
-uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
+[[gnu::always_inline]] inline uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
   uint64_t bits = 0;
   int32_t c = 0;
 #if defined(__SSE2__)
@@ -52,10 +53,6 @@ uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
 #endif
   for (; c < n; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
   return bits;
-}
-
-bool OpenBefore(int32_t fa, uint32_t oa, int32_t fb, uint32_t ob) {
-  return fa < fb || (fa == fb && oa < ob);
 }
 
 }  // namespace
@@ -423,9 +420,28 @@ void Tqel_FindPath::MakeTurns() {
 void Tqel_FindDiamondPath::SetSize(int32_t columns, int32_t rows) {
   FColumns = columns > 0 ? columns : 0;
   FRows = rows > 0 ? rows : 0;
-  FNodes.assign(static_cast<size_t>(FColumns) * static_cast<size_t>(FRows), Node{});
-  FOpen.clear();
-  FOpen.reserve(FNodes.size() * 8 + 1);
+  FStride = FColumns + 2;
+  const size_t padded = static_cast<size_t>(FStride) * static_cast<size_t>(FRows + 2);
+  FNodes.assign(padded, Node{});
+  FGeneration = 1;
+  FBlocked.assign(padded, 1);
+  const int32_t st = FStride;
+  const int32_t steps[8] = {-st, -st + 1, 1, st + 1, st, st - 1, -1, -st - 1};
+  std::copy(std::begin(steps), std::end(steps), FStep);
+  FRowOf.assign(padded, 0);
+  FColOf.assign(padded, 0);
+  for (int32_t r = 0; r < FRows; ++r)
+    for (int32_t c = 0; c < FColumns; ++c) {
+      FBlocked[Padded(r, c)] = 0;
+      FRowOf[Padded(r, c)] = static_cast<int16_t>(r);
+      FColOf[Padded(r, c)] = static_cast<int16_t>(c);
+    }
+  for (int32_t b = 0; b < kOpenBuckets; ++b) {
+    FOpen[b].clear();
+    FOpen[b].reserve(64);
+    FOpenHead[b] = 0;
+  }
+  FOpenCount = 0;
 }
 
 void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
@@ -437,46 +453,38 @@ void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
 }
 
 void Tqel_FindDiamondPath::Reset() {
-  for (Node& n : FNodes) {
-    n.ParentRow = n.ParentCol = -1;
-    n.Unclosed = true;
-  }
+  if (++FGeneration != 0) return;
+  // Once in four billion resets every node is cleared for real.
+  for (Node& n : FNodes) n.Generation = 0;
+  FGeneration = 1;
 }
 
-void Tqel_FindDiamondPath::SetCell(int32_t row, int32_t col, uint8_t blocked) {
-  if (row < 0 || col < 0 || row >= FRows || col >= FColumns) return;
-  NodeAt(row, col).Blocked = blocked;
-}
-
-void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
-  FOpen.push_back(OpenEntry{f, order, index});
-  size_t i = FOpen.size() - 1;
-  while (i > 0) {
-    const size_t p = (i - 1) / 2;
-    if (!OpenBefore(FOpen[i].F, FOpen[i].Order, FOpen[p].F, FOpen[p].Order)) break;
-    std::swap(FOpen[i], FOpen[p]);
-    i = p;
+inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
+  std::vector<OpenEntry>& bucket = FOpen[f & (kOpenBuckets - 1)];
+  ++FOpenCount;
+  // A new node joins last; a node made cheaper keeps its place.
+  if (bucket.size() == FOpenHead[f & (kOpenBuckets - 1)] || bucket.back().Order < order) {
+    bucket.push_back(OpenEntry{f, order, index});
+    return;
   }
+  auto at = std::upper_bound(bucket.begin() + static_cast<std::ptrdiff_t>(FOpenHead[f & (kOpenBuckets - 1)]),
+                             bucket.end(), order,
+                             [](uint32_t o, const OpenEntry& e) { return o < e.Order; });
+  bucket.insert(at, OpenEntry{f, order, index});
 }
 
 bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
-  while (!FOpen.empty()) {
-    const OpenEntry top = FOpen.front();
-    FOpen.front() = FOpen.back();
-    FOpen.pop_back();
-    size_t i = 0;
-    const size_t n = FOpen.size();
-    for (;;) {
-      const size_t l = 2 * i + 1, r = l + 1;
-      size_t best = i;
-      if (l < n && OpenBefore(FOpen[l].F, FOpen[l].Order, FOpen[best].F, FOpen[best].Order))
-        best = l;
-      if (r < n && OpenBefore(FOpen[r].F, FOpen[r].Order, FOpen[best].F, FOpen[best].Order))
-        best = r;
-      if (best == i) break;
-      std::swap(FOpen[i], FOpen[best]);
-      i = best;
+  while (FOpenCount > 0) {
+    const int32_t b = FOpenF & (kOpenBuckets - 1);
+    std::vector<OpenEntry>& bucket = FOpen[b];
+    if (FOpenHead[b] == bucket.size()) {
+      bucket.clear();
+      FOpenHead[b] = 0;
+      ++FOpenF;
+      continue;
     }
+    const OpenEntry top = bucket[FOpenHead[b]++];
+    --FOpenCount;
     const Node& node = FNodes[static_cast<size_t>(top.Index)];
     // Entries of closed nodes and of costs lowered since are stale.
     if (!node.Unclosed || node.F != top.F) continue;
@@ -487,33 +495,35 @@ bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
   return false;
 }
 
-void Tqel_FindDiamondPath::Expand(int32_t row, int32_t col) {
-  Node& n = NodeAt(row, col);
-  const bool hasParent = n.ParentRow >= 0;
-  const int32_t inRow = row - n.ParentRow, inCol = col - n.ParentCol;
+void Tqel_FindDiamondPath::Expand(int32_t index) {
+  // A parent is always a neighbour, so the step into a node tells its
+  // direction.
+  const int32_t* step = FStep;
+  Node& n = FNodes[static_cast<size_t>(index)];
+  const bool hasParent = n.Parent >= 0;
+  const int32_t in = index - n.Parent;
+  const int32_t row = FRowOf[static_cast<size_t>(index)], col = FColOf[static_cast<size_t>(index)];
   for (int k = 0; k < 8; ++k) {
-    const int32_t r = row + kDiamondDRow[k], c = col + kDiamondDCol[k];
-    if (r < 0 || c < 0 || r >= FRows || c >= FColumns) continue;
-    Node& m = NodeAt(r, c);
-    if (m.Blocked != 0 || !m.Unclosed) continue;
-    const bool straight = !hasParent || (kDiamondDRow[k] == inRow && kDiamondDCol[k] == inCol);
+    const int32_t m = index + step[k];
+    if (FBlocked[static_cast<size_t>(m)] != 0) continue;
+    Node& next = Touch(m);
+    if (!next.Unclosed) continue;
+    const bool straight = !hasParent || step[k] == in;
     const int32_t d = n.G + (straight ? 10 : 11);
+    const int32_t r = row + kDiamondDRow[k], c = col + kDiamondDCol[k];
     const int32_t estimate = 10 * std::max(std::abs(FTargetRow - r), std::abs(FTargetCol - c));
-    const int32_t index = r * FColumns + c;
-    if (m.ParentRow < 0) {
-      m.G = d;
-      m.F = d + estimate;
-      m.ParentRow = row;
-      m.ParentCol = col;
-      m.Order = FNextOrder++;
-      Push(m.F, m.Order, index);
-    } else if (d < m.G) {
+    if (next.Parent < 0) {
+      next.G = d;
+      next.F = d + estimate;
+      next.Parent = index;
+      next.Order = FNextOrder++;
+      Push(next.F, next.Order, m);
+    } else if (d < next.G) {
       // Cheaper now; it keeps its place in the list order.
-      m.G = d;
-      m.F = d + estimate;
-      m.ParentRow = row;
-      m.ParentCol = col;
-      Push(m.F, m.Order, index);
+      next.G = d;
+      next.F = d + estimate;
+      next.Parent = index;
+      Push(next.F, next.Order, m);
     }
   }
   n.Unclosed = false;
@@ -531,21 +541,27 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
   FStartCol = startCol;
   FTargetRow = targetRow;
   FTargetCol = targetCol;
-  FOpen.clear();
+  FStartIndex = static_cast<int32_t>(Padded(startRow, startCol));
+  FTargetIndex = static_cast<int32_t>(Padded(targetRow, targetCol));
+  for (int32_t b = 0; b < kOpenBuckets; ++b) {
+    FOpen[b].clear();
+    FOpenHead[b] = 0;
+  }
+  FOpenCount = 0;
   FNextOrder = 0;
-  Node& start = NodeAt(startRow, startCol);
+  Node& start = Touch(FStartIndex);
   start.G = 0;
   start.F = 10 * std::max(std::abs(targetRow - startRow), std::abs(targetCol - startCol));
-  start.ParentRow = start.ParentCol = -1;
-  Expand(startRow, startCol);
-  const int32_t targetIndex = targetRow * FColumns + targetCol;
+  start.Parent = -1;
+  FOpenF = start.F;
+  Expand(FStartIndex);
   int32_t index = 0;
   while (PopBest(index)) {
-    if (index == targetIndex) {
+    if (index == FTargetIndex) {
       MakeTurns();
       return true;
     }
-    Expand(index / FColumns, index % FColumns);
+    Expand(index);
   }
   return false;
 }
@@ -553,20 +569,21 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
 void Tqel_FindDiamondPath::MakeTurns() {
   FTurnCount = 0;
   FNodeCount = 0;
-  int32_t row = FTargetRow, col = FTargetCol;
+  int32_t index = FTargetIndex;
   int last = -1;
   // At most one node per cell lies on the chain back to the start.
   const int32_t limit = FRows * FColumns;
-  while (!(row == FStartRow && col == FStartCol) && FNodeCount < limit) {
-    const Node& n = NodeAt(row, col);
-    if (n.ParentRow < 0) break;
+  while (index != FStartIndex && FNodeCount < limit) {
+    const Node& n = FNodes[static_cast<size_t>(index)];
+    if (n.Parent < 0) break;
     ++FNodeCount;
-    const int code = DiamondStepCode(row - n.ParentRow, col - n.ParentCol);
+    const int32_t row = FRowOf[static_cast<size_t>(index)], col = FColOf[static_cast<size_t>(index)];
+    const int code = DiamondStepCode(row - FRowOf[static_cast<size_t>(n.Parent)],
+                                     col - FColOf[static_cast<size_t>(n.Parent)]);
     if (code != last && FTurnCount < FMaxLength)
       FTurns[static_cast<size_t>(FTurnCount++)] = TDiamondCell{row, col};
     last = code;
-    row = n.ParentRow;
-    col = n.ParentCol;
+    index = n.Parent;
   }
 }
 

@@ -111,7 +111,11 @@ class Tqel_FindDiamondPath {
   void SetMaxLength(int32_t n);
   // Forgets the last search's links; blocked values stay.
   void Reset();
-  void SetCell(int32_t row, int32_t col, uint8_t blocked);
+  // Inline: callers fill the whole floor before every search.
+  void SetCell(int32_t row, int32_t col, uint8_t blocked) {
+    if (row < 0 || col < 0 || row >= FRows || col >= FColumns) return;
+    FBlocked[Padded(row, col)] = blocked;
+  }
   // Best first from the start to the target; a turn costs 11, a straight
   // step 10. On success the turn list holds the target first and then,
   // walking back, every node where the direction changes.
@@ -132,34 +136,62 @@ class Tqel_FindDiamondPath {
   const TWaypoint& WaypointAt(int32_t i) const { return FWaypoints[static_cast<size_t>(i)]; }
 
  private:
+  // The search's state of a cell. A node whose generation is not the
+  // current one has no links (Reset moves the generation on instead of
+  // clearing every node).
   struct Node {
-    uint8_t Blocked = 0;
+    uint32_t Generation = 0;
     bool Unclosed = true;
+    int32_t Parent = -1;  // index of the node it was reached from
     int32_t G = 0;
     int32_t F = 0;
-    int32_t ParentRow = -1, ParentCol = -1;
     uint32_t Order = 0;  // when the node joined the open list
   };
   // The open list: smallest f first, then the order of joining (the list
-  // order a linear scan of the open list would meet).
+  // order a linear scan of the open list would meet). A step costs 10 or
+  // 11 and changes the estimate by at most 10, so every f pushed lies
+  // within 21 of the f last taken, which never falls: the list is a ring of
+  // buckets, one f each, every bucket in joining order.
   struct OpenEntry {
     int32_t F;
     uint32_t Order;
     int32_t Index;
   };
-  Node& NodeAt(int32_t row, int32_t col) {
-    return FNodes[static_cast<size_t>(row) * static_cast<size_t>(FColumns) +
-                  static_cast<size_t>(col)];
+  static constexpr int32_t kOpenBuckets = 32;
+  // Nodes and walls are kept with a border of walls one cell wide, so a
+  // neighbour needs no bounds test.
+  size_t Padded(int32_t row, int32_t col) const {
+    return static_cast<size_t>(row + 1) * static_cast<size_t>(FStride) + static_cast<size_t>(col + 1);
   }
-  void Expand(int32_t row, int32_t col);
-  void Push(int32_t f, uint32_t order, int32_t index);
+  Node& Touch(int32_t index) {
+    Node& n = FNodes[static_cast<size_t>(index)];
+    if (n.Generation != FGeneration) {
+      n.Generation = FGeneration;
+      n.Parent = -1;
+      n.Unclosed = true;
+    }
+    return n;
+  }
+  void Expand(int32_t index);
+  inline void Push(int32_t f, uint32_t order, int32_t index);
   bool PopBest(int32_t& index);
   void MakeTurns();
 
   std::vector<Node> FNodes;
-  std::vector<OpenEntry> FOpen;  // binary heap
-  int32_t FColumns = 0, FRows = 0;
+  // Wider than a byte so that filling it does not make the compiler reload
+  // every member after each store (a byte store may alias anything).
+  std::vector<uint16_t> FBlocked;
+  int32_t FStep[8] = {};  // the neighbour order as index steps
+  // Window row and column of every padded index.
+  std::vector<int16_t> FRowOf, FColOf;
+  uint32_t FGeneration = 1;
+  std::vector<OpenEntry> FOpen[kOpenBuckets];
+  size_t FOpenHead[kOpenBuckets] = {};  // entries before it were taken
+  int32_t FOpenCount = 0;
+  int32_t FOpenF = 0;  // the f of the bucket taken from
+  int32_t FColumns = 0, FRows = 0, FStride = 0;
   int32_t FStartRow = 0, FStartCol = 0, FTargetRow = 0, FTargetCol = 0;
+  int32_t FStartIndex = 0, FTargetIndex = 0;
   uint32_t FNextOrder = 0;
   int32_t FMaxLength = 0;
   int32_t FNodeCount = 0;
