@@ -437,9 +437,8 @@ void Tqel_FindDiamondPath::SetSize(int32_t columns, int32_t rows) {
       FColOf[Padded(r, c)] = static_cast<int16_t>(c);
     }
   for (int32_t b = 0; b < kOpenBuckets; ++b) {
-    FOpen[b].clear();
-    FOpen[b].reserve(64);
-    FOpenHead[b] = 0;
+    FOpen[b].assign(64, OpenEntry{});
+    FOpenHead[b] = FOpenSize[b] = 0;
   }
   FOpenCount = 0;
 }
@@ -460,34 +459,37 @@ void Tqel_FindDiamondPath::Reset() {
 }
 
 inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
-  std::vector<OpenEntry>& bucket = FOpen[f & (kOpenBuckets - 1)];
+  const int32_t b = f & (kOpenBuckets - 1);
+  std::vector<OpenEntry>& room = FOpen[b];
+  size_t& size = FOpenSize[b];
+  if (size == room.size()) room.resize(room.size() * 2);
+  OpenEntry* entries = room.data();
   ++FOpenCount;
   // A new node joins last; a node made cheaper keeps its place.
-  if (bucket.size() == FOpenHead[f & (kOpenBuckets - 1)] || bucket.back().Order < order) {
-    bucket.push_back(OpenEntry{f, order, index});
+  if (size == FOpenHead[b] || entries[size - 1].Order < order) {
+    entries[size++] = OpenEntry{order, index};
     return;
   }
-  auto at = std::upper_bound(bucket.begin() + static_cast<std::ptrdiff_t>(FOpenHead[f & (kOpenBuckets - 1)]),
-                             bucket.end(), order,
-                             [](uint32_t o, const OpenEntry& e) { return o < e.Order; });
-  bucket.insert(at, OpenEntry{f, order, index});
+  OpenEntry* at = std::upper_bound(entries + FOpenHead[b], entries + size, order,
+                                   [](uint32_t o, const OpenEntry& e) { return o < e.Order; });
+  std::memmove(at + 1, at, static_cast<size_t>(entries + size - at) * sizeof(OpenEntry));
+  *at = OpenEntry{order, index};
+  ++size;
 }
 
 bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
   while (FOpenCount > 0) {
     const int32_t b = FOpenF & (kOpenBuckets - 1);
-    std::vector<OpenEntry>& bucket = FOpen[b];
-    if (FOpenHead[b] == bucket.size()) {
-      bucket.clear();
-      FOpenHead[b] = 0;
+    if (FOpenHead[b] == FOpenSize[b]) {
+      FOpenHead[b] = FOpenSize[b] = 0;
       ++FOpenF;
       continue;
     }
-    const OpenEntry top = bucket[FOpenHead[b]++];
+    const OpenEntry top = FOpen[b][FOpenHead[b]++];
     --FOpenCount;
     const Node& node = FNodes[static_cast<size_t>(top.Index)];
     // Entries of closed nodes and of costs lowered since are stale.
-    if (!node.Unclosed || node.F != top.F) continue;
+    if (!node.Unclosed || node.F != FOpenF) continue;
     if (node.F >= 100000) continue;
     index = top.Index;
     return true;
@@ -544,8 +546,7 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
   FStartIndex = static_cast<int32_t>(Padded(startRow, startCol));
   FTargetIndex = static_cast<int32_t>(Padded(targetRow, targetCol));
   for (int32_t b = 0; b < kOpenBuckets; ++b) {
-    FOpen[b].clear();
-    FOpenHead[b] = 0;
+    FOpenHead[b] = FOpenSize[b] = 0;
   }
   FOpenCount = 0;
   FNextOrder = 0;

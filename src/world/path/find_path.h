@@ -151,9 +151,9 @@ class Tqel_FindDiamondPath {
   // order a linear scan of the open list would meet). A step costs 10 or
   // 11 and changes the estimate by at most 10, so every f pushed lies
   // within 21 of the f last taken, which never falls: the list is a ring of
-  // buckets, one f each, every bucket in joining order.
+  // buckets, one f each, every bucket in joining order; an entry's f is its
+  // bucket's.
   struct OpenEntry {
-    int32_t F;
     uint32_t Order;
     int32_t Index;
   };
@@ -185,8 +185,9 @@ class Tqel_FindDiamondPath {
   // Window row and column of every padded index.
   std::vector<int16_t> FRowOf, FColOf;
   uint32_t FGeneration = 1;
-  std::vector<OpenEntry> FOpen[kOpenBuckets];
+  std::vector<OpenEntry> FOpen[kOpenBuckets];  // room; grows, never shrinks
   size_t FOpenHead[kOpenBuckets] = {};  // entries before it were taken
+  size_t FOpenSize[kOpenBuckets] = {};
   int32_t FOpenCount = 0;
   int32_t FOpenF = 0;  // the f of the bucket taken from
   int32_t FColumns = 0, FRows = 0, FStride = 0;
