@@ -440,7 +440,7 @@ void Tqel_FindDiamondPath::SetSize(int32_t columns, int32_t rows) {
     FOpen[b].assign(64, OpenEntry{});
     FOpenHead[b] = FOpenSize[b] = 0;
   }
-  FOpenCount = 0;
+  FOpenFull = 0;
 }
 
 void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
@@ -464,7 +464,7 @@ inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index)
   size_t& size = FOpenSize[b];
   if (size == room.size()) room.resize(room.size() * 2);
   OpenEntry* entries = room.data();
-  ++FOpenCount;
+  FOpenFull |= uint32_t{1} << b;
   // A new node joins last; a node made cheaper keeps its place.
   if (size == FOpenHead[b] || entries[size - 1].Order < order) {
     entries[size++] = OpenEntry{order, index};
@@ -478,15 +478,18 @@ inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index)
 }
 
 bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
-  while (FOpenCount > 0) {
-    const int32_t b = FOpenF & (kOpenBuckets - 1);
+  while (FOpenFull != 0) {
+    int32_t b = FOpenF & (kOpenBuckets - 1);
+    // On to the next bucket that holds entries: the ring from here on is
+    // in rising f.
+    const int32_t skip = std::countr_zero(std::rotr(FOpenFull, b));
+    FOpenF += skip;
+    b = FOpenF & (kOpenBuckets - 1);
+    const OpenEntry top = FOpen[b][FOpenHead[b]++];
     if (FOpenHead[b] == FOpenSize[b]) {
       FOpenHead[b] = FOpenSize[b] = 0;
-      ++FOpenF;
-      continue;
+      FOpenFull &= ~(uint32_t{1} << b);
     }
-    const OpenEntry top = FOpen[b][FOpenHead[b]++];
-    --FOpenCount;
     const Node& node = FNodes[static_cast<size_t>(top.Index)];
     // Entries of closed nodes and of costs lowered since are stale.
     if (!node.Unclosed || node.F != FOpenF) continue;
@@ -505,6 +508,9 @@ void Tqel_FindDiamondPath::Expand(int32_t index) {
   const bool hasParent = n.Parent >= 0;
   const int32_t in = index - n.Parent;
   const int32_t row = FRowOf[static_cast<size_t>(index)], col = FColOf[static_cast<size_t>(index)];
+  // Unrolled, each neighbour's tests have branches of their own, which
+  // guess far better than one branch for all eight.
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) {
     const int32_t m = index + step[k];
     if (FBlocked[static_cast<size_t>(m)] != 0) continue;
@@ -548,7 +554,7 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
   for (int32_t b = 0; b < kOpenBuckets; ++b) {
     FOpenHead[b] = FOpenSize[b] = 0;
   }
-  FOpenCount = 0;
+  FOpenFull = 0;
   FNextOrder = 0;
   Node& start = Touch(FStartIndex);
   start.G = 0;

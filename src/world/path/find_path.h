@@ -188,8 +188,8 @@ class Tqel_FindDiamondPath {
   std::vector<OpenEntry> FOpen[kOpenBuckets];  // room; grows, never shrinks
   size_t FOpenHead[kOpenBuckets] = {};  // entries before it were taken
   size_t FOpenSize[kOpenBuckets] = {};
-  int32_t FOpenCount = 0;
-  int32_t FOpenF = 0;  // the f of the bucket taken from
+  uint32_t FOpenFull = 0;  // a bit for each bucket holding entries
+  int32_t FOpenF = 0;      // the f of the bucket taken from
   int32_t FColumns = 0, FRows = 0, FStride = 0;
   int32_t FStartRow = 0, FStartCol = 0, FTargetRow = 0, FTargetCol = 0;
   int32_t FStartIndex = 0, FTargetIndex = 0;
