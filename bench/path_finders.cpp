@@ -96,13 +96,16 @@ struct AStar {
     parent.assign(static_cast<size_t>(n), -1);
     closed.assign(static_cast<size_t>(n), 0);
     const int unit = diamond ? 10 : 1;
-    auto h = [&](int c, int r) { return unit * std::max(std::abs(c - grid.tc), std::abs(r - grid.tr)); };
+    auto h = [&](int c, int r) {
+      return unit * std::max(std::abs(c - grid.tc), std::abs(r - grid.tr));
+    };
     using Entry = std::pair<int, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     const int start = grid.sr * grid.w + grid.sc, target = grid.tr * grid.w + grid.tc;
     g[static_cast<size_t>(start)] = 0;
     open.push({h(grid.sc, grid.sr), start});
-    static const int gridDc[8] = {0, -1, 0, 1, -1, -1, 1, 1}, gridDr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+    static const int gridDc[8] = {0, -1, 0, 1, -1, -1, 1, 1},
+                     gridDr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
     static const int diamondDc[8] = {0, 1, 1, 1, 0, -1, -1, -1},
                      diamondDr[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
     const int* dc = diamond ? diamondDc : gridDc;
@@ -174,7 +177,9 @@ int DiamondFinderSearch(Tqel_FindDiamondPath& f, const BenchGrid& grid) {
   return 10 * f.NodeCount() + f.TurnCount() - 1;
 }
 
-BenchGrid DiamondGrid(int kind) { return kind == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28); }
+BenchGrid DiamondGrid(int kind) {
+  return kind == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
+}
 const char* kDiamondNames[] = {"28x28 open", "28x28 maze"};
 
 void BM_GridFinder(benchmark::State& state) {

@@ -44,7 +44,8 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   for (; c + 16 <= n; c += 16) {
-    const __m128i lo = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c)), zero);
+    const __m128i lo =
+        _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c)), zero);
     const __m128i hi =
         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c + 8)), zero);
     bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))))
@@ -70,7 +71,7 @@ void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   const size_t words = static_cast<size_t>(FHeight) * static_cast<size_t>(FWords);
   FRowOpen.assign(words, 0);
   FRowSeen.assign(words, 0);
-  // A row of zeros before and after the wave rows of the wide form.
+  // A row of zeros before and after the wave rows.
   FRowWaveA.assign(words + 2 * static_cast<size_t>(FWords), 0);
   FRowWaveB.assign(words, 0);
   FRowOpenGiven = 0;
@@ -91,7 +92,8 @@ void Tqel_FindPath::SetRowWalls(int32_t row, uint64_t walls) {
   static const auto kByteCells = [] {
     std::array<std::array<int16_t, 8>, 256> t{};
     for (int b = 0; b < 256; ++b)
-      for (int i = 0; i < 8; ++i) t[static_cast<size_t>(b)][static_cast<size_t>(i)] = (b >> i) & 1 ? -1 : 0;
+      for (int i = 0; i < 8; ++i)
+        t[static_cast<size_t>(b)][static_cast<size_t>(i)] = (b >> i) & 1 ? -1 : 0;
     return t;
   }();
   int16_t* cells = &FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth)];
@@ -212,11 +214,11 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   const size_t rows = static_cast<size_t>(FHeight);
   uint64_t* open = FRowOpen.data();
   uint64_t* seen = FRowSeen.data();
-  uint64_t* current = FRowWaveA.data();
-  uint64_t* next = FRowWaveB.data();
+  uint64_t* current = FRowWaveA.data() + 1;  // rows -1 and FHeight stay 0
   // Only cells of value 0 may be entered; the start may be entered
   // whatever it holds. Rows given whole keep the open cells they were
   // given.
+  current[-1] = current[FHeight] = 0;
   for (size_t r = 0; r < rows; ++r) {
     if (!((FRowOpenGiven >> r) & 1)) {
       open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
@@ -231,28 +233,28 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   int32_t top = targetRow, bottom = targetRow;  // rows the current wave holds
   for (int32_t round = 1; round < FMaxLength; ++round) {
     ++wave;
+    // The start joins this wave when the last one touches it; then no
+    // other cell of the wave is written.
+    uint64_t nearStart = current[startRow - 1] | current[startRow] | current[startRow + 1];
+    nearStart |= (nearStart << 1) | (nearStart >> 1);
+    if (nearStart & startBit) {
+      At(startCol, startRow) = static_cast<int16_t>(wave);
+      return true;
+    }
     const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
     int32_t count = 0, newTop = FHeight, newBottom = -1;
+    uint64_t above = current[from - 1];  // the last wave's row above
     for (int32_t r = from; r <= to; ++r) {
-      uint64_t near = current[r];
-      if (r > 0) near |= current[r - 1];
-      if (r + 1 < FHeight) near |= current[r + 1];
+      const uint64_t here = current[r];
+      uint64_t near = above | here | current[r + 1];
       near |= (near << 1) | (near >> 1);
-      const uint64_t grown = near & open[r] & ~seen[r];
-      next[r] = grown;
+      uint64_t grown = near & open[r] & ~seen[r];
+      above = here;
+      current[r] = grown;
       if (grown == 0) continue;
-      if (r == startRow && (grown & startBit)) {
-        At(startCol, startRow) = static_cast<int16_t>(wave);
-        return true;
-      }
+      seen[r] |= grown;
       newTop = std::min(newTop, r);
       newBottom = r;
-    }
-    if (newBottom < 0) return false;
-    for (int32_t r = from; r <= to; ++r) {
-      uint64_t grown = next[r];
-      seen[r] |= grown;
-      current[r] = grown;
       int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
       while (grown) {
         cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
@@ -260,6 +262,7 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
         ++count;
       }
     }
+    if (newBottom < 0) return false;
     // A wave wider than the list form's frontier is given up as that form
     // gives it up.
     if (count > capacity) return false;
@@ -385,17 +388,32 @@ bool Tqel_FindPath::WalkBack(int32_t startCol, int32_t startRow, int32_t wave) {
   // Back from the start along falling wave numbers.
   FPath[0] = TPathCell{startCol, startRow};
   int32_t col = startCol, row = startRow;
+  const int16_t* grid = FGrid.data();
+  const int32_t w = FWidth;
+  // The neighbour order as steps of the grid's index, for cells off the
+  // window's edge.
+  const int32_t step[8] = {-w, -1, w, 1, -w - 1, w - 1, w + 1, -w + 1};
   for (int32_t n = wave - 1; n >= 1; --n) {
     bool stepped = false;
-    for (int k = 0; k < 8; ++k) {
-      const int32_t c = col + kWaveDCol[k], r = row + kWaveDRow[k];
-      if (Inside(c, r) && At(c, r) == n) {
-        col = c;
-        row = r;
+    if (col > 0 && row > 0 && col + 1 < FWidth && row + 1 < FHeight) {
+      const int32_t i = row * w + col;
+      int k = 0;
+      while (k < 8 && grid[i + step[k]] != n) ++k;
+      if (k < 8) {
+        col += kWaveDCol[k];
+        row += kWaveDRow[k];
         stepped = true;
-        break;
       }
-    }
+    } else
+      for (int k = 0; k < 8; ++k) {
+        const int32_t c = col + kWaveDCol[k], r = row + kWaveDRow[k];
+        if (Inside(c, r) && At(c, r) == n) {
+          col = c;
+          row = r;
+          stepped = true;
+          break;
+        }
+      }
     if (!stepped) return false;
     FPath[static_cast<size_t>(wave - n)] = TPathCell{col, row};
   }
@@ -584,7 +602,8 @@ void Tqel_FindDiamondPath::MakeTurns() {
     const Node& n = FNodes[static_cast<size_t>(index)];
     if (n.Parent < 0) break;
     ++FNodeCount;
-    const int32_t row = FRowOf[static_cast<size_t>(index)], col = FColOf[static_cast<size_t>(index)];
+    const int32_t row = FRowOf[static_cast<size_t>(index)],
+                  col = FColOf[static_cast<size_t>(index)];
     const int code = DiamondStepCode(row - FRowOf[static_cast<size_t>(n.Parent)],
                                      col - FColOf[static_cast<size_t>(n.Parent)]);
     if (code != last && FTurnCount < FMaxLength)

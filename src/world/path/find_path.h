@@ -27,9 +27,16 @@ class Tqel_FindPath {
   // blocked (get).
   // Inline: callers fill the whole window before every search.
   void SetCell(int32_t col, int32_t row, int16_t value) {
-    if (!Inside(col, row)) return;
-    At(col, row) = value;
-    if (row < 64) FRowOpenGiven &= ~(uint64_t{1} << row);
+    // Members read before the test, so a caller's loop keeps them in
+    // registers.
+    int16_t* cells = FGrid.data();
+    const int32_t width = FWidth, height = FHeight;
+    if (static_cast<uint32_t>(col) >= static_cast<uint32_t>(width) ||
+        static_cast<uint32_t>(row) >= static_cast<uint32_t>(height))
+      return;
+    cells[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = value;
+    // Tested first: a store each cell would chain every call to the last.
+    if (row < 64 && (FRowOpenGiven >> row) & 1) FRowOpenGiven &= ~(uint64_t{1} << row);
   }
   int16_t GetCell(int32_t col, int32_t row) const;
   // A whole row of a window up to 64 columns: bit c set blocks column c,
@@ -71,14 +78,14 @@ class Tqel_FindPath {
                        int32_t& wave);
   bool SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
                       int32_t& wave);
-  bool SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
-                          int32_t targetRow, int32_t& wave);
+  bool SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
+                          int32_t& wave);
   bool WalkBack(int32_t startCol, int32_t startRow, int32_t wave);
 
   std::vector<int16_t> FGrid;
   std::vector<TPathCell> FFrontA, FFrontB;
   // FWords machine words a row: open cells, cells reached, and the last two
-  // waves.
+  // waves (the last with a row of zeros before and after).
   std::vector<uint64_t> FRowOpen, FRowSeen, FRowWaveA, FRowWaveB;
   int32_t FWords = 0;
   // Rows whose open cells were given whole since the last search.
@@ -113,8 +120,15 @@ class Tqel_FindDiamondPath {
   void Reset();
   // Inline: callers fill the whole floor before every search.
   void SetCell(int32_t row, int32_t col, uint8_t blocked) {
-    if (row < 0 || col < 0 || row >= FRows || col >= FColumns) return;
-    FBlocked[Padded(row, col)] = blocked;
+    // Members read before the test, so a caller's loop keeps them in
+    // registers.
+    uint16_t* cells = FBlocked.data();
+    const int32_t rows = FRows, columns = FColumns, stride = FStride;
+    if (static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows) ||
+        static_cast<uint32_t>(col) >= static_cast<uint32_t>(columns))
+      return;
+    cells[static_cast<size_t>(row + 1) * static_cast<size_t>(stride) +
+          static_cast<size_t>(col + 1)] = blocked;
   }
   // Best first from the start to the target; a turn costs 11, a straight
   // step 10. On success the turn list holds the target first and then,
@@ -161,7 +175,8 @@ class Tqel_FindDiamondPath {
   // Nodes and walls are kept with a border of walls one cell wide, so a
   // neighbour needs no bounds test.
   size_t Padded(int32_t row, int32_t col) const {
-    return static_cast<size_t>(row + 1) * static_cast<size_t>(FStride) + static_cast<size_t>(col + 1);
+    return static_cast<size_t>(row + 1) * static_cast<size_t>(FStride) +
+           static_cast<size_t>(col + 1);
   }
   Node& Touch(int32_t index) {
     Node& n = FNodes[static_cast<size_t>(index)];
@@ -186,7 +201,7 @@ class Tqel_FindDiamondPath {
   std::vector<int16_t> FRowOf, FColOf;
   uint32_t FGeneration = 1;
   std::vector<OpenEntry> FOpen[kOpenBuckets];  // room; grows, never shrinks
-  size_t FOpenHead[kOpenBuckets] = {};  // entries before it were taken
+  size_t FOpenHead[kOpenBuckets] = {};         // entries before it were taken
   size_t FOpenSize[kOpenBuckets] = {};
   uint32_t FOpenFull = 0;  // a bit for each bucket holding entries
   int32_t FOpenF = 0;      // the f of the bucket taken from

@@ -183,7 +183,8 @@ TEST(GridFinderFindPath, TheWordWideWaveFindsTheSamePathsAsTheCellList) {
     }
     if (way == 2)
       for (int k = 0; k < 40; ++k) {
-        const int32_t c = static_cast<int32_t>(random() % w), r = static_cast<int32_t>(random() % h);
+        const int32_t c = static_cast<int32_t>(random() % w),
+                      r = static_cast<int32_t>(random() % h);
         const int16_t v = narrow.GetCell(c, r) == -1 ? 0 : -1;
         narrow.SetCell(c, r, v);
         broad.SetCell(c, r, v);
@@ -290,8 +291,13 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
   for (int trial = 0; trial < 400; ++trial) {
     const auto [w, h] = shapes[trial % 4];
     const int density = static_cast<int>(random() % 50);
-    Window win{std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.')),
-               0, 0, 0, 0, trial % 9 == 0 ? static_cast<int>(random() % 60 + 2) : (w + h) * 4};
+    Window win{
+        std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.')),
+        0,
+        0,
+        0,
+        0,
+        trial % 9 == 0 ? static_cast<int>(random() % 60 + 2) : (w + h) * 4};
     for (auto& row : win.rows)
       for (char& ch : row)
         if (static_cast<int>(random() % 100) < density) ch = '#';
@@ -302,7 +308,8 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
     windows.push_back(win);
   }
   const sampledata::WorldMapData map = sampledata::SampleWorldMap();
-  std::vector<std::string> mapRows(static_cast<size_t>(3 * map.h), std::string(static_cast<size_t>(3 * map.w), '.'));
+  std::vector<std::string> mapRows(static_cast<size_t>(3 * map.h),
+                                   std::string(static_cast<size_t>(3 * map.w), '.'));
   for (int r = 0; r < 3 * map.h; ++r)
     for (int c = 0; c < 3 * map.w; ++c)
       if (map.walk[static_cast<size_t>(c / 8) * 1441 + static_cast<size_t>(r)] & (0x80 >> (c % 8)))
@@ -310,7 +317,8 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
   for (int k = 0; k < 12; ++k) {
     const int w = 3 * map.w, h = 3 * map.h;
     windows.push_back({mapRows, static_cast<int>(random() % w), static_cast<int>(random() % h),
-                       static_cast<int>(random() % h), static_cast<int>(random() % w), (w + h) * 4});
+                       static_cast<int>(random() % h), static_cast<int>(random() % w),
+                       (w + h) * 4});
   }
   std::vector<std::string> tree(255, std::string(255, '#'));
   DrawHTree(tree, 127, 127, 64);
@@ -472,13 +480,15 @@ TEST(DiamondFinder, TheHeapPicksAsTheListScanWouldOnRandomFloors) {
     const bool expected = ref.Run(sr, sc, tr, tc);
     reused.Reset();
     for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) reused.SetCell(r, c, rows[static_cast<size_t>(r)][c] == '#' ? 1 : 0);
+      for (int c = 0; c < n; ++c)
+        reused.SetCell(r, c, rows[static_cast<size_t>(r)][c] == '#' ? 1 : 0);
     ASSERT_EQ(finder.FindPath(sr, sc, tr, tc), expected) << "round " << round;
     ASSERT_EQ(reused.FindPath(sr, sc, tr, tc), expected) << "round " << round;
     if (!expected) continue;
     for (const Tqel_FindDiamondPath* f : {&finder, &reused}) {
       std::vector<std::pair<int, int>> got;
-      for (int32_t i = 0; i < f->TurnCount(); ++i) got.emplace_back(f->TurnAt(i).Row, f->TurnAt(i).Col);
+      for (int32_t i = 0; i < f->TurnCount(); ++i)
+        got.emplace_back(f->TurnAt(i).Row, f->TurnAt(i).Col);
       EXPECT_EQ(got, ref.turns) << "round " << round;
     }
   }
