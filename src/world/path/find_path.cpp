@@ -37,13 +37,13 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   return dCol < 0 ? 7 : (dCol == 0 ? 6 : 5);
 }
 
-// Bit c set for each of the first n (up to 64) cells that holds 0.
+// Bit c set for each of the first n (up to 64) cells that holds 0; the 15
+// cells after them may be read.
 [[gnu::always_inline]] inline uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
   uint64_t bits = 0;
-  int32_t c = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  for (; c + 16 <= n; c += 16) {
+  for (int32_t c = 0; c < n; c += 16) {
     const __m128i lo =
         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c)), zero);
     const __m128i hi =
@@ -51,8 +51,10 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
     bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))))
             << c;
   }
+  if (n < 64) bits &= (uint64_t{1} << n) - 1;
+#else
+  for (int32_t c = 0; c < n; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
 #endif
-  for (; c < n; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
   return bits;
 }
 
@@ -63,7 +65,8 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
 void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   FWidth = width > 0 ? width : 0;
   FHeight = height > 0 ? height : 0;
-  FGrid.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), 0);
+  // Cells past the last row let a row be read 16 cells at a time.
+  FGrid.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight) + 16, 0);
   const size_t frontier = static_cast<size_t>(FWidth + FHeight) * 4;
   FFrontA.assign(frontier, TPathCell{});
   FFrontB.assign(frontier, TPathCell{});
