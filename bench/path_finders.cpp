@@ -1,10 +1,10 @@
 // The path finders as the frame uses them (chases, pets and children plan
 // again every few frames): the grid finder (fill the window, search, reduce
 // to turning points) beside a textbook A* of the same task on the same
-// grids: 20 x 20 open and maze, and the
-// whole sample world map's 16-px walk grid (240 x 180) open and with its
-// lake, ridge and woods; the diamond finder beside the same A* on 28 x 28.
-// Then one FindFreeSpot of the map view on the sample map with 100 men.
+// grids: 20 x 20 open and maze, and the whole sample world map's 16-px walk
+// grid (240 x 180) open and with its lake, ridge and woods; the diamond
+// finder beside the same A* on 28 x 28. Then one FindFreeSpot of the map
+// view on the sample map with 100 men.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -182,38 +182,51 @@ BenchGrid DiamondGrid(int kind) {
 }
 const char* kDiamondNames[] = {"28x28 open", "28x28 maze"};
 
-void BM_GridFinder(benchmark::State& state) {
-  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+Tqel_FindPath GridFinderFor(const BenchGrid& grid) {
   Tqel_FindPath f;
   f.SetSize(grid.w, grid.h);
   f.SetMaxLength((grid.w + grid.h) * 4);
+  return f;
+}
+
+Tqel_FindDiamondPath DiamondFinderFor(const BenchGrid& grid) {
+  Tqel_FindDiamondPath f;
+  f.SetSize(grid.w, grid.h);
+  f.SetMaxLength(8 * grid.w);
+  return f;
+}
+
+// The peer must find a path as long (grid) or as costly (diamond) as the
+// finder's, or the race is void.
+void RaceAStar(benchmark::State& state, const BenchGrid& grid, bool diamond, int expected,
+               const char* label) {
+  AStar a;
+  if (expected == 0 || a.Run(grid, diamond) != expected) {
+    state.SkipWithError("the finder and the A* disagree on the path");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid, diamond));
+  state.SetLabel(label);
+}
+
+void BM_GridFinder(benchmark::State& state) {
+  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+  Tqel_FindPath f = GridFinderFor(grid);
   for (auto _ : state) benchmark::DoNotOptimize(GridFinderSearch(f, grid));
   state.SetLabel(kGridNames[state.range(0)]);
 }
 BENCHMARK(BM_GridFinder)->DenseRange(0, 3);
 
-// The peer must find a path as long as the finder's, or the race is void.
 void BM_AStarGrid(benchmark::State& state) {
   const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
-  AStar a;
-  Tqel_FindPath f;
-  f.SetSize(grid.w, grid.h);
-  f.SetMaxLength((grid.w + grid.h) * 4);
-  const int expected = GridFinderSearch(f, grid);
-  if (expected == 0 || a.Run(grid, false) != expected) {
-    state.SkipWithError("the two searches disagree on the path's length");
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid, false));
-  state.SetLabel(kGridNames[state.range(0)]);
+  Tqel_FindPath f = GridFinderFor(grid);
+  RaceAStar(state, grid, false, GridFinderSearch(f, grid), kGridNames[state.range(0)]);
 }
 BENCHMARK(BM_AStarGrid)->DenseRange(0, 3);
 
 void BM_DiamondFinder(benchmark::State& state) {
   const BenchGrid grid = DiamondGrid(static_cast<int>(state.range(0)));
-  Tqel_FindDiamondPath f;
-  f.SetSize(grid.w, grid.h);
-  f.SetMaxLength(8 * grid.w);
+  Tqel_FindDiamondPath f = DiamondFinderFor(grid);
   for (auto _ : state) benchmark::DoNotOptimize(DiamondFinderSearch(f, grid));
   state.SetLabel(kDiamondNames[state.range(0)]);
 }
@@ -221,17 +234,8 @@ BENCHMARK(BM_DiamondFinder)->DenseRange(0, 1);
 
 void BM_AStarDiamond(benchmark::State& state) {
   const BenchGrid grid = DiamondGrid(static_cast<int>(state.range(0)));
-  AStar a;
-  Tqel_FindDiamondPath f;
-  f.SetSize(grid.w, grid.h);
-  f.SetMaxLength(8 * grid.w);
-  const int expected = DiamondFinderSearch(f, grid);
-  if (expected == 0 || a.Run(grid, true) != expected) {
-    state.SkipWithError("the two searches disagree on the path's cost");
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid, true));
-  state.SetLabel(kDiamondNames[state.range(0)]);
+  Tqel_FindDiamondPath f = DiamondFinderFor(grid);
+  RaceAStar(state, grid, true, DiamondFinderSearch(f, grid), kDiamondNames[state.range(0)]);
 }
 BENCHMARK(BM_AStarDiamond)->DenseRange(0, 1);
 
