@@ -3,8 +3,9 @@
 // rectangular window of walk cells (the own man on the world map and in
 // element scenes, monsters, children and pets), and a best-first search with a
 // small turn cost on the diamond floors of headquarters and houses. Each works
-// on a fixed window that its caller fills before every search; all memory is
-// allocated once by the size setters, so a search allocates nothing.
+// on a fixed window that its caller fills before every search; memory is
+// allocated by the size setters, and a search allocates only when a bucket
+// of the diamond finder's open list first outgrows its room (it keeps it).
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -389,8 +389,8 @@ TEST(DiamondFinder, SameCellEnclosedAndBlockedTargets) {
 }
 
 // The search as a list walk: the open list in joining order, scanned for
-// the smallest f (first on ties) at every pick. The finder keeps a heap
-// instead; both must give the same path.
+// the smallest f (first on ties) at every pick. The finder keeps a ring of
+// buckets of one f each instead; both must give the same path.
 struct ListSearch {
   int cols, rows;
   std::vector<int> blocked, g, f, parent, order;
@@ -453,7 +453,7 @@ struct ListSearch {
   }
 };
 
-TEST(DiamondFinder, TheHeapPicksAsTheListScanWouldOnRandomFloors) {
+TEST(DiamondFinder, TheBucketsPickAsTheListScanWouldOnRandomFloors) {
   std::mt19937 rng(7);
   // Besides a fresh finder each round, one finder reset and filled again
   // for every search, as the floors' walks use theirs: what a search left
