@@ -37,6 +37,27 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   return dCol < 0 ? 7 : (dCol == 0 ? 6 : 5);
 }
 
+// Writes wave into each of the first n cells whose bit is set; the 7 cells
+// after them may be read and written back. The number of cells written.
+[[gnu::always_inline]] inline int32_t WriteWaveCells(int16_t* cells, uint64_t bits, int32_t n,
+                                                     int16_t wave) {
+#if defined(__SSE2__)
+  const __m128i lanes = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i value = _mm_set1_epi16(wave);
+  for (int32_t c = 0; c < n; c += 8) {
+    const __m128i chunk = _mm_set1_epi16(static_cast<int16_t>((bits >> c) & 0xFF));
+    const __m128i mask = _mm_cmpeq_epi16(_mm_and_si128(chunk, lanes), lanes);
+    __m128i* at = reinterpret_cast<__m128i*>(cells + c);
+    _mm_storeu_si128(
+        at, _mm_or_si128(_mm_and_si128(mask, value), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
+  }
+#else
+  for (uint64_t rest = bits; rest; rest &= rest - 1) cells[std::countr_zero(rest)] = wave;
+  (void)n;
+#endif
+  return std::popcount(bits);
+}
+
 // Bit c set for each of the first n (up to 64) cells that holds 0; the 15
 // cells after them may be read.
 [[gnu::always_inline]] inline uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
@@ -259,11 +280,18 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
       newTop = std::min(newTop, r);
       newBottom = r;
       int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
-      while (grown) {
+      // Most rows of a wave hold one or two of its cells (the sides of a
+      // ring); the others are written eight at a time.
+      const uint64_t rest = grown & (grown - 1);
+      if ((rest & (rest - 1)) == 0) {
         cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
-        grown &= grown - 1;
         ++count;
-      }
+        if (rest) {
+          cells[std::countr_zero(rest)] = static_cast<int16_t>(wave);
+          ++count;
+        }
+      } else
+        count += WriteWaveCells(cells, grown, FWidth, static_cast<int16_t>(wave));
     }
     if (newBottom < 0) return false;
     // A wave wider than the list form's frontier is given up as that form
@@ -297,10 +325,12 @@ bool Tqel_FindPath::SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32
   }
   std::fill(FRowSeen.begin(), FRowSeen.end(), 0);
   std::fill(FRowWaveA.begin(), FRowWaveA.end(), 0);
-  const size_t startWord = static_cast<size_t>(startRow) * words + static_cast<size_t>(startCol / 64);
+  const size_t startWord =
+      static_cast<size_t>(startRow) * words + static_cast<size_t>(startCol / 64);
   const uint64_t startBit = uint64_t{1} << (startCol % 64);
   open[startWord] |= startBit;
-  const size_t targetWord = static_cast<size_t>(targetRow) * words + static_cast<size_t>(targetCol / 64);
+  const size_t targetWord =
+      static_cast<size_t>(targetRow) * words + static_cast<size_t>(targetCol / 64);
   const uint64_t targetBit = uint64_t{1} << (targetCol % 64);
   seen[targetWord] = current[targetWord] = targetBit;
   const int32_t capacity = static_cast<int32_t>(FFrontA.size());
@@ -312,7 +342,8 @@ bool Tqel_FindPath::SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32
       if (i == targetWord) bits &= ~targetBit;
       const size_t row = i / words, col = (i % words) * 64;
       while (bits) {
-        FGrid[row * static_cast<size_t>(FWidth) + col + static_cast<size_t>(std::countr_zero(bits))] = 0;
+        FGrid[row * static_cast<size_t>(FWidth) + col +
+              static_cast<size_t>(std::countr_zero(bits))] = 0;
         bits &= bits - 1;
       }
     }
