@@ -510,23 +510,29 @@ void Tqel_FindDiamondPath::Reset() {
   FGeneration = 1;
 }
 
-inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
-  const int32_t b = f & (kOpenBuckets - 1);
+void Tqel_FindDiamondPath::Insert(int32_t b, uint32_t order, int32_t index) {
   std::vector<OpenEntry>& room = FOpen[b];
   size_t& size = FOpenSize[b];
   if (size == room.size()) room.resize(room.size() * 2);
   OpenEntry* entries = room.data();
-  FOpenFull |= uint32_t{1} << b;
-  // A new node joins last; a node made cheaper keeps its place.
-  if (size == FOpenHead[b] || entries[size - 1].Order < order) {
-    entries[size++] = OpenEntry{order, index};
-    return;
-  }
   OpenEntry* at = std::upper_bound(entries + FOpenHead[b], entries + size, order,
                                    [](uint32_t o, const OpenEntry& e) { return o < e.Order; });
   std::memmove(at + 1, at, static_cast<size_t>(entries + size - at) * sizeof(OpenEntry));
   *at = OpenEntry{order, index};
   ++size;
+}
+
+[[gnu::always_inline]] inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order,
+                                                              int32_t index) {
+  const int32_t b = f & (kOpenBuckets - 1);
+  FOpenFull |= uint32_t{1} << b;
+  size_t& size = FOpenSize[b];
+  // A new node joins last; a node made cheaper keeps its place.
+  if (size < FOpen[b].size() && (size == FOpenHead[b] || FOpen[b][size - 1].Order < order)) {
+    FOpen[b][size++] = OpenEntry{order, index};
+    return;
+  }
+  Insert(b, order, index);
 }
 
 bool Tqel_FindDiamondPath::PopBest(int32_t& index) {

@@ -190,6 +190,9 @@ class Tqel_FindDiamondPath {
   }
   void Expand(int32_t index);
   inline void Push(int32_t f, uint32_t order, int32_t index);
+  // The slow part of a push: a bucket out of room, or a node keeping its
+  // place in the joining order.
+  void Insert(int32_t bucket, uint32_t order, int32_t index);
   bool PopBest(int32_t& index);
   void MakeTurns();
 
