@@ -1,14 +1,15 @@
 // The path finders as the frame uses them (chases, pets and children plan
 // again every few frames): the grid finder (fill the window, search, reduce
-// to turning points) beside a minimal textbook A* (binary heap, octile
-// estimate, 8 neighbours) on the same grids: 20 x 20 open and maze, and the
-// whole sample world map's 16-px walk grid (240 x 180) open and with its
-// lake, ridge and woods; the diamond finder beside the same A* on 28 x 28.
-// Then one FindFreeSpot of the map view on the sample map with 100 men.
+// to turning points) beside a textbook A* of the same task on the same
+// grids: 20 x 20 open and maze, and the whole sample world map's 16-px walk
+// grid (240 x 180) open and with its lake, ridge and woods; the diamond
+// finder beside the same A* on 28 x 28. Then one FindFreeSpot of the map
+// view on the sample map with 100 men.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <queue>
 #include <vector>
@@ -76,43 +77,60 @@ BenchGrid SampleMapGrid(bool walls) {
   return g;
 }
 
-// The textbook A*: a binary heap of (f, node), octile distances, 8
-// neighbours, arrays reset for every search.
+// The textbook A* beside each finder, solving the finder's own task: a
+// binary heap of (f, node), a closed set, every array reset for each search,
+// stopping when the goal leaves the heap. The grid finder's task is fewest
+// cells over 8 neighbours (every step costs 1, the Chebyshev distance is the
+// estimate, neighbours N, W, S, E, NW, SW, SE, NE); the diamond finder's is
+// 10 a straight step and 11 one that turns from the way into the node, with
+// 10 x the Chebyshev distance as the estimate and its own neighbour order.
 struct AStar {
-  std::vector<double> g;
+  std::vector<int> g;
   std::vector<int> parent;
   std::vector<uint8_t> closed;
-  int Run(const BenchGrid& grid) {
+  // The cells of the path found (the grid task), or its cost (the diamond
+  // task); 0 for none.
+  int Run(const BenchGrid& grid, bool diamond) {
     const int n = grid.w * grid.h;
-    g.assign(static_cast<size_t>(n), 1e18);
+    g.assign(static_cast<size_t>(n), std::numeric_limits<int>::max());
     parent.assign(static_cast<size_t>(n), -1);
     closed.assign(static_cast<size_t>(n), 0);
+    const int unit = diamond ? 10 : 1;
     auto h = [&](int c, int r) {
-      const double dx = std::abs(c - grid.tc), dy = std::abs(r - grid.tr);
-      return (dx + dy) + (std::sqrt(2.0) - 2) * std::min(dx, dy);
+      return unit * std::max(std::abs(c - grid.tc), std::abs(r - grid.tr));
     };
-    using Entry = std::pair<double, int>;
+    using Entry = std::pair<int, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     const int start = grid.sr * grid.w + grid.sc, target = grid.tr * grid.w + grid.tc;
     g[static_cast<size_t>(start)] = 0;
     open.push({h(grid.sc, grid.sr), start});
-    static const int dc[8] = {0, -1, 0, 1, -1, -1, 1, 1}, dr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+    static const int gridDc[8] = {0, -1, 0, 1, -1, -1, 1, 1},
+                     gridDr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+    static const int diamondDc[8] = {0, 1, 1, 1, 0, -1, -1, -1},
+                     diamondDr[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    const int* dc = diamond ? diamondDc : gridDc;
+    const int* dr = diamond ? diamondDr : gridDr;
     while (!open.empty()) {
       const int node = open.top().second;
       open.pop();
       if (closed[static_cast<size_t>(node)]) continue;
       closed[static_cast<size_t>(node)] = 1;
       if (node == target) {
+        if (diamond) return g[static_cast<size_t>(node)];
         int len = 1;
         for (int p = node; p != start; p = parent[static_cast<size_t>(p)]) ++len;
         return len;
       }
       const int c = node % grid.w, r = node / grid.w;
+      const int p = parent[static_cast<size_t>(node)];
+      const int inC = p < 0 ? 0 : c - p % grid.w, inR = p < 0 ? 0 : r - p / grid.w;
       for (int k = 0; k < 8; ++k) {
         const int nc = c + dc[k], nr = r + dr[k];
         if (nc < 0 || nr < 0 || nc >= grid.w || nr >= grid.h || grid.Blocked(nc, nr)) continue;
         const int m = nr * grid.w + nc;
-        const double d = g[static_cast<size_t>(node)] + (k < 4 ? 1.0 : std::sqrt(2.0));
+        if (closed[static_cast<size_t>(m)]) continue;
+        const bool turns = diamond && p >= 0 && (dc[k] != inC || dr[k] != inR);
+        const int d = g[static_cast<size_t>(node)] + unit + (turns ? 1 : 0);
         if (d < g[static_cast<size_t>(m)]) {
           g[static_cast<size_t>(m)] = d;
           parent[static_cast<size_t>(m)] = node;
@@ -139,50 +157,85 @@ BenchGrid MakeGrid(int kind) {
 
 const char* kGridNames[] = {"20x20 open", "20x20 maze", "map open", "map walls"};
 
-void BM_GridFinder(benchmark::State& state) {
-  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+// One search of the grid finder as the frame makes it: fill the window,
+// search, reduce to turning points. The cells of its path.
+int GridFinderSearch(Tqel_FindPath& f, const BenchGrid& grid) {
+  for (int r = 0; r < grid.h; ++r)
+    for (int c = 0; c < grid.w; ++c) f.SetCell(c, r, grid.Blocked(c, r) ? -1 : 0);
+  const bool found = f.FindPath(grid.sc, grid.sr, grid.tr, grid.tc);
+  if (found) f.MakeTurns();
+  return f.PathLength();
+}
+
+// One search of the diamond finder: the cost of its path.
+int DiamondFinderSearch(Tqel_FindDiamondPath& f, const BenchGrid& grid) {
+  f.Reset();
+  for (int r = 0; r < grid.h; ++r)
+    for (int c = 0; c < grid.w; ++c) f.SetCell(r, c, grid.Blocked(c, r) ? 1 : 0);
+  if (!f.FindPath(grid.sr, grid.sc, grid.tr, grid.tc)) return 0;
+  // 10 a step, and 1 more at every change of direction.
+  return 10 * f.NodeCount() + f.TurnCount() - 1;
+}
+
+BenchGrid DiamondGrid(int kind) {
+  return kind == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
+}
+const char* kDiamondNames[] = {"28x28 open", "28x28 maze"};
+
+Tqel_FindPath GridFinderFor(const BenchGrid& grid) {
   Tqel_FindPath f;
   f.SetSize(grid.w, grid.h);
   f.SetMaxLength((grid.w + grid.h) * 4);
-  for (auto _ : state) {
-    for (int r = 0; r < grid.h; ++r)
-      for (int c = 0; c < grid.w; ++c) f.SetCell(c, r, grid.Blocked(c, r) ? -1 : 0);
-    const bool found = f.FindPath(grid.sc, grid.sr, grid.tr, grid.tc);
-    if (found) f.MakeTurns();
-    benchmark::DoNotOptimize(f.PathLength());
+  return f;
+}
+
+Tqel_FindDiamondPath DiamondFinderFor(const BenchGrid& grid) {
+  Tqel_FindDiamondPath f;
+  f.SetSize(grid.w, grid.h);
+  f.SetMaxLength(8 * grid.w);
+  return f;
+}
+
+// The peer must find a path as long (grid) or as costly (diamond) as the
+// finder's, or the race is void.
+void RaceAStar(benchmark::State& state, const BenchGrid& grid, bool diamond, int expected,
+               const char* label) {
+  AStar a;
+  if (expected == 0 || a.Run(grid, diamond) != expected) {
+    state.SkipWithError("the finder and the A* disagree on the path");
+    return;
   }
+  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid, diamond));
+  state.SetLabel(label);
+}
+
+void BM_GridFinder(benchmark::State& state) {
+  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+  Tqel_FindPath f = GridFinderFor(grid);
+  for (auto _ : state) benchmark::DoNotOptimize(GridFinderSearch(f, grid));
   state.SetLabel(kGridNames[state.range(0)]);
 }
 BENCHMARK(BM_GridFinder)->DenseRange(0, 3);
 
 void BM_AStarGrid(benchmark::State& state) {
   const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
-  AStar a;
-  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid));
-  state.SetLabel(kGridNames[state.range(0)]);
+  Tqel_FindPath f = GridFinderFor(grid);
+  RaceAStar(state, grid, false, GridFinderSearch(f, grid), kGridNames[state.range(0)]);
 }
 BENCHMARK(BM_AStarGrid)->DenseRange(0, 3);
 
 void BM_DiamondFinder(benchmark::State& state) {
-  const BenchGrid grid = state.range(0) == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
-  Tqel_FindDiamondPath f;
-  f.SetSize(28, 28);
-  f.SetMaxLength(224);
-  for (auto _ : state) {
-    f.Reset();
-    for (int r = 0; r < 28; ++r)
-      for (int c = 0; c < 28; ++c) f.SetCell(r, c, grid.Blocked(c, r) ? 1 : 0);
-    benchmark::DoNotOptimize(f.FindPath(grid.sr, grid.sc, grid.tr, grid.tc));
-  }
-  state.SetLabel(state.range(0) == 0 ? "28x28 open" : "28x28 maze");
+  const BenchGrid grid = DiamondGrid(static_cast<int>(state.range(0)));
+  Tqel_FindDiamondPath f = DiamondFinderFor(grid);
+  for (auto _ : state) benchmark::DoNotOptimize(DiamondFinderSearch(f, grid));
+  state.SetLabel(kDiamondNames[state.range(0)]);
 }
 BENCHMARK(BM_DiamondFinder)->DenseRange(0, 1);
 
 void BM_AStarDiamond(benchmark::State& state) {
-  const BenchGrid grid = state.range(0) == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
-  AStar a;
-  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid));
-  state.SetLabel(state.range(0) == 0 ? "28x28 open" : "28x28 maze");
+  const BenchGrid grid = DiamondGrid(static_cast<int>(state.range(0)));
+  Tqel_FindDiamondPath f = DiamondFinderFor(grid);
+  RaceAStar(state, grid, true, DiamondFinderSearch(f, grid), kDiamondNames[state.range(0)]);
 }
 BENCHMARK(BM_AStarDiamond)->DenseRange(0, 1);
 

@@ -5,7 +5,12 @@
 #include <bit>
 #include <cstring>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -32,8 +37,46 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   return dCol < 0 ? 7 : (dCol == 0 ? 6 : 5);
 }
 
-bool OpenBefore(int32_t fa, uint32_t oa, int32_t fb, uint32_t ob) {
-  return fa < fb || (fa == fb && oa < ob);
+// Writes wave into each of the first n cells whose bit is set; the 7 cells
+// after them may be read and written back. The number of cells written.
+[[gnu::always_inline]] inline int32_t WriteWaveCells(int16_t* cells, uint64_t bits, int32_t n,
+                                                     int16_t wave) {
+#if defined(__SSE2__)
+  const __m128i lanes = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i value = _mm_set1_epi16(wave);
+  for (int32_t c = 0; c < n; c += 8) {
+    const __m128i chunk = _mm_set1_epi16(static_cast<int16_t>((bits >> c) & 0xFF));
+    const __m128i mask = _mm_cmpeq_epi16(_mm_and_si128(chunk, lanes), lanes);
+    __m128i* at = reinterpret_cast<__m128i*>(cells + c);
+    _mm_storeu_si128(
+        at, _mm_or_si128(_mm_and_si128(mask, value), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
+  }
+#else
+  for (uint64_t rest = bits; rest; rest &= rest - 1) cells[std::countr_zero(rest)] = wave;
+  (void)n;
+#endif
+  return std::popcount(bits);
+}
+
+// Bit c set for each of the first n (up to 64) cells that holds 0; the 15
+// cells after them may be read.
+[[gnu::always_inline]] inline uint64_t FreeCellBits(const int16_t* cells, int32_t n) {
+  uint64_t bits = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (int32_t c = 0; c < n; c += 16) {
+    const __m128i lo =
+        _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c)), zero);
+    const __m128i hi =
+        _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + c + 8)), zero);
+    bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))))
+            << c;
+  }
+  if (n < 64) bits &= (uint64_t{1} << n) - 1;
+#else
+  for (int32_t c = 0; c < n; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
+#endif
+  return bits;
 }
 
 }  // namespace
@@ -43,15 +86,18 @@ bool OpenBefore(int32_t fa, uint32_t oa, int32_t fb, uint32_t ob) {
 void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   FWidth = width > 0 ? width : 0;
   FHeight = height > 0 ? height : 0;
-  FGrid.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), 0);
+  // Cells past the last row let a row be read 16 cells at a time.
+  FGrid.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight) + 16, 0);
   const size_t frontier = static_cast<size_t>(FWidth + FHeight) * 4;
   FFrontA.assign(frontier, TPathCell{});
   FFrontB.assign(frontier, TPathCell{});
-  const size_t rows = static_cast<size_t>(FHeight);
-  FRowOpen.assign(rows, 0);
-  FRowSeen.assign(rows, 0);
-  FRowWaveA.assign(rows, 0);
-  FRowWaveB.assign(rows, 0);
+  FWords = (FWidth + 63) / 64;
+  const size_t words = static_cast<size_t>(FHeight) * static_cast<size_t>(FWords);
+  FRowOpen.assign(words, 0);
+  FRowSeen.assign(words, 0);
+  // A row of zeros before and after the wave rows.
+  FRowWaveA.assign(words + 2 * static_cast<size_t>(FWords), 0);
+  FRowWaveB.assign(words, 0);
   FRowOpenGiven = 0;
   FPathLength = 0;
 }
@@ -64,19 +110,14 @@ void Tqel_FindPath::SetMaxLength(int32_t n) {
   FTurnCount = 0;
 }
 
-void Tqel_FindPath::SetCell(int32_t col, int32_t row, int16_t value) {
-  if (!Inside(col, row)) return;
-  At(col, row) = value;
-  if (row < 64) FRowOpenGiven &= ~(uint64_t{1} << row);
-}
-
 void Tqel_FindPath::SetRowWalls(int32_t row, uint64_t walls) {
   if (row < 0 || row >= FHeight || FWidth > 64) return;
   // Eight cells at a time from a table of every byte's cells.
   static const auto kByteCells = [] {
     std::array<std::array<int16_t, 8>, 256> t{};
     for (int b = 0; b < 256; ++b)
-      for (int i = 0; i < 8; ++i) t[static_cast<size_t>(b)][static_cast<size_t>(i)] = (b >> i) & 1 ? -1 : 0;
+      for (int i = 0; i < 8; ++i)
+        t[static_cast<size_t>(b)][static_cast<size_t>(i)] = (b >> i) & 1 ? -1 : 0;
     return t;
   }();
   int16_t* cells = &FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth)];
@@ -145,7 +186,7 @@ bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetR
   int32_t wave = 1;
   const bool found = FWidth <= 64 && FHeight <= 64
                          ? SpreadRowWaves(startCol, startRow, targetCol, targetRow, wave)
-                         : SpreadCellWaves(startCol, startRow, targetCol, targetRow, wave);
+                         : SpreadWideRowWaves(startCol, startRow, targetCol, targetRow, wave);
   // The search wrote wave numbers over the rows given whole: they are cells
   // again until given anew.
   FRowOpenGiven = 0;
@@ -197,17 +238,14 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   const size_t rows = static_cast<size_t>(FHeight);
   uint64_t* open = FRowOpen.data();
   uint64_t* seen = FRowSeen.data();
-  uint64_t* current = FRowWaveA.data();
-  uint64_t* next = FRowWaveB.data();
+  uint64_t* current = FRowWaveA.data() + 1;  // rows -1 and FHeight stay 0
   // Only cells of value 0 may be entered; the start may be entered
   // whatever it holds. Rows given whole keep the open cells they were
   // given.
+  current[-1] = current[FHeight] = 0;
   for (size_t r = 0; r < rows; ++r) {
     if (!((FRowOpenGiven >> r) & 1)) {
-      const int16_t* cells = &FGrid[r * static_cast<size_t>(FWidth)];
-      uint64_t bits = 0;
-      for (int32_t c = 0; c < FWidth; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
-      open[r] = bits;
+      open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
     }
     seen[r] = 0;
     current[r] = 0;
@@ -219,35 +257,43 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   int32_t top = targetRow, bottom = targetRow;  // rows the current wave holds
   for (int32_t round = 1; round < FMaxLength; ++round) {
     ++wave;
+    // The start joins this wave when the last one touches it; then no
+    // other cell of the wave is written.
+    uint64_t nearStart = current[startRow - 1] | current[startRow] | current[startRow + 1];
+    nearStart |= (nearStart << 1) | (nearStart >> 1);
+    if (nearStart & startBit) {
+      At(startCol, startRow) = static_cast<int16_t>(wave);
+      return true;
+    }
     const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
     int32_t count = 0, newTop = FHeight, newBottom = -1;
+    uint64_t above = current[from - 1];  // the last wave's row above
     for (int32_t r = from; r <= to; ++r) {
-      uint64_t near = current[r];
-      if (r > 0) near |= current[r - 1];
-      if (r + 1 < FHeight) near |= current[r + 1];
+      const uint64_t here = current[r];
+      uint64_t near = above | here | current[r + 1];
       near |= (near << 1) | (near >> 1);
-      const uint64_t grown = near & open[r] & ~seen[r];
-      next[r] = grown;
+      uint64_t grown = near & open[r] & ~seen[r];
+      above = here;
+      current[r] = grown;
       if (grown == 0) continue;
-      if (r == startRow && (grown & startBit)) {
-        At(startCol, startRow) = static_cast<int16_t>(wave);
-        return true;
-      }
+      seen[r] |= grown;
       newTop = std::min(newTop, r);
       newBottom = r;
+      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+      // Most rows of a wave hold one or two of its cells (the sides of a
+      // ring); the others are written eight at a time.
+      const uint64_t rest = grown & (grown - 1);
+      if ((rest & (rest - 1)) == 0) {
+        cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
+        ++count;
+        if (rest) {
+          cells[std::countr_zero(rest)] = static_cast<int16_t>(wave);
+          ++count;
+        }
+      } else
+        count += WriteWaveCells(cells, grown, FWidth, static_cast<int16_t>(wave));
     }
     if (newBottom < 0) return false;
-    for (int32_t r = from; r <= to; ++r) {
-      uint64_t grown = next[r];
-      seen[r] |= grown;
-      current[r] = grown;
-      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
-      while (grown) {
-        cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
-        grown &= grown - 1;
-        ++count;
-      }
-    }
     // A wave wider than the list form's frontier is given up as that form
     // gives it up.
     if (count > capacity) return false;
@@ -257,21 +303,151 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   return false;
 }
 
+// The word-wide wave for windows wider or taller than one word: a row is
+// FWords words, and a round visits only the rows and words the last wave
+// could grow into. Every cell gets the wave number the list form gives it.
+// A wave wider than the list form's frontier is where the two could part
+// (the list form gives up at its frontier's end, in the order of its list):
+// there the cells written are cleared and the list form searches instead.
+bool Tqel_FindPath::SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
+                                       int32_t targetRow, int32_t& wave) {
+  const size_t words = static_cast<size_t>(FWords);
+  const int32_t lastWord = FWords - 1;
+  uint64_t* open = FRowOpen.data();
+  uint64_t* seen = FRowSeen.data();
+  uint64_t* current = FRowWaveA.data() + words;  // rows -1 and FHeight stay 0
+  uint64_t* next = FRowWaveB.data();
+  for (int32_t r = 0; r < FHeight; ++r) {
+    const int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+    for (int32_t w = 0; w < FWords; ++w)
+      open[static_cast<size_t>(r) * words + static_cast<size_t>(w)] =
+          FreeCellBits(cells + 64 * w, std::min(64, FWidth - 64 * w));
+  }
+  std::fill(FRowSeen.begin(), FRowSeen.end(), 0);
+  std::fill(FRowWaveA.begin(), FRowWaveA.end(), 0);
+  const size_t startWord =
+      static_cast<size_t>(startRow) * words + static_cast<size_t>(startCol / 64);
+  const uint64_t startBit = uint64_t{1} << (startCol % 64);
+  open[startWord] |= startBit;
+  const size_t targetWord =
+      static_cast<size_t>(targetRow) * words + static_cast<size_t>(targetCol / 64);
+  const uint64_t targetBit = uint64_t{1} << (targetCol % 64);
+  seen[targetWord] = current[targetWord] = targetBit;
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  // The rows and words the current wave holds.
+  int32_t top = targetRow, bottom = targetRow, left = targetCol / 64, right = left;
+  auto giveUpToCellList = [&] {
+    for (size_t i = 0; i < words * static_cast<size_t>(FHeight); ++i) {
+      uint64_t bits = seen[i];
+      if (i == targetWord) bits &= ~targetBit;
+      const size_t row = i / words, col = (i % words) * 64;
+      while (bits) {
+        FGrid[row * static_cast<size_t>(FWidth) + col +
+              static_cast<size_t>(std::countr_zero(bits))] = 0;
+        bits &= bits - 1;
+      }
+    }
+    wave = 1;
+    return SpreadCellWaves(startCol, startRow, targetCol, targetRow, wave);
+  };
+  for (int32_t round = 1; round < FMaxLength; ++round) {
+    ++wave;
+    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
+    const int32_t wl = std::max(left - 1, 0), wr = std::min(right + 1, lastWord);
+    int32_t newTop = FHeight, newBottom = -1, newLeft = FWords, newRight = -1;
+    for (int32_t r = from; r <= to; ++r) {
+      const size_t row = static_cast<size_t>(r) * words;
+      const uint64_t* up = current + row - words;
+      const uint64_t* mid = current + row;
+      const uint64_t* down = current + row + words;
+      // Words left of wl and right of wr hold no cell of the wave.
+      uint64_t before = 0, here = up[wl] | mid[wl] | down[wl];
+      bool any = false;
+      for (int32_t w = wl; w <= wr; ++w) {
+        const uint64_t after = w < wr ? up[w + 1] | mid[w + 1] | down[w + 1] : 0;
+        const uint64_t near = here | (here << 1) | (here >> 1) | (before >> 63) | (after << 63);
+        const size_t i = row + static_cast<size_t>(w);
+        const uint64_t grown = near & open[i] & ~seen[i];
+        next[i] = grown;
+        if (grown) {
+          any = true;
+          newLeft = std::min(newLeft, w);
+          newRight = std::max(newRight, w);
+        }
+        before = here;
+        here = after;
+      }
+      if (any) {
+        newTop = std::min(newTop, r);
+        newBottom = r;
+      }
+    }
+    if (newBottom < 0) return false;
+    if (startRow >= from && startRow <= to && startCol / 64 >= wl && startCol / 64 <= wr &&
+        (next[startWord] & startBit)) {
+      int32_t others = -1;
+      for (int32_t r = from; r <= to; ++r)
+        for (int32_t w = wl; w <= wr; ++w)
+          others += std::popcount(next[static_cast<size_t>(r) * words + static_cast<size_t>(w)]);
+      if (others > capacity) return giveUpToCellList();
+      At(startCol, startRow) = static_cast<int16_t>(wave);
+      return true;
+    }
+    int32_t count = 0;
+    for (int32_t r = from; r <= to; ++r) {
+      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+      for (int32_t w = wl; w <= wr; ++w) {
+        const size_t i = static_cast<size_t>(r) * words + static_cast<size_t>(w);
+        uint64_t grown = next[i];
+        seen[i] |= grown;
+        current[i] = grown;
+        int16_t* wordCells = cells + 64 * w;
+        while (grown) {
+          wordCells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
+          grown &= grown - 1;
+          ++count;
+        }
+      }
+    }
+    if (count > capacity) return giveUpToCellList();
+    top = newTop;
+    bottom = newBottom;
+    left = newLeft;
+    right = newRight;
+  }
+  return false;
+}
+
 bool Tqel_FindPath::WalkBack(int32_t startCol, int32_t startRow, int32_t wave) {
   // Back from the start along falling wave numbers.
   FPath[0] = TPathCell{startCol, startRow};
   int32_t col = startCol, row = startRow;
+  const int16_t* grid = FGrid.data();
+  const int32_t w = FWidth;
+  // The neighbour order as steps of the grid's index, for cells off the
+  // window's edge.
+  const int32_t step[8] = {-w, -1, w, 1, -w - 1, w - 1, w + 1, -w + 1};
   for (int32_t n = wave - 1; n >= 1; --n) {
     bool stepped = false;
-    for (int k = 0; k < 8; ++k) {
-      const int32_t c = col + kWaveDCol[k], r = row + kWaveDRow[k];
-      if (Inside(c, r) && At(c, r) == n) {
-        col = c;
-        row = r;
+    if (col > 0 && row > 0 && col + 1 < FWidth && row + 1 < FHeight) {
+      const int32_t i = row * w + col;
+      int k = 0;
+      while (k < 8 && grid[i + step[k]] != n) ++k;
+      if (k < 8) {
+        col += kWaveDCol[k];
+        row += kWaveDRow[k];
         stepped = true;
-        break;
       }
-    }
+    } else
+      for (int k = 0; k < 8; ++k) {
+        const int32_t c = col + kWaveDCol[k], r = row + kWaveDRow[k];
+        if (Inside(c, r) && At(c, r) == n) {
+          col = c;
+          row = r;
+          stepped = true;
+          break;
+        }
+      }
     if (!stepped) return false;
     FPath[static_cast<size_t>(wave - n)] = TPathCell{col, row};
   }
@@ -296,9 +472,27 @@ void Tqel_FindPath::MakeTurns() {
 void Tqel_FindDiamondPath::SetSize(int32_t columns, int32_t rows) {
   FColumns = columns > 0 ? columns : 0;
   FRows = rows > 0 ? rows : 0;
-  FNodes.assign(static_cast<size_t>(FColumns) * static_cast<size_t>(FRows), Node{});
-  FOpen.clear();
-  FOpen.reserve(FNodes.size() * 8 + 1);
+  FStride = FColumns + 2;
+  const size_t padded = static_cast<size_t>(FStride) * static_cast<size_t>(FRows + 2);
+  FNodes.assign(padded, Node{});
+  FGeneration = 1;
+  FBlocked.assign(padded, 1);
+  const int32_t st = FStride;
+  const int32_t steps[8] = {-st, -st + 1, 1, st + 1, st, st - 1, -1, -st - 1};
+  std::copy(std::begin(steps), std::end(steps), FStep);
+  FRowOf.assign(padded, 0);
+  FColOf.assign(padded, 0);
+  for (int32_t r = 0; r < FRows; ++r)
+    for (int32_t c = 0; c < FColumns; ++c) {
+      FBlocked[Padded(r, c)] = 0;
+      FRowOf[Padded(r, c)] = static_cast<int16_t>(r);
+      FColOf[Padded(r, c)] = static_cast<int16_t>(c);
+    }
+  for (int32_t b = 0; b < kOpenBuckets; ++b) {
+    FOpen[b].assign(64, OpenEntry{});
+    FOpenHead[b] = FOpenSize[b] = 0;
+  }
+  FOpenFull = 0;
 }
 
 void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
@@ -310,49 +504,53 @@ void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
 }
 
 void Tqel_FindDiamondPath::Reset() {
-  for (Node& n : FNodes) {
-    n.ParentRow = n.ParentCol = -1;
-    n.Unclosed = true;
-  }
+  if (++FGeneration != 0) return;
+  // Once in four billion resets every node is cleared for real.
+  for (Node& n : FNodes) n.Generation = 0;
+  FGeneration = 1;
 }
 
-void Tqel_FindDiamondPath::SetCell(int32_t row, int32_t col, uint8_t blocked) {
-  if (row < 0 || col < 0 || row >= FRows || col >= FColumns) return;
-  NodeAt(row, col).Blocked = blocked;
+void Tqel_FindDiamondPath::Insert(int32_t b, uint32_t order, int32_t index) {
+  std::vector<OpenEntry>& room = FOpen[b];
+  size_t& size = FOpenSize[b];
+  if (size == room.size()) room.resize(room.size() * 2);
+  OpenEntry* entries = room.data();
+  OpenEntry* at = std::upper_bound(entries + FOpenHead[b], entries + size, order,
+                                   [](uint32_t o, const OpenEntry& e) { return o < e.Order; });
+  std::memmove(at + 1, at, static_cast<size_t>(entries + size - at) * sizeof(OpenEntry));
+  *at = OpenEntry{order, index};
+  ++size;
 }
 
-void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
-  FOpen.push_back(OpenEntry{f, order, index});
-  size_t i = FOpen.size() - 1;
-  while (i > 0) {
-    const size_t p = (i - 1) / 2;
-    if (!OpenBefore(FOpen[i].F, FOpen[i].Order, FOpen[p].F, FOpen[p].Order)) break;
-    std::swap(FOpen[i], FOpen[p]);
-    i = p;
+[[gnu::always_inline]] inline void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order,
+                                                              int32_t index) {
+  const int32_t b = f & (kOpenBuckets - 1);
+  FOpenFull |= uint32_t{1} << b;
+  size_t& size = FOpenSize[b];
+  // A new node joins last; a node made cheaper keeps its place.
+  if (size < FOpen[b].size() && (size == FOpenHead[b] || FOpen[b][size - 1].Order < order)) {
+    FOpen[b][size++] = OpenEntry{order, index};
+    return;
   }
+  Insert(b, order, index);
 }
 
 bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
-  while (!FOpen.empty()) {
-    const OpenEntry top = FOpen.front();
-    FOpen.front() = FOpen.back();
-    FOpen.pop_back();
-    size_t i = 0;
-    const size_t n = FOpen.size();
-    for (;;) {
-      const size_t l = 2 * i + 1, r = l + 1;
-      size_t best = i;
-      if (l < n && OpenBefore(FOpen[l].F, FOpen[l].Order, FOpen[best].F, FOpen[best].Order))
-        best = l;
-      if (r < n && OpenBefore(FOpen[r].F, FOpen[r].Order, FOpen[best].F, FOpen[best].Order))
-        best = r;
-      if (best == i) break;
-      std::swap(FOpen[i], FOpen[best]);
-      i = best;
+  while (FOpenFull != 0) {
+    int32_t b = FOpenF & (kOpenBuckets - 1);
+    // On to the next bucket that holds entries: the ring from here on is
+    // in rising f.
+    const int32_t skip = std::countr_zero(std::rotr(FOpenFull, b));
+    FOpenF += skip;
+    b = FOpenF & (kOpenBuckets - 1);
+    const OpenEntry top = FOpen[b][FOpenHead[b]++];
+    if (FOpenHead[b] == FOpenSize[b]) {
+      FOpenHead[b] = FOpenSize[b] = 0;
+      FOpenFull &= ~(uint32_t{1} << b);
     }
     const Node& node = FNodes[static_cast<size_t>(top.Index)];
     // Entries of closed nodes and of costs lowered since are stale.
-    if (!node.Unclosed || node.F != top.F) continue;
+    if (!node.Unclosed || node.F != FOpenF) continue;
     if (node.F >= 100000) continue;
     index = top.Index;
     return true;
@@ -360,33 +558,38 @@ bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
   return false;
 }
 
-void Tqel_FindDiamondPath::Expand(int32_t row, int32_t col) {
-  Node& n = NodeAt(row, col);
-  const bool hasParent = n.ParentRow >= 0;
-  const int32_t inRow = row - n.ParentRow, inCol = col - n.ParentCol;
+void Tqel_FindDiamondPath::Expand(int32_t index) {
+  // A parent is always a neighbour, so the step into a node tells its
+  // direction.
+  const int32_t* step = FStep;
+  Node& n = FNodes[static_cast<size_t>(index)];
+  const bool hasParent = n.Parent >= 0;
+  const int32_t in = index - n.Parent;
+  const int32_t row = FRowOf[static_cast<size_t>(index)], col = FColOf[static_cast<size_t>(index)];
+  // Unrolled, each neighbour's tests have branches of their own, which
+  // guess far better than one branch for all eight.
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) {
-    const int32_t r = row + kDiamondDRow[k], c = col + kDiamondDCol[k];
-    if (r < 0 || c < 0 || r >= FRows || c >= FColumns) continue;
-    Node& m = NodeAt(r, c);
-    if (m.Blocked != 0 || !m.Unclosed) continue;
-    const bool straight = !hasParent || (kDiamondDRow[k] == inRow && kDiamondDCol[k] == inCol);
+    const int32_t m = index + step[k];
+    if (FBlocked[static_cast<size_t>(m)] != 0) continue;
+    Node& next = Touch(m);
+    if (!next.Unclosed) continue;
+    const bool straight = !hasParent || step[k] == in;
     const int32_t d = n.G + (straight ? 10 : 11);
+    const int32_t r = row + kDiamondDRow[k], c = col + kDiamondDCol[k];
     const int32_t estimate = 10 * std::max(std::abs(FTargetRow - r), std::abs(FTargetCol - c));
-    const int32_t index = r * FColumns + c;
-    if (m.ParentRow < 0) {
-      m.G = d;
-      m.F = d + estimate;
-      m.ParentRow = row;
-      m.ParentCol = col;
-      m.Order = FNextOrder++;
-      Push(m.F, m.Order, index);
-    } else if (d < m.G) {
+    if (next.Parent < 0) {
+      next.G = d;
+      next.F = d + estimate;
+      next.Parent = index;
+      next.Order = FNextOrder++;
+      Push(next.F, next.Order, m);
+    } else if (d < next.G) {
       // Cheaper now; it keeps its place in the list order.
-      m.G = d;
-      m.F = d + estimate;
-      m.ParentRow = row;
-      m.ParentCol = col;
-      Push(m.F, m.Order, index);
+      next.G = d;
+      next.F = d + estimate;
+      next.Parent = index;
+      Push(next.F, next.Order, m);
     }
   }
   n.Unclosed = false;
@@ -404,21 +607,26 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
   FStartCol = startCol;
   FTargetRow = targetRow;
   FTargetCol = targetCol;
-  FOpen.clear();
+  FStartIndex = static_cast<int32_t>(Padded(startRow, startCol));
+  FTargetIndex = static_cast<int32_t>(Padded(targetRow, targetCol));
+  for (int32_t b = 0; b < kOpenBuckets; ++b) {
+    FOpenHead[b] = FOpenSize[b] = 0;
+  }
+  FOpenFull = 0;
   FNextOrder = 0;
-  Node& start = NodeAt(startRow, startCol);
+  Node& start = Touch(FStartIndex);
   start.G = 0;
   start.F = 10 * std::max(std::abs(targetRow - startRow), std::abs(targetCol - startCol));
-  start.ParentRow = start.ParentCol = -1;
-  Expand(startRow, startCol);
-  const int32_t targetIndex = targetRow * FColumns + targetCol;
+  start.Parent = -1;
+  FOpenF = start.F;
+  Expand(FStartIndex);
   int32_t index = 0;
   while (PopBest(index)) {
-    if (index == targetIndex) {
+    if (index == FTargetIndex) {
       MakeTurns();
       return true;
     }
-    Expand(index / FColumns, index % FColumns);
+    Expand(index);
   }
   return false;
 }
@@ -426,20 +634,22 @@ bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t 
 void Tqel_FindDiamondPath::MakeTurns() {
   FTurnCount = 0;
   FNodeCount = 0;
-  int32_t row = FTargetRow, col = FTargetCol;
+  int32_t index = FTargetIndex;
   int last = -1;
   // At most one node per cell lies on the chain back to the start.
   const int32_t limit = FRows * FColumns;
-  while (!(row == FStartRow && col == FStartCol) && FNodeCount < limit) {
-    const Node& n = NodeAt(row, col);
-    if (n.ParentRow < 0) break;
+  while (index != FStartIndex && FNodeCount < limit) {
+    const Node& n = FNodes[static_cast<size_t>(index)];
+    if (n.Parent < 0) break;
     ++FNodeCount;
-    const int code = DiamondStepCode(row - n.ParentRow, col - n.ParentCol);
+    const int32_t row = FRowOf[static_cast<size_t>(index)],
+                  col = FColOf[static_cast<size_t>(index)];
+    const int code = DiamondStepCode(row - FRowOf[static_cast<size_t>(n.Parent)],
+                                     col - FColOf[static_cast<size_t>(n.Parent)]);
     if (code != last && FTurnCount < FMaxLength)
       FTurns[static_cast<size_t>(FTurnCount++)] = TDiamondCell{row, col};
     last = code;
-    row = n.ParentRow;
-    col = n.ParentCol;
+    index = n.Parent;
   }
 }
 

@@ -3,8 +3,9 @@
 // rectangular window of walk cells (the own man on the world map and in
 // element scenes, monsters, children and pets), and a best-first search with a
 // small turn cost on the diamond floors of headquarters and houses. Each works
-// on a fixed window that its caller fills before every search; all memory is
-// allocated once by the size setters, so a search allocates nothing.
+// on a fixed window that its caller fills before every search; memory is
+// allocated by the size setters, and a search allocates only when a bucket
+// of the diamond finder's open list first outgrows its room (it keeps it).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,19 @@ class Tqel_FindPath {
   void SetMaxLength(int32_t n);
   // -1 blocked, 0 free. Cells outside the window are ignored (set) or
   // blocked (get).
-  void SetCell(int32_t col, int32_t row, int16_t value);
+  // Inline: callers fill the whole window before every search.
+  void SetCell(int32_t col, int32_t row, int16_t value) {
+    // Members read before the test, so a caller's loop keeps them in
+    // registers.
+    int16_t* cells = FGrid.data();
+    const int32_t width = FWidth, height = FHeight;
+    if (static_cast<uint32_t>(col) >= static_cast<uint32_t>(width) ||
+        static_cast<uint32_t>(row) >= static_cast<uint32_t>(height))
+      return;
+    cells[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = value;
+    // Tested first: a store each cell would chain every call to the last.
+    if (row < 64 && (FRowOpenGiven >> row) & 1) FRowOpenGiven &= ~(uint64_t{1} << row);
+  }
   int16_t GetCell(int32_t col, int32_t row) const;
   // A whole row of a window up to 64 columns: bit c set blocks column c,
   // the others are free.
@@ -66,13 +79,16 @@ class Tqel_FindPath {
                        int32_t& wave);
   bool SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
                       int32_t& wave);
+  bool SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
+                          int32_t& wave);
   bool WalkBack(int32_t startCol, int32_t startRow, int32_t wave);
 
   std::vector<int16_t> FGrid;
   std::vector<TPathCell> FFrontA, FFrontB;
-  // One machine word a row (windows up to 64 columns): open cells, cells
-  // reached, and the last two waves.
+  // FWords machine words a row: open cells, cells reached, and the last two
+  // waves (the last with a row of zeros before and after).
   std::vector<uint64_t> FRowOpen, FRowSeen, FRowWaveA, FRowWaveB;
+  int32_t FWords = 0;
   // Rows whose open cells were given whole since the last search.
   uint64_t FRowOpenGiven = 0;
   uint64_t WidthBits() const { return FWidth >= 64 ? ~uint64_t{0} : (uint64_t{1} << FWidth) - 1; }
@@ -103,7 +119,18 @@ class Tqel_FindDiamondPath {
   void SetMaxLength(int32_t n);
   // Forgets the last search's links; blocked values stay.
   void Reset();
-  void SetCell(int32_t row, int32_t col, uint8_t blocked);
+  // Inline: callers fill the whole floor before every search.
+  void SetCell(int32_t row, int32_t col, uint8_t blocked) {
+    // Members read before the test, so a caller's loop keeps them in
+    // registers.
+    uint16_t* cells = FBlocked.data();
+    const int32_t rows = FRows, columns = FColumns, stride = FStride;
+    if (static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows) ||
+        static_cast<uint32_t>(col) >= static_cast<uint32_t>(columns))
+      return;
+    cells[static_cast<size_t>(row + 1) * static_cast<size_t>(stride) +
+          static_cast<size_t>(col + 1)] = blocked;
+  }
   // Best first from the start to the target; a turn costs 11, a straight
   // step 10. On success the turn list holds the target first and then,
   // walking back, every node where the direction changes.
@@ -124,34 +151,67 @@ class Tqel_FindDiamondPath {
   const TWaypoint& WaypointAt(int32_t i) const { return FWaypoints[static_cast<size_t>(i)]; }
 
  private:
+  // The search's state of a cell. A node whose generation is not the
+  // current one has no links (Reset moves the generation on instead of
+  // clearing every node).
   struct Node {
-    uint8_t Blocked = 0;
+    uint32_t Generation = 0;
     bool Unclosed = true;
+    int32_t Parent = -1;  // index of the node it was reached from
     int32_t G = 0;
     int32_t F = 0;
-    int32_t ParentRow = -1, ParentCol = -1;
     uint32_t Order = 0;  // when the node joined the open list
   };
   // The open list: smallest f first, then the order of joining (the list
-  // order a linear scan of the open list would meet).
+  // order a linear scan of the open list would meet). A step costs 10 or
+  // 11 and changes the estimate by at most 10, so every f pushed lies
+  // within 21 of the f last taken, which never falls: the list is a ring of
+  // buckets, one f each, every bucket in joining order; an entry's f is its
+  // bucket's.
   struct OpenEntry {
-    int32_t F;
     uint32_t Order;
     int32_t Index;
   };
-  Node& NodeAt(int32_t row, int32_t col) {
-    return FNodes[static_cast<size_t>(row) * static_cast<size_t>(FColumns) +
-                  static_cast<size_t>(col)];
+  static constexpr int32_t kOpenBuckets = 32;
+  // Nodes and walls are kept with a border of walls one cell wide, so a
+  // neighbour needs no bounds test.
+  size_t Padded(int32_t row, int32_t col) const {
+    return static_cast<size_t>(row + 1) * static_cast<size_t>(FStride) +
+           static_cast<size_t>(col + 1);
   }
-  void Expand(int32_t row, int32_t col);
-  void Push(int32_t f, uint32_t order, int32_t index);
+  Node& Touch(int32_t index) {
+    Node& n = FNodes[static_cast<size_t>(index)];
+    if (n.Generation != FGeneration) {
+      n.Generation = FGeneration;
+      n.Parent = -1;
+      n.Unclosed = true;
+    }
+    return n;
+  }
+  void Expand(int32_t index);
+  inline void Push(int32_t f, uint32_t order, int32_t index);
+  // The slow part of a push: a bucket out of room, or a node keeping its
+  // place in the joining order.
+  void Insert(int32_t bucket, uint32_t order, int32_t index);
   bool PopBest(int32_t& index);
   void MakeTurns();
 
   std::vector<Node> FNodes;
-  std::vector<OpenEntry> FOpen;  // binary heap
-  int32_t FColumns = 0, FRows = 0;
+  // Wider than a byte so that filling it does not make the compiler reload
+  // every member after each store (a byte store may alias anything).
+  std::vector<uint16_t> FBlocked;
+  int32_t FStep[8] = {};  // the neighbour order as index steps
+  // Window row and column of every padded index.
+  std::vector<int16_t> FRowOf, FColOf;
+  uint32_t FGeneration = 1;
+  std::vector<OpenEntry> FOpen[kOpenBuckets];  // room; grows, never shrinks
+  size_t FOpenHead[kOpenBuckets] = {};         // entries before it were taken
+  size_t FOpenSize[kOpenBuckets] = {};
+  uint32_t FOpenFull = 0;  // a bit for each bucket holding entries
+  int32_t FOpenF = 0;      // the f of the bucket taken from
+  int32_t FColumns = 0, FRows = 0, FStride = 0;
   int32_t FStartRow = 0, FStartCol = 0, FTargetRow = 0, FTargetCol = 0;
+  int32_t FStartIndex = 0, FTargetIndex = 0;
   uint32_t FNextOrder = 0;
   int32_t FMaxLength = 0;
   int32_t FNodeCount = 0;

@@ -1,7 +1,10 @@
 #include "world/path/find_path.h"
 
+#include "sampledata/world_map_writer.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -180,7 +183,8 @@ TEST(GridFinderFindPath, TheWordWideWaveFindsTheSamePathsAsTheCellList) {
     }
     if (way == 2)
       for (int k = 0; k < 40; ++k) {
-        const int32_t c = static_cast<int32_t>(random() % w), r = static_cast<int32_t>(random() % h);
+        const int32_t c = static_cast<int32_t>(random() % w),
+                      r = static_cast<int32_t>(random() % h);
         const int16_t v = narrow.GetCell(c, r) == -1 ? 0 : -1;
         narrow.SetCell(c, r, v);
         broad.SetCell(c, r, v);
@@ -200,6 +204,146 @@ TEST(GridFinderFindPath, TheWordWideWaveFindsTheSamePathsAsTheCellList) {
   }
   EXPECT_GT(found, 200);
   EXPECT_LT(found, 590);
+}
+
+// The wave as a list of cells for any window, as the finder spread it
+// before it spread words of rows: the reference the faster forms must match
+// cell for cell, frontier limit and wave limit included.
+struct CellListWave {
+  int32_t w, h, limit;
+  std::vector<int16_t> cells;
+  Cells path;
+  bool Inside(int c, int r) const { return c >= 0 && r >= 0 && c < w && r < h; }
+  int16_t& At(int c, int r) { return cells[static_cast<size_t>(r) * static_cast<size_t>(w) + c]; }
+  bool Run(int sc, int sr, int tr, int tc) {
+    path.clear();
+    if (!Inside(tc, tr) || !Inside(sc, sr) || At(tc, tr) == -1 || limit < 1) return false;
+    if (sc == tc && sr == tr) {
+      path = {{sc, sr}};
+      return true;
+    }
+    At(tc, tr) = 1;
+    const size_t capacity = static_cast<size_t>(w + h) * 4;
+    static const int dc[8] = {0, -1, 0, 1, -1, -1, 1, 1}, dr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+    Cells current{{tc, tr}}, next;
+    int wave = 1;
+    bool reached = false;
+    for (int round = 1; round < limit && !reached; ++round) {
+      ++wave;
+      next.clear();
+      for (size_t e = current.size(); e-- > 0 && !reached;)
+        for (int k = 0; k < 8; ++k) {
+          const int c = current[e].first + dc[k], r = current[e].second + dr[k];
+          if (!Inside(c, r)) continue;
+          const bool isStart = c == sc && r == sr;
+          if (At(c, r) != 0 && !isStart) continue;
+          At(c, r) = static_cast<int16_t>(wave);
+          if (isStart) {
+            reached = true;
+            break;
+          }
+          if (next.size() >= capacity) return false;
+          next.emplace_back(c, r);
+        }
+      if (!reached && next.empty()) return false;
+      std::swap(current, next);
+    }
+    if (!reached) return false;
+    Cells walk{{sc, sr}};
+    for (int n = wave - 1; n >= 1; --n) {
+      int k = 0;
+      while (k < 8 && !(Inside(walk.back().first + dc[k], walk.back().second + dr[k]) &&
+                        At(walk.back().first + dc[k], walk.back().second + dr[k]) == n))
+        ++k;
+      if (k == 8) return false;
+      walk.emplace_back(walk.back().first + dc[k], walk.back().second + dr[k]);
+    }
+    path = walk;
+    return true;
+  }
+};
+
+// An H of corridors with an H at each of its corners, and so on down: all
+// leaves lie equally far from the centre, so the waves from there grow
+// wider than the frontier.
+void DrawHTree(std::vector<std::string>& rows, int x, int y, int half) {
+  if (half < 2) return;
+  for (int i = -half; i <= half; ++i) {
+    rows[static_cast<size_t>(y)][static_cast<size_t>(x + i)] = '.';
+    rows[static_cast<size_t>(y + i)][static_cast<size_t>(x - half)] = '.';
+    rows[static_cast<size_t>(y + i)][static_cast<size_t>(x + half)] = '.';
+  }
+  for (int sy : {-half, half})
+    for (int sx : {-half, half}) DrawHTree(rows, x + sx, y + sy, half / 2);
+}
+
+TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
+  // Windows wider or taller than 64 cells: random walls of every density
+  // (blocked starts, short wave limits), the sample world map's walls at
+  // 16 px, and an H-tree whose waves outgrow the frontier.
+  struct Window {
+    std::vector<std::string> rows;
+    int sc, sr, tr, tc, limit;
+  };
+  std::vector<Window> windows;
+  std::mt19937 random(80);
+  const std::pair<int, int> shapes[] = {{70, 39}, {130, 20}, {40, 100}, {200, 70}};
+  for (int trial = 0; trial < 400; ++trial) {
+    const auto [w, h] = shapes[trial % 4];
+    const int density = static_cast<int>(random() % 50);
+    Window win{
+        std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.')),
+        0,
+        0,
+        0,
+        0,
+        trial % 9 == 0 ? static_cast<int>(random() % 60 + 2) : (w + h) * 4};
+    for (auto& row : win.rows)
+      for (char& ch : row)
+        if (static_cast<int>(random() % 100) < density) ch = '#';
+    win.sc = static_cast<int>(random() % w);
+    win.sr = static_cast<int>(random() % h);
+    win.tc = static_cast<int>(random() % w);
+    win.tr = static_cast<int>(random() % h);
+    windows.push_back(win);
+  }
+  const sampledata::WorldMapData map = sampledata::SampleWorldMap();
+  std::vector<std::string> mapRows(static_cast<size_t>(3 * map.h),
+                                   std::string(static_cast<size_t>(3 * map.w), '.'));
+  for (int r = 0; r < 3 * map.h; ++r)
+    for (int c = 0; c < 3 * map.w; ++c)
+      if (map.walk[static_cast<size_t>(c / 8) * 1441 + static_cast<size_t>(r)] & (0x80 >> (c % 8)))
+        mapRows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+  for (int k = 0; k < 12; ++k) {
+    const int w = 3 * map.w, h = 3 * map.h;
+    windows.push_back({mapRows, static_cast<int>(random() % w), static_cast<int>(random() % h),
+                       static_cast<int>(random() % h), static_cast<int>(random() % w),
+                       (w + h) * 4});
+  }
+  std::vector<std::string> tree(255, std::string(255, '#'));
+  DrawHTree(tree, 127, 127, 64);
+  for (const auto& [sc, sr, tr, tc] : {std::array{1, 1, 127, 127}, std::array{253, 1, 127, 127},
+                                       std::array{127, 127, 253, 253}, std::array{1, 1, 253, 253}})
+    windows.push_back({tree, sc, sr, tr, tc, 2040});
+  int found = 0;
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const Window& win = windows[i];
+    Tqel_FindPath f = GridOf(win.rows, win.limit);
+    CellListWave ref{f.Width(), f.Height(), win.limit, {}, {}};
+    for (const std::string& row : win.rows)
+      for (char ch : row) ref.cells.push_back(ch == '#' ? -1 : 0);
+    const bool expected = ref.Run(win.sc, win.sr, win.tr, win.tc);
+    ASSERT_EQ(f.FindPath(win.sc, win.sr, win.tr, win.tc), expected) << "window " << i;
+    ASSERT_EQ(PathOf(f), ref.path) << "window " << i;
+    found += expected;
+    // A search given up leaves the grid as the cell list left it.
+    if (!expected)
+      for (int32_t r = 0; r < f.Height(); ++r)
+        for (int32_t c = 0; c < f.Width(); ++c)
+          ASSERT_EQ(f.GetCell(c, r), ref.At(c, r)) << "window " << i << " cell " << c << "," << r;
+  }
+  EXPECT_GT(found, 100);
+  EXPECT_LT(found, 390);
 }
 
 // --- diamond finder
@@ -245,8 +389,8 @@ TEST(DiamondFinder, SameCellEnclosedAndBlockedTargets) {
 }
 
 // The search as a list walk: the open list in joining order, scanned for
-// the smallest f (first on ties) at every pick. The finder keeps a heap
-// instead; both must give the same path.
+// the smallest f (first on ties) at every pick. The finder keeps a ring of
+// buckets of one f each instead; both must give the same path.
 struct ListSearch {
   int cols, rows;
   std::vector<int> blocked, g, f, parent, order;
@@ -309,8 +453,14 @@ struct ListSearch {
   }
 };
 
-TEST(DiamondFinder, TheHeapPicksAsTheListScanWouldOnRandomFloors) {
+TEST(DiamondFinder, TheBucketsPickAsTheListScanWouldOnRandomFloors) {
   std::mt19937 rng(7);
+  // Besides a fresh finder each round, one finder reset and filled again
+  // for every search, as the floors' walks use theirs: what a search left
+  // behind must not reach the next one.
+  Tqel_FindDiamondPath reused;
+  reused.SetSize(28, 28);
+  reused.SetMaxLength(8 * 28);
   for (int round = 0; round < 300; ++round) {
     const int n = 28;
     std::vector<std::string> rows(n, std::string(n, '.'));
@@ -328,12 +478,19 @@ TEST(DiamondFinder, TheHeapPicksAsTheListScanWouldOnRandomFloors) {
     for (const auto& row : rows)
       for (char ch : row) ref.blocked.push_back(ch == '#');
     const bool expected = ref.Run(sr, sc, tr, tc);
+    reused.Reset();
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c)
+        reused.SetCell(r, c, rows[static_cast<size_t>(r)][c] == '#' ? 1 : 0);
     ASSERT_EQ(finder.FindPath(sr, sc, tr, tc), expected) << "round " << round;
+    ASSERT_EQ(reused.FindPath(sr, sc, tr, tc), expected) << "round " << round;
     if (!expected) continue;
-    std::vector<std::pair<int, int>> got;
-    for (int32_t i = 0; i < finder.TurnCount(); ++i)
-      got.emplace_back(finder.TurnAt(i).Row, finder.TurnAt(i).Col);
-    EXPECT_EQ(got, ref.turns) << "round " << round;
+    for (const Tqel_FindDiamondPath* f : {&finder, &reused}) {
+      std::vector<std::pair<int, int>> got;
+      for (int32_t i = 0; i < f->TurnCount(); ++i)
+        got.emplace_back(f->TurnAt(i).Row, f->TurnAt(i).Col);
+      EXPECT_EQ(got, ref.turns) << "round " << round;
+    }
   }
 }
 
