@@ -378,7 +378,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   Cur().OrchardArmed = OrchardAfterEntryMs != 0 || !OrchardShot.empty();
   Cur().CoachArmed = Coaches;
   Cur().DoorArmed = DoorAfterEntryMs != 0 || !DoorAfterShot.empty();
-  Cur().JarArmed = JarAfterEntryMs != 0 || !JarAfterShot.empty();
+  Cur().JarArmed = JarAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   if (Stalls) SendStalls();

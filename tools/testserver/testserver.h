@@ -379,6 +379,7 @@ class TestServer {
   // (a screenshot of the demo's client, whose script runs on frames that
   // lag the wall clock on a busy machine); armed at the entry as well.
   std::string DoorAfterShot, JarAfterShot;
+  bool JarShotServed = false;
   void StepDoor(uint64_t nowMs);
   // The mini-games (mini_games.cpp): once this file exists, the role is put
   // on the town's cake stall, whose walk-in event starts the cake search;

@@ -30,6 +30,17 @@ void TestServer::StepDoor(uint64_t nowMs) {
     at = 0;
     return true;
   };
+  // By a shot the jar follows the script alone, as the social cues do: once
+  // the file exists the role the server serves now is put on it, whatever
+  // the connections' entries armed (the demo's late blocks come after the
+  // cross-server hall's own login).
+  using J = sampledata::SampleTownGameSpots;
+  if (!JarAfterShot.empty()) {
+    if (!JarShotServed && std::filesystem::exists(JarAfterShot)) {
+      JarShotServed = true;
+      SendSceneChange(kDoorTown, J::kWineJarX + 10, J::kWineJarY + 10, kFacingDoor);
+    }
+  }
   for (const auto& c : FConnections) {
     if (c->Fd < 0) continue;
     FServing = c.get();
@@ -37,8 +48,7 @@ void TestServer::StepDoor(uint64_t nowMs) {
       using S = sampledata::SampleTownSpots;
       SendSceneChange(kDoorTown, S::kDoorX, S::kDoorY, kFacingDoor);
     }
-    if (step(c->JarArmed, c->JarAt, JarAfterEntryMs, JarAfterShot, c->InBattle)) {
-      using J = sampledata::SampleTownGameSpots;
+    if (JarAfterShot.empty() && step(c->JarArmed, c->JarAt, JarAfterEntryMs, "", c->InBattle)) {
       SendSceneChange(kDoorTown, J::kWineJarX + 10, J::kWineJarY + 10, kFacingDoor);
     }
     FServing = nullptr;
