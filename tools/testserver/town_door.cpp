@@ -32,8 +32,7 @@ void TestServer::StepDoor(uint64_t nowMs) {
   };
   // By a shot the jar follows the script alone, as the social cues do: once
   // the file exists the role the server serves now is put on it, whatever
-  // the connections' entries armed (the demo's late blocks come after the
-  // cross-server hall's own login).
+  // the connections' entries armed.
   using J = sampledata::SampleTownGameSpots;
   if (!JarAfterShot.empty()) {
     if (!JarShotServed && std::filesystem::exists(JarAfterShot)) {
