@@ -39,6 +39,45 @@ uint16_t Clamp16(int v) {
   return static_cast<uint16_t>(std::clamp(v, 0, 65535));
 }
 
+// The move field's working square (see BuildMoveField): a cell's steps,
+// whether it is open (2 once it is reached), its terrain and the presence
+// of the other sides on it; W cells a row, with a closed border.
+struct TMoveSquare {
+  uint16_t* __restrict Steps;
+  uint8_t* __restrict Open;
+  const uint8_t* __restrict Cost;
+  const uint16_t* __restrict Others;
+  int W;
+};
+
+// Weighs `count` cells from i on, `step` apart along a row. A cell takes
+// its cheapest open neighbour, the four weighed in scan order (a later one
+// wins a tie only over 99). The first open neighbour is always taken (the
+// cell holds 99 until it is weighed), so the cell is reached when any
+// neighbour is open; a reached cell is marked 2.
+template <bool kFlat>
+void WeighRun(const TMoveSquare& q, int i, int step, int count) {
+  uint16_t* __restrict steps = q.Steps;
+  uint8_t* __restrict open = q.Open;
+  const int W = q.W;
+  for (; count > 0; --count, i += step) {
+    if (!open[i]) continue;
+    int u = kUnreached;
+    auto weigh = [&](int j) __attribute__((always_inline)) {
+      const int b = steps[j];
+      u = open[j] && (b < u || u == kUnreached) ? b : u;
+    };
+    weigh(i - W);
+    weigh(i - 1);
+    weigh(i + 1);
+    weigh(i + W);
+    if (!(open[i - W] | open[i - 1] | open[i + 1] | open[i + W])) continue;
+    const int value = kFlat ? 1 : std::min(u + q.Cost[i], 65535);
+    steps[i] = static_cast<uint16_t>(std::min(65535, value + q.Others[i]));
+    open[i] = 2;
+  }
+}
+
 }  // namespace
 
 uint8_t GetBattleDirection(int32_t tx, int32_t ty, uint8_t current, int32_t ux, int32_t uy) {
@@ -71,71 +110,100 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   // presence is added once, after its neighbours have been weighed, rather
   // than at every cheaper one (UpdateCellPresence each time): the result is
   // the same, as the presence only adds to the last value set.
+  //
+  // The presence counters are read row by row from the sides' planes into
+  // the square first, and every cell record is written once, at the end:
+  // the records are long, and touching each of them twice (its presence
+  // when it is reached, its steps at the end) cost more than the rings.
   const int W = n1 - n0 + 3;
   const int H = m1 - m0 + 3;
-  uint16_t* steps = FFieldScratch.Steps.data();
-  uint8_t* open = FFieldScratch.Open.data();
-  uint8_t* cost = FFieldScratch.Cost.data();
-  auto at = [&](int m, int n) { return (m - m0 + 1) * W + (n - n0 + 1); };
+  const int rowCells = n1 - n0 + 1;
+  uint16_t* __restrict steps = FFieldScratch.Steps.data();
+  uint8_t* __restrict open = FFieldScratch.Open.data();
+  uint8_t* __restrict cost = FFieldScratch.Cost.data();
+  uint16_t* __restrict total = FFieldScratch.Total.data();
+  uint16_t* __restrict others = FFieldScratch.Others.data();
+  // The square's index of (m, n0).
+  auto rowAt = [m0, W](int m) { return (m - m0 + 1) * W + 1; };
+  // The planes summed into a cell's total: the sides up to the highest one
+  // seen (a side without a plane has no presence anywhere), and the plane
+  // of the unit's own side, taken off the total for the others.
+  const int lastSide = std::min<int>(FHighestSide, kBattleSides - 1);
+  const uint16_t* planes[kBattleSides];
+  int planeCount = 0;
+  for (int s = 0; s <= lastSide; ++s)
+    if (FPresence[static_cast<size_t>(s)])
+      planes[planeCount++] = FPresence[static_cast<size_t>(s)]->data();
+  const bool sideCounted = side >= 0 && side < kBattleSides;
+  const uint16_t* ownPlane = sideCounted && FPresence[static_cast<size_t>(side)]
+                                 ? FPresence[static_cast<size_t>(side)]->data()
+                                 : nullptr;
   std::fill(open, open + W, uint8_t{0});
   std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  int32_t sums[kBattleGridStride];
   for (int m = m0; m <= m1; ++m) {
-    const int row = at(m, n0);
-    open[row - 1] = open[row + (n1 - n0) + 1] = 0;
-    const AreaCell* a = &Area(m, n0);
-    for (int k = 0; k <= n1 - n0; ++k) {
+    const int row = rowAt(m);
+    open[row - 1] = open[row + rowCells] = 0;
+    const AreaCell* __restrict a = &Area(m, n0);
+    for (int k = 0; k < rowCells; ++k) {
       open[row + k] = a[k].InArea != 0;
       cost[row + k] = a[k].Terrain;
       steps[row + k] = kUnreached;
     }
+    const size_t g = static_cast<size_t>((m + 1) * kBattleGridStride + n0 + 1);
+    std::fill(sums, sums + rowCells, 0);
+    for (int p = 0; p < planeCount; ++p) {
+      const uint16_t* __restrict plane = planes[p] + g;
+      for (int k = 0; k < rowCells; ++k) sums[k] += plane[k];
+    }
+    for (int k = 0; k < rowCells; ++k) {
+      const int t = std::min(sums[k], 65535);
+      total[row + k] = static_cast<uint16_t>(t);
+      others[row + k] = static_cast<uint16_t>(std::max(0, t - (ownPlane ? ownPlane[g + k] : 0)));
+    }
   }
-  const int lastSide = std::min<int>(FHighestSide, kBattleSides - 1);
-  const bool sideCounted = side >= 0 && side < kBattleSides;
-  auto settle = [&](int m, int n, int i, int value) {
-    int total = 0;
-    for (int s = 0; s <= lastSide; ++s) total += Presence(m, n, s);
-    total = std::min(total, 65535);
-    const int others = std::max(0, total - (sideCounted ? Presence(m, n, side) : 0));
-    BattleCell& c = Cell(m, n);
-    c.PresenceTotal = static_cast<uint16_t>(total);
-    c.PresenceOthers = static_cast<uint16_t>(others);
-    steps[i] = static_cast<uint16_t>(std::min(65535, value + others));
-  };
   // The four cells beside the centre, in scan order.
   for (const auto& d : kScanNeighbours) {
     const int m = major + d[0], n = minor + d[1];
     if (m < m0 || m > m1 || n < n0 || n > n1) continue;
-    const int i = at(m, n);
-    if (open[i]) settle(m, n, i, mode == 1 ? 1 : cost[i]);
+    const int i = rowAt(m) + n - n0;
+    if (!open[i]) continue;
+    steps[i] = static_cast<uint16_t>(std::min(65535, (mode == 1 ? 1 : cost[i]) + others[i]));
+    open[i] = 2;
   }
-  // A ring cell takes its cheapest open neighbour, the four weighed in scan
-  // order (a later one wins a tie only over 99).
-  const int scan[4] = {-W, -1, 1, W};
-  auto visit = [&](int m, int n) __attribute__((always_inline)) {
-    const int i = at(m, n);
-    if (!open[i]) return;
-    int u = steps[i];
-    bool reached = false;
-    for (int k : scan) {
-      const int j = i + k;
-      if (!open[j]) continue;
-      const int b = steps[j];
-      if (b < u || u == kUnreached) {
-        u = b;
-        reached = true;
+  // The rings from 2 out. A cell is weighed while its neighbours nearer the
+  // centre hold their last value and those further out their first (99
+  // where open), as on the rings; the rows are walked in order of their
+  // distance from the centre's row and each row outward from the centre's
+  // column, which keeps that and reads the square in order.
+  const TMoveSquare q{steps, open, cost, others, W};
+  auto weigh = mode == 1 ? WeighRun<true> : WeighRun<false>;
+  auto walkRow = [&](int m) {
+    const int dm = std::abs(m - major);
+    const int reach = f - dm;  // the farthest column from the centre's
+    const int base = rowAt(m) - n0;
+    // The centre and the cells beside it are done.
+    const int skip = dm == 0 ? 2 : 1;
+    if (dm >= 2 && minor >= n0 && minor <= n1) weigh(q, base + minor, 1, 1);
+    const int left = std::min(minor - skip, n1), leftEnd = std::max(n0, minor - reach);
+    if (left >= leftEnd) weigh(q, base + left, -1, left - leftEnd + 1);
+    const int right = std::max(minor + skip, n0), rightEnd = std::min(n1, minor + reach);
+    if (right <= rightEnd) weigh(q, base + right, 1, rightEnd - right + 1);
+  };
+  for (int k = 0; k <= f; ++k) {
+    if (major - k >= m0 && major - k <= m1) walkRow(major - k);
+    if (k > 0 && major + k >= m0 && major + k <= m1) walkRow(major + k);
+  }
+  for (int m = m0; m <= m1; ++m) {
+    const int row = rowAt(m);
+    BattleCell* __restrict c = &Cell(m, n0);
+    for (int k = 0; k < rowCells; ++k) {
+      c[k].MoveSteps = steps[row + k];
+      if (open[row + k] == 2) {
+        c[k].PresenceTotal = total[row + k];
+        c[k].PresenceOthers = others[row + k];
       }
     }
-    if (reached) settle(m, n, i, mode == 1 ? 1 : Clamp16(u + cost[i]));
-  };
-  for (int r = 2; r <= f; ++r)
-    for (int m = std::max(major - r, m0); m <= std::min(major + r, m1); ++m) {
-      const int rest = r - std::abs(m - major);
-      if (minor - rest >= n0 && minor - rest <= n1) visit(m, minor - rest);
-      if (rest > 0 && minor + rest >= n0 && minor + rest <= n1) visit(m, minor + rest);
-    }
-  for (int m = m0; m <= m1; ++m) {
-    const uint16_t* row = steps + at(m, n0);
-    for (int k = 0; k <= n1 - n0; ++k) Cell(m, n0 + k).MoveSteps = row[k];
   }
 }
 
@@ -316,49 +384,94 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
   const int R = shape == 3 ? 2 * range : range;
   const int m0 = std::max(0, A - R), m1 = std::min<int>(FGridSize, A + R);
   const int n0 = std::max(0, B - R), n1 = std::min<int>(FGridSize, B + R);
-  auto takesPart = [&](int m, int n) {
-    return m >= m0 && m <= m1 && n >= n0 && n <= n1 && Area(m, n).InArea;
-  };
+  if (m0 > m1 || n0 > n1) return;
   const bool zoneType =
       FBattleType == 5 || FBattleType == 11 || FBattleType == 13 || FBattleType == 15;
-  for (int m = m0; m <= m1; ++m)
-    for (int n = n0; n <= n1; ++n) {
-      if (!takesPart(m, n)) continue;
-      BattleCell& c = Cell(m, n);
-      c.AttackSteps = kUnreached;
-      if (TZarn_Fight::GridDistance(m, n, A, B) == 1) {
-        c.AttackSteps = Area(m, n).Terrain;
-        if (zoneType && OwnStructureAt(m, n, side)) c.AttackSteps = 100;
-      }
+  // Worked out in the move field's square (closed border, no bound tests,
+  // see BuildMoveField), the cells of the area only, written back at the
+  // end; the rings are walked row by row as there (a cell's neighbours
+  // nearer the centre are done, those further out untouched), which the
+  // diagonal neighbours keep too: the one that counts is two rings nearer.
+  const int W = n1 - n0 + 3;
+  const int H = m1 - m0 + 3;
+  const int rowCells = n1 - n0 + 1;
+  uint16_t* __restrict steps = FFieldScratch.Steps.data();
+  uint8_t* __restrict open = FFieldScratch.Open.data();
+  uint8_t* __restrict cost = FFieldScratch.Cost.data();
+  auto rowAt = [m0, W](int m) { return (m - m0 + 1) * W + 1; };
+  std::fill(open, open + W, uint8_t{0});
+  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  for (int m = m0; m <= m1; ++m) {
+    const int row = rowAt(m);
+    open[row - 1] = open[row + rowCells] = 0;
+    const AreaCell* __restrict a = &Area(m, n0);
+    for (int k = 0; k < rowCells; ++k) {
+      open[row + k] = a[k].InArea != 0;
+      cost[row + k] = a[k].Terrain;
+      steps[row + k] = kUnreached;
     }
-  for (int r = 2; r <= R; ++r)
-    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
-      if (!takesPart(m, n)) return;
-      BattleCell& c = Cell(m, n);
-      const bool onVertical = A - m == B - n;
-      int w = c.AttackSteps;
+  }
+  for (const auto& d : kScanNeighbours) {
+    const int m = A + d[0], n = B + d[1];
+    if (m < m0 || m > m1 || n < n0 || n > n1) continue;
+    const int i = rowAt(m) + n - n0;
+    if (!open[i]) continue;
+    steps[i] = cost[i];
+    if (zoneType && OwnStructureAt(m, n, side)) steps[i] = 100;
+  }
+  // One half-row outward from the centre's column: `count` cells from
+  // column n on, `dir` apart, in the row dm from the centre's.
+  auto weighRun = [steps, open, cost, W](int i, int dm, int dn, int dir, int count) {
+    for (; count > 0; --count, i += dir, dn += dir) {
+      if (!open[i]) continue;
       // The cells at distance 1 and the two at distance 2 on the cell's
-      // screen vertical, in scan order.
-      static constexpr int kRangeNeighbours[6][2] = {{-1, -1}, {-1, 0}, {0, -1},
-                                                     {0, 1},   {1, 0},  {1, 1}};
-      for (const auto& d : kRangeNeighbours) {
-        const int dm = m + d[0], dn = n + d[1];
-        if (!takesPart(dm, dn)) continue;
-        const BattleCell& dc = Cell(dm, dn);
-        if (d[0] == d[1]) {
-          if (TZarn_Fight::GridDistance(dm, dn, A, B) < r && dm != A && dn != B) {
-            w = dc.AttackSteps;
-            c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
-          }
-        } else if (!(w >= 100 && onVertical)) {
-          const int v = dc.AttackSteps;
-          if (v < w || w == kUnreached) {
-            w = v;
-            c.AttackSteps = Clamp16(v + Area(m, n).Terrain);
-          }
-        }
+      // screen vertical, in scan order; a diagonal one counts when it lies
+      // two rings nearer the centre and off the centre's row and column.
+      const bool onVertical = dm == dn;
+      int w = kUnreached;
+      bool taken = false;
+      auto straight = [&](int j) __attribute__((always_inline)) {
+        const int v = steps[j];
+        const bool take = open[j] && !(w >= 100 && onVertical) && (v < w || w == kUnreached);
+        w = take ? v : w;
+        taken = taken || take;
+      };
+      if (dm >= 2 && dn >= 2 && open[i - W - 1]) {
+        w = steps[i - W - 1];
+        taken = true;
       }
-    });
+      straight(i - W);
+      straight(i - 1);
+      straight(i + 1);
+      straight(i + W);
+      if (dm <= -2 && dn <= -2 && open[i + W + 1]) {
+        w = steps[i + W + 1];
+        taken = true;
+      }
+      if (taken) steps[i] = Clamp16(w + cost[i]);
+    }
+  };
+  auto walkRow = [&](int m) {
+    const int dm = m - A;
+    const int reach = R - std::abs(dm);
+    const int base = rowAt(m) - n0;
+    const int skip = dm == 0 ? 2 : 1;
+    if (std::abs(dm) >= 2 && B >= n0 && B <= n1) weighRun(base + B, dm, 0, 1, 1);
+    const int left = std::min(B - skip, n1), leftEnd = std::max(n0, B - reach);
+    if (left >= leftEnd) weighRun(base + left, dm, left - B, -1, left - leftEnd + 1);
+    const int right = std::max(B + skip, n0), rightEnd = std::min(n1, B + reach);
+    if (right <= rightEnd) weighRun(base + right, dm, right - B, 1, rightEnd - right + 1);
+  };
+  for (int k = 0; k <= R; ++k) {
+    if (A - k >= m0 && A - k <= m1) walkRow(A - k);
+    if (k > 0 && A + k >= m0 && A + k <= m1) walkRow(A + k);
+  }
+  for (int m = m0; m <= m1; ++m) {
+    const int row = rowAt(m);
+    BattleCell* __restrict c = &Cell(m, n0);
+    for (int k = 0; k < rowCells; ++k)
+      if (open[row + k]) c[k].AttackSteps = steps[row + k];
+  }
 }
 
 void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {
