@@ -8,7 +8,12 @@
 // visited on each ring.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -37,6 +42,63 @@ void ForRing(int A, int B, int r, int m0, int m1, int n0, int n1, Fn fn) {
 
 uint16_t Clamp16(int v) {
   return static_cast<uint16_t>(std::clamp(v, 0, 65535));
+}
+
+// One row of a field's working square from the area: open where the area
+// is, the terrain as the cost, every cell unreached. Eight cells at a time
+// where the processor has the vector unit every x86-64 has.
+void LoadSquareRow(const AreaCell* __restrict a, int count, uint8_t* __restrict open,
+                   uint8_t* __restrict cost, uint16_t* __restrict steps) {
+  int k = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(AreaCell) == 4 && offsetof(AreaCell, InArea) == 0 &&
+                offsetof(AreaCell, Terrain) == 3);
+  const __m128i low = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi8(1), unreached = _mm_set1_epi16(kUnreached);
+  for (; k + 8 <= count; k += 8) {
+    const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+    const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k + 4));
+    const __m128i in = _mm_packs_epi32(_mm_and_si128(x0, low), _mm_and_si128(x1, low));
+    const __m128i terrain = _mm_packs_epi32(_mm_srli_epi32(x0, 24), _mm_srli_epi32(x1, 24));
+    const __m128i in8 = _mm_packus_epi16(in, in);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(open + k),
+                     _mm_andnot_si128(_mm_cmpeq_epi8(in8, zero), one));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(cost + k), _mm_packus_epi16(terrain, terrain));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(steps + k), unreached);
+  }
+#endif
+  for (; k < count; ++k) {
+    open[k] = a[k].InArea != 0;
+    cost[k] = a[k].Terrain;
+    steps[k] = kUnreached;
+  }
+}
+
+// The presence on `count` cells of a row: the sum over the planes, kept
+// to the counter's range (the additions saturate: every count is 0 or
+// more), and what is left of it without the own side's plane.
+void SumPresenceRow(const uint16_t* const* planes, int planeCount, const uint16_t* ownPlane,
+                    size_t g, int count, uint16_t* __restrict total,
+                    uint16_t* __restrict others) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 8 <= count; k += 8) {
+    __m128i t = _mm_setzero_si128();
+    for (int p = 0; p < planeCount; ++p)
+      t = _mm_adds_epu16(t, _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[p] + g + k)));
+    const __m128i own = ownPlane
+                            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(ownPlane + g + k))
+                            : _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(total + k), t);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(others + k), _mm_subs_epu16(t, own));
+  }
+#endif
+  for (; k < count; ++k) {
+    int t = 0;
+    for (int p = 0; p < planeCount; ++p) t = std::min(t + planes[p][g + k], 65535);
+    total[k] = static_cast<uint16_t>(t);
+    others[k] = static_cast<uint16_t>(std::max(0, t - (ownPlane ? ownPlane[g + k] : 0)));
+  }
 }
 
 // The move field's working square (see BuildMoveField): a cell's steps,
@@ -140,27 +202,13 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
                                  : nullptr;
   std::fill(open, open + W, uint8_t{0});
   std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
-  int32_t sums[kBattleGridStride];
   for (int m = m0; m <= m1; ++m) {
     const int row = rowAt(m);
     open[row - 1] = open[row + rowCells] = 0;
-    const AreaCell* __restrict a = &Area(m, n0);
-    for (int k = 0; k < rowCells; ++k) {
-      open[row + k] = a[k].InArea != 0;
-      cost[row + k] = a[k].Terrain;
-      steps[row + k] = kUnreached;
-    }
-    const size_t g = static_cast<size_t>((m + 1) * kBattleGridStride + n0 + 1);
-    std::fill(sums, sums + rowCells, 0);
-    for (int p = 0; p < planeCount; ++p) {
-      const uint16_t* __restrict plane = planes[p] + g;
-      for (int k = 0; k < rowCells; ++k) sums[k] += plane[k];
-    }
-    for (int k = 0; k < rowCells; ++k) {
-      const int t = std::min(sums[k], 65535);
-      total[row + k] = static_cast<uint16_t>(t);
-      others[row + k] = static_cast<uint16_t>(std::max(0, t - (ownPlane ? ownPlane[g + k] : 0)));
-    }
+    LoadSquareRow(&Area(m, n0), rowCells, open + row, cost + row, steps + row);
+    SumPresenceRow(planes, planeCount, ownPlane,
+                   static_cast<size_t>((m + 1) * kBattleGridStride + n0 + 1), rowCells,
+                   total + row, others + row);
   }
   // The four cells beside the centre, in scan order.
   for (const auto& d : kScanNeighbours) {
@@ -198,11 +246,11 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
     const int row = rowAt(m);
     BattleCell* __restrict c = &Cell(m, n0);
     for (int k = 0; k < rowCells; ++k) {
+      // Without a branch: which cells were reached follows the terrain.
+      const bool reached = open[row + k] == 2;
       c[k].MoveSteps = steps[row + k];
-      if (open[row + k] == 2) {
-        c[k].PresenceTotal = total[row + k];
-        c[k].PresenceOthers = others[row + k];
-      }
+      c[k].PresenceTotal = reached ? total[row + k] : c[k].PresenceTotal;
+      c[k].PresenceOthers = reached ? others[row + k] : c[k].PresenceOthers;
     }
   }
 }
@@ -404,12 +452,7 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
   for (int m = m0; m <= m1; ++m) {
     const int row = rowAt(m);
     open[row - 1] = open[row + rowCells] = 0;
-    const AreaCell* __restrict a = &Area(m, n0);
-    for (int k = 0; k < rowCells; ++k) {
-      open[row + k] = a[k].InArea != 0;
-      cost[row + k] = a[k].Terrain;
-      steps[row + k] = kUnreached;
-    }
+    LoadSquareRow(&Area(m, n0), rowCells, open + row, cost + row, steps + row);
   }
   for (const auto& d : kScanNeighbours) {
     const int m = A + d[0], n = B + d[1];
