@@ -112,31 +112,38 @@ struct TMoveSquare {
   int W;
 };
 
-// Weighs `count` cells from i on, `step` apart along a row. A cell takes
+// Weighs `count` cells from i on, kStep apart along a row. A cell takes
 // its cheapest open neighbour, the four weighed in scan order (a later one
 // wins a tie only over 99). The first open neighbour is always taken (the
 // cell holds 99 until it is weighed), so the cell is reached when any
-// neighbour is open; a reached cell is marked 2.
-template <bool kFlat>
-void WeighRun(const TMoveSquare& q, int i, int step, int count) {
+// neighbour is open; a reached cell is marked 2. The cell just weighed is
+// the next one's neighbour along the row: it is kept at hand rather than
+// read back, which would put a store and a load between every two cells.
+template <bool kFlat, int kStep>
+void WeighRun(const TMoveSquare& q, int i, int count) {
   uint16_t* __restrict steps = q.Steps;
   uint8_t* __restrict open = q.Open;
   const int W = q.W;
-  for (; count > 0; --count, i += step) {
-    if (!open[i]) continue;
-    int u = kUnreached;
-    auto weigh = [&](int j) __attribute__((always_inline)) {
-      const int b = steps[j];
-      u = open[j] && (b < u || u == kUnreached) ? b : u;
-    };
-    weigh(i - W);
-    weigh(i - 1);
-    weigh(i + 1);
-    weigh(i + W);
-    if (!(open[i - W] | open[i - 1] | open[i + 1] | open[i + W])) continue;
-    const int value = kFlat ? 1 : std::min(u + q.Cost[i], 65535);
-    steps[i] = static_cast<uint16_t>(std::min(65535, value + q.Others[i]));
-    open[i] = 2;
+  int previous = steps[i - kStep];
+  for (; count > 0; --count, i += kStep) {
+    int self = steps[i];
+    if (open[i]) {
+      int u = kUnreached;
+      auto weigh = [&](int b, int j) __attribute__((always_inline)) {
+        u = open[j] && (b < u || u == kUnreached) ? b : u;
+      };
+      weigh(steps[i - W], i - W);
+      weigh(kStep > 0 ? previous : steps[i - 1], i - 1);
+      weigh(kStep > 0 ? steps[i + 1] : previous, i + 1);
+      weigh(steps[i + W], i + W);
+      if (open[i - W] | open[i - 1] | open[i + 1] | open[i + W]) {
+        const int value = kFlat ? 1 : std::min(u + q.Cost[i], 65535);
+        self = std::min(65535, value + q.Others[i]);
+        steps[i] = static_cast<uint16_t>(self);
+        open[i] = 2;
+      }
+    }
+    previous = self;
   }
 }
 
@@ -225,18 +232,19 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   // distance from the centre's row and each row outward from the centre's
   // column, which keeps that and reads the square in order.
   const TMoveSquare q{steps, open, cost, others, W};
-  auto weigh = mode == 1 ? WeighRun<true> : WeighRun<false>;
+  auto outward = mode == 1 ? WeighRun<true, 1> : WeighRun<false, 1>;
+  auto inward = mode == 1 ? WeighRun<true, -1> : WeighRun<false, -1>;
   auto walkRow = [&](int m) {
     const int dm = std::abs(m - major);
     const int reach = f - dm;  // the farthest column from the centre's
     const int base = rowAt(m) - n0;
     // The centre and the cells beside it are done.
     const int skip = dm == 0 ? 2 : 1;
-    if (dm >= 2 && minor >= n0 && minor <= n1) weigh(q, base + minor, 1, 1);
+    if (dm >= 2 && minor >= n0 && minor <= n1) outward(q, base + minor, 1);
     const int left = std::min(minor - skip, n1), leftEnd = std::max(n0, minor - reach);
-    if (left >= leftEnd) weigh(q, base + left, -1, left - leftEnd + 1);
+    if (left >= leftEnd) inward(q, base + left, left - leftEnd + 1);
     const int right = std::max(minor + skip, n0), rightEnd = std::min(n1, minor + reach);
-    if (right <= rightEnd) weigh(q, base + right, 1, rightEnd - right + 1);
+    if (right <= rightEnd) outward(q, base + right, rightEnd - right + 1);
   };
   for (int k = 0; k <= f; ++k) {
     if (major - k >= m0 && major - k <= m1) walkRow(major - k);
