@@ -101,6 +101,47 @@ void SumPresenceRow(const uint16_t* const* planes, int planeCount, const uint16_
   }
 }
 
+// A field's working square over the rectangle m0..m1 x n0..n1 of the
+// area, one cell of closed border around it, W = n1 - n0 + 3 cells a row.
+void LoadSquare(const TZarn_Fight& f, int m0, int m1, int n0, int n1, uint8_t* __restrict open,
+                uint8_t* __restrict cost, uint16_t* __restrict steps) {
+  const int W = n1 - n0 + 3, H = m1 - m0 + 3, rowCells = n1 - n0 + 1;
+  std::fill(open, open + W, uint8_t{0});
+  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  for (int m = m0; m <= m1; ++m) {
+    const int row = (m - m0 + 1) * W + 1;
+    open[row - 1] = open[row + rowCells] = 0;
+    LoadSquareRow(&f.Area(m, n0), rowCells, open + row, cost + row, steps + row);
+  }
+}
+
+// The order both fields weigh their square's cells at 2..reach from the
+// centre (A, B) in: the rows by their distance from the centre's row, each
+// row outward from the centre's column in two halves. A cell's neighbours
+// nearer the centre are then done and those further out untouched, as when
+// the rings are filled one after the other. run(index of the first cell,
+// its row and column from the centre's, the step along the row, count).
+template <typename Run>
+void WalkOutward(int A, int B, int reach, int m0, int m1, int n0, int n1, Run run) {
+  const int W = n1 - n0 + 3;
+  auto walkRow = [&](int m) {
+    const int dm = m - A;
+    const int rest = reach - std::abs(dm);  // the farthest column from the centre's
+    const int base = (m - m0 + 1) * W + 1 - n0;
+    // The centre and the cells beside it are weighed apart.
+    const int skip = dm == 0 ? 2 : 1;
+    if (std::abs(dm) >= 2 && B >= n0 && B <= n1) run(base + B, dm, 0, 1, 1);
+    const int left = std::min(B - skip, n1), leftEnd = std::max(n0, B - rest);
+    if (left >= leftEnd) run(base + left, dm, left - B, -1, left - leftEnd + 1);
+    const int right = std::max(B + skip, n0), rightEnd = std::min(n1, B + rest);
+    if (right <= rightEnd) run(base + right, dm, right - B, 1, rightEnd - right + 1);
+  };
+  for (int k = 0; k <= reach; ++k) {
+    if (A - k >= m0 && A - k <= m1) walkRow(A - k);
+    if (k > 0 && A + k >= m0 && A + k <= m1) walkRow(A + k);
+  }
+}
+
 // The move field's working square (see BuildMoveField): a cell's steps,
 // whether it is open (2 once it is reached), its terrain and the presence
 // of the other sides on it; W cells a row, with a closed border.
@@ -185,7 +226,6 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   // the records are long, and touching each of them twice (its presence
   // when it is reached, its steps at the end) cost more than the rings.
   const int W = n1 - n0 + 3;
-  const int H = m1 - m0 + 3;
   const int rowCells = n1 - n0 + 1;
   uint16_t* __restrict steps = FFieldScratch.Steps.data();
   uint8_t* __restrict open = FFieldScratch.Open.data();
@@ -207,12 +247,9 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   const uint16_t* ownPlane = sideCounted && FPresence[static_cast<size_t>(side)]
                                  ? FPresence[static_cast<size_t>(side)]->data()
                                  : nullptr;
-  std::fill(open, open + W, uint8_t{0});
-  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  LoadSquare(*this, m0, m1, n0, n1, open, cost, steps);
   for (int m = m0; m <= m1; ++m) {
     const int row = rowAt(m);
-    open[row - 1] = open[row + rowCells] = 0;
-    LoadSquareRow(&Area(m, n0), rowCells, open + row, cost + row, steps + row);
     SumPresenceRow(planes, planeCount, ownPlane,
                    static_cast<size_t>((m + 1) * kBattleGridStride + n0 + 1), rowCells,
                    total + row, others + row);
@@ -226,30 +263,13 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
     steps[i] = static_cast<uint16_t>(std::min(65535, (mode == 1 ? 1 : cost[i]) + others[i]));
     open[i] = 2;
   }
-  // The rings from 2 out. A cell is weighed while its neighbours nearer the
-  // centre hold their last value and those further out their first (99
-  // where open), as on the rings; the rows are walked in order of their
-  // distance from the centre's row and each row outward from the centre's
-  // column, which keeps that and reads the square in order.
+  // The rings from 2 out, a half-row at a time (WalkOutward).
   const TMoveSquare q{steps, open, cost, others, W};
   auto outward = mode == 1 ? WeighRun<true, 1> : WeighRun<false, 1>;
   auto inward = mode == 1 ? WeighRun<true, -1> : WeighRun<false, -1>;
-  auto walkRow = [&](int m) {
-    const int dm = std::abs(m - major);
-    const int reach = f - dm;  // the farthest column from the centre's
-    const int base = rowAt(m) - n0;
-    // The centre and the cells beside it are done.
-    const int skip = dm == 0 ? 2 : 1;
-    if (dm >= 2 && minor >= n0 && minor <= n1) outward(q, base + minor, 1);
-    const int left = std::min(minor - skip, n1), leftEnd = std::max(n0, minor - reach);
-    if (left >= leftEnd) inward(q, base + left, left - leftEnd + 1);
-    const int right = std::max(minor + skip, n0), rightEnd = std::min(n1, minor + reach);
-    if (right <= rightEnd) outward(q, base + right, rightEnd - right + 1);
-  };
-  for (int k = 0; k <= f; ++k) {
-    if (major - k >= m0 && major - k <= m1) walkRow(major - k);
-    if (k > 0 && major + k >= m0 && major + k <= m1) walkRow(major + k);
-  }
+  WalkOutward(major, minor, f, m0, m1, n0, n1, [&](int i, int, int, int dir, int count) {
+    (dir > 0 ? outward : inward)(q, i, count);
+  });
   for (int m = m0; m <= m1; ++m) {
     const int row = rowAt(m);
     BattleCell* __restrict c = &Cell(m, n0);
@@ -445,23 +465,15 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
       FBattleType == 5 || FBattleType == 11 || FBattleType == 13 || FBattleType == 15;
   // Worked out in the move field's square (closed border, no bound tests,
   // see BuildMoveField), the cells of the area only, written back at the
-  // end; the rings are walked row by row as there (a cell's neighbours
-  // nearer the centre are done, those further out untouched), which the
+  // end; the rings are walked in the order WalkOutward gives, which the
   // diagonal neighbours keep too: the one that counts is two rings nearer.
   const int W = n1 - n0 + 3;
-  const int H = m1 - m0 + 3;
   const int rowCells = n1 - n0 + 1;
   uint16_t* __restrict steps = FFieldScratch.Steps.data();
   uint8_t* __restrict open = FFieldScratch.Open.data();
   uint8_t* __restrict cost = FFieldScratch.Cost.data();
   auto rowAt = [m0, W](int m) { return (m - m0 + 1) * W + 1; };
-  std::fill(open, open + W, uint8_t{0});
-  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
-  for (int m = m0; m <= m1; ++m) {
-    const int row = rowAt(m);
-    open[row - 1] = open[row + rowCells] = 0;
-    LoadSquareRow(&Area(m, n0), rowCells, open + row, cost + row, steps + row);
-  }
+  LoadSquare(*this, m0, m1, n0, n1, open, cost, steps);
   for (const auto& d : kScanNeighbours) {
     const int m = A + d[0], n = B + d[1];
     if (m < m0 || m > m1 || n < n0 || n > n1) continue;
@@ -502,21 +514,7 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
       if (taken) steps[i] = Clamp16(w + cost[i]);
     }
   };
-  auto walkRow = [&](int m) {
-    const int dm = m - A;
-    const int reach = R - std::abs(dm);
-    const int base = rowAt(m) - n0;
-    const int skip = dm == 0 ? 2 : 1;
-    if (std::abs(dm) >= 2 && B >= n0 && B <= n1) weighRun(base + B, dm, 0, 1, 1);
-    const int left = std::min(B - skip, n1), leftEnd = std::max(n0, B - reach);
-    if (left >= leftEnd) weighRun(base + left, dm, left - B, -1, left - leftEnd + 1);
-    const int right = std::max(B + skip, n0), rightEnd = std::min(n1, B + reach);
-    if (right <= rightEnd) weighRun(base + right, dm, right - B, 1, rightEnd - right + 1);
-  };
-  for (int k = 0; k <= R; ++k) {
-    if (A - k >= m0 && A - k <= m1) walkRow(A - k);
-    if (k > 0 && A + k >= m0 && A + k <= m1) walkRow(A + k);
-  }
+  WalkOutward(A, B, R, m0, m1, n0, n1, weighRun);
   for (int m = m0; m <= m1; ++m) {
     const int row = rowAt(m);
     BattleCell* __restrict c = &Cell(m, n0);
