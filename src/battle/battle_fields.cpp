@@ -8,7 +8,12 @@
 // visited on each ring.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -37,6 +42,150 @@ void ForRing(int A, int B, int r, int m0, int m1, int n0, int n1, Fn fn) {
 
 uint16_t Clamp16(int v) {
   return static_cast<uint16_t>(std::clamp(v, 0, 65535));
+}
+
+// One row of a field's working square from the area: open where the area
+// is, the terrain as the cost, every cell unreached. Eight cells at a time
+// where the processor has the vector unit every x86-64 has.
+void LoadSquareRow(const AreaCell* __restrict a, int count, uint8_t* __restrict open,
+                   uint8_t* __restrict cost, uint16_t* __restrict steps) {
+  int k = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(AreaCell) == 4 && offsetof(AreaCell, InArea) == 0 &&
+                offsetof(AreaCell, Terrain) == 3);
+  const __m128i low = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi8(1), unreached = _mm_set1_epi16(kUnreached);
+  for (; k + 8 <= count; k += 8) {
+    const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+    const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k + 4));
+    const __m128i in = _mm_packs_epi32(_mm_and_si128(x0, low), _mm_and_si128(x1, low));
+    const __m128i terrain = _mm_packs_epi32(_mm_srli_epi32(x0, 24), _mm_srli_epi32(x1, 24));
+    const __m128i in8 = _mm_packus_epi16(in, in);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(open + k),
+                     _mm_andnot_si128(_mm_cmpeq_epi8(in8, zero), one));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(cost + k), _mm_packus_epi16(terrain, terrain));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(steps + k), unreached);
+  }
+#endif
+  for (; k < count; ++k) {
+    open[k] = a[k].InArea != 0;
+    cost[k] = a[k].Terrain;
+    steps[k] = kUnreached;
+  }
+}
+
+// The presence on `count` cells of a row: the sum over the planes, kept
+// to the counter's range (the additions saturate: every count is 0 or
+// more), and what is left of it without the own side's plane.
+void SumPresenceRow(const uint16_t* const* planes, int planeCount, const uint16_t* ownPlane,
+                    size_t g, int count, uint16_t* __restrict total,
+                    uint16_t* __restrict others) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 8 <= count; k += 8) {
+    __m128i t = _mm_setzero_si128();
+    for (int p = 0; p < planeCount; ++p)
+      t = _mm_adds_epu16(t, _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[p] + g + k)));
+    const __m128i own = ownPlane
+                            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(ownPlane + g + k))
+                            : _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(total + k), t);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(others + k), _mm_subs_epu16(t, own));
+  }
+#endif
+  for (; k < count; ++k) {
+    int t = 0;
+    for (int p = 0; p < planeCount; ++p) t = std::min(t + planes[p][g + k], 65535);
+    total[k] = static_cast<uint16_t>(t);
+    others[k] = static_cast<uint16_t>(std::max(0, t - (ownPlane ? ownPlane[g + k] : 0)));
+  }
+}
+
+// A field's working square over the rectangle m0..m1 x n0..n1 of the
+// area, one cell of closed border around it, W = n1 - n0 + 3 cells a row.
+void LoadSquare(const TZarn_Fight& f, int m0, int m1, int n0, int n1, uint8_t* __restrict open,
+                uint8_t* __restrict cost, uint16_t* __restrict steps) {
+  const int W = n1 - n0 + 3, H = m1 - m0 + 3, rowCells = n1 - n0 + 1;
+  std::fill(open, open + W, uint8_t{0});
+  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  for (int m = m0; m <= m1; ++m) {
+    const int row = (m - m0 + 1) * W + 1;
+    open[row - 1] = open[row + rowCells] = 0;
+    LoadSquareRow(&f.Area(m, n0), rowCells, open + row, cost + row, steps + row);
+  }
+}
+
+// The order both fields weigh their square's cells at 2..reach from the
+// centre (A, B) in: the rows by their distance from the centre's row, each
+// row outward from the centre's column in two halves. A cell's neighbours
+// nearer the centre are then done and those further out untouched, as when
+// the rings are filled one after the other. run(index of the first cell,
+// its row and column from the centre's, the step along the row, count).
+template <typename Run>
+void WalkOutward(int A, int B, int reach, int m0, int m1, int n0, int n1, Run run) {
+  const int W = n1 - n0 + 3;
+  auto walkRow = [&](int m) {
+    const int dm = m - A;
+    const int rest = reach - std::abs(dm);  // the farthest column from the centre's
+    const int base = (m - m0 + 1) * W + 1 - n0;
+    // The centre and the cells beside it are weighed apart.
+    const int skip = dm == 0 ? 2 : 1;
+    if (std::abs(dm) >= 2 && B >= n0 && B <= n1) run(base + B, dm, 0, 1, 1);
+    const int left = std::min(B - skip, n1), leftEnd = std::max(n0, B - rest);
+    if (left >= leftEnd) run(base + left, dm, left - B, -1, left - leftEnd + 1);
+    const int right = std::max(B + skip, n0), rightEnd = std::min(n1, B + rest);
+    if (right <= rightEnd) run(base + right, dm, right - B, 1, rightEnd - right + 1);
+  };
+  for (int k = 0; k <= reach; ++k) {
+    if (A - k >= m0 && A - k <= m1) walkRow(A - k);
+    if (k > 0 && A + k >= m0 && A + k <= m1) walkRow(A + k);
+  }
+}
+
+// The move field's working square (see BuildMoveField): a cell's steps,
+// whether it is open (2 once it is reached), its terrain and the presence
+// of the other sides on it; W cells a row, with a closed border.
+struct TMoveSquare {
+  uint16_t* __restrict Steps;
+  uint8_t* __restrict Open;
+  const uint8_t* __restrict Cost;
+  const uint16_t* __restrict Others;
+  int W;
+};
+
+// Weighs `count` cells from i on, kStep apart along a row. A cell takes
+// its cheapest open neighbour, the four weighed in scan order (a later one
+// wins a tie only over 99). The first open neighbour is always taken (the
+// cell holds 99 until it is weighed), so the cell is reached when any
+// neighbour is open; a reached cell is marked 2. The cell just weighed is
+// the next one's neighbour along the row: it is kept at hand rather than
+// read back, which would put a store and a load between every two cells.
+template <bool kFlat, int kStep>
+void WeighRun(const TMoveSquare& q, int i, int count) {
+  uint16_t* __restrict steps = q.Steps;
+  uint8_t* __restrict open = q.Open;
+  const int W = q.W;
+  int previous = steps[i - kStep];
+  for (; count > 0; --count, i += kStep) {
+    int self = steps[i];
+    if (open[i]) {
+      int u = kUnreached;
+      auto weigh = [&](int b, int j) __attribute__((always_inline)) {
+        u = open[j] && (b < u || u == kUnreached) ? b : u;
+      };
+      weigh(steps[i - W], i - W);
+      weigh(kStep > 0 ? previous : steps[i - 1], i - 1);
+      weigh(kStep > 0 ? steps[i + 1] : previous, i + 1);
+      weigh(steps[i + W], i + W);
+      if (open[i - W] | open[i - 1] | open[i + 1] | open[i + W]) {
+        const int value = kFlat ? 1 : std::min(u + q.Cost[i], 65535);
+        self = std::min(65535, value + q.Others[i]);
+        steps[i] = static_cast<uint16_t>(self);
+        open[i] = 2;
+      }
+    }
+    previous = self;
+  }
 }
 
 }  // namespace
@@ -71,71 +220,66 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   // presence is added once, after its neighbours have been weighed, rather
   // than at every cheaper one (UpdateCellPresence each time): the result is
   // the same, as the presence only adds to the last value set.
+  //
+  // The presence counters are read row by row from the sides' planes into
+  // the square first, and every cell record is written once, at the end:
+  // the records are long, and touching each of them twice (its presence
+  // when it is reached, its steps at the end) cost more than the rings.
   const int W = n1 - n0 + 3;
-  const int H = m1 - m0 + 3;
-  uint16_t* steps = FFieldScratch.Steps.data();
-  uint8_t* open = FFieldScratch.Open.data();
-  uint8_t* cost = FFieldScratch.Cost.data();
-  auto at = [&](int m, int n) { return (m - m0 + 1) * W + (n - n0 + 1); };
-  std::fill(open, open + W, uint8_t{0});
-  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
-  for (int m = m0; m <= m1; ++m) {
-    const int row = at(m, n0);
-    open[row - 1] = open[row + (n1 - n0) + 1] = 0;
-    const AreaCell* a = &Area(m, n0);
-    for (int k = 0; k <= n1 - n0; ++k) {
-      open[row + k] = a[k].InArea != 0;
-      cost[row + k] = a[k].Terrain;
-      steps[row + k] = kUnreached;
-    }
-  }
+  const int rowCells = n1 - n0 + 1;
+  uint16_t* __restrict steps = FFieldScratch.Steps.data();
+  uint8_t* __restrict open = FFieldScratch.Open.data();
+  uint8_t* __restrict cost = FFieldScratch.Cost.data();
+  uint16_t* __restrict total = FFieldScratch.Total.data();
+  uint16_t* __restrict others = FFieldScratch.Others.data();
+  // The square's index of (m, n0).
+  auto rowAt = [m0, W](int m) { return (m - m0 + 1) * W + 1; };
+  // The planes summed into a cell's total: the sides up to the highest one
+  // seen (a side without a plane has no presence anywhere), and the plane
+  // of the unit's own side, taken off the total for the others.
   const int lastSide = std::min<int>(FHighestSide, kBattleSides - 1);
+  const uint16_t* planes[kBattleSides];
+  int planeCount = 0;
+  for (int s = 0; s <= lastSide; ++s)
+    if (FPresence[static_cast<size_t>(s)])
+      planes[planeCount++] = FPresence[static_cast<size_t>(s)]->data();
   const bool sideCounted = side >= 0 && side < kBattleSides;
-  auto settle = [&](int m, int n, int i, int value) {
-    int total = 0;
-    for (int s = 0; s <= lastSide; ++s) total += Presence(m, n, s);
-    total = std::min(total, 65535);
-    const int others = std::max(0, total - (sideCounted ? Presence(m, n, side) : 0));
-    BattleCell& c = Cell(m, n);
-    c.PresenceTotal = static_cast<uint16_t>(total);
-    c.PresenceOthers = static_cast<uint16_t>(others);
-    steps[i] = static_cast<uint16_t>(std::min(65535, value + others));
-  };
+  const uint16_t* ownPlane = sideCounted && FPresence[static_cast<size_t>(side)]
+                                 ? FPresence[static_cast<size_t>(side)]->data()
+                                 : nullptr;
+  LoadSquare(*this, m0, m1, n0, n1, open, cost, steps);
+  for (int m = m0; m <= m1; ++m) {
+    const int row = rowAt(m);
+    SumPresenceRow(planes, planeCount, ownPlane,
+                   static_cast<size_t>((m + 1) * kBattleGridStride + n0 + 1), rowCells,
+                   total + row, others + row);
+  }
   // The four cells beside the centre, in scan order.
   for (const auto& d : kScanNeighbours) {
     const int m = major + d[0], n = minor + d[1];
     if (m < m0 || m > m1 || n < n0 || n > n1) continue;
-    const int i = at(m, n);
-    if (open[i]) settle(m, n, i, mode == 1 ? 1 : cost[i]);
+    const int i = rowAt(m) + n - n0;
+    if (!open[i]) continue;
+    steps[i] = static_cast<uint16_t>(std::min(65535, (mode == 1 ? 1 : cost[i]) + others[i]));
+    open[i] = 2;
   }
-  // A ring cell takes its cheapest open neighbour, the four weighed in scan
-  // order (a later one wins a tie only over 99).
-  const int scan[4] = {-W, -1, 1, W};
-  auto visit = [&](int m, int n) __attribute__((always_inline)) {
-    const int i = at(m, n);
-    if (!open[i]) return;
-    int u = steps[i];
-    bool reached = false;
-    for (int k : scan) {
-      const int j = i + k;
-      if (!open[j]) continue;
-      const int b = steps[j];
-      if (b < u || u == kUnreached) {
-        u = b;
-        reached = true;
-      }
-    }
-    if (reached) settle(m, n, i, mode == 1 ? 1 : Clamp16(u + cost[i]));
-  };
-  for (int r = 2; r <= f; ++r)
-    for (int m = std::max(major - r, m0); m <= std::min(major + r, m1); ++m) {
-      const int rest = r - std::abs(m - major);
-      if (minor - rest >= n0 && minor - rest <= n1) visit(m, minor - rest);
-      if (rest > 0 && minor + rest >= n0 && minor + rest <= n1) visit(m, minor + rest);
-    }
+  // The rings from 2 out, a half-row at a time (WalkOutward).
+  const TMoveSquare q{steps, open, cost, others, W};
+  auto outward = mode == 1 ? WeighRun<true, 1> : WeighRun<false, 1>;
+  auto inward = mode == 1 ? WeighRun<true, -1> : WeighRun<false, -1>;
+  WalkOutward(major, minor, f, m0, m1, n0, n1, [&](int i, int, int, int dir, int count) {
+    (dir > 0 ? outward : inward)(q, i, count);
+  });
   for (int m = m0; m <= m1; ++m) {
-    const uint16_t* row = steps + at(m, n0);
-    for (int k = 0; k <= n1 - n0; ++k) Cell(m, n0 + k).MoveSteps = row[k];
+    const int row = rowAt(m);
+    BattleCell* __restrict c = &Cell(m, n0);
+    for (int k = 0; k < rowCells; ++k) {
+      // Without a branch: which cells were reached follows the terrain.
+      const bool reached = open[row + k] == 2;
+      c[k].MoveSteps = steps[row + k];
+      c[k].PresenceTotal = reached ? total[row + k] : c[k].PresenceTotal;
+      c[k].PresenceOthers = reached ? others[row + k] : c[k].PresenceOthers;
+    }
   }
 }
 
@@ -316,49 +460,67 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
   const int R = shape == 3 ? 2 * range : range;
   const int m0 = std::max(0, A - R), m1 = std::min<int>(FGridSize, A + R);
   const int n0 = std::max(0, B - R), n1 = std::min<int>(FGridSize, B + R);
-  auto takesPart = [&](int m, int n) {
-    return m >= m0 && m <= m1 && n >= n0 && n <= n1 && Area(m, n).InArea;
-  };
+  if (m0 > m1 || n0 > n1) return;
   const bool zoneType =
       FBattleType == 5 || FBattleType == 11 || FBattleType == 13 || FBattleType == 15;
-  for (int m = m0; m <= m1; ++m)
-    for (int n = n0; n <= n1; ++n) {
-      if (!takesPart(m, n)) continue;
-      BattleCell& c = Cell(m, n);
-      c.AttackSteps = kUnreached;
-      if (TZarn_Fight::GridDistance(m, n, A, B) == 1) {
-        c.AttackSteps = Area(m, n).Terrain;
-        if (zoneType && OwnStructureAt(m, n, side)) c.AttackSteps = 100;
-      }
-    }
-  for (int r = 2; r <= R; ++r)
-    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
-      if (!takesPart(m, n)) return;
-      BattleCell& c = Cell(m, n);
-      const bool onVertical = A - m == B - n;
-      int w = c.AttackSteps;
+  // Worked out in the move field's square (closed border, no bound tests,
+  // see BuildMoveField), the cells of the area only, written back at the
+  // end; the rings are walked in the order WalkOutward gives, which the
+  // diagonal neighbours keep too: the one that counts is two rings nearer.
+  const int W = n1 - n0 + 3;
+  const int rowCells = n1 - n0 + 1;
+  uint16_t* __restrict steps = FFieldScratch.Steps.data();
+  uint8_t* __restrict open = FFieldScratch.Open.data();
+  uint8_t* __restrict cost = FFieldScratch.Cost.data();
+  auto rowAt = [m0, W](int m) { return (m - m0 + 1) * W + 1; };
+  LoadSquare(*this, m0, m1, n0, n1, open, cost, steps);
+  for (const auto& d : kScanNeighbours) {
+    const int m = A + d[0], n = B + d[1];
+    if (m < m0 || m > m1 || n < n0 || n > n1) continue;
+    const int i = rowAt(m) + n - n0;
+    if (!open[i]) continue;
+    steps[i] = cost[i];
+    if (zoneType && OwnStructureAt(m, n, side)) steps[i] = 100;
+  }
+  // One half-row outward from the centre's column: `count` cells from
+  // column n on, `dir` apart, in the row dm from the centre's.
+  auto weighRun = [steps, open, cost, W](int i, int dm, int dn, int dir, int count) {
+    for (; count > 0; --count, i += dir, dn += dir) {
+      if (!open[i]) continue;
       // The cells at distance 1 and the two at distance 2 on the cell's
-      // screen vertical, in scan order.
-      static constexpr int kRangeNeighbours[6][2] = {{-1, -1}, {-1, 0}, {0, -1},
-                                                     {0, 1},   {1, 0},  {1, 1}};
-      for (const auto& d : kRangeNeighbours) {
-        const int dm = m + d[0], dn = n + d[1];
-        if (!takesPart(dm, dn)) continue;
-        const BattleCell& dc = Cell(dm, dn);
-        if (d[0] == d[1]) {
-          if (TZarn_Fight::GridDistance(dm, dn, A, B) < r && dm != A && dn != B) {
-            w = dc.AttackSteps;
-            c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
-          }
-        } else if (!(w >= 100 && onVertical)) {
-          const int v = dc.AttackSteps;
-          if (v < w || w == kUnreached) {
-            w = v;
-            c.AttackSteps = Clamp16(v + Area(m, n).Terrain);
-          }
-        }
+      // screen vertical, in scan order; a diagonal one counts when it lies
+      // two rings nearer the centre and off the centre's row and column.
+      const bool onVertical = dm == dn;
+      int w = kUnreached;
+      bool taken = false;
+      auto straight = [&](int j) __attribute__((always_inline)) {
+        const int v = steps[j];
+        const bool take = open[j] && !(w >= 100 && onVertical) && (v < w || w == kUnreached);
+        w = take ? v : w;
+        taken = taken || take;
+      };
+      if (dm >= 2 && dn >= 2 && open[i - W - 1]) {
+        w = steps[i - W - 1];
+        taken = true;
       }
-    });
+      straight(i - W);
+      straight(i - 1);
+      straight(i + 1);
+      straight(i + W);
+      if (dm <= -2 && dn <= -2 && open[i + W + 1]) {
+        w = steps[i + W + 1];
+        taken = true;
+      }
+      if (taken) steps[i] = Clamp16(w + cost[i]);
+    }
+  };
+  WalkOutward(A, B, R, m0, m1, n0, n1, weighRun);
+  for (int m = m0; m <= m1; ++m) {
+    const int row = rowAt(m);
+    BattleCell* __restrict c = &Cell(m, n0);
+    for (int k = 0; k < rowCells; ++k)
+      if (open[row + k]) c[k].AttackSteps = steps[row + k];
+  }
 }
 
 void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {

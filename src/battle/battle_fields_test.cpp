@@ -3,6 +3,7 @@
 // the stepping on the examples of their rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -46,8 +47,9 @@ void LiteralMoveField(TZarn_Fight& f, int A, int B, int side, int mode, int rang
             const int b = f.Cell(dm, dn).MoveSteps;
             if (b < u || u == 99) {
               u = b;
+              // The steps saturate.
               f.Cell(m, n).MoveSteps =
-                  static_cast<uint16_t>(mode == 1 ? 1 : b + f.Area(m, n).Terrain);
+                  static_cast<uint16_t>(mode == 1 ? 1 : std::min(b + f.Area(m, n).Terrain, 65535));
               f.UpdateCellPresence(m, n, side);
             }
           }
@@ -168,6 +170,103 @@ TEST_F(BattleFieldTest, RangeFieldsEqualTheWholeSquareScan) {
       for (int c = 0; c < n; ++c) F().Cell(m, c).AttackSteps = 7;
     LiteralRangeField(F(), A, B, shape, range);
     ASSERT_EQ(direct, Steps(false)) << "round " << round;
+  }
+}
+
+// Fields where a fast field can part from the scan: the centre on the
+// grid's corners and edges or off it, the reach longer than the field,
+// the rings clipped on one side, several sides present (the unit's own,
+// one above the highest side seen, sums past the counter's limit), no side
+// counted, rough terrain, the flat steps of the light-foot move.
+struct HardField {
+  const char* Name;
+  int Low, High;  // the area's cells, both indices; High is the grid's size
+  int A, B;
+  int Mode, Type, Range, Qinggong, Side;
+  std::vector<int> Sides;  // sides with presence
+  int Highest;             // the highest side seen
+  int Presence;            // the count a present side has on a cell
+  int Rough;               // the terrain's highest cost
+};
+
+const HardField kHardFields[] = {
+    {"own side among four", 0, 30, 15, 15, 0, 0, 0, 0, 2, {0, 1, 2, 3}, 3, 3, 3},
+    {"sums past the limit", 0, 30, 12, 17, 0, 0, 0, 0, 2, {1, 2, 3}, 3, 30000, 3},
+    {"own side above the highest", 0, 30, 15, 10, 0, 0, 0, 0, 4, {1, 4}, 2, 6, 3},
+    {"no side counted", 0, 30, 15, 15, 0, 0, 0, 0, -1, {0, 2}, 2, 4, 3},
+    {"centre on the first corner", 0, 30, 0, 0, 0, 0, 0, 0, 1, {2}, 2, 5, 3},
+    {"centre on the last corner", 0, 30, 30, 30, 0, 0, 0, 0, 1, {2}, 2, 5, 3},
+    {"centre on an edge", 0, 30, 0, 14, 0, 0, 0, 0, 1, {2}, 2, 5, 3},
+    {"centre off the field", 0, 30, 33, 20, 0, 0, 0, 0, 1, {2}, 2, 5, 3},
+    {"far end of the largest grid", 214, 250, 248, 243, 0, 0, 0, 0, 1, {2}, 2, 5, 3},
+    {"rough terrain", 0, 30, 14, 16, 0, 0, 0, 0, 1, {2}, 2, 5, 255},
+    {"the hunt's reach past the field", 0, 30, 9, 21, 0, 19, 40, 0, 1, {2}, 2, 5, 3},
+    {"the hunt's reach of one", 0, 30, 9, 21, 0, 19, 1, 0, 1, {2}, 2, 5, 3},
+    {"light foot", 0, 30, 15, 15, 1, 0, 0, 9, 1, {2}, 2, 5, 3},
+    {"light foot of no reach", 0, 30, 15, 15, 1, 0, 0, 0, 1, {2}, 2, 5, 3},
+};
+
+TEST_F(BattleFieldTest, FieldsEqualTheWholeSquareScanOnHardFields) {
+  std::mt19937 rng(23);
+  for (const HardField& h : kHardFields) {
+    SCOPED_TRACE(h.Name);
+    TZarn_Fight& f = F();
+    const int lo = std::max(0, h.Low - 3), hi = std::min(250, h.High + 3);
+    for (int m = lo; m <= hi; ++m)
+      for (int c = lo; c <= hi; ++c) {
+        AreaCell& a = f.Area(m, c);
+        a = AreaCell{};
+        const bool inside = m >= h.Low && m <= h.High && c >= h.Low && c <= h.High;
+        a.InArea = inside && rng() % 10 != 0;
+        const unsigned roll = rng() % 10;
+        a.Terrain = static_cast<uint8_t>(roll == 0 ? 99 : 1 + rng() % static_cast<unsigned>(h.Rough));
+        for (int s = 0; s <= 4; ++s) {
+          const bool present = std::find(h.Sides.begin(), h.Sides.end(), s) != h.Sides.end();
+          f.Presence(m, c, s) =
+              static_cast<uint16_t>(present && rng() % 4 == 0 ? h.Presence : 0);
+        }
+      }
+    f.FGridSize = static_cast<uint8_t>(h.High);
+    f.FHighestSide = static_cast<uint8_t>(h.Highest);
+    f.FBattleType = static_cast<uint8_t>(h.Type);
+    OwnUnit().QinggongRange = static_cast<uint8_t>(h.Qinggong);
+    // Cells the field leaves alone keep what they held.
+    auto prime = [&] {
+      for (int m = lo; m <= hi; ++m)
+        for (int c = lo; c <= hi; ++c) {
+          BattleCell& cell = f.Cell(m, c);
+          cell.MoveSteps = 7;
+          cell.AttackSteps = 8;
+          cell.PresenceTotal = 9;
+          cell.PresenceOthers = 10;
+        }
+    };
+    auto snapshot = [&] {
+      std::vector<uint16_t> out;
+      for (int m = lo; m <= hi; ++m)
+        for (int c = lo; c <= hi; ++c) {
+          const BattleCell& cell = f.Cell(m, c);
+          out.insert(out.end(),
+                     {cell.MoveSteps, cell.AttackSteps, cell.PresenceTotal, cell.PresenceOthers});
+        }
+      return out;
+    };
+    prime();
+    f.BuildMoveField(h.A, h.B, h.Side, h.Mode, h.Range);
+    const std::vector<uint16_t> fast = snapshot();
+    prime();
+    LiteralMoveField(f, h.A, h.B, h.Side, h.Mode, h.Range);
+    EXPECT_EQ(fast, snapshot()) << "move field";
+    // The range field of the same reach, single and doubled.
+    for (const int shape : {0, 3}) {
+      const int reach = h.Mode == 1 ? h.Qinggong : 1 + (h.A + h.B) % 9;
+      prime();
+      f.BuildRangeField(h.A, h.B, h.Side, shape, reach);
+      const std::vector<uint16_t> range = snapshot();
+      prime();
+      LiteralRangeField(f, h.A, h.B, shape, reach);
+      EXPECT_EQ(range, snapshot()) << "range field, shape " << shape << " reach " << reach;
+    }
   }
 }
 

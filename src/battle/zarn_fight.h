@@ -682,6 +682,10 @@ class TZarn_Fight : public TBattleStateService {
     std::array<uint16_t, kCells> Steps{};
     std::array<uint8_t, kCells> Open{};
     std::array<uint8_t, kCells> Cost{};
+    // The presence of all sides and of the other sides than the unit's,
+    // gathered row by row before the rings are walked.
+    std::array<uint16_t, kCells> Total{};
+    std::array<uint16_t, kCells> Others{};
   } FFieldScratch;
   // One plane of presence counters a side; a unit's side is a byte, so
   // every value it can take may have a plane. A plane is made when a unit

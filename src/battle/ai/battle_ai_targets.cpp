@@ -89,8 +89,10 @@ int TZarn_Fight::AIChooseTarget(int n, int& d) {
   auto dist = [&](const Human& c) {
     return GridDistance(u.CellMajor, u.CellMinor, c.CellMajor, c.CellMinor);
   };
+  // The side is weighed first: it shares the record's first cache line with
+  // the activity, and most units of a big battle are on the unit's side.
   auto isEnemy = [&](const Human& c) {
-    return c.Active && !c.Dead && !c.Hidden && c.Side != u.Side && c.Side != 0 && u.Side != 0 &&
+    return c.Active && c.Side != u.Side && c.Side != 0 && u.Side != 0 && !c.Dead && !c.Hidden &&
            !InSafeZone(c.CellMajor) && (FTargetRule == 0 || (FTargetRule == 1 && c.Life > 1));
   };
   auto standing = [](const Human& c) { return c.Active && !c.Dead && !c.Hidden; };
