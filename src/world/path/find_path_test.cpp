@@ -337,10 +337,11 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
     ASSERT_EQ(PathOf(f), ref.path) << "window " << i;
     found += expected;
     // A search given up leaves the grid as the cell list left it.
-    if (!expected)
+    if (!expected) {
       for (int32_t r = 0; r < f.Height(); ++r)
         for (int32_t c = 0; c < f.Width(); ++c)
           ASSERT_EQ(f.GetCell(c, r), ref.At(c, r)) << "window " << i << " cell " << c << "," << r;
+    }
   }
   EXPECT_GT(found, 100);
   EXPECT_LT(found, 390);
