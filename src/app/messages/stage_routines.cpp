@@ -51,11 +51,11 @@ void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
-  // SEAM: the exempt id list is filled by the stage's sect-title exemption message, not
-  // registered yet.
+  // SEAM: the stage controller keeps this list, but no message or action of
+  // the client fills it yet: it stays empty until one does.
   const int32_t n = FExemptCount < 0 ? 0 : FExemptCount > 200 ? 200 : FExemptCount;
   for (int32_t i = 0; i < n; ++i)
-    // SEAM: filled with FExemptCount by the sect-title exemption message, not registered yet.
+    // SEAM: filled with FExemptCount once a message or action of the client fills the list.
     if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
   return false;
 }
