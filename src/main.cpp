@@ -139,6 +139,11 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
     std::fprintf(stderr, "cannot write frame times to %s\n", options.frameTimes.c_str());
   WriteLogLine("main window closed");
   form.FormDestroy();
+  if (run && !run->GaveUpOn.empty()) {
+    std::fprintf(stderr, "script: the wait for %s held %llu frames without the file: run ended\n",
+                 run->GaveUpOn.c_str(), static_cast<unsigned long long>(plat::kWaitFrameLimit));
+    return 3;
+  }
   return 0;
 }
 

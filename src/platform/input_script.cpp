@@ -179,8 +179,9 @@ bool SaveScreenshot(const std::string& path, const uint16_t* pixels, int width, 
 
 ScriptedDisplay::ScriptedDisplay(Display& inner, std::vector<ScriptCommand> script,
                                  uint32_t frameIntervalMs)
-    : ScriptedDisplay(inner, std::make_shared<ScriptRun>(ScriptRun{std::move(script), 0, 0}),
-                      frameIntervalMs) {}
+    : ScriptedDisplay(inner, std::make_shared<ScriptRun>(), frameIntervalMs) {
+  run_->Commands = std::move(script);
+}
 
 ScriptedDisplay::ScriptedDisplay(Display& inner, std::shared_ptr<ScriptRun> run,
                                  uint32_t frameIntervalMs)
@@ -242,9 +243,17 @@ PumpResult ScriptedDisplay::PumpEvents(std::vector<InputEvent>& events) {
     const ScriptCommand& c = run_->Commands[run_->Next];
     std::error_code missing;
     if (c.Type == ScriptCommand::Kind::Wait && !std::filesystem::exists(c.File, missing)) {
+      if (++run_->HeldAtThisWait > kWaitFrameLimit) {
+        run_->GaveUpOn = c.File;
+        run_->Next = run_->Commands.size();
+        inner_.PostQuit();
+        if (inner_.PumpEvents(events) == PumpResult::Quit) result = PumpResult::Quit;
+        break;
+      }
       ++run_->Held;
       break;
     }
+    run_->HeldAtThisWait = 0;
     ++run_->Next;
     switch (c.Type) {
       case ScriptCommand::Kind::Wait:

@@ -40,6 +40,11 @@ struct ScriptCommand {
   std::string File;  // Shot, Wait
 };
 
+// The most frames one wait holds the script: two minutes at the frame
+// interval, far beyond any answer a healthy server gives. A wait whose file
+// never comes means an earlier step went wrong, and the run says so.
+inline constexpr uint64_t kWaitFrameLimit = 6000;
+
 // Parses a script; throws std::runtime_error naming the line of an error.
 std::vector<ScriptCommand> ParseInputScript(const std::string& text);
 
@@ -57,6 +62,11 @@ struct ScriptRun {
   uint64_t Frame = 0;
   // Frames spent at a wait, left out of the script's time.
   uint64_t Held = 0;
+  // Frames held at the wait now reached, and the file of the wait that
+  // held past kWaitFrameLimit: the run then ends instead of standing still
+  // until something kills it.
+  uint64_t HeldAtThisWait = 0;
+  std::string GaveUpOn;
   // Steady microseconds spent keeping frames for the script's screenshots
   // and writing them: the harness's work, not the program's.
   uint64_t ShotMicros = 0;

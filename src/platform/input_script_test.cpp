@@ -125,6 +125,43 @@ TEST(InputScript, FramesHeldAtAWaitDoNotCountTowardTheFrameLimit) {
   EXPECT_EQ(frame, 3 + static_cast<int>(run->Held));
 }
 
+// A wait whose file never comes ends the run once it has held its limit of
+// frames, naming the file, instead of holding until something kills the
+// program; the steps after it never run. A wait that was held for a while
+// and then met starts the next wait's count afresh.
+TEST(InputScript, AWaitHeldPastItsLimitEndsTheRunAndNamesItsFile) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("script_never_" + std::to_string(::getpid()));
+  const std::filesystem::path first =
+      std::filesystem::temp_directory_path() / ("script_first_" + std::to_string(::getpid()));
+  std::filesystem::remove(file);
+  std::filesystem::remove(first);
+  plat::HeadlessDisplay inner(8, 8);
+  auto run = std::make_shared<plat::ScriptRun>();
+  run->Commands = plat::ParseInputScript("20 wait " + first.string() + "\n40 wait " +
+                                         file.string() + "\n60 key Return\n");
+  plat::ScriptedDisplay display(inner, run, 20);
+  uint64_t frames = 0;
+  int keys = 0;
+  plat::PumpResult result = plat::PumpResult::Continue;
+  while (result != plat::PumpResult::Quit && frames < 3 * plat::kWaitFrameLimit) {
+    // The first wait is met just before its limit.
+    if (frames == plat::kWaitFrameLimit - 2) std::ofstream(first) << "";
+    std::vector<plat::InputEvent> events;
+    result = display.PumpEvents(events);
+    for (const plat::InputEvent& e : events) keys += e.kind == Kind::KeyDown;
+    ++frames;
+  }
+  std::filesystem::remove(first);
+  EXPECT_EQ(result, plat::PumpResult::Quit);
+  EXPECT_EQ(run->GaveUpOn, file.string());
+  EXPECT_EQ(keys, 0);
+  // Both waits held close to the limit: the first's frames did not count
+  // toward the second's.
+  EXPECT_GT(frames, 2 * plat::kWaitFrameLimit - 10);
+  EXPECT_LT(frames, 2 * plat::kWaitFrameLimit + 10);
+}
+
 // A road's frame-time record leaves the script's screenshots out: the shot's
 // frame is timed without the writing of its file, which the run counts.
 TEST(InputScript, AFrameTimedWithoutShotsLeavesTheScreenshotOut) {

@@ -95,7 +95,7 @@ TEST(BankE2E, ThePortableBankOpensTheBanksMenuDepositListAndStoreWindow) {
     ++given;
     server.SendToClient(184, std::string("\xB3\x8C\xBB\x00\x00\xC8", 6));
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::vector<std::string> money = Bodies(server.Requests(), 33);

@@ -64,7 +64,7 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
       server.SetOpponent(0, 10, 3);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(started);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
@@ -120,7 +120,7 @@ TEST(BattleAIE2E, AConfusedPlayerGoesAutoAndTheDoubleRestsForHim) {
       if (calm) server.SetOwnStatus(10, 0);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(calm) << "auto mode was asked for";
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
@@ -162,7 +162,7 @@ TEST(BattleAIE2E, OnTheFortTheWolfFightsAmongTheStructures) {
       server.StartBattle();
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(started);
   // A report of a structure the client had not built would be logged.
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");

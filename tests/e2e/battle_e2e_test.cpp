@@ -62,7 +62,7 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
       server.EndBattle();
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(started) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(ended) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
@@ -142,7 +142,7 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
       server.StartBattle();
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   ASSERT_TRUE(started);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string buttons = ReadAll(dir.path() / "buttons.bmp");

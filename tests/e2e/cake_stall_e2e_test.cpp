@@ -51,7 +51,7 @@ TEST(CakeStallE2E, TheStallStartsTheCakeSearchAndFivePressesEndIt) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900,
                                                 [&] { server.StepMiniGames(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const auto& log = server.Requests();

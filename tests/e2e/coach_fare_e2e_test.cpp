@@ -82,7 +82,7 @@ TEST(CoachFareE2E, ATicketBoughtInTownPaysForTheRideOnTheCoach) {
   ASSERT_TRUE(server.Start(0));
   const int status =
       RunClientWithServer(dir.path(), server, "road.txt", 800, [&] { server.StepTravel(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   // The purchase: the up line from stop 2 to stop 10, one person; then the
   // boarding of coach 108 at 华山站 (5) on that ticket, to stop 10.

@@ -85,7 +85,7 @@ TEST(CoachesE2E, TheCoachWaitsWithItsTimetableUnderTheMouseThenDrivesOff) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 400,
                                          [&] { server.StepCoaches(clock); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string stop = ReadAll(dir.path() / "coach_stop.bmp");
   const std::string noHover = ReadAll(dir.path() / "coach_no_hover.bmp");

@@ -72,7 +72,7 @@ void RunPanelRoad(PanelRun& run, const std::string& road, int frames, bool stepp
       stepped
           ? RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", frames, afterPoll)
           : RunClientWithServer(run.dir.path(), run.server, "road.txt", frames, afterPoll);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(run.dir.path(), run.server);
   EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
   if (onReady) {
     ASSERT_TRUE(ready) << "the client entered the game";

@@ -59,7 +59,7 @@ TEST(ControlBarE2E, TheBarShowsTheTownAndAWorldLineReachesTheServer) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 290);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string bar = ReadAll(dir.path() / "bar.bmp");

@@ -85,7 +85,7 @@ TEST(CraftingE2E, TheKilnMastersCharcoalComposedOnceThenAutomaticallyUntilTheSer
       server.SendSceneChange(3300, kCraftStreetX, kCraftStreetY, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
 
   // The recipe window over the street, with its red recipe line.
   const std::string street = ReadAll(dir.path() / "street.bmp");

@@ -48,7 +48,7 @@ TEST(CraftingToolE2E, ATailorsToolFromTheBagOpensThePickerAndItsOkTheRecipeWindo
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 300);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string bottom = ReadAll(dir.path() / "bottom.bmp");

@@ -61,7 +61,7 @@ TEST(DiceTableE2E, ABetOnSmallIsRolledPaidAndLeft) {
       server.SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   const auto find = [&](const std::string& body) {

@@ -42,7 +42,7 @@ TEST(DoorEffectE2E, StandingOnTheTownsDoorAsksForTheInnAndTheAnswerEntersIt) {
       server.SendSceneChange(3300, S::kDoorX, S::kDoorY, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // The door's effect asked for the inn through request 93: map 3309 at

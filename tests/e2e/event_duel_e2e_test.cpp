@@ -39,7 +39,7 @@ TEST(EventDuelE2E, TheEventMessageStartsTheDuelWhichReportsItsOutcome) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3100,
                                                 [&] { server.StepMiniGames(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // "1|", the values 0x0101, 2 and 3, and 1: the player lost.
@@ -92,7 +92,7 @@ TEST(EventDuelE2E, TheEventPaperCuttingReportsItsWin) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000,
                                                 [&] { server.StepMiniGames(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   // "1|", the values 0x0101, 2 and 0, and 0: the player won.
   const std::string report("1|\x01\x01\x02\x00\x00\x00\x00", 9);

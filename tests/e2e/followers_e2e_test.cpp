@@ -73,7 +73,7 @@ TEST(FollowersE2E, TheGuardWalksBehindHisGirlAndNobodyElseHasOne) {
     if (serverClock == 0 && std::filesystem::exists(dir.path() / "standing.bmp"))
       serverClock = testserver::kTownWalkPeriodMs;
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string shot = ReadAll(dir.path() / "followers.bmp");
   ASSERT_GT(shot.size(), 800u * 600u * 3u);

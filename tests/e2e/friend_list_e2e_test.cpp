@@ -160,7 +160,7 @@ TEST(ChatColoursE2E, AChannelColourPickedFromTheLogsPopUpDrawsTheNextLine) {
       ++talks;
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string talk = ReadAll(dir.path() / "talk.bmp");
   const std::string colours = ReadAll(dir.path() / "colours.bmp");

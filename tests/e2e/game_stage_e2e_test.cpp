@@ -63,7 +63,7 @@ TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 400);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // Row 0: "<全>GM100: ..." in the world channel's cyan; its link, too wide

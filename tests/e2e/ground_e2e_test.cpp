@@ -55,7 +55,7 @@ TEST(GroundE2E, ItemsAndCorpsesLieUntilTheServerTakesThemAway) {
                                   Removal(corpse.Code, corpse.Value, 0, corpse.X, corpse.Y));
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   EXPECT_EQ(server.GroundProbeAnswers, 1) << "the probe record of message 61 answered";
 

@@ -87,7 +87,7 @@ TEST(HobbTablesE2E, ACardHandIsPlayedToItsResultAndTheTableLeft) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 870);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   KeepShots(dir.path());
 
@@ -129,7 +129,7 @@ TEST(HobbTablesE2E, ATileHandIsWonOnAClaimTheServerAccepts) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 710);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   KeepShots(dir.path());
 

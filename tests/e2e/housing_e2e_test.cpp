@@ -105,7 +105,7 @@ TEST(HousingE2E, ALotIsBuiltOnTheHouseWindowOpensAndAStallFillsAVisitorsCart) {
                                       [&](testserver::THomeCue c) { server.SendHomeCue(c); });
   const int status =
       RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] { cues.Poll(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   const std::vector<std::string> builds = Bodies(server.Requests(), 158, 2);
   ASSERT_EQ(builds.size(), 1u);
   EXPECT_EQ(builds[0], std::string("\x9e\x02\x08\x52\x14\x08", 6)) << "map 21000, lot 20, style 8";

@@ -65,7 +65,7 @@ TEST(InventoryE2E, TheBagShowsItsItemsAndAnItemIsUsedAndDropped) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 325);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string before = ReadAll(dir.path() / "before.bmp");
@@ -140,7 +140,7 @@ TEST(InventoryE2E, WithTheWaistPackAMedicineGoesIntoThePouchAndAPillComesOut) {
   server.WaistPack = true;
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 290);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string before = ReadAll(dir.path() / "before.bmp");

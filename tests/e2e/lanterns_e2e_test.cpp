@@ -85,7 +85,7 @@ TEST(LanternsE2E, TheTownsLanternsRiseWithTheirWishesAndNames) {
   server.Lanterns = true;
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 600);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string rising = ReadAll(dir.path() / "rising.bmp");

@@ -129,7 +129,7 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   const int status =
       RunClientWithServer(dir.path(), server, "road.txt", 2000, {},
                           {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "en_US.UTF-8"}});
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   const auto& log = server.Requests();
 
   // The login: the typed account and password, upper-cased by the form and
@@ -252,7 +252,7 @@ TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 1000);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   const auto& log = server.Requests();
 
   // Two logins on one connection, the second with the password typed again.

@@ -67,7 +67,7 @@ TEST(LotteryAndRiverE2E, TheCounterOpensTheTicketWhoseNumbersArePaidForAtTheServ
   const int status = RunOnSpot(dir.path(), server, kTicketRoadAfterLogin, [&] {
     server.SendSceneChange(3300, V::kLotteryX + 10, V::kLotteryY + 10, 4);
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   const auto tickets =
@@ -93,7 +93,7 @@ TEST(LotteryAndRiverE2E, TheRaftStartsTheRiverCrossing) {
   const int status = RunOnSpot(dir.path(), server, kRaftRoadAfterLogin, [&] {
     server.SendSceneChange(3300, V::kRaftX + 10, V::kRaftY + 10, 4);
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   EXPECT_NE(std::find_if(log.begin(), log.end(),

@@ -72,7 +72,7 @@ TEST(MapEffectsE2E, FireworksBurstOverTheStopAndAltJTintsTheReachAndSendsTheLeap
     if (clock < effects && std::filesystem::exists(dir.path() / "stop.bmp")) clock = effects;
     server.StepCoaches(clock);
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string stop = ReadAll(dir.path() / "stop.bmp");
   const std::string fireworks = ReadAll(dir.path() / "fireworks.bmp");
@@ -153,7 +153,7 @@ TEST(MapEffectsE2E, TheWalkingGirlsPetFollowsHerDownHerRoute) {
     if (serverClock == 0 && std::filesystem::exists(dir.path() / "pet_standing.bmp"))
       serverClock = testserver::kTownWalkPeriodMs;
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string standing = ReadAll(dir.path() / "pet_standing.bmp");
   const std::string followed = ReadAll(dir.path() / "pet_followed.bmp");

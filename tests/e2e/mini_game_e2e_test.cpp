@@ -51,7 +51,7 @@ TEST(MiniGameE2E, TheWineJarStartsTheWineGameAndItsEndFreesTheQueue) {
       server.SendSceneChange(3300, J::kWineJarX + 10, J::kWineJarY + 10, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // Busy on (36 5 2), the start announcement (138/15), the end

@@ -40,7 +40,7 @@ TEST(NpcServicesE2E, StandingOnTheRankingBoardAsksForTheRankings) {
       server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // One rankings question, after the board was stood on and not before.
@@ -79,7 +79,7 @@ TEST(NpcServicesE2E, TheServersWordOnAnAcceptedOfferFreesTheQueue) {
       server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   EXPECT_EQ(Bodies(server.Requests(), 87, 3).size(), 1u);
   EXPECT_EQ(Bodies(server.Requests(), 86, 9).size(), 1u) << "the offer still held the queue";

@@ -79,7 +79,7 @@ TEST(NpcsE2E, TheTownsNpcsStandOnTheStreetAndAClickOnANameRunsItsEvent) {
       server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string street = ReadAll(dir.path() / "street.bmp");
@@ -124,7 +124,7 @@ TEST(NpcsE2E, TheStreetsMonstersEngageTheOwnMan) {
       server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   // Each of the four engages once, by its number in the map's monster list
   // (code, then one u16 a monster).
@@ -164,7 +164,7 @@ TEST(NpcsE2E, TheAttackCommandOnTheBanditChiefAsksTheServerForABattle) {
       server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::vector<std::string> asked = Bodies(server.Requests(), 48);
   ASSERT_EQ(asked.size(), 1u);

@@ -104,7 +104,7 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
   const int status =
       client.Run(server.Port(), std::string(kReturningPlayerLogin) + "75000 close\n", 5000);
   thread.Join();
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(client.dir.path(), server);
 
   const std::string log = client.Log("Log_");
   EXPECT_NE(log.find("stage 3"), std::string::npos);
@@ -140,7 +140,7 @@ TEST(ProgramWiringE2E, ServerSwitchLogsInAgainWithTheOwnRoleIdAndEntersAgain) {
   const int status =
       client.Run(server.Port(), std::string(kReturningPlayerLogin) + "8000 close\n", 1000);
   thread.Join();
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(client.dir.path(), server);
   ASSERT_NE(server.SwitchToken(), 0);
 
   const auto logins = Bodies(server.Requests(), 1, 0);

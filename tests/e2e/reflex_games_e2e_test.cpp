@@ -67,7 +67,7 @@ TEST(ReflexGamesE2E, TheNeedleIsCarvedToAWinAndTheToadManBurns) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 820,
                                                 [&] { server.StepMiniGames(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // The carving's win, accepted by the server's ledger.

@@ -65,7 +65,7 @@ TEST(RoadGamesE2E, TheFigurineStallStartsTheHiddenFigurines) {
   const int status = RunRoadGame(dir.path(), server, kFigurineRoadAfterLogin, [&] {
     server.SendSceneChange(3300, D::kFigurineX + 10, D::kFigurineY + 10, 4);
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   EXPECT_NE(std::find_if(log.begin(), log.end(),
@@ -87,7 +87,7 @@ TEST(RoadGamesE2E, TheEventMessageStartsTheAssassinsWhoseLossIsReportedWithItsVa
   // 2 + 6 is 0 modulo 4: game 61, the assassins.
   const int status = RunRoadGame(dir.path(), server, kAssassinRoadAfterLogin,
                                  [&] { server.SendEventGame(0x1234, 2, 6); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
 
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();

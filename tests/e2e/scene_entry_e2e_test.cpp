@@ -51,7 +51,7 @@ TEST(SceneEntryE2E, ThePlayerStandsInTheTownAndASceneMessageTakesHimIntoTheInn) 
       server.SendSceneChange(3309, 400, 300, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string town = ReadAll(dir.path() / "town.bmp");

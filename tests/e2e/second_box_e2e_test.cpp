@@ -77,7 +77,7 @@ TEST(SecondBoxE2E, AnnouncementsShowInTheirColoursAndClearingStartsTheTicker) {
         server.SendToClient(code, body);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string box = ReadAll(dir.path() / "box.bmp");

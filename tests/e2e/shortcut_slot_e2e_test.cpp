@@ -43,7 +43,7 @@ TEST(ShortcutSlotE2E, AMedicineBoundToTheFirstSlotIsUsedWithAltOneAndLeavesSlotA
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 300);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string before = ReadAll(dir.path() / "before.bmp");

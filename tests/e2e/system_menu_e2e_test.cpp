@@ -45,7 +45,7 @@ TEST(SystemMenuE2E, QuittingThroughTheMenuLogsOutAndEndsTheProgram) {
   ASSERT_TRUE(server.Start(0));
   // Frames enough for the road's last shot, which a quit never reaches.
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 400);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string before = ReadAll(dir.path() / "before.bmp");

@@ -73,7 +73,7 @@ TEST(TableGamesE2E, AGobangTableIsJoinedWonWithFiveAndLeft) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 620);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const auto& log = server.Requests();
@@ -105,7 +105,7 @@ TEST(ChessE2E, AChessTableIsJoinedPlayedToACheckResignedAndLeft) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 500);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const auto& log = server.Requests();

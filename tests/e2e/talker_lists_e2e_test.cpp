@@ -110,7 +110,7 @@ TEST(TalkerListsE2E, ASpeakerIsBlockedAndBefriendedAndOptionsAndPasswordAreSent)
       server.StepTown(testserver::kTownTalkPeriod);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string talk = ReadAll(dir.path() / "talk.bmp");
   const std::string pop = ReadAll(dir.path() / "pop.bmp");

@@ -47,7 +47,7 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
       server.SendPopulationLeave();
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string town = ReadAll(dir.path() / "town.bmp");

@@ -73,7 +73,7 @@ TEST(TownTalkE2E, NamesInTheirColoursAndTheFirstLineInABubble) {
       server.StepTown(4 * testserver::kTownTalkPeriod);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string town = ReadAll(dir.path() / "town.bmp");
   const std::string talk = ReadAll(dir.path() / "talk.bmp");

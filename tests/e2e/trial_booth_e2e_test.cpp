@@ -58,7 +58,7 @@ TEST_P(TrialBoothE2E, TheBoothsSecondMenuStartsItsGame) {
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 700,
                                                 [&] { server.StepMiniGames(); });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const auto& log = server.Requests();

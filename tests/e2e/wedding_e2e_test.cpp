@@ -95,7 +95,7 @@ TEST(WeddingE2E, ABookingItsGiftAnInvitationAndARefusedProposal) {
       std::ofstream(dir.path() / "proposal");
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
   const auto bodies = [&](int sub) { return Bodies(log, 138, sub); };

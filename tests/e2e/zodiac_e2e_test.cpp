@@ -60,7 +60,7 @@ TEST(ZodiacE2E, TheStallsSignWindowSendsTheDragonAndTheDrawShowsIt) {
       server.SendSceneChange(3300, Z::kX + 20, Z::kY + 20, 4);
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   // The sign registered: request 49, the feature 0xC0, register 1, sign 5.
   const auto& log = server.Requests();
