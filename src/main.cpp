@@ -12,7 +12,8 @@
 // screenshots left out). "--lockstep SOCKET" (with the stepped clock) lets
 // the stepped clock run as fast as the frames are computed, kept in step
 // with a local test server listening on that Unix socket
-// (platform/lockstep.h).
+// (platform/lockstep.h); "--wall-pace" beside it keeps the lockstep's
+// frames from running ahead of the wall clock.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -49,12 +50,14 @@ struct TestOptions {
   std::string frameTimes;
   std::string lockstep;
   bool steppedClock = false;
+  bool wallPace = false;
 };
 
 // Takes "--frames N", "--script FILE", "--frame-times FILE",
-// "--stepped-clock" and "--lockstep SOCKET" out of args; false when one is
-// malformed (a lockstep without the stepped clock among them). What is
-// left goes to the launcher's command line.
+// "--stepped-clock", "--lockstep SOCKET" and "--wall-pace" out of args;
+// false when one is malformed (a lockstep without the stepped clock, or the
+// wall pace without a lockstep, among them). What is left goes to the
+// launcher's command line.
 bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -69,6 +72,8 @@ bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
       options.frames = n;
     } else if (args[i] == "--stepped-clock") {
       options.steppedClock = true;
+    } else if (args[i] == "--wall-pace") {
+      options.wallPace = true;
     } else if (args[i] == "--script") {
       if (i + 1 >= args.size()) return false;
       options.script = args[++i];
@@ -83,6 +88,7 @@ bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
     }
   }
   args.swap(rest);
+  if (options.wallPace && options.lockstep.empty()) return false;
   return options.lockstep.empty() || options.steppedClock;
 }
 
@@ -155,7 +161,7 @@ int main(int argc, char** argv) {
   if (!TakeTestOptions(args, options)) {
     std::fprintf(stderr,
                  "usage: %s [launcher options] [--frames N] [--script FILE] [--stepped-clock]\n"
-                 "       [--lockstep SOCKET] [--frame-times FILE]\n",
+                 "       [--lockstep SOCKET [--wall-pace]] [--frame-times FILE]\n",
                  argv[0]);
     return 2;
   }
@@ -168,11 +174,13 @@ int main(int argc, char** argv) {
                    error.c_str());
       return 2;
     }
-    plat::UseSteppedClock([](uint32_t nowMs) {
-      if (lockstep.Sync(nowMs)) return true;
-      std::fprintf(stderr, "the lockstep server is gone: the clock keeps to the wall clock\n");
-      return false;
-    });
+    plat::UseSteppedClock(
+        [](uint32_t nowMs) {
+          if (lockstep.Sync(nowMs)) return true;
+          std::fprintf(stderr, "the lockstep server is gone: the clock keeps to the wall clock\n");
+          return false;
+        },
+        options.wallPace);
   } else if (options.steppedClock) {
     plat::UseSteppedClock();
   }

@@ -47,7 +47,7 @@ LocalTimeRec LocalTime() {
   return FromSystemTime(std::chrono::system_clock::now());
 }
 
-void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace) {
+void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace, bool wallPace) {
   // Shared by the three sources; lives as long as the program.
   static uint32_t elapsed = 0;
   static const auto start = std::chrono::system_clock::now();
@@ -55,17 +55,21 @@ void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace) {
   static auto wallStart = std::chrono::steady_clock::now();
   static uint32_t elapsedAtWallStart = 0;
   static std::function<bool(uint32_t)> paced;
+  static bool toWall = false;
   paced = std::move(pace);
+  toWall = wallPace;
   SetTickSource([] { return elapsed; });
   SetSleeper([](uint32_t ms) {
     using namespace std::chrono;
     elapsed += ms;
     if (paced) {
-      if (paced(elapsed)) return;
-      paced = nullptr;
-      wallStart = steady_clock::now();
-      elapsedAtWallStart = elapsed;
-      return;
+      if (!paced(elapsed)) {
+        paced = nullptr;
+        wallStart = steady_clock::now();
+        elapsedAtWallStart = elapsed;
+        return;
+      }
+      if (!toWall) return;
     }
     const auto wall = steady_clock::now() - wallStart;
     const auto ahead = milliseconds(elapsed - elapsedAtWallStart) - wall;

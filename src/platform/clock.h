@@ -39,7 +39,10 @@ void SetSleeper(std::function<void(uint32_t)> sleeper);
 // instead: after each step pace gets the new time and keeps the program
 // until the server has caught up with it (platform/lockstep.h). A pace
 // that answers false has lost its server; from then on the clock keeps to
-// the wall clock again, counted from that moment.
-void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace = {});
+// the wall clock again, counted from that moment. With wallPace as well
+// the clock waits for the server and still never runs ahead of the wall
+// clock: the end-to-end tests' pace, where the server's own timers keep to
+// the wall clock while no answer can come a frame late.
+void UseSteppedClock(std::function<bool(uint32_t nowMs)> pace = {}, bool wallPace = false);
 
 }  // namespace plat

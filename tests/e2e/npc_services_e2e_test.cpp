@@ -81,7 +81,7 @@ TEST(NpcServicesE2E, TheServersWordOnAnAcceptedOfferFreesTheQueue) {
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
-  EXPECT_EQ(Bodies(server.Requests(), 87, 3).size(), 1u);
+  EXPECT_EQ(Bodies(server.Requests(), 87, 3).size(), 1u) << RoadTrace(dir.path(), server);
   EXPECT_EQ(Bodies(server.Requests(), 86, 9).size(), 1u) << "the offer still held the queue";
 }
 

@@ -32,8 +32,10 @@ using namespace testsupport;
 // question's OK, the calendar's OK; the gift window at (210, 25): its first
 // bag item, its OK; the command panel's system page and its invitation
 // command; the suitor's name typed; the proposal's No.
-// The calendar's clicks wait for its query: on a loaded machine the scene
-// change to the hall can come frames later than the road expects.
+// The calendar's clicks wait for its query, and the gift window's for the
+// booking's answer that opens it: on a loaded machine the scene change to
+// the hall and the server's answers can come many frames later than the
+// road expects.
 constexpr const char* kWeddingRoadAfterLogin =
     "5900 wait server-answered-138\n"
     "6000 shot calendar.bmp\n"
@@ -43,6 +45,7 @@ constexpr const char* kWeddingRoadAfterLogin =
     "6500 click 354 299\n"
     "6800 move 343 418\n"
     "6850 click 343 418\n"
+    "7250 wait booked\n"
     "7300 shot gift.bmp\n"
     "7350 move 298 227\n"
     "7400 click 298 227\n"
@@ -75,7 +78,7 @@ TEST(WeddingE2E, ABookingItsGiftAnInvitationAndARefusedProposal) {
   ASSERT_TRUE(server.Start(0));
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kWeddingRoadAfterLogin;
   using W = sampledata::SampleTownWeddingSpots;
-  bool placed = false, proposed = false;
+  bool placed = false, bookingAnswered = false, proposed = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
     if (!placed && SceneReady(server)) {
       placed = true;
@@ -87,6 +90,11 @@ TEST(WeddingE2E, ABookingItsGiftAnInvitationAndARefusedProposal) {
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kWeddingKeepsake));
       server.SendToClient(119, testserver::ItemGiftBody(40386));
       server.SendSceneChange(3300, W::kHallX + 10, W::kHallY + 10, 4);
+    }
+    // The booking has been answered: the gift window is on its way.
+    if (!bookingAnswered && !Bodies(server.Requests(), 138, 2).empty()) {
+      bookingAnswered = true;
+      std::ofstream(dir.path() / "booked");
     }
     // The suitor proposes once the invitation has gone out.
     if (!proposed && std::filesystem::exists(dir.path() / "invited.bmp")) {

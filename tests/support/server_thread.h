@@ -8,10 +8,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "tests/support/client_run.h"
+#include "testserver/lockstep_host.h"
 #include "testserver/testserver.h"
 
 namespace testsupport {
@@ -65,13 +67,31 @@ inline constexpr const char* kMedicineOntoTheFirstSlot =
 class ServerThread {
  public:
   // after_poll, when given, runs on the server's thread after every poll:
-  // a test reacts there to what the client has done so far.
-  explicit ServerThread(testserver::TestServer& server, std::function<void()> after_poll = {})
+  // a test reacts there to what the client has done so far. With lockstep
+  // the thread also listens on a lockstep socket of its own (LockstepPath)
+  // and acknowledges a client's frame report only after the poll and
+  // after_poll that follow it: a client on that socket finds, at its next
+  // frame, every answer to what it sent and every cue its screenshots
+  // called for, however far behind a loaded machine leaves this thread.
+  explicit ServerThread(testserver::TestServer& server, std::function<void()> after_poll = {},
+                        bool lockstep = false)
       : server_(server), after_poll_(std::move(after_poll)) {
+    if (lockstep) {
+      static std::atomic<int> made{0};
+      const std::string path = (std::filesystem::temp_directory_path() /
+                                ("qel-lockstep-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(made++)))
+                                   .string();
+      if (host_.Listen(path)) {
+        lockstepPath_ = path;
+        server_.Lockstep = &host_;
+      }
+    }
     thread_ = std::thread([this] {
       while (!stop_) {
         server_.Poll(5);
         if (after_poll_) after_poll_();
+        host_.Ack();
       }
     });
   }
@@ -81,11 +101,21 @@ class ServerThread {
   void Join() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+    if (server_.Lockstep == &host_) server_.Lockstep = nullptr;
+  }
+  // The client options that put a client on this thread's lockstep at the
+  // wall clock's pace, or the stepped clock alone when the socket could
+  // not be made.
+  std::vector<std::string> ClockOptions() const {
+    if (lockstepPath_.empty()) return {"--stepped-clock"};
+    return {"--stepped-clock", "--lockstep", lockstepPath_, "--wall-pace"};
   }
 
  private:
   testserver::TestServer& server_;
   std::function<void()> after_poll_;
+  testserver::TLockstepHost host_;
+  std::string lockstepPath_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -110,7 +140,9 @@ inline std::function<void()> AnswerMarker(testserver::TestServer& server,
 // by its frames (20 ms a frame, never ahead of the wall clock): the road's
 // times are frame times, and a game clock running on the wall would, on a
 // loaded machine, pass the battle's and the server's timers far ahead of
-// the road's clicks.
+// the road's clicks. The client is on the server thread's lockstep as
+// well: a window the server's answer opens is there at the next frame, not
+// frames later while a loaded machine keeps the server's thread waiting.
 // The server's answers are marked in folder (AnswerMarker): a road's
 // "wait server-answered-1" holds its next steps until the login's answer is
 // on its way, however far the frames ran ahead meanwhile.
@@ -118,15 +150,17 @@ inline int RunClientWithServer(const std::filesystem::path& folder, testserver::
                                const std::string& script, int frames,
                                std::function<void()> after_poll = {},
                                const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  ServerThread thread(server, [mark = AnswerMarker(server, folder), after = std::move(after_poll)] {
-    mark();
-    if (after) after();
-  });
-  const int status =
-      RunClient(folder,
-                {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script",
-                 script, "--frames", std::to_string(frames), "--stepped-clock"},
-                env);
+  ServerThread thread(
+      server,
+      [mark = AnswerMarker(server, folder), after = std::move(after_poll)] {
+        mark();
+        if (after) after();
+      },
+      true);
+  std::vector<std::string> args = {"-gwsip",  "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                                   "--script", script,      "--frames", std::to_string(frames)};
+  for (std::string& o : thread.ClockOptions()) args.push_back(std::move(o));
+  const int status = RunClient(folder, args, env);
   thread.Join();
   return status;
 }
@@ -140,15 +174,18 @@ inline std::pair<int, int> RunTwoClientsWithServer(const std::filesystem::path& 
                                                    testserver::TestServer& server, int frames,
                                                    std::function<void()> marks = {}) {
   int statusA = -1, statusB = -1;
-  ServerThread thread(server, [markA = AnswerMarker(server, a), markB = AnswerMarker(server, b),
-                               marks = std::move(marks)]() mutable {
-    markA();
-    markB();
-    if (marks) marks();
-  });
-  const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
-                                         std::to_string(server.Port()), "--script", "road.txt",
-                                         "--frames", std::to_string(frames), "--stepped-clock"};
+  ServerThread thread(
+      server,
+      [markA = AnswerMarker(server, a), markB = AnswerMarker(server, b),
+       marks = std::move(marks)]() mutable {
+        markA();
+        markB();
+        if (marks) marks();
+      },
+      true);
+  std::vector<std::string> args = {"-gwsip",   "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                                   "--script", "road.txt",  "--frames", std::to_string(frames)};
+  for (std::string& o : thread.ClockOptions()) args.push_back(std::move(o));
   std::thread second([&] { statusB = RunClient(b, args); });
   statusA = RunClient(a, args);
   second.join();
