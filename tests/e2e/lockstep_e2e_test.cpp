@@ -127,6 +127,7 @@ TEST(LockstepE2E, AMalformedOrUnreachableLockstepStopsTheClientAtOnce) {
       {"--stepped-clock", "--lockstep"},                 // no socket named
       {"--lockstep", "lockstep.sock"},                   // without the stepped clock
       {"--stepped-clock", "--lockstep", "nobody.sock"},  // no server listens there
+      {"--stepped-clock", "--wall-pace"},                // the wall's pace without a lockstep
   };
   for (const auto& args : cases) {
     std::vector<std::string> all = {"--frames", "50"};
