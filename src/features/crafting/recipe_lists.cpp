@@ -396,7 +396,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
   const auto scan = [&](const auto& passes) {
     const int32_t last = std::min(kLastScanned, table.FCount);
     for (int32_t n = 1; n <= last; ++n) {
-      const RecipeRecord& r = table.Record(n);
+      const RecipeRecord r = table.Record(n);
       if (!passes(r)) continue;
       if (position >= kMaxProducts) {
         ++dropped;
@@ -413,7 +413,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     int32_t laterDropped = 0;
     const int32_t last = std::min(kLastScanned, table.FCount);
     for (int32_t n = 1; n <= last; ++n) {
-      const RecipeRecord& r = table.Record(n);
+      const RecipeRecord r = table.Record(n);
       if (firstPasses(r)) {
         if (position >= kMaxProducts)
           ++dropped;
