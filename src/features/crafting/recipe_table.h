@@ -111,6 +111,15 @@ class TPelk_ComPos {
   }
   // The record of a product's recipe; an empty record when it has none.
   RecipeRecord RecipeOf(uint16_t product) const { return Record(RecordOf(product)); }
+  // Records 1..last (at most FCount) in order, each parsed where it lies and
+  // handed to visit: the scans of the recipe lists, which read a few fields
+  // of up to 17,000 records.
+  template <typename Visit>
+  void ForEachRecord(int32_t last, Visit&& visit) const {
+    const uint8_t* p = FRecords.get();
+    const int32_t end = last < FCount ? last : FCount;
+    for (int32_t n = 1; n <= end; ++n, p += RecipeRecord::kSize) visit(ParseRecipeRecord(p));
+  }
 
   int32_t FCount = 0;
 
