@@ -50,10 +50,6 @@ std::string ItemName(uint16_t code) {
   return GetItemRecord(code, index).Name.Text();
 }
 
-}  // namespace
-
-namespace {
-
 // The table has room for kMaxRecords; a longer file loses its tail rather
 // than running past the table, and says so.
 void ReportCut(size_t whole) {
