@@ -1,9 +1,10 @@
 #pragma once
-// A file read from its start in pieces, for tables too large to be held
-// whole on their way to being parsed.
+// Large tables read from the start of their file: in pieces on their way
+// to being parsed, or straight into the memory that keeps them.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace plat {
@@ -14,5 +15,15 @@ namespace plat {
 // be opened or read, or is a folder.
 bool ReadFilePieces(const std::string& path, size_t piece,
                     const std::function<void(const uint8_t*, size_t)>& take);
+
+// Reads the start of a regular file into the caller's memory: `room` is
+// told the file's size once it is open and gives the buffer to fill (it may
+// be shorter than the file, or empty). The buffer is filled in one read
+// unless the system hands out less or the file ends first. False when the
+// file cannot be opened or read or is not a regular file (a folder, a
+// pipe); otherwise `size` is the file's size when it was opened and `read`
+// the number of bytes placed.
+bool ReadFileStart(const std::string& path, const std::function<std::span<uint8_t>(uint64_t)>& room,
+                   uint64_t& size, size_t& read);
 
 }  // namespace plat

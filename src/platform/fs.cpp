@@ -251,6 +251,36 @@ bool ReadFilePieces(const std::string& path, size_t piece,
   return true;
 }
 
+bool ReadFileStart(const std::string& path, const std::function<std::span<uint8_t>(uint64_t)>& room,
+                   uint64_t& size, size_t& read) {
+  size = 0;
+  read = 0;
+  // Not blocking: a pipe would otherwise wait for a writer before it could
+  // be told apart from a file.
+  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  const std::span<uint8_t> buffer = room(size);
+  while (read < buffer.size()) {
+    const ssize_t n = ::read(fd, buffer.data() + read, buffer.size() - read);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      read = 0;
+      return false;
+    }
+    if (n == 0) break;
+    read += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& data) {
   std::string p = ResolvePath(path);
   std::string tmp = p + ".tmp" + std::to_string(::getpid());

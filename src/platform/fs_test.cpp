@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 #include "platform/file_pieces.h"
@@ -80,6 +87,66 @@ TEST(Files, ReadWholeAndInPieces) {
   std::string kept = "kept";
   EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "missing.dat", kept));
   EXPECT_EQ(kept, "kept");
+}
+
+// The start of a file into the caller's memory: the room asked for knows
+// the file's size, and a buffer shorter than the file, as long, longer or
+// empty gets the file's first bytes; a missing file, a folder and a pipe do
+// not read and are never given room.
+TEST(Files, ReadTheStartIntoTheCallersMemory) {
+  testsupport::TempDir dir;
+  std::string text(200003, '\0');
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 7 + i / 251);
+  const std::string path = dir.str() + "table.dat";
+  Touch(path, text);
+  for (size_t room :
+       {size_t{0}, size_t{1}, size_t{4096}, text.size() - 1, text.size(), text.size() + 100}) {
+    std::vector<uint8_t> buffer(room, 0xEE);
+    uint64_t asked = 0, size = 0;
+    size_t read = 0;
+    ASSERT_TRUE(plat::ReadFileStart(
+        path,
+        [&](uint64_t fileSize) {
+          asked = fileSize;
+          return std::span<uint8_t>(buffer);
+        },
+        size, read))
+        << room;
+    EXPECT_EQ(asked, text.size()) << room;
+    EXPECT_EQ(size, text.size()) << room;
+    ASSERT_EQ(read, std::min(room, text.size())) << room;
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(read)),
+              text.substr(0, read))
+        << room;
+    // Past the file's end the buffer is left as it was.
+    for (size_t i = read; i < room; ++i) ASSERT_EQ(buffer[i], 0xEE) << room << " at " << i;
+  }
+  std::filesystem::create_directories(dir.path() / "folder.dat");
+  const std::string pipe = dir.str() + "pipe.dat";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& name :
+       {std::string("missing.dat"), std::string("folder.dat"), std::string("pipe.dat")}) {
+    // A pipe would hold the read until a writer came: the answer is awaited
+    // a while, and a writer then let in so that the test ends either way.
+    auto answer = std::async(std::launch::async, [&] {
+      uint64_t size = 1;
+      size_t read = 1;
+      const bool ok = plat::ReadFileStart(
+          dir.str() + name,
+          [](uint64_t) {
+            ADD_FAILURE() << "room given for no file";
+            return std::span<uint8_t>();
+          },
+          size, read);
+      return !ok && size == 0 && read == 0;
+    });
+    if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << name << " waited for a writer";
+      const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_TRUE(answer.get()) << name;
+  }
 }
 
 // A memo answers as the walk does for paths in a missing folder, awkward

@@ -394,16 +394,14 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
   // One line for each scanned record that passes; each list's test is
   // compiled into its own scan, since a scan reads up to 17,000 records.
   const auto scan = [&](const auto& passes) {
-    const int32_t last = std::min(kLastScanned, table.FCount);
-    for (int32_t n = 1; n <= last; ++n) {
-      const RecipeRecord& r = table.Record(n);
-      if (!passes(r)) continue;
+    table.ForEachRecord(kLastScanned, [&](const RecipeRecord& r) {
+      if (!passes(r)) return;
       if (position >= kMaxProducts) {
         ++dropped;
-        continue;
+        return;
       }
       AddItemLine(r.Product, position);
-    }
+    });
   };
   // Two scans, the second's lines after all of the first's, in one pass over
   // the records: the second's products wait until the first is done.
@@ -411,9 +409,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     std::array<uint16_t, kMaxProducts> later{};
     size_t waiting = 0;
     int32_t laterDropped = 0;
-    const int32_t last = std::min(kLastScanned, table.FCount);
-    for (int32_t n = 1; n <= last; ++n) {
-      const RecipeRecord& r = table.Record(n);
+    table.ForEachRecord(kLastScanned, [&](const RecipeRecord& r) {
       if (firstPasses(r)) {
         if (position >= kMaxProducts)
           ++dropped;
@@ -426,7 +422,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
         else
           ++laterDropped;
       }
-    }
+    });
     for (size_t i = 0; i < waiting; ++i) {
       if (position >= kMaxProducts)
         ++dropped;

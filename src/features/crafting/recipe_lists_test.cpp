@@ -127,6 +127,28 @@ TEST_F(RecipeListsTest, TheHeadquartersSecondListComesAfterTheOwnAndIsCutAt256Li
   qel_HeadquartersTable[1] = {};
 }
 
+// The scans, one list's and the headquarters' two in one pass, visit
+// records 1 to 16999 of a full table: record 17000 passes both lists' tests
+// and is listed by neither.
+TEST_F(RecipeListsTest, TheScansStopAtRecord16999) {
+  const auto recipe = [](uint16_t product, int32_t org) {
+    RecipeRecord r = MakeRecipe(product, 1, {{44151, 1}});
+    r.OrgId = org;
+    return r;
+  };
+  Recipes({{1, recipe(40001, 25003)},
+           {16998, recipe(58027, 25003)},
+           {16999, recipe(58028, 25223)},
+           {17000, recipe(58029, 25003)}});
+  for (uint16_t p : {40001, 58027, 58028, 58029}) Item(p);
+  EXPECT_EQ(Products(Open(45031)), (std::vector<uint16_t>{58027, 58028}));
+  qel_HeadquartersTable[1] = {2, 2};
+  OwnMan()->SetMap(9602);
+  EXPECT_EQ(Products(Open(95)), (std::vector<uint16_t>{40001, 58027, 58028}));
+  qel_HeadquartersTable[1] = {};
+  EXPECT_EQ(qel_ComChooseForm2->Table().FCount, 17000);
+}
+
 TEST_F(RecipeListsTest, PracticeListsTakeTheLevelsUpToTheSkill) {
   std::vector<PlacedRecipe> r;
   for (int o = 0; o < 30; ++o)

@@ -1,8 +1,8 @@
 #include "features/crafting/recipe_table.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <span>
 
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -10,12 +10,9 @@
 #include "platform/codepage.h"
 #include "platform/file_pieces.h"
 #include "platform/fs.h"
-#include "platform/le_bytes.h"
 #include "platform/msgbox.h"
 
 namespace {
-
-const RecipeRecord kNoRecipe{};
 
 std::shared_ptr<TPelk_ComPos>& SharedSlot() {
   static std::shared_ptr<TPelk_ComPos> slot;
@@ -53,43 +50,6 @@ std::string ItemName(uint16_t code) {
   return GetItemRecord(code, index).Name.Text();
 }
 
-}  // namespace
-
-namespace {
-
-// A little-endian field of a record. On a little-endian machine it is one
-// load (the byte-wise assembly is not merged into one by the compiler here,
-// and the table parses 17,000 records each time a crafting window opens).
-template <typename T>
-T Field(const uint8_t* p, size_t at) {
-  if constexpr (std::endian::native == std::endian::little) {
-    T v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
-  } else if constexpr (sizeof(T) == 1) {
-    return static_cast<T>(lebytes::U8(p, at));
-  } else if constexpr (sizeof(T) == 2) {
-    return static_cast<T>(lebytes::U16(p, at));
-  } else {
-    return static_cast<T>(lebytes::U32(p, at));
-  }
-}
-
-// The fields of one 55-byte record into r, every one of them written.
-inline void ParseRecipeInto(const uint8_t* p, RecipeRecord& r) {
-  r.Product = Field<uint16_t>(p, 0);
-  for (size_t i = 0; i < r.Materials.size(); ++i) {
-    r.Materials[i].Item = Field<uint16_t>(p, 2 + 6 * i);
-    r.Materials[i].Count = Field<int32_t>(p, 4 + 6 * i);
-  }
-  r.Level = Field<uint8_t>(p, 32);
-  r.Skills[0] = {Field<int32_t>(p, 34), Field<uint16_t>(p, 38)};
-  r.Skills[1] = {Field<int32_t>(p, 40), Field<uint16_t>(p, 44)};
-  r.OrgId = Field<int32_t>(p, 46);
-  r.OrgRank = Field<uint16_t>(p, 50);
-  r.NoCharmQuestion = Field<uint8_t>(p, 52);
-}
-
 // The table has room for kMaxRecords; a longer file loses its tail rather
 // than running past the table, and says so.
 void ReportCut(size_t whole) {
@@ -98,79 +58,76 @@ void ReportCut(size_t whole) {
                       std::to_string(TPelk_ComPos::kMaxRecords) + " read");
 }
 
-}  // namespace
-
-RecipeRecord ParseRecipeRecord(const uint8_t* p) {
-  RecipeRecord r;
-  ParseRecipeInto(p, r);
-  return r;
+// The whole records of a file or byte string of `whole` records that the
+// table keeps.
+size_t KeptRecords(size_t whole) {
+  return std::min(whole, static_cast<size_t>(TPelk_ComPos::kMaxRecords));
 }
 
-TPelk_ComPos::TPelk_ComPos() : FIndex(65536, 0) {
+}  // namespace
+
+TPelk_ComPos::TPelk_ComPos() {
   LoadFile();
 }
 
-TPelk_ComPos::TPelk_ComPos(const std::string& bytes) : FIndex(65536, 0) {
+TPelk_ComPos::TPelk_ComPos(const std::string& bytes) {
   LoadBytes(bytes);
 }
 
 void TPelk_ComPos::LoadFile() {
+  Clear();
   const std::string path = qel_SharePath + kFileName;
-  const int64_t size = plat::FileSize(path);
-  BeginRecords(size > 0 ? static_cast<size_t>(size) / RecipeRecord::kSize : 0);
-  // Pieces of whole records; a trailing partial record is ignored.
-  constexpr size_t kPieceRecords = 1024;
-  size_t whole = 0;
-  const bool read = plat::FileExists(path) &&
-                    plat::ReadFilePieces(path, kPieceRecords * RecipeRecord::kSize,
-                                         [&](const uint8_t* p, size_t bytes) {
-                                           const size_t count = bytes / RecipeRecord::kSize;
-                                           whole += count;
-                                           AddRecords(p, count);
-                                         });
-  if (!read) {
+  // One read of the records the table keeps straight into the file image;
+  // a trailing partial record and the records past the table are not read.
+  uint64_t size = 0;
+  size_t read = 0;
+  const bool opened = plat::ReadFileStart(
+      path,
+      [&](uint64_t fileSize) {
+        const size_t bytes = KeptRecords(fileSize / RecipeRecord::kSize) * RecipeRecord::kSize;
+        FRecords = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+        return std::span<uint8_t>(FRecords.get(), bytes);
+      },
+      size, read);
+  if (!opened) {
     // A headless run has the message box write the line to the error log.
     plat::MessageBox(path + " not found!", "Error");
-    BeginRecords(0);
+    Clear();
     return;
   }
-  ReportCut(whole);
+  ReportCut(size / RecipeRecord::kSize);
+  // A file cut short while it was read keeps the whole records it gave.
+  FCount = static_cast<int32_t>(read / RecipeRecord::kSize);
+  BuildIndex();
 }
 
 void TPelk_ComPos::LoadBytes(const std::string& bytes) {
   const size_t whole = bytes.size() / RecipeRecord::kSize;
   ReportCut(whole);
-  BeginRecords(whole);
-  AddRecords(lebytes::Bytes(bytes), whole);
+  Clear();
+  const size_t kept = KeptRecords(whole) * RecipeRecord::kSize;
+  FRecords = std::make_unique_for_overwrite<uint8_t[]>(kept);
+  if (kept > 0) std::memcpy(FRecords.get(), bytes.data(), kept);
+  FCount = static_cast<int32_t>(kept / RecipeRecord::kSize);
+  BuildIndex();
 }
 
-void TPelk_ComPos::BeginRecords(size_t records) {
-  FRecords.clear();
-  FRecords.reserve(std::min(records, static_cast<size_t>(kMaxRecords)));
-  std::fill(FIndex.begin(), FIndex.end(), 0);
+void TPelk_ComPos::Clear() {
+  FRecords.reset();
   FCount = 0;
+  // Made at its size by the first load, zeroed by every one.
+  FIndex.assign(65536, 0);
 }
 
-// Each record is parsed where it stays and indexed at once (the last record
-// of a product wins): a whole table is 17,000 records, more than the
-// processor's cache holds, read each time a crafting window opens.
-void TPelk_ComPos::AddRecords(const uint8_t* p, size_t count) {
-  const size_t first = FRecords.size();
-  const size_t n = std::min(count, static_cast<size_t>(kMaxRecords) - first);
-  FRecords.resize(first + n);
-  RecipeRecord* records = FRecords.data() + first;
+// The last record of a product wins; only the product field of each record
+// is read.
+void TPelk_ComPos::BuildIndex() {
+  const uint8_t* p = FRecords.get();
   uint16_t* index = FIndex.data();
-  for (size_t i = 0; i < n; ++i) {
-    RecipeRecord& r = records[i];
-    ParseRecipeInto(p + i * RecipeRecord::kSize, r);
-    if (r.Product != 0) index[r.Product] = static_cast<uint16_t>(first + i + 1);
+  for (int32_t n = 1; n <= FCount; ++n, p += RecipeRecord::kSize) {
+    const uint16_t product = recipe_bytes::Field<uint16_t>(p, 0);
+    if (product != 0) index[product] = static_cast<uint16_t>(n);
   }
-  FCount = static_cast<int32_t>(FRecords.size());
-}
-
-const RecipeRecord& TPelk_ComPos::Record(int32_t n) const {
-  if (n < 1 || n > FCount) return kNoRecipe;
-  return FRecords[static_cast<size_t>(n - 1)];
 }
 
 std::shared_ptr<TPelk_ComPos> SharedRecipeTable() {
@@ -214,7 +171,7 @@ std::string RequirementSeparator(int32_t id) {
 std::vector<std::string> RecipeDescription(const TPelk_ComPos& table, uint16_t product) {
   std::vector<std::string> lines;
   if (table.RecordOf(product) == 0) return lines;
-  const RecipeRecord& r = table.RecipeOf(product);
+  const RecipeRecord r = table.RecipeOf(product);
   lines.push_back(std::to_string(r.Level) + plat::Utf8ToGbk(" 级"));
   const bool resources = product >= 49001 && product <= 49499;
   const std::string indent(10, ' ');

@@ -10,10 +10,14 @@
 // a table another one let go of. The advanced life skills and the assistant
 // panel keep instances of their own.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/le_bytes.h"
 
 struct RecipeMaterial {
   uint16_t Item = 0;  // item number, or a resource code for products 49001..49499
@@ -36,8 +40,47 @@ struct RecipeRecord {
   uint8_t NoCharmQuestion = 0;
 };
 
-// One record from its 55 bytes (little-endian, field by field).
-RecipeRecord ParseRecipeRecord(const uint8_t* p);
+namespace recipe_bytes {
+
+// A little-endian field of a record. On a little-endian machine it is one
+// load (the byte-wise assembly is not merged into one by the compiler here,
+// and a recipe list reads fields of up to 17,000 records).
+template <typename T>
+T Field(const uint8_t* p, size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    T v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
+  } else if constexpr (sizeof(T) == 1) {
+    return static_cast<T>(lebytes::U8(p, at));
+  } else if constexpr (sizeof(T) == 2) {
+    return static_cast<T>(lebytes::U16(p, at));
+  } else {
+    return static_cast<T>(lebytes::U32(p, at));
+  }
+}
+
+}  // namespace recipe_bytes
+
+// One record from its 55 bytes (little-endian, field by field). Inline, so
+// that a scan reading a few fields of each record loads only those.
+inline RecipeRecord ParseRecipeRecord(const uint8_t* p) {
+  using recipe_bytes::Field;
+  RecipeRecord r;
+  r.Product = Field<uint16_t>(p, 0);
+  r.Materials[0] = {Field<uint16_t>(p, 2), Field<int32_t>(p, 4)};
+  r.Materials[1] = {Field<uint16_t>(p, 8), Field<int32_t>(p, 10)};
+  r.Materials[2] = {Field<uint16_t>(p, 14), Field<int32_t>(p, 16)};
+  r.Materials[3] = {Field<uint16_t>(p, 20), Field<int32_t>(p, 22)};
+  r.Materials[4] = {Field<uint16_t>(p, 26), Field<int32_t>(p, 28)};
+  r.Level = Field<uint8_t>(p, 32);
+  r.Skills[0] = {Field<int32_t>(p, 34), Field<uint16_t>(p, 38)};
+  r.Skills[1] = {Field<int32_t>(p, 40), Field<uint16_t>(p, 44)};
+  r.OrgId = Field<int32_t>(p, 46);
+  r.OrgRank = Field<uint16_t>(p, 50);
+  r.NoCharmQuestion = Field<uint8_t>(p, 52);
+  return r;
+}
 
 class TPelk_ComPos {
  public:
@@ -60,21 +103,38 @@ class TPelk_ComPos {
 
   // Record number of a product, 0 when it has no recipe.
   uint16_t RecordOf(uint16_t product) const { return FIndex[product]; }
-  // Record n (1..FCount); an empty record outside that range.
-  const RecipeRecord& Record(int32_t n) const;
+  // Record n (1..FCount), parsed from the file image; an empty record
+  // outside that range.
+  RecipeRecord Record(int32_t n) const {
+    if (n < 1 || n > FCount) return RecipeRecord{};
+    return ParseRecipeRecord(FRecords.get() + static_cast<size_t>(n - 1) * RecipeRecord::kSize);
+  }
   // The record of a product's recipe; an empty record when it has none.
-  const RecipeRecord& RecipeOf(uint16_t product) const { return Record(RecordOf(product)); }
+  RecipeRecord RecipeOf(uint16_t product) const { return Record(RecordOf(product)); }
+  // Records 1..last (at most FCount) in order, each parsed where it lies and
+  // handed to visit: the scans of the recipe lists, which read a few fields
+  // of up to 17,000 records.
+  template <typename Visit>
+  void ForEachRecord(int32_t last, Visit&& visit) const {
+    const uint8_t* p = FRecords.get();
+    const int32_t end = last < FCount ? last : FCount;
+    for (int32_t n = 1; n <= end; ++n, p += RecipeRecord::kSize) visit(ParseRecipeRecord(p));
+  }
 
   int32_t FCount = 0;
 
  private:
-  // An empty table with room for `records`, then whole records appended
-  // (at most kMaxRecords in all) and indexed as they come.
-  void BeginRecords(size_t records);
-  void AddRecords(const uint8_t* p, size_t count);
+  // The table emptied, then the index built over the FCount records the
+  // file image holds.
+  void Clear();
+  void BuildIndex();
 
-  std::vector<RecipeRecord> FRecords;  // record n at [n - 1]
-  std::vector<uint16_t> FIndex;        // 65,536 entries, product to record
+  // The file image: FCount whole records, record n at bytes 55 * (n - 1).
+  // Records are parsed when they are read, so that opening a list reads the
+  // file's bytes once into the table and once in its scan, and nothing
+  // larger than the file passes through the processor's cache.
+  std::unique_ptr<uint8_t[]> FRecords;
+  std::vector<uint16_t> FIndex;  // 65,536 entries, product to record
 };
 
 // The crafting windows' shared table: the current one, made on first use.

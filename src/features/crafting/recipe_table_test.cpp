@@ -140,6 +140,80 @@ TEST(RecipeTableTest, TheFileReadInPiecesGivesTheTableOfItsBytes) {
   EXPECT_EQ(fromFile.RecordOf(20000 + 17001), 0);
 }
 
+// The file as it may be found: empty, shorter than a record, with a
+// trailing partial record, longer than the table, or a folder in its place.
+// The table keeps the whole records that fit, every field of a record read
+// where the record lies, and says what it did not take.
+TEST(RecipeTableTest, TheFileAsFoundOnDisk) {
+  RecipeRecord full = MakeRecipe(0x9876, 9, {{0x2001, -5}, {0x2002, 70000}}, 230075, 33);
+  full.Materials[4] = {0x2005, 0x7FFFFFFF};
+  full.Skills[1] = {250031, 0xFFFF};
+  full.OrgId = -2;
+  full.OrgRank = 0x8001;
+  full.NoCharmQuestion = 0xFF;
+  const std::string two = EncodeRecipeFile({{1, MakeRecipe(100, 1, {})}, {2, full}});
+  const std::string longer =
+      EncodeRecipeFile({{17000, MakeRecipe(300, 1, {})}, {17001, MakeRecipe(301, 1, {})}});
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool folder;
+    int32_t count;
+    const char* said;  // what the load writes to standard error, if anything
+  } cases[] = {
+      {"an empty file", "", false, 0, nullptr},
+      {"54 bytes", two.substr(0, 54), false, 0, nullptr},
+      {"two records and a partial one", two + std::string(54, '\x07'), false, 2, nullptr},
+      {"17001 records", longer, false, 17000, "17001 records, only 17000 read"},
+      {"a folder of the file's name", "", true, 0, "dat\\cmpnent.dat not found!"},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    testsupport::UseDataFolder(dir);
+    std::filesystem::create_directories(dir.path() / "dat");
+    if (c.folder)
+      std::filesystem::create_directories(dir.path() / "dat/cmpnent.dat");
+    else
+      ASSERT_TRUE(plat::WriteWholeFile(dir.str() + "dat/cmpnent.dat", c.bytes)) << c.name;
+    testing::internal::CaptureStderr();
+    const TPelk_ComPos t;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t.FCount, c.count) << c.name;
+    if (c.said)
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    else
+      EXPECT_EQ(said, "") << c.name;
+    EXPECT_EQ(t.Record(c.count + 1).Product, 0) << c.name;
+    EXPECT_EQ(t.RecordOf(0x9876), c.count == 2 ? 2 : 0) << c.name;
+    EXPECT_EQ(t.RecordOf(300), c.count == 17000 ? 17000 : 0) << c.name;
+    EXPECT_EQ(t.RecordOf(301), 0) << c.name;
+  }
+  testsupport::TempDir dir;
+  testsupport::UseDataFolder(dir);
+  std::filesystem::create_directories(dir.path() / "dat");
+  ASSERT_TRUE(plat::WriteWholeFile(dir.str() + "dat/cmpnent.dat", two));
+  const TPelk_ComPos t;
+  const RecipeRecord r = t.Record(2);
+  EXPECT_EQ(r.Product, 0x9876);
+  EXPECT_EQ(r.Materials[0].Item, 0x2001);
+  EXPECT_EQ(r.Materials[0].Count, -5);
+  EXPECT_EQ(r.Materials[1].Item, 0x2002);
+  EXPECT_EQ(r.Materials[1].Count, 70000);
+  EXPECT_EQ(r.Materials[2].Count, 0);
+  EXPECT_EQ(r.Materials[4].Item, 0x2005);
+  EXPECT_EQ(r.Materials[4].Count, 0x7FFFFFFF);
+  EXPECT_EQ(r.Level, 9);
+  EXPECT_EQ(r.Skills[0].Id, 230075);
+  EXPECT_EQ(r.Skills[0].Level, 33);
+  EXPECT_EQ(r.Skills[1].Id, 250031);
+  EXPECT_EQ(r.Skills[1].Level, 0xFFFF);
+  EXPECT_EQ(r.OrgId, -2);
+  EXPECT_EQ(r.OrgRank, 0x8001);
+  EXPECT_EQ(r.NoCharmQuestion, 0xFF);
+  EXPECT_EQ(t.Record(1).Product, 100);
+  EXPECT_EQ(t.Record(1).Skills[1].Id, 0);
+}
+
 TEST(RecipeTableTest, AMissingFileLeavesAnEmptyTable) {
   testsupport::TempDir dir;
   testsupport::UseDataFolder(dir);
