@@ -31,8 +31,8 @@ enum : uint8_t {
   kHunterGone = 7,
 };
 
-// On a cache line of its own: the fields every frame reads are the first
-// two lines of the monster.
+// On cache lines of its own: a resting monster's frame reads its first
+// line only.
 class alignas(64) Tqel_Hunter : public Tqel_MapObject {
  public:
   Tqel_Hunter();
@@ -61,30 +61,32 @@ class alignas(64) Tqel_Hunter : public Tqel_MapObject {
   // (the monster then drops him).
   Tqel_Man* Target();
 
-  // The fields every frame's tick and draw-list pass read come first (two
-  // cache lines of the monster).
-  Tqel_Man* FTarget = nullptr;
-  int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
-  uint16_t FNpcNo = 0;
-  uint16_t FCode = 0;
+  // The fields a frame's tick and draw-list pass read of a resting monster
+  // share its first cache line (after the object's own 16 bytes); a walking
+  // one's step reads the second line too.
   int32_t FX = 0, FY = 0;
-  int32_t FTargetX = 0, FTargetY = 0;
-  int32_t FSpeed = 200;
-  int32_t FChaseSpeed = 330;
-  uint32_t FWalkTime = 0;
+  uint8_t FState = kHunterIdle;
+  bool FVisible = false;
+  uint8_t FFrame = 0, FFrameCount = 8;
+  uint8_t FDir = 4;
+  uint16_t FFrameDelay = 120;
   uint32_t FFrameTime = 0;
   uint32_t FStateTime = 0;
   int32_t FRestTime = 0;
+  int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  uint32_t FWalkTime = 0;
+  // The second line: the walk, the wish to engage and the chase.
+  int32_t FSpeed = 200;
+  int32_t FChaseSpeed = 330;
+  TWalkLeg FLeg;
+  uint16_t FNpcNo = 0;
+  uint16_t FCode = 0;
   uint32_t FEventTime = 0;
   uint32_t FAggroTime = 0;
-  uint8_t FState = kHunterIdle;
-  uint8_t FDir = 4;
-  uint8_t FFrame = 0, FFrameCount = 8;
-  uint16_t FFrameDelay = 120;
-  bool FVisible = false;
   int32_t FHomeX = 0, FHomeY = 0;
-  int32_t FStartX = 0, FStartY = 0;
-  TWalkLeg FLeg;
+  int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
+  Tqel_Man* FTarget = nullptr;
   // Read by chasers and stunned monsters only.
   int32_t FManX = 0, FManY = 0;
   uint32_t FStunTime = 0;
