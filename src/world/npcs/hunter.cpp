@@ -203,8 +203,8 @@ void HunterWindowWalls(const HunterGrid& g, uint16_t code, int32_t originCol, in
     // rows are read in one loop.
     if (!box->Placed) PlaceWallBox(*box, g, kind, originCol, originRow);
     const int32_t off = originCol - box->OriginCol, boxRow = originRow - box->OriginRow;
-    if (box->Kind == kind && boxRow >= 0 && boxRow + g.Rows <= THunterWallRows::kRows &&
-        off >= 0 && off + g.Columns <= THunterWallRows::kColumns) {
+    if (box->Kind == kind && boxRow >= 0 && boxRow + g.Rows <= THunterWallRows::kRows && off >= 0 &&
+        off + g.Columns <= THunterWallRows::kColumns) {
       for (int32_t r = 0; r < g.Rows; ++r)
         walls[static_cast<size_t>(r)] =
             BoxRowWalls(*box, g, kind, originCol, originRow + r, boxRow + r, off);

@@ -59,8 +59,8 @@ class Tqel_FindPath {
   // answer and path as FindPath on those cells, the grid not used: the
   // waves are kept as rows of bits, and the walk back reads them. Nothing
   // the grid holds is changed or read. False for a larger window.
-  bool FindPathInWalls(const uint64_t* walls, int32_t startCol, int32_t startRow,
-                       int32_t targetRow, int32_t targetCol);
+  bool FindPathInWalls(const uint64_t* walls, int32_t startCol, int32_t startRow, int32_t targetRow,
+                       int32_t targetCol);
   // The path indexes where the direction changes; entry 0 is the start.
   void MakeTurns();
 
