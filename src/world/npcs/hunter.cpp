@@ -499,12 +499,21 @@ void Tqel_Hunter::HitWithCursor() {
   if (qel_SceneService) qel_SceneService->RunMapEvent(FEventNo);
 }
 
-void Tqel_Hunter::Tick() {
-  const uint32_t now = qel_NowTime;
-  if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
-    FFrameTime = now - (now - FFrameTime) % FFrameDelay;
-    FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
-  }
+bool Tqel_Hunter::OnQuickHuntingMap() {
+  return QuickHuntingMap();
+}
+
+void Tqel_Hunter::StartWander(uint32_t now) {
+  FState = kHunterWandering;
+  PickWanderTarget();
+  FStartX = FX;
+  FStartY = FY;
+  FWalkTime = FStateTime = now;
+  FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
+  CheckAggro();
+}
+
+void Tqel_Hunter::TickState(uint32_t now) {
   const auto stop = [this] {
     FState = kHunterIdle;
     FStateTime = qel_NowTime;
@@ -512,20 +521,6 @@ void Tqel_Hunter::Tick() {
     FStartY = FTargetY = FY;
   };
   switch (FState) {
-    case kHunterIdle: {
-      // The hunting grounds' shorter rest is asked only when it decides.
-      const int64_t rested = static_cast<int64_t>(now - FStateTime);
-      if (rested > FRestTime || (rested > FRestTime - 600 && QuickHuntingMap())) {
-        FState = kHunterWandering;
-        PickWanderTarget();
-        FStartX = FX;
-        FStartY = FY;
-        FWalkTime = FStateTime = now;
-        FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
-        CheckAggro();
-      }
-      break;
-    }
     case kHunterGivenUp:
     case kHunterCaught:
       if (now - FStateTime > 4000) GiveUp();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "gui/cursor/map_object.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/walk_point.h"
@@ -39,7 +40,21 @@ class alignas(64) Tqel_Hunter : public Tqel_MapObject {
 
   void Draw(int32_t viewX, int32_t viewY) override;
 
-  void Tick();
+  // Inline: the list ticks hundreds of monsters a frame, and many rest.
+  void Tick() {
+    const uint32_t now = qel_NowTime;
+    if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
+      FFrameTime = now - (now - FFrameTime) % FFrameDelay;
+      FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
+    }
+    if (FState != kHunterIdle) {
+      TickState(now);
+      return;
+    }
+    // The hunting grounds' shorter rest is asked only when it decides.
+    const int64_t rested = static_cast<int64_t>(now - FStateTime);
+    if (rested > FRestTime || (rested > FRestTime - 600 && OnQuickHuntingMap())) StartWander(now);
+  }
   void SetState(int32_t kind, int32_t value);
   void Release();
   // A click with an attack cursor (kinds 2 and 10) starts the monster's
@@ -103,6 +118,10 @@ class alignas(64) Tqel_Hunter : public Tqel_MapObject {
   uint16_t FSprite2 = 0;
 
  private:
+  // The states but resting, and the rest's end.
+  void TickState(uint32_t now);
+  void StartWander(uint32_t now);
+  static bool OnQuickHuntingMap();
   // One step of a walk with the speed given; true when it reached the
   // target. A wandering step is tested for walls, a chase step is not.
   bool WalkToward(int32_t speed, bool testWalls, bool& blocked);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "gui/cursor/map_object.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/walk_point.h"
@@ -27,7 +28,22 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
   void Draw(int32_t viewX, int32_t viewY) override { DrawEntry(viewX, viewY); }
 
   void UpdateVisible();
-  void Tick();
+  // Inline: the list ticks hundreds of NPCs a frame, and most stand.
+  void Tick() {
+    // SEAM: NPC 56666's figure follows a state byte of the stage controller,
+    // which comes with its message.
+    if (FMoving == 0) {
+      if (qel_NowTime - FFrameTime > FFrameDelay) {
+        FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
+        FFrameTime = qel_NowTime;
+      }
+      if (FWander != 0 && qel_NowTime - FStopTime > static_cast<uint32_t>(FRestTime))
+        StartWander();
+    } else {
+      WalkStep();
+    }
+    if (FBubbleOn && qel_NowTime - FBubbleTime > 2000) EndBubble();
+  }
   void Say(const std::string& text);
   void DrawEntry(int32_t viewX, int32_t viewY);
   void DrawLabels(int32_t viewX, int32_t viewY);
@@ -89,6 +105,8 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
 
  private:
   bool ApplySpecialRules();
+  void StartWander();
+  void EndBubble();
   void WalkStep();
   void StopHere();
 };
