@@ -480,11 +480,14 @@ bool Tqel_FindPath::FindPathInWalls(const uint64_t* walls, int32_t startCol, int
   if (capacity < 1) return false;
   const size_t rows = static_cast<size_t>(FHeight);
   const size_t waves = static_cast<size_t>(FMaxLength) + 1;
-  if (FBitOpen.size() != rows || FBitWaves.size() != waves * rows) {
-    FBitOpen.assign(rows, 0);
-    FBitSeen.assign(rows, 0);
-    FBitWave.assign(rows + 2, 0);
-    FBitWaves.assign(waves * rows, 0);
+  // A row more than the window at the end of each (and of the kept waves):
+  // the rows go two at a time, and one past the last holds nothing.
+  if (FBitOpen.size() != rows + 1 || FBitWaves.size() != (waves + 1) * rows) {
+    FBitOpen.assign(rows + 1, 0);
+    FBitSeen.assign(rows + 1, 0);
+    FBitWave.assign(rows + 3, 0);
+    FBitNear.assign(rows + 1, 0);
+    FBitWaves.assign((waves + 1) * rows, 0);
     FBitWaveTop.assign(waves, 0);
     FBitWaveBottom.assign(waves, -1);
   }
@@ -494,7 +497,8 @@ bool Tqel_FindPath::FindPathInWalls(const uint64_t* walls, int32_t startCol, int
   uint64_t* seen = FBitSeen.data();
   uint64_t* current = FBitWave.data() + 1;  // rows -1 and FHeight stay 0
   const uint64_t widthBits = WidthBits();
-  current[-1] = current[FHeight] = 0;
+  current[-1] = current[FHeight] = current[FHeight + 1] = 0;
+  open[rows] = seen[rows] = 0;
   for (size_t r = 0; r < rows; ++r) {
     open[r] = ~walls[r] & widthBits;
     seen[r] = 0;
@@ -520,6 +524,50 @@ bool Tqel_FindPath::FindPathInWalls(const uint64_t* walls, int32_t startCol, int
     uint64_t* kept = &FBitWaves[static_cast<size_t>(wave) * rows];
     FBitWaveTop[static_cast<size_t>(wave)] = from;
     FBitWaveBottom[static_cast<size_t>(wave)] = to;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Two rows at a time: first every row's cells with those above and
+    // below, from the last wave as it stands, then the growth.
+    uint64_t* vertical = FBitNear.data();
+    for (int32_t r = from; r <= to; r += 2) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r - 1));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r + 1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(vertical + r),
+                       _mm_or_si128(a, _mm_or_si128(b, c)));
+    }
+    const __m128i m1 = _mm_set1_epi8(0x55), m2 = _mm_set1_epi8(0x33), m4 = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i counts = zero;
+    uint64_t held = 0;  // bit r: row r holds cells of the wave
+    for (int32_t r = from; r <= to; r += 2) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vertical + r));
+      const __m128i near =
+          _mm_or_si128(v, _mm_or_si128(_mm_slli_epi64(v, 1), _mm_srli_epi64(v, 1)));
+      __m128i* seenAt = reinterpret_cast<__m128i*>(seen + r);
+      const __m128i was = _mm_loadu_si128(seenAt);
+      const __m128i grown = _mm_and_si128(
+          near, _mm_andnot_si128(was, _mm_loadu_si128(reinterpret_cast<const __m128i*>(open + r))));
+      _mm_storeu_si128(seenAt, _mm_or_si128(was, grown));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(current + r), grown);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + r), grown);
+      // The cells of each row: bits counted in pairs, nibbles and bytes,
+      // the bytes of each half summed.
+      __m128i x = _mm_sub_epi64(grown, _mm_and_si128(_mm_srli_epi64(grown, 1), m1));
+      x = _mm_add_epi64(_mm_and_si128(x, m2), _mm_and_si128(_mm_srli_epi64(x, 2), m2));
+      x = _mm_and_si128(_mm_add_epi64(x, _mm_srli_epi64(x, 4)), m4);
+      counts = _mm_add_epi64(counts, _mm_sad_epu8(x, zero));
+      const int empty = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(grown, zero)));
+      held |= uint64_t{(empty & 3) != 3} << r;
+      // The row past the last one of the window holds nothing.
+      if (r + 1 <= to) held |= uint64_t{(empty & 12) != 12} << (r + 1);
+    }
+    const int64_t count =
+        _mm_cvtsi128_si64(counts) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(counts, counts));
+    if (held == 0) return false;
+    if (count > capacity) return false;
+    top = std::countr_zero(held);
+    bottom = 63 - std::countl_zero(held);
+#else
     int32_t count = 0, newTop = FHeight, newBottom = -1;
     uint64_t above = current[from - 1];
     for (int32_t r = from; r <= to; ++r) {
@@ -542,6 +590,7 @@ bool Tqel_FindPath::FindPathInWalls(const uint64_t* walls, int32_t startCol, int
     if (count > capacity) return false;
     top = newTop;
     bottom = newBottom;
+#endif
   }
   if (!found) return false;
   // Back from the start along falling waves, the neighbours in WalkBack's

@@ -108,10 +108,11 @@ class Tqel_FindPath {
   int32_t FPathLength = 0;
   std::vector<TPathCell> FPath;
   // The search in walls: its open and reached cells, its last wave (with a
-  // row of zeros before and after) and every wave's rows, FHeight words a
-  // wave, each with the rows it wrote (the others hold nothing of it). Sized
-  // on the first such search.
-  std::vector<uint64_t> FBitOpen, FBitSeen, FBitWave, FBitWaves;
+  // row of zeros before and after), a round's rows of the last wave's cells
+  // with those above and below, and every wave's rows, FHeight words a wave,
+  // each with the rows it wrote (the others hold nothing of it). Sized on
+  // the first such search.
+  std::vector<uint64_t> FBitOpen, FBitSeen, FBitWave, FBitNear, FBitWaves;
   std::vector<int32_t> FBitWaveTop, FBitWaveBottom;
   int32_t FBitTargetCol = 0, FBitTargetRow = 0;
   int32_t FTurnCount = 0;
