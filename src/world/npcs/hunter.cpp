@@ -1,5 +1,6 @@
 // One monster: its states, wandering, engaging, chasing and catching.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -102,7 +103,7 @@ bool LandCellBlocked(uint8_t kind, int32_t col, int32_t row) {
 }
 
 // Bits off..off+count-1 of a row of words (count at most 64).
-uint64_t RowBits(const uint64_t* row, int32_t off, int32_t count) {
+[[gnu::always_inline]] inline uint64_t RowBits(const uint64_t* row, int32_t off, int32_t count) {
   const int32_t word = off / 64, shift = off % 64;
   uint64_t v = row[word] >> shift;
   if (shift != 0 && word + 1 < THunterWallRows::kWords) v |= row[word + 1] << (64 - shift);
@@ -116,26 +117,28 @@ void OrRowBits(uint64_t* row, int32_t off, uint64_t bits) {
   if (shift != 0 && word + 1 < THunterWallRows::kWords) row[word + 1] |= bits >> (64 - shift);
 }
 
-// Fills one window row from the tick's wall box; false when the row lies
-// outside the box (or the box serves another scene kind).
-bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, int32_t originCol,
-                        int32_t absRow, int32_t windowRow) {
-  if (!w.Placed) {
-    w.Placed = true;
-    w.Kind = kind;
-    w.Drawer = qel_MapDrawer;
-    w.SceneView = qel_ElementSceneView;
-    w.Map = HunterOwnMap();
-    w.OriginCol = originCol + g.Columns / 2 - THunterWallRows::kColumns / 2;
-    w.OriginRow = absRow + g.Rows / 2 - THunterWallRows::kRows / 2;
-    const size_t words = static_cast<size_t>(THunterWallRows::kRows) * THunterWallRows::kWords;
-    w.Known.assign(words, 0);
-    w.Blocked.assign(words, 0);
-  }
-  const int32_t boxRow = absRow - w.OriginRow, off = originCol - w.OriginCol;
-  if (w.Kind != kind || boxRow < 0 || boxRow >= THunterWallRows::kRows || off < 0 ||
-      off + g.Columns > THunterWallRows::kColumns)
-    return false;
+// Places the wall box, empty, centred on the window whose row absRow is
+// given at its origin column.
+void PlaceWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, int32_t originCol,
+                  int32_t absRow) {
+  w.Placed = true;
+  w.Kind = kind;
+  w.Drawer = qel_MapDrawer;
+  w.SceneView = qel_ElementSceneView;
+  w.Map = HunterOwnMap();
+  w.OriginCol = originCol + g.Columns / 2 - THunterWallRows::kColumns / 2;
+  w.OriginRow = absRow + g.Rows / 2 - THunterWallRows::kRows / 2;
+  const size_t words = static_cast<size_t>(THunterWallRows::kRows) * THunterWallRows::kWords;
+  w.Known.assign(words, 0);
+  w.Blocked.assign(words, 0);
+}
+
+// The walls of g.Columns cells of box row boxRow from column off of the
+// box on (map column originCol, map row absRow), the cells not yet known
+// asked of the map.
+[[gnu::always_inline]] inline uint64_t BoxRowWalls(THunterWallRows& w, const HunterGrid& g,
+                                                   uint8_t kind, int32_t originCol, int32_t absRow,
+                                                   int32_t boxRow, int32_t off) {
   uint64_t* known = &w.Known[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
   uint64_t* blocked = &w.Blocked[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
   const uint64_t all = g.Columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << g.Columns) - 1;
@@ -152,12 +155,32 @@ bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, i
     OrRowBits(blocked, off, newWalls);
     walls |= newWalls;
   }
-  g.Finder->SetRowWalls(windowRow, walls);
+  return walls;
+}
+
+// One window row's walls from the tick's wall box; false when the row lies
+// outside the box (or the box serves another scene kind).
+bool RowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, int32_t originCol,
+                    int32_t absRow, uint64_t& rowWalls) {
+  if (!w.Placed) PlaceWallBox(w, g, kind, originCol, absRow);
+  const int32_t boxRow = absRow - w.OriginRow, off = originCol - w.OriginCol;
+  if (w.Kind != kind || boxRow < 0 || boxRow >= THunterWallRows::kRows || off < 0 ||
+      off + g.Columns > THunterWallRows::kColumns)
+    return false;
+  rowWalls = BoxRowWalls(w, g, kind, originCol, absRow, boxRow, off);
   return true;
 }
 
-// Fills the finder's window with the walls a monster of the code meets.
-void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int32_t originRow) {
+// Both path windows are one machine word wide: a window row's walls are
+// one word.
+static_assert(kMapPathColumns <= 64 && kScenePathColumns <= 64 && kMapPathRows <= 64 &&
+              kScenePathRows <= 64);
+using THunterWindowWalls = std::array<uint64_t, 64>;
+
+// The walls a monster of the code meets in the window with the origin
+// given, a word a row (bit c blocks column c).
+void HunterWindowWalls(const HunterGrid& g, uint16_t code, int32_t originCol, int32_t originRow,
+                       THunterWindowWalls& walls) {
   // The scene kind is asked once for the whole window.
   const uint8_t kind = HunterSceneKind();
   // Water monsters keep to other cells than the rest: they ask the map.
@@ -175,11 +198,25 @@ void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int
         row + g.Rows > THunterWallRows::kRows)
       box->Placed = false;
   }
+  if (box) {
+    // The box placed on the window, or holding it, gives every row: the
+    // rows are read in one loop.
+    if (!box->Placed) PlaceWallBox(*box, g, kind, originCol, originRow);
+    const int32_t off = originCol - box->OriginCol, boxRow = originRow - box->OriginRow;
+    if (box->Kind == kind && boxRow >= 0 && boxRow + g.Rows <= THunterWallRows::kRows && off >= 0 &&
+        off + g.Columns <= THunterWallRows::kColumns) {
+      for (int32_t r = 0; r < g.Rows; ++r)
+        walls[static_cast<size_t>(r)] =
+            BoxRowWalls(*box, g, kind, originCol, originRow + r, boxRow + r, off);
+      return;
+    }
+  }
   for (int32_t r = 0; r < g.Rows; ++r) {
-    if (box && FillRowFromWallBox(*box, g, kind, originCol, originRow + r, r)) continue;
+    uint64_t& row = walls[static_cast<size_t>(r)];
+    if (box && RowFromWallBox(*box, g, kind, originCol, originRow + r, row)) continue;
+    row = 0;
     for (int32_t c = 0; c < g.Columns; ++c)
-      g.Finder->SetCell(c, r,
-                        HunterCellBlocked(g, kind, code, originCol + c, originRow + r) ? -1 : 0);
+      if (HunterCellBlocked(g, kind, code, originCol + c, originRow + r)) row |= uint64_t{1} << c;
   }
 }
 
@@ -338,7 +375,9 @@ void Tqel_Hunter::PickWanderTarget() {
   const int32_t toCol = x / g.Cell, toRow = y / g.Cell;
   const int32_t originCol = WindowOrigin(ownCol, toCol, g.Columns, g.SpanX);
   const int32_t originRow = WindowOrigin(ownRow, toRow, g.Rows, g.SpanY);
-  FillHunterWindow(g, FCode, originCol, originRow);
+  THunterWindowWalls walls;
+  HunterWindowWalls(g, FCode, originCol, originRow, walls);
+  for (int32_t r = 0; r < g.Rows; ++r) g.Finder->SetRowWalls(r, walls[static_cast<size_t>(r)]);
   g.Finder->TraceLine(ownCol - originCol, ownRow - originRow, toRow - originRow, toCol - originCol);
   const int32_t n = g.Finder->PathLength();
   if (n < 2) {
@@ -371,9 +410,10 @@ void Tqel_Hunter::ChaseStep() {
     if (near && (ownCol != manCol || ownRow != manRow)) {
       const int32_t originCol = WindowOrigin(ownCol, manCol, g.Columns, g.SpanX);
       const int32_t originRow = WindowOrigin(ownRow, manRow, g.Rows, g.SpanY);
-      FillHunterWindow(g, FCode, originCol, originRow);
-      if (g.Finder->FindPath(ownCol - originCol, ownRow - originRow, manRow - originRow,
-                             manCol - originCol)) {
+      THunterWindowWalls walls;
+      HunterWindowWalls(g, FCode, originCol, originRow, walls);
+      if (g.Finder->FindPathInWalls(walls.data(), ownCol - originCol, ownRow - originRow,
+                                    manRow - originRow, manCol - originCol)) {
         g.Finder->MakeTurns();
         if (g.Finder->PathLength() > 1) {
           // A straight path has no turn after the start: its end is the man.
@@ -459,12 +499,21 @@ void Tqel_Hunter::HitWithCursor() {
   if (qel_SceneService) qel_SceneService->RunMapEvent(FEventNo);
 }
 
-void Tqel_Hunter::Tick() {
-  const uint32_t now = qel_NowTime;
-  if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
-    FFrameTime = now - (now - FFrameTime) % FFrameDelay;
-    FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
-  }
+bool Tqel_Hunter::OnQuickHuntingMap() {
+  return QuickHuntingMap();
+}
+
+void Tqel_Hunter::StartWander(uint32_t now) {
+  FState = kHunterWandering;
+  PickWanderTarget();
+  FStartX = FX;
+  FStartY = FY;
+  FWalkTime = FStateTime = now;
+  FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
+  CheckAggro();
+}
+
+void Tqel_Hunter::TickState(uint32_t now) {
   const auto stop = [this] {
     FState = kHunterIdle;
     FStateTime = qel_NowTime;
@@ -472,17 +521,6 @@ void Tqel_Hunter::Tick() {
     FStartY = FTargetY = FY;
   };
   switch (FState) {
-    case kHunterIdle:
-      if (static_cast<int64_t>(now - FStateTime) > FRestTime - (QuickHuntingMap() ? 600 : 0)) {
-        FState = kHunterWandering;
-        PickWanderTarget();
-        FStartX = FX;
-        FStartY = FY;
-        FWalkTime = FStateTime = now;
-        FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
-        CheckAggro();
-      }
-      break;
     case kHunterGivenUp:
     case kHunterCaught:
       if (now - FStateTime > 4000) GiveUp();

@@ -127,7 +127,7 @@ void Tqel_HunterManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     return;
   }
   for (int32_t i = 0; i < FCount; ++i) {
-    PrefetchAhead(FItems, i, FCount);
+    PrefetchAhead(FItems, i, FCount, false);
     Tqel_Hunter* h = FItems[static_cast<size_t>(i)].get();
     if (h && h->FVisible && h->FX >= left && h->FX < right && h->FY >= viewY && h->FY < bottom)
       qel_MapCtrl->AddDrawItem(h, 0, h->FX, h->FY);
@@ -144,7 +144,7 @@ void Tqel_HunterManager::Tick() {
     ~WallsForThisTick() { w.Active = false; }
   } walls(FWalls);
   for (int32_t i = 0; i < FCount; ++i) {
-    PrefetchAhead(FItems, i, FCount);
+    PrefetchAhead(FItems, i, FCount, true);
     Tqel_Hunter* h = FItems[static_cast<size_t>(i)].get();
     if (!h || !h->FVisible) continue;
     // One monster's failure ends only its own step.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "gui/cursor/map_object.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/walk_point.h"
@@ -31,15 +32,29 @@ enum : uint8_t {
   kHunterGone = 7,
 };
 
-// On a cache line of its own: the fields every frame reads are the first
-// two lines of the monster.
+// On cache lines of its own: a resting monster's frame reads its first
+// line only.
 class alignas(64) Tqel_Hunter : public Tqel_MapObject {
  public:
   Tqel_Hunter();
 
   void Draw(int32_t viewX, int32_t viewY) override;
 
-  void Tick();
+  // Inline: the list ticks hundreds of monsters a frame, and many rest.
+  void Tick() {
+    const uint32_t now = qel_NowTime;
+    if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
+      FFrameTime = now - (now - FFrameTime) % FFrameDelay;
+      FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
+    }
+    if (FState != kHunterIdle) {
+      TickState(now);
+      return;
+    }
+    // The hunting grounds' shorter rest is asked only when it decides.
+    const int64_t rested = static_cast<int64_t>(now - FStateTime);
+    if (rested > FRestTime || (rested > FRestTime - 600 && OnQuickHuntingMap())) StartWander(now);
+  }
   void SetState(int32_t kind, int32_t value);
   void Release();
   // A click with an attack cursor (kinds 2 and 10) starts the monster's
@@ -61,30 +76,32 @@ class alignas(64) Tqel_Hunter : public Tqel_MapObject {
   // (the monster then drops him).
   Tqel_Man* Target();
 
-  // The fields every frame's tick and draw-list pass read come first (two
-  // cache lines of the monster).
-  Tqel_Man* FTarget = nullptr;
-  int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
-  uint16_t FNpcNo = 0;
-  uint16_t FCode = 0;
+  // The fields a frame's tick and draw-list pass read of a resting monster
+  // share its first cache line (after the object's own 16 bytes); a walking
+  // one's step reads the second line too.
   int32_t FX = 0, FY = 0;
-  int32_t FTargetX = 0, FTargetY = 0;
-  int32_t FSpeed = 200;
-  int32_t FChaseSpeed = 330;
-  uint32_t FWalkTime = 0;
+  uint8_t FState = kHunterIdle;
+  bool FVisible = false;
+  uint8_t FFrame = 0, FFrameCount = 8;
+  uint8_t FDir = 4;
+  uint16_t FFrameDelay = 120;
   uint32_t FFrameTime = 0;
   uint32_t FStateTime = 0;
   int32_t FRestTime = 0;
+  int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  uint32_t FWalkTime = 0;
+  // The second line: the walk, the wish to engage and the chase.
+  int32_t FSpeed = 200;
+  int32_t FChaseSpeed = 330;
+  TWalkLeg FLeg;
+  uint16_t FNpcNo = 0;
+  uint16_t FCode = 0;
   uint32_t FEventTime = 0;
   uint32_t FAggroTime = 0;
-  uint8_t FState = kHunterIdle;
-  uint8_t FDir = 4;
-  uint8_t FFrame = 0, FFrameCount = 8;
-  uint16_t FFrameDelay = 120;
-  bool FVisible = false;
   int32_t FHomeX = 0, FHomeY = 0;
-  int32_t FStartX = 0, FStartY = 0;
-  TWalkLeg FLeg;
+  int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
+  Tqel_Man* FTarget = nullptr;
   // Read by chasers and stunned monsters only.
   int32_t FManX = 0, FManY = 0;
   uint32_t FStunTime = 0;
@@ -101,6 +118,10 @@ class alignas(64) Tqel_Hunter : public Tqel_MapObject {
   uint16_t FSprite2 = 0;
 
  private:
+  // The states but resting, and the rest's end.
+  void TickState(uint32_t now);
+  void StartWander(uint32_t now);
+  static bool OnQuickHuntingMap();
   // One step of a walk with the speed given; true when it reached the
   // target. A wandering step is tested for walls, a chase step is not.
   bool WalkToward(int32_t speed, bool testWalls, bool& blocked);

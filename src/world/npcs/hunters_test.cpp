@@ -120,6 +120,30 @@ class Hunters : public walkfixture::WalkWorld {
   std::vector<TMonsterEntry> savedEntries;
 };
 
+TEST_F(Hunters, OnTheHuntingGroundsTheRestEndsSixHundredMsEarlier) {
+  // A resting monster sets out once its rest is over; on the maps of the
+  // hunting grounds 600 ms before that.
+  for (const auto& [map, quick] :
+       {std::pair{uint16_t{3300}, false}, std::pair{uint16_t{10611}, true},
+        std::pair{uint16_t{10643}, true}, std::pair{uint16_t{10644}, false},
+        std::pair{uint16_t{10610}, false}}) {
+    Own().NowMap = map;
+    // Far from the own man: setting out does not engage him.
+    Load({Entry(1, 90, 50)});
+    const uint32_t start = qel_NowTime;
+    const uint32_t rest = static_cast<uint32_t>(At(0).FRestTime) - (quick ? 600 : 0);
+    for (const uint32_t t : {rest - 300, rest - 1, rest}) {
+      qel_NowTime = start + t;
+      hunters.Tick();
+      ASSERT_EQ(At(0).FState, kHunterIdle) << "map " << map << " at " << t;
+    }
+    qel_NowTime = start + rest + 1;
+    hunters.Tick();
+    EXPECT_EQ(At(0).FState, kHunterWandering) << "map " << map;
+    qel_NowTime += 5000;
+  }
+}
+
 TEST_F(Hunters, EntriesBecomeMonstersShownInTheirHours) {
   const struct {
     uint8_t from, to, hour;

@@ -240,27 +240,16 @@ void Tqel_NPC::WalkStep() {
   }
 }
 
-void Tqel_NPC::Tick() {
-  // SEAM: NPC 56666's figure follows a state byte of the stage controller,
-  // which comes with its message.
-  if (FMoving == 0) {
-    if (qel_NowTime - FFrameTime > FFrameDelay) {
-      FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
-      FFrameTime = qel_NowTime;
-    }
-    if (FWander != 0 && qel_NowTime - FStopTime > static_cast<uint32_t>(FRestTime)) {
-      FMoving = 1;
-      PickWanderTarget();
-      FStartX = FX;
-      FStartY = FY;
-      FFrameTime = FStopTime = qel_NowTime;
-      FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
-    }
-  } else {
-    WalkStep();
-  }
-  if (FBubbleOn && qel_NowTime - FBubbleTime > 2000) {
-    FBubbleOn = false;
-    FBubbleText.clear();
-  }
+void Tqel_NPC::StartWander() {
+  FMoving = 1;
+  PickWanderTarget();
+  FStartX = FX;
+  FStartY = FY;
+  FFrameTime = FStopTime = qel_NowTime;
+  FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
+}
+
+void Tqel_NPC::EndBubble() {
+  FBubbleOn = false;
+  FBubbleText.clear();
 }

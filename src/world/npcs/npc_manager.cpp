@@ -319,7 +319,7 @@ void Tqel_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
   }
   const uint16_t map = NpcOwnMap();
   for (int32_t i = 0; i < FCount; ++i) {
-    PrefetchAhead(FItems, i, FCount);
+    PrefetchAhead(FItems, i, FCount, false);
     Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
     if (!n) continue;
     if (map == 2801 && n->FCode == 17019 && Hour() != 6) continue;
@@ -340,7 +340,7 @@ void Tqel_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
 
 void Tqel_NPCManager::Tick() {
   for (int32_t i = 0; i < FCount; ++i) {
-    PrefetchAhead(FItems, i, FCount);
+    PrefetchAhead(FItems, i, FCount, false);
     Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
     if (!n || !n->FVisible) continue;
     // One NPC's failure ends only its own step.

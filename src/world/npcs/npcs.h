@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "gui/cursor/map_object.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/walk_point.h"
@@ -17,8 +18,8 @@ constexpr int32_t kMaxNpcs = 3200;
 // The least time between two accepted clicks on one NPC.
 constexpr uint32_t qel_NPCGap = 800;
 
-// On a cache line of its own: the fields every frame reads are the first
-// two lines of the NPC.
+// On cache lines of its own: a standing NPC's frame reads its first line
+// only, a walking one's two.
 class alignas(64) Tqel_NPC : public Tqel_MapObject {
  public:
   Tqel_NPC();
@@ -27,7 +28,22 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
   void Draw(int32_t viewX, int32_t viewY) override { DrawEntry(viewX, viewY); }
 
   void UpdateVisible();
-  void Tick();
+  // Inline: the list ticks hundreds of NPCs a frame, and most stand.
+  void Tick() {
+    // SEAM: NPC 56666's figure follows a state byte of the stage controller,
+    // which comes with its message.
+    if (FMoving == 0) {
+      if (qel_NowTime - FFrameTime > FFrameDelay) {
+        FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
+        FFrameTime = qel_NowTime;
+      }
+      if (FWander != 0 && qel_NowTime - FStopTime > static_cast<uint32_t>(FRestTime))
+        StartWander();
+    } else {
+      WalkStep();
+    }
+    if (FBubbleOn && qel_NowTime - FBubbleTime > 2000) EndBubble();
+  }
   void Say(const std::string& text);
   void DrawEntry(int32_t viewX, int32_t viewY);
   void DrawLabels(int32_t viewX, int32_t viewY);
@@ -39,30 +55,34 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
   // Copies the fields of the NPC table's record of FCode.
   void CopyTableRecord();
 
-  // The fields every frame's tick and draw-list pass read come first, so
-  // that an NPC's step touches two cache lines of it, not five.
-  int16_t FNpcNo = 0;
-  uint16_t FCode = 0;
+  // The fields a frame's tick and draw-list pass read of a standing NPC
+  // share its first cache line (after the object's own 16 bytes): its
+  // place, its animation, its rest and its line clock, and the first of its
+  // lines, whose length (the string's second word) ends the line.
   int32_t FX = 0, FY = 0;
-  uint8_t FDir = 4;
   bool FVisible = false;
-  uint8_t FWander = 0;
   uint8_t FMoving = 0;
-  int32_t FTargetX = 0, FTargetY = 0;
-  int32_t FStartX = 0, FStartY = 0;
-  int32_t FSpeed = 150;
+  uint8_t FWander = 0;
+  uint8_t FFrame = 0;
+  bool FBubbleOn = false;
+  uint8_t FDir = 4;
+  uint16_t FFrameDelay = 120;
   uint32_t FFrameTime = 0;
-  uint32_t FStepTime = 0;
   uint32_t FStopTime = 0;
   int32_t FRestTime = 0;
   uint32_t FLineTime = 0;
-  uint32_t FBubbleTime = 0;
-  bool FBubbleOn = false;
-  uint8_t FFrame = 0;
-  uint8_t FFrameCount = 8;
-  uint16_t FFrameDelay = 120;
-  TWalkLeg FLeg;
   std::array<std::string, 10> FLines;
+  // A walking NPC's step reads one line more: this one.
+  alignas(64) int32_t FTargetX = 0;
+  int32_t FTargetY = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  int32_t FSpeed = 150;
+  uint32_t FStepTime = 0;
+  uint32_t FBubbleTime = 0;
+  int16_t FNpcNo = 0;
+  uint16_t FCode = 0;
+  TWalkLeg FLeg;
+  uint8_t FFrameCount = 8;
   int32_t FHomeX = 0, FHomeY = 0;
   int32_t FAltX = 0, FAltY = 0;
   // The state byte an event scene gives the NPC (message 169).
@@ -85,6 +105,8 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
 
  private:
   bool ApplySpecialRules();
+  void StartWander();
+  void EndBubble();
   void WalkStep();
   void StopHere();
 };

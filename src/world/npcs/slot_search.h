@@ -19,15 +19,16 @@ int32_t TakeFreeSlot(const std::array<std::unique_ptr<T>, N>& items, int32_t liv
 }
 
 // The records of a list are separate allocations that a frame's passes
-// (ticks, then the draw list) visit in slot order, reading the first two
-// cache lines of each: asking for those of the record a few slots ahead
-// keeps the walk from waiting on every record.
+// (ticks, then the draw list) visit in slot order: asking for the first
+// cache line of the record a few slots ahead (and for its second when the
+// record's walk lies there) keeps the walk from waiting on every record.
 template <class T, size_t N>
-void PrefetchAhead(const std::array<std::unique_ptr<T>, N>& items, int32_t i, int32_t count) {
+void PrefetchAhead(const std::array<std::unique_ptr<T>, N>& items, int32_t i, int32_t count,
+                   bool secondLine) {
   constexpr int32_t kAhead = 6;
   if (i + kAhead >= count) return;
   const char* p = reinterpret_cast<const char*>(items[static_cast<size_t>(i + kAhead)].get());
   if (!p) return;
   __builtin_prefetch(p);
-  __builtin_prefetch(p + 64);
+  if (secondLine) __builtin_prefetch(p + 64);
 }

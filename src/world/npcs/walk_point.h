@@ -26,9 +26,11 @@ struct TWalkLeg {
 // the leg is not empty. The leg's span is kept in leg. The points of a map's
 // file and of the server's messages may lie anywhere in the 32-bit range, and
 // a walker not stepped for long may be due far past its target: the point is
-// worked out wide and held to the leg, so no sum wraps.
-inline void WalkPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
-                      int32_t speed, double t, TWalkLeg& leg, int32_t& x, int32_t& y) {
+// worked out wide and held to the leg, so no sum wraps. Always inline: the
+// walkers' steps call it hundreds of times a frame.
+[[gnu::always_inline]] inline void WalkPoint(int32_t startX, int32_t startY, int32_t targetX,
+                                             int32_t targetY, int32_t speed, double t,
+                                             TWalkLeg& leg, int32_t& x, int32_t& y) {
   const int64_t dx = int64_t{targetX} - startX, dy = int64_t{targetY} - startY;
   if (dx != leg.Dx || dy != leg.Dy)
     leg = {dx, dy, 2000.0 * std::sqrt(double(dx) * dx + double(dy) * dy)};

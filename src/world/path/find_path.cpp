@@ -79,6 +79,15 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   return bits;
 }
 
+// The set bits of a word, without a library call (the program is built
+// for processors that may lack the instruction).
+inline int32_t BitCount(uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555u;
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int32_t>((v * 0x0101010101010101u) >> 56);
+}
+
 }  // namespace
 
 // --- grid finder
@@ -453,6 +462,162 @@ bool Tqel_FindPath::WalkBack(int32_t startCol, int32_t startRow, int32_t wave) {
   }
   FPathLength = wave;
   return true;
+}
+
+bool Tqel_FindPath::FindPathInWalls(const uint64_t* walls, int32_t startCol, int32_t startRow,
+                                    int32_t targetRow, int32_t targetCol) {
+  FPathLength = 0;
+  if (FWidth > 64 || FHeight > 64) return false;
+  if (!Inside(targetCol, targetRow) || !Inside(startCol, startRow)) return false;
+  if ((walls[targetRow] >> targetCol) & 1) return false;
+  if (FMaxLength < 1) return false;
+  if (startCol == targetCol && startRow == targetRow) {
+    FPath[0] = TPathCell{startCol, startRow};
+    FPathLength = 1;
+    return true;
+  }
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  if (capacity < 1) return false;
+  const size_t rows = static_cast<size_t>(FHeight);
+  const size_t waves = static_cast<size_t>(FMaxLength) + 1;
+  // A row more than the window at the end of each (and of the kept waves):
+  // the rows go two at a time, and one past the last holds nothing.
+  if (FBitOpen.size() != rows + 1 || FBitWaves.size() != (waves + 1) * rows) {
+    FBitOpen.assign(rows + 1, 0);
+    FBitSeen.assign(rows + 1, 0);
+    FBitWave.assign(rows + 3, 0);
+    FBitNear.assign(rows + 1, 0);
+    FBitWaves.assign((waves + 1) * rows, 0);
+    FBitWaveTop.assign(waves, 0);
+    FBitWaveBottom.assign(waves, -1);
+  }
+  // The row form of FindPath's wave, each round's rows kept instead of
+  // written into the grid as wave numbers.
+  uint64_t* open = FBitOpen.data();
+  uint64_t* seen = FBitSeen.data();
+  uint64_t* current = FBitWave.data() + 1;  // rows -1 and FHeight stay 0
+  const uint64_t widthBits = WidthBits();
+  current[-1] = current[FHeight] = current[FHeight + 1] = 0;
+  open[rows] = seen[rows] = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    open[r] = ~walls[r] & widthBits;
+    seen[r] = 0;
+    current[r] = 0;
+  }
+  const uint64_t startBit = uint64_t{1} << startCol;
+  open[startRow] |= startBit;
+  seen[targetRow] = current[targetRow] = uint64_t{1} << targetCol;
+  FBitTargetCol = targetCol;
+  FBitTargetRow = targetRow;
+  int32_t top = targetRow, bottom = targetRow;
+  int32_t wave = 1;
+  bool found = false;
+  for (int32_t round = 1; round < FMaxLength; ++round) {
+    ++wave;
+    uint64_t nearStart = current[startRow - 1] | current[startRow] | current[startRow + 1];
+    nearStart |= (nearStart << 1) | (nearStart >> 1);
+    if (nearStart & startBit) {
+      found = true;
+      break;
+    }
+    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
+    uint64_t* kept = &FBitWaves[static_cast<size_t>(wave) * rows];
+    FBitWaveTop[static_cast<size_t>(wave)] = from;
+    FBitWaveBottom[static_cast<size_t>(wave)] = to;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Two rows at a time: first every row's cells with those above and
+    // below, from the last wave as it stands, then the growth.
+    uint64_t* vertical = FBitNear.data();
+    for (int32_t r = from; r <= to; r += 2) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r - 1));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current + r + 1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(vertical + r),
+                       _mm_or_si128(a, _mm_or_si128(b, c)));
+    }
+    const __m128i m1 = _mm_set1_epi8(0x55), m2 = _mm_set1_epi8(0x33), m4 = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i counts = zero;
+    uint64_t held = 0;  // bit r: row r holds cells of the wave
+    for (int32_t r = from; r <= to; r += 2) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vertical + r));
+      const __m128i near =
+          _mm_or_si128(v, _mm_or_si128(_mm_slli_epi64(v, 1), _mm_srli_epi64(v, 1)));
+      __m128i* seenAt = reinterpret_cast<__m128i*>(seen + r);
+      const __m128i was = _mm_loadu_si128(seenAt);
+      const __m128i grown = _mm_and_si128(
+          near, _mm_andnot_si128(was, _mm_loadu_si128(reinterpret_cast<const __m128i*>(open + r))));
+      _mm_storeu_si128(seenAt, _mm_or_si128(was, grown));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(current + r), grown);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + r), grown);
+      // The cells of each row: bits counted in pairs, nibbles and bytes,
+      // the bytes of each half summed.
+      __m128i x = _mm_sub_epi64(grown, _mm_and_si128(_mm_srli_epi64(grown, 1), m1));
+      x = _mm_add_epi64(_mm_and_si128(x, m2), _mm_and_si128(_mm_srli_epi64(x, 2), m2));
+      x = _mm_and_si128(_mm_add_epi64(x, _mm_srli_epi64(x, 4)), m4);
+      counts = _mm_add_epi64(counts, _mm_sad_epu8(x, zero));
+      const int empty = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(grown, zero)));
+      held |= uint64_t{(empty & 3) != 3} << r;
+      // The row past the last one of the window holds nothing.
+      if (r + 1 <= to) held |= uint64_t{(empty & 12) != 12} << (r + 1);
+    }
+    const int64_t count =
+        _mm_cvtsi128_si64(counts) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(counts, counts));
+    if (held == 0) return false;
+    if (count > capacity) return false;
+    top = std::countr_zero(held);
+    bottom = 63 - std::countl_zero(held);
+#else
+    int32_t count = 0, newTop = FHeight, newBottom = -1;
+    uint64_t above = current[from - 1];
+    for (int32_t r = from; r <= to; ++r) {
+      const uint64_t here = current[r];
+      uint64_t near = above | here | current[r + 1];
+      near |= (near << 1) | (near >> 1);
+      const uint64_t grown = near & open[r] & ~seen[r];
+      above = here;
+      current[r] = grown;
+      kept[r] = grown;
+      if (grown == 0) continue;
+      seen[r] |= grown;
+      newTop = std::min(newTop, r);
+      newBottom = r;
+      // Most rows of a wave hold one or two of its cells.
+      const uint64_t rest = grown & (grown - 1);
+      count += (rest & (rest - 1)) == 0 ? 1 + (rest != 0) : BitCount(grown);
+    }
+    if (newBottom < 0) return false;
+    if (count > capacity) return false;
+    top = newTop;
+    bottom = newBottom;
+#endif
+  }
+  if (!found) return false;
+  // Back from the start along falling waves, the neighbours in WalkBack's
+  // order.
+  FPath[0] = TPathCell{startCol, startRow};
+  int32_t col = startCol, row = startRow;
+  for (int32_t n = wave - 1; n >= 1; --n) {
+    int k = 0;
+    while (k < 8 && !InBitWave(n, col + kWaveDCol[k], row + kWaveDRow[k])) ++k;
+    if (k == 8) return false;
+    col += kWaveDCol[k];
+    row += kWaveDRow[k];
+    FPath[static_cast<size_t>(wave - n)] = TPathCell{col, row};
+  }
+  FPathLength = wave;
+  return true;
+}
+
+bool Tqel_FindPath::InBitWave(int32_t n, int32_t col, int32_t row) const {
+  if (!Inside(col, row)) return false;
+  if (n == 1) return col == FBitTargetCol && row == FBitTargetRow;
+  if (row < FBitWaveTop[static_cast<size_t>(n)] || row > FBitWaveBottom[static_cast<size_t>(n)])
+    return false;
+  return (FBitWaves[static_cast<size_t>(n) * static_cast<size_t>(FHeight) +
+                    static_cast<size_t>(row)] >>
+          col) &
+         1;
 }
 
 void Tqel_FindPath::MakeTurns() {

@@ -5,7 +5,8 @@
 // small turn cost on the diamond floors of headquarters and houses. Each works
 // on a fixed window that its caller fills before every search; memory is
 // allocated by the size setters, and a search allocates only when a bucket
-// of the diamond finder's open list first outgrows its room (it keeps it).
+// of the diamond finder's open list first outgrows its room, or on a grid
+// finder's first search in walls (each keeps what it took).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,13 @@ class Tqel_FindPath {
   // frontier. The search writes wave numbers into the grid: the caller fills
   // every cell again before the next search.
   bool FindPath(int32_t startCol, int32_t startRow, int32_t targetRow, int32_t targetCol);
+  // The same search over a window of at most 64 x 64 cells given as rows
+  // of walls (bit c of walls[r] blocks column c of row r), with the same
+  // answer and path as FindPath on those cells, the grid not used: the
+  // waves are kept as rows of bits, and the walk back reads them. Nothing
+  // the grid holds is changed or read. False for a larger window.
+  bool FindPathInWalls(const uint64_t* walls, int32_t startCol, int32_t startRow, int32_t targetRow,
+                       int32_t targetCol);
   // The path indexes where the direction changes; entry 0 is the start.
   void MakeTurns();
 
@@ -82,6 +90,9 @@ class Tqel_FindPath {
   bool SpreadWideRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
                           int32_t& wave);
   bool WalkBack(int32_t startCol, int32_t startRow, int32_t wave);
+  // Cell (col, row) of the window belongs to wave n of the last search in
+  // walls (the target is wave 1).
+  bool InBitWave(int32_t n, int32_t col, int32_t row) const;
 
   std::vector<int16_t> FGrid;
   std::vector<TPathCell> FFrontA, FFrontB;
@@ -96,6 +107,14 @@ class Tqel_FindPath {
   int32_t FMaxLength = 0;
   int32_t FPathLength = 0;
   std::vector<TPathCell> FPath;
+  // The search in walls: its open and reached cells, its last wave (with a
+  // row of zeros before and after), a round's rows of the last wave's cells
+  // with those above and below, and every wave's rows, FHeight words a wave,
+  // each with the rows it wrote (the others hold nothing of it). Sized on
+  // the first such search.
+  std::vector<uint64_t> FBitOpen, FBitSeen, FBitWave, FBitNear, FBitWaves;
+  std::vector<int32_t> FBitWaveTop, FBitWaveBottom;
+  int32_t FBitTargetCol = 0, FBitTargetRow = 0;
   int32_t FTurnCount = 0;
   std::vector<int32_t> FTurns;
 };

@@ -347,6 +347,81 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
   EXPECT_LT(found, 390);
 }
 
+TEST(GridFinderFindPath, TheSearchInWallsFindsWhatTheGridSearchFound) {
+  // The chasers' search takes the window as rows of walls and keeps its
+  // waves as bits: over random walls of every density (blocked starts and
+  // targets, short wave limits), windows of the game's sizes and of up to
+  // 64 x 64 cells, and an H-tree, its answer and path are the grid
+  // search's, and the grid it never used is left as it was.
+  std::mt19937 random(81);
+  const std::pair<int32_t, int32_t> shapes[] = {{kMapPathColumns, kMapPathRows},
+                                                {kScenePathColumns, kScenePathRows},
+                                                {64, 64},
+                                                {7, 3},
+                                                {1, 40},
+                                                {64, 1}};
+  int found = 0, trials = 0;
+  const auto check = [&](int32_t w, int32_t h, const std::vector<uint64_t>& walls, int32_t limit,
+                         int32_t sc, int32_t sr, int32_t tr, int32_t tc) {
+    Tqel_FindPath grid, bits;
+    grid.SetSize(w, h);
+    bits.SetSize(w, h);
+    grid.SetMaxLength(limit);
+    bits.SetMaxLength(limit);
+    for (int32_t r = 0; r < h; ++r) grid.SetRowWalls(r, walls[static_cast<size_t>(r)]);
+    // The bits finder's grid holds something else: it must stay so.
+    for (int32_t r = 0; r < h; ++r)
+      for (int32_t c = 0; c < w; ++c) bits.SetCell(c, r, static_cast<int16_t>((c * 7 + r) % 5 - 1));
+    const bool a = grid.FindPath(sc, sr, tr, tc);
+    const bool b = bits.FindPathInWalls(walls.data(), sc, sr, tr, tc);
+    ++trials;
+    found += b;
+    EXPECT_EQ(a, b) << w << "x" << h << " trial " << trials;
+    EXPECT_EQ(PathOf(grid), PathOf(bits)) << w << "x" << h << " trial " << trials;
+    for (int32_t r = 0; r < h; ++r)
+      for (int32_t c = 0; c < w; ++c)
+        ASSERT_EQ(bits.GetCell(c, r), (c * 7 + r) % 5 - 1) << "trial " << trials;
+    if (a && grid.PathLength() > 1) {
+      grid.MakeTurns();
+      bits.MakeTurns();
+      ASSERT_EQ(grid.TurnCount(), bits.TurnCount());
+      for (int32_t i = 0; i < grid.TurnCount(); ++i) EXPECT_EQ(grid.Turn(i), bits.Turn(i));
+    }
+  };
+  for (int trial = 0; trial < 900; ++trial) {
+    const auto [w, h] = shapes[trial % 6];
+    const int density = static_cast<int>(random() % 60);
+    const int32_t limit = trial % 7 == 0 ? static_cast<int32_t>(random() % 40 + 1) : (w + h) * 4;
+    std::vector<uint64_t> walls(static_cast<size_t>(h), 0);
+    for (auto& row : walls)
+      for (int32_t c = 0; c < w; ++c)
+        if (static_cast<int>(random() % 100) < density) row |= uint64_t{1} << c;
+    const auto cell = [&](int32_t n) {
+      return static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+    };
+    // Now and then one cell off the window, or start and target alike.
+    const int32_t sc = trial % 37 == 0 ? w : cell(w), sr = cell(h);
+    const int32_t tc = cell(w), tr = trial % 41 == 0 ? -1 : cell(h);
+    check(w, h, walls, limit, sc, sr, tr, tc);
+    if (trial % 13 == 0) check(w, h, walls, limit, tc, tr, tr, tc);
+  }
+  // An H of corridors in the largest window: waves that split and split.
+  std::vector<std::string> tree(63, std::string(63, '#'));
+  DrawHTree(tree, 31, 31, 16);
+  std::vector<uint64_t> walls(63, 0);
+  for (int32_t r = 0; r < 63; ++r)
+    for (int32_t c = 0; c < 63; ++c)
+      if (tree[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#')
+        walls[static_cast<size_t>(r)] |= uint64_t{1} << c;
+  for (const auto& [sc, sr, tr, tc] : {std::array{15, 15, 31, 31}, std::array{47, 15, 31, 31},
+                                       std::array{31, 31, 47, 47}, std::array{15, 15, 47, 47}}) {
+    check(63, 63, walls, 504, sc, sr, tr, tc);
+    check(63, 63, walls, 20, sc, sr, tr, tc);
+  }
+  EXPECT_GT(found, 300);
+  EXPECT_LT(found, 880);
+}
+
 // --- diamond finder
 
 Tqel_FindDiamondPath DiamondOf(const std::vector<std::string>& rows) {
