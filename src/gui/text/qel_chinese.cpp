@@ -652,18 +652,9 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
     record->Placed.push_back(TPlacedGlyph{&slot.Runs, x - record->X0, y - record->Y0});
   }
   if (fromRuns) {
-    // The keyed copy of the cell, from its runs: clipped to the target as
-    // the surface copy clips (in 64 bits: a caller's x may be far off).
-    plat::Surface& to = *target.surface;
-    const int64_t left = std::max<int64_t>(0, -int64_t{x}), top = std::max<int64_t>(0, -int64_t{y});
-    const int64_t right = std::min<int64_t>(shownW, int64_t{to.Width()} - x);
-    const int64_t bottom = std::min<int64_t>(shownH, int64_t{to.Height()} - y);
-    if (left >= right || top >= bottom) return;
-    const TRect part{static_cast<int32_t>(left), static_cast<int32_t>(top),
-                     static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
-    const plat::SurfaceLock lock = to.Lock();
-    slot.Runs.Draw(lock.Bits, lock.Pitch, part, x + part.Left, y + part.Top);
-    to.Unlock();
+    // The keyed copy of the cell, from its runs, clipped as the surface
+    // copy clips.
+    DrawRunsClipped(slot.Runs, *target.surface, x, y);
   } else if (target.surface) {
     const RangeShape& shape = kShapes[range];
     const int32_t ax = (index % kGlyphAtlasColumns) * shape.cellW;

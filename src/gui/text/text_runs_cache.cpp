@@ -130,16 +130,18 @@ bool TTextRunsCache::Compose(TTextRuns& entry, const std::vector<TPlacedGlyph>& 
 }
 
 void TTextRunsCache::Draw(const TTextRuns& entry, plat::Surface& target, int32_t x, int32_t y) {
-  const int64_t ox = x, oy = int64_t{y} + entry.Top;
-  const int64_t w = entry.Runs.Width(), h = entry.Runs.Height();
-  const int64_t left = std::max<int64_t>(0, -ox), top = std::max<int64_t>(0, -oy);
-  const int64_t right = std::min<int64_t>(w, int64_t{target.Width()} - ox);
-  const int64_t bottom = std::min<int64_t>(h, int64_t{target.Height()} - oy);
+  DrawRunsClipped(entry.Runs, target, x, int64_t{y} + entry.Top);
+}
+
+void DrawRunsClipped(const TKeyedRuns& runs, plat::Surface& target, int64_t x, int64_t y) {
+  const int64_t left = std::max<int64_t>(0, -x), top = std::max<int64_t>(0, -y);
+  const int64_t right = std::min<int64_t>(runs.Width(), int64_t{target.Width()} - x);
+  const int64_t bottom = std::min<int64_t>(runs.Height(), int64_t{target.Height()} - y);
   if (left >= right || top >= bottom) return;
   const TRect part{static_cast<int32_t>(left), static_cast<int32_t>(top),
                    static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
   const plat::SurfaceLock lock = target.Lock();
-  entry.Runs.Draw(lock.Bits, lock.Pitch, part, static_cast<int32_t>(ox + left),
-                  static_cast<int32_t>(oy + top));
+  runs.Draw(lock.Bits, lock.Pitch, part, static_cast<int32_t>(x + left),
+            static_cast<int32_t>(y + top));
   target.Unlock();
 }

@@ -76,3 +76,7 @@ class TTextRunsCache {
   std::unique_ptr<Map> map_;
   uint64_t clock_ = 0;
 };
+
+// The keyed copy of runs with their top-left at x, y, clipped to the target
+// (in 64 bits: a caller's point may lie far off).
+void DrawRunsClipped(const TKeyedRuns& runs, plat::Surface& target, int64_t x, int64_t y);

@@ -120,19 +120,24 @@ TEST(TextRuns, WholeTextsDrawAsTheirGlyphsOneByOne) {
   DrawManyTexts(600, 5, false);
 }
 
-TEST(TextRuns, WholeTextsStayRightWhileTheirGlyphsLoseTheirSlots) {
+// The small half-width range with n slots while it lives (the renderer
+// takes the count when it is made).
+struct SmallHalfSlots {
   const int32_t saved = qel_GlyphSlotCount[0];
-  qel_GlyphSlotCount[0] = 2;
+  explicit SmallHalfSlots(int32_t n) { qel_GlyphSlotCount[0] = n; }
+  ~SmallHalfSlots() { qel_GlyphSlotCount[0] = saved; }
+};
+
+TEST(TextRuns, WholeTextsStayRightWhileTheirGlyphsLoseTheirSlots) {
+  const SmallHalfSlots slots(2);
   DrawManyTexts(600, 9, true);
-  qel_GlyphSlotCount[0] = saved;
 }
 
 // A kept text is drawn from its runs only while a glyph by glyph draw would
 // find every glyph in its slot: the round-robin cursor moves exactly as the
 // slots' model says, and a changed code table or script draws anew.
 TEST(TextRuns, KeptTextsLeaveTheGlyphSlotsAsGlyphDrawsWould) {
-  const int32_t saved = qel_GlyphSlotCount[0];
-  qel_GlyphSlotCount[0] = 3;
+  const SmallHalfSlots slots(3);
   {
     FixtureFonts f;
     plat::Surface s(100, 40);
@@ -169,7 +174,6 @@ TEST(TextRuns, KeptTextsLeaveTheGlyphSlotsAsGlyphDrawsWould) {
     EXPECT_EQ(draw("AB"), 2);
     qel_ChineseType = 0;
   }
-  qel_GlyphSlotCount[0] = saved;
 }
 
 TEST(TextRuns, CacheForgetsTheOlderHalfWhenFull) {
