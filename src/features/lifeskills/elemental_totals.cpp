@@ -3,6 +3,10 @@
 // server's bonus levels; drawn in the equipment window.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "features/growth/high_level_skill.h"
 #include "foundation/tables/item_table.h"
@@ -146,6 +150,18 @@ uint16_t Tquov_HighLevelSkill::ArtBonus(uint16_t art) const {
   return art == 4127 || art == 4130 ? static_cast<uint16_t>(v * 3) : v;
 }
 
+namespace {
+
+// The totals' captions, made GBK once: the inventory draws them every frame.
+const std::string& TotalsGbk(const char* utf8) {
+  static std::map<std::string, std::string, std::less<>> made;
+  auto it = made.find(std::string_view(utf8));
+  if (it == made.end()) it = made.emplace(utf8, plat::Utf8ToGbk(utf8)).first;
+  return it->second;
+}
+
+}  // namespace
+
 void Tquov_HighLevelSkill::DrawBonusTotals(int32_t x, int32_t y, uint8_t layoutA,
                                            uint8_t layoutB) const {
   if (!qel_Chinese || !qel_BackSurface || !qel_Role1) return;
@@ -169,18 +185,18 @@ void Tquov_HighLevelSkill::DrawBonusTotals(int32_t x, int32_t y, uint8_t layoutA
   };
   char buf[64];
   for (const Line& l : lines) {
-    const std::string label = plat::Utf8ToGbk(l.label);
+    const std::string& label = TotalsGbk(l.label);
     std::snprintf(buf, sizeof buf, "%-4s%4d", label.c_str(), l.value);
     draw(l.pos[layout], l.colour, buf);
   }
   const int32_t atk[3][2] = {{320, 316}, {320, 361}, {320, 361}};
   const int32_t def[3][2] = {{387, 316}, {387, 361}, {387, 361}};
-  std::snprintf(buf, sizeof buf, "%-2s%5d", plat::Utf8ToGbk("攻").c_str(), qel_Role1->FAttack);
+  std::snprintf(buf, sizeof buf, "%-2s%5d", TotalsGbk("攻").c_str(), qel_Role1->FAttack);
   draw(atk[layout], 63488, buf);
-  std::snprintf(buf, sizeof buf, "%-2s%5d", plat::Utf8ToGbk("防").c_str(), qel_Role1->FDefense);
+  std::snprintf(buf, sizeof buf, "%-2s%5d", TotalsGbk("防").c_str(), qel_Role1->FDefense);
   draw(def[layout], 65504, buf);
   const int32_t iceA[3][2] = {{82, 316}, {82, 338}, {82, 110}};
   const int32_t iceD[3][2] = {{154, 316}, {154, 338}, {154, 110}};
-  draw(iceA[layout], 2047, plat::Utf8ToGbk("冰攻") + std::to_string(FIce[0]));
-  draw(iceD[layout], 2047, plat::Utf8ToGbk("冰防") + std::to_string(FIce[1]));
+  draw(iceA[layout], 2047, TotalsGbk("冰攻") + std::to_string(FIce[0]));
+  draw(iceD[layout], 2047, TotalsGbk("冰防") + std::to_string(FIce[1]));
 }

@@ -9,6 +9,8 @@ uint16_t Big5ToGBTable[kBig5ToGBSlots];
 
 namespace {
 
+uint32_t tablesVersion = 0;
+
 // Pairs whose slot is not the formula's. One font order line can then give the
 // pair its own glyph without touching the pair that owns the formula slot.
 struct GBOverride {
@@ -90,7 +92,23 @@ std::string Convert(const std::string& text, Direction dir) {
 
 }  // namespace
 
+uint16_t GBPairToBig5(uint8_t lead, uint8_t trail) {
+  // A pair that is not a GB character keeps its bytes: the conversion copies
+  // its lead byte, then its trail byte as the last one (or as a lone item
+  // reference byte).
+  if (IsGBPair(lead, trail)) {
+    const int slot = GBSlot(lead, trail);
+    if (slot >= 0 && slot < kGBToBig5Slots) return GBToBig5Table[slot];
+  }
+  return static_cast<uint16_t>(lead << 8 | trail);
+}
+
+uint32_t GBBig5TablesVersion() {
+  return tablesVersion;
+}
+
 void ResetGBBig5Tables() {
+  ++tablesVersion;
   std::memcpy(GBToBig5Table, kGBToBig5Initial, sizeof GBToBig5Table);
   std::memcpy(Big5ToGBTable, kBig5ToGBInitial, sizeof Big5ToGBTable);
 }
@@ -130,6 +148,7 @@ std::string CodeToPair(uint16_t code) {
 bool SetGBToBig5Entry(int32_t slot, int64_t value) {
   if (slot < 0 || slot >= kGBToBig5Slots || value < 0 || value > 0xFFFF) return false;
   GBToBig5Table[slot] = static_cast<uint16_t>(value);
+  ++tablesVersion;
   return true;
 }
 
@@ -138,6 +157,7 @@ bool SetBig5ToGBEntry(int32_t slot, int64_t value) {
   // A code that does not fit stores the blank, unlike the GB setter, which
   // refuses it; negative values count as not fitting.
   Big5ToGBTable[slot] = value < 0 || value > 0xFFFF ? kNoCounterpart : static_cast<uint16_t>(value);
+  ++tablesVersion;
   return true;
 }
 

@@ -27,6 +27,13 @@ void ResetGBBig5Tables();
 // Converts a GB text to Big5 when convert is true; otherwise returns it as is
 // (many callers use it as a plain copy).
 std::string GBToBig5(const std::string& text, bool convert);
+// The two bytes GBToBig5 gives for the two-byte text {lead, trail}, high
+// byte first, without making strings: the renderers convert a text pair by
+// pair.
+uint16_t GBPairToBig5(uint8_t lead, uint8_t trail);
+// Counts the changes to the tables (the setters and the reset), so that a
+// cache of converted texts can tell that its conversions may be stale.
+uint32_t GBBig5TablesVersion();
 std::string Big5ToGB(const std::string& text);
 
 // Tests on the first two bytes of a text.

@@ -144,3 +144,21 @@ TEST_F(GBBig5, ReadableText) {
 }
 
 }  // namespace
+
+// The renderers convert text pair by pair without strings: every pair, the
+// override pair and a patched slot included, converts as the two-byte text.
+TEST_F(GBBig5, PairConversionIsTheTwoByteTextsConversion) {
+  const uint32_t before = GBBig5TablesVersion();
+  ASSERT_TRUE(SetGBToBig5Entry(7, 0xA1A2));
+  EXPECT_NE(GBBig5TablesVersion(), before);
+  for (int lead = 0; lead < 256; ++lead)
+    for (int trail = 0; trail < 256; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string big5 = GBToBig5(pair, true);
+      ASSERT_EQ(big5.size(), 2u);
+      ASSERT_EQ(
+          GBPairToBig5(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)),
+          static_cast<uint16_t>(static_cast<uint8_t>(big5[0]) << 8 | static_cast<uint8_t>(big5[1])))
+          << lead << " " << trail;
+    }
+}

@@ -6,6 +6,7 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "gui/text/qel_chinese_fonts.h"
+#include "gui/text/text_runs_cache.h"
 #include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_graph.h"
 
@@ -23,6 +24,17 @@ struct Tqel_Chinese::Slot {
   uint16_t Script = 0;
   Tqel_PlainPic Pic;
   TKeyedRuns Runs;
+  // Counts the glyphs rendered into the slot, so that a whole text's runs
+  // can tell that a slot they were made from holds another glyph now.
+  uint32_t Generation = 0;
+};
+
+struct Tqel_Chinese::GlyphRecord {
+  std::vector<TGlyphUse> Uses;
+  std::vector<TPlacedGlyph> Placed;
+  // False once a glyph was drawn without its runs.
+  bool AllRuns = true;
+  int64_t X0 = 0, Y0 = 0;
 };
 
 namespace {
@@ -209,7 +221,8 @@ void SetGlyphCacheClass(int memoryClass) {
   std::copy(std::begin(kCounts[c]), std::end(kCounts[c]), qel_GlyphSlotCount);
 }
 
-Tqel_Chinese::Tqel_Chinese() : slots_(new Slot[kGlyphSlotTotal]) {
+Tqel_Chinese::Tqel_Chinese()
+    : slots_(new Slot[kGlyphSlotTotal]), textRuns_(std::make_unique<TTextRunsCache>()) {
   for (int r = 0; r < kGlyphRanges; ++r) {
     // At least one slot, never more than the range holds: a range without
     // slots would divide by zero when it takes the next slot.
@@ -353,6 +366,63 @@ int32_t Tqel_Chinese::TextWidthLarge(const std::string& text, uint8_t style) {
 int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
                              int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
                              const std::string& text, const Target& target) {
+  // Whole texts keep their runs only for keyed draws onto surfaces, where
+  // every glyph is a copy of its slot's runs; texts, places and line
+  // heights past these bounds are drawn glyph by glyph.
+  constexpr int32_t kNear = 1 << 24;
+  const bool keep = target.surface && target.transparent && !text.empty() && text.size() <= 4096 &&
+                    x > -kNear && x < kNear && y > -kNear && y < kNear && lineHeight > -4096 &&
+                    lineHeight < 4096;
+  if (!keep)
+    return LayoutGlyphs(size, x, y, style, textColor, backColor, wrapWidth, lineHeight, text,
+                        target, nullptr);
+  const TTextRunsKey key{text,
+                         wrapWidth,
+                         lineHeight,
+                         ClampColour(textColor),
+                         ClampColour(backColor),
+                         qel_ChineseType,
+                         static_cast<uint8_t>(size),
+                         style};
+  const uint32_t tables = GBBig5TablesVersion();
+  if (const TTextRuns* kept = textRuns_->Find(key)) {
+    // Every glyph lookup of the text would find its slot as it was: the
+    // glyph by glyph draw would change nothing but the target.
+    const bool current =
+        kept->Tables == tables &&
+        std::all_of(kept->Glyphs.begin(), kept->Glyphs.end(),
+                    [&](const TGlyphUse& g) { return slots_[g.Slot].Generation == g.Generation; });
+    if (current) {
+      TTextRunsCache::Draw(*kept, *target.surface, x, y);
+      return y + kept->Next;
+    }
+  }
+  GlyphRecord record;
+  record.X0 = x;
+  record.Y0 = y;
+  const int32_t next = LayoutGlyphs(size, x, y, style, textColor, backColor, wrapWidth, lineHeight,
+                                    text, target, &record);
+  // A glyph of the text may have taken the slot of an earlier one: then the
+  // text has no runs of its own until it is drawn again.
+  const bool current = record.AllRuns &&
+                       std::all_of(record.Uses.begin(), record.Uses.end(), [&](const TGlyphUse& g) {
+                         return slots_[g.Slot].Generation == g.Generation;
+                       });
+  TTextRuns& made = textRuns_->Store(key);
+  if (!current || !TTextRunsCache::Compose(made, record.Placed)) {
+    textRuns_->Erase(key);
+    return next;
+  }
+  made.Next = next - y;
+  made.Tables = tables;
+  made.Glyphs = std::move(record.Uses);
+  return next;
+}
+
+int32_t Tqel_Chinese::LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t style,
+                                   int32_t textColor, int32_t backColor, int32_t wrapWidth,
+                                   int32_t lineHeight, const std::string& text,
+                                   const Target& target, GlyphRecord* record) {
   const uint16_t oldText = TextColor, oldBack = BackColor;
   const uint8_t oldStyle = Style;
   SetColors(textColor, backColor);
@@ -364,9 +434,9 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
   while (i < n) {
     uint16_t m = 0xFFFF;  // none: one byte left
     if (i + 1 < n) {
-      const std::string big5 = GBToBig5(text.substr(i, 2), true);
-      m = GlyphIndex(static_cast<uint8_t>(big5[0]),
-                     static_cast<uint8_t>(big5.size() > 1 ? big5[1] : 0));
+      const uint16_t big5 =
+          GBPairToBig5(static_cast<uint8_t>(text[i]), static_cast<uint8_t>(text[i + 1]));
+      m = GlyphIndex(static_cast<uint8_t>(big5 >> 8), static_cast<uint8_t>(big5 & 0xFF));
     }
     bool full = false;
     int16_t code;
@@ -388,7 +458,7 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
       x = x0;
       y += lineHeight;
     }
-    DrawGlyph(size, full, code, x, y, target);
+    DrawGlyph(size, full, code, x, y, target, record);
     x += advance;
     i += step;
   }
@@ -424,6 +494,7 @@ int32_t Tqel_Chinese::FindOrRender(int range, int16_t code) {
   s.Back = BackColor;
   s.Text = TextColor;
   s.Script = script;
+  ++s.Generation;
   if (heldOldKey) {
     const int32_t next = FirstSlotWithKey(range, oldKey);
     if (next >= 0) IndexInsert(range, oldKey, next);
@@ -566,27 +637,24 @@ void Tqel_Chinese::Render(int range, Slot& slot, int32_t index) {
 }
 
 void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
-                             const Target& target) {
+                             const Target& target, GlyphRecord* record) {
   const int range = static_cast<int>(size) + (full ? 3 : 0);
   const int32_t index = FindOrRender(range, code);
   const int32_t c = CellWidth(size, Style);
   const int32_t shownW = full ? 2 * c : c;
   const int32_t shownH = kLineHeight[static_cast<int>(size)];
   const Slot& slot = slots_[kGlyphRangeFirst[range] + index];
-  if (target.surface && target.transparent && atlases_[range]->HasColorKey() &&
-      slot.Runs.Width() == shownW && slot.Runs.Height() == shownH) {
-    // The keyed copy of the cell, from its runs: clipped to the target as
-    // the surface copy clips (in 64 bits: a caller's x may be far off).
-    plat::Surface& to = *target.surface;
-    const int64_t left = std::max<int64_t>(0, -int64_t{x}), top = std::max<int64_t>(0, -int64_t{y});
-    const int64_t right = std::min<int64_t>(shownW, int64_t{to.Width()} - x);
-    const int64_t bottom = std::min<int64_t>(shownH, int64_t{to.Height()} - y);
-    if (left >= right || top >= bottom) return;
-    const TRect part{static_cast<int32_t>(left), static_cast<int32_t>(top),
-                     static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
-    const plat::SurfaceLock lock = to.Lock();
-    slot.Runs.Draw(lock.Bits, lock.Pitch, part, x + part.Left, y + part.Top);
-    to.Unlock();
+  const bool fromRuns = target.surface && target.transparent && atlases_[range]->HasColorKey() &&
+                        slot.Runs.Width() == shownW && slot.Runs.Height() == shownH;
+  if (record) {
+    record->AllRuns = record->AllRuns && fromRuns;
+    record->Uses.push_back(TGlyphUse{kGlyphRangeFirst[range] + index, slot.Generation});
+    record->Placed.push_back(TPlacedGlyph{&slot.Runs, x - record->X0, y - record->Y0});
+  }
+  if (fromRuns) {
+    // The keyed copy of the cell, from its runs, clipped as the surface
+    // copy clips.
+    DrawRunsClipped(slot.Runs, *target.surface, x, y);
   } else if (target.surface) {
     const RangeShape& shape = kShapes[range];
     const int32_t ax = (index % kGlyphAtlasColumns) * shape.cellW;

@@ -15,6 +15,8 @@
 // Not included: the picture header brings a TRect that clashes with the
 // widgets' own.
 class Tqel_PlainPic;
+class TTextRunsCache;
+struct TPlacedGlyph;
 
 // The three text sizes (font types 0, 1 and 2 of the widgets).
 enum class TTextSize : uint8_t { Small = 0, Medium = 1, Large = 2 };
@@ -114,11 +116,18 @@ class Tqel_Chinese {
     bool transparent = false;
   };
 
+  // What a glyph by glyph draw records for the whole text's runs.
+  struct GlyphRecord;
+
   int32_t Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
                  int32_t backColor, int32_t wrapWidth, int32_t lineHeight, const std::string& text,
                  const Target& target);
+  // The layout glyph by glyph; with record, each glyph drawn is noted.
+  int32_t LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                       int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                       const std::string& text, const Target& target, GlyphRecord* record);
   void DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
-                 const Target& target);
+                 const Target& target, GlyphRecord* record);
   int32_t FindOrRender(int range, int16_t code);
   // The first slot of a range whose key is key, found by walking the range;
   // -1 when none.
@@ -142,6 +151,8 @@ class Tqel_Chinese {
   int32_t cursors_[kGlyphRanges] = {};
   int32_t counts_[kGlyphRanges] = {};
   std::unique_ptr<plat::Surface> atlases_[kGlyphRanges];
+  // Keyed draws of whole texts onto surfaces (see text_runs_cache.h).
+  std::unique_ptr<TTextRunsCache> textRuns_;
 };
 
 // The one renderer; null before the display surfaces are made.

@@ -186,6 +186,9 @@ std::string LifeSkillTitleText(int n) {
 
 std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int32_t sy) {
   std::vector<TManLabelLine> lines;
+  // Every drawn man builds his stack each frame: one block for the usual
+  // few lines instead of growing it line by line.
+  lines.reserve(8);
   const int32_t lx = sx - 40;
   int32_t L = qel_LowLabels ? sy - 20 : sy - 118;
   auto add = [&](std::string text, uint8_t style, uint16_t colour) {
