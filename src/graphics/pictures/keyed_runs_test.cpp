@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -95,6 +97,68 @@ TEST(KeyedRuns, DegeneratePicturesDrawAsTheKeyedBlit) {
         px[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 7 + 1);
       ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{0, 0, n + 2, 1}, 1, 1, rng);
       ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{n / 2 + 1, 0, n + 2, 1}, 0, 0, rng);
+    }
+  }
+  blit::SetActivePath(blit::BestPath());
+}
+
+// Rows of alternating key and opaque stretches of random lengths from 1 to
+// 300, the lengths where the copy changes its moves weighted up, drawn with
+// random clips (either side, both, neither) onto destinations of every
+// alignment and row pitch, against a per-pixel keyed copy.
+TEST(KeyedRuns, LongAndShortRunsClippedAnyWayDrawAsThePerPixelCopy) {
+  std::mt19937 rng(23);
+  constexpr int32_t kEdges[] = {1,  2,  3,  4,  7,  8,  9,  15, 16,  17,  31,  32,  33,
+                                47, 48, 63, 64, 65, 79, 80, 95, 96,  97,  127, 128, 129,
+                                159, 160, 191, 192, 255, 256, 257, 299, 300};
+  const auto runLength = [&]() -> int32_t {
+    if (rng() % 2 == 0) return kEdges[rng() % std::size(kEdges)];
+    return 1 + static_cast<int32_t>(rng() % 300);
+  };
+  for (blit::Path path : blit::SupportedPaths()) {
+    blit::SetActivePath(path);
+    SCOPED_TRACE(blit::PathName(path));
+    for (int round = 0; round < 150; ++round) {
+      const int32_t w = 1 + static_cast<int32_t>(rng() % 900);
+      const int32_t h = 1 + static_cast<int32_t>(rng() % 6);
+      std::vector<uint16_t> px(static_cast<size_t>(w) * h, 0);
+      for (int32_t y = 0; y < h; ++y) {
+        bool opaque = rng() % 2 == 0;
+        for (int32_t x = 0; x < w; opaque = !opaque) {
+          const int32_t n = std::min(runLength(), w - x);
+          for (int32_t i = 0; i < n; ++i, ++x)
+            px[static_cast<size_t>(y) * w + x] = opaque ? static_cast<uint16_t>(rng() | 1) : 0;
+        }
+      }
+      TKeyedRuns runs;
+      ASSERT_TRUE(runs.Encode(px.data(), w, h, w * 2, 0));
+      int32_t l = 0, r = w;
+      const uint32_t clip = rng() % 4;
+      if (clip & 1) l = static_cast<int32_t>(rng() % w);
+      if (clip & 2) r = l + 1 + static_cast<int32_t>(rng() % (w - l));
+      const int32_t t = static_cast<int32_t>(rng() % h);
+      const int32_t b = t + 1 + static_cast<int32_t>(rng() % (h - t));
+      const TRect rect{l, t, r, b};
+      // The destination starts at any pixel of a 64-byte line and its rows
+      // may be an odd number of pixels apart.
+      const int32_t dstPitch = rect.Width() + 8 + static_cast<int32_t>(rng() % 4);
+      const int32_t dstRows = rect.Height() + 2;
+      const size_t shift = rng() % 32;
+      std::vector<uint16_t> expected(static_cast<size_t>(dstPitch) * dstRows + 32);
+      for (uint16_t& v : expected) v = static_cast<uint16_t>(rng());
+      std::vector<uint16_t> drawn = expected;
+      const int32_t dx = static_cast<int32_t>(rng() % 9), dy = 1;
+      for (int32_t y = t; y < b; ++y)
+        for (int32_t x = l; x < r; ++x) {
+          const uint16_t v = px[static_cast<size_t>(y) * w + x];
+          if (v != 0)
+            expected[shift + static_cast<size_t>(dy + y - t) * dstPitch + (dx + x - l)] = v;
+        }
+      runs.Draw(drawn.data() + shift, dstPitch * 2, rect, dx, dy);
+      for (size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_EQ(drawn[i], expected[i])
+            << "picture " << w << "x" << h << " rect " << l << "," << t << "-" << r << "," << b
+            << " destination pixel " << i;
     }
   }
   blit::SetActivePath(blit::BestPath());
