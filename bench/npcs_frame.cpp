@@ -4,16 +4,24 @@
 // work done bare: one walk-formula step and one draw-list insert per
 // figure. The worst frame has all 50 chasers at a turn: ten of them fill
 // their path windows and search new paths (the most a frame searches), the
-// others wait at their turns; a plain frame has them walking.
+// others wait at their turns; a plain frame has them walking. The worst
+// frame's peer adds to the bare steps and inserts the ten searches made
+// plainly: the textbook A* of bench_path_finders over the same ten windows
+// (walls, start and goal read from the crowd before the timing).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench_astar.h"
 #include "bench_field.h"
 #include "foundation/util/frame_clock.h"
 #include "world/lists/player_list.h"
@@ -123,15 +131,16 @@ struct Crowd {
     qel_Mans = nullptr;
     qel_Players = nullptr;
   }
-  // The chasers back at their places, each standing at a turn (start and
-  // target alike), so that its next step searches a new path.
+  // A chaser back at its place, standing at a turn (start and target
+  // alike), so that its next step searches a new path.
+  void ChaserAtATurn(int i) {
+    Tqel_Hunter& h = *hunters->GetAt(i);
+    h.FX = h.FStartX = h.FTargetX = chaserStarts[static_cast<size_t>(i)].x;
+    h.FY = h.FStartY = h.FTargetY = chaserStarts[static_cast<size_t>(i)].y;
+    h.FState = kHunterChasing;
+  }
   void ChasersAtATurn() {
-    for (int i = 0; i < kChasers; ++i) {
-      Tqel_Hunter& h = *hunters->GetAt(i);
-      h.FX = h.FStartX = h.FTargetX = chaserStarts[static_cast<size_t>(i)].x;
-      h.FY = h.FStartY = h.FTargetY = chaserStarts[static_cast<size_t>(i)].y;
-      h.FState = kHunterChasing;
-    }
+    for (int i = 0; i < kChasers; ++i) ChaserAtATurn(i);
   }
   void Frame() {
     qel_NowTime += kFrameMs;
@@ -204,24 +213,27 @@ BENCHMARK(BM_NpcsAndMonstersFrameChasersWalking)->Unit(benchmark::kMicrosecond);
 // first frames.)
 constexpr int kWalkingFigures = 300;
 
-void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
+struct BareFigures {
   struct Figure {
     double x, y, tx, ty, ox, oy;
   };
   std::vector<Figure> figures;
-  std::mt19937 random(40);
-  for (int i = 0; i < kNpcs + kMonsters; ++i) {
-    const double x = 1600 + random() % 800, y = 1200 + random() % 600;
-    const double tx = x + random() % 200 - 100.0, ty = y + random() % 200 - 100.0;
-    // Spread over the list: 3 of every 13 figures walk.
-    if (i % 13 < 3)
-      figures.push_back({x, y, tx, ty, x, y});
-    else
-      figures.push_back({tx, ty, tx, ty, tx, ty});
+  std::unique_ptr<Tqel_MapCtrl> view = std::make_unique<Tqel_MapCtrl>();
+
+  BareFigures() {
+    std::mt19937 random(40);
+    for (int i = 0; i < kNpcs + kMonsters; ++i) {
+      const double x = 1600 + random() % 800, y = 1200 + random() % 600;
+      const double tx = x + random() % 200 - 100.0, ty = y + random() % 200 - 100.0;
+      // Spread over the list: 3 of every 13 figures walk.
+      if (i % 13 < 3)
+        figures.push_back({x, y, tx, ty, x, y});
+      else
+        figures.push_back({tx, ty, tx, ty, tx, ty});
+    }
+    static_assert((kNpcs + kMonsters) / 13 * 3 == kWalkingFigures);
   }
-  static_assert((kNpcs + kMonsters) / 13 * 3 == kWalkingFigures);
-  auto view = std::make_unique<Tqel_MapCtrl>();
-  for (auto _ : state) {
+  void Frame() {
     view->ClearDrawList();
     for (Figure& f : figures) {
       const double dx = f.tx - f.x, dy = f.ty - f.y;
@@ -238,11 +250,157 @@ void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
       }
       view->AddDrawItem(nullptr, 0, static_cast<int32_t>(f.x), static_cast<int32_t>(f.y));
     }
-    benchmark::DoNotOptimize(view->FDrawCount);
+  }
+};
+
+void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
+  BareFigures bare;
+  for (auto _ : state) {
+    bare.Frame();
+    benchmark::DoNotOptimize(bare.view->FDrawCount);
   }
   state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
 }
 BENCHMARK(BM_BareWalkStepsAndListInserts)->Unit(benchmark::kMicrosecond);
+
+// The windows the ten chasers of the worst frame search, as a chase places
+// one on the map's path grid: 16-px cells, centred between the chaser and
+// the man on each axis, the span cut to 48 columns and 36 rows.
+constexpr int32_t kPathCell = 16, kSpanColumns = 48, kSpanRows = 36;
+int32_t ChaseWindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
+  const int32_t span = std::min(std::abs(a - b), max);
+  return std::min(a, b) - (size - span) / 2;
+}
+
+struct ChaserSearch {
+  benchastar::BenchGrid grid;
+  std::array<uint64_t, 64> walls{};  // the same cells, a word a row
+  int32_t originCol = 0, originRow = 0;
+};
+
+ChaserSearch ChaserWindow(const Crowd& c, const ChaserStart& start) {
+  const Tqel_Man& own = *c.mans->MyRole;
+  const int32_t ownCol = start.x / kPathCell, ownRow = start.y / kPathCell;
+  const int32_t manCol = own.GetX() / kPathCell, manRow = own.GetY() / kPathCell;
+  ChaserSearch s;
+  s.originCol = ChaseWindowOrigin(ownCol, manCol, kMapPathColumns, kSpanColumns);
+  s.originRow = ChaseWindowOrigin(ownRow, manRow, kMapPathRows, kSpanRows);
+  benchastar::BenchGrid& g = s.grid;
+  g.w = kMapPathColumns;
+  g.h = kMapPathRows;
+  g.blocked.assign(static_cast<size_t>(g.w) * g.h, 0);
+  for (int r = 0; r < g.h; ++r)
+    for (int col = 0; col < g.w; ++col) {
+      const int32_t mapCol = s.originCol + col, mapRow = s.originRow + r;
+      // Cells off the map's top or left are walls, as a chase sees them.
+      const bool wall = mapCol < 0 || mapRow < 0 || c.drawer.IsBlockedCell(mapCol, mapRow);
+      g.blocked[static_cast<size_t>(r) * g.w + col] = wall;
+      if (wall) s.walls[static_cast<size_t>(r)] |= uint64_t{1} << col;
+    }
+  g.sc = ownCol - s.originCol;
+  g.sr = ownRow - s.originRow;
+  g.tc = manCol - s.originCol;
+  g.tr = manRow - s.originRow;
+  return s;
+}
+
+// The program's grid finder on a window: the cells of its path, and the
+// point a chase walks to next (the first turn, or the end of a straight
+// path), each on the map.
+struct FinderAnswer {
+  std::vector<TPathCell> cells;
+  int32_t nextX = 0, nextY = 0;
+};
+FinderAnswer FinderOn(Tqel_FindPath& f, const ChaserSearch& s) {
+  FinderAnswer a;
+  const benchastar::BenchGrid& g = s.grid;
+  if (!f.FindPathInWalls(s.walls.data(), g.sc, g.sr, g.tr, g.tc)) return a;
+  f.MakeTurns();
+  for (int32_t i = 0; i < f.PathLength(); ++i) a.cells.push_back(f.PathCell(i));
+  if (f.PathLength() > 1) {
+    const TPathCell& next = f.PathCell(f.TurnCount() > 1 ? f.Turn(1) : f.PathLength() - 1);
+    a.nextX = (next.Col + s.originCol) * kPathCell + kPathCell / 2;
+    a.nextY = (next.Row + s.originRow) * kPathCell + kPathCell / 2;
+  }
+  return a;
+}
+
+bool SamePath(const std::vector<TPathCell>& a, const std::vector<TPathCell>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Col != b[i].Col || a[i].Row != b[i].Row) return false;
+  return true;
+}
+
+// The ten windows the worst frame searches, read from the crowd: one frame
+// with every chaser at a turn shows which ten searched (they alone walk
+// on) and the point each took. Each of them is then put back at its turn
+// and ticked alone, so that the finder holds its own search: the window
+// must give the finder that path and point, and the A* a path as long;
+// otherwise why says what failed and the race is void.
+std::vector<benchastar::BenchGrid> WorstFrameSearches(Crowd& c, std::string& why) {
+  c.ChasersAtATurn();
+  c.Frame();
+  std::vector<int> searched;
+  std::vector<ChaserStart> took;
+  for (int i = 0; i < kChasers; ++i) {
+    const Tqel_Hunter& h = *c.hunters->GetAt(i);
+    const ChaserStart& start = c.chaserStarts[static_cast<size_t>(i)];
+    if (h.FTargetX == start.x && h.FTargetY == start.y) continue;  // waits at its turn
+    searched.push_back(i);
+    took.push_back({h.FTargetX, h.FTargetY});
+  }
+  if (searched.size() != static_cast<size_t>(THunterWallRows::kSearchesPerTick)) {
+    why = std::to_string(searched.size()) + " chasers searched in the frame";
+    return {};
+  }
+  Tqel_FindPath& finder = *qel_CreatureMapPath;
+  benchastar::AStar astar;
+  std::vector<benchastar::BenchGrid> grids;
+  for (size_t k = 0; k < searched.size(); ++k) {
+    const int i = searched[k];
+    Tqel_Hunter& h = *c.hunters->GetAt(i);
+    c.ChaserAtATurn(i);
+    h.Tick();
+    std::vector<TPathCell> ownSearch;
+    for (int32_t n = 0; n < finder.PathLength(); ++n) ownSearch.push_back(finder.PathCell(n));
+    const ChaserSearch s = ChaserWindow(c, c.chaserStarts[static_cast<size_t>(i)]);
+    const FinderAnswer window = FinderOn(finder, s);
+    if (h.FTargetX != took[k].x || h.FTargetY != took[k].y || window.cells.empty() ||
+        !SamePath(ownSearch, window.cells) || window.nextX != took[k].x ||
+        window.nextY != took[k].y) {
+      why = "chaser " + std::to_string(i) + "'s window is not the one it searched";
+      return {};
+    }
+    if (astar.Run(s.grid, false) != static_cast<int>(window.cells.size())) {
+      why = "the finder and the A* disagree on chaser " + std::to_string(i) + "'s path";
+      return {};
+    }
+    grids.push_back(s.grid);
+  }
+  return grids;
+}
+
+// The worst frame's peer: the bare steps and inserts, and the ten searches
+// of its chasers made by the textbook A*.
+void BM_BareWalkStepsTenSearchesAndListInserts(benchmark::State& state) {
+  static std::string why;
+  const std::vector<benchastar::BenchGrid> searches = WorstFrameSearches(C(), why);
+  if (searches.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  BareFigures bare;
+  benchastar::AStar astar;
+  for (auto _ : state) {
+    bare.Frame();
+    for (const benchastar::BenchGrid& grid : searches)
+      benchmark::DoNotOptimize(astar.Run(grid, false));
+    benchmark::DoNotOptimize(bare.view->FDrawCount);
+  }
+  state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
+}
+BENCHMARK(BM_BareWalkStepsTenSearchesAndListInserts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,12 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <memory>
-#include <queue>
 #include <vector>
 
+#include "bench_astar.h"
 #include "sampledata/world_map_writer.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -22,12 +20,8 @@
 
 namespace {
 
-struct BenchGrid {
-  int w = 0, h = 0;
-  std::vector<uint8_t> blocked;  // row-major
-  int sc = 0, sr = 0, tc = 0, tr = 0;
-  bool Blocked(int c, int r) const { return blocked[static_cast<size_t>(r) * w + c] != 0; }
-};
+using benchastar::AStar;
+using benchastar::BenchGrid;
 
 BenchGrid OpenGrid(int w, int h) {
   BenchGrid g;
@@ -76,71 +70,6 @@ BenchGrid SampleMapGrid(bool walls) {
   freeNear(225, 140, g.tc, g.tr);
   return g;
 }
-
-// The textbook A* beside each finder, solving the finder's own task: a
-// binary heap of (f, node), a closed set, every array reset for each search,
-// stopping when the goal leaves the heap. The grid finder's task is fewest
-// cells over 8 neighbours (every step costs 1, the Chebyshev distance is the
-// estimate, neighbours N, W, S, E, NW, SW, SE, NE); the diamond finder's is
-// 10 a straight step and 11 one that turns from the way into the node, with
-// 10 x the Chebyshev distance as the estimate and its own neighbour order.
-struct AStar {
-  std::vector<int> g;
-  std::vector<int> parent;
-  std::vector<uint8_t> closed;
-  // The cells of the path found (the grid task), or its cost (the diamond
-  // task); 0 for none.
-  int Run(const BenchGrid& grid, bool diamond) {
-    const int n = grid.w * grid.h;
-    g.assign(static_cast<size_t>(n), std::numeric_limits<int>::max());
-    parent.assign(static_cast<size_t>(n), -1);
-    closed.assign(static_cast<size_t>(n), 0);
-    const int unit = diamond ? 10 : 1;
-    auto h = [&](int c, int r) {
-      return unit * std::max(std::abs(c - grid.tc), std::abs(r - grid.tr));
-    };
-    using Entry = std::pair<int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    const int start = grid.sr * grid.w + grid.sc, target = grid.tr * grid.w + grid.tc;
-    g[static_cast<size_t>(start)] = 0;
-    open.push({h(grid.sc, grid.sr), start});
-    static const int gridDc[8] = {0, -1, 0, 1, -1, -1, 1, 1},
-                     gridDr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
-    static const int diamondDc[8] = {0, 1, 1, 1, 0, -1, -1, -1},
-                     diamondDr[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    const int* dc = diamond ? diamondDc : gridDc;
-    const int* dr = diamond ? diamondDr : gridDr;
-    while (!open.empty()) {
-      const int node = open.top().second;
-      open.pop();
-      if (closed[static_cast<size_t>(node)]) continue;
-      closed[static_cast<size_t>(node)] = 1;
-      if (node == target) {
-        if (diamond) return g[static_cast<size_t>(node)];
-        int len = 1;
-        for (int p = node; p != start; p = parent[static_cast<size_t>(p)]) ++len;
-        return len;
-      }
-      const int c = node % grid.w, r = node / grid.w;
-      const int p = parent[static_cast<size_t>(node)];
-      const int inC = p < 0 ? 0 : c - p % grid.w, inR = p < 0 ? 0 : r - p / grid.w;
-      for (int k = 0; k < 8; ++k) {
-        const int nc = c + dc[k], nr = r + dr[k];
-        if (nc < 0 || nr < 0 || nc >= grid.w || nr >= grid.h || grid.Blocked(nc, nr)) continue;
-        const int m = nr * grid.w + nc;
-        if (closed[static_cast<size_t>(m)]) continue;
-        const bool turns = diamond && p >= 0 && (dc[k] != inC || dr[k] != inR);
-        const int d = g[static_cast<size_t>(node)] + unit + (turns ? 1 : 0);
-        if (d < g[static_cast<size_t>(m)]) {
-          g[static_cast<size_t>(m)] = d;
-          parent[static_cast<size_t>(m)] = node;
-          open.push({d + h(nc, nr), m});
-        }
-      }
-    }
-    return 0;
-  }
-};
 
 BenchGrid MakeGrid(int kind) {
   switch (kind) {
