@@ -24,7 +24,7 @@ constexpr int32_t kSizeLines[3] = {15, 19, 24};
 // takes two cells.
 struct Token {
   std::string bytes;
-  bool full;
+  bool full = false;
 };
 
 void Noise(plat::Surface& s, std::mt19937& rng) {
@@ -36,10 +36,10 @@ void Noise(plat::Surface& s, std::mt19937& rng) {
 }
 
 struct Draw {
-  int size;
-  uint8_t style;
-  uint16_t colour, back;
-  int32_t x, y, wrap, lineHeight;
+  int size = 0;
+  uint8_t style = 0;
+  uint16_t colour = 0, back = 0;
+  int32_t x = 0, y = 0, wrap = 0, lineHeight = 0;
   std::vector<Token> tokens;
 };
 
