@@ -69,6 +69,8 @@ void BM_MarkupList20(benchmark::State& state) {
   }
 }
 
+// The floor of the markup list: its lines' plain texts drawn as the list
+// draws its pieces, with their background (not keyed).
 void BM_RendererPlain20(benchmark::State& state) {
   WidgetBench& b = Bench();
   std::vector<std::string> plain;
@@ -76,7 +78,7 @@ void BM_RendererPlain20(benchmark::State& state) {
   for (auto _ : state) {
     for (size_t i = 0; i < plain.size(); ++i)
       b.renderer->DrawText(120, 60 + static_cast<int32_t>(i) * 15, 0, 0xFFE0, 0, 280, 15, plain[i],
-                           b.back, true);
+                           b.back, false);
     benchmark::ClobberMemory();
   }
 }
