@@ -1,6 +1,6 @@
 #pragma once
-// Large tables read from the start of their file: in pieces on their way
-// to being parsed, or straight into the memory that keeps them.
+// Large tables read from the start of their file straight into the memory
+// that keeps them.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -8,13 +8,6 @@
 #include <string>
 
 namespace plat {
-
-// Hands the file's bytes to `take` in pieces of `piece` bytes (the last one
-// shorter) as soon as each is read, so that a large table is parsed while
-// its bytes are still in the processor's cache; false when the file cannot
-// be opened or read, or is a folder.
-bool ReadFilePieces(const std::string& path, size_t piece,
-                    const std::function<void(const uint8_t*, size_t)>& take);
 
 // Reads the start of a regular file into the caller's memory: `room` is
 // told the file's size once it is open and gives the buffer to fill (it may

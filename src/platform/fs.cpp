@@ -222,35 +222,6 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return true;
 }
 
-bool ReadFilePieces(const std::string& path, size_t piece,
-                    const std::function<void(const uint8_t*, size_t)>& take) {
-  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || piece == 0) {
-    ::close(fd);
-    return false;
-  }
-  std::vector<uint8_t> buffer(piece);
-  size_t filled = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer.data() + filled, piece - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
-    filled += static_cast<size_t>(n);
-    if (n == 0 || filled == piece) {
-      if (filled > 0) take(buffer.data(), filled);
-      if (n == 0) break;
-      filled = 0;
-    }
-  }
-  ::close(fd);
-  return true;
-}
-
 bool ReadFileStart(const std::string& path, const std::function<std::span<uint8_t>(uint64_t)>& room,
                    uint64_t& size, size_t& read) {
   size = 0;

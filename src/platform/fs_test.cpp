@@ -53,13 +53,13 @@ TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
   EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "folder.dat", got));
 }
 
-// Whole and in pieces, a file reads back as its bytes: empty, shorter than
-// a piece, on a piece's edge and past it, larger than one read; a folder
-// and a missing file do not read.
-TEST(Files, ReadWholeAndInPieces) {
+// Whole, a file reads back as its bytes: empty, shorter than a page, on a
+// page's edge and past it, larger than one read; a missing file does not
+// read and leaves the string as it was.
+TEST(Files, ReadWhole) {
   testsupport::TempDir dir;
-  constexpr size_t kPiece = 4096;
-  for (size_t size : {size_t{0}, size_t{1}, kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 7,
+  constexpr size_t kPage = 4096;
+  for (size_t size : {size_t{0}, size_t{1}, kPage - 1, kPage, kPage + 1, 3 * kPage + 7,
                       size_t{200003}}) {
     std::string text(size, '\0');
     for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + i / 251);
@@ -68,22 +68,7 @@ TEST(Files, ReadWholeAndInPieces) {
     std::string whole = "old";
     ASSERT_TRUE(plat::ReadWholeFile(path, whole)) << size;
     EXPECT_EQ(whole, text) << size;
-    std::string joined;
-    std::vector<size_t> sizes;
-    ASSERT_TRUE(plat::ReadFilePieces(path, kPiece, [&](const uint8_t* p, size_t n) {
-      joined.append(reinterpret_cast<const char*>(p), n);
-      sizes.push_back(n);
-    })) << size;
-    EXPECT_EQ(joined, text) << size;
-    for (size_t i = 0; i < sizes.size(); ++i)
-      EXPECT_TRUE(i + 1 == sizes.size() ? sizes[i] > 0 && sizes[i] <= kPiece : sizes[i] == kPiece)
-          << size << " piece " << i;
-    EXPECT_EQ(sizes.size(), (size + kPiece - 1) / kPiece) << size;
   }
-  std::filesystem::create_directories(dir.path() / "folder.dat");
-  const auto never = [](const uint8_t*, size_t) { ADD_FAILURE() << "a piece of no file"; };
-  EXPECT_FALSE(plat::ReadFilePieces(dir.str() + "folder.dat", kPiece, never));
-  EXPECT_FALSE(plat::ReadFilePieces(dir.str() + "missing.dat", kPiece, never));
   std::string kept = "kept";
   EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "missing.dat", kept));
   EXPECT_EQ(kept, "kept");
