@@ -263,14 +263,9 @@ void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWalkStepsAndListInserts)->Unit(benchmark::kMicrosecond);
 
-// The windows the ten chasers of the worst frame search, as a chase places
-// one on the map's path grid: 16-px cells, centred between the chaser and
-// the man on each axis, the span cut to 48 columns and 36 rows.
-constexpr int32_t kPathCell = 16, kSpanColumns = 48, kSpanRows = 36;
-int32_t ChaseWindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
-  const int32_t span = std::min(std::abs(a - b), max);
-  return std::min(a, b) - (size - span) / 2;
-}
+// The windows the ten chasers of the worst frame search, placed as a chase
+// places one on the map's path grid.
+constexpr int32_t kPathCell = kHunterMapCell;
 
 struct ChaserSearch {
   benchastar::BenchGrid grid;
@@ -283,8 +278,8 @@ ChaserSearch ChaserWindow(const Crowd& c, const ChaserStart& start) {
   const int32_t ownCol = start.x / kPathCell, ownRow = start.y / kPathCell;
   const int32_t manCol = own.GetX() / kPathCell, manRow = own.GetY() / kPathCell;
   ChaserSearch s;
-  s.originCol = ChaseWindowOrigin(ownCol, manCol, kMapPathColumns, kSpanColumns);
-  s.originRow = ChaseWindowOrigin(ownRow, manRow, kMapPathRows, kSpanRows);
+  s.originCol = HunterWindowOrigin(ownCol, manCol, kMapPathColumns, kHunterMapSpanX);
+  s.originRow = HunterWindowOrigin(ownRow, manRow, kMapPathRows, kHunterMapSpanY);
   benchastar::BenchGrid& g = s.grid;
   g.w = kMapPathColumns;
   g.h = kMapPathRows;

@@ -73,19 +73,14 @@ struct HunterGrid {
 };
 bool GridOf(uint8_t kind, HunterGrid& g) {
   if (kind == 0) {
-    g = {qel_CreatureMapPath, 16, kMapPathColumns, kMapPathRows, 48, 36};
+    g = {qel_CreatureMapPath, kHunterMapCell, kMapPathColumns, kMapPathRows, kHunterMapSpanX,
+         kHunterMapSpanY};
   } else if (kind == 1) {
     g = {qel_CreatureScenePath, 20, kScenePathColumns, kScenePathRows, 38, 28};
   } else {
     return false;
   }
   return g.Finder != nullptr;
-}
-// The window origin on one axis: centred between a and b, the span cut to
-// at most max from the smaller coordinate.
-int32_t WindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
-  const int32_t span = std::min(std::abs(a - b), max);
-  return std::min(a, b) - (size - span) / 2;
 }
 bool HunterCellBlocked(const HunterGrid& g, uint8_t kind, uint16_t code, int32_t col, int32_t row) {
   return col < 0 || row < 0 ||
@@ -373,8 +368,8 @@ void Tqel_Hunter::PickWanderTarget() {
   }
   const int32_t ownCol = FX / g.Cell, ownRow = FY / g.Cell;
   const int32_t toCol = x / g.Cell, toRow = y / g.Cell;
-  const int32_t originCol = WindowOrigin(ownCol, toCol, g.Columns, g.SpanX);
-  const int32_t originRow = WindowOrigin(ownRow, toRow, g.Rows, g.SpanY);
+  const int32_t originCol = HunterWindowOrigin(ownCol, toCol, g.Columns, g.SpanX);
+  const int32_t originRow = HunterWindowOrigin(ownRow, toRow, g.Rows, g.SpanY);
   THunterWindowWalls walls;
   HunterWindowWalls(g, FCode, originCol, originRow, walls);
   for (int32_t r = 0; r < g.Rows; ++r) g.Finder->SetRowWalls(r, walls[static_cast<size_t>(r)]);
@@ -408,8 +403,8 @@ void Tqel_Hunter::ChaseStep() {
     const int32_t manCol = FManX / g.Cell, manRow = FManY / g.Cell;
     const bool near = std::abs(ownCol - manCol) <= g.SpanX && std::abs(ownRow - manRow) <= g.SpanY;
     if (near && (ownCol != manCol || ownRow != manRow)) {
-      const int32_t originCol = WindowOrigin(ownCol, manCol, g.Columns, g.SpanX);
-      const int32_t originRow = WindowOrigin(ownRow, manRow, g.Rows, g.SpanY);
+      const int32_t originCol = HunterWindowOrigin(ownCol, manCol, g.Columns, g.SpanX);
+      const int32_t originRow = HunterWindowOrigin(ownRow, manRow, g.Rows, g.SpanY);
       THunterWindowWalls walls;
       HunterWindowWalls(g, FCode, originCol, originRow, walls);
       if (g.Finder->FindPathInWalls(walls.data(), ownCol - originCol, ownRow - originRow,

@@ -5,8 +5,10 @@
 // agrees and running their map object's event when they catch him. The
 // server stuns, removes or resets them by their number (their entry's
 // index).
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,16 @@
 class Tqel_Man;
 
 constexpr int32_t kMaxHunters = 3200;
+
+// A monster's path window on the world map: 16-pixel cells, and at most 48
+// columns and 36 rows between the two cells a search joins.
+constexpr int32_t kHunterMapCell = 16, kHunterMapSpanX = 48, kHunterMapSpanY = 36;
+// The window origin on one axis: centred between a and b, the span cut to
+// at most max from the smaller coordinate.
+inline int32_t HunterWindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
+  const int32_t span = std::min(std::abs(a - b), max);
+  return std::min(a, b) - (size - span) / 2;
+}
 
 // The monster states.
 enum : uint8_t {
