@@ -96,11 +96,22 @@ TMorv_SuperPiLi::TMorv_SuperPiLi(uint8_t mode) : FMode(mode == 1 ? 1 : 2) {
   if (FMode == 1) {
     FLeft->OnRightClick = [this, index](uint16_t c, uint16_t v, int32_t, int32_t i, uint8_t,
                                         uint8_t g) { ChooseToStore(c, v, g, index(i)); };
+    // A drop back into the bags always goes; the places shown are those
+    // after the move, one chosen item fewer.
     FLeft->OnAccept = [this](uint16_t, int32_t) {
       RecountFreePlaces();
+      ++FFreePlaces;
       return true;
     };
     FRight->OnAccept = [this](uint16_t c, int32_t) { return StoreCheck(c); };
+    // The accept check sees only the code: an activated piece is refused
+    // once its value and grade are known, as a right click refuses it.
+    FRight->OnDropIn = [this](uint16_t c, uint16_t v, const std::string&, int32_t, uint8_t,
+                              uint8_t g) {
+      if (!RejectActivatedItem(c, v, g)) return true;
+      RecountFreePlaces();
+      return false;
+    };
   } else {
     FLeft->OnRightClick = [this](uint16_t c, uint16_t v, int32_t, int32_t i, uint8_t, uint8_t g) {
       ChooseToTake(c, v, g, i);
