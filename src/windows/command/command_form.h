@@ -318,6 +318,12 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FTargetId = 0;
   uint8_t FWarRequestFlag = 0;
   uint8_t FServiceMailFlag = 0;
+  // The inventory opens only while this is 1: an escort consignment holds
+  // it at 0 from its start until it ends.
+  uint8_t FItemWindowFlag = 1;
+  // The house tax list was asked for with the tax item (63063): the tax is
+  // then paid with it. Closing the housing choice dialog clears it.
+  uint8_t FTaxItemFlag = 0;
   // The hall game kind chosen in the game-kind dialog, until the hall opens
   // with the first table list (0 none); the coin and stake dialogs clear it.
   uint8_t FPendingHallKind = 0;

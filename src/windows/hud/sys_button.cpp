@@ -248,6 +248,8 @@ void Tqel_SysButton::OpenWindow() {
       break;
     case 2: {
       if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == 9) return;
+      // An escort consignment picks from its own copy of the bags.
+      if (qel_CommandForm && qel_CommandForm->FItemWindowFlag == 0) return;
       // SEAM: the own character's busy state and a busy advanced life skill
       // also keep the inventory shut, and opening it recomputes the
       // life-skill bonuses of the worn items; the busy state comes with the

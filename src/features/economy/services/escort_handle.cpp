@@ -13,6 +13,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/dialogs/talk_form.h"
@@ -38,6 +39,11 @@ std::string EscortGbk(const char* utf8) {
 
 void HideEscortTalk() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
+}
+
+// The command panel's item-window flag: 0 keeps the inventory shut.
+void SetItemWindowFlag(uint8_t value) {
+  if (qel_CommandForm) qel_CommandForm->FItemWindowFlag = value;
 }
 
 // The agency keeper asks in the NPC dialogue; the dialogue closes itself
@@ -308,11 +314,13 @@ void TLorn_BodyGaurdHandle::FeeAnswered(int32_t answer) {
     HideEscortTalk();
     return;
   }
+  SetItemWindowFlag(1);
   HideEscortTalk();
   FreeBodyGaurdHandle();
 }
 
 void TLorn_BodyGaurdHandle::NameEntered(bool ok, const std::string& name) {
+  SetItemWindowFlag(1);
   if (!ok) return FreeBodyGaurdHandle();
   Consign(name);
 }
@@ -367,6 +375,8 @@ void CloseEscortWindow(W*& global) {
 
 void CloseEscortAll() {
   if (qel_BodyGaurdReciveObjForm) qel_BodyGaurdReciveObjForm->FMultiSelectHelp = 0;
+  // Every end of a consignment lets the inventory open again.
+  SetItemWindowFlag(1);
   TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle;
   if (!h) {
     // A window left without its controller (a result notice freed it)
@@ -388,8 +398,7 @@ void CloseEscortAll() {
       CloseEscortWindow(qel_BodyGaurdListCanSendForm);
       break;
     default:
-      // SEAM: the command panel's item-window flag is set back here once
-      // the command panel keeps it; a delivery controller stays.
+      // A delivery controller stays.
       return;
   }
   FreeBodyGaurdHandle();
@@ -415,6 +424,8 @@ void FreeEscortAll() {
 void RunEscortService(int32_t kind, int32_t valuable) {
   switch (kind) {
     case kEscortConsign:
+      // The inventory stays shut while the consignment window shows the bags.
+      SetItemWindowFlag(0);
       GetBodyGaurdHandle(kEscortConsign).OpenEntrustWindow();
       break;
     case kEscortCollect:
