@@ -26,6 +26,7 @@
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/growth_service.h"
+#include "world/housing_service.h"
 #include "world//man/man.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
@@ -618,6 +619,14 @@ TUseFlow MerchantTool(TItemUse& u) {
   if (ItemUseState().InUseFlag == 1 || (qel_Role1 && qel_Role1->FWorn[8].ItemCode == 23062))
     return ActRefuse("已经在使用中...");
   return OwnFigureIsMerchant() ? ActUseHide(u) : ActRefuse("非商人不能用...");
+}
+
+TUseFlow HouseTaxItem(TItemUse&) {
+  // The house tax list is asked for as the tax command asks it; the flag
+  // makes the tax of the house chosen there paid with this item.
+  if (qel_CommandForm) qel_CommandForm->FTaxItemFlag = 1;
+  if (qel_HousingService) qel_HousingService->AskHouseTaxList();
+  return TUseFlow::Stop;
 }
 
 TUseFlow AloneOutsideBattle(TItemUse&) {
