@@ -278,8 +278,9 @@ class TTable {
     Send(Bytes({61, kPlayerSeat, TilesLeft()}));
   }
 
-  // The player's win: his hand (with the waiting discard) complete; his
-  // own count of the fans and tai, one more for each flower.
+  // The player's win: his hand (with the waiting discard) complete, or
+  // eight flowers; his own count of the fans and tai, one more for each
+  // flower.
   void PlayerWins(const std::string& body) {
     TMahjongSeat& me = Seat(kPlayerSeat);
     std::vector<uint8_t> tiles = me.Hand;
@@ -289,7 +290,8 @@ class TTable {
       Add(tiles, g_.Discard);
     else if (g_.Turn != kPlayerSeat)
       return;
-    if (!MahjongHandComplete(tiles)) return;
+    // Eight flowers win whatever the tiles.
+    if (me.Flowers.size() < 8 && !MahjongHandComplete(tiles)) return;
     const auto byte = [&](size_t i) -> uint8_t {
       return i < body.size() ? static_cast<uint8_t>(body[i]) : 0;
     };
@@ -415,6 +417,14 @@ bool MahjongHandComplete(std::vector<uint8_t> tiles) {
     bool pairs = true;
     for (size_t i = 0; i < 14; i += 2) pairs = pairs && tiles[i] == tiles[i + 1];
     if (pairs) return true;
+    // The thirteen orphans, one of them twice.
+    static constexpr uint8_t kOrphans[13] = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
+    std::vector<uint8_t> rest = tiles;
+    bool orphans = true;
+    for (uint8_t t : kOrphans) orphans = orphans && Take(rest, t);
+    if (orphans && rest.size() == 1 &&
+        std::count(std::begin(kOrphans), std::end(kOrphans), rest[0]))
+      return true;
   }
   return Split(tiles, true);
 }

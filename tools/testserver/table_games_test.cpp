@@ -187,10 +187,12 @@ TEST(MahjongRules, CompleteHandsAndTheDiscardChoice) {
   const std::pair<std::vector<uint8_t>, bool> hands[] = {
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 11, 35, 35}, true},
       {{1, 1, 1, 2, 3, 5, 5, 5}, true},  // the pung first fails, the run first wins
-      {{1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 12, 12, 31, 31}, true},  // seven pairs
-      {{8, 9, 11, 35, 35}, false},                             // no run across suits
-      {{31, 32, 33, 35, 35}, false},                           // nor of winds
-      {{1, 2, 3, 35}, false},                                  // a count without a pair's place
+      {{1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 12, 12, 31, 31}, true},          // seven pairs
+      {{1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37, 37}, true},  // the thirteen orphans
+      {{1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37, 5}, false},
+      {{8, 9, 11, 35, 35}, false},    // no run across suits
+      {{31, 32, 33, 35, 35}, false},  // nor of winds
+      {{1, 2, 3, 35}, false},         // a count without a pair's place
       {{1, 2, 3, 4, 35, 35}, false},
   };
   for (const auto& [tiles, complete] : hands) {
