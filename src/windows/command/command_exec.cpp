@@ -116,8 +116,6 @@ bool IsInnMap(int32_t map) {
 }
 
 int32_t PracticeCommandOfRole() {
-  // Sword casting, tailoring, craftsman, weaving, smithing: 2028..2032.
-  static constexpr uint8_t kPracticeSkills[5] = {8, 4, 2, 3, 7};
   for (int32_t i = 0; i < 5; ++i)
     if (qel_Role1 && qel_Role1->GetAdvancedSkillLevel(0, kPracticeSkills[i]) != 0) return 2028 + i;
   return 2028;
