@@ -55,16 +55,15 @@ void StoveNotice(const char* utf8) {
 }
 
 // The role's alchemy branch (0 none, 1 tools, 2 pills), level and
-// experience. Until they are filled the furnace refuses to open.
-// SEAM: the role data message (30) fills the role's stove fields once its
-// tail is read field by field.
+// experience. No message of the protocol carries them, so they stay 0 and
+// the furnace refuses to open.
 uint8_t StoveBranch() {
   return qel_Role1 ? qel_Role1->FStoveKind : 0;
 }
 uint8_t StoveLevel() {
   return qel_Role1 ? qel_Role1->FStoveLevel : 0;
 }
-// SEAM: the experience is the same message's third stove field.
+// The experience, kept beside the branch and the level.
 uint32_t StoveExperience() {
   return qel_Role1 ? qel_Role1->FStoveValue : 0;
 }

@@ -125,8 +125,8 @@ void TB_PracticeSKillForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void OpenPracticeChooser(uint8_t skill) {
-  // A chooser left from another skill is rebuilt for the one asked.
-  if (B_PracticeSKillForm && B_PracticeSKillForm->FSkill != skill) B_PracticeSKillForm->CloseForm();
+  // A chooser already open stays as it is, even when made for another
+  // skill.
   if (!B_PracticeSKillForm) {
     B_PracticeSKillForm = new TB_PracticeSKillForm(skill);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(B_PracticeSKillForm);

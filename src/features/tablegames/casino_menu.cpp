@@ -162,7 +162,10 @@ TMorv_CasinoMenu::~TMorv_CasinoMenu() {
 }
 
 void TMorv_CasinoMenu::ShowMenu() {
-  static constexpr const char* kGames[5] = {"围棋", "象棋", "五子棋", "象棋麻将", "步步高升"};
+  // Mahjong comes last, after the five other games, so that their entries
+  // keep their numbers.
+  static constexpr const char* kGames[6] = {"围棋",     "象棋",     "五子棋",
+                                            "象棋麻将", "步步高升", "麻将"};
   FEntries.clear();
   if (FKind == 1)
     for (const char* g : kGames) FEntries.push_back(Gbk(g));
@@ -222,8 +225,10 @@ void TMorv_CasinoMenu::Choose(int32_t entry) {
   TMorv_Casino* hall = qel_Casino;
   switch (FKind) {
     case 1: {
-      if (entry < 1 || entry > 5) return;
-      const uint8_t kind = static_cast<uint8_t>(entry <= 2 ? entry : entry + 1);
+      if (entry < 1 || entry > 6) return;
+      const uint8_t kind = static_cast<uint8_t>(entry == 6   ? kMahjong
+                                                : entry <= 2 ? entry
+                                                             : entry + 1);
       SendTable(kMenuSubList, std::string{char(kind), char(1)});
       if (qel_CommandForm) qel_CommandForm->FPendingHallKind = kind;
       FChoiceMade = true;

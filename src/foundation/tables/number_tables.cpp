@@ -161,11 +161,12 @@ const std::array<int32_t, 31> CommandRemapA = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
     16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23,
 };
-// Positions 8 and 9 are the two commands the panel's maker chooses: 8 opens
-// the master's menu "为人师表" (command 7), 9 the lottery word cards
-// (command 18).
+// Positions 8 and 9 are the two commands the panel's maker chooses: 8 is
+// the practice of the role's first advanced skill (command 38, which the
+// executor turns into that skill's 2028..2032), 9 the gun loading menu
+// (command 39).
 const std::array<int32_t, 25> CommandRemapC = {
-    0, 1, 2, 3, 4, 5, 6, 7, 18, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37,
+    0, 1, 2, 3, 4, 5, 6, 38, 39, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37,
 };
 
 // Maps that are pieces of a larger world and the wild maps' places in it;

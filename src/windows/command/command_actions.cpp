@@ -315,8 +315,6 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2030:
     case 2031:
     case 2032: {
-      // Sword casting, tailoring, craftsman, weaving, smithing.
-      static constexpr uint8_t kPracticeSkills[5] = {8, 4, 2, 3, 7};
       const uint8_t skill = kPracticeSkills[c - 2028];
       if (!qel_Role1 || qel_Role1->GetAdvancedSkillLevel(0, skill) == 0) return cmd::Say("职业不符");
       if (CommandWindows().OpenPracticeChooser) CommandWindows().OpenPracticeChooser(skill);

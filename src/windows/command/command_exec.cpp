@@ -115,6 +115,12 @@ bool IsInnMap(int32_t map) {
   return cmd::OneOf(map, {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321});
 }
 
+int32_t PracticeCommandOfRole() {
+  for (int32_t i = 0; i < 5; ++i)
+    if (qel_Role1 && qel_Role1->GetAdvancedSkillLevel(0, kPracticeSkills[i]) != 0) return 2028 + i;
+  return 2028;
+}
+
 int32_t RenumberCommand(int32_t number) {
   if (number < 0) return -1;
   const int32_t group = number / 1000, slot = number % 1000;
@@ -149,6 +155,9 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   if (!FTakeRenumbered) c = RenumberCommand(number);
   FTakeRenumbered = false;
   if (c < 0) return;
+  // The system page's practice command is the practice of the first
+  // advanced skill the role has; with none, sword casting's says why not.
+  if (c == kPracticeCommand) c = PracticeCommandOfRole();
   // 4..9: where the player stands and what holds the screen.
   const int32_t map = cmd::SceneMap();
   if (IsClosedSceneMap(map)) {
@@ -315,6 +324,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return Call(w.OpenWordCards);
     case 8007:
       return ShowMasterMenu();
+    case kGunLoadCommand:
+      return OpenGunLoadMenu();
     case 8020:
       return Call(w.OpenMusicChooser);
     case 8021:

@@ -409,6 +409,17 @@ bool IsVisibleText(const std::string& text);
 // it runs; -1 when the slot lies outside its group's table.
 int32_t RenumberCommand(int32_t number);
 
+// The system page's two places of its own: the practice of an advanced
+// skill and the gun loading menu.
+constexpr int32_t kPracticeCommand = 8038;
+constexpr int32_t kGunLoadCommand = 8039;
+// The crafting skills practised by commands 2028..2032, in their order:
+// sword casting, tailoring, craftsman, weaving, smithing.
+constexpr uint8_t kPracticeSkills[5] = {8, 4, 2, 3, 7};
+// The practice command of the first of the advanced skills 8, 4, 2, 3, 7
+// the own role has in any grade (2028..2032), 2028 when it has none.
+int32_t PracticeCommandOfRole();
+
 // The map sets the commands refuse on (map numbers of the scene).
 bool IsClosedSceneMap(int32_t map);
 bool IsSilentSceneMap(int32_t map);
