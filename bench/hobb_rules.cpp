@@ -129,5 +129,3 @@ BENCHMARK(BM_ClassifyCards);
 BENCHMARK(BM_NaiveCardKind);
 
 }  // namespace
-
-BENCHMARK_MAIN();

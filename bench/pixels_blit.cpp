@@ -262,5 +262,3 @@ BENCHMARK(BM_Alpha50_SDL)->Arg(64)->Arg(256);
 BENCHMARK(BM_Alpha50_SDLUnkeyed)->Arg(64)->Arg(256);
 BENCHMARK(BM_ComposeFrame_Ours)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ComposeFrame_Memcpy);
-
-BENCHMARK_MAIN();

@@ -81,5 +81,3 @@ void BM_SpriteLookupWalk(benchmark::State& state) {
 BENCHMARK(BM_SpriteLookupWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -64,5 +64,3 @@ void BM_FlatScanOfTheHoldersIds(benchmark::State& state) {
 BENCHMARK(BM_FlatScanOfTheHoldersIds);
 
 }  // namespace
-
-BENCHMARK_MAIN();
