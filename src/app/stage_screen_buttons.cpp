@@ -78,8 +78,9 @@ void SaveScreenButtonPositions(int32_t roleId) {
     lebytes::PutI32(records, b->Top);
   }
   plat::CreateDir(qel_SharePath + "prlfile");
-  if (!plat::WriteWholeFile(ScreenButtonFilePath(roleId), records))
-    WriteErrorLogLine("quick buttons: " + ScreenButtonFilePath(roleId) + " cannot be written");
+  // Saved at the game entry and on every drop: the writer thread takes the
+  // disk's time, a failure goes to the error log.
+  plat::WriteWholeFileSoon(ScreenButtonFilePath(roleId), std::move(records));
 }
 
 void LoadScreenButtonPositions(int32_t roleId) {

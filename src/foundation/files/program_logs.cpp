@@ -34,9 +34,14 @@ void CreateProgramLogs() {
   qel_Log = MakeLog("log\\Log");
   // A headless message box has nowhere to show its text but the error log.
   plat::SetMessageBoxLogger(&WriteErrorLogLine);
+  plat::SetFileWriteFailureLogger(
+      [](const std::string& path) { WriteErrorLogLine("Cannot write " + path); });
 }
 
 void FreeProgramLogs() {
+  // The files still being written, so that a failure reaches the log.
+  plat::FlushFileWrites();
+  plat::SetFileWriteFailureLogger({});
   plat::SetMessageBoxLogger({});
   FreeLog(qel_ErrorLog);
   FreeLog(qel_WarningLog);
