@@ -94,10 +94,6 @@ const std::vector<TCodeRow> kCodeTable = {
     {209, "HandleMessage209"}, {252, "HandleMessage252"},  {255, "HandleMessage255"},
 };
 
-// The listed codes whose handler is still missing in the client: they are
-// taken and ignored until their area builds it.
-const std::set<int> kNotBuiltYet = {};
-
 std::set<int> ListedCodes() {
   std::set<int> codes;
   for (const TCodeRow& row : kCodeTable) codes.insert(row.code);
@@ -176,26 +172,20 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
 }
 
 TEST_F(DispatchTest, EveryRowOfTheCodeTableHasItsHandlerAndNoOtherCodeHasOne) {
-  std::set<int> routed, seams;
+  std::set<int> routed, unbuilt;
   for (const TMessageRoute& r : ClientRegistry().Routes())
-    (r.Handler ? routed : seams).insert(r.Code);
+    (r.Handler ? routed : unbuilt).insert(r.Code);
   for (const TSubRoute& r : ClientRegistry().SubRoutes()) routed.insert(r.Code);
-  for (const TCodeRow& row : kCodeTable) {
-    SCOPED_TRACE(std::to_string(row.code) + " " + row.handler);
-    if (kNotBuiltYet.count(row.code)) {
-      EXPECT_TRUE(seams.count(row.code)) << "built now: take it off the waiting list";
-    } else {
-      EXPECT_TRUE(routed.count(row.code)) << "the row's handler is not routed";
-    }
-  }
+  EXPECT_TRUE(unbuilt.empty()) << "a code routed to no handler";
+  for (const TCodeRow& row : kCodeTable)
+    EXPECT_TRUE(routed.count(row.code)) << row.code << " " << row.handler << " is not routed";
   // The intimidation's result may start a battle: it has its handler.
-  EXPECT_TRUE(routed.count(127));
+  EXPECT_NE(TMessageDispatcher().Handler(127), nullptr);
   // Beside the rows only 151 (by its first byte) and the battle's codes.
   std::set<int> expected = ListedCodes();
   expected.insert(151);
   for (int c : BattleForwardCodes()) expected.insert(c);
-  for (int code = 0; code < 256; ++code)
-    EXPECT_EQ(routed.count(code) + seams.count(code), expected.count(code)) << code;
+  EXPECT_EQ(routed, expected);
 }
 
 TEST_F(DispatchTest, EveryCodeReachesExactlyItsOwnHandler) {
