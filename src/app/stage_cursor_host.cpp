@@ -56,6 +56,13 @@ void Tqel_StageCursorHost::HideInventoryWindow() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
+void Tqel_StageCursorHost::SendTaggedActionEnd() {
+  if (!qel_CommandForm) return;
+  const int32_t tag = qel_CommandForm->FPendingSectCommand;
+  qel_CommandForm->FPendingSectCommand = 0;
+  if (qel_MsgSender) qel_MsgSender->SendCode148(3, static_cast<uint32_t>(tag));
+}
+
 bool Tqel_StageCursorHost::ListChoicePendingTag() const {
   return qel_MorvForm && qel_MorvForm->PendingTag != 0;
 }

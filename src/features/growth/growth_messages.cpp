@@ -125,6 +125,9 @@ void HandleDrillResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (art == kPairTrainingArt) {
     GrowthSay(GrowthGbk("修练玉女心经等级：") + std::to_string(level) + GrowthGbk("，熟练度：") +
         std::to_string(proficiency));
+    // Each result keeps the joint training's cursor action going; it ends
+    // 8 s after the last one.
+    StampSceneAction();
     return;
   }
   if (!window) return;

@@ -160,7 +160,12 @@ void PreviewAnnounced(TNetMsgReader& body) {
   }
   HideModal(Morv_MainWugon1);
   if (!DOSK_EditLight1) {
-    if (valid) StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::First);
+    // The partner's preview is made in any case; a sound outside the
+    // table only leaves it unstarted.
+    if (valid)
+      StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::First);
+    else
+      CreateLightPreview();
   } else if (valid) {
     StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::Again);
   }
@@ -366,8 +371,7 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
     case 17:
-      // SEAM: the scene's map-input block flags come with its map-click
-      // rules; until then there is nothing to clear.
+      if (qel_SceneCtrl) qel_SceneCtrl->FObjectClickBlocks[0] = 0;
       return;
     case 19:
       while (body.Remaining() >= kSecondEntryBytes && art.SecondList.size() < kMostSecondEntries) {

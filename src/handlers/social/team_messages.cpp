@@ -6,6 +6,7 @@
 #include "battle/zarn_fight.h"
 #include "app/stage_ctrl.h"
 #include "features/crafting/recipe_form.h"
+#include "features/economy/trade/npc_store_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -56,9 +57,9 @@ void NoteTeamChange(Tqel_StageCtrl& stage) {
 }
 
 // The generic list dialog, a store window or the crafting recipe window.
-// SEAM: the store windows join the test when they come.
-bool BusyWindowOpen() {
+bool IsBusyWindowOpen() {
   return (qel_MorvForm && qel_MorvForm->Visible) ||
+         (qel_NpcStoreForm && qel_NpcStoreForm->Visible) ||
          (qel_ComChooseForm2 && qel_ComChooseForm2->Visible);
 }
 
@@ -138,7 +139,7 @@ void HandleMessage46(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* own = qel_Mans->MyRole;
   const Tqel_Man* man = TeamManInView(inviter);
   if ((own && IsMerchantFigure(own->GetBodyFigure())) || !man) return;
-  if ((qel_SceneCtrl && qel_SceneCtrl->FEffectBusy) || BusyWindowOpen()) {
+  if ((qel_SceneCtrl && qel_SceneCtrl->FEffectBusy) || IsBusyWindowOpen()) {
     TeamNotice(man->GetName() + Tg("邀你加入队伍失败"));
     return;
   }

@@ -399,6 +399,8 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 // Message 175 sub-code 3, the server's answer to an arrest.
 void HandleArrestAnswer(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// Message 127, the intimidation's result.
+void HandleIntimidation(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 
 // True when the text is not empty and no single-byte character in it is a
 // blank or a control character; a byte of 128 or more starts a double-byte
