@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_records.h"
 #include "battle/battle_util.h"
 #include "battle/battle_zone_objects.h"
 #include "net/battle_wire.h"
@@ -364,7 +365,11 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       if (!own) break;
       b.LastActionCode = static_cast<int32_t>(o.Fields[0]);
       const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
-      Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, m, n});
+      // An action on no cell (255 255) is shown starting where the own unit
+      // stands: the start names a cell of the field.
+      const bool onField = m <= kBattleCellMax && n <= kBattleCellMax;
+      Put(out, battlewire::kActionStart,
+          {1, 0, b.LastActionCode, onField ? m : b.OwnMajor, onField ? n : b.OwnMinor});
       const int32_t code = b.LastActionCode;
       const bool item = code == kBattleMedicineAction || code == kBattleHiddenWeaponAction ||
                         code == kBattlePoisonAction;
