@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle_records.h"
 #include "battle/battle_util.h"
 #include "battle/battle_zone_objects.h"
 #include "net/battle_wire.h"
@@ -313,7 +312,12 @@ TBattleMessages ArtStrike(TServerBattle& b, int foe) {
   b.StruckBack = true;
   // It strikes with one of the sample role's arts, so its effect plays,
   // and shows the state it has just raised.
-  Put(out, battlewire::kActionStart, {2, foe, kBattleFoeArt, b.OwnMajor, b.OwnMinor});
+  // Aimed at the own unit's cell; before the client has named it (a
+  // battle it entered without its start cell) at the foe's own.
+  const TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+  const bool aimed = b.OwnMajor >= 0 && b.OwnMinor >= 0;
+  Put(out, battlewire::kActionStart,
+      {2, foe, kBattleFoeArt, aimed ? b.OwnMajor : f.Major, aimed ? b.OwnMinor : f.Minor});
   Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
   b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
   Put(out, battlewire::kLife, {1, 0, b.OwnLife});
@@ -365,11 +369,7 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       if (!own) break;
       b.LastActionCode = static_cast<int32_t>(o.Fields[0]);
       const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
-      // An action on no cell (255 255) is shown starting where the own unit
-      // stands: the start names a cell of the field.
-      const bool onField = m <= kBattleCellMax && n <= kBattleCellMax;
-      Put(out, battlewire::kActionStart,
-          {1, 0, b.LastActionCode, onField ? m : b.OwnMajor, onField ? n : b.OwnMinor});
+      Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, m, n});
       const int32_t code = b.LastActionCode;
       const bool item = code == kBattleMedicineAction || code == kBattleHiddenWeaponAction ||
                         code == kBattlePoisonAction;
