@@ -189,10 +189,7 @@ void Tqel_MonthCardForm3::Paint() {
 }
 
 void Tqel_MonthCardForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- the one form

@@ -815,10 +815,7 @@ void TForm3::Paint() {
 }
 
 void TForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TForm3::MouseDown(TShiftState, int32_t, int32_t) {

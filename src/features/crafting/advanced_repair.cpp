@@ -483,10 +483,7 @@ void Tquov_HighLevelSkillRepair::Paint() {
 }
 
 void Tquov_HighLevelSkillRepair::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

@@ -457,10 +457,7 @@ void Tquov_ExplainForm::Paint() {
 }
 
 void Tquov_ExplainForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---- openers and the server's answers

@@ -229,10 +229,7 @@ void THobb_Inlay::Paint() {
 }
 
 void THobb_Inlay::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenInlay(uint8_t mode) {

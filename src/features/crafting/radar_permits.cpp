@@ -257,10 +257,7 @@ void Tquov_PermitWorkerForm::Paint() {
 }
 
 void Tquov_PermitWorkerForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 bool PermitWindowOpen() {

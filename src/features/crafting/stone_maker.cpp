@@ -235,10 +235,7 @@ void Tquov_StoneMaker::Paint() {
 }
 
 void Tquov_StoneMaker::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

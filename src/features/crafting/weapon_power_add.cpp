@@ -209,10 +209,7 @@ void Tdosk_WeapPowerAdd::Paint() {
 }
 
 void Tdosk_WeapPowerAdd::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

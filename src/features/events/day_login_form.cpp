@@ -156,10 +156,7 @@ void TDay_Login::Paint() {
 }
 
 void TDay_Login::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDay_Login::MouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -97,10 +97,7 @@ void TDosk_ReadBeatifyCard::Paint() {
 }
 
 void TDosk_ReadBeatifyCard::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDosk_ReadBeatifyCard::MouseDown(TShiftState, int32_t, int32_t) {

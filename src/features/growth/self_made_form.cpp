@@ -676,10 +676,7 @@ void TMorv_MainWugon::Paint() {
 }
 
 void TMorv_MainWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 TMorv_MainWugon* OpenArtCreation(uint8_t kind, int32_t argument, const std::string& data) {

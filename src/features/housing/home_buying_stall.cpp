@@ -527,10 +527,7 @@ void Tquov_InPutQForm::Paint() {
 }
 
 void Tquov_InPutQForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void RegisterBuyingStall(TClientRegistry& registry) {

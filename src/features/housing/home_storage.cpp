@@ -547,10 +547,7 @@ void DOSK_PlayerBookItemForm::Paint() {
 }
 
 void DOSK_PlayerBookItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- closing

@@ -143,10 +143,7 @@ void TLorn_PostOfficeWorkForm::Paint() {
 }
 
 void TLorn_PostOfficeWorkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TLorn_PostOfficeWorkForm::JobChosen(int32_t row) {

@@ -372,8 +372,5 @@ void TMorv_CasinoMenu::Paint() {
 }
 
 void TMorv_CasinoMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -91,10 +91,7 @@ void Tqel_MessageForm::Paint() {
 }
 
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_MessageForm::KeyDown(uint16_t& key, TShiftState shift) {
@@ -399,10 +396,7 @@ void Tqel_TextInputForm::Paint() {
 }
 
 void Tqel_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- Tqel_OKCancelForm
@@ -482,10 +476,7 @@ void Tqel_OKCancelForm::Paint() {
 }
 
 void Tqel_OKCancelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- TMorv_OKCancelForm

@@ -80,10 +80,7 @@ void Tzuvy_NamePickList::Paint() {
 }
 
 void Tzuvy_NamePickList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_NamePickList::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -218,8 +215,5 @@ void Tzuvy_TextInputForm::Paint() {
 }
 
 void Tzuvy_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -403,10 +403,7 @@ void TLorn_BodyGaurdReciveObjForm::Paint() {
 }
 
 void TLorn_BodyGaurdReciveObjForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // -------------------------------------------------------- the job list
@@ -441,8 +438,5 @@ void TLorn_BodyGaurdListCanSendForm::Paint() {
 }
 
 void TLorn_BodyGaurdListCanSendForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -85,10 +85,7 @@ void Tquov_EditWishMsg::Paint() {
 }
 
 void Tquov_EditWishMsg::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

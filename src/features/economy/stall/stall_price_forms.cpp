@@ -196,10 +196,7 @@ void TStallPriceForm::Paint() {
 }
 
 void TStallPriceForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---------------------------------------------------------- the price entry
@@ -289,8 +286,5 @@ void TStallPriceEntryForm::Paint() {
 }
 
 void TStallPriceEntryForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -95,10 +95,7 @@ void TStallHawkForm::Paint() {
 }
 
 void TStallHawkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---------------------------------------------------------- buyer's dialog
@@ -308,8 +305,5 @@ void Tdosk_InputEditForm_Money::Paint() {
 }
 
 void Tdosk_InputEditForm_Money::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

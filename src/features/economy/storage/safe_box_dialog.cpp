@@ -154,10 +154,7 @@ void Tquov_ApplyStrongBox::Paint() {
 }
 
 void Tquov_ApplyStrongBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenSafeBoxCode(uint8_t mode) {

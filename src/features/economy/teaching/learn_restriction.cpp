@@ -301,10 +301,7 @@ void Tquov_LearnRestriction::Paint() {
 }
 
 void Tquov_LearnRestriction::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void RegisterLearnRestriction(TClientRegistry& registry) {

@@ -141,10 +141,7 @@ void TPelk_ZoneStoreResForm::Paint() {
 }
 
 void TPelk_ZoneStoreResForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenZoneStoreRes(uint32_t effectToken) {

@@ -183,10 +183,7 @@ void Tqel_RaceFormBase::Paint() {
 }
 
 void Tqel_RaceFormBase::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_RaceFormBase::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -123,10 +123,7 @@ void Tqel_PrizeForm::Paint() {
 }
 
 void Tqel_PrizeForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 Tqel_PrizeForm& PrizeForm() {

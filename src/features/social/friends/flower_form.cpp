@@ -207,10 +207,7 @@ void Tzuvy_ListBoxForm::Paint() {
 }
 
 void Tzuvy_ListBoxForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_ListBoxForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -284,10 +281,7 @@ void Tzuvy_GiveFlowerForm::Paint() {
 }
 
 void Tzuvy_GiveFlowerForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_GiveFlowerForm::MouseDown(TShiftState, int32_t, int32_t) {

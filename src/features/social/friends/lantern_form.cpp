@@ -169,10 +169,7 @@ void Tzuvy_AirLightList::Paint() {
 }
 
 void Tzuvy_AirLightList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- lantern window
@@ -374,10 +371,7 @@ void Tzuvy_AirLightForm::Paint() {
 }
 
 void Tzuvy_AirLightForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenLanternWindow(uint16_t lanternItem) {

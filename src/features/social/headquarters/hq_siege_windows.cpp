@@ -484,10 +484,7 @@ void TMorv_SetOrgFightDay::Paint() {
 }
 
 void TMorv_SetOrgFightDay::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- openers

@@ -322,10 +322,7 @@ void Tdosk_ZoneCompound::Paint() {
 }
 
 void Tdosk_ZoneCompound::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---- the services ----

@@ -76,10 +76,7 @@ TMailPickForm::TMailPickForm(int32_t upTop, int32_t thumbTop, int32_t thumbLow,
 }
 
 void TMailPickForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TMailPickForm::ScrollUp() {

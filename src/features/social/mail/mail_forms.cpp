@@ -217,10 +217,7 @@ void TPelk_ListMailForm::Paint() {
 }
 
 void TPelk_ListMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- read window
@@ -337,10 +334,7 @@ void TPelk_ReadMailForm::Paint() {
 }
 
 void TPelk_ReadMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- owners

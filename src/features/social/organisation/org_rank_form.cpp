@@ -197,10 +197,7 @@ void Tqel_OrgRankForm::Paint() {
 }
 
 void Tqel_OrgRankForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void AskOrgRankDialog(int mode, Tqel_OrgRankForm::TAnswer answer) {

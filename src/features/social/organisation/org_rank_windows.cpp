@@ -242,10 +242,7 @@ void Tqel_ViewOrgRankForm::Paint() {
 }
 
 void Tqel_ViewOrgRankForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_ViewOrgRankForm::ViewRulesClick() {
@@ -542,10 +539,7 @@ void Tqel_EditOrgRule::Paint() {
 }
 
 void Tqel_EditOrgRule::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_EditOrgRule::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -160,10 +160,7 @@ void Tqel_AskJoinOrgForm::Paint() {
 }
 
 void Tqel_AskJoinOrgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- members online
@@ -267,10 +264,7 @@ void Tqel_OrgManOnLine::Paint() {
 }
 
 void Tqel_OrgManOnLine::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- messages

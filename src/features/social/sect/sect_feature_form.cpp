@@ -171,10 +171,7 @@ void TMorv_MyFactionFeature::Paint() {
 }
 
 void TMorv_MyFactionFeature::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenSectFeatures(int kind, const std::string& body) {

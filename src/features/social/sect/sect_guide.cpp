@@ -264,10 +264,7 @@ void TMorv_Simulate::Paint() {
 }
 
 void TMorv_Simulate::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- answer box
@@ -306,10 +303,7 @@ void TMorv_MessageForm::Paint() {
 }
 
 void TMorv_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- openers

@@ -328,10 +328,7 @@ void TMorv_MyFactionMember::Paint() {
 }
 
 void TMorv_MyFactionMember::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectStatus(const std::string& body) {

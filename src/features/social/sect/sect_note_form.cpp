@@ -126,10 +126,7 @@ void TMorv_EditMemo::Paint() {
 }
 
 void TMorv_EditMemo::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- notes window
@@ -310,10 +307,7 @@ void TMorv_MyFactionRecord::Paint() {
 }
 
 void TMorv_MyFactionRecord::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectNotes(const std::string& body) {

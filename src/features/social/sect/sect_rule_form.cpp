@@ -481,10 +481,7 @@ void TMorv_FactionRule::Paint() {
 }
 
 void TMorv_FactionRule::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectRules(const std::string& body) {

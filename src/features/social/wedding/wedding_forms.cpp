@@ -479,10 +479,7 @@ void TMorv_ReadInvit::Paint() {
 }
 
 void TMorv_ReadInvit::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void FreeWeddingForms() {

@@ -152,10 +152,7 @@ void TB_Num_Gift_Form::Paint() {
 }
 
 void TB_Num_Gift_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TB_Num_Gift_Form::Add(const std::string& gbk) {

@@ -742,10 +742,7 @@ void TB_SelectNumPop::Paint() {
 }
 
 void TB_SelectNumPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenLottoTicket(uint32_t effectToken) {

@@ -482,10 +482,7 @@ void TB_ChooseWordForm::Paint() {
 }
 
 void TB_ChooseWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------ trade
@@ -687,10 +684,7 @@ void TB_ChangeWordForm::Paint() {
 }
 
 void TB_ChangeWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenWordCards() {
