@@ -217,8 +217,7 @@ void HandleMessage22(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
       stage.ForgetPasswords();
       if (stage.FFirstLoginA || stage.FFirstLoginB)
         stage.EndWithMessage(plat::Utf8ToGbk("第一次设定密码失败，游戏即将结束"));
-      else if (qel_NoteForm)
-        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码失败"), 0);
+      else TellPlayerUtf8("更改密码失败");
       break;
     case 1: {
       stage.ForgetPasswords();

@@ -744,7 +744,7 @@ void TForm3::ComposeOnce() {
     const int32_t post = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
     const bool admitted = post >= 0 ? post <= required : required >= kLoosePost;
     if (!admitted) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("组织位阶不够"), 0);
+      TellPlayer(PanelGbk("组织位阶不够"));
       return;
     }
   }

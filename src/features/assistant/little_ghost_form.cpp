@@ -50,10 +50,6 @@ std::string GhostGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Say(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 Tqel_Label* GhostLabel(Tqel_Form* window, int32_t x, int32_t y, const std::string& text) {
   auto* l = new Tqel_Label(window);
   l->SetPos(x, y);
@@ -232,10 +228,10 @@ void TB_DevilForm::SetHunger(uint8_t hunger) {
   if (hunger == 0) {
     // The server starved the ghost and knows it is gone: the window only
     // tells the player and goes.
-    Say(GhostGbk("饥饿度已达零，小鬼死亡"));
+    TellPlayer(GhostGbk("饥饿度已达零，小鬼死亡"));
     CloseWindow();
   } else if (hunger <= kStarving) {
-    Say(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));
+    TellPlayer(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));
   }
 }
 
@@ -259,7 +255,7 @@ void TB_DevilForm::SetName(const std::string& text) {
     // Said once per name asked for: a later name message is the server's
     // own news, not the answer to the player.
     FNamingPending = 0;
-    Say(GhostGbk("设定小鬼名字成功"));
+    TellPlayer(GhostGbk("设定小鬼名字成功"));
   }
 }
 
@@ -278,10 +274,10 @@ void TB_DevilForm::OnNameEntered(bool ok, const std::string& text) {
   }
   bool valid = true;
   if (text.empty()) {
-    Say(GhostGbk("请输入文字"));
+    TellPlayer(GhostGbk("请输入文字"));
     valid = false;
   } else if (text.size() > kMaxNameBytes) {
-    Say(GhostGbk("文字长度超出限制"));
+    TellPlayer(GhostGbk("文字长度超出限制"));
     valid = false;
   }
   if (!valid) {

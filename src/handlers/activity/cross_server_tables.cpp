@@ -55,10 +55,6 @@ std::string G(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 int32_t I32At(const std::string& rec, size_t at) {
   return lebytes::I32(lebytes::Bytes(rec), at);
 }
@@ -179,7 +175,7 @@ void PlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   rec[SeatAt(seat) + 4] = 1;
   const Tqel_Man* man = ManInView(id);
   if (!man || !qel_WCGSelParty) return;
-  Notice(man->GetName() + G("加入了此桌"));
+  TellPlayer(man->GetName() + G("加入了此桌"));
   TWcgSeatView& view = qel_WCGSelParty->FSlots[seat];
   view.Name = man->GetName();
   view.Stats = man->FCrossStats;
@@ -197,7 +193,7 @@ void SeatLeft(Tqel_StageCtrl& stage, TNetMsgReader& body, const char* noticeUtf8
   rec[SeatAt(seat) + 4] = 1;
   rec[SeatAt(seat) + 5] = 0;
   if (qel_WCGSelParty) {
-    Notice(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
+    TellPlayer(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
     qel_WCGSelParty->FSlots[seat] = TWcgSeatView{};
   }
   if (removed && I32At(rec, kIdAt) == stage.FOwnRoleId && !wasConfirmed && qel_MsgSender)
@@ -247,7 +243,7 @@ void TableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t creator = body.ReadInt32();
   const uint8_t result = body.ReadByte();
   if (result == 2) {
-    Notice(G("创立游戏失败..."));
+    TellPlayer(G("创立游戏失败..."));
     return;
   }
   const std::string title = body.ReadRest();
@@ -279,10 +275,10 @@ void TableClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const Tqel_Man* own = OwnMan();
   if (own && own->FCrossTable == index) {
     if (const Tqel_Man* creator = ManInView(id))
-      Notice(ShortField(rec, kServerAt, kServerChars) + "-" + creator->GetName() +
+      TellPlayer(ShortField(rec, kServerAt, kServerChars) + "-" + creator->GetName() +
              G("关闭了此桌或战役已开始"));
     else
-      Notice(G("此战役已关闭"));
+      TellPlayer(G("此战役已关闭"));
     rec.assign(Tables::kTableBytes, '\0');
     LeaveOwnTable();
     return;

@@ -39,12 +39,6 @@ enum : uint8_t {
 };
 
 constexpr size_t kWarNameBytes = 30;
-
-void WarNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-void WarNoticeUtf8(const char* utf8) { WarNotice(plat::Utf8ToGbk(utf8)); }
-
 // The name of a player whose man is in view, else empty.
 std::string WarNameInView(int32_t id) {
   if (!qel_Mans) return {};
@@ -102,21 +96,21 @@ void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   TFamousWar& war = stage.FActivity.War;
   if (result == 1) {
     if (war.Shown) return;
-    WarNoticeUtf8("名门之战成功开启");
+    TellPlayerUtf8("名门之战成功开启");
     OpenWarWindow(stage, war, body);
     war.OpenerId = stage.FOwnRoleId;
     ClearShortcutPageItems();
     return;
   }
-  if (result == 2) WarNoticeUtf8("名门之战场次已满");
-  if (result == 3) WarNoticeUtf8("不合法");
+  if (result == 2) TellPlayerUtf8("名门之战场次已满");
+  if (result == 3) TellPlayerUtf8("不合法");
 }
 
 void MayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TFamousWar& war = stage.FActivity.War;
   if (war.Shown) return;
-  WarNoticeUtf8("请选择欲加入的阵营");
+  TellPlayerUtf8("请选择欲加入的阵营");
   OpenWarWindow(stage, war, body);
   while (!body.AtEnd()) {
     const std::string record = TakeListRecord(body, 5);
@@ -134,14 +128,14 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   TFamousWar& war = stage.FActivity.War;
   if (!war.Shown) return;
-  if (result == 2) return WarNoticeUtf8("此阵营人数已满");
-  if (result == 3) return WarNoticeUtf8("此场次已开战");
+  if (result == 2) return TellPlayerUtf8("此阵营人数已满");
+  if (result == 3) return TellPlayerUtf8("此场次已开战");
   if (result != 1) return;
   const int32_t id = body.ReadInt32();
   const uint8_t camp = body.ReadByte();
   if (camp < 1 || camp > 3) return;
   if (const TWarSlot* slot = JoinCamp(war, camp, id))
-    WarNotice(slot->Name + plat::Utf8ToGbk("已加入"));
+    TellPlayer(slot->Name + plat::Utf8ToGbk("已加入"));
   if (id == stage.FOwnRoleId) {
     war.Joined = 1;
     war.JoinButtonsHidden = 1;
@@ -158,7 +152,7 @@ void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   for (auto& camp : war.Camps)
     for (TWarSlot& slot : camp) {
       if (slot.PlayerId != id) continue;
-      WarNotice(slot.Name + plat::Utf8ToGbk("已离开"));
+      TellPlayer(slot.Name + plat::Utf8ToGbk("已离开"));
       slot = TWarSlot{};
       break;
     }
@@ -170,10 +164,10 @@ void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   TFamousWar& war = stage.FActivity.War;
   if (!war.Shown) return;
   if (map == 1750) {
-    WarNoticeUtf8("开启人将战场变更为三叉林");
+    TellPlayerUtf8("开启人将战场变更为三叉林");
     war.Field = 1;
   } else if (map == 1751) {
-    WarNoticeUtf8("开启人将战场变更为冰 原");
+    TellPlayerUtf8("开启人将战场变更为冰 原");
     war.Field = 2;
   }
 }
@@ -182,7 +176,7 @@ void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 // match (49/27 with byte 1), a member leaves it (49/25).
 void Closed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  WarNoticeUtf8("场次关闭");
+  TellPlayerUtf8("场次关闭");
   if (dosk_FamousFight1) dosk_FamousFight1->CloseWindow();
   stage.FActivity.War = TFamousWar{};
 }
@@ -198,19 +192,19 @@ void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void LeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string name = WarNameInView(body.ReadInt32());
-  if (!name.empty()) WarNotice(name + plat::Utf8ToGbk("离开战斗"));
+  if (!name.empty()) TellPlayer(name + plat::Utf8ToGbk("离开战斗"));
 }
 
 void TooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  WarNoticeUtf8("人数不足，或不合理");
+  TellPlayerUtf8("人数不足，或不合理");
 }
 
 void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t why = body.ReadByte();
-  if (why == 1) WarNoticeUtf8("此战役上限人数已满");
-  if (why == 2) WarNoticeUtf8("此场次已开战");
+  if (why == 1) TellPlayerUtf8("此战役上限人数已满");
+  if (why == 2) TellPlayerUtf8("此场次已开战");
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ constexpr size_t kAnswerBytes = 30;
 
 std::string QuizGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void QuizNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(QuizGbk(utf8), 0);
-}
-
 // Cut on a character boundary: a double-byte character is never halved.
 std::string Cut(const std::string& text, size_t bytes) {
   return CutGbkPrefix(text, static_cast<int64_t>(bytes));
@@ -91,8 +87,8 @@ void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 void AnswerResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
-  if (result == 1) QuizNotice("答对了");
-  if (result == 2) QuizNotice("答错了");
+  if (result == 1) TellPlayer(QuizGbk("答对了"));
+  if (result == 2) TellPlayer(QuizGbk("答错了"));
   constexpr uint32_t kQuizMaster = 8184321;
   constexpr uint8_t kGreeting = 4;
   if (result == 3 && qel_MsgSender) qel_MsgSender->SendEmote(kQuizMaster, kGreeting, {});
@@ -129,9 +125,9 @@ void QuizScore(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 void QuizSignUp(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
-  if (result == 1) QuizNotice("「智力大挑战活动」，报名成功");
-  if (result == 2) QuizNotice("非报名时间！");
-  if (result == 3) QuizNotice("已经报名...");
+  if (result == 1) TellPlayer(QuizGbk("「智力大挑战活动」，报名成功"));
+  if (result == 2) TellPlayer(QuizGbk("非报名时间！"));
+  if (result == 3) TellPlayer(QuizGbk("已经报名..."));
   if (body.AtEnd()) return;
   const uint32_t money = body.ReadUInt32();
   if (qel_Role1) qel_Role1->FMoney = money;

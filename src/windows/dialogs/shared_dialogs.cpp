@@ -461,7 +461,7 @@ void Tqel_OKCancelForm::OkClick() {
   // A yes is not taken while a table game holds the scene.
   if (FAsking && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindGame) {
     ok = false;
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先离开小游戏"), 0);
+    TellPlayerUtf8("请先离开小游戏");
   }
   Answer(ok, true);
 }

@@ -192,7 +192,7 @@ void Tdosk_SelectNpcRole::MouseDown(TShiftState, int32_t x, int32_t y) {
   else if (const int32_t role = RoleAt(x, y); role > 0)
     FChosen = role;
   if (FIndividual && FChosen >= 34) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("个人赛不能使用此角色"), 0);
+    TellPlayerUtf8("个人赛不能使用此角色");
     return;
   }
   if (qel_MsgSender)

@@ -109,7 +109,7 @@ void Tqel_PrizeForm::Confirm() {
   TRequestBody b;
   for (Tqel_PrizeImage* p : FOrder) {
     if (p->DragDisabled) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请设定前三顺位奖品"), 0);
+      TellPlayerUtf8("请设定前三顺位奖品");
       return;
     }
     b.u16(static_cast<uint32_t>(p->FItem));

@@ -116,10 +116,6 @@ Tqel_ScrollButton* FlowerThumb(Tqel_GrBasic* parent, int32_t x, int32_t low, int
   return t;
 }
 
-void FlowerNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The first bytes of a phrase, cut on a character.
 std::string FlowerShownPart(const std::string& text, size_t bytes) {
   size_t p = 0;
@@ -359,7 +355,7 @@ void Tzuvy_GiveFlowerForm::TargetPicked() {
   const auto* man = qel_MenuHandler
                         ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject())
                         : nullptr;
-  if (!man || man->FRoleID <= 0) return FlowerNotice("欲送花请点选玩家!");
+  if (!man || man->FRoleID <= 0) return TellPlayerUtf8("欲送花请点选玩家!");
   FMessage = MemoMessage();
   SendGift(man->FRoleID, man->GetName());
   if (qel_Cursor) qel_Cursor->Reset();
@@ -381,7 +377,7 @@ void Tzuvy_GiveFlowerForm::NameEntered(bool ok, const std::string& name) {
   if (FRecipientMode != kTypeName || !ok) return;
   const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
-  if (!p || p->FRoleId <= 0) return FlowerNotice("无此玩家或玩家未上线，所以无法送花");
+  if (!p || p->FRoleId <= 0) return TellPlayerUtf8("无此玩家或玩家未上线，所以无法送花");
   SendGift(p->FRoleId, name);
 }
 

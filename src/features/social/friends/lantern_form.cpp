@@ -316,7 +316,7 @@ void Tzuvy_AirLightForm::ReceiverNamed(bool ok, const std::string& name) {
   if (!ok) return;
   const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
-  if (!p || p->FRoleId <= 0) return sectkit::Notice(sectkit::Gbk("无此玩家或玩家未上线，所以无法送天灯"));
+  if (!p || p->FRoleId <= 0) return TellPlayer(sectkit::Gbk("无此玩家或玩家未上线，所以无法送天灯"));
   GiveLantern(p->FRoleId, name);
 }
 
@@ -333,7 +333,7 @@ void Tzuvy_AirLightForm::PickReceiver() {
 void Tzuvy_AirLightForm::ReceiverPicked() {
   const auto* man =
       qel_MenuHandler ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject()) : nullptr;
-  if (!man || man->FRoleID <= 0) return sectkit::Notice(sectkit::Gbk("赠送天灯请点选玩家"));
+  if (!man || man->FRoleID <= 0) return TellPlayer(sectkit::Gbk("赠送天灯请点选玩家"));
   GiveLantern(man->FRoleID, man->GetName());
   if (qel_Cursor) qel_Cursor->Reset();
 }

@@ -39,10 +39,6 @@ std::string DonateGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void DonateNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(DonateGbk(utf8), 0);
-}
-
 void DonateText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, 0, 400, 20, text, *qel_BackSurface, true);
@@ -422,7 +418,7 @@ void TMorv_ItemForm::ListImageReleased(int32_t index) {
   int32_t slot = std::exchange(FDropSlot, -1);
   if (index < 0) return;
   if (FMode == kSectItemMode) {
-    DonateNotice("按右键可输入数量");
+    TellPlayer(DonateGbk("按右键可输入数量"));
     return;
   }
   if (FMode == kPoisonMode) {
@@ -445,7 +441,7 @@ bool TMorv_ItemForm::PutOn(int32_t slot, int32_t index) {
   TItemFormEntry* e = Entry(FTab, index);
   if (s.Occupied || !e || !IsDrawable(*e)) return false;
   if ((FMode == kDonationMode && !IsDonatable(e->Item)) || IsBoundItem(e->Item, true)) {
-    DonateNotice("此物品不能捐");
+    TellPlayer(DonateGbk("此物品不能捐"));
     return false;
   }
   s = {e->Item, e->Value, static_cast<uint8_t>(FTab), e->Grade, true};
@@ -472,7 +468,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
       GetItemIndex(e->Item) != 0 ? GetItemRecord(e->Item).Name.Text() : std::string();
   if (FMode == kSectItemMode) {
     if (qel_GameSet && qel_GameSet->IsItemUnstorable(true, e->Item)) {
-      DonateNotice("此物品不可储存");
+      TellPlayer(DonateGbk("此物品不可储存"));
       return;
     }
     // An activated item says why itself.
@@ -486,7 +482,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
   }
   if (FMode == kMedicineMode) {
     if (IsBoundItem(e->Item, false)) {
-      DonateNotice("此物品不能捐");
+      TellPlayer(DonateGbk("此物品不能捐"));
       return;
     }
     if (!qel_TextInputForm) return;
@@ -498,7 +494,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
     return;
   }
   if (!IsDonatable(e->Item) || IsBoundItem(e->Item, false)) {
-    DonateNotice("此物品不能捐");
+    TellPlayer(DonateGbk("此物品不能捐"));
     return;
   }
   if (!qel_TextInputForm) return;
@@ -532,7 +528,7 @@ int32_t MarkAskedSent(TMorv_ItemForm& form, int32_t count, Each each) {
 void TMorv_ItemForm::DonateCountAnswer(bool ok, int32_t count) {
   if (!ok) return;
   if (count > kMostCounted) {
-    DonateNotice("数量过多");
+    TellPlayer(DonateGbk("数量过多"));
     return;
   }
   const int32_t marked =
@@ -583,7 +579,7 @@ void TMorv_ItemForm::StoreCountAnswer(bool ok, int32_t count) {
   Remodal();
   if (!ok) return;
   if (count > kMostCounted) {
-    DonateNotice("数量过多");
+    TellPlayer(DonateGbk("数量过多"));
     return;
   }
   const int32_t marked = MarkAskedSent(*this, count, [](const TItemFormEntry&) {});

@@ -53,10 +53,6 @@ TPelk_EditMailForm*& Slot(TMailKind kind) {
   return Pelk_EditMail;
 }
 
-void ComposerNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void FocusOn(Tqel_GrBasic* control) {
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(control);
 }
@@ -198,7 +194,7 @@ void TPelk_EditMailForm::SendClick() {
   const std::string path = mailcopies::MailCopyPath(roleId);
   if (!mailcopies::SaveMailCopy(path, {subject, mailcopies::ScrambleMailText(body + " ")})) {
     WriteErrorLogLine("mail: cannot keep the copy in " + path);
-    ComposerNotice("信件副本无法存档");
+    TellPlayerUtf8("信件副本无法存档");
   }
   const std::string letter =
       subject + body + " " + "  " + DateTimeToGBStr(LocalTimeMs64()) + " ";
@@ -233,7 +229,7 @@ void TPelk_EditMailForm::SendClick() {
         }
       } else if (!qel_Role1 || !qel_Role1->TestItemCount(kConfessionItem, 0, 1) ||
                  qel_Role1->FMoney < kConfessionMoney) {
-        ComposerNotice("您的条件不符合，请参考月老的刊登告白教学。");
+        TellPlayerUtf8("您的条件不符合，请参考月老的刊登告白教学。");
       } else if (sender) {
         sender->SendConfessionMail(1);
         sender->SendCode55Sub255(RecipientBlock(), letter);

@@ -45,10 +45,6 @@ std::string RankGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void RankNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(RankGbk(utf8), 0);
-}
-
 void RankWindowClosed() {
   if (qel_MsgSender) qel_MsgSender->SendPlayerOption(kOrgWindowOption, kOrgWindowClosed);
 }
@@ -251,7 +247,7 @@ void Tqel_ViewOrgRankForm::ViewRulesClick() {
 
 void Tqel_ViewOrgRankForm::ModifyRanksClick() {
   if (RankOwnPost() == 1) return Leave(true, "ChangeRank", true);
-  RankNotice("第一位阶才能修改");
+  TellPlayer(RankGbk("第一位阶才能修改"));
   Leave(false, std::string(), true);
 }
 
@@ -388,7 +384,7 @@ void Tqel_OrgRuleForm::ModifyClick() {
     FEditMode = true;
     return;
   }
-  RankNotice("第一位阶才能修改");
+  TellPlayer(RankGbk("第一位阶才能修改"));
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
   EndOrgWindow(this);
   RankWindowClosed();

@@ -31,10 +31,6 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 int32_t MouseX() {
   return qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
 }

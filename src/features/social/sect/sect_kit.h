@@ -25,7 +25,6 @@ void Text(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string
           uint16_t back = 0);
 void LargeText(int32_t x, int32_t y, uint16_t colour, const std::string& text);
 std::string Gbk(const char* utf8);
-void Notice(const std::string& gbk);
 // The window manager's mouse position (-1 without one).
 int32_t MouseX();
 int32_t MouseY();

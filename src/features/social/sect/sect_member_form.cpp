@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
@@ -155,7 +156,7 @@ void TMorv_MyFactionMember::SaveDuties() {
   for (int32_t id : FHolderIds) lebytes::PutI32(payload, id);
   if (Tqel_Faction* f = sectkit::SelfSect()) std::copy(FHolderIds.begin(), FHolderIds.end(), f->FOfficers.begin());
   if (qel_MsgSender) qel_MsgSender->SendFactionRequest(7, payload);
-  sectkit::Notice(sectkit::Gbk("权责分配设定完成"));
+  TellPlayer(sectkit::Gbk("权责分配设定完成"));
   Close();
 }
 
@@ -183,8 +184,8 @@ void TMorv_MyFactionMember::HolderEntered(bool ok, const std::string& text) {
     return;
   }
   const Tqel_Player* p = sectmember::OnlineByName(name);
-  if (!p) return Notice(Gbk("此人不在线上"));
-  if (const std::string refusal = HolderRefusal(p->FRoleId); !refusal.empty()) return Notice(refusal);
+  if (!p) return TellPlayer(Gbk("此人不在线上"));
+  if (const std::string refusal = HolderRefusal(p->FRoleId); !refusal.empty()) return TellPlayer(refusal);
   FDutyLines[slot] = Slice(FDutyLines[slot], 0, 12) + name;
   FHolderIds[slot] = p->FRoleId;
 }
@@ -196,7 +197,7 @@ void TMorv_MyFactionMember::Close() {
 
 void TMorv_MyFactionMember::PickWhisper(const std::string& name) {
   const Tqel_Player* p = sectmember::OnlineByName(name);
-  if (!p) return sectkit::Notice(sectkit::Gbk("此人不在线上"));
+  if (!p) return TellPlayer(sectkit::Gbk("此人不在线上"));
   if (qel_ControlForm) qel_ControlForm->SetWhisperTarget(p->FRoleId);
   Close();
 }

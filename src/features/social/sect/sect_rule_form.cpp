@@ -15,6 +15,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 
@@ -311,7 +312,7 @@ void TMorv_FactionRule::ToggleCategory(int32_t i) {
 
 void TMorv_FactionRule::PickKind(int32_t i) {
   if (i < 1 || i > kCategories) return;
-  if (!FEnabled[static_cast<size_t>(i - 1)]) return sectkit::Notice(sectkit::Gbk("请先勾选此处罚"));
+  if (!FEnabled[static_cast<size_t>(i - 1)]) return TellPlayer(sectkit::Gbk("请先勾选此处罚"));
   FEditing = i;
   if (FPop) ShowPopupAt(FPop, Left + 417, Top + 168 + 50 * (i - 1));
 }
@@ -395,11 +396,11 @@ void TMorv_FactionRule::SendChanges() {
     }
     if (!changes.empty()) {
       qel_MsgSender->SendFactionRequest(2, changes);
-      Notice(Gbk("修定成功"));
+      TellPlayer(Gbk("修定成功"));
     }
   }
   if (!FPunishPage) return;
-  if (const std::string refusal = ValidatePunishments(); !refusal.empty()) return Notice(refusal);
+  if (const std::string refusal = ValidatePunishments(); !refusal.empty()) return TellPlayer(refusal);
   std::string settings;
   for (int32_t i = 1; i <= kCategories; ++i) {
     const auto c = static_cast<size_t>(i - 1);
@@ -419,7 +420,7 @@ void TMorv_FactionRule::SendChanges() {
   }
   if (!settings.empty()) {
     qel_MsgSender->SendFactionRequest(3, settings);
-    Notice(Gbk("设定处罚成功"));
+    TellPlayer(Gbk("设定处罚成功"));
   }
 }
 

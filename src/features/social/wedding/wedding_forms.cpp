@@ -37,10 +37,6 @@ constexpr uint16_t kWedYellow = 0xFFE0, kWedWhite = 0xFFFF, kWedBlue = 0x001F;
 constexpr uint16_t kWedTipBack = 0xA800;
 constexpr size_t kWedNameBytes = 16;
 
-void WedNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // A text on the back surface; back < 0 draws without a background.
 void WedText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap,
              const std::string& text) {
@@ -221,8 +217,8 @@ void TMorv_BookWedding::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t lead = 12 * d + 3 * r - WedDoubleHour();
   const TSlot& s = FSlot[static_cast<size_t>(slot)];
   if (s.Name.empty()) {
-    if (lead < 4) return WedNotice("预约时间已过");
-    if (HasOwnBooking()) return WedNotice("这八天内不能重复预约");
+    if (lead < 4) return TellPlayerUtf8("预约时间已过");
+    if (HasOwnBooking()) return TellPlayerUtf8("这八天内不能重复预约");
     if (!qel_OKCancelForm) return;
     qel_OKCancelForm->Ask(0, plat::Utf8ToGbk("预约金2000两，确定要预约吗？"), [](bool ok, int32_t) {
       if (Morv_BookWedding1) Morv_BookWedding1->OnBookAnswer(ok);
@@ -358,14 +354,14 @@ void TMorv_AskMarry::SendAnswer(uint8_t answer) {
 void TMorv_AskMarry::Accept() {
   const Tqel_Role* role = qel_Role1;
   if (role && (role->FSpouseId != 0 || !WedTrim(role->FSpouseName.Text()).empty())) {
-    WedNotice("你已婚");
+    TellPlayerUtf8("你已婚");
     return CloseWindow();
   }
   const int at = qel_Players && role ? qel_Players->IndexOfPlayer(role->FRoleId) : -1;
   const uint16_t sect = at >= 0 ? qel_Players->GetPlayer(at)->FFactionId : 0;
   const auto holdsOne = [role](uint16_t item) { return role && role->CountItemEntries(item) == 1; };
   if (sect == 10 && !holdsOne(50060)) {
-    WedNotice("俗家弟子才能结婚");
+    TellPlayerUtf8("俗家弟子才能结婚");
     return CloseWindow();
   }
   if ((sect == 19 && !holdsOne(50521)) || (sect == 23 && !holdsOne(50606))) {
@@ -452,7 +448,7 @@ void TMorv_ReadInvit::ShowCard(const std::string& body) {
     qel_MenuHandler->SetModal(true, this);
     return;
   }
-  WedNotice("婚礼已经结束");
+  TellPlayerUtf8("婚礼已经结束");
   CloseWindow();
 }
 

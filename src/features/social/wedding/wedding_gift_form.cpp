@@ -27,10 +27,6 @@ TMorv_WedGift* Morv_WedGift1 = nullptr;
 
 namespace {
 
-void GiftNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 // The bag 1..4 an item's kind belongs to, 0 for none.
 int32_t GiftBagOfKind(uint16_t item) {
   if (GetItemIndex(item) == 0) return 0;
@@ -276,7 +272,7 @@ bool TMorv_WedGift::PutGift(int32_t slot, int32_t bag, int32_t entry) {
   TWedBagEntry* e = ViewEntry(bag, entry);
   if (g.Item != 0 || !e || e->Item == 0) return false;
   if (IsPrizeRefused(e->Item, bag)) {
-    GiftNotice(plat::Utf8ToGbk("此物品不能当奖品"));
+    TellPlayer(plat::Utf8ToGbk("此物品不能当奖品"));
     return false;
   }
   g = {e->Item, e->Value, e->Grade, static_cast<uint8_t>(bag)};
@@ -375,7 +371,7 @@ void TMorv_WedGift::OnNoGiftAnswer(bool yes) {
 
 void TMorv_WedGift::CloseWindow() {
   if (FMode == kChooseMode)
-    GiftNotice(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
+    TellPlayer(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
                plat::Utf8ToGbk("封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
   if (Morv_WedGift1 == this) Morv_WedGift1 = nullptr;
   EndOrgWindow(this);

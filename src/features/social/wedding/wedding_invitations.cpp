@@ -175,7 +175,7 @@ int32_t TMorv_SendInvitation::CountInvitationCards() {
 void TMorv_SendInvitation::SendToName() {
   const std::string text = FEditor->Text;
   if (InvitTrim(text).empty()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("姓名不能空白"), 0);
+    TellPlayerUtf8("姓名不能空白");
     return;
   }
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;

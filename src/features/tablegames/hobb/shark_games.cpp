@@ -169,7 +169,7 @@ void THobb_TrainShark::Tick() {
                                        s.Y + s.Height - 10))
       continue;
     b.Visible = false;
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("误触炸弹"), 0);
+    TellPlayerUtf8("误触炸弹");
     Send159(kBombTouched);
     ++FHits;
     --FLaunched;

@@ -98,7 +98,7 @@ THobb_GameUnit* THobb_SharkRace::OwnRacer() const {
 }
 
 void THobb_SharkRace::Notice(const std::string& gbk) const {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+  TellPlayer(gbk);
 }
 
 // --- messages
