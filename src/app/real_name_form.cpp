@@ -219,8 +219,7 @@ void FreeRealNameForm() {
   Tqel_MonthCardForm3* form = qel_MonthCardForm3;
   if (!form) return;
   qel_MonthCardForm3 = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
-  delete form;
+  RemoveAndFreeWindow(form);
 }
 
 // ------------------------------------------------ the stage controller's side

@@ -33,8 +33,7 @@ void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePo
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
                        static_cast<Tqel_Form*>(day)}) {
     if (!w) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-    delete w;
+    RemoveAndFreeWindow(w);
   }
   day = nullptr;
   month = nullptr;

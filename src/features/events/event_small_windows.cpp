@@ -52,15 +52,13 @@ void MakeMazeMap() {
 void FreeMazeMap() {
   if (!qel_ShowMap) return;
   Tdosk_ShowMap* map = qel_ShowMap;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(map);
-  delete map;
+  RemoveAndFreeWindow(map);
 }
 
 void FreeCard() {
   if (!qel_ReadBeatifyCard) return;
   TDosk_ReadBeatifyCard* card = qel_ReadBeatifyCard;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(card);
-  delete card;
+  RemoveAndFreeWindow(card);
 }
 
 }  // namespace

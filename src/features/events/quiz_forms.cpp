@@ -430,8 +430,7 @@ void RegisterQuizForms(TClientRegistry& registry) {
     for (Tqel_Form* w : std::initializer_list<Tqel_Form*>{dosk_StitchQA1, dosk_Inquire_QA1,
                                                           dosk_QA_Exchange1}) {
       if (!w) continue;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-      delete w;
+      RemoveAndFreeWindow(w);
     }
   });
   CommandWindows().QuizChallengeOpen = [] { return dosk_StitchQA1 != nullptr; };

@@ -283,8 +283,7 @@ TMorv_LightForm::~TMorv_LightForm() {
   if (Morv_LightForm1 == this) Morv_LightForm1 = nullptr;
   if (TMorv_WugonPop* list = FSoundList) {
     FSoundList = nullptr;
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(list)) qel_MenuHandler->RemoveWindow(list);
-    delete list;
+    RemoveAndFreeWindow(list);
   }
 }
 

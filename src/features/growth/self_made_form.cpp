@@ -239,8 +239,7 @@ TMorv_MainWugon::~TMorv_MainWugon() {
   // A window freed without closing (the stage going) takes its list along.
   if (TMorv_WugonPop* pop = FPop) {
     FPop = nullptr;
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(pop)) qel_MenuHandler->RemoveWindow(pop);
-    delete pop;
+    RemoveAndFreeWindow(pop);
   }
 }
 

@@ -538,8 +538,7 @@ void RegisterBuyingStall(TClientRegistry& registry) {
     for (Tqel_Form* f :
          {static_cast<Tqel_Form*>(qel_InPutQForm), static_cast<Tqel_Form*>(qel_RegraterForm)}) {
       if (!f) continue;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-      delete f;
+      RemoveAndFreeWindow(f);
     }
     qel_InPutQForm = nullptr;
     qel_RegraterForm = nullptr;

@@ -500,6 +500,5 @@ void FreeNoteForm() {
   if (!StageLog()) return;
   if (LinkNoticeBefore()) LinkServices().AddNotice = std::move(LinkNoticeBefore());
   LinkNoticeBefore() = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageLog().get());
-  StageLog().reset();
+  RemoveAndFreeWindow(StageLog().release());
 }

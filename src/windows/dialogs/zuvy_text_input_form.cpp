@@ -119,8 +119,7 @@ Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
 // A global never outlives its window.
 Tzuvy_TextInputForm::~Tzuvy_TextInputForm() {
   if (qel_ZuvyTextInputForm == this) qel_ZuvyTextInputForm = nullptr;
-  if (FList && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FList);
-  delete FList;
+  RemoveAndFreeWindow(FList);
 }
 
 void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnswer answer) {

@@ -254,8 +254,7 @@ Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
 
 Tzuvy_GiveFlowerForm::~Tzuvy_GiveFlowerForm() {
   if (qel_GiveFlowerForm == this) qel_GiveFlowerForm = nullptr;
-  if (FPhraseWindow && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FPhraseWindow);
-  delete FPhraseWindow;
+  RemoveAndFreeWindow(FPhraseWindow);
 }
 
 void Tzuvy_GiveFlowerForm::Open() {

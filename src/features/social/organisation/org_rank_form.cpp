@@ -115,8 +115,7 @@ Tqel_OrgRankForm::Tqel_OrgRankForm() {
 
 Tqel_OrgRankForm::~Tqel_OrgRankForm() {
   if (qel_OrgRankForm == this) qel_OrgRankForm = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(FRankPop);
-  delete FRankPop;
+  RemoveAndFreeWindow(FRankPop);
 }
 
 void Tqel_OrgRankForm::SetMode(int mode) {

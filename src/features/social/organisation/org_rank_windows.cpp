@@ -294,8 +294,7 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
 
 Tqel_OrgRuleForm::~Tqel_OrgRuleForm() {
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
-  if (FEditor && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FEditor);
-  delete FEditor;
+  RemoveAndFreeWindow(FEditor);
 }
 
 void Tqel_OrgRuleForm::StoreRule(int rule, const std::string& text) {

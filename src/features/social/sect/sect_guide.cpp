@@ -117,8 +117,7 @@ TMorv_Simulate::TMorv_Simulate() {
 TMorv_Simulate::~TMorv_Simulate() {
   if (qel_Simulate == this) qel_Simulate = nullptr;
   if (FPop) {
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(FPop);
-    delete std::exchange(FPop, nullptr);
+    RemoveAndFreeWindow(std::exchange(FPop, nullptr));
   }
 }
 
