@@ -3,16 +3,15 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_lines.h"
+#include "platform/text_trim.h"
 
 namespace plat {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
-  return s.substr(b, e - b);
+// A line's blanks: a '\r' the line keeps counts as one at its end only.
+std::string Trim(std::string_view s) {
+  return TrimChars(s, " \t", " \t\r");
 }
 
 bool SameText(const std::string& a, const std::string& b) {

@@ -8,6 +8,7 @@
 #include "features/social/sect/sect_kit.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
@@ -300,7 +301,7 @@ void Tzuvy_AirLightForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 std::string Tzuvy_AirLightForm::WishText() const {
   std::string out;
   for (const std::string& line : sectkit::TrimmedMemoLines(*FMemo)) out += line + " ";
-  return sectkit::Trim(out);
+  return TrimSpaces(out);
 }
 
 void Tzuvy_AirLightForm::AskReceiverName() {

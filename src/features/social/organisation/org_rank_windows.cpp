@@ -11,6 +11,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/qel_back_surface.h"
@@ -59,12 +60,6 @@ uint16_t RankOwnOrgId() {
 
 std::string RankOwnOrgName() {
   return qel_Orgs && RankOwnOrgId() != 0 ? qel_Orgs->OrgName(RankOwnOrgId()) : std::string();
-}
-
-std::string RankTrim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 std::string RankTrimRight(const std::string& s) {
@@ -334,7 +329,7 @@ void Tqel_OrgRuleForm::ShowRules(TNetMsgReader& body, TOrgWindowAnswer answer) {
 
 std::string Tqel_OrgRuleForm::RuleText(int rule) const {
   const auto& lines = FRules[static_cast<size_t>(rule - 1)];
-  return RankTrim(lines[0]) + RankTrim(lines[1]);
+  return TrimSpaces(lines[0]) + TrimSpaces(lines[1]);
 }
 
 void Tqel_OrgRuleForm::Paint() {
@@ -361,7 +356,7 @@ void Tqel_OrgRuleForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     Tqel_Button* b = FEditButtons[static_cast<size_t>(k - 1)];
     b->SetVisible(editable);
     // A rule is empty when its first line, trimmed, ends at its number.
-    const std::string first = RankTrim(FRules[static_cast<size_t>(FPageFirst + k - 2)][0]);
+    const std::string first = TrimSpaces(FRules[static_cast<size_t>(FPageFirst + k - 2)][0]);
     const bool empty = first.find('.') == first.size() - 1;
     b->Picture = UiPicIndex(empty ? "org015" : "org014");
   }
@@ -423,7 +418,7 @@ std::string Tqel_OrgRuleForm::RulesRequest() const {
     const size_t point = lines[0].find('.');
     const std::string first =
         point == std::string::npos ? std::string() : lines[0].substr(point + 1);
-    std::string text = RankTrimRight(first) + RankTrim(lines[1]);
+    std::string text = RankTrimRight(first) + TrimSpaces(lines[1]);
     // The length goes in one byte.
     text.resize(std::min<size_t>(text.size(), 255));
     out += static_cast<char>(r);
@@ -510,7 +505,7 @@ std::vector<std::string> Tqel_EditOrgRule::MemoLines() const {
 
 void Tqel_EditOrgRule::OkClick() {
   std::string text = FRuleNumber + ".";
-  for (const std::string& line : MemoLines()) text += RankTrim(line);
+  for (const std::string& line : MemoLines()) text += TrimSpaces(line);
   Finish(true, text.substr(0, OrgRuleLineCut(text, kRuleBytes)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/string_utils.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -62,11 +63,6 @@ bool SelfIsLeader() {
          qel_Factions->IsFactionLeader(static_cast<int16_t>(SelfSectId()), SelfId());
 }
 
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 std::string StripBlanks(const std::string& s) {
   std::string out;
   for (char c : s)
@@ -115,7 +111,7 @@ std::vector<std::string> TrimmedMemoLines(const TPelk_Memo& memo) {
   for (std::string line : memo.Lines) {
     if (!line.empty() && (line.back() == TPelk_Memo::kHardEnd || line.back() == TPelk_Memo::kSoftEnd))
       line.pop_back();
-    out.push_back(Trim(line));
+    out.push_back(TrimSpaces(line));
   }
   return out;
 }

@@ -35,8 +35,6 @@ uint16_t SelfSectId();
 // The own sect's record, null when the table does not hold it.
 Tqel_Faction* SelfSect();
 bool SelfIsLeader();
-// Spaces removed from both ends.
-std::string Trim(const std::string& s);
 // Every space removed.
 std::string StripBlanks(const std::string& s);
 // The bytes of text from `from` (0-based) on, at most n, empty past the end.

@@ -8,6 +8,7 @@
 #include "features/social/sect/sect_command_form.h"
 #include "features/social/sect/sect_kit.h"
 #include "foundation/util/calendar_directions.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -177,7 +178,7 @@ void TMorv_MyFactionMember::HolderEntered(bool ok, const std::string& text) {
   using namespace sectkit;
   if (!ok || FSelectedSlot < 0 || FSelectedSlot >= kDutySlots) return;
   const auto slot = static_cast<size_t>(FSelectedSlot);
-  const std::string name = Trim(text);
+  const std::string name = TrimSpaces(text);
   if (name.empty()) {
     FDutyLines[slot] = Slice(FDutyLines[slot], 0, 12) + std::string(16, ' ');
     FHolderIds[slot] = 0;

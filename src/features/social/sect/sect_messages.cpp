@@ -5,6 +5,7 @@
 #include "app/stage_ctrl.h"
 #include "foundation/tables/common_data.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/string_utils.h"
 #include "gui/text/qel_editor.h"
 #include "net/qel_msg_sender.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -108,11 +109,6 @@ void AskSectName();
 void EndNameEntry() {
   if (qel_TextInputForm && qel_TextInputForm->FEditor)
     qel_TextInputForm->FEditor->SetMaxLength(kNameEntryBytes);
-}
-
-std::string TrimSpaces(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 bool IsTakenSectName(const std::string& name) {

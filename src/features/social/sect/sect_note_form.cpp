@@ -5,6 +5,7 @@
 #include "features/social/mail/mail_forms.h"
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -161,7 +162,7 @@ void TMorv_MyFactionRecord::Fill(const std::string& body) {
   FBlock.resize(kNotes * kNoteBytes, '\0');
   for (size_t i = 0; i < kNotes; ++i) {
     const std::string note = ShortField(FBlock, i * kNoteBytes, kNoteBytes - 1);
-    const std::string title = Trim(Slice(note, 0, sectnote::kTitleBytes));
+    const std::string title = TrimSpaces(Slice(note, 0, sectnote::kTitleBytes));
     // A blank title is a free note, whatever text it carries.
     FTitles[i] = title.empty() ? sectnote::NewNote() : title;
     FTexts[i] = title.empty() ? std::string() : Slice(note, sectnote::kTitleBytes, std::string::npos);
@@ -202,7 +203,7 @@ void TMorv_MyFactionRecord::EditClick() {
 
 void TMorv_MyFactionRecord::TitleEntered(bool ok, const std::string& text) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(16);
-  const std::string title = sectkit::Trim(text).substr(0, sectnote::kTitleBytes);
+  const std::string title = TrimSpaces(text).substr(0, sectnote::kTitleBytes);
   if (!ok || title.empty() || title == sectnote::NewNote()) return ReturnModal();
   FTitles[static_cast<size_t>(FSelected)] = title;
   EditClick();
@@ -243,7 +244,7 @@ std::string TMorv_MyFactionRecord::ChangeList() const {
     std::string now;
     if (FTitles[i] != sectnote::NewNote()) {
       now = sectnote::Pad(FTitles[i], sectnote::kTitleBytes) + FTexts[i];
-    } else if (Trim(Slice(received, 0, sectnote::kTitleBytes)).empty()) {
+    } else if (TrimSpaces(Slice(received, 0, sectnote::kTitleBytes)).empty()) {
       continue;  // free before and free now
     }
     // A cleared note goes as an empty text, so that the server drops it too.

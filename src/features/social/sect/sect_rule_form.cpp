@@ -7,6 +7,7 @@
 #include "features/social/organisation/org_rank_windows.h"
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -278,7 +279,7 @@ void TMorv_FactionRule::EditRule(int32_t k) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FRuleEditor);
   }
   const auto i = static_cast<size_t>(n - 1);
-  FRuleEditor->Open(sectkit::Trim(FLine1[i]) + sectkit::Trim(FLine2[i]),
+  FRuleEditor->Open(TrimSpaces(FLine1[i]) + TrimSpaces(FLine2[i]),
                     [this](bool ok, const std::string& text) { RuleEdited(ok, text); }, this);
 }
 
@@ -292,7 +293,7 @@ void TMorv_FactionRule::RuleEdited(bool ok, const std::string& text) {
   const int32_t n = std::stoi(number);
   if (n < 1 || n > kRules) return;
   const auto i = static_cast<size_t>(n - 1);
-  if (text == sectkit::Trim(FLine1[i]) + sectkit::Trim(FLine2[i])) return;
+  if (text == TrimSpaces(FLine1[i]) + TrimSpaces(FLine2[i])) return;
   const size_t cut = text.size() < sectrule::kLineBytes ? text.size() : sectkit::WholeCharsBelow(text, sectrule::kLineBytes);
   FLine1[i] = text.substr(0, cut);
   FLine2[i] = text.substr(cut);

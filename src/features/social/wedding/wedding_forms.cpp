@@ -9,6 +9,7 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/game_calendar.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -48,13 +49,6 @@ void WedText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap,
 std::string WedOwnName() {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   return own ? own->GetName() : std::string();
-}
-
-std::string WedTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 // The game clock's double hour 0..11 when the mouse went down.
@@ -234,7 +228,7 @@ void TMorv_BookWedding::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_BookWedding::OnBookAnswer(bool yes) {
   if (yes && FClickedSlot >= 0) {
     TSlot& s = FSlot[static_cast<size_t>(FClickedSlot)];
-    s.Name = CutGbkPrefix(WedTrim(WedOwnName()), kWedNameBytes);
+    s.Name = CutGbkPrefix(TrimText(WedOwnName()), kWedNameBytes);
     SplitWeddingNameLines(s.Name, s.Line1, s.Line2);
     FChosenSlot = FClickedSlot;
   }
@@ -353,7 +347,7 @@ void TMorv_AskMarry::SendAnswer(uint8_t answer) {
 
 void TMorv_AskMarry::Accept() {
   const Tqel_Role* role = qel_Role1;
-  if (role && (role->FSpouseId != 0 || !WedTrim(role->FSpouseName.Text()).empty())) {
+  if (role && (role->FSpouseId != 0 || !TrimText(role->FSpouseName.Text()).empty())) {
     TellPlayerUtf8("你已婚");
     return CloseWindow();
   }

@@ -9,6 +9,7 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -36,13 +37,6 @@ void InvitText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, wrap, line, text, *qel_BackSurface,
                         back < 0);
-}
-
-std::string InvitTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 const std::vector<std::string>& InvitFriends() {
@@ -174,7 +168,7 @@ int32_t TMorv_SendInvitation::CountInvitationCards() {
 
 void TMorv_SendInvitation::SendToName() {
   const std::string text = FEditor->Text;
-  if (InvitTrim(text).empty()) {
+  if (TrimText(text).empty()) {
     TellPlayerUtf8("姓名不能空白");
     return;
   }
@@ -189,7 +183,7 @@ void TMorv_SendInvitation::SendToFriends() {
   std::vector<std::string> names;
   for (const std::string& name : InvitFriends()) {
     if (static_cast<int32_t>(names.size()) >= std::min(cards, kMaxInvitationNames)) break;
-    if (InvitTrim(name).empty() || name.size() > kInvitNameBytes) continue;
+    if (TrimText(name).empty() || name.size() > kInvitNameBytes) continue;
     names.push_back(name);
   }
   if (qel_MsgSender) qel_MsgSender->SendCode138(4, PackInvitationNames(names));

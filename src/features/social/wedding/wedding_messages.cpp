@@ -10,6 +10,7 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "features/social/wedding/wedding_gift_form.h"
 #include "features/social/wedding/wedding_invitations.h"
+#include "foundation/util/string_utils.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -48,13 +49,6 @@ std::string WmName(int32_t id) {
   std::string name;
   WmListed(id, name);
   return name;
-}
-
-std::string WmTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 std::string WmOwnName() {
@@ -203,10 +197,10 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (!qel_Role1) return;
       if (sub == 14) {
         qel_Role1->FSpouseName.Assign(name);
-        if (WmTrim(qel_Role1->FSpouseName.Text()).empty()) qel_Role1->FSpouseId = 0;
+        if (TrimText(qel_Role1->FSpouseName.Text()).empty()) qel_Role1->FSpouseId = 0;
       } else {
         qel_Role1->FPartnerName.Assign(name);
-        if (WmTrim(qel_Role1->FPartnerName.Text()).empty()) qel_Role1->FPartner1Id = 0;
+        if (TrimText(qel_Role1->FPartnerName.Text()).empty()) qel_Role1->FPartner1Id = 0;
       }
       return;
     }
