@@ -4,6 +4,7 @@
 
 #include "foundation/files/tarn_log.h"
 #include "platform/fs.h"
+#include "platform/ini.h"
 #include "platform/msgbox.h"
 
 TFileLog* qel_ErrorLog = nullptr;
@@ -34,10 +35,13 @@ void CreateProgramLogs() {
   qel_Log = MakeLog("log\\Log");
   // A headless message box has nowhere to show its text but the error log.
   plat::SetMessageBoxLogger(&WriteErrorLogLine);
+  // So does a settings file's malformed line.
+  plat::SetIniReportLogger(&WriteErrorLogLine);
 }
 
 void FreeProgramLogs() {
   plat::SetMessageBoxLogger({});
+  plat::SetIniReportLogger({});
   FreeLog(qel_ErrorLog);
   FreeLog(qel_WarningLog);
   FreeLog(qel_Log);
