@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -76,9 +76,9 @@ Tdosk_SelectNpcRole::Tdosk_SelectNpcRole() {
   FPrevArrowPic = UiPicIndex("map013");
   FNextArrowPic = UiPicIndex("map014");
   FOkButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), 165, 350, 56, 30, [this] { Close(); });
+      KitButton(new Tqel_Button(this), UiPicIndex("saf001"), 165, 350, 56, 30, [this] { Close(); });
   FCancelButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), 365, 350, 56, 30, [this] { Close(); });
+      KitButton(new Tqel_Button(this), UiPicIndex("saf002"), 365, 350, 56, 30, [this] { Close(); });
   FOpenTime = FStepTime = qel_NowTime;
   SetEnabled(true);
   SetVisible(true);

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -82,9 +82,9 @@ Tzuvy_AirLightList::Tzuvy_AirLightList(const std::string& picture)
     : FPictureName(picture), FLayout(lantern::LayoutOf(picture)) {
   SetBounds(0, 0, FLayout.Width, FLayout.Height);
   Picture = UiPicIndex(picture);
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12, 12,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12, 12,
                         [this] { ScrollUp(); });
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY, 12, 12,
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY, 12, 12,
                           [this] { ScrollDown(); });
   FThumbTop = FLayout.ThumbLow;
   SetEnabled(true);
@@ -178,16 +178,16 @@ void Tzuvy_AirLightList::PaintAndHitTest(Tqel_MenuHandler& handler) {
 Tzuvy_AirLightForm::Tzuvy_AirLightForm() {
   SetBounds(80, 100, 400, 300);
   Picture = ScriptPicIndex("tnd001", "tnd001s");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 600, 25, 16, 16, [this] {
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 600, 25, 16, 16, [this] {
     CloseLists();
     if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
   });
-  FPickButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 215, 90, 25,
+  FPickButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 215, 90, 25,
                           [this] { PickReceiver(); });
-  FNameButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 215, 90, 25,
+  FNameButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 215, 90, 25,
                           [this] { AskReceiverName(); });
-  FTopicButton = OrgButton(new Tqel_Button(this), UiPicIndex("tnd004"), 210, 70, 16, 18, [this] { ToggleTopicList(); });
-  FWishButton = OrgButton(new Tqel_Button(this), UiPicIndex("tnd004"), 599, 94, 16, 18, [this] { ToggleWishList(); });
+  FTopicButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd004"), 210, 70, 16, 18, [this] { ToggleTopicList(); });
+  FWishButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd004"), 599, 94, 16, 18, [this] { ToggleWishList(); });
   FTopicEditor = new Tqel_Editor(this);
   FTopicEditor->SetBounds(237, 66, 100, 26);
   FTopicEditor->SetMaxLength(lantern::kTopicBytes);

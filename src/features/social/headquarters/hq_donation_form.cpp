@@ -11,6 +11,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -160,7 +161,7 @@ TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
   for (int32_t k = tabbed ? 0 : 3; k < 4; ++k) {
     auto* tab = new Tqel_TabButton(this);
     const auto& pic = poison ? kPoisonTabs[k] : kTabs[k];
-    OrgButton(tab, ScriptPicIndex(pic[0], pic[1]), tabbed ? 16 + 50 * k : 216,
+    KitButton(tab, ScriptPicIndex(pic[0], pic[1]), tabbed ? 16 + 50 * k : 216,
               poison ? 112 : 187, 56, 20, tabbed ? TNotifyEvent([this] { TabClick(); }) : nullptr);
     tab->ClickTag = k + 1;
     FTabButtons[static_cast<size_t>(k)] = tab;
@@ -197,13 +198,13 @@ TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"),
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"),
                            sect ? 307 : poison ? 320 : 484, poison ? 35 : 40, 16, 20,
                            [this] { CloseClick(); });
   if (!sect) {
-    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), poison ? 102 : 333,
+    FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("saf001"), poison ? 102 : 333,
                           poison ? 384 : 342, 56, 30, [this] { OkClick(); });
-    FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
+    FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
                               poison ? 384 : 342, 56, 30, [this] { CancelClick(); });
   }
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});

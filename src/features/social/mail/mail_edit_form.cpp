@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/locale_text.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/text/memo_chars.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
@@ -291,20 +292,20 @@ void TPelk_EditMailForm::LayOutSubject() {
 }
 
 void TPelk_EditMailForm::ScrollUp() {
-  if (ScrollMailMemo(*FMemo, -1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, -1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ScrollDown() {
-  if (ScrollMailMemo(*FMemo, 1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, 1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ThumbMoved() {
-  MailMemoFollowsThumb(*FMemo, *FThumb);
+  KitMemoFollowsThumb(*FMemo, *FThumb);
 }
 
 void TPelk_EditMailForm::SyncThumb() {
   // All lines shown: the thumb at its lowest place.
-  FThumb->Top = MailThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos,
+  FThumb->Top = KitThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos,
                                 static_cast<int32_t>(FMemo->Lines.size()), FMemo->VisibleRows);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_memo.h"
@@ -86,7 +87,7 @@ Tqel_FixedLabel* RankLabel(Tqel_Form* parent, int32_t x, int32_t y, int32_t w, u
 Tqel_ModalButton* RankModalButton(Tqel_Form* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                                   int32_t h, TNotifyEvent press) {
   return static_cast<Tqel_ModalButton*>(
-      OrgButton(new Tqel_ModalButton(parent), pic, x, y, w, h, std::move(press)));
+      KitButton(new Tqel_ModalButton(parent), pic, x, y, w, h, std::move(press)));
 }
 
 void RankClearModal() {
@@ -135,7 +136,7 @@ Tqel_ViewOrgRankForm::Tqel_ViewOrgRankForm() {
                                      [this] { ViewRulesClick(); });
   FModifyRanksButton = RankModalButton(this, ScriptPicIndex("org006", "org006s"), 353, 426, 148, 28,
                                        [this] { ModifyRanksClick(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
                            [this] { CloseClick(); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   for (size_t i = 0; i < FFigureLabels.size(); ++i)
@@ -270,17 +271,17 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
   Picture = ScriptPicIndex("org001", "org001s");
   FViewRanksButton = RankModalButton(this, ScriptPicIndex("org002", "org002s"), 183, 426, 148, 28,
                                      [this] { ViewRanksClick(); });
-  FModifyButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426,
+  FModifyButton = KitButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426,
                             148, 28, [this] { ModifyClick(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
                            [this] { CloseClick(); });
-  FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr201"), 236, 390, 36, 20,
+  FPreviousButton = KitButton(new Tqel_Button(this), UiPicIndex("arr201"), 236, 390, 36, 20,
                               [this] { PreviousPage(); });
-  FNextButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20,
+  FNextButton = KitButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20,
                           [this] { NextPage(); });
   for (int k = 1; k <= kPageRules; ++k)
     FEditButtons[static_cast<size_t>(k - 1)] =
-        OrgButton(new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20,
+        KitButton(new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20,
                   [this, k] { EditClick(k); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   SetEnabled(true);

@@ -10,6 +10,7 @@
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -69,7 +70,7 @@ TMorv_MyFactionForm::TMorv_MyFactionForm() {
   FBackground = UiPicIndex("ash004");
   FCells = UiPicIndex("myteam06");
   FTabStrip = UiPicIndex("Life01");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 270, 10, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 270, 10, 16, 16, [this] { Close(); });
   SetEnabled(true);
   SetVisible(true);
 }

@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -106,7 +107,7 @@ TMorv_Simulate::TMorv_Simulate() {
   FPanel = UiPicIndex("teach04");
   FCells = UiPicIndex("myteam06");
   // The way out when the pages lead nowhere: closing gives up the guide.
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 470, 10, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 470, 10, 16, 16,
                            [this] { Close(false); });
   FPop = new TMorv_SimulatePop();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
@@ -271,7 +272,7 @@ void TMorv_Simulate::PaintAndHitTest(Tqel_MenuHandler& handler) {
 TMorv_MessageForm::TMorv_MessageForm() {
   SetBounds(300, 100, 254, 240);
   Picture = UiPicIndex("add002");
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 100, 198, 48, 20, [this] { OkClick(); });
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 100, 198, 48, 20, [this] { OkClick(); });
   SetEnabled(true);
   SetVisible(true);
 }

@@ -10,6 +10,7 @@
 #include "foundation/util/calendar_directions.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -82,11 +83,11 @@ TMorv_MyFactionMember::TMorv_MyFactionMember(int kind) : FKind(kind == 1 ? 1 : 2
   FBackground = UiPicIndex("teach01");
   FPanel = UiPicIndex("teach07");
   FPanel2 = UiPicIndex("amuse22");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 702, 25, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 702, 25, 16, 16, [this] { Close(); });
   if (FKind == 1) {
-    FSaveButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 628, 60, 56, 30, [this] { SaveDuties(); });
+    FSaveButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 628, 60, 56, 30, [this] { SaveDuties(); });
     FReloadButton =
-        OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 628, 100, 56, 30, [this] { ReloadDuties(); });
+        KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 628, 100, 56, 30, [this] { ReloadDuties(); });
     FDutyBar = MakeBar(this, 345, 162, 206, 161, 338, 7);
     FMemberBar = MakeBar(this, 655, 162, 206, 161, 338, 7);
   } else {

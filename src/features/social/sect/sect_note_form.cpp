@@ -7,6 +7,7 @@
 #include "features/social/sect/sect_kit.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -59,8 +60,8 @@ TMorv_EditMemo::TMorv_EditMemo(TMorv_MyFactionRecord* owner) : FOwner(owner) {
   FMemo->MaxLength = kMaxBytes;
   FMemo->LineWidth = 30;
   FMemo->SetVisible(true);
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 118, 170, 48, 20, [this] { OkClick(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 187, 170, 48, 20, [this] { CancelClick(); });
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 118, 170, 48, 20, [this] { OkClick(); });
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 187, 170, 48, 20, [this] { CancelClick(); });
   SetEnabled(true);
   SetVisible(false);
 }
@@ -137,7 +138,7 @@ TMorv_MyFactionRecord::TMorv_MyFactionRecord() {
   FBackground = UiPicIndex("merc02");
   FPanel = UiPicIndex("teach04");
   FCells = UiPicIndex("myteam06");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 560, 27, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 560, 27, 16, 16, [this] { Close(); });
   FBar = sectkit::MakeBar(this, 516, 88, 240, 87, 310, sectnote::kRows);
   FTitles.fill(sectnote::NewNote());
   SetEnabled(true);

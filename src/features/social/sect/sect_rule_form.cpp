@@ -9,6 +9,7 @@
 #include "features/social/sect/sect_kit.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -122,14 +123,14 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
     FBounds[e] = ed;
   }
   if (FKind == 1) {
-    FRulesButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("myteam01", "myteam02"), 191, 433, 148, 28,
+    FRulesButton = KitButton(new Tqel_Button(this), ScriptPicIndex("myteam01", "myteam02"), 191, 433, 148, 28,
                              [this] { EnterRulesEdit(); });
-    FPunishButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("myteam09", "myteam10"), 362, 433, 148, 28,
+    FPunishButton = KitButton(new Tqel_Button(this), ScriptPicIndex("myteam09", "myteam10"), 362, 433, 148, 28,
                               [this] { EnterPunishPage(); });
-    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 290, 398, 48, 20, [this] { SendChanges(); });
-    FResetButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 362, 398, 48, 20, [this] { ResetClick(); });
+    FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 290, 398, 48, 20, [this] { SendChanges(); });
+    FResetButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 362, 398, 48, 20, [this] { ResetClick(); });
     for (int32_t k = 1; k <= 5; ++k) {
-      FEditButtons[static_cast<size_t>(k - 1)] = OrgButton(new Tqel_Button(this), UiPicIndex("org014"), 68,
+      FEditButtons[static_cast<size_t>(k - 1)] = KitButton(new Tqel_Button(this), UiPicIndex("org014"), 68,
                                                            125 + 50 * (k - 1), 48, 20, [this, k] { EditRule(k); });
       auto* pick = new Tqel_AddButton(this);
       pick->SetBounds(545, 148 + 50 * (k - 1), 17, 20);
@@ -142,9 +143,9 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
     FPop = new TMorv_PunishPop(this);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
   }
-  FPrevButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr201"), 191, 398, 36, 20, [this] { PreviousPage(); });
-  FNextButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 474, 398, 36, 20, [this] { NextPage(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 648, 36, 16, 16, [this] { Close(); });
+  FPrevButton = KitButton(new Tqel_Button(this), UiPicIndex("arr201"), 191, 398, 36, 20, [this] { PreviousPage(); });
+  FNextButton = KitButton(new Tqel_Button(this), UiPicIndex("arr202"), 474, 398, 36, 20, [this] { NextPage(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 648, 36, 16, 16, [this] { Close(); });
   FBlock.assign(kBlockBytes, '\0');
   BuildRuleLines();
   SetEnabled(true);

@@ -11,6 +11,7 @@
 #include "foundation/util/game_calendar.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -136,9 +137,9 @@ std::string WeddingItemName(uint16_t item, const std::string& none) {
 TMorv_BookWedding::TMorv_BookWedding() {
   SetBounds(30, 100, 739, 370);
   Picture = ScriptPicIndex("mag002", "mag002s");
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 285, 303, 56, 30,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 285, 303, 56, 30,
                         [this] { Confirm(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 407, 303, 56, 30,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 407, 303, 56, 30,
                             [this] { CloseWindow(); });
   SetEnabled(true);
   SetVisible(true);
@@ -320,8 +321,8 @@ TMorv_AskMarry::TMorv_AskMarry() {
   SetBounds(222, 100, 352, 255);
   Picture = UiPicIndex("mag008");
   FYesButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 83, 182, 56, 30, [this] { Accept(); });
-  FNoButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 217, 182, 56, 30,
+      KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 83, 182, 56, 30, [this] { Accept(); });
+  FNoButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 217, 182, 56, 30,
                         [this] { Refuse(); });
   SetEnabled(true);
   SetVisible(true);

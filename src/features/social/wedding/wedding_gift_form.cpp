@@ -10,6 +10,7 @@
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_grid.h"
@@ -130,7 +131,7 @@ TMorv_WedGift::TMorv_WedGift() {
       {"tab001", "tab001s"}, {"tab002", "tab002s"}, {"tab003", "tab003s"}, {"tab004", "tab004s"}};
   for (int32_t t = 0; t < 4; ++t) {
     auto* tab = new Tqel_TabButton(this);
-    OrgButton(tab, ScriptPicIndex(kTabs[t][0], kTabs[t][1]), 68 + 50 * t, 160, 56, 20,
+    KitButton(tab, ScriptPicIndex(kTabs[t][0], kTabs[t][1]), 68 + 50 * t, 160, 56, 20,
               [this] { SelectTab(); });
     tab->ClickTag = t + 1;
     FTabs[static_cast<size_t>(t)] = tab;
@@ -154,9 +155,9 @@ TMorv_WedGift::TMorv_WedGift() {
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 112, 363, 48, 20,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 112, 363, 48, 20,
                         [this] { Confirm(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 208, 363, 48, 20,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 208, 363, 48, 20,
                             [this] { Cancel(); });
   for (auto& view : FViews) view.assign(kViewEntries, TWedBagEntry{});
   SetEnabled(true);

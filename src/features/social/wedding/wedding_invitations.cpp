@@ -11,6 +11,7 @@
 #include "foundation/text/gb_big5.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -127,11 +128,11 @@ TMorv_SendInvitation::TMorv_SendInvitation() {
   FEditor->OnEnter = [this](uint16_t, TShiftState) { SendToName(); };
   FEditor->SetEnabled(true);
   FEditor->SetVisible(true);
-  FDropButton = OrgButton(new Tqel_Button(this), UiPicIndex("ivt005"), 189, 114, 17, 20,
+  FDropButton = KitButton(new Tqel_Button(this), UiPicIndex("ivt005"), 189, 114, 17, 20,
                           [this] { ShowFriends(); });
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 58, 172, 48, 20,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 58, 172, 48, 20,
                         [this] { SendToName(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 145, 172, 48, 20,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 145, 172, 48, 20,
                             [this] { CloseWindow(); });
   FPop = new TMorv_InvitPop(this);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
@@ -253,11 +254,11 @@ TMorv_RcvInvit::TMorv_RcvInvit() {
   UseFrameSet2();
   Picture = UiPicIndex("add010");
   FCloseButton = new Tqel_CloseButton(this);
-  OrgButton(FCloseButton, UiPicIndex("cls002"), 223, 5, 16, 16, [this] { CloseWindow(); });
+  KitButton(FCloseButton, UiPicIndex("cls002"), 223, 5, 16, 16, [this] { CloseWindow(); });
   FCloseButton->FLeavesWindowOpen = true;
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("scr007"), 230, 60, 12, 12,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("scr007"), 230, 60, 12, 12,
                         [this] { ScrollUp(); });
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("scr008"), 230, Height - 32, 12, 12,
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("scr008"), 230, Height - 32, 12, 12,
                           [this] { ScrollDown(); });
   FThumb = new Tqel_ScrollButton(this);
   FThumb->SetBounds(231, ThumbLow(), 10, 10);
