@@ -164,7 +164,7 @@ void MonsterSeen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TellPlayer(line + AnnouncedArea(map) + std::to_string(x) + "," + std::to_string(y));
 }
 
-void MallPurchase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void MallPurchaseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   // The mall closed when it sent the order; the result is only a notice.
   TableNotice(body.ReadByte(),
@@ -368,7 +368,7 @@ void RegisterActivityGeneral(TClientRegistry& registry) {
   registry.AddSubRoute(kActivityCode, kSubMonsterBattle, &MonsterBattle, "MonsterBattle");
   registry.AddSubRoute(kActivityCode, kSubReplyFirst, kSubReplyLast, &FixedReply, "FixedReply");
   registry.AddSubRoute(kActivityCode, kSubMonsterSeen, &MonsterSeen, "MonsterSeen");
-  registry.AddSubRoute(kActivityCode, kSubMallPurchase, &MallPurchase, "MallPurchaseResult");
+  registry.AddSubRoute(kActivityCode, kSubMallPurchase, &MallPurchaseResult, "MallPurchaseResult");
   registry.AddSubRoute(kActivityCode, kSubArtGained, &ArtGained, "ArtGained");
   registry.AddSubRoute(kActivityCode, kSubArtExperience, &ArtGained, "ArtGained");
   registry.AddSubRoute(kActivityCode, kSubExchangeResult, &ExchangeResult, "ExchangeResult");

@@ -80,7 +80,7 @@ void OpenWarWindow(Tqel_StageCtrl& stage, TFamousWar& war, TNetMsgReader& body) 
 }
 
 // Only the first list is taken while its window stays open.
-void MatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarMatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (dosk_SelFamousFight_Num1) return;
   dosk_SelFamousFight_Num1 = new Tdosk_SelFamousFight_Num();
@@ -106,7 +106,7 @@ void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (result == 3) TellPlayerUtf8("不合法");
 }
 
-void MayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarMayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TFamousWar& war = stage.FActivity.War;
   if (war.Shown) return;
@@ -144,7 +144,7 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarPlayerLeft(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   TFamousWar& war = stage.FActivity.War;
@@ -158,7 +158,7 @@ void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     }
 }
 
-void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarField(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t map = body.ReadWord();
   TFamousWar& war = stage.FActivity.War;
@@ -174,7 +174,7 @@ void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 
 // The window's closing answers for this client: the opener withdraws the
 // match (49/27 with byte 1), a member leaves it (49/25).
-void Closed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TellPlayerUtf8("场次关闭");
   if (dosk_FamousFight1) dosk_FamousFight1->CloseWindow();
@@ -189,18 +189,18 @@ void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   ConfirmFamousPurchase(value);
 }
 
-void LeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarLeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string name = WarNameInView(body.ReadInt32());
   if (!name.empty()) TellPlayer(name + plat::Utf8ToGbk("离开战斗"));
 }
 
-void TooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarTooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   TellPlayerUtf8("人数不足，或不合理");
 }
 
-void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t why = body.ReadByte();
   if (why == 1) TellPlayerUtf8("此战役上限人数已满");
@@ -212,15 +212,15 @@ void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterFamousWarLobby(TClientRegistry& registry) {
   // While the war window is open the command panel takes no command.
   CommandWindows().FamousWarOpen = [] { return dosk_FamousFight1 != nullptr; };
-  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &MatchList, "WarMatchList");
-  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &MayJoin, "WarMayJoin");
-  registry.AddSubRoute(kWarActivityCode, kSubLeft, &Left, "WarPlayerLeft");
-  registry.AddSubRoute(kWarActivityCode, kSubField, &Field, "WarField");
-  registry.AddSubRoute(kWarActivityCode, kSubClosed, &Closed, "WarClosed");
+  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &WarMatchList, "WarMatchList");
+  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &WarMayJoin, "WarMayJoin");
+  registry.AddSubRoute(kWarActivityCode, kSubLeft, &WarPlayerLeft, "WarPlayerLeft");
+  registry.AddSubRoute(kWarActivityCode, kSubField, &WarField, "WarField");
+  registry.AddSubRoute(kWarActivityCode, kSubClosed, &WarClosed, "WarClosed");
   registry.AddSubRoute(kWarActivityCode, kSubWarSpoils, &WarSpoils, "WarSpoils");
-  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &LeftFight, "WarLeftFight");
-  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &TooFew, "WarTooFew");
-  registry.AddSubRoute(kWarActivityCode, kSubRefused, &Refused, "WarRefused");
+  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &WarLeftFight, "WarLeftFight");
+  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &WarTooFew, "WarTooFew");
+  registry.AddSubRoute(kWarActivityCode, kSubRefused, &WarRefused, "WarRefused");
 }
 
 void HandleWarMatchOpened(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {

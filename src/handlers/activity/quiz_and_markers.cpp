@@ -68,7 +68,7 @@ void ShowQuizWindow(TQuizState& quiz, bool summary) {
   ShowQuizQuestion(quiz.Question, quiz.Answers, summary);
 }
 
-void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void QuizQuestion(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TQuizState& quiz = stage.FActivity.Quiz;
   if (qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->StopWalking();
@@ -84,7 +84,7 @@ void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }
 
 // 3 greets the quiz master with an emote.
-void AnswerResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void QuizAnswerResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
   if (result == 1) TellPlayer(QuizGbk("答对了"));
@@ -150,7 +150,7 @@ size_t MarkerSlot(uint32_t kind) {
 
 // Records of (kind, x, y, action): action 1 sets the NPC at an event point,
 // 2 takes it away; a position that is no event point is skipped.
-void Markers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventNpcMarkers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& slots = stage.FActivity.EventMarkers;
   while (!body.AtEnd()) {
@@ -174,7 +174,7 @@ void Markers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void EventFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventNpcFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t on = sub == kSubEventStart ? 1 : 0;
   while (!body.AtEnd()) {
@@ -198,7 +198,7 @@ constexpr std::array<std::pair<int32_t, int32_t>, 24> kSpots{{
     {480, 940},   {700, 860},   {480, 780},  {260, 860},  {620, 260},  {380, 200},
     {620, 120},   {800, 200},   {2020, 340}, {1980, 320}, {1940, 300}, {1900, 280}}};
 
-void Spots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& values = stage.FActivity.SpotValues;
   values.fill(0);
@@ -261,14 +261,14 @@ void RoamingNpc(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterQuizAndMarkers(TClientRegistry& registry) {
-  registry.AddSubRoute(kQuizActivityCode, kSubQuestion, &Question, "QuizQuestion");
-  registry.AddSubRoute(kQuizActivityCode, kSubAnswerResult, &AnswerResult, "QuizAnswerResult");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuestion, &QuizQuestion, "QuizQuestion");
+  registry.AddSubRoute(kQuizActivityCode, kSubAnswerResult, &QuizAnswerResult, "QuizAnswerResult");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSummary, &QuizSummary, "QuizSummary");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizScore, &QuizScore, "QuizScore");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSignUp, &QuizSignUp, "QuizSignUp");
-  registry.AddSubRoute(kQuizActivityCode, kSubMarkers, &Markers, "EventNpcMarkers");
-  registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventFlags, "EventNpcFlags");
-  registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventFlags, "EventNpcFlags");
-  registry.AddSubRoute(kQuizActivityCode, kSubSpots, &Spots, "EventSpots");
+  registry.AddSubRoute(kQuizActivityCode, kSubMarkers, &EventNpcMarkers, "EventNpcMarkers");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventNpcFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventNpcFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubSpots, &EventSpots, "EventSpots");
   registry.AddSubRoute(kQuizActivityCode, kSubRoamingNpc, &RoamingNpc, "RoamingNpc");
 }

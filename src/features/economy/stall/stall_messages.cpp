@@ -253,7 +253,7 @@ void RegisterStallMessages(TClientRegistry& registry) {
   registry.AddSubRoute(189, 21, 25, &HandleStallMessage, "StallMessage");
   registry.AddSubRoute(189, 28, 29, &HandleStallMessage, "StallMessage");
   registry.AddSubRoute(189, 31, 33, &HandleStallMessage, "StallMessage");
-  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "PortableStallMessage");
-  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "PortableStallMessage");
-  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "PortableStallMessage");
+  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "HandleStallMessage");
+  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "HandleStallMessage");
+  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "HandleStallMessage");
 }
