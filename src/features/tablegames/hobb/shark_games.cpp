@@ -241,7 +241,7 @@ void THobb_SharkGame::SpawnFood() {
     const TFoodKind& k = kFood[kind];
     const int32_t x = 97 + GameRandom(static_cast<uint32_t>(600 - k.width));
     if (SpotTaken(i, x, n)) continue;
-    p.Spawn(x, 12, k.picture, speed, k.height, k.width);
+    p.Spawn(x, 12, k.picture, speed, k.width, k.height);
     p.Kind = kind;
     FLastSpawn = qel_NowTime;
     ++FDrops;
