@@ -87,6 +87,10 @@ IniFile::IniFile(const std::string& fileName) : fileName_(fileName) {
   if (ReadWholeFile(fileName_, text)) SetText(text);
 }
 
+IniFile::IniFile(const std::string& fileName, const std::string& text) : fileName_(fileName) {
+  SetText(text);
+}
+
 void IniFile::SetText(const std::string& text) {
   sections_.clear();
   sections_.push_back(Section{});

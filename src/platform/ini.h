@@ -15,6 +15,8 @@ class IniFile {
  public:
   // Reads the file if it exists; a missing file reads as empty.
   explicit IniFile(const std::string& fileName);
+  // The same from the file's text, read by the caller.
+  IniFile(const std::string& fileName, const std::string& text);
 
   const std::string& FileName() const { return fileName_; }
 
