@@ -232,8 +232,8 @@ void HandleMessage22(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
         stage.SelectRole(1, std::string());
         stage.FNextStage = kStageGame;
         stage.FRoleChosen = true;
-      } else if (qel_NoteForm) {
-        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码成功"), 0);
+      } else {
+        TellPlayerUtf8("更改密码成功");
       }
       break;
     }
@@ -283,8 +283,8 @@ void HandleMessage54(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
       stage.FCommute->Disconnect();
       stage.QuitGame();
     });
-  } else if (result == 2 && qel_NoteForm) {
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("删除角色失败"), 0);
+  } else if (result == 2) {
+    TellPlayerUtf8("删除角色失败");
   }
 }
 

@@ -336,7 +336,7 @@ void TForm3::ShowTab(int32_t tab) {
 
 void TForm3::TogglePanel(bool toggle) {
   if (qel_AssistantEnabled == 0) {
-    if (toggle && qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("内挂功能暂时未开放"), 0);
+    if (toggle) TellPlayer(PanelGbk("内挂功能暂时未开放"));
     return;
   }
   if (!FSettingsLoaded) {

@@ -101,8 +101,8 @@ void HireBookBoyAgain(const TResumeActivity& r) {
   if (qel_Role1->FMoney >= kBookBoyPrice) {
     if (qel_MsgSender) qel_MsgSender->SendBookBoyRequest(1);
     qel_Role1->FBookBoyHired = 1;
-  } else if (qel_NoteForm) {
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("金钱不足 无法雇用书僮"), 0);
+  } else {
+    TellPlayerUtf8("金钱不足 无法雇用书僮");
   }
 }
 

@@ -64,8 +64,8 @@ void HandleTradeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (own == partner) {
     bool online = false;
     const std::string name = OnlineName(requester, online);
-    if (online && qel_NoteForm)
-      qel_NoteForm->AddNotice(name + plat::Utf8ToGbk("要求进行安全交易"), 0);
+    if (online)
+      TellPlayer(name + plat::Utf8ToGbk("要求进行安全交易"));
   }
   if (own == requester) TellPlayerUtf8("对方没空进行安全交易");
 }

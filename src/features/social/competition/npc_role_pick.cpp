@@ -198,9 +198,8 @@ void Tdosk_SelectNpcRole::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (qel_MsgSender)
     qel_MsgSender->SendCompetitionRequest(15, std::string(1, static_cast<char>(FChosen)));
   if (std::find(FTakenByOthers.begin(), FTakenByOthers.end(), std::to_string(FChosen)) !=
-          FTakenByOthers.end() &&
-      qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("此角色已有人使用"), 0);
+      FTakenByOthers.end())
+    TellPlayerUtf8("此角色已有人使用");
 }
 
 void FreeNpcRolePick() {

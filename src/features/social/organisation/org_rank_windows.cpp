@@ -601,9 +601,9 @@ void HandleHolyFeed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub != 54 && body.Remaining() < 4) return;
   const int32_t total = body.ReadInt32();
   StoreHolyBeastExperience(total);
-  if (sub != 54 || !qel_NoteForm) return;
-  qel_NoteForm->AddNotice(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
-  qel_NoteForm->AddNotice(RankGbk("圣兽累计喂养值:") + std::to_string(total), 2);
+  if (sub != 54) return;
+  TellPlayer(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
+  TellPlayer(RankGbk("圣兽累计喂养值:") + std::to_string(total), 2);
 }
 
 void RegisterOrgRankWindows(TClientRegistry& registry) {
