@@ -3,6 +3,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/kits/kit_item_grid.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -62,13 +63,7 @@ Tqel_Label* GhostLabel(Tqel_Form* window, int32_t x, int32_t y, const std::strin
 
 Tqel_Button* GhostButton(Tqel_Form* window, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
                          TNotifyEvent press) {
-  auto* b = new Tqel_Button(window);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(window), pic, x, y, w, h, std::move(press));
 }
 
 }  // namespace

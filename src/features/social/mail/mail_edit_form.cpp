@@ -76,13 +76,7 @@ TPelk_Editor* MailEditor(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, 
 
 Tqel_Button* ComposerButton(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                             int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(parent);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(parent), pic, x, y, w, h, std::move(press));
 }
 
 std::string ReplySubject(const std::string& subject) {

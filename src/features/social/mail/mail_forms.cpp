@@ -29,13 +29,7 @@ constexpr size_t kRowSenderBytes = 20;
 
 Tqel_Button* MailButton(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                         int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(parent);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(parent), pic, x, y, w, h, std::move(press));
 }
 
 Tqel_Label* MailLabel(Tqel_GrBasic* parent, int32_t x, int32_t y, uint16_t text, uint16_t back) {
