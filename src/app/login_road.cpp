@@ -200,8 +200,7 @@ void Tqel_StageCtrl::FreeLoginForms() {
   for (Tqel_Form* form :
        {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
     if (!form) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
-    delete form;
+    RemoveAndFreeWindow(form);
   }
   FLoginForm = nullptr;
   FDarkCodeForm = nullptr;

@@ -49,7 +49,7 @@ double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {
 }
 
 void Tqel_StageCursorHost::AddNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+  TellPlayer(text);
 }
 
 void Tqel_StageCursorHost::HideInventoryWindow() {

@@ -45,7 +45,7 @@ TPoint Tqel_StageCtrl::MapOrigin() const {
 }
 
 void Tqel_StageCtrl::AddNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+  TellPlayer(text);
 }
 
 void Tqel_StageCtrl::DrawNoticeOverlay() {

@@ -111,7 +111,6 @@ bool CheckServerIni() {
   std::string text;
   if (plat::ReadWholeFile(path, text)) return true;
   WriteErrorLogLine("server list: " + path + " cannot be read");
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("找不到服务器列表 server.ini"), 0);
+  TellPlayerUtf8("找不到服务器列表 server.ini");
   return false;
 }

@@ -341,7 +341,7 @@ void TForm3::ShowTab(int32_t tab) {
 
 void TForm3::TogglePanel(bool toggle) {
   if (qel_AssistantEnabled == 0) {
-    if (toggle && qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("内挂功能暂时未开放"), 0);
+    if (toggle) TellPlayer(PanelGbk("内挂功能暂时未开放"));
     return;
   }
   if (!FSettingsLoaded) {
@@ -753,7 +753,7 @@ void TForm3::ComposeOnce() {
     const int32_t post = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
     const bool admitted = post >= 0 ? post <= required : required >= kLoosePost;
     if (!admitted) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("组织位阶不够"), 0);
+      TellPlayer(PanelGbk("组织位阶不够"));
       return;
     }
   }
@@ -824,10 +824,7 @@ void TForm3::Paint() {
 }
 
 void TForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TForm3::MouseDown(TShiftState, int32_t, int32_t) {

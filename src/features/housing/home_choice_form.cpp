@@ -371,6 +371,5 @@ void DropHomeChoice() {
   Tquov_PickUpForm* f = qel_HomeChoiceForm;
   if (!f) return;
   qel_HomeChoiceForm = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-  delete f;
+  RemoveAndFreeWindow(f);
 }

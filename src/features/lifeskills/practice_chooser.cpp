@@ -89,7 +89,7 @@ void TB_PracticeSKillForm::ChooseLine(int32_t line) {
   if (line < 0 || line > 2) return;
   const uint8_t grade = static_cast<uint8_t>(line + 1);
   if (Level(grade, FSkill) >= 100) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("技能等级已是最高级，无需再练习"), 0);
+    TellPlayerUtf8("技能等级已是最高级，无需再练习");
     return;
   }
   OpenRecipeWindow(PracticeTool(FSkill, grade));

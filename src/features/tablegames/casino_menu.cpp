@@ -4,6 +4,7 @@
 
 #include "features/tablegames/casino.h"
 #include "features/tablegames/table_common.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -267,7 +268,7 @@ void TMorv_CasinoMenu::Confirm() {
   TMorv_Casino* hall = qel_Casino;
   if (!hall) return;
   if (FKind == 3) {
-    const std::string t = Trim(FEditor->Text);
+    const std::string t = TrimSpaces(FEditor->Text);
     if (t.empty()) return;
     hall->FPassword = PadGbk(t, 6);
     FEditor->Clear();
@@ -281,14 +282,14 @@ void TMorv_CasinoMenu::Confirm() {
     else if (lines.empty())
       lines.push_back(FMemo->CaretLine);
     std::string joined;
-    for (const std::string& l : lines) joined += Trim(l);
+    for (const std::string& l : lines) joined += TrimSpaces(l);
     joined = CutGbk(joined, 100);
     hall->FOwnerMessage = joined.empty() ? Gbk("桌长无讯息留言") : joined;
     Next(*this, hall->FGameKind == kMahjong ? 7 : 9);
     return;
   }
   if (!FEditor) return;
-  const std::string t = Trim(FEditor->Text);
+  const std::string t = TrimSpaces(FEditor->Text);
   if (t.empty()) return;
   int32_t lo = 0, hi = -1, v = 0;
   RangeOf(FKind, hall->FCoin, lo, hi);
@@ -377,8 +378,5 @@ void TMorv_CasinoMenu::Paint() {
 }
 
 void TMorv_CasinoMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/files/tarn_log.h"
 #include "platform/fs.h"
+#include "platform/ini.h"
 #include "platform/msgbox.h"
 
 TFileLog* qel_ErrorLog = nullptr;
@@ -36,6 +37,8 @@ void CreateProgramLogs() {
   plat::SetMessageBoxLogger(&WriteErrorLogLine);
   plat::SetFileWriteFailureLogger(
       [](const std::string& path) { WriteErrorLogLine("Cannot write " + path); });
+  // So does a settings file's malformed line.
+  plat::SetIniReportLogger(&WriteErrorLogLine);
 }
 
 void FreeProgramLogs() {
@@ -43,6 +46,7 @@ void FreeProgramLogs() {
   plat::FlushFileWrites();
   plat::SetFileWriteFailureLogger({});
   plat::SetMessageBoxLogger({});
+  plat::SetIniReportLogger({});
   FreeLog(qel_ErrorLog);
   FreeLog(qel_WarningLog);
   FreeLog(qel_Log);

@@ -42,10 +42,6 @@ Tqel_Party* PartyOf(int16_t partyId) {
   return qel_Parties ? qel_Parties->GetParty(qel_Parties->IndexOfParty(partyId)) : nullptr;
 }
 
-void TeamNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 bool IsOwn(const Tqel_StageCtrl& stage, int32_t roleId) {
   return roleId == stage.FOwnRoleId;
 }
@@ -116,7 +112,7 @@ void LeaveTeam(Tqel_StageCtrl& stage, TNetMsgReader& body, bool left) {
     }
   }
   if (Tqel_Man* man = TeamManInView(roleId); man && man->FGroup) man->FGroup->RemoveMember(roleId);
-  if (IsOwn(stage, roleId)) TeamNotice(Tg(left ? "你已经离开队伍" : "你已被踢出队伍"));
+  if (IsOwn(stage, roleId)) TellPlayer(Tg(left ? "你已经离开队伍" : "你已被踢出队伍"));
 }
 
 }  // namespace
@@ -140,7 +136,7 @@ void HandleMessage46(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* man = TeamManInView(inviter);
   if ((own && IsMerchantFigure(own->GetBodyFigure())) || !man) return;
   if ((qel_SceneCtrl && qel_SceneCtrl->FEffectBusy) || IsBusyWindowOpen()) {
-    TeamNotice(man->GetName() + Tg("邀你加入队伍失败"));
+    TellPlayer(man->GetName() + Tg("邀你加入队伍失败"));
     return;
   }
   if (!man->FIsLeader || !qel_OKCancelForm) return;
@@ -171,16 +167,16 @@ void HandleMessage47(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       Tqel_Group* team = qel_Groups ? qel_Groups->FindGroup(leaderId) : nullptr;
       if (man && team) team->AddMember(*man);
       if (IsOwn(stage, joining))
-        TeamNotice(Tg("你已经加入队伍"));
+        TellPlayer(Tg("你已经加入队伍"));
       else if (man && team && qel_Groups && team == qel_Groups->FOwnGroup)
-        TeamNotice(man->GetName() + Tg(" 加入你方队伍"));
+        TellPlayer(man->GetName() + Tg(" 加入你方队伍"));
       break;
     }
     case 2: {
       const int32_t refusing = body.ReadInt32();
       const int32_t inviter = body.ReadInt32();
       const Tqel_Player* player = ListedPlayer(refusing);
-      if (player && IsOwn(stage, inviter)) TeamNotice(player->GetName() + Tg(" 拒绝加入你的队伍"));
+      if (player && IsOwn(stage, inviter)) TellPlayer(player->GetName() + Tg(" 拒绝加入你的队伍"));
       break;
     }
     case 3: {

@@ -496,6 +496,5 @@ void BuildControlBar() {
 
 void FreeControlBar() {
   if (!StageControlBar()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageControlBar().get());
-  StageControlBar().reset();
+  RemoveAndFreeWindow(StageControlBar().release());
 }

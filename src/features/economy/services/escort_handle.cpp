@@ -29,10 +29,6 @@ namespace {
 constexpr uint16_t kValuableCartGoods = 50522, kValuableDoneGoods = 51321;
 constexpr size_t kEscortNameColumn = 25, kEscortSenderBytes = 10;
 
-void EscortNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 std::string EscortGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -162,19 +158,19 @@ int32_t TLorn_BodyGaurdHandle::ValuableGoodsState() {
 
 bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
   if (!HasCombatExp(kValuableCombatExp)) {
-    EscortNotice("实战经验不足100000,无法运送贵重镖");
+    TellPlayerUtf8("实战经验不足100000,无法运送贵重镖");
     return false;
   }
   if (!HasFame(kValuableFame)) {
-    EscortNotice("名声不足100,无法运送贵重镖");
+    TellPlayerUtf8("名声不足100,无法运送贵重镖");
     return false;
   }
   if (!HasJianghuExp(kValuableJianghuExp)) {
-    EscortNotice("江湖历练不足100,无法运送贵重镖");
+    TellPlayerUtf8("江湖历练不足100,无法运送贵重镖");
     return false;
   }
   if (ValuableGoodsState() == 1) {
-    EscortNotice("目前没有贵重镖可供运送...");
+    TellPlayerUtf8("目前没有贵重镖可供运送...");
     return false;
   }
   return true;
@@ -182,7 +178,7 @@ bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
 
 void TLorn_BodyGaurdHandle::ShowJobMenu() {
   if (FindWorkGoods()) {
-    EscortNotice("您的身上已经有打工物品");
+    TellPlayerUtf8("您的身上已经有打工物品");
     CloseEscortAll();
     return;
   }
@@ -191,7 +187,7 @@ void TLorn_BodyGaurdHandle::ShowJobMenu() {
 }
 
 void TLorn_BodyGaurdHandle::ShowValuableJobMenu() {
-  if (FindWorkGoods()) return EscortNotice("您的身上已经有打工物品");
+  if (FindWorkGoods()) return TellPlayerUtf8("您的身上已经有打工物品");
   AskEscortAgency({"镖局镖车", "镖局护卫", "取消"}, EscortGbk("请问您要从事甚么类型的工作"),
             OnEscortHandle(&TLorn_BodyGaurdHandle::ValuableJobChosen));
 }
@@ -229,7 +225,7 @@ void TLorn_BodyGaurdHandle::DeliverGoods() {
                                 FGoodsGrade);
     return;
   }
-  EscortNotice("您的身上没有打工物品");
+  TellPlayerUtf8("您的身上没有打工物品");
   FreeBodyGaurdHandle();
 }
 
@@ -246,7 +242,7 @@ void TLorn_BodyGaurdHandle::OpenEntrustWindow() {
 }
 
 void TLorn_BodyGaurdHandle::SelectItem(int32_t bag, uint16_t code, uint8_t grade, uint16_t value) {
-  if (!IsItemTransferable(code, TTransferMode::Trade)) return EscortNotice("此物品不可托送");
+  if (!IsItemTransferable(code, TTransferMode::Trade)) return TellPlayerUtf8("此物品不可托送");
   FItemCode = code;
   FItemValue = value;
   FItemGrade = grade;
@@ -297,7 +293,7 @@ void TLorn_BodyGaurdHandle::CountEntered(bool ok, int32_t n) {
 
 void TLorn_BodyGaurdHandle::ShowFee() {
   const int64_t fee = EscortFee(FItemCode);
-  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return EscortNotice("您的钱不够喔");
+  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return TellPlayerUtf8("您的钱不够喔");
   if (TLorn_BodyGaurdItemForm* w = qel_BodyGaurdItemForm) {
     qel_BodyGaurdItemForm = nullptr;
     ReleaseEscortWindow(w);
@@ -327,7 +323,7 @@ void TLorn_BodyGaurdHandle::NameEntered(bool ok, const std::string& name) {
 
 void TLorn_BodyGaurdHandle::Consign(const std::string& name) {
   if (name.empty()) {
-    EscortNotice("姓名不可为空白");
+    TellPlayerUtf8("姓名不可为空白");
     return FreeBodyGaurdHandle();
   }
   const TEscortBatch& b = qel_EscortBatch;
@@ -454,8 +450,7 @@ namespace {
 
 void EscortJobItemArrived(uint16_t code, uint16_t value, uint8_t grade) {
   if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(EscortGbk("获得打工物品") + GetItemRecord(code).Description.Text(), 0);
+  TellPlayer(EscortGbk("获得打工物品") + GetItemRecord(code).Description.Text());
 }
 
 }  // namespace
