@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man_manager.h"
@@ -70,18 +71,18 @@ void HandleIntimidation(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_Role1->FShen = shen;
     }
     if (body.AtEnd()) return;
-    cmd::Say("威吓成功");
+    TellPlayerUtf8("威吓成功");
     while (body.Remaining() >= 5) {
       const uint16_t code = body.ReadWord();
       const uint16_t value = body.ReadWord();
       const uint8_t grade = body.ReadByte();
       if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
       if (GetItemIndex(code) != 0)
-        CommandNotice((plat::Utf8ToGbk("已获得") + GetItemRecord(code).Name.Text()).substr(0, 70));
+        TellPlayer((plat::Utf8ToGbk("已获得") + GetItemRecord(code).Name.Text()).substr(0, 70));
     }
     return;
   }
-  cmd::Say("威吓失败");
+  TellPlayerUtf8("威吓失败");
   if (qel_Cursor) qel_Cursor->Reset();
   Tqel_CommandForm* panel = qel_CommandForm;
   if (!panel || panel->FIntimidateNpc <= 9999) return;
