@@ -40,8 +40,9 @@ inline fs::path InstallClient(const fs::path& folder) {
 // A client that has not ended after this long hangs: it is killed, so that
 // one stuck road fails its own test instead of the whole shard's time
 // limit. Roads end by their frame count or their script's close; on the
-// lockstep their frames run as fast as they are computed, and the longest
-// (some 3,700 frames) takes well under a minute under the sanitizers.
+// lockstep their frames run as fast as they are computed: the longest (some
+// 3,700 frames) takes half a minute under the sanitizers on an idle
+// machine, three on a loaded one.
 inline constexpr std::chrono::seconds kClientWatchdog{420};
 
 // The programs the tests have started and not yet seen end, each with the
