@@ -103,9 +103,12 @@ TEST(ClientRun, TheWatchdogKillsAProgramThatDoesNotEndAndKeepsWhereItWas) {
 TEST(TestWatchdog, ProbeHangsInTheServersThread) {
   if (!std::getenv("QEL_WATCHDOG_PROBE")) GTEST_SKIP() << "the watchdog test's probe";
   testserver::TestServer server;
-  ServerThread thread(server, [] {
+  std::atomic<bool> stuck{false};
+  ServerThread thread(server, [&stuck] {
+    stuck = true;
     while (true) pause();
   });
+  while (!stuck) usleep(1000);
   thread.Join();
 }
 
