@@ -106,11 +106,12 @@ int32_t VeteranRoleId() {
 // the first potion (31011) below 10,000: the role enters an empty town with
 // 11,000 qi and three potions in bag 3, and a battle against the wolf
 // alone, whose AI the client runs, so that it comes and strikes 2,000.
-// The potion is not used before the blow and is used after it.
+// The potion is not used before the blow and is used after it; the road
+// ends a second after the use (the file "potion-used").
 void ExpectThePotionUsedOnceTheBlowLowersTheQi(const std::filesystem::path& folder) {
   std::ofstream(folder / "fight.txt") << kReturningPlayerLogin
-                                      << "18000 shot fought.bmp\n"
-                                         "18100 close\n";
+                                      << "1000 wait potion-used\n"
+                                         "2000 close\n";
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.AssistantAids = true;
   server.GhostItems = true;
@@ -127,14 +128,19 @@ void ExpectThePotionUsedOnceTheBlowLowersTheQi(const std::filesystem::path& fold
              static_cast<uint8_t>(r.body[2]) == (31011 >> 8);
     });
   };
-  bool started = false;
+  bool started = false, used = false;
   long usesBeforeBlow = -1;
   const int status = RunSteppedClientWithServer(folder, server, "fight.txt", 1000, [&] {
     if (!started && SceneReady(server)) {
       started = true;
       server.StartBattle();
     }
-    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) usesBeforeBlow = potionUses(server.Requests());
+    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) {
+      usesBeforeBlow = potionUses(server.Requests());
+    } else if (usesBeforeBlow >= 0 && !used && potionUses(server.Requests()) > 0) {
+      used = true;
+      std::ofstream(folder / "potion-used");
+    }
   });
   ASSERT_EQ(status, 0) << RoadTrace(folder, server);
   ASSERT_GE(server.NpcAttacks, 1) << "the wolf struck";
