@@ -53,10 +53,13 @@ using Clock = std::chrono::steady_clock;
 // program it started; while a program of it runs, the limit is that
 // program's own watchdog and the time its report takes (its gdb has two
 // minutes). The slowest tests take seconds between their programs' runs
-// under the sanitizers on a loaded machine.
+// under the sanitizers on a loaded machine; the first test to need a shared
+// sample set waits while it is written, which the sanitizer build's own
+// writer takes minutes for on two busy cores, so the limit leaves room for a
+// machine many times slower than that.
 // QEL_TEST_WATCHDOG_SECONDS in the environment sets another limit (the
 // watchdog's own test gives its probe a short one).
-constexpr std::chrono::seconds kTestWatchdog{300};
+constexpr std::chrono::seconds kTestWatchdog{900};
 constexpr std::chrono::seconds kProgramReportTime{150};
 
 std::chrono::seconds TestLimit() {
