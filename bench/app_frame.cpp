@@ -144,14 +144,14 @@ void BM_LoginFrameWithForms(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginFrameWithForms)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameCopyLimit(benchmark::State& state) {
+void BM_LoginFrameCopyLimit(benchmark::State& state) {
   std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
   for (auto _ : state) {
     std::memcpy(b.data(), a.data(), a.size() * 2);
     benchmark::DoNotOptimize(b.data());
   }
 }
-BENCHMARK(BM_FrameCopyLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoginFrameCopyLimit)->Unit(benchmark::kMicrosecond);
 
 constexpr int kMessages = 100000;
 
@@ -233,5 +233,3 @@ void BM_DequeOnly100k(benchmark::State& state) {
 BENCHMARK(BM_DequeOnly100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -117,5 +117,3 @@ BENCHMARK(BM_StartupToLoginFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

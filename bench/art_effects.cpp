@@ -84,5 +84,3 @@ void BM_BattleFrameWithoutEffects(benchmark::State& state) {
 BENCHMARK(BM_BattleFrameWithoutEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

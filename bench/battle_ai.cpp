@@ -181,5 +181,3 @@ void BM_MinimalAStarFrom40Units(benchmark::State& state) {
 BENCHMARK(BM_MinimalAStarFrom40Units)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

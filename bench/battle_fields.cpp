@@ -119,5 +119,3 @@ void BM_MinimalSearchRadius16(benchmark::State& state) {
 BENCHMARK(BM_MinimalSearchRadius16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

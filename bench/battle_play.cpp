@@ -154,5 +154,3 @@ void BM_Bare500UnitSteps(benchmark::State& state) {
 BENCHMARK(BM_Bare500UnitSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -85,5 +85,3 @@ void BM_Battle500UnitCopy(benchmark::State& state) {
 BENCHMARK(BM_Battle500UnitCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

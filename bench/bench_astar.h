@@ -1,6 +1,6 @@
 #pragma once
 // The textbook A* that the path finders are raced against, on a grid of
-// blocked cells: bench_path_finders puts it beside each finder, and the NPC
+// blocked cells: bench/path_finders.cpp puts it beside each finder, and the NPC
 // frame's peer makes the searches of its chasers with it.
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +21,9 @@ struct BenchGrid {
 };
 
 // The textbook A* raced against each finder, solving the finder's own task: a
-// binary heap of (f, node), a closed set, every array reset for each search,
+// binary heap of (f, g, node) with the usual tie rule (of equal f, the larger
+// g first, so that the search runs on along a path instead of widening over
+// every node of equal f), a closed set, every array reset for each search,
 // stopping when the goal leaves the heap. The grid finder's task is fewest
 // cells over 8 neighbours (every step costs 1, the Chebyshev distance is the
 // estimate, neighbours N, W, S, E, NW, SW, SE, NE); the diamond finder's is
@@ -42,11 +44,17 @@ struct AStar {
     auto h = [&](int c, int r) {
       return unit * std::max(std::abs(c - grid.tc), std::abs(r - grid.tr));
     };
-    using Entry = std::pair<int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    struct Entry {
+      int f, g, node;
+    };
+    // The heap's top is the smallest f, of those the largest g.
+    const auto later = [](const Entry& a, const Entry& b) {
+      return a.f != b.f ? a.f > b.f : a.g < b.g;
+    };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
     const int start = grid.sr * grid.w + grid.sc, target = grid.tr * grid.w + grid.tc;
     g[static_cast<size_t>(start)] = 0;
-    open.push({h(grid.sc, grid.sr), start});
+    open.push({h(grid.sc, grid.sr), 0, start});
     static const int gridDc[8] = {0, -1, 0, 1, -1, -1, 1, 1},
                      gridDr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
     static const int diamondDc[8] = {0, 1, 1, 1, 0, -1, -1, -1},
@@ -54,7 +62,7 @@ struct AStar {
     const int* dc = diamond ? diamondDc : gridDc;
     const int* dr = diamond ? diamondDr : gridDr;
     while (!open.empty()) {
-      const int node = open.top().second;
+      const int node = open.top().node;
       open.pop();
       if (closed[static_cast<size_t>(node)]) continue;
       closed[static_cast<size_t>(node)] = 1;
@@ -77,7 +85,7 @@ struct AStar {
         if (d < g[static_cast<size_t>(m)]) {
           g[static_cast<size_t>(m)] = d;
           parent[static_cast<size_t>(m)] = node;
-          open.push({d + h(nc, nr), m});
+          open.push({d + h(nc, nr), d, m});
         }
       }
     }

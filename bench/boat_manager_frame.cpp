@@ -128,5 +128,3 @@ void BM_PlainLoopOverTheSameRecords(benchmark::State& state) {
 BENCHMARK(BM_PlainLoopOverTheSameRecords);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -114,5 +114,3 @@ void BM_CardAlbumLabelsPeer(benchmark::State& state) {
 BENCHMARK(BM_CardAlbumLabelsPeer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -87,5 +87,3 @@ void BM_PlainSpriteLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainSpriteLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

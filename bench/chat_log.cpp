@@ -95,15 +95,13 @@ void BM_LightFillAndCompose(benchmark::State& state) {
 }
 BENCHMARK(BM_LightFillAndCompose);
 
-void BM_MemcpyFrame(benchmark::State& state) {
+void BM_ChatMemcpyFrame(benchmark::State& state) {
   std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
   for (auto _ : state) {
     std::memcpy(b.data(), a.data(), a.size() * 2);
     benchmark::DoNotOptimize(b.data());
   }
 }
-BENCHMARK(BM_MemcpyFrame);
+BENCHMARK(BM_ChatMemcpyFrame);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -204,5 +204,3 @@ void BM_BareKeyedBlitsOfTheSameCoaches(benchmark::State& state) {
 BENCHMARK(BM_BareKeyedBlitsOfTheSameCoaches)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -163,5 +163,3 @@ void BM_ByteSearchPerWord(benchmark::State& state) {
 BENCHMARK(BM_ByteSearchPerWord);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -75,4 +75,3 @@ void BM_Strip_SDL(benchmark::State& state) {
 
 BENCHMARK(BM_Strip_Ours)->Args({0, 0})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_Strip_SDL)->Args({0, 0})->Args({1, 0})->Args({1, 1});
-BENCHMARK_MAIN();

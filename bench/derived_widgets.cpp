@@ -150,4 +150,3 @@ BENCHMARK(BM_MailMemoFull);
 BENCHMARK(BM_RendererMailLines);
 BENCHMARK(BM_LineMemoFull);
 BENCHMARK(BM_RendererLineMemoLines);
-BENCHMARK_MAIN();

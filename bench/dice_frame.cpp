@@ -65,5 +65,3 @@ void BM_Plain800x600RowCopy(benchmark::State& state) {
 BENCHMARK(BM_Plain800x600RowCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -108,7 +108,7 @@ void BM_TownFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_MemcpyFrame(benchmark::State& state) {
+void BM_TownMemcpyFrame(benchmark::State& state) {
   std::vector<uint16_t> from(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0x1234),
       to(from.size());
   for (auto _ : state) {
@@ -116,7 +116,7 @@ void BM_MemcpyFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(to.data());
   }
 }
-BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownMemcpyFrame)->Unit(benchmark::kMicrosecond);
 
 // Each iteration loads another scene than the last, so both are read whole.
 void BM_LoadScene(benchmark::State& state) {
@@ -132,5 +132,3 @@ void BM_LoadScene(benchmark::State& state) {
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

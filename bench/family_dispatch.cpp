@@ -79,4 +79,3 @@ void BM_FamilyBodiesCopied10k(benchmark::State& state) {
 
 BENCHMARK(BM_FamilyDispatch10k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FamilyBodiesCopied10k)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

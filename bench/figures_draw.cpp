@@ -100,5 +100,3 @@ void BM_PlainKeyedBlitsOfTheSameLayers(benchmark::State& state) {
 BENCHMARK(BM_PlainKeyedBlitsOfTheSameLayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -114,5 +114,3 @@ void BM_PlainBlitsOfTheSamePictureAndFigurines(benchmark::State& state) {
 BENCHMARK(BM_PlainBlitsOfTheSamePictureAndFigurines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -153,5 +153,3 @@ void BM_BareWalkStepsOfTheSameFigures(benchmark::State& state) {
 BENCHMARK(BM_BareWalkStepsOfTheSameFigures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

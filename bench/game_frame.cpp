@@ -256,7 +256,7 @@ BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 // plain, and a keyed blit of a figure frame for each layer the town's
 // figures draw (four a man: shadow, body, clothes, weapon; two an NPC or
 // monster or follower: shadow and body).
-void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
+void BM_TownFrameBareKeyedBlits(benchmark::State& state) {
   const std::string dir =
       (std::filesystem::temp_directory_path() / ("qel_bench_layers_" + std::to_string(getpid())))
           .string() +
@@ -294,8 +294,6 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_BareKeyedBlitsOfTheSameLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameBareKeyedBlits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

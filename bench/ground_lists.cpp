@@ -88,5 +88,3 @@ void BM_HashMapOfPlaces(benchmark::State& state) {
 BENCHMARK(BM_HashMapOfPlaces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_SortKeysAndTrig(benchmark::State& state) {
 BENCHMARK(BM_SortKeysAndTrig)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

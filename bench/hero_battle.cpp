@@ -188,5 +188,3 @@ void BM_BarAreaCopy(benchmark::State& state) {
 BENCHMARK(BM_BarAreaCopy);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 // cards or pieces and compares them: for the tiles every three of the five
 // tried as the set and the other two as the pair; for the cards the sorted
 // ranks counted and compared for each kind in turn. Goal: within 2x of the
-// peer.
+// peer. The tiles' win test also beside its limit, a table of every
+// hand's answer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,6 +108,42 @@ void BM_NaiveTileWin(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * TileCases().size()));
 }
 
+// The limit of the win test: one bit of a table of every hand of codes
+// 1..14 in the order given (the answers of the client's test, taken before
+// the timing), so a look-up is an index and a load.
+struct TileWinTable {
+  static size_t Index(const hobb::TTileHand& h, uint8_t c) {
+    size_t at = 0;
+    for (uint8_t v : h) at = at * 14 + static_cast<size_t>(v - 1);
+    return at * 14 + static_cast<size_t>(c - 1);
+  }
+  TileWinTable() : bits(14 * 14 * 14 * 14 * 14) {
+    hobb::TTileHand h{};
+    for (h[0] = 1; h[0] <= 14; ++h[0])
+      for (h[1] = 1; h[1] <= 14; ++h[1])
+        for (h[2] = 1; h[2] <= 14; ++h[2])
+          for (h[3] = 1; h[3] <= 14; ++h[3])
+            for (uint8_t c = 1; c <= 14; ++c) bits[Index(h, c)] = hobb::IsWinningHand(h, c);
+  }
+  std::vector<bool> bits;
+};
+
+void BM_TileWinTable(benchmark::State& state) {
+  static const TileWinTable table;
+  for (const TTileCase& c : TileCases())
+    if (table.bits[TileWinTable::Index(c.Hand, c.Candidate)] !=
+        hobb::IsWinningHand(c.Hand, c.Candidate)) {
+      state.SkipWithError("the table and the win test disagree");
+      return;
+    }
+  int wins = 0;
+  for (auto _ : state)
+    for (const TTileCase& c : TileCases())
+      wins += table.bits[TileWinTable::Index(c.Hand, c.Candidate)];
+  benchmark::DoNotOptimize(wins);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * TileCases().size()));
+}
+
 void BM_ClassifyCards(benchmark::State& state) {
   int kinds = 0;
   for (auto _ : state)
@@ -125,9 +162,8 @@ void BM_NaiveCardKind(benchmark::State& state) {
 
 BENCHMARK(BM_IsWinningHand);
 BENCHMARK(BM_NaiveTileWin);
+BENCHMARK(BM_TileWinTable);
 BENCHMARK(BM_ClassifyCards);
 BENCHMARK(BM_NaiveCardKind);
 
 }  // namespace
-
-BENCHMARK_MAIN();

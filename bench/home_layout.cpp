@@ -98,5 +98,3 @@ void BM_StdStableSort2500(benchmark::State& state) {
 BENCHMARK(BM_StdStableSort2500);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -114,5 +114,3 @@ void BM_HQPlainPictures(benchmark::State& state) {
 BENCHMARK(BM_HQPlainPictures);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -259,5 +259,3 @@ void BM_InventoryBackgroundAlone(benchmark::State& state) {
 BENCHMARK(BM_InventoryBackgroundAlone);
 
 }  // namespace
-
-BENCHMARK_MAIN();

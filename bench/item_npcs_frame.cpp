@@ -108,5 +108,3 @@ BENCHMARK(BM_MapFrameWith2500ItemNpcs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameWithoutItemNpcs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

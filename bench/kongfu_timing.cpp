@@ -89,5 +89,3 @@ void BM_ArrayIndexOfTheSameRows(benchmark::State& state) {
 BENCHMARK(BM_ArrayIndexOfTheSameRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

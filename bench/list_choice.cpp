@@ -94,4 +94,3 @@ BENCHMARK(BM_ListPlain500);
 BENCHMARK(BM_RendererPlain500);
 BENCHMARK(BM_ListScrolling500);
 BENCHMARK(BM_RendererScrollingPage);
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_TicketFrameWhileTheWorkerRuns(benchmark::State& state) {
 BENCHMARK(BM_TicketFrameWhileTheWorkerRuns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

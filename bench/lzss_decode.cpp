@@ -107,7 +107,7 @@ void BM_OutputCopyDecode(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
-void BM_Memcpy(benchmark::State& state) {
+void BM_MemcpyOfTheOutput(benchmark::State& state) {
   const Input& in = TheInput();
   std::vector<uint8_t> out(kSize);
   for (auto _ : state) {
@@ -119,8 +119,6 @@ void BM_Memcpy(benchmark::State& state) {
 
 BENCHMARK(BM_LzssDecode);
 BENCHMARK(BM_OutputCopyDecode);
-BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_MemcpyOfTheOutput);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -293,5 +293,3 @@ BENCHMARK(BM_MahjongTestWin);
 BENCHMARK(BM_PlainFanCount);
 
 }  // namespace
-
-BENCHMARK_MAIN();

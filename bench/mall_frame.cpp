@@ -135,5 +135,3 @@ void BM_InventoryWindowPeer(benchmark::State& state) {
 BENCHMARK(BM_InventoryWindowPeer);
 
 }  // namespace
-
-BENCHMARK_MAIN();

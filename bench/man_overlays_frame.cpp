@@ -136,7 +136,7 @@ void BM_MenWithOverlaysFrame(benchmark::State& state) {
 BENCHMARK(BM_MenWithOverlaysFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same layers as bare keyed copies of ready pictures.
-void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
+void BM_OverlaysBareKeyedBlits(benchmark::State& state) {
   Crowd& c = C();
   Tmainrole& m = *c.role;
   int32_t slot = -1;
@@ -169,8 +169,6 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMen);
 }
-BENCHMARK(BM_BareKeyedBlitsOfTheSameLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlaysBareKeyedBlits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -256,5 +256,3 @@ void BM_BareAdditiveBlitsOfTheSameCells(benchmark::State& state) {
 BENCHMARK(BM_BareAdditiveBlitsOfTheSameCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

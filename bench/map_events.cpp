@@ -144,5 +144,3 @@ BENCHMARK(BM_GetText);
 BENCHMARK(BM_HashMapOfPlainTexts);
 
 }  // namespace
-
-BENCHMARK_MAIN();

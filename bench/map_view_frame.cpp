@@ -165,7 +165,7 @@ BENCHMARK(BM_MapViewListAndDispatch)->Unit(benchmark::kMicrosecond);
 // The peer: each figure's pixels as the composer draws them (one man, his
 // cart and his pet, captured once), blitted keyed at every man's points as
 // often as the figures have layers.
-void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
+void BM_MapViewBareKeyedBlits(benchmark::State& state) {
   Town& t = T();
   qel_MainRole = t.role.get();
   const std::unique_ptr<Tqel_PlainPic> manPic =
@@ -197,7 +197,7 @@ void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMen);
 }
-BENCHMARK(BM_BareKeyedBlitsOfTheSameLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapViewBareKeyedBlits)->Unit(benchmark::kMicrosecond);
 
 std::vector<DrawItem> RandomEntries() {
   std::mt19937 random(11);
@@ -238,5 +238,3 @@ void BM_StdSort2000(benchmark::State& state) {
 BENCHMARK(BM_StdSort2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

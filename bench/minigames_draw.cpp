@@ -115,5 +115,3 @@ void BM_Plain640x480Copy(benchmark::State& state) {
 BENCHMARK(BM_Plain640x480Copy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -100,5 +100,3 @@ BENCHMARK(BM_MrgIndexOf);
 BENCHMARK(BM_HashMapFoldingTheQuery);
 
 }  // namespace
-
-BENCHMARK_MAIN();

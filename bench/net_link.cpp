@@ -42,7 +42,7 @@ void BM_Descramble(benchmark::State& state) {
 }
 BENCHMARK(BM_Descramble)->DenseRange(0, 6);
 
-void BM_Memcpy(benchmark::State& state) {
+void BM_NetMemcpy(benchmark::State& state) {
   const size_t n = static_cast<size_t>(state.range(0));
   std::vector<char> a(n, 'x'), b(n);
   for (auto _ : state) {
@@ -51,7 +51,7 @@ void BM_Memcpy(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n));
 }
-BENCHMARK(BM_Memcpy)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_NetMemcpy)->Arg(4096)->Arg(1 << 20);
 
 // Whole receive path: blocks of the given body size, cut, descrambled,
 // parsed and queued, then taken off the queue.
@@ -75,5 +75,3 @@ void BM_ReceivePath(benchmark::State& state) {
 BENCHMARK(BM_ReceivePath)->Arg(16)->Arg(200)->Arg(4000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

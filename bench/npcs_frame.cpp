@@ -398,5 +398,3 @@ void BM_BareWalkStepsTenSearchesAndListInserts(benchmark::State& state) {
 BENCHMARK(BM_BareWalkStepsTenSearchesAndListInserts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -201,5 +201,3 @@ void BM_FindFreeSpot(benchmark::State& state) {
 BENCHMARK(BM_FindFreeSpot);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <pixman.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -99,13 +100,37 @@ void BM_Keyed_SDL(benchmark::State& state) {
   SDL_FreeSurface(dst);
 }
 
+// The source and destination of the plain copy and of its memcpy limit,
+// both in one block, cache-line aligned and apart by half a page past a
+// whole page: two buffers of whole pages each (as two separate vectors of
+// 128 KB would be) lie at the same place of their pages, and every load of
+// the copy then seems to the processor to hit the store before it, which
+// is memcpy's slowest case, not its limit.
+struct CopyBuffers {
+  explicit CopyBuffers(int n) : pixels(static_cast<size_t>(n) * n) {
+    const size_t bytes = pixels * 2, apart = (bytes + 4095) / 4096 * 4096 + 2048;
+    block = static_cast<uint16_t*>(std::aligned_alloc(4096, apart + (bytes + 4095) / 4096 * 4096));
+    src = block;
+    dst = block + apart / 2;
+    const auto sprite = Sprite(n);
+    std::memcpy(src, sprite.data(), bytes);
+    std::memset(dst, 0, bytes);
+  }
+  ~CopyBuffers() { std::free(block); }
+  CopyBuffers(const CopyBuffers&) = delete;
+  CopyBuffers& operator=(const CopyBuffers&) = delete;
+  size_t pixels;
+  uint16_t* block;
+  uint16_t* src;
+  uint16_t* dst;
+};
+
 void BM_Memcpy(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto src = Sprite(n);
-  std::vector<uint16_t> dst(static_cast<size_t>(n) * n);
+  CopyBuffers b(n);
   for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), src.size() * 2);
-    benchmark::DoNotOptimize(dst.data());
+    std::memcpy(b.dst, b.src, b.pixels * 2);
+    benchmark::DoNotOptimize(b.dst);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * n * n * 2);
@@ -113,13 +138,13 @@ void BM_Memcpy(benchmark::State& state) {
 
 void BM_Copy_Ours(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto src = Sprite(n);
-  std::vector<uint16_t> dst(static_cast<size_t>(n) * n);
+  CopyBuffers b(n);
   for (auto _ : state) {
-    BlitCopy565(src.data(), dst.data(), TRect{0, 0, n, n}, 0, 0, n * 2, n * 2);
-    benchmark::DoNotOptimize(dst.data());
+    BlitCopy565(b.src, b.dst, TRect{0, 0, n, n}, 0, 0, n * 2, n * 2);
+    benchmark::DoNotOptimize(b.dst);
     benchmark::ClobberMemory();
   }
+  if (std::memcmp(b.src, b.dst, b.pixels * 2) != 0) state.SkipWithError("the copy differs");
   state.SetBytesProcessed(state.iterations() * n * n * 2);
 }
 
@@ -226,14 +251,18 @@ void BM_ComposeFrame_Ours(benchmark::State& state) {
 }
 
 // The limit: the same bytes written by two memsets and one memcpy.
+// The copy's source and destination half a page apart, as CopyBuffers.
 void BM_ComposeFrame_Memcpy(benchmark::State& state) {
-  std::vector<uint16_t> frame(800 * 600, 7), back(800 * 600), out(800 * 600);
+  constexpr size_t kPixels = 800 * 600;
+  std::vector<uint16_t> back(kPixels), block(2 * kPixels + 4096);
+  uint16_t* frame = block.data();
+  uint16_t* out = block.data() + (kPixels * 2 + 4095) / 4096 * 2048 + 1024;
   for (auto _ : state) {
-    std::memset(back.data(), 0, back.size() * 2);
-    std::memset(frame.data(), 0, frame.size() * 2);
-    std::memcpy(out.data(), frame.data(), frame.size() * 2);
+    std::memset(back.data(), 0, kPixels * 2);
+    std::memset(frame, 0, kPixels * 2);
+    std::memcpy(out, frame, kPixels * 2);
     benchmark::DoNotOptimize(back.data());
-    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(out);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
@@ -262,5 +291,3 @@ BENCHMARK(BM_Alpha50_SDL)->Arg(64)->Arg(256);
 BENCHMARK(BM_Alpha50_SDLUnkeyed)->Arg(64)->Arg(256);
 BENCHMARK(BM_ComposeFrame_Ours)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ComposeFrame_Memcpy);
-
-BENCHMARK_MAIN();

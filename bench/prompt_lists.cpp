@@ -58,5 +58,3 @@ BENCHMARK(BM_MaterialListFullBag);
 BENCHMARK(BM_PlainSortOfTheSamePairs);
 
 }  // namespace
-
-BENCHMARK_MAIN();

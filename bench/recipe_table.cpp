@@ -80,4 +80,3 @@ void BM_ReadRecipeFileWhole(benchmark::State& state) {
 
 BENCHMARK(BM_OpenHeadquartersList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadRecipeFileWhole)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

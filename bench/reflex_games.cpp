@@ -96,5 +96,3 @@ void BM_Plain640x480CopyPeer(benchmark::State& state) {
 BENCHMARK(BM_Plain640x480CopyPeer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

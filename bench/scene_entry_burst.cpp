@@ -198,5 +198,3 @@ void BM_CheckedReaderDecode(benchmark::State& state) {
 BENCHMARK(BM_CheckedReaderDecode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

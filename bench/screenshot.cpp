@@ -91,5 +91,3 @@ void BM_PlainFrameWrite(benchmark::State& state) {
 BENCHMARK(BM_PlainFrameWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

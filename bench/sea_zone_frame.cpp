@@ -91,5 +91,3 @@ void BM_ArmedFortPlacementTest(benchmark::State& state) {
 BENCHMARK(BM_ArmedFortPlacementTest);
 
 }  // namespace
-
-BENCHMARK_MAIN();

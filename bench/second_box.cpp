@@ -125,5 +125,3 @@ void BM_RendererSameTenRows(benchmark::State& state) {
 BENCHMARK(BM_RendererSameTenRows);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -104,5 +104,3 @@ void BM_ShipyardPlainBlits(benchmark::State& state) {
 BENCHMARK(BM_ShipyardPlainBlits);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -147,5 +147,3 @@ void BM_KeyedBlitsOfTheSameSprites(benchmark::State& state) {
 BENCHMARK(BM_KeyedBlitsOfTheSameSprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

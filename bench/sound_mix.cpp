@@ -103,5 +103,3 @@ BENCHMARK(BM_PlainSumAndClamp);
 BENCHMARK(BM_MusicRefill20Ms);
 
 }  // namespace
-
-BENCHMARK_MAIN();

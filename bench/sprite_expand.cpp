@@ -131,5 +131,3 @@ void BM_ExpandedFrameSDL_RLE(benchmark::State& state) {
 BENCHMARK(BM_ExpandedFrameSDL_RLE);
 
 }  // namespace
-
-BENCHMARK_MAIN();

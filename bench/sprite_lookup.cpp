@@ -1,6 +1,8 @@
 // Finding a picture in a full sprite cache (the composer's 400 body slots):
-// the slot index beside the walk over the slots it replaced, for lookups of
-// entries spread over the whole cache.
+// the slot index beside a direct table of every (figure, action, direction)
+// built before the timing, the least any look-up can do (one load), and
+// the walk over the slots the index replaced, for lookups of entries
+// spread over the whole cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,6 +61,39 @@ void BM_SpriteLookupIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteLookupIndex)->Unit(benchmark::kMicrosecond);
 
+// The limit: the slot of each (figure, action, direction) read from a
+// table of all of them; it must give the index's slots.
+void BM_SpriteLookupDirectTable(benchmark::State& state) {
+  FullCache& c = C();
+  constexpr size_t kFigures = 256, kActions = 4, kDirections = 8;
+  std::vector<int32_t> table(kFigures * kActions * kDirections, -1);
+  const auto at = [](int32_t figure, int32_t action, int32_t direction) {
+    return (static_cast<size_t>(figure) * kActions + static_cast<size_t>(action)) * kDirections +
+           static_cast<size_t>(direction);
+  };
+  for (int32_t i = 0; i < kSlots; ++i) {
+    const BodySpriteSlot& s = c.slots[static_cast<size_t>(i)];
+    table[at(s.Figure, s.Action, s.Direction)] = i;
+  }
+  for (size_t n = 0; n < c.figures.size(); ++n) {
+    int32_t firstFree = -1;
+    if (table[at(c.figures[n], c.actions[n], c.directions[n])] !=
+        c.index.Find(MakeSpriteSlotKey(c.figures[n], c.actions[n], c.directions[n]), kSlots,
+                     firstFree)) {
+      state.SkipWithError("the table and the index give different slots");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (size_t n = 0; n < c.figures.size(); ++n)
+      sum += table[at(c.figures[n], c.actions[n], c.directions[n])];
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(c.figures.size()));
+}
+BENCHMARK(BM_SpriteLookupDirectTable)->Unit(benchmark::kMicrosecond);
+
 void BM_SpriteLookupWalk(benchmark::State& state) {
   FullCache& c = C();
   for (auto _ : state) {
@@ -81,5 +116,3 @@ void BM_SpriteLookupWalk(benchmark::State& state) {
 BENCHMARK(BM_SpriteLookupWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -127,5 +127,3 @@ void BM_RandomPathMillionSteps(benchmark::State& state) {
 BENCHMARK(BM_RandomPathMillionSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -191,5 +191,3 @@ void BM_Line_PeerMemcpy(benchmark::State& state) {
 BENCHMARK(BM_Line_PeerMemcpy)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,13 +1,13 @@
 // The title over a man's head: the sect title of 200 men a frame (a tenth
 // of them title holders, the others scanning the whole table in vain)
-// beside a flat scan of the 119 title holders' ids for each man, which is
-// the least any look-up by id must do without an index. The goal is within
-// twice the flat scan.
+// beside a hash map from the 119 title holders' ids to their titles. The
+// goal is within twice the hash map.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "world/lists/sect_org_lists.h"
 
@@ -44,25 +44,32 @@ void BM_TitleNamesOfTwoHundredMen(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleNamesOfTwoHundredMen);
 
-void BM_FlatScanOfTheHoldersIds(benchmark::State& state) {
+// The well-known fast look-up by id: a hash map from each holder's id to
+// the title it shows, built before the timing; it must give the same
+// titles as the client's look-up.
+void BM_HashMapOfTheHoldersTitles(benchmark::State& state) {
   TitleBench& b = Bench();
-  std::array<int32_t, kSectTitleRows * kSectTitlePositions> flat{};
-  size_t n = 0;
+  std::unordered_map<int32_t, std::string> titles;
   for (const auto& row : b.sects.FTitleHolders)
-    for (int32_t holder : row) flat[n++] = holder;
-  int hits = 0;
+    for (int32_t holder : row) titles.emplace(holder, b.sects.GetTitleName(holder, 1));
+  auto lookUp = [&](int32_t man) -> const std::string* {
+    const auto it = titles.find(man);
+    return it == titles.end() ? nullptr : &it->second;
+  };
+  for (int32_t man : b.men) {
+    const std::string* title = lookUp(man);
+    if ((title ? *title : std::string()) != b.sects.GetTitleName(man, 1)) {
+      state.SkipWithError("the hash map and the client give different titles");
+      return;
+    }
+  }
+  size_t bytes = 0;
   for (auto _ : state) {
     for (int32_t man : b.men)
-      for (int32_t holder : flat)
-        if (holder == man) {
-          ++hits;
-          break;
-        }
-    benchmark::DoNotOptimize(hits);
+      if (const std::string* title = lookUp(man)) bytes += title->size();
+    benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_FlatScanOfTheHoldersIds);
+BENCHMARK(BM_HashMapOfTheHoldersTitles);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -100,5 +100,3 @@ void BM_TreasureWheelRowCopyPeer(benchmark::State& state) {
 BENCHMARK(BM_TreasureWheelRowCopyPeer);
 
 }  // namespace
-
-BENCHMARK_MAIN();

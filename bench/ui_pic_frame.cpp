@@ -163,4 +163,3 @@ BENCHMARK(BM_UiFrame_Cache)->Arg(0)->Arg(1);
 BENCHMARK(BM_UiFrame_SDL)->Arg(1)->Arg(0);
 BENCHMARK(BM_UiAgeing_Cache);
 BENCHMARK(BM_UiAgeing_BareLoop);
-BENCHMARK_MAIN();

@@ -114,5 +114,3 @@ void BM_Particles5000_BareBlits(benchmark::State& state) {
 BENCHMARK(BM_Particles5000_BareBlits);
 
 }  // namespace
-
-BENCHMARK_MAIN();

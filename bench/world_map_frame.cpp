@@ -146,14 +146,14 @@ void BM_WorldFrameMazeRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameMazeRoad)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameCopyLimit(benchmark::State& state) {
+void BM_WorldFrameCopyLimit(benchmark::State& state) {
   std::vector<uint16_t> a(kFrameWidth * kFrameHeight, 1), b(kFrameWidth * kFrameHeight);
   for (auto _ : state) {
     std::memcpy(b.data(), a.data(), a.size() * 2);
     benchmark::DoNotOptimize(b.data());
   }
 }
-BENCHMARK(BM_FrameCopyLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameCopyLimit)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSampleMap(benchmark::State& state) {
   World& w = W();
@@ -162,5 +162,3 @@ void BM_LoadSampleMap(benchmark::State& state) {
 BENCHMARK(BM_LoadSampleMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -145,5 +145,3 @@ void BM_FlatTableOfAllMaps(benchmark::State& state) {
 BENCHMARK(BM_FlatTableOfAllMaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

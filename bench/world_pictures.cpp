@@ -156,7 +156,7 @@ void BM_GroundCachedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GroundCachedFrame);
 
-void BM_MemcpyFrame(benchmark::State& state) {
+void BM_GroundMemcpyFrame(benchmark::State& state) {
   std::vector<uint16_t> from(kFrameWidth * kFrameHeight, 0x1234), to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size() * 2);
@@ -164,7 +164,7 @@ void BM_MemcpyFrame(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kFrameWidth * kFrameHeight * 2);
 }
-BENCHMARK(BM_MemcpyFrame);
+BENCHMARK(BM_GroundMemcpyFrame);
 
 ItemPictureNames Numbered(uint16_t code) {
   return ItemPictureNames{code, ""};
@@ -203,5 +203,3 @@ void BM_KeyedBlits(benchmark::State& state) {
 BENCHMARK(BM_KeyedBlits);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_BareDrawsOver1500Objects(benchmark::State& state) {
 BENCHMARK(BM_BareDrawsOver1500Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

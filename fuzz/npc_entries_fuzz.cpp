@@ -1,18 +1,35 @@
 // Reads arbitrary bytes as a map's stored NPC or monster entries (the first
 // byte chooses which), fills the lists from them, reads the same bytes as
 // the server's monster messages (161, 162) and lets them all stand, walk
-// and chase a few frames.
+// and chase a few frames. The messages go through a stage's dispatcher, as
+// the client takes them.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/stage_ctrl.h"
+#include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
-#include "net/net_common.h"
-#include "world/npcs/hunter_messages.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/npcs.h"
+
+namespace {
+
+Tqel_StageCtrl& Stage() {
+  static Tqel_StageCtrl* stage = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "qel_npc_entries_fuzz";
+    std::filesystem::create_directories(folder);
+    qel_SharePath = folder.string() + "/";
+    qel_VevivPath = qel_SharePath;
+    return new Tqel_StageCtrl();
+  }();
+  return *stage;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -33,9 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hunters->Clear();
   hunters->LoadMapMonsters();
   // The same bytes as the server's monster messages, then a reset.
-  TNetMsgReader states(bytes), chases(bytes);
-  ReadMonsterStates(states);
-  ReadMonstersChase(chases);
+  Stage().DispatchMessage(161, bytes);
+  Stage().DispatchMessage(162, bytes);
   for (int frame = 0; frame < 200; ++frame) {
     qel_NowTime += 20;
     npcs->Tick();

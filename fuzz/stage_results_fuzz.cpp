@@ -1,8 +1,9 @@
-// The stage's result, rest, role-effect, skill-removal and work messages and
-// the sect and organisation list messages, in any order and form, through
-// the stage's dispatcher on a scene with its world lists: a bad body may only
-// end its handler with the client's range error; the role's art count stays
-// within its 50 slots and the lists' used counts match their live slots.
+// The stage's result, rest, role-effect, skill-removal, work and intimidation
+// messages and the sect and organisation list messages, in any order and
+// form, through the stage's dispatcher on a scene with its world lists: a
+// bad body may only end its handler with the client's range error; the
+// role's art count stays within its 50 slots and the lists' used counts
+// match their live slots.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kStageResultCodes[] = {26, 95,  122, 128, 139, 153, 157, 67, 68,
-                                     47, 100, 101, 102, 103, 105, 108, 109};
+constexpr int kStageResultCodes[] = {26, 95,  122, 128, 139, 153, 157, 67,  68,
+                                     47, 100, 101, 102, 103, 105, 108, 109, 127};
 
 void CheckStageResults() {
   if (qel_Role1) {

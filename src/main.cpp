@@ -150,7 +150,7 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
                  run->GaveUpOn.c_str(), static_cast<unsigned long long>(plat::kWaitFrameLimit));
     return 3;
   }
-  return 0;
+  return form.ExitStatus();
 }
 
 }  // namespace

@@ -217,8 +217,7 @@ void HandleMessage22(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
       stage.ForgetPasswords();
       if (stage.FFirstLoginA || stage.FFirstLoginB)
         stage.EndWithMessage(plat::Utf8ToGbk("第一次设定密码失败，游戏即将结束"));
-      else if (qel_NoteForm)
-        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码失败"), 0);
+      else TellPlayerUtf8("更改密码失败");
       break;
     case 1: {
       stage.ForgetPasswords();
@@ -233,8 +232,8 @@ void HandleMessage22(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
         stage.SelectRole(1, std::string());
         stage.FNextStage = kStageGame;
         stage.FRoleChosen = true;
-      } else if (qel_NoteForm) {
-        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码成功"), 0);
+      } else {
+        TellPlayerUtf8("更改密码成功");
       }
       break;
     }
@@ -284,8 +283,8 @@ void HandleMessage54(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
       stage.FCommute->Disconnect();
       stage.QuitGame();
     });
-  } else if (result == 2 && qel_NoteForm) {
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("删除角色失败"), 0);
+  } else if (result == 2) {
+    TellPlayerUtf8("删除角色失败");
   }
 }
 

@@ -246,11 +246,12 @@ TEST_F(AccountMessagesTest, DisconnectDecisions) {
     bool expected, logout;
     uint8_t stage;
     const char* text;  // null: nothing shown
+    bool lost;         // the run then ends as a failure
   } cases[] = {
-      {false, false, kStageLogin, "server connected broken. type: 12"},
-      {false, true, kStageGame, "server connected broken. type: 12"},
-      {true, false, kStageLogin, "网路传输中断，游戏即将结束"},
-      {true, false, kStageGame, nullptr},
+      {false, false, kStageLogin, "server connected broken. type: 12", true},
+      {false, true, kStageGame, "server connected broken. type: 12", false},
+      {true, false, kStageLogin, "网路传输中断，游戏即将结束", false},
+      {true, false, kStageGame, nullptr, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -265,6 +266,7 @@ TEST_F(AccountMessagesTest, DisconnectDecisions) {
     if (c.text) {
       EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk(c.text));
     }
+    EXPECT_EQ(stage_->FLinkLost, c.lost) << c.expected << c.logout;
     stage_->FStage = kStageLogin;
     TearDown();
   }
@@ -275,8 +277,10 @@ TEST_F(AccountMessagesTest, FiftyReceiveErrorsDoNothingTheFiftyFirstEndsTheGame)
   for (int i = 0; i < 50; ++i) stage_->OnSocketError(code, 2);
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(SharedMessageForm().FShowing);
+  EXPECT_FALSE(stage_->FLinkLost);
   stage_->OnSocketError(code, 2);
   EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+  EXPECT_TRUE(stage_->FLinkLost);
 }
 
 TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {

@@ -171,10 +171,7 @@ void Tqel_LoginForm::Paint() {
 }
 
 void Tqel_LoginForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---------------------------------------------------------- Tqel_DarkCodeForm

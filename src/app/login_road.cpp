@@ -97,6 +97,11 @@ void Tqel_StageCtrl::EndWithMessage(const std::string& text) {
   SharedMessageForm().ShowTextThen(text, [this] { QuitGame(); });
 }
 
+void Tqel_StageCtrl::EndLostLink(const std::string& text) {
+  FLinkLost = true;
+  EndWithMessage(text);
+}
+
 void Tqel_StageCtrl::OnDisconnected() {
   if (ReconnectTokenHeld() && !FCommute->FReconnectArmed) {
     // The frame loop performs the server switch on its next frame.
@@ -115,7 +120,7 @@ void Tqel_StageCtrl::OnDisconnected() {
         FRelogin = true;
         QuitGame();
       } else {
-        EndWithMessage(broken);
+        EndLostLink(broken);
       }
     }
   } else if (FStage != kStageGame) {
@@ -128,9 +133,9 @@ void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
   errorCode = 0;
   if (errorKind == kSocketErrorSend || errorKind == kSocketErrorReceive) ++FSocketErrors;
   if (FSocketErrors > kSocketErrorLimit) {
-    if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+    if (!TryRelogin()) EndLostLink(plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
   } else if (errorKind == kSocketErrorDisconnect) {
-    if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
+    if (!TryRelogin()) EndLostLink(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
   } else if (errorKind == kSocketErrorConnect && FStage == kStageLogin && FLoginWait) {
     // A server that cannot be reached (a wrong address or port, a server
     // that is down) would otherwise leave the player looking at the waiting
@@ -195,8 +200,7 @@ void Tqel_StageCtrl::FreeLoginForms() {
   for (Tqel_Form* form :
        {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
     if (!form) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
-    delete form;
+    RemoveAndFreeWindow(form);
   }
   FLoginForm = nullptr;
   FDarkCodeForm = nullptr;

@@ -306,6 +306,16 @@ void TForm1::DXDraw1InitializeSurface() {
   SetGlyphCacheClass(FVideoClass);
   if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
+    // Without its picture archives the login form and every window are
+    // blank: the player is told which files to put back before he meets
+    // an empty screen (the log has a line for each).
+    if (qel_CachePicDB && !qel_CachePicDB->UnusableArchives().empty()) {
+      std::string files;
+      for (const std::string& path : qel_CachePicDB->UnusableArchives())
+        files += (files.empty() ? "" : ", ") + path;
+      plat::MessageBox(plat::Utf8ToGbk("界面图片文件缺失或损坏，窗口将无法显示：") + files,
+                       plat::Utf8ToGbk("Vestrand"));
+    }
     // The cursor, the window manager and the shared dialogs come first: the
     // stage's windows and messages need them from its first frame.
     CreateStandardWindows();
@@ -435,6 +445,8 @@ void TForm1::DblClick() {
 void TForm1::FormDestroy() {
   if (FDestroyed) return;
   FDestroyed = true;
+  // A run the broken link ended is a failed run.
+  if (FExitStatus == 0 && qel_StageCtrl && qel_StageCtrl->FLinkLost) FExitStatus = kExitLinkLost;
   // No reconnect may be armed by the disconnect below.
   FReconnectToken = 0;
   // A stop before "Other.dat" was read would otherwise overwrite the

@@ -77,7 +77,10 @@ class TForm1 : public plat::InputSink {
   // Ends the agreement window after this many frames, as a close (test runs
   // given a frame limit); 0 waits for the player.
   uint64_t AgreementFrameLimit = 0;
+  // 0, or why the run failed: 1 a fatal start-up condition, kExitLinkLost
+  // the link to the server broke (set by FormDestroy).
   int ExitStatus() const { return FExitStatus; }
+  static constexpr int kExitLinkLost = 4;
   std::string Caption() const { return FCaption; }
   bool DrawnLastFrame() const { return FDrewLastFrame; }
 

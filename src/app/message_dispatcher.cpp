@@ -44,12 +44,8 @@ void TMessageDispatcher::Dispatch(Tqel_StageCtrl& stage, int code, const std::st
   }
   TMessageHandler handler = inRange ? FHandlers[static_cast<size_t>(code)] : nullptr;
   if (!handler) {
-    const size_t slot = inRange ? static_cast<size_t>(code) : 256;
-    if (FDropped[slot]++ == 0) {
-      char line[64];
-      std::snprintf(line, sizeof line, "message code %d has no handler: dropped", code);
-      WriteLogLine(line);
-    }
+    // A code without a row is ignored silently; only counted.
+    ++FDropped[inRange ? static_cast<size_t>(code) : 256];
     ++FDroppedTotal;
     return;
   }
@@ -85,18 +81,5 @@ void TMessageDispatcher::WriteHeldErrors(size_t slot, uint32_t ms) {
 
 void TMessageDispatcher::LogDroppedCounts() {
   for (size_t i = 0; i < FErrors.size(); ++i)
-    if (FErrors[i].Held > 0)
-      WriteHeldErrors(i, qel_NowTime - FErrors[i].Start);
-
-  for (size_t i = 0; i < FDropped.size(); ++i) {
-    if (FDropped[i] == 0) continue;
-    char line[96];
-    if (i == 256)
-      std::snprintf(line, sizeof line, "messages of codes above 255 dropped: %llu",
-                    static_cast<unsigned long long>(FDropped[i]));
-    else
-      std::snprintf(line, sizeof line, "messages of code %zu dropped: %llu", i,
-                    static_cast<unsigned long long>(FDropped[i]));
-    WriteLogLine(line);
-  }
+    if (FErrors[i].Held > 0) WriteHeldErrors(i, qel_NowTime - FErrors[i].Start);
 }

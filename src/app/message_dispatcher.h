@@ -32,8 +32,8 @@ class TMessageDispatcher {
   // Messages dropped for want of a handler, in all and for one code.
   uint64_t DroppedCount() const { return FDroppedTotal; }
   uint64_t DroppedCount(int code) const;
-  // Writes one log line per code that was dropped, with its count, and the
-  // handler errors still held back (LogHandlerError).
+  // Writes the handler errors still held back (LogHandlerError); dropped
+  // codes are only counted, never logged.
   void LogDroppedCounts();
 
   // The tick's guard reports a handler's error here (what: the exception's

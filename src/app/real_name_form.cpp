@@ -189,10 +189,7 @@ void Tqel_MonthCardForm3::Paint() {
 }
 
 void Tqel_MonthCardForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- the one form
@@ -222,8 +219,7 @@ void FreeRealNameForm() {
   Tqel_MonthCardForm3* form = qel_MonthCardForm3;
   if (!form) return;
   qel_MonthCardForm3 = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
-  delete form;
+  RemoveAndFreeWindow(form);
 }
 
 // ------------------------------------------------ the stage controller's side

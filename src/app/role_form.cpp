@@ -118,10 +118,7 @@ void Tqel_MonthPop::Paint() {
 }
 
 void Tqel_MonthPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_MonthPop::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -160,10 +157,7 @@ void Tqel_DatePop::Paint() {
 }
 
 void Tqel_DatePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_DatePop::MouseDown(TShiftState, int32_t x, int32_t y) {

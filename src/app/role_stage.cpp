@@ -33,8 +33,7 @@ void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePo
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
                        static_cast<Tqel_Form*>(day)}) {
     if (!w) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-    delete w;
+    RemoveAndFreeWindow(w);
   }
   day = nullptr;
   month = nullptr;
@@ -73,11 +72,9 @@ void Tqel_StageCtrl::FreeRoleStage() {
 void HandleMessage90(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   const uint8_t sub = r.ReadByte();
   if (sub == kRecallVoteSubCode || sub == kRecallWithdrawnSubCode) {
-    if (qel_NoteForm && qel_Role1)
-      qel_NoteForm->AddNotice(qel_Role1->GetName() + plat::Utf8ToGbk(sub == kRecallVoteSubCode
-                                                                          ? "投下罢免票"
-                                                                          : "撤销罢免"),
-                              0);
+    if (qel_Role1)
+      TellPlayer(qel_Role1->GetName() +
+                 plat::Utf8ToGbk(sub == kRecallVoteSubCode ? "投下罢免票" : "撤销罢免"));
     return;
   }
   if (sub != kNewBaseSubCode) return;

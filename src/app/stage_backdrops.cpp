@@ -39,7 +39,7 @@ void Tqel_StageCtrl::BuildNewsStage() {
   // folder; without it the news stage simply stays black.
   const std::string path = qel_SharePath + "pic\\newinfo.mrg";
   if (!plat::FileExists(path)) {
-    WriteErrorLogLine("news picture: " + path + " not found");
+    WriteErrorLogLine("news picture: " + Tqel_MrgFile::DiskPathOf(path) + " not found");
     return;
   }
   try {
@@ -49,7 +49,7 @@ void Tqel_StageCtrl::BuildNewsStage() {
     jpeg.LoadFromMrg(index, archive);
     FBackSurface = SurfaceFromJpeg(jpeg);
   } catch (const std::exception& e) {
-    WriteErrorLogLine(std::string("news picture: ") + e.what());
+    WriteErrorLogLine("news picture: " + Tqel_MrgFile::DiskPathOf(path) + ": " + e.what());
   }
 }
 

@@ -351,6 +351,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   std::string
       FSavedServerAddress;  // up to 15 characters  // scrambled; written by the special settings
   bool FDisconnectExpected = false;
+  // The link to the server broke without the player's quit: the program
+  // then ends with a non-zero status.
+  bool FLinkLost = false;
   bool FLogout = false;
   bool FRelogin = false;
   bool FAltF4 = false;
@@ -450,6 +453,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // does not (the caller then shows its message).
   bool TryRelogin();
   void EndWithMessage(const std::string& text);
+  // EndWithMessage for a link that broke: marks it lost first.
+  void EndLostLink(const std::string& text);
   void ReadNewRoleRest(TNetMsgReader& r);
   void ReadRoleRest(TNetMsgReader& r);
   void SetServerKind(uint8_t kind);

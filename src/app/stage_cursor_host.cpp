@@ -49,11 +49,18 @@ double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {
 }
 
 void Tqel_StageCursorHost::AddNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+  TellPlayer(text);
 }
 
 void Tqel_StageCursorHost::HideInventoryWindow() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
+}
+
+void Tqel_StageCursorHost::SendTaggedActionEnd() {
+  if (!qel_CommandForm) return;
+  const int32_t tag = qel_CommandForm->FPendingSectCommand;
+  qel_CommandForm->FPendingSectCommand = 0;
+  if (qel_MsgSender) qel_MsgSender->SendCode148(3, static_cast<uint32_t>(tag));
 }
 
 bool Tqel_StageCursorHost::ListChoicePendingTag() const {

@@ -18,6 +18,9 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // action ends.
   bool ContinueAutoCompose() override;
   void AddNotice(const std::string& text) override;
+  // Kind 78 ends: request 148 kind 3 with the command panel's pending
+  // value (the partner of the joint training), which is then cleared.
+  void SendTaggedActionEnd() override;
   // The list-choice dialog holds a pending tag.
   bool ListChoicePendingTag() const override;
   // A kind-15 action ended: the inventory is queued for hiding.

@@ -184,5 +184,5 @@ void Tqel_StageCtrl::ControlBarPageKey(uint16_t key) {
 }
 
 void Tqel_StageCtrl::AddNoticeOfKind(const std::string& text, int kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, static_cast<uint8_t>(kind));
+  TellPlayer(text, static_cast<uint8_t>(kind));
 }

@@ -19,6 +19,10 @@ class TStageSceneHost : public TSceneStageHost {
   explicit TStageSceneHost(Tqel_StageCtrl& stage) : FStage(stage) {}
   void ClearPendingMove() override { FStage.ClearPendingMove(); }
   std::string AccountName() const override { return FStage.FAccount; }
+  // Deliberate swap: the scene's callers (its scene change, its retry and
+  // the NPC effects) give the place as x, direction, y, while the stage's
+  // request takes y before the direction, the order the wire writes them.
+  // The order turns here, and only here.
   void SendSdChangeScene(uint16_t map, int32_t x, uint8_t dir, int32_t y) override {
     FStage.SendSdChangeScene(map, x, y, dir);
   }

@@ -30,6 +30,11 @@ void Tqel_StageCtrl::StopResourceWork() {
 }
 
 bool Tqel_StageCtrl::ObjectClicksBlocked() const {
+  // The protocol names no message that sets the scene's three flags (182
+  // sub 17 clears the first); the event pack's flag is its own.
+  if (qel_SceneCtrl)
+    for (uint8_t block : qel_SceneCtrl->FObjectClickBlocks)
+      if (block != 0) return true;
   return Pelk_Event && Pelk_Event->FBusy;
 }
 
@@ -40,7 +45,7 @@ TPoint Tqel_StageCtrl::MapOrigin() const {
 }
 
 void Tqel_StageCtrl::AddNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+  TellPlayer(text);
 }
 
 void Tqel_StageCtrl::DrawNoticeOverlay() {

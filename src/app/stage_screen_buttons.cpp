@@ -78,8 +78,9 @@ void SaveScreenButtonPositions(int32_t roleId) {
     lebytes::PutI32(records, b->Top);
   }
   plat::CreateDir(qel_SharePath + "prlfile");
-  if (!plat::WriteWholeFile(ScreenButtonFilePath(roleId), records))
-    WriteErrorLogLine("quick buttons: " + ScreenButtonFilePath(roleId) + " cannot be written");
+  // Saved at the game entry and on every drop: the writer thread takes the
+  // disk's time, a failure goes to the error log.
+  plat::WriteWholeFileSoon(ScreenButtonFilePath(roleId), std::move(records));
 }
 
 void LoadScreenButtonPositions(int32_t roleId) {
@@ -110,7 +111,6 @@ bool CheckServerIni() {
   std::string text;
   if (plat::ReadWholeFile(path, text)) return true;
   WriteErrorLogLine("server list: " + path + " cannot be read");
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("找不到服务器列表 server.ini"), 0);
+  TellPlayerUtf8("找不到服务器列表 server.ini");
   return false;
 }

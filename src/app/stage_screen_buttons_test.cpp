@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/effects/npc_service_world.h"
 #include "tests/support/bytes.h"
+#include "tests/support/held_disk.h"
 
 namespace {
 
@@ -48,6 +52,27 @@ TEST_F(ScreenButtonsTest, TheFirstStartWritesTheDefaultsAndADragIsKept) {
   EnterGame();  // the next start of the same character
   ExpectAt(ScreenButtons()[0], 660, 5);
   ExpectAt(ScreenButtons()[1], 78, 278);
+}
+
+// The entry's save of the defaults and a drop's save never wait for the
+// disk: both return while the first file is still being flushed, and the
+// next start reads the places the drop saved.
+TEST_F(ScreenButtonsTest, TheSavesReturnBeforeTheDiskAndTheNextStartReadsThem) {
+  ASSERT_TRUE(plat::DeleteFileAt(ScreenButtonFilePath(kOwnId)));
+  testsupport::HeldDisk disk;
+  EnterGame();  // no file: the defaults are saved
+  ASSERT_TRUE(disk.Entered());
+  Tqel_DragButton* b = ScreenButtons()[0];
+  b->MouseDown(TShiftState{}, 680, 20);
+  b->MouseDrag(TShiftState{}, 300, 200);
+  b->MouseUp(TShiftState{}, 300, 200);
+  EnterGame();
+  ExpectAt(ScreenButtons()[0], 278, 178);
+  disk.Release();
+  plat::FlushFileWrites();
+  std::ifstream in(plat::ResolvePath(ScreenButtonFilePath(kOwnId)), std::ios::binary);
+  const std::string onDisk{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(onDisk, Bytes().u32(278).u32(178).u32(710).u32(5).s);
 }
 
 TEST_F(ScreenButtonsTest, AFileOfOtherLengthsMovesOnlyTheButtonsItHoldsWhole) {

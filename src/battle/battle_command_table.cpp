@@ -395,6 +395,7 @@ void TZarn_Fight::SaveButtonLayout() {
   const std::string folder = plat::ResolvePath(qel_SharePath + "prlfile");
   plat::CreateDir(folder);
   // Written to a temporary name and renamed, so a cut write never leaves
-  // half a layout behind.
-  plat::WriteWholeFile(LayoutPath(OwnLayoutName(battlerole::RoleId())), out);
+  // half a layout behind; by the writer thread, as the battle's first frame
+  // saves it and must not wait for the disk.
+  plat::WriteWholeFileSoon(LayoutPath(OwnLayoutName(battlerole::RoleId())), std::move(out));
 }

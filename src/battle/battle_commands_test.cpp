@@ -12,6 +12,7 @@
 #include "battle/battle_rules_answers.h"
 #include "battle/battle_rules_fixture.h"
 #include "features/growth/wugon_form.h"
+#include "platform/fs.h"
 #include "platform/msgbox.h"
 #include "scene/events/pelk_event_class.h"
 #include "gui/qel_menu_handler.h"
@@ -507,6 +508,8 @@ TEST_F(BattleCommandTest, LayoutSources) {
   EXPECT_EQ(F().FCommands[25].X, 150);
   EXPECT_EQ(F().FCommands[34].X, 700);
   EXPECT_EQ(F().FCommands[33].X, 50 + 44 * 3);
+  // Saved by the writer thread: done once the saves are flushed.
+  plat::FlushFileWrites();
   ASSERT_TRUE(std::filesystem::exists(own));
   EXPECT_EQ(std::filesystem::file_size(own), 35u * 8u);
   const auto ownerOf = [&own] {
@@ -523,6 +526,7 @@ TEST_F(BattleCommandTest, LayoutSources) {
   OwnUnit().ID = 0;
   F().InitCommandTable();
   OwnUnit().ID = unitId;
+  plat::FlushFileWrites();
   EXPECT_EQ(ownerOf(), kOwnId);
   // The own file is read as it stands.
   write(own, {{kOwnId, 0}, {111, 222}});

@@ -7,8 +7,10 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
+#include "net/link_services.h"
 #include "net/net_common.h"
 #include "scene/battle_view_service.h"
+#include "scene/scene_ctrl.h"
 #include "windows/items/item_use.h"
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
@@ -100,6 +102,22 @@ class TBattleScreenInput : public TBattleInput {
   }
 };
 
+// The battle controller's answers to the link while the game stage's world
+// lives: a battlefield query clears its sub's pending flag before it goes.
+class TBattleLinkAnswers {
+ public:
+  TBattleLinkAnswers() {
+    LinkServices().ClearBattleQueryFlag = [](uint8_t sub) {
+      if (sub < Zarn().FBattleQueries.size()) Zarn().FBattleQueries[sub] = 0;
+    };
+  }
+  ~TBattleLinkAnswers() {
+    LinkServices().ClearBattleQueryFlag = [](uint8_t) {};
+  }
+  TBattleLinkAnswers(const TBattleLinkAnswers&) = delete;
+  TBattleLinkAnswers& operator=(const TBattleLinkAnswers&) = delete;
+};
+
 }  // namespace
 
 void RegisterBattle(TClientRegistry& registry) {
@@ -110,6 +128,7 @@ void RegisterBattle(TClientRegistry& registry) {
   qel_BattleRoleService = &roleAnswers;
   AnswerItemUse();
   InstallBattleRulesAnswers();
+  SetSceneObjectMaker("TBattleLinkAnswers", [] { return std::make_shared<TBattleLinkAnswers>(); });
   registry.AddRoute(198, &HandleBattleMessage, "HandleBattleMessage");
   for (int code = 210; code <= 251; ++code)
     registry.AddRoute(static_cast<uint8_t>(code), &HandleBattleMessage, "HandleBattleMessage");

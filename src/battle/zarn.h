@@ -240,6 +240,9 @@ class TZarn : public TBattleViewService {
   // will set it. Until then it is 0.
   int32_t FOpponent = 0;
   bool FEntered = false;
+  // The pending-query flags of the battlefield queries, one per sub-code
+  // 0..3 of request 150, cleared as each query is sent.
+  std::array<int32_t, 4> FBattleQueries{};
   // The drifting fog is drawn over this battle's view.
   bool FFog = false;
   TBattleSetup FSetup;

@@ -10,6 +10,11 @@
 
 Tqel_MenuHandler* qel_MenuHandler = nullptr;
 
+void RemoveAndFreeWindow(Tqel_GrBasic* window) {
+  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(window);
+  delete window;
+}
+
 namespace {
 
 bool& StartMarked() {

@@ -24,18 +24,81 @@
 
 namespace {
 
-// The codes the code table lists with their own handler.
-const std::vector<int> kListedCodes = {
-    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  13,  16,  17,  19,  20,  21,  22,  23,
-    24,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,
-    44,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  62,  63,
-    64,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,
-    84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102,
-    103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
-    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 138, 139, 140, 141,
-    143, 144, 145, 147, 148, 149, 150, 152, 153, 154, 155, 156, 157, 158, 159, 161, 162, 164, 165,
-    166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184,
-    185, 186, 187, 188, 189, 190, 191, 194, 199, 209, 252, 255};
+// The code table of the first-level dispatch, row by row: the code and the
+// handler the table names for it.
+struct TCodeRow {
+  int code;
+  const char* handler;
+};
+const std::vector<TCodeRow> kCodeTable = {
+    {1, "HandleLoginReply"},   {2, "HandleMessage2"},      {3, "HandleMessage3"},
+    {4, "HandleMessage4"},     {5, "HandleMessage5"},      {6, "HandleMessage6"},
+    {7, "HandleMessage7"},     {8, "HandleMessage8"},      {9, "HandleMessage9"},
+    {10, "HandleMessage10"},   {11, "HandleMessage11"},    {13, "HandleMessage13"},
+    {16, "HandleMessage16"},   {17, "HandleMessage17"},    {19, "HandleMessage19"},
+    {20, "HandleMessage20"},   {21, "HandleMessage21"},    {22, "HandleMessage22"},
+    {23, "HandleMessage23"},   {24, "HandleMessage24"},    {26, "HandleMessage26"},
+    {27, "HandleMessage27"},   {28, "HandleMessage28"},    {29, "HandleMessage29"},
+    {30, "HandleMessage30"},   {31, "HandleMessage31"},    {32, "HandleMessage32"},
+    {33, "HandleMessage33"},   {34, "HandleMessage34"},    {35, "HandleMessage35"},
+    {36, "HandleMessage36"},   {37, "HandleMessage37"},    {38, "HandleMessage38"},
+    {39, "HandleMessage39"},   {40, "HandleMessage40"},    {41, "HandleMessage41"},
+    {42, "HandleMessage42"},   {43, "HandleMessage43"},    {44, "HandleMessage44"},
+    {45, "HandleMessage45"},   {46, "HandleMessage46"},    {47, "HandleMessage47"},
+    {48, "HandleMessage48"},   {49, "HandleSceneReady"},   {50, "HandleMessage50"},
+    {51, "HandleMessage51"},   {52, "HandleMessage52"},    {53, "HandleMessage53"},
+    {54, "HandleMessage54"},   {55, "HandleMessage55"},    {56, "HandleMessage56"},
+    {57, "HandleMessage57"},   {58, "HandleMessage58"},    {60, "HandleMessage60"},
+    {61, "HandleMessage61"},   {62, "HandleMessage62"},    {63, "HandleMessage63"},
+    {64, "HandleMessage64"},   {66, "HandleMessage66"},    {67, "HandleMessage67"},
+    {68, "HandleMessage68"},   {69, "HandleMessage69"},    {70, "HandleMessage70"},
+    {71, "HandleMessage71"},   {72, "HandleMessage72"},    {73, "HandleMessage73"},
+    {74, "HandleMessage74"},   {75, "HandleMessage75"},    {76, "HandleMessage76"},
+    {77, "HandleMessage77"},   {78, "HandleMessage78"},    {79, "HandleMessage79"},
+    {80, "HandleMessage80"},   {81, "HandleMessage81"},    {82, "HandleMessage82"},
+    {83, "HandleMessage83"},   {84, "HandleMessage84"},    {85, "HandleMessage85"},
+    {86, "HandleMessage86"},   {87, "HandleMessage87"},    {88, "HandleMessage88"},
+    {89, "HandleMessage89"},   {90, "HandleMessage90"},    {91, "HandleMessage91"},
+    {92, "HandleMessage92"},   {93, "HandleSimpleNotice"}, {94, "HandleMessage94"},
+    {95, "HandleMessage95"},   {96, "HandleMessage96"},    {97, "HandleMessage97"},
+    {98, "HandleMessage98"},   {99, "HandleMessage99"},    {100, "HandleMessage100"},
+    {101, "HandleMessage101"}, {102, "HandleMessage102"},  {103, "HandleMessage103"},
+    {104, "HandleMessage104"}, {105, "HandleMessage105"},  {106, "HandleMessage106"},
+    {107, "HandleMessage107"}, {108, "HandleMessage108"},  {109, "HandleMessage109"},
+    {110, "HandleMessage110"}, {111, "HandleMessage111"},  {112, "HandleMessage112"},
+    {113, "HandleMessage113"}, {114, "HandleMessage114"},  {115, "HandleMessage115"},
+    {116, "HandleMessage116"}, {117, "HandleMessage117"},  {118, "HandleMessage118"},
+    {119, "HandleMessage119"}, {120, "HandleMessage120"},  {121, "HandleMessage121"},
+    {122, "HandleMessage122"}, {123, "HandleMessage123"},  {124, "HandleMessage124"},
+    {125, "HandleMessage125"}, {126, "HandleMessage126"},  {127, "HandleMessage127"},
+    {128, "HandleMessage128"}, {129, "HandleMessage129"},  {130, "HandleMessage130"},
+    {131, "HandleMessage131"}, {132, "HandleMessage132"},  {133, "HandleMessage133"},
+    {134, "HandleMessage134"}, {135, "HandleMessage135"},  {136, "HandleMessage136"},
+    {138, "HandleMessage138"}, {139, "HandleMessage139"},  {140, "HandleMessage140"},
+    {141, "HandleMessage141"}, {143, "HandleMessage143"},  {144, "HandleMessage144"},
+    {145, "HandleMessage145"}, {147, "HandleMessage147"},  {148, "HandleMessage148"},
+    {149, "HandleMessage149"}, {150, "HandleMessage150"},  {152, "HandleMessage152"},
+    {153, "HandleMessage153"}, {154, "HandleMessage154"},  {155, "HandleMessage155"},
+    {156, "HandleMessage156"}, {157, "HandleMessage157"},  {158, "HandleMessage158"},
+    {159, "HandleMessage159"}, {161, "HandleMessage161"},  {162, "HandleMessage162"},
+    {164, "HandleMessage164"}, {165, "HandleMessage165"},  {166, "HandleMessage166"},
+    {167, "HandleMessage167"}, {168, "HandleMessage168"},  {169, "HandleMessage169"},
+    {170, "HandleMessage170"}, {171, "HandleMessage171"},  {172, "HandleMessage172"},
+    {173, "HandleMessage173"}, {174, "HandleMessage174"},  {175, "HandleMessage175"},
+    {176, "HandleMessage176"}, {177, "HandleMessage177"},  {178, "HandleMessage178"},
+    {179, "HandleMessage179"}, {180, "HandleMessage180"},  {181, "HandleMessage181"},
+    {182, "HandleMessage182"}, {183, "HandleMessage183"},  {184, "HandleMessage184"},
+    {185, "HandleMessage185"}, {186, "HandleMessage186"},  {187, "HandleMessage187"},
+    {188, "HandleMessage188"}, {189, "HandleMessage189"},  {190, "HandleMessage190"},
+    {191, "HandleMessage191"}, {194, "HandleMessage194"},  {199, "HandleMessage199"},
+    {209, "HandleMessage209"}, {252, "HandleMessage252"},  {255, "HandleMessage255"},
+};
+
+std::set<int> ListedCodes() {
+  std::set<int> codes;
+  for (const TCodeRow& row : kCodeTable) codes.insert(row.code);
+  return codes;
+}
 
 std::set<int> BattleForwardCodes() {
   std::set<int> codes = {198, 253};
@@ -90,7 +153,7 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   for (const TMessageRoute& r : ClientRegistry().Routes())
     EXPECT_TRUE(names.emplace(r.Code, r.Name).second) << "code " << int(r.Code) << " twice";
   for (const TSubRoute& r : ClientRegistry().SubRoutes()) names.emplace(r.Code, "by sub-code");
-  std::set<int> expected(kListedCodes.begin(), kListedCodes.end());
+  std::set<int> expected = ListedCodes();
   expected.insert(151);
   for (int c : BattleForwardCodes()) expected.insert(c);
   std::set<int> got;
@@ -106,6 +169,23 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   EXPECT_EQ(names[50], "by sub-code");
   for (int c : BattleForwardCodes()) EXPECT_EQ(names[c], "HandleBattleMessage") << c;
   for (int c : {2, 30, 255}) EXPECT_EQ(names[c], "HandleMessage" + std::to_string(c));
+}
+
+TEST_F(DispatchTest, EveryRowOfTheCodeTableHasItsHandlerAndNoOtherCodeHasOne) {
+  std::set<int> routed, unbuilt;
+  for (const TMessageRoute& r : ClientRegistry().Routes())
+    (r.Handler ? routed : unbuilt).insert(r.Code);
+  for (const TSubRoute& r : ClientRegistry().SubRoutes()) routed.insert(r.Code);
+  EXPECT_TRUE(unbuilt.empty()) << "a code routed to no handler";
+  for (const TCodeRow& row : kCodeTable)
+    EXPECT_TRUE(routed.count(row.code)) << row.code << " " << row.handler << " is not routed";
+  // The intimidation's result may start a battle: it has its handler.
+  EXPECT_NE(TMessageDispatcher().Handler(127), nullptr);
+  // Beside the rows only 151 (by its first byte) and the battle's codes.
+  std::set<int> expected = ListedCodes();
+  expected.insert(151);
+  for (int c : BattleForwardCodes()) expected.insert(c);
+  EXPECT_EQ(routed, expected);
 }
 
 TEST_F(DispatchTest, EveryCodeReachesExactlyItsOwnHandler) {
@@ -279,6 +359,18 @@ class ErrorLogTest : public DispatchTest {
   std::filesystem::path cwd_;
   uint32_t now_ = 0;
 };
+
+TEST_F(ErrorLogTest, CodesWithoutARowAreIgnoredSilentlyEvenAtTheEnd) {
+  for (uint8_t code : {0, 12, 160, 254}) Receive(code, "x");
+  stage_->Tick();
+  EXPECT_EQ(stage_->Dispatcher().DroppedCount(), 4u);
+  stage_->Dispatcher().LogDroppedCounts();
+  for (const auto& e : std::filesystem::directory_iterator(dir_.path() / "log")) {
+    std::ifstream in(e.path());
+    for (std::string line; std::getline(in, line);)
+      EXPECT_TRUE(line.empty()) << e.path().filename() << ": " << line;
+  }
+}
 
 TEST_F(ErrorLogTest, AFloodOfBadBodiesWritesOneLineACodeAMinuteAndCountsTheRest) {
   qel_NowTime = 100000;

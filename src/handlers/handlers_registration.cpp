@@ -1,5 +1,4 @@
-// The handlers that span areas, the sub-code routes of codes 50 and 151,
-// and the listed codes whose handlers are not built yet.
+// The handlers that span areas and the sub-code routes of codes 50 and 151.
 #include <cstdint>
 #include <string>
 
@@ -43,22 +42,6 @@
 #include "handlers/notices/short_notices.h"
 #include "handlers/notices/simple_notice.h"
 #include "handlers/families/unit_rule_messages.h"
-
-namespace {
-// SEAM: codes the server sends whose handlers come with their areas. An
-// area that builds one registers its own route, which replaces the seam;
-// this list need not change.
-constexpr uint8_t kSeamCodes[] = {
-    2,   4,   6,   7,   8,   9,   10,  11,  13,  16,  17,  19,  20,  21,  23,  24,  26,  27,  28,
-    31,  32,  33,  34,  35,  36,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  51,  52,
-    53,  55,  56,  57,  58,  60,  61,  62,  63,  64,  66,  67,  68,  69,  70,  71,  72,  73,  74,
-    75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  91,  92,  94,  95,
-    96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
-    134, 135, 136, 138, 139, 140, 141, 143, 144, 145, 147, 149, 150, 152, 153, 154, 155, 156, 157,
-    158, 161, 162, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179,
-    180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 194, 199, 209, 252, 255};
-}  // namespace
 
 void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(3, &HandleMessage3, "HandleMessage3");
@@ -108,5 +91,4 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterOrgMerge(registry);
   RegisterResourceFamily(registry);
   RegisterPoisonMines(registry);
-  for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

@@ -5,10 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/file_pieces.h"
@@ -67,6 +74,157 @@ const MissingFolderMemo::Folder* MissingFolderOf(const std::string& p) {
         p.compare(0, f.spelled.size(), f.spelled) == 0)
       return &f;
   return nullptr;
+}
+
+// The disk write itself: a temporary name, the bytes flushed to the disk
+// with `sync`, then renamed over the file, so that a crash leaves either
+// the old file or the new one whole.
+bool WriteSynced(const std::string& p, const std::string& data,
+                 const std::function<int(int)>& sync) {
+  std::string tmp = p + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  const bool synced = (sync ? sync(fd) : ::fsync(fd)) == 0;
+  if (::close(fd) != 0 || !synced) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), p.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The writer thread of WriteWholeFileSoon and what waits for it. Paths are
+// kept resolved, as the file calls resolve theirs.
+class FileWriter {
+ public:
+  static FileWriter& Get() {
+    static FileWriter writer;
+    return writer;
+  }
+
+  // At exit the thread writes what still waits, then ends.
+  ~FileWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    work_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Queue(std::string path, std::string data) {
+    auto bytes = std::make_shared<const std::string>(std::move(data));
+    std::lock_guard lock(mutex_);
+    used_ = true;
+    for (Job& job : waiting_)
+      if (job.path == path) {
+        job.data = std::move(bytes);
+        return;
+      }
+    waiting_.push_back({std::move(path), std::move(bytes)});
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    work_.notify_one();
+  }
+
+  // The content a write of path still waiting or under way will leave.
+  std::shared_ptr<const std::string> Pending(const std::string& path) {
+    if (!used_) return nullptr;
+    std::lock_guard lock(mutex_);
+    for (const Job& job : waiting_)
+      if (job.path == path) return job.data;
+    if (busy_ && busy_->path == path) return busy_->data;
+    return nullptr;
+  }
+
+  // Drops a waiting write of path and waits for one under way; true when
+  // there was either.
+  bool Settle(const std::string& path) {
+    if (!used_) return false;
+    std::unique_lock lock(mutex_);
+    bool had = std::erase_if(waiting_, [&](const Job& job) { return job.path == path; }) > 0;
+    if (busy_ && busy_->path == path) had = true;
+    idle_.wait(lock, [&] { return !busy_ || busy_->path != path; });
+    return had;
+  }
+
+  void Flush() {
+    if (!used_) return;
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return waiting_.empty() && !busy_; });
+  }
+
+  std::vector<std::string> TakeFailures() {
+    if (!used_) return {};
+    std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+  }
+
+  void SetSync(std::function<int(int)> sync) {
+    std::lock_guard lock(mutex_);
+    sync_ = std::move(sync);
+  }
+
+ private:
+  struct Job {
+    std::string path;
+    std::shared_ptr<const std::string> data;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      const Job job = waiting_.front();
+      waiting_.erase(waiting_.begin());
+      busy_ = job;
+      const std::function<int(int)> sync = sync_;
+      lock.unlock();
+      const bool ok = WriteSynced(job.path, *job.data, sync);
+      lock.lock();
+      if (!ok) failures_.push_back(job.path);
+      busy_.reset();
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_, idle_;
+  std::vector<Job> waiting_;  // in the order first asked
+  std::optional<Job> busy_;
+  std::vector<std::string> failures_;
+  std::function<int(int)> sync_;
+  std::atomic<bool> used_{false};
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+std::function<void(const std::string&)>& FailureLogger() {
+  static std::function<void(const std::string&)> logger;
+  return logger;
+}
+
+void ReportFailedWrites() {
+  for (const std::string& path : FileWriter::Get().TakeFailures()) {
+    if (FailureLogger())
+      FailureLogger()(path);
+    else
+      std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+  }
 }
 
 }  // namespace
@@ -134,11 +292,15 @@ std::string ExeFolder() {
   return slash == std::string::npos ? std::string("./") : s.substr(0, slash + 1);
 }
 
-void SetExeFolderForTest(const std::string& folder) { ExeFolderOverride() = folder; }
+void SetExeFolderForTest(const std::string& folder) {
+  ExeFolderOverride() = folder;
+}
 
 bool FileExists(const std::string& path) {
+  const std::string p = ResolvePath(path);
+  if (FileWriter::Get().Pending(p)) return true;
   struct stat st;
-  return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -155,7 +317,7 @@ bool CreateDir(const std::string& path) {
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists) {
   std::string src = ResolvePath(from), dst = ResolvePath(to);
-  if (failIfExists && Exists(dst)) return false;
+  if (failIfExists && (Exists(dst) || FileWriter::Get().Pending(dst))) return false;
   std::string data;
   if (!ReadWholeFile(src, data)) return false;
   return WriteWholeFile(dst, data);
@@ -163,12 +325,16 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExist
 
 bool DeleteFileAt(const std::string& path) {
   std::string p = ResolvePath(path);
+  // A write still to come would bring the file back.
+  const bool pending = FileWriter::Get().Settle(p);
   struct stat st;
-  if (::stat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (::stat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return pending;
   return ::unlink(p.c_str()) == 0;
 }
 
-bool RemoveDir(const std::string& path) { return ::rmdir(ResolvePath(path).c_str()) == 0; }
+bool RemoveDir(const std::string& path) {
+  return ::rmdir(ResolvePath(path).c_str()) == 0;
+}
 
 std::vector<std::string> ListDir(const std::string& path) {
   std::vector<std::string> names;
@@ -183,13 +349,20 @@ std::vector<std::string> ListDir(const std::string& path) {
 }
 
 int64_t FileSize(const std::string& path) {
+  const std::string p = ResolvePath(path);
+  if (const auto pending = FileWriter::Get().Pending(p))
+    return static_cast<int64_t>(pending->size());
   struct stat st;
-  if (::stat(ResolvePath(path).c_str(), &st) != 0) return -1;
+  if (::stat(p.c_str(), &st) != 0) return -1;
   return static_cast<int64_t>(st.st_size);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
   const std::string resolved = ResolvePath(path);
+  if (const auto pending = FileWriter::Get().Pending(resolved)) {
+    out = *pending;
+    return true;
+  }
   const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   // A folder opens but is not a file, not even an empty one.
@@ -205,8 +378,8 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   char more[4096];
   for (;;) {
     const bool full = done == data.size();
-    const ssize_t n = full ? ::read(fd, more, sizeof more)
-                           : ::read(fd, data.data() + done, data.size() - done);
+    const ssize_t n =
+        full ? ::read(fd, more, sizeof more) : ::read(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -226,9 +399,17 @@ bool ReadFileStart(const std::string& path, const std::function<std::span<uint8_
                    uint64_t& size, size_t& read) {
   size = 0;
   read = 0;
+  const std::string resolved = ResolvePath(path);
+  if (const auto pending = FileWriter::Get().Pending(resolved)) {
+    size = pending->size();
+    const std::span<uint8_t> buffer = room(size);
+    read = std::min(buffer.size(), pending->size());
+    std::memcpy(buffer.data(), pending->data(), read);
+    return true;
+  }
   // Not blocking: a pipe would otherwise wait for a writer before it could
   // be told apart from a file.
-  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -253,30 +434,27 @@ bool ReadFileStart(const std::string& path, const std::function<std::span<uint8_
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& data) {
-  std::string p = ResolvePath(path);
-  std::string tmp = p + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), p.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
+  const std::string p = ResolvePath(path);
+  FileWriter::Get().Settle(p);
+  return WriteSynced(p, data, {});
+}
+
+void WriteWholeFileSoon(const std::string& path, std::string data) {
+  ReportFailedWrites();
+  FileWriter::Get().Queue(ResolvePath(path), std::move(data));
+}
+
+void FlushFileWrites() {
+  FileWriter::Get().Flush();
+  ReportFailedWrites();
+}
+
+void SetFileWriteFailureLogger(std::function<void(const std::string& path)> logger) {
+  FailureLogger() = std::move(logger);
+}
+
+void SetFileSyncForTest(std::function<int(int fd)> sync) {
+  FileWriter::Get().SetSync(std::move(sync));
 }
 
 }  // namespace plat

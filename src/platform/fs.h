@@ -6,6 +6,7 @@
 // against what exists. Components that do not exist keep the spelling given,
 // so new files are created as named.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,21 @@ int64_t FileSize(const std::string& path);
 // it, so that a crash never leaves a half-written file in place.
 bool ReadWholeFile(const std::string& path, std::string& out);
 bool WriteWholeFile(const std::string& path, const std::string& data);
+
+// The same crash-safe write (temporary name, flushed to the disk, renamed)
+// done by a writer thread, so that a save made during a frame never waits
+// for the disk. Of several writes of one path still waiting, the last one
+// wins. Until its write is done, ReadWholeFile, ReadFileStart, FileExists
+// and FileSize answer with the waiting content; WriteWholeFile, DeleteFileAt
+// and CopyFileTo onto the path drop a waiting write and wait for one under
+// way, so that they come after it. FlushFileWrites waits until every write
+// is done (the program calls it before it ends; the writer also finishes at
+// exit). A failed write is told to the failure logger on the next call of
+// either from the program's thread.
+void WriteWholeFileSoon(const std::string& path, std::string data);
+void FlushFileWrites();
+void SetFileWriteFailureLogger(std::function<void(const std::string& path)> logger);
+// Replaces fsync in the writer thread (nullptr: fsync again).
+void SetFileSyncForTest(std::function<int(int fd)> sync);
 
 }  // namespace plat

@@ -9,11 +9,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/file_pieces.h"
 #include "platform/missing_folders.h"
+#include "tests/support/held_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -59,8 +64,8 @@ TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
 TEST(Files, ReadWhole) {
   testsupport::TempDir dir;
   constexpr size_t kPage = 4096;
-  for (size_t size : {size_t{0}, size_t{1}, kPage - 1, kPage, kPage + 1, 3 * kPage + 7,
-                      size_t{200003}}) {
+  for (size_t size :
+       {size_t{0}, size_t{1}, kPage - 1, kPage, kPage + 1, 3 * kPage + 7, size_t{200003}}) {
     std::string text(size, '\0');
     for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + i / 251);
     const std::string path = dir.str() + "f" + std::to_string(size) + ".dat";
@@ -141,9 +146,9 @@ TEST(ResolvePath, AMissingFolderMemoAnswersAsTheWalkDoes) {
   testsupport::TempDir dir;
   std::filesystem::create_directories(dir.path() / "Data");
   const std::vector<std::string> paths = {
-      "data\\Pic\\a.mrg", "data\\Pic\\b.mrg", "DATA/Pic/b.mrg",    "data\\Pic\\",
-      "data\\Pic\\sub\\\\c", "data\\Pic\\..\\x", "data\\Pict\\a.mrg", "data\\Pic",
-      "data\\pic\\a.mrg"};
+      "data\\Pic\\a.mrg",  "data\\Pic\\b.mrg",    "DATA/Pic/b.mrg",
+      "data\\Pic\\",       "data\\Pic\\sub\\\\c", "data\\Pic\\..\\x",
+      "data\\Pict\\a.mrg", "data\\Pic",           "data\\pic\\a.mrg"};
   std::vector<std::string> walked;
   for (const std::string& p : paths) walked.push_back(plat::ResolvePath(dir.str() + p));
   {
@@ -183,6 +188,94 @@ TEST(Files, CopyOfAMissingFileFailsAndCreatesNothing) {
   testsupport::TempDir dir;
   EXPECT_FALSE(plat::CopyFileTo(dir / "nope", dir / "dst", false));
   EXPECT_FALSE(plat::FileExists(dir / "dst"));
+}
+
+std::string OnDisk(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "(none)";
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A save made during a frame returns while its file is still being
+// flushed to the disk; until then every read of the program sees what the
+// save wrote, the last save of a path winning, and a flush leaves the last
+// content on the disk with no temporary file beside it.
+TEST(FileWritesSoon, ReturnBeforeTheDiskAndReadBackWhatWaits) {
+  testsupport::TempDir dir;
+  const std::string path = dir / "prlfile/Btn7.prl";
+  ASSERT_TRUE(plat::CreateDir(dir / "prlfile"));
+  Touch(path, "old");
+  {
+    testsupport::HeldDisk disk;
+    plat::WriteWholeFileSoon(path, "first");
+    ASSERT_TRUE(disk.Entered()) << "the sync runs on the writer thread";
+    // The first write is under way (held in its sync), the next ones wait.
+    plat::WriteWholeFileSoon(path, "second!");
+    plat::WriteWholeFileSoon(dir / "prlfile/new.prl", "fresh");
+    EXPECT_EQ(OnDisk(path), "old");
+    EXPECT_EQ(OnDisk(dir / "prlfile/new.prl"), "(none)");
+    std::string got;
+    ASSERT_TRUE(plat::ReadWholeFile(dir.str() + "PRLFILE\\btn7.prl", got));
+    EXPECT_EQ(got, "second!");
+    EXPECT_EQ(plat::FileSize(path), 7);
+    EXPECT_TRUE(plat::FileExists(dir / "prlfile/new.prl"));
+    uint8_t start[3] = {};
+    uint64_t size = 0;
+    size_t read = 0;
+    ASSERT_TRUE(plat::ReadFileStart(
+        dir / "prlfile/new.prl", [&](uint64_t) { return std::span<uint8_t>(start, 3); }, size,
+        read));
+    EXPECT_EQ(size, 5u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(start), read), "fre");
+    disk.Release();
+    plat::FlushFileWrites();
+    EXPECT_EQ(OnDisk(path), "second!");
+    EXPECT_EQ(OnDisk(dir / "prlfile/new.prl"), "fresh");
+  }
+  auto names = plat::ListDir(dir / "prlfile");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Btn7.prl", "new.prl"}));
+}
+
+// A delete or a plain write of a path with a save still to come happens
+// after it: the file does not come back, and the plain write's content
+// stays.
+TEST(FileWritesSoon, DeleteAndPlainWriteComeAfterASaveStillToCome) {
+  testsupport::TempDir dir;
+  testsupport::HeldDisk disk;
+  plat::WriteWholeFileSoon(dir / "held.dat", "held");
+  ASSERT_TRUE(disk.Entered());
+  plat::WriteWholeFileSoon(dir / "gone.dat", "never");
+  EXPECT_TRUE(plat::DeleteFileAt(dir / "gone.dat"));
+  EXPECT_FALSE(plat::FileExists(dir / "gone.dat"));
+  plat::WriteWholeFileSoon(dir / "plain.dat", "from the save");
+  ASSERT_TRUE(plat::WriteWholeFile(dir / "plain.dat", "written plainly"));
+  disk.Release();
+  plat::FlushFileWrites();
+  EXPECT_EQ(OnDisk(dir / "gone.dat"), "(none)");
+  EXPECT_EQ(OnDisk(dir / "plain.dat"), "written plainly");
+  EXPECT_EQ(OnDisk(dir / "held.dat"), "held");
+}
+
+// A save that fails on the writer thread is told to the failure logger on
+// the program's own thread, once, and the old file stays whole.
+TEST(FileWritesSoon, AFailedSaveIsLoggedOnTheProgramsThread) {
+  testsupport::TempDir dir;
+  Touch(dir / "kept.dat", "kept");
+  std::vector<std::pair<std::string, std::thread::id>> told;
+  plat::SetFileWriteFailureLogger(
+      [&](const std::string& path) { told.emplace_back(path, std::this_thread::get_id()); });
+  plat::SetFileSyncForTest([](int) { return -1; });
+  plat::WriteWholeFileSoon(dir / "kept.dat", "new");
+  plat::FlushFileWrites();
+  plat::FlushFileWrites();
+  plat::SetFileSyncForTest(nullptr);
+  plat::SetFileWriteFailureLogger({});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].first, dir / "kept.dat");
+  EXPECT_EQ(told[0].second, std::this_thread::get_id());
+  EXPECT_EQ(OnDisk(dir / "kept.dat"), "kept");
+  EXPECT_EQ(plat::ListDir(dir.str()).size(), 1u) << "no temporary file left";
 }
 
 }  // namespace

@@ -1,18 +1,31 @@
 #include "platform/ini.h"
 
+#include <cstdio>
+
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_lines.h"
+#include "platform/text_trim.h"
 
 namespace plat {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
-  return s.substr(b, e - b);
+// A line's blanks: a '\r' the line keeps counts as one at its end only.
+std::string Trim(std::string_view s) {
+  return TrimChars(s, " \t", " \t\r");
+}
+
+std::function<void(const std::string&)>& ReportLogger() {
+  static std::function<void(const std::string&)> logger;
+  return logger;
+}
+
+void ReportLine(const std::string& text) {
+  if (ReportLogger())
+    ReportLogger()(text);
+  else
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -27,6 +40,10 @@ bool SameText(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+void SetIniReportLogger(std::function<void(const std::string&)> logger) {
+  ReportLogger() = std::move(logger);
+}
 
 bool ParseIniInteger(const std::string& textIn, int32_t& value) {
   const std::string text = Trim(textIn);
@@ -70,14 +87,23 @@ IniFile::IniFile(const std::string& fileName) : fileName_(fileName) {
   if (ReadWholeFile(fileName_, text)) SetText(text);
 }
 
+IniFile::IniFile(const std::string& fileName, const std::string& text) : fileName_(fileName) {
+  SetText(text);
+}
+
 void IniFile::SetText(const std::string& text) {
   sections_.clear();
   sections_.push_back(Section{});
+  size_t lineNumber = 0;
   ForEachLine(text, [&](std::string_view view) {
+    ++lineNumber;
     const std::string raw(view);
     const std::string t = Trim(raw);
     if (!t.empty() && t.front() == '[') {
       const size_t close = t.find(']');
+      if (close == std::string::npos)
+        ReportLine(fileName_ + " line " + std::to_string(lineNumber) +
+                   ": section header without ']': " + t);
       Section s;
       s.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       s.header = raw;

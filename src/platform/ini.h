@@ -5,6 +5,7 @@
 // whatever is missing, and writes that keep every other line of the file.
 // Each write goes to disk at once; the file is created by the first write.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class IniFile {
  public:
   // Reads the file if it exists; a missing file reads as empty.
   explicit IniFile(const std::string& fileName);
+  // The same from the file's text, read by the caller.
+  IniFile(const std::string& fileName, const std::string& text);
 
   const std::string& FileName() const { return fileName_; }
 
@@ -61,6 +64,13 @@ class IniFile {
   std::string fileName_;
   std::vector<Section> sections_;
 };
+
+// Where the reader reports a malformed line of a settings file (a section
+// header without its ']', which it still takes to the end of the line), one
+// line each, naming the file and the line: the program's error log once the
+// application sets it, standard error before; an empty function restores
+// standard error.
+void SetIniReportLogger(std::function<void(const std::string&)> logger);
 
 // Parses a TIniFile-style integer; false when the text is not one.
 bool ParseIniInteger(const std::string& text, int32_t& value);

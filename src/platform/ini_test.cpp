@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
 
@@ -81,6 +84,27 @@ TEST(IniFile, OddLinesDoNotConfuseTheReader) {
   ini.SetText("[unclosed\nk=1\n=novalue\n[ ]\n[S]\nk=2\nk=3\n\x01\xFF=\xFE\n");
   EXPECT_EQ(ini.ReadInteger("unclosed", "k", 0), 1);
   EXPECT_EQ(ini.ReadInteger("S", "k", 0), 2);  // the first key of a name wins
+}
+
+// A hand-edited settings file is outside input: a header that lost its ']'
+// still opens its section, as before, and is said once in the log with the
+// file and the line, so that a setting that seems to be ignored can be traced.
+TEST(IniFile, ReportsAHeaderWithoutItsBracketOnce) {
+  testsupport::TempDir dir;
+  const std::string path = dir / "GameSetting.ini";
+  ASSERT_TRUE(plat::WriteWholeFile(path, "[Good]\r\na=1\r\n[Broken\r\nk=2\r\n[Fine]\r\nk=3\r\n"));
+  std::vector<std::string> reports;
+  plat::SetIniReportLogger([&](const std::string& line) { reports.push_back(line); });
+  {
+    plat::IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Broken", "k", 0), 2);
+    EXPECT_EQ(ini.ReadInteger("Fine", "k", 0), 3);
+    EXPECT_EQ(ini.ReadInteger("Broken", "k", 0), 2);  // reading again says nothing more
+  }
+  plat::SetIniReportLogger({});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(path + " line 3"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("[Broken"), std::string::npos) << reports[0];
 }
 
 }  // namespace

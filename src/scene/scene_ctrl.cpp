@@ -183,6 +183,9 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
     if (const Tqel_Man* own = OwnMan()) return own->NowMap;
     return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : uint16_t{0};
   };
+  LinkServices().MarkGmHqRequest = [] {
+    if (qel_SceneCtrl) qel_SceneCtrl->FGmHqRequested = true;
+  };
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -206,6 +209,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   ClearEffects();
   FreeOwned(FObjArray, Pelk_ObjArray);
   LinkServices().MapNumber = [] { return uint16_t{0}; };
+  LinkServices().MarkGmHqRequest = [] {};
   // The party, man and player lists in the order of the release list.
   FreeOwned(FGroups, qel_Groups);
   FreeOwned(FChildMen, qel_Children);

@@ -289,6 +289,12 @@ class Tqel_SceneCtrl : public TSceneService {
   void StartNpcBattle(int32_t attackId, int16_t npcNo) override;
 
   // --- state (all zero after construction)
+  // The three NPC/horse block flags: while one is set, a press on an NPC or
+  // a horse counts as a press on nothing. Message 182 sub 17 clears the
+  // first; the protocol names no message that sets them.
+  std::array<uint8_t, 3> FObjectClickBlocks{};
+  // Set once a GM headquarters request (149) is queued.
+  bool FGmHqRequested = false;
   bool FBattlePending = false;
   bool FSceneChangePending = false;
   uint32_t FBattleRequestTime = 0;

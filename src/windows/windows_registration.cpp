@@ -147,6 +147,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddSubRoute(186, 107, 107, &HandleShipEquipmentMessage, "HandleShipEquipmentMessage");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
+  registry.AddRoute(127, &HandleIntimidation, "HandleIntimidation");
   registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");
   RegisterCommandMessages(registry);
 }

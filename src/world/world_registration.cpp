@@ -53,7 +53,7 @@ void RegisterWorld(TClientRegistry& registry) {
   registry.AddRoute(29, &HandleMessage29, "HandleMessage29");
   registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
   registry.AddSubRoute(50, 43, 43, &HandleResistPoints, "ResistPoints");
-  registry.AddSubRoute(50, 44, 44, &HandleFreeResistPoints, "FreeResistPoints");
+  registry.AddSubRoute(50, 44, 44, &HandleFreeResistPoints, "HandleFreeResistPoints");
   registry.AddSubRoute(172, 50, 50, &HandlePlayCoins, "PlayCoins");
   registry.AddSubRoute(189, 63, 63, &HandleConfessionBoardMessage, "ConfessionBoard");
   RegisterManMessages(registry);

@@ -21,6 +21,15 @@ namespace assistant_e2e {
 
 using namespace testsupport;
 
+// The panel opens at (565, 194), most of it past the frame's right edge;
+// its caption bar takes it to (228, 118), where it fits the frame.
+constexpr const char* kDragPanelIntoTheFrame =
+    "4450 move 665 204\n"
+    "4480 down 665 204\n"
+    "4510 move 500 170\n"
+    "4540 move 328 128\n"
+    "4570 up 328 128\n";
+
 bool Near(Rgb p, int r, int g, int b) {
   return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;
 }
@@ -46,7 +55,9 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
                                          << "4200 move 700 560\n"
                                             "4300 key F12\n"
-                                            "4800 shot panel.bmp\n"
+                                            "4400 shot opened.bmp\n"
+                                         << kDragPanelIntoTheFrame
+                                         << "4800 shot panel.bmp\n"
                                             "4900 move 786 131\n"
                                             "4950 click 786 131\n"
                                             "5300 move 700 560\n"
@@ -59,11 +70,20 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
   ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 300), 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
+  // The panel opens at (565, 194), reaching past the frame's edge.
+  const std::string opened = ReadAll(dir.path() / "opened.bmp");
+  ASSERT_GT(opened.size(), 800u * 600u * 3u);
+  EXPECT_TRUE(Border(BmpPixel(opened, 565, 194)));
+  EXPECT_FALSE(Border(BmpPixel(opened, 564, 194)) || Face(BmpPixel(opened, 564, 300)));
+  EXPECT_GT(CountFace(opened, 565, 400, 800, 600), 15000);
+  EXPECT_LT(CountFace(opened, 228, 360, 560, 600), 10000);
+
   const std::string panel = ReadAll(dir.path() / "panel.bmp");
   const std::string closed = ReadAll(dir.path() / "closed.bmp");
   ASSERT_GT(panel.size(), 800u * 600u * 3u);
   ASSERT_GT(closed.size(), 800u * 600u * 3u);
-  // The panel at (228, 118), 572 x 482, reaching the frame's corner.
+  // Moved by its caption bar to (228, 118), 572 x 482, reaching the
+  // frame's corner.
   EXPECT_TRUE(Border(BmpPixel(panel, 228, 118)));
   EXPECT_TRUE(Border(BmpPixel(panel, 799, 599)));
   EXPECT_GT(CountFace(panel, 228, 360, 800, 600), 60000);
@@ -86,11 +106,12 @@ int32_t VeteranRoleId() {
 // the first potion (31011) below 10,000: the role enters an empty town with
 // 11,000 qi and three potions in bag 3, and a battle against the wolf
 // alone, whose AI the client runs, so that it comes and strikes 2,000.
-// The potion is not used before the blow and is used after it.
+// The potion is not used before the blow and is used after it; the road
+// ends a second after the use (the file "potion-used").
 void ExpectThePotionUsedOnceTheBlowLowersTheQi(const std::filesystem::path& folder) {
   std::ofstream(folder / "fight.txt") << kReturningPlayerLogin
-                                      << "18000 shot fought.bmp\n"
-                                         "18100 close\n";
+                                      << "1000 wait potion-used\n"
+                                         "2000 close\n";
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.AssistantAids = true;
   server.GhostItems = true;
@@ -107,14 +128,19 @@ void ExpectThePotionUsedOnceTheBlowLowersTheQi(const std::filesystem::path& fold
              static_cast<uint8_t>(r.body[2]) == (31011 >> 8);
     });
   };
-  bool started = false;
+  bool started = false, used = false;
   long usesBeforeBlow = -1;
   const int status = RunSteppedClientWithServer(folder, server, "fight.txt", 1000, [&] {
     if (!started && SceneReady(server)) {
       started = true;
       server.StartBattle();
     }
-    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) usesBeforeBlow = potionUses(server.Requests());
+    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) {
+      usesBeforeBlow = potionUses(server.Requests());
+    } else if (usesBeforeBlow >= 0 && !used && potionUses(server.Requests()) > 0) {
+      used = true;
+      std::ofstream(folder / "potion-used");
+    }
   });
   ASSERT_EQ(status, 0) << RoadTrace(folder, server);
   ASSERT_GE(server.NpcAttacks, 1) << "the wolf struck";
@@ -128,7 +154,7 @@ TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi)
   InstallClient(dir.path());
   const int32_t roleId = VeteranRoleId();
   ASSERT_NE(roleId, 0);
-  std::ofstream(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"))
+  std::ofstream(dir.path() / "mainpic" / ("PlugIn_" + std::to_string(roleId) + ".ini"))
       << "[AutoUse]\r\nRunTime_Medicine=200\r\nCheck_Life=1\r\nItem_Life=0\r\n"
          "Value_Life_Low=10000\r\n";
   ExpectThePotionUsedOnceTheBlowLowersTheQi(dir.path());
@@ -142,12 +168,13 @@ TEST(AssistantE2E, AQiRowSetOnThePanelIsKeptAcrossARestartAndUsesThePotionInBatt
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  // The panel at (228, 118): the qi row's tick box at (16, 122) and its
-  // threshold at (330, 120) within it; the close box at (786, 131).
+  // The panel moved to (228, 118): the qi row's tick box at (16, 122) and
+  // its threshold at (330, 120) within it; the close box at (786, 131).
   std::ofstream(dir.path() / "set.txt") << kReturningPlayerLogin
                                         << "4200 move 700 560\n"
                                            "4300 key F12\n"
-                                           "4600 move 250 245\n"
+                                        << kDragPanelIntoTheFrame
+                                        << "4600 move 250 245\n"
                                            "4650 click 250 245\n"
                                            "4800 move 570 243\n"
                                            "4850 click 570 243\n"
@@ -167,7 +194,7 @@ TEST(AssistantE2E, AQiRowSetOnThePanelIsKeptAcrossARestartAndUsesThePotionInBatt
         << RoadTrace(dir.path(), server);
   }
   const std::string kept =
-      ReadAll(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"));
+      ReadAll(dir.path() / "mainpic" / ("PlugIn_" + std::to_string(roleId) + ".ini"));
   EXPECT_NE(kept.find("Check_Life=1"), std::string::npos) << kept;
   EXPECT_NE(kept.find("Value_Life_Low=10000"), std::string::npos) << kept;
   ExpectThePotionUsedOnceTheBlowLowersTheQi(dir.path());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,23 @@ namespace {
 
 using namespace testsupport;
 
+// The road ends two seconds after the report has come (the file
+// "reported"): time for a second one.
 constexpr const char* kDuelRoadAfterLogin =
     "5000 shot duel.bmp\n"
-    "60000 close\n";
+    "5020 wait reported\n"
+    "7000 close\n";
+
+// A poll step that writes the file "reported" into folder once the server
+// has seen an event game report.
+std::function<void()> MarkTheReport(testserver::TestServer& server, std::filesystem::path folder) {
+  return [&server, folder = std::move(folder), marked = false]() mutable {
+    if (marked) return;
+    for (const auto& r : server.Requests())
+      if (r.body.size() >= 2 && r.body[0] == '1' && r.body[1] == '|') marked = true;
+    if (marked) std::ofstream(folder / "reported");
+  };
+}
 
 TEST(EventDuelE2E, TheEventMessageStartsTheDuelWhichReportsItsOutcome) {
   TempDir dir;
@@ -38,7 +53,10 @@ TEST(EventDuelE2E, TheEventMessageStartsTheDuelWhichReportsItsOutcome) {
   server.OnMiniGameLog = [&](const std::string& line) { verdicts.push_back(line); };
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3100,
-                                                [&] { server.StepMiniGames(); });
+                                                [&, mark = MarkTheReport(server, dir.path())] {
+                                                  server.StepMiniGames();
+                                                  mark();
+                                                });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
@@ -77,7 +95,8 @@ constexpr const char* kPaperRoadAfterLogin =
     "10920 up 400 300\n"
     "11200 down 400 300\n"
     "11220 up 400 300\n"
-    "16000 close\n";
+    "11240 wait reported\n"
+    "13000 close\n";
 
 TEST(EventDuelE2E, TheEventPaperCuttingReportsItsWin) {
   TempDir dir;
@@ -91,7 +110,10 @@ TEST(EventDuelE2E, TheEventPaperCuttingReportsItsWin) {
   server.OnMiniGameLog = [&](const std::string& line) { verdicts.push_back(line); };
   ASSERT_TRUE(server.Start(0));
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000,
-                                                [&] { server.StepMiniGames(); });
+                                                [&, mark = MarkTheReport(server, dir.path())] {
+                                                  server.StepMiniGames();
+                                                  mark();
+                                                });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   // "1|", the values 0x0101, 2 and 0, and 0: the player won.

@@ -39,12 +39,8 @@ std::vector<std::string> GmRequestsOf(const std::string& account, const std::str
   InstallClient(dir.path());
   testserver::TestServer server(testserver::Scenario::Accounts);
   EXPECT_TRUE(server.Start(0));
-  ServerThread thread(server, AnswerMarker(server, dir.path()));
   std::ofstream(dir.path() / "run.txt") << GmScript(account, password);
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "run.txt", "--frames", "400", "--stepped-clock"});
-  thread.Join();
+  const int status = RunClientWithServer(dir.path(), server, "run.txt", 400);
   EXPECT_EQ(status, 0);
   return Bodies(server.Requests(), 115);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -281,6 +282,36 @@ TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) 
   ExpectNear(BmpPixel(refused, 300 + 100, 200 + 60), 168, 151, 118, "box picture");
   ExpectNear(BmpPixel(refused, 308 + 64 + 4, 208 + 98 + 10), 200, 160, 60, "close button");
   EXPECT_GT(BoxTextPixels(refused, 308, 220, 180, 40), 20) << "the refusal's text";
+}
+
+// The server drops the link of a player in the game: the message box says
+// so, its button closes the client, and the run ends with the status of a
+// failure, not with the 0 of the player's own quit.
+TEST(LoginRoadE2E, ALostLinkEndsTheRunWithAFailureStatus) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
+                                         << "2500 shot entered.bmp\n"
+                                            "3500 shot broken.bmp\n"
+                                            "3600 move 396 316\n"
+                                            "3650 click 396 316\n";
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  bool dropped = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
+    if (!dropped && std::filesystem::exists(dir.path() / "entered.bmp")) {
+      dropped = true;
+      server.DisconnectClient();
+    }
+  });
+  EXPECT_EQ(status, 4) << RoadTrace(dir.path(), server);
+  const std::string clientLog = ReadAll(LogFile(dir.path(), "Log_"));
+  EXPECT_NE(clientLog.find("message: server connected broken. type: 12"), std::string::npos)
+      << clientLog;
+  const std::string broken = ReadAll(dir.path() / "broken.bmp");
+  ASSERT_GT(broken.size(), 800u * 600u * 3u);
+  EXPECT_GT(BoxTextPixels(broken, 308, 220, 180, 40), 20) << "the message's text";
 }
 
 }  // namespace

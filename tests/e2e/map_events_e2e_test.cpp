@@ -9,15 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "sampledata/event_pack_writer.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/testserver.h"
 
@@ -26,11 +25,6 @@ namespace {
 using namespace testsupport;
 
 constexpr const char* kBoardRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
     "4000 shot town.bmp\n"
     "6000 shot talk.bmp\n"
     "6100 move 608 300\n"
@@ -54,28 +48,19 @@ TEST(MapEventsE2E, StandingOnTheNoticeBoardAsksTheServerAndShowsItsTalk) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kBoardRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBoardRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  std::atomic<bool> stop{false};
-  std::thread thread([&] {
-    bool placed = false;
-    while (!stop) {
-      server.Poll(5);
-      if (!placed && std::filesystem::exists(dir.path() / "town.bmp")) {
-        placed = true;
-        using S = sampledata::SampleTownSpots;
-        server.SendSceneChange(3300, S::kNoticeBoardX, S::kNoticeBoardY, 4);
-      }
+  bool placed = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 380, [&] {
+    if (!placed && std::filesystem::exists(dir.path() / "town.bmp")) {
+      placed = true;
+      using S = sampledata::SampleTownSpots;
+      server.SendSceneChange(3300, S::kNoticeBoardX, S::kNoticeBoardY, 4);
     }
   });
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "380"});
-  stop = true;
-  thread.join();
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   // One question about the board's event, with the board's condition, and

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,9 +23,13 @@ namespace {
 
 using namespace testsupport;
 
+// The road ends two seconds after the game's end has turned the busy state
+// off (the file "game-over"): time for a second start, were the queue to
+// run the game again.
 constexpr const char* kJarRoadAfterLogin =
     "6000 shot jar.bmp\n"
-    "62000 close\n";
+    "6020 wait game-over\n"
+    "8000 close\n";
 
 // The position of the first request with this code, sub-code and body
 // (or the end when none came).
@@ -43,12 +48,21 @@ TEST(MiniGameE2E, TheWineJarStartsTheWineGameAndItsEndFreesTheQueue) {
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  bool placed = false;
+  bool placed = false, over = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3200, [&] {
     if (!placed && SceneReady(server)) {
       placed = true;
       using J = sampledata::SampleTownGameSpots;
       server.SendSceneChange(3300, J::kWineJarX + 10, J::kWineJarY + 10, 4);
+    }
+    const auto& log = server.Requests();
+    const size_t end = IndexOf(log, 138, 19);
+    if (!over && end < log.size() &&
+        std::any_of(log.begin() + static_cast<std::ptrdiff_t>(end), log.end(), [](const auto& r) {
+          return r.code == 36 && r.body == std::string("\x24\x05\x01", 3);
+        })) {
+      over = true;
+      std::ofstream(dir.path() / "game-over");
     }
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);

@@ -63,11 +63,13 @@ struct ClientFolder {
     testsupport::CopySampleData(dir.path());
     InstallClient(dir.path());
   }
-  int Run(uint16_t port, const std::string& script, int frames) {
+  // On the clock of thread's lockstep.
+  int Run(uint16_t port, const std::string& script, int frames, const ServerThread& thread) {
     std::ofstream(dir.path() / "run.txt") << script;
-    return RunClient(
-        dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port), "--script", "run.txt",
-                     "--frames", std::to_string(frames), "--stepped-clock"});
+    std::vector<std::string> args = {"-gwsip",   "127.0.0.1", "-gwsport", std::to_string(port),
+                                     "--script", "run.txt",   "--frames", std::to_string(frames)};
+    for (std::string& o : thread.ClockOptions()) args.push_back(std::move(o));
+    return RunClient(dir.path(), args);
   }
   // Every log of the kind in date order: a run across midnight writes the
   // next day's lines into a second file.
@@ -98,11 +100,11 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
       EXPECT_EQ(a.RoleId, sampledata::kSampleCharacterId);
     }
   }
-  ServerThread thread(server, AnswerMarker(server, client.dir.path()));
+  ServerThread thread(server, AnswerMarker(server, client.dir.path()), true);
   // 75 s of play in all: the login is accepted in the first seconds, so
   // the keep-alive is due twice, at 30 s and 60 s after it.
   const int status =
-      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "75000 close\n", 5000);
+      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "75000 close\n", 5000, thread);
   thread.Join();
   ASSERT_EQ(status, 0) << RoadTrace(client.dir.path(), server);
 
@@ -136,9 +138,9 @@ TEST(ProgramWiringE2E, ServerSwitchLogsInAgainWithTheOwnRoleIdAndEntersAgain) {
   ClientFolder client;
   testserver::TestServer server(testserver::Scenario::ServerSwitch);
   ASSERT_TRUE(server.Start(0));
-  ServerThread thread(server, AnswerMarker(server, client.dir.path()));
+  ServerThread thread(server, AnswerMarker(server, client.dir.path()), true);
   const int status =
-      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "8000 close\n", 1000);
+      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "8000 close\n", 1000, thread);
   thread.Join();
   ASSERT_EQ(status, 0) << RoadTrace(client.dir.path(), server);
   ASSERT_NE(server.SwitchToken(), 0);
@@ -182,8 +184,12 @@ TEST(ProgramWiringE2E, AConnectionThatNeverOpensEndsTheProgramAfter50Seconds) {
   }
 
   ClientFolder client;
+  // The clock's lockstep only: no server is reached.
+  testserver::TestServer lockstep(testserver::Scenario::Accounts);
+  ServerThread thread(lockstep, {}, true);
   // 70 s of frames at most: the program ends itself before the limit.
-  const int status = client.Run(ntohs(addr.sin_port), kReturningPlayerLogin, 3500);
+  const int status = client.Run(ntohs(addr.sin_port), kReturningPlayerLogin, 3500, thread);
+  thread.Join();
   for (int f : fillers) close(f);
   close(holder);
   EXPECT_EQ(status, 0);

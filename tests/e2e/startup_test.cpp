@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "sampledata/sampledata.h"
 #include "sampledata/startup_files.h"
 #include "tests/support/client_run.h"
@@ -78,6 +79,42 @@ TEST(StartupE2E, ShortExpansionDataStopsWithTheMessageAndStillWritesOtherDat) {
   // The headless message box writes its text to the error log.
   EXPECT_NE(ReadAll(LogFile(dir.path(), "ErrorLog_")).size(), 0u);
   EXPECT_EQ(ReadAll(dir.path() / "Other.dat"), std::string("\x01\x00", 2));
+}
+
+// The first UI picture archive missing or cut in half: the client still
+// opens it (as an empty archive, or with the entries it holds), names the
+// file as it lies on disk in the error log and tells the player at start,
+// then goes on to the login stage.
+TEST(StartupE2E, MissingOrCutMenuArchiveIsNamedToThePlayerAtStart) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut in half" : "missing");
+    testsupport::TempDir dir;
+    testsupport::CopySampleData(dir.path());
+    InstallClient(dir.path());
+    const fs::path menu = dir.path() / "pic" / "menu.mrg";
+    const std::string whole = ReadAll(menu);
+    ASSERT_GT(whole.size(), 1000u);
+    // A new file in the linked one's place: the shared set stays whole.
+    fs::remove(menu);
+    if (cut) std::ofstream(menu, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream(dir.path() / "run.txt") << "300 key Space\n"
+                                             "600 shot login.bmp\n"
+                                             "700 close\n";
+    ASSERT_EQ(RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", "17001", "--script",
+                                     "run.txt", "--frames", "2000"}),
+              0);
+    EXPECT_TRUE(fs::exists(dir.path() / "login.bmp"));
+    const std::string errors = ReadAll(LogFile(dir.path(), "ErrorLog_"));
+    const std::string onDisk = (fs::canonical(dir.path()) / "pic" / "menu.mrg").string();
+    EXPECT_NE(errors.find("archive " + onDisk + (cut ? " is cut short" : " is missing")),
+              std::string::npos)
+        << errors;
+    // The headless message box writes its text to the error log.
+    EXPECT_NE(errors.find(plat::Utf8ToGbk("界面图片文件缺失或损坏，窗口将无法显示：") + onDisk),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("pic\\menu"), std::string::npos) << errors;
+  }
 }
 
 TEST(StartupE2E, MalformedTestOptionsAreRefused) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,38 @@ inline fs::path InstallClient(const fs::path& folder) {
 
 // A client that has not ended after this long hangs: it is killed, so that
 // one stuck road fails its own test instead of the whole shard's time
-// limit. Roads end by their frame count; the slowest, under the sanitizers
-// on a loaded machine, take about a minute and a half.
+// limit. Roads end by their frame count or their script's close; on the
+// lockstep their frames run as fast as they are computed: the longest (some
+// 3,700 frames) takes half a minute under the sanitizers on an idle
+// machine, three on a loaded one.
 inline constexpr std::chrono::seconds kClientWatchdog{420};
+
+// The programs the tests have started and not yet seen end, each with the
+// time its own watchdog gives up on it, and when the last one ended. The
+// test program's watchdog (test_process.cpp) counts a test's time from its
+// start or its last program's end, leaves it alone while a program of it
+// may still run, and kills them when it ends a hung test.
+struct StartedPrograms {
+  using Time = std::chrono::steady_clock::time_point;
+  std::mutex Lock;
+  std::vector<std::pair<pid_t, Time>> Running;
+  Time LastEnded{};
+  void Add(pid_t pid, Time deadline) {
+    std::lock_guard<std::mutex> hold(Lock);
+    Running.emplace_back(pid, deadline);
+  }
+  void Remove(pid_t pid) {
+    std::lock_guard<std::mutex> hold(Lock);
+    std::erase_if(Running, [pid](const auto& r) { return r.first == pid; });
+    LastEnded = std::chrono::steady_clock::now();
+  }
+};
+// Never destroyed: the test program's watchdog thread may read it while the
+// program exits.
+inline StartedPrograms& Started() {
+  static StartedPrograms* programs = new StartedPrograms;
+  return *programs;
+}
 
 // The environment a started program gets: this process's own, with SDL's
 // dummy drivers and the changes of env (an empty value unsets a variable).
@@ -146,6 +176,11 @@ inline int RunProgram(const fs::path& folder, const fs::path& program,
   if (started != 0) return -1;
   int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + watchdog;
+  Started().Add(pid, deadline);
+  struct Ended {
+    pid_t pid;
+    ~Ended() { Started().Remove(pid); }
+  } ended{pid};
   while (true) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;

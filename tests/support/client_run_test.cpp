@@ -1,16 +1,20 @@
 // How the roads start the client: its folder, arguments, environment and
 // exit status; nothing allocated between the start and the program; the
-// watchdog's report on a program that does not end.
+// watchdog's report on a program that does not end; the test program's
+// watchdog on a test that does not end.
 #include "tests/support/client_run.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
 
 // The sanitizers' allocation hooks; absent from a build without them.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(
@@ -91,6 +95,51 @@ TEST(ClientRun, TheWatchdogKillsAProgramThatDoesNotEndAndKeepsWhereItWas) {
   const std::string report = ReadAll(WatchdogFile(dir.path()));
   EXPECT_NE(report.find("program: "), std::string::npos) << report;
   EXPECT_NE(report.find("threads (id, state, waits in):\n  "), std::string::npos) << report;
+}
+
+// A test that hangs where no client's watchdog sees it: the test server's
+// thread stuck in its poll step while the test joins it. It runs only as
+// the probe of the test below, which starts this test program on it alone.
+TEST(TestWatchdog, ProbeHangsInTheServersThread) {
+  if (!std::getenv("QEL_WATCHDOG_PROBE")) GTEST_SKIP() << "the watchdog test's probe";
+  testserver::TestServer server;
+  std::atomic<bool> stuck{false};
+  ServerThread thread(server, [&stuck] {
+    stuck = true;
+    while (true) pause();
+  });
+  while (!stuck) usleep(1000);
+  thread.Join();
+}
+
+// The hung test ends its test program with a failure that names it, within
+// the limit the program was given (QEL_TEST_WATCHDOG_SECONDS).
+TEST(TestWatchdog, AHungTestEndsTheTestProgramWithAFailureNamingIt) {
+  TempDir dir;
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  // A shell between, so that the probe's output lands in a file.
+  WriteProgram(dir.path() / "probe",
+               "exec \"" + self.string() +
+                   "\" --gtest_filter=TestWatchdog.ProbeHangsInTheServersThread > out.txt 2>&1\n");
+  const auto started = std::chrono::steady_clock::now();
+  const int status = RunProgram(dir.path(), dir.path() / "probe", {},
+                                {{"QEL_WATCHDOG_PROBE", "1"},
+                                 {"QEL_TEST_WATCHDOG_SECONDS", "2"},
+                                 {"GTEST_TOTAL_SHARDS", ""},
+                                 {"GTEST_SHARD_INDEX", ""},
+                                 // No gdb found: its stacks of the whole test program would
+                                 // take the most of this test's time.
+                                 {"PATH", "/nonexistent"}},
+                                std::chrono::seconds(240));
+  const auto took = std::chrono::steady_clock::now() - started;
+  const std::string out = ReadAll(dir.path() / "out.txt");
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("[  FAILED  ] TestWatchdog.ProbeHangsInTheServersThread did not end"),
+            std::string::npos)
+      << out;
+  // The report names where the threads waited.
+  EXPECT_NE(out.find("threads (id, state, waits in):"), std::string::npos) << out;
+  EXPECT_LT(took, std::chrono::seconds(200));
 }
 
 }  // namespace

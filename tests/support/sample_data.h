@@ -12,8 +12,13 @@
 // hands out an old set; parallel test processes wait on one lock while the
 // first writes it.
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +85,28 @@ class FileLock {
   int fd_;
 };
 
+// Writes the set kind into folder: with QEL_SAMPLE_DATA_WRITER naming the
+// optimised sample-data program (tools/test sets it), that program writes it,
+// in seconds where the sanitizer build's own writer takes minutes; otherwise
+// write does, in this process.
+inline void WriteSet(const std::string& kind, void (*write)(const std::string&),
+                     const std::string& folder) {
+  const char* writer = std::getenv("QEL_SAMPLE_DATA_WRITER");
+  if (writer == nullptr || *writer == '\0') {
+    write(folder);
+    return;
+  }
+  const char* const argv[] = {writer, "--set", kind.c_str(), folder.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, writer, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+    throw std::runtime_error(std::string("cannot start the sample-data writer ") + writer);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) throw std::runtime_error("lost the sample-data writer");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(std::string(writer) + " --set " + kind + " " + folder + " failed");
+}
+
 // The set that write makes, written on first use under the name kind.
 inline fs::path CachedSet(const std::string& kind, void (*write)(const std::string&)) {
   const fs::path exe = fs::read_symlink("/proc/self/exe");
@@ -102,7 +129,7 @@ inline fs::path CachedSet(const std::string& kind, void (*write)(const std::stri
   }
   fs::remove_all(set);
   fs::create_directories(set);
-  write(set.string() + "/");
+  WriteSet(kind, write, set.string() + "/");
   const std::string linked = LinkedFiles(set);
   std::ofstream(set / kComplete) << linked;
   return set;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "tests/support/client_run.h"
 #include "testserver/lockstep_host.h"
 #include "testserver/testserver.h"
@@ -68,14 +69,20 @@ class ServerThread {
  public:
   // after_poll, when given, runs on the server's thread after every poll:
   // a test reacts there to what the client has done so far. With lockstep
-  // the thread also listens on a lockstep socket of its own (LockstepPath)
+  // the thread also listens on a lockstep socket of its own (ClockOptions)
   // and acknowledges a client's frame report only after the poll and
   // after_poll that follow it: a client on that socket finds, at its next
   // frame, every answer to what it sent and every cue its screenshots
   // called for, however far behind a loaded machine leaves this thread.
+  // The server's clock then follows the client's frames as well (unless the
+  // test keeps its own): its timers (the walkers' steps, the times its
+  // requests are stamped with) fall due on the client's clock, which runs
+  // as fast as the frames are computed. With inStep, the clients on the
+  // lockstep keep their clocks in step (TLockstepHost::InStep).
   explicit ServerThread(testserver::TestServer& server, std::function<void()> after_poll = {},
-                        bool lockstep = false)
+                        bool lockstep = false, bool inStep = false)
       : server_(server), after_poll_(std::move(after_poll)) {
+    host_.InStep = inStep;
     if (lockstep) {
       static std::atomic<int> made{0};
       const std::string path = (std::filesystem::temp_directory_path() /
@@ -85,6 +92,13 @@ class ServerThread {
       if (host_.Listen(path)) {
         lockstepPath_ = path;
         server_.Lockstep = &host_;
+        if (!server_.Clock) {
+          const uint32_t start = plat::TickMs();
+          server_.Clock = [this, start] {
+            return start + static_cast<uint32_t>(host_.AdvancedMs());
+          };
+          ownClock_ = true;
+        }
       }
     }
     thread_ = std::thread([this] {
@@ -102,13 +116,15 @@ class ServerThread {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
     if (server_.Lockstep == &host_) server_.Lockstep = nullptr;
+    if (ownClock_) server_.Clock = nullptr;
+    ownClock_ = false;
   }
-  // The client options that put a client on this thread's lockstep at the
-  // wall clock's pace, or the stepped clock alone when the socket could
-  // not be made.
+  // The client options that put a client on this thread's lockstep, or the
+  // stepped clock alone (at the wall clock's pace) when the socket could not
+  // be made.
   std::vector<std::string> ClockOptions() const {
     if (lockstepPath_.empty()) return {"--stepped-clock"};
-    return {"--stepped-clock", "--lockstep", lockstepPath_, "--wall-pace"};
+    return {"--stepped-clock", "--lockstep", lockstepPath_};
   }
 
  private:
@@ -116,6 +132,7 @@ class ServerThread {
   std::function<void()> after_poll_;
   testserver::TLockstepHost host_;
   std::string lockstepPath_;
+  bool ownClock_ = false;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -137,12 +154,13 @@ inline std::function<void()> AnswerMarker(testserver::TestServer& server,
 // Runs the installed client in folder against server (polled on its own
 // thread, after_poll after each poll) with the script file and frame count
 // given, and answers its exit status. Every clock of the client is stepped
-// by its frames (20 ms a frame, never ahead of the wall clock): the road's
-// times are frame times, and a game clock running on the wall would, on a
-// loaded machine, pass the battle's and the server's timers far ahead of
-// the road's clicks. The client is on the server thread's lockstep as
-// well: a window the server's answer opens is there at the next frame, not
-// frames later while a loaded machine keeps the server's thread waiting.
+// by its frames (20 ms a frame): the road's times are frame times, and a
+// game clock running on the wall would, on a loaded machine, pass the
+// battle's and the server's timers far ahead of the road's clicks. The
+// client is on the server thread's lockstep as well: a window the server's
+// answer opens is there at the next frame, not frames later while a loaded
+// machine keeps the server's thread waiting, and the frames run as fast as
+// they are computed, the server's clock with them.
 // The server's answers are marked in folder (AnswerMarker): a road's
 // "wait server-answered-1" holds its next steps until the login's answer is
 // on its way, however far the frames ran ahead meanwhile.
@@ -168,7 +186,9 @@ inline int RunClientWithServer(const std::filesystem::path& folder, testserver::
 // Runs two installed clients at once, in folders a and b, each on its own
 // "road.txt" for the frames given, against server: both folders get the
 // server's answer marks, and marks (if any) runs after each poll for the
-// pair's own. Answers the two exit statuses, a's first.
+// pair's own. Their clocks keep in step on the lockstep, so that a road's
+// wait for the other's step never outlasts its limit while the other
+// starts. Answers the two exit statuses, a's first.
 inline std::pair<int, int> RunTwoClientsWithServer(const std::filesystem::path& a,
                                                    const std::filesystem::path& b,
                                                    testserver::TestServer& server, int frames,
@@ -182,7 +202,7 @@ inline std::pair<int, int> RunTwoClientsWithServer(const std::filesystem::path& 
         markB();
         if (marks) marks();
       },
-      true);
+      true, true);
   std::vector<std::string> args = {"-gwsip",   "127.0.0.1", "-gwsport", std::to_string(server.Port()),
                                    "--script", "road.txt",  "--frames", std::to_string(frames)};
   for (std::string& o : thread.ClockOptions()) args.push_back(std::move(o));

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "platform/fs.h"
+
 namespace testsupport {
 
 class TempDir {
@@ -16,6 +18,8 @@ class TempDir {
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {
+    // The saves still being written into the folder land before it goes.
+    plat::FlushFileWrites();
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }

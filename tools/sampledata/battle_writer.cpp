@@ -346,7 +346,8 @@ void WriteBattleData(const std::string& root) {
   WriteMrg(root + "rol/Beh.mrg",
            {{BattleSetEntryName(BattleSetFileName(kSampleBattleMap)), SampleBehaviourBytes()},
             {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()},
-            {BattleSetEntryName(BattleSetFileName(kSampleSiegeMap)), SampleBehaviourBytes()}});
+            {BattleSetEntryName(BattleSetFileName(kSampleSiegeMap)), SampleBehaviourBytes()},
+            {BattleSetEntryName(BattleSetFileName(kSampleHeroBattleMap)), SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())},
                                     {kSampleHeroLayout, SceneEntryBytes(SampleHeroBattleLayout())},
                                     {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())},

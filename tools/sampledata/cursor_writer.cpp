@@ -177,9 +177,10 @@ void WriteCursorFiles(const std::string& root) {
   }
   // The crafting cursors the others do not already give, and the bird
   // games' aiming, released and starting cursors, and the bee net's ready,
-  // missed and full shapes; the snowball's throwing cursor.
-  for (const char* name :
-       {"11_02", "51_02", "80_01", "80_03", "80_04", "82_01", "82_02", "82_03", "60_02"}) {
+  // missed and full shapes; the snowball's throwing cursor; the ship
+  // panel's landing pick and the item-use picks.
+  for (const char* name : {"11_02", "51_02", "80_01", "80_03", "80_04", "82_01", "82_02", "82_03",
+                           "60_02", "54_02", "62_02", "63_02", "68_02"}) {
     colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
     std::vector<SampleCursorPicture> frames;
     for (int f = 0; f < 3; ++f) frames.push_back(SampleArrow(colour, f * 2));

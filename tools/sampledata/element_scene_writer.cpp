@@ -121,6 +121,9 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
       {17011, 17011, 3300},
       // The cross-server battle's hall as well.
       {15044, 15044, 3300},
+      // And map 66, where leaving a ship on the sea map 9804 puts the
+      // player.
+      {66, 66, 3300},
   };
   // Floors 14115..14134 two by two onto 1107..1116, then one map each.
   for (uint16_t i = 0; i < 10; ++i)

@@ -1,16 +1,57 @@
-// Writes the sample data folder: write_sampledata <folder>
+// Writes the sample data folder: write_sampledata [--set KIND] <folder>
+//
+// KIND is the whole set ("all", the default) or one of the parts that tests
+// keep a cached copy of on their own ("sprites", "man_pictures",
+// "man_overlay_sprites"); tools/test has this optimised program write the
+// sanitizer tests' cached sets, which their own writer would take minutes for.
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
+#include "sampledata/man_overlay_sprites_writer.h"
+#include "sampledata/man_pictures_writer.h"
 #include "sampledata/sampledata.h"
+#include "sampledata/sprite_writers.h"
+
+namespace {
+
+using Writer = void (*)(const std::string&);
+
+struct NamedSet {
+  const char* name;
+  Writer write;
+};
+
+constexpr NamedSet kSets[] = {
+    {"all", &sampledata::WriteAll},
+    {"sprites", &sampledata::WriteSpriteFiles},
+    {"man_pictures", &sampledata::WriteManPictureArchives},
+    {"man_overlay_sprites", &sampledata::WriteManOverlaySprites},
+};
+
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s [--set all|sprites|man_pictures|man_overlay_sprites] <folder>\n",
+               program);
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-    return 2;
+  Writer write = &sampledata::WriteAll;
+  int folder = 1;
+  if (argc == 4 && std::strcmp(argv[1], "--set") == 0) {
+    write = nullptr;
+    for (const NamedSet& set : kSets)
+      if (std::strcmp(argv[2], set.name) == 0) write = set.write;
+    if (write == nullptr) return Usage(argv[0]);
+    folder = 3;
+  } else if (argc != 2) {
+    return Usage(argv[0]);
   }
   try {
-    sampledata::WriteAll(argv[1]);
+    write(argv[folder]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "write_sampledata: %s\n", e.what());
     return 1;

@@ -78,6 +78,9 @@ void WriteDayLoginAndTravelFiles(const std::string& root) {
   plat::WriteWholeFile(root + "/dat/DayLoginItem.dat",
                        EncodeDayLoginItemFile(SampleDayLoginItems()));
   plat::WriteWholeFile(root + "/dat/PlugIn_MoveMap.dat", EncodeMoveMapFile(SampleMovePoints()));
+  // The game folder's picture folder, where the assistant panel keeps each
+  // character's settings.
+  plat::CreateDir(root + "/mainpic");
 }
 
 }  // namespace sampledata

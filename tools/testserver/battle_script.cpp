@@ -312,7 +312,12 @@ TBattleMessages ArtStrike(TServerBattle& b, int foe) {
   b.StruckBack = true;
   // It strikes with one of the sample role's arts, so its effect plays,
   // and shows the state it has just raised.
-  Put(out, battlewire::kActionStart, {2, foe, kBattleFoeArt, b.OwnMajor, b.OwnMinor});
+  // Aimed at the own unit's cell; before the client has named it (a
+  // battle it entered without its start cell) at the foe's own.
+  const TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+  const bool aimed = b.OwnMajor >= 0 && b.OwnMinor >= 0;
+  Put(out, battlewire::kActionStart,
+      {2, foe, kBattleFoeArt, aimed ? b.OwnMajor : f.Major, aimed ? b.OwnMinor : f.Minor});
   Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
   b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
   Put(out, battlewire::kLife, {1, 0, b.OwnLife});

@@ -154,6 +154,16 @@ TEST_F(ServerBattleTest, ABlowHitsAnOpponentAnywhereOnItsBody) {
   EXPECT_TRUE(battle.FoesHitAt(m, n).empty());
 }
 
+// Before the client has named its start cell the strike is aimed at the
+// foe's own cell: every action start names a cell of the field.
+TEST_F(ServerBattleTest, AnArtStrikeBeforeTheStartCellNamesACellOfTheField) {
+  const testserver::TBattleMessages strike = testserver::ArtStrike(battle);
+  ASSERT_EQ(Codes(strike), (std::vector<uint8_t>{215, 244, 216}));
+  ASSERT_GE(strike[0].second.size(), 8u);
+  EXPECT_EQ(static_cast<uint8_t>(strike[0].second[6]), battle.Foes[0].Major);
+  EXPECT_EQ(static_cast<uint8_t>(strike[0].second[7]), battle.Foes[0].Minor);
+}
+
 TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {
   AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
   const int32_t lifeBefore = battle.OwnLife;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace testserver {
@@ -75,6 +76,7 @@ void TLockstepHost::Read() {
       const uint32_t ms = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
       c.In.erase(0, 4);
       // Unsigned difference: correct across the 2^32 wrap of the client's clock.
+      if (c.HaveLast) c.Moved += ms - c.Last;
       if (drives && c.HaveLast) FAdvanced += ms - c.Last;
       c.HaveLast = true;
       c.Last = ms;
@@ -90,7 +92,12 @@ bool TLockstepHost::Pending() const {
 }
 
 void TLockstepHost::Ack() {
+  uint64_t slowest = UINT64_MAX;
+  if (InStep)
+    for (const Client& c : FClients)
+      if (c.Fd >= 0 && c.HaveLast) slowest = std::min(slowest, c.Moved);
   for (Client& c : FClients) {
+    if (InStep && c.HaveLast && c.Moved > slowest + kInStepSlackMs) continue;
     while (c.Fd >= 0 && c.Unanswered > 0) {
       const char ack = 1;
       const ssize_t n = ::send(c.Fd, &ack, 1, MSG_NOSIGNAL | MSG_DONTWAIT);

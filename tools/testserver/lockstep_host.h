@@ -34,9 +34,17 @@ class TLockstepHost {
   uint64_t AdvancedMs() const { return FAdvanced; }
   // True when a report waits for its acknowledgement.
   bool Pending() const;
-  // Acknowledges every report read so far.
+  // Acknowledges every report read so far; with InStep, a client whose
+  // clock has moved further since its first report than another's by more
+  // than kInStepSlackMs only once that one has caught up.
   void Ack();
   size_t Clients() const { return FClients.size(); }
+  // Keeps the connected clients' clocks in step: two clients of one test
+  // play their roads side by side, each as fast as the slower computes its
+  // frames, so that one never waits out the other's start or a loaded
+  // machine's lag on its own clock.
+  bool InStep = false;
+  static constexpr uint64_t kInStepSlackMs = 100;
 
  private:
   struct Client {
@@ -44,6 +52,7 @@ class TLockstepHost {
     std::string In;
     bool HaveLast = false;
     uint32_t Last = 0;
+    uint64_t Moved = 0;  // since its first report
     int Unanswered = 0;
   };
   void Drop(Client& c);

@@ -102,3 +102,61 @@ TEST(Lockstep, AClientWhoseServerIsGoneIsToldAtOnce) {
   // The host took its socket file with it.
   EXPECT_FALSE(std::filesystem::exists(dir / "lock.sock"));
 }
+
+// In step, the client ahead since its first report waits for the other:
+// its report stays unacknowledged until the other's clock is within the
+// slack, and a client gone holds nobody.
+TEST(Lockstep, InStepTheClientAheadWaitsUntilTheOtherHasCaughtUp) {
+  testsupport::TempDir dir;
+  TLockstepHost host;
+  host.InStep = true;
+  ASSERT_TRUE(host.Listen(dir / "lock.sock"));
+  plat::LockstepLink ahead, behind;
+  std::string error;
+  ASSERT_TRUE(ahead.Connect(dir / "lock.sock", error)) << error;
+  ASSERT_TRUE(behind.Connect(dir / "lock.sock", error)) << error;
+  // Each clock counts from its own first report.
+  EXPECT_TRUE(SyncAcknowledged(ahead, host, 5000));
+  EXPECT_TRUE(SyncAcknowledged(behind, host, 20));
+  EXPECT_TRUE(SyncAcknowledged(ahead, host, 5000 + TLockstepHost::kInStepSlackMs));
+
+  std::atomic<bool> aheadDone{false}, behindDone{false};
+  std::thread aheadRun([&] {
+    EXPECT_TRUE(ahead.Sync(5000 + TLockstepHost::kInStepSlackMs + 20, 10000));
+    aheadDone = true;
+  });
+  ReadUntilPending(host);
+  host.Ack();
+  EXPECT_TRUE(host.Pending()) << "acknowledged while the other lags";
+  EXPECT_FALSE(aheadDone);
+
+  // The other one frame on: both go on.
+  std::thread behindRun([&] {
+    EXPECT_TRUE(behind.Sync(40, 10000));
+    behindDone = true;
+  });
+  for (int i = 0; i < 1000 && !(aheadDone && behindDone); ++i) {
+    std::vector<pollfd> fds;
+    host.AddPollFds(fds);
+    ::poll(fds.data(), fds.size(), 10);
+    host.Read();
+    host.Ack();
+  }
+  behindRun.join();
+  aheadRun.join();
+  EXPECT_TRUE(aheadDone && behindDone);
+
+  // Far ahead again, and the other gone: nobody holds it.
+  std::thread alone([&] { EXPECT_TRUE(ahead.Sync(9000, 10000)); });
+  behind.Close();
+  for (int i = 0; i < 1000 && host.Clients() != 1; ++i) {
+    std::vector<pollfd> fds;
+    host.AddPollFds(fds);
+    ::poll(fds.data(), fds.size(), 10);
+    host.Read();
+  }
+  ReadUntilPending(host);
+  host.Ack();
+  alone.join();
+  EXPECT_FALSE(host.Pending());
+}

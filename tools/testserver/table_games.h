@@ -15,8 +15,9 @@
 // the play-on question (77); play on starts a new game (76), stopping is
 // the result of kind 2.
 // The tile-game and card-game tables (kinds 5 and 6) seat the player with
-// the opponent and two townsmen and play one scripted hand (hobb_tables.h),
-// and so does the mahjong table (kind 3, mahjong_table.h).
+// the opponent and two townsmen and play one scripted hand (hobb_tables.h);
+// at the mahjong table (kind 3) the three play their hands by the table's
+// rules (mahjong_table.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -59,8 +60,8 @@ struct TTableGames {
   uint16_t ChessUsed[2] = {0, 0};
   // The tile or card game running at the joined four-seat table.
   THobbScript Hobb;
-  // The mahjong hand at the joined mahjong table.
-  TMahjongScript Mahjong;
+  // The hand at the joined mahjong table.
+  TMahjongGame Mahjong;
 };
 
 using TTableMessages = std::vector<std::pair<uint8_t, std::string>>;

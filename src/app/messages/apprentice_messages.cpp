@@ -20,14 +20,6 @@ namespace {
 constexpr uint8_t kAntidoteStarts = 1, kAntidoteEnds = 2;
 constexpr int32_t kSectMemberList = 111, kProbationerList = 112;
 
-void ApprenticeNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
-void ApprenticeNoticeGbk(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 }  // namespace
 
 void HandleAntidoteState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -39,11 +31,11 @@ void HandleAntidoteState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // Level 0 is the general poison, a level above 0 the item poison.
   std::string& text = level > 0 ? qel_InfoForm1->FAntidoteText2 : qel_InfoForm1->FAntidoteText1;
   if (event == kAntidoteStarts) {
-    if (text.empty()) ApprenticeNotice(level > 0 ? "抗物品毒药效状态" : "抗一般毒药效状态");
+    if (text.empty()) TellPlayerUtf8(level > 0 ? "抗物品毒药效状态" : "抗一般毒药效状态");
     text = level > 0 ? plat::Utf8ToGbk("抗") + std::to_string(level) + plat::Utf8ToGbk("等级物品毒")
                      : plat::Utf8ToGbk("抗一般毒");
   } else if (event == kAntidoteEnds) {
-    if (!text.empty()) ApprenticeNotice(level > 0 ? "抗物品毒药效结束" : "抗一般毒药效结束");
+    if (!text.empty()) TellPlayerUtf8(level > 0 ? "抗物品毒药效结束" : "抗一般毒药效结束");
     text.clear();
   }
 }
@@ -67,9 +59,9 @@ void HandleExpelResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const int i = qel_Players->IndexOfPlayer(roleId);
     if (const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr) name = p->GetName();
   }
-  if (result == 1) ApprenticeNoticeGbk(plat::Utf8ToGbk("开除") + name + plat::Utf8ToGbk("成功"));
-  if (result == 2) ApprenticeNotice("开除失败");
-  if (result == 3) ApprenticeNoticeGbk(name + plat::Utf8ToGbk("不是见习生"));
+  if (result == 1) TellPlayer(plat::Utf8ToGbk("开除") + name + plat::Utf8ToGbk("成功"));
+  if (result == 2) TellPlayerUtf8("开除失败");
+  if (result == 3) TellPlayer(name + plat::Utf8ToGbk("不是见习生"));
 }
 
 void RegisterApprenticeMessages(TClientRegistry& registry) {

@@ -98,8 +98,8 @@ void HandleJobItemsTakenBack(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t pieces = body.ReadByte();
     if (qel_Role1)
       for (uint8_t k = 0; k < pieces; ++k) TakeBackOnePiece(*qel_Role1, code, value, grade);
-    if (const char* notice = JobFailureNotice(code); notice && qel_NoteForm)
-      qel_NoteForm->AddNotice(plat::Utf8ToGbk(notice), kJobNoticeKind);
+    if (const char* notice = JobFailureNotice(code))
+      TellPlayerUtf8(notice, kJobNoticeKind);
   }
   if (RefreshPetWindow) RefreshPetWindow();
 }

@@ -94,14 +94,6 @@ constexpr TResultText kResultTexts[] = {
     {100, "", true},
     {103, "刊登失败", false},
 };
-
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-void NoticeU(const char* utf8) {
-  Notice(plat::Utf8ToGbk(utf8));
-}
-
 void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
@@ -122,18 +114,18 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t code = body.ReadByte();
   for (const TResultText& t : kResultTexts) {
     if (t.Code != code) continue;
-    Notice(plat::Utf8ToGbk(t.Text) + (t.WithRest ? body.ReadRest() : std::string()));
+    TellPlayer(plat::Utf8ToGbk(t.Text) + (t.WithRest ? body.ReadRest() : std::string()));
     return;
   }
   Tqel_Role* role = qel_Role1;
   switch (code) {
     case 5:
-      NoticeU("没有新信件");
+      TellPlayerUtf8("没有新信件");
       if (qel_ControlForm && qel_ControlForm->FMailBird)
         qel_ControlForm->FMailBird->SetMailWaiting(false);
       break;
     case 11:
-      NoticeU("您送错地方了");
+      TellPlayerUtf8("您送错地方了");
       HideTalkForm();
       FreeEscortController();
       if (FreePostOfficeJob) FreePostOfficeJob();
@@ -141,7 +133,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 12:
     case 20:
     case 21:
-      NoticeU(code == 12 ? "无法领取" : code == 20 ? "您的身上已经有打工物品" : "您送错镖局了");
+      TellPlayerUtf8(code == 12 ? "无法领取" : code == 20 ? "您的身上已经有打工物品" : "您送错镖局了");
       FreeEscortController();
       break;
     case 14: {
@@ -151,11 +143,11 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint16_t value = body.ReadWord();
       const uint8_t grade = body.ReadByte();
       if (role && n > 0) role->RemoveItems(item, value, 0, grade, n);
-      NoticeU("托镖成功");
+      TellPlayerUtf8("托镖成功");
       break;
     }
     case 15:
-      NoticeU("托镖失败,对方镖物满");
+      TellPlayerUtf8("托镖失败,对方镖物满");
       if (qel_TalkForm && qel_TalkForm->Visible) HideTalkForm();
       FreeEscortController();
       break;
@@ -167,23 +159,23 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       static constexpr const char* kTexts[] = {"您没有任何物品", "托镖失败,您的钱不够",
                                                "托镖失败,没有这个玩家",
                                                "托镖失败,Server储存槽已满"};
-      NoticeU(code == 22 ? "您的押金不够喔" : kTexts[code - 16]);
+      TellPlayerUtf8(code == 22 ? "您的押金不够喔" : kTexts[code - 16]);
       HideTalkForm();
       FreeEscortController();
       break;
     }
     case 39:
-      NoticeU("空间或负重不足");
+      TellPlayerUtf8("空间或负重不足");
       NpcStoreLoadRefused();
       if (role && role->FWorkMode == 1) role->CheckAutoWork(true);
       break;
     case 41:
-      NoticeU("等级或原料不够,无法合成");
+      TellPlayerUtf8("等级或原料不够,无法合成");
       if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
       if (qel_AssistantService) qel_AssistantService->StopAutoCompose();
       break;
     case 58: {
-      NoticeU("字花已过期");
+      TellPlayerUtf8("字花已过期");
       if (!role) break;
       const int used = role->FBagLength[3];
       for (int i = 0; i < used && i < kBagSize; ++i)
@@ -191,20 +183,20 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     }
     case 61:
-      Notice(
+      TellPlayer(
           plat::Utf8ToGbk(std::string("玩家救出成功，该玩家将会传送至") + kRescueNpcName + "处"));
       break;
     case 62:
-      NoticeU("离商人太远");
+      TellPlayerUtf8("离商人太远");
       if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
       break;
     case 68:
-      NoticeU("组织钱不够");
+      TellPlayerUtf8("组织钱不够");
       if (qel_AssistantService) qel_AssistantService->StopAutoCompose();
       break;
     case 79:
       if (role) role->FMoney = role->FMoney > kWeddingHallFee ? role->FMoney - kWeddingHallFee : 0;
-      NoticeU("进入结婚礼堂缴交礼金200元");
+      TellPlayerUtf8("进入结婚礼堂缴交礼金200元");
       break;
     case 101:
       // A player who carries the escort's goods may not flee this battle.
@@ -216,7 +208,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 104:
     case 105:
     case 106:
-      Notice(body.ReadRest());
+      TellPlayer(body.ReadRest());
       break;
     default:
       // 0..2, 6, 13, 30, 45, 81..99 and codes above 106: nothing.

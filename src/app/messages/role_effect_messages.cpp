@@ -30,10 +30,6 @@ constexpr uint8_t kRemoveKongfu = 2;
 constexpr uint8_t kRemoveLifeSkills = 3;
 constexpr int kLastLifeSkill = 10;
 
-void Notice(const char* utf8, uint8_t kind = 0) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
-}
-
 void DropSceneEffect() {
   if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
 }
@@ -59,7 +55,7 @@ void HandleRoleEffect(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     case 1:
     case 2:
       if (role) role->FGuardianSmoke = sub == 1 ? 1 : 0;
-      Notice(sub == 1 ? "使用守护者之烟" : "守护者之烟失效了");
+      TellPlayerUtf8(sub == 1 ? "使用守护者之烟" : "守护者之烟失效了");
       break;
     case 3:
       stage.FInMatch = 1;
@@ -72,8 +68,8 @@ void HandleRoleEffect(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       const int32_t roleId = body.ReadInt32();
       const uint8_t level = body.ReadByte();
       if (sub == 5 && role && roleId == role->FRoleId) {
-        if (level > kSpeedLevelNormal) Notice("你感到身轻如燕...", 1);
-        if (level == kSpeedLevelNormal) Notice("轻功效果已结束", 1);
+        if (level > kSpeedLevelNormal) TellPlayerUtf8("你感到身轻如燕...", 1);
+        if (level == kSpeedLevelNormal) TellPlayerUtf8("轻功效果已结束", 1);
       }
       ChangeSpeed(roleId, level);
       return;
@@ -92,7 +88,7 @@ void HandleStatusFlags(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (qel_Role1) qel_Role1->FNoThirst = sub == 3 ? 1 : 0;
       break;
     case 5:
-      Notice("你已服用过千年灵蛇胆");
+      TellPlayerUtf8("你已服用过千年灵蛇胆");
       break;
     case 6:
       if (qel_Orgs) qel_Orgs->ReadHqOwners(body);
@@ -108,11 +104,11 @@ void HandleRest(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   Tqel_Role* role = qel_Role1;
   if (phase == kRestBegins) {
     if (result == kRestFailed) {
-      Notice("休息失败");
+      TellPlayerUtf8("休息失败");
       DropSceneEffect();
       return;
     }
-    Notice("过夜休息...");
+    TellPlayerUtf8("过夜休息...");
     if (qel_SceneCtrl) qel_SceneCtrl->FRestStart = qel_NowTime;
     stage.FResting = 1;
     stage.FRestProgress = 1;
@@ -132,7 +128,7 @@ void HandleRest(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (role) role->FMoney = money;
   SetCursorActionMode(false);
   if (result == kRestFailed) {
-    Notice("休息失败");
+    TellPlayerUtf8("休息失败");
   } else {
     if (role) {
       role->FSatiety = 100;
@@ -142,7 +138,7 @@ void HandleRest(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       role->FShen = role->FShenMax;
       role->FInnerPower = role->FInnerPowerMax;
     }
-    Notice("结束休息,你感到精神饱满.");
+    TellPlayerUtf8("结束休息,你感到精神饱满.");
     // The rest is over: not resting, whatever the flag held before.
     stage.FResting = 0;
   }
@@ -178,5 +174,5 @@ void HandleSkillsRemoved(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     body.ReadRest();
   }
   if (SkillRemovalAnswered) SkillRemovalAnswered();
-  Notice("删除成功");
+  TellPlayerUtf8("删除成功");
 }

@@ -88,8 +88,8 @@ void Tqel_StageCtrl::OnSafeBoxRentAnswer(bool yes, int32_t rent) {
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   if (rent < 0 || money >= static_cast<uint32_t>(rent)) {
     if (qel_MsgSender) qel_MsgSender->SendCode153Sub40();
-  } else if (qel_NoteForm) {
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("你的金钱不足 缴月租费失败"), 0);
+  } else {
+    TellPlayerUtf8("你的金钱不足 缴月租费失败");
   }
 }
 

@@ -194,7 +194,7 @@ bool Tqel_GameSet::IsItemUnstorable(bool checkClass, uint16_t code) const {
   if (code == 40943 && qel_Role1) {
     for (const WaistPouchSlot& s : qel_Role1->FWaistPouch)
       if (s.ItemCode != 0) {
-        if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先卸下霹雳腰包上的东西"), 0);
+        TellPlayerUtf8("请先卸下霹雳腰包上的东西");
         return true;
       }
   }

@@ -10,6 +10,7 @@
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/util/string_utils.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "windows/hud/control_form.h"
@@ -61,13 +62,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   plat::ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (b > a && static_cast<uint8_t>(s[b - 1]) <= ' ') --b;
-  return s.substr(a, b - a);
 }
 
 // Whole records present, never more than the count claims; a file that
@@ -129,7 +123,7 @@ void ParseIgnoreFile(const std::string& bytes, std::vector<std::string>& ids) {
 
 void ParseIgnoreText(const std::string& text, std::vector<std::string>& ids) {
   for (const std::string& line : SplitLines(text)) {
-    if (Trim(line).empty()) continue;
+    if (TrimText(line).empty()) continue;
     size_t star = line.find('*');
     if (star != std::string::npos) ids.push_back(line.substr(0, star));
   }
@@ -142,7 +136,7 @@ void ParseFriendFile(const std::string& bytes, Tqel_GameSet& set) {
     uint8_t nameLen = r[3];
     if (nameLen > 16) continue;
     std::string name(reinterpret_cast<const char*>(r + 4), nameLen);
-    if (Trim(name).empty()) continue;
+    if (TrimText(name).empty()) continue;
     int32_t onlineId;
     if (RefusedAsFriend(name, &onlineId)) continue;
     std::string mark(reinterpret_cast<const char*>(r + 1), std::min<size_t>(r[0], 2));
@@ -154,7 +148,7 @@ void ParseFriendFile(const std::string& bytes, Tqel_GameSet& set) {
 
 void ParseFriendText(const std::string& text, Tqel_GameSet& set) {
   for (const std::string& line : SplitLines(text)) {
-    std::string name = Trim(line);
+    std::string name = TrimText(line);
     if (name.empty() || name.size() > 16) continue;
     int32_t onlineId;
     if (RefusedAsFriend(name, &onlineId)) continue;
@@ -251,10 +245,10 @@ std::vector<TIgnoredTalker> ParseIgnoreEntries(const std::string& bytes) {
 
 bool ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out) {
   for (const std::string& line : SplitLines(text)) {
-    if (Trim(line).empty()) continue;
+    if (TrimText(line).empty()) continue;
     const size_t star = line.find('*');
     if (star == std::string::npos) return false;
-    const std::string id = Trim(line.substr(0, star));
+    const std::string id = TrimText(line.substr(0, star));
     char* end = nullptr;
     const long value = std::strtol(id.c_str(), &end, 10);
     if (id.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
+#include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "world/role/role.h"
@@ -37,6 +39,10 @@ namespace {
 
 constexpr const char* kSection = "AutoUse";
 constexpr int32_t kTabY = 24, kTabWidth = 90, kTabHeight = 20;
+// The caption bar's height, and how much of it is kept on the 800 x 600
+// frame while the panel is moved.
+constexpr int32_t kCaptionHeight = 21, kCaptionGrip = 40, kPanelFrameWidth = 800,
+                  kPanelFrameHeight = 600;
 constexpr const char* kTabCaptions[TForm3::kTabs] = {"自动加药", "移动地图", "自动合成"};
 // The battle command the rest step selects, and where it never rests.
 constexpr uint8_t kRestCommand = 9;
@@ -315,9 +321,8 @@ void TForm3::BuildHiddenTabs() {
 }
 
 void TForm3::FillArtList() {
-  // Filled anew each time: appending to what is there would list every
-  // art once more at each toggle.
-  ComboBox16->Entries.clear();
+  // Appended to what the list holds at every call; the tab is never
+  // shown, so its repeats are never seen.
   if (qel_Role1)
     for (const KongfuSlot& k : qel_Role1->FKongfu)
       if (k.KongfuId != 0) ComboBox16->AddEntry(KFManager().GetSkillName(k.KongfuId));
@@ -336,7 +341,7 @@ void TForm3::ShowTab(int32_t tab) {
 
 void TForm3::TogglePanel(bool toggle) {
   if (qel_AssistantEnabled == 0) {
-    if (toggle && qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("内挂功能暂时未开放"), 0);
+    if (toggle) TellPlayer(PanelGbk("内挂功能暂时未开放"));
     return;
   }
   if (!FSettingsLoaded) {
@@ -366,9 +371,12 @@ void TForm3::FormClose() {
 }
 
 std::string TForm3::SettingsPath(int32_t roleId) {
-  const std::string name = "PlugIn_" + std::to_string(roleId) + ".ini";
-  const std::string folder = qel_SharePath + "prlfile";
-  return plat::DirectoryExists(folder) ? folder + "\\" + name : qel_SharePath + name;
+  char name[48];
+  std::snprintf(name, sizeof name, "\\mainpic\\PlugIn_%d.ini", roleId);
+  // Appended to the game folder, whose own separator is dropped first.
+  std::string folder = qel_SharePath;
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder + name;
 }
 
 namespace {
@@ -680,9 +688,10 @@ bool TForm3::HandleBattleHotkey(uint16_t key, TShiftState shift) {
       ZarnFight->FSelectedCommand = action.Command;
       ZarnFight->FActiveCommand = action.Command;
       ZarnFight->RunCommand(true);
+    } else if (qel_BattleViewService) {
+      // Skill hotkey n is the battle's Alt+Fn skill key.
+      qel_BattleViewService->UseSkillHotkey(static_cast<uint16_t>(kVkF1 + action.Skill - 1));
     }
-    // A skill hotkey's use belongs to the battle's skill keys, which take
-    // it from the battle area once they exist; the key is used all the same.
     return true;
   }
   return false;
@@ -744,7 +753,7 @@ void TForm3::ComposeOnce() {
     const int32_t post = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
     const bool admitted = post >= 0 ? post <= required : required >= kLoosePost;
     if (!admitted) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("组织位阶不够"), 0);
+      TellPlayer(PanelGbk("组织位阶不够"));
       return;
     }
   }
@@ -815,16 +824,31 @@ void TForm3::Paint() {
 }
 
 void TForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TForm3::MouseDown(TShiftState, int32_t, int32_t) {
   if (!qel_MenuHandler) return;
+  if (qel_MenuHandler->MouseY - Top < kCaptionHeight) {
+    FDragging = true;
+    FGrabX = qel_MenuHandler->MouseX - Left;
+    FGrabY = qel_MenuHandler->MouseY - Top;
+    return;
+  }
   const int32_t x = qel_MenuHandler->MouseX - Left - 8, y = qel_MenuHandler->MouseY - Top;
   if (y < kTabY || y >= kTabY + kTabHeight || x < 0) return;
   const int32_t tab = x / (kTabWidth + 2);
   if (tab < kTabs && x % (kTabWidth + 2) < kTabWidth) ShowTab(tab);
+}
+
+void TForm3::MouseDrag(TShiftState, int32_t, int32_t) {
+  if (!FDragging || !qel_MenuHandler) return;
+  // Some of the caption bar stays on the frame, so that it can be taken
+  // again.
+  SetLeft(std::clamp(qel_MenuHandler->MouseX - FGrabX, 0, kPanelFrameWidth - kCaptionGrip));
+  SetTop(std::clamp(qel_MenuHandler->MouseY - FGrabY, 0, kPanelFrameHeight - kCaptionHeight));
+}
+
+void TForm3::MouseUp(TShiftState, int32_t, int32_t) {
+  FDragging = false;
 }

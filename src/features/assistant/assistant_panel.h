@@ -25,7 +25,7 @@ class Tqel_Label;
 
 class TForm3 : public Tqel_Form {
  public:
-  static constexpr int32_t kLeft = 228, kTop = 118, kWidth = 572, kHeight = 482;
+  static constexpr int32_t kLeft = 565, kTop = 194, kWidth = 572, kHeight = 482;
   static constexpr int32_t kTabs = 3;
   // The seven item rows: five battle rows (qi, inner power, killing
   // intent, jing, shen), then the two periodic rows.
@@ -99,6 +99,10 @@ class TForm3 : public Tqel_Form {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // Like the standard form it stands for, the panel is moved by its
+  // caption bar: it opens reaching past the frame's right edge.
+  void MouseDrag(TShiftState shift, int32_t x, int32_t y) override;
+  void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
 
   struct TItemRow {
     TAssistCheckBox* Check = nullptr;
@@ -111,6 +115,9 @@ class TForm3 : public Tqel_Form {
 
   bool FSettingsLoaded = false;
   int32_t FTab = 0;
+  // A press on the caption bar grabs the panel at (FGrabX, FGrabY).
+  bool FDragging = false;
+  int32_t FGrabX = 0, FGrabY = 0;
   std::array<TItemRow, kRows> FRows{};
   TAssistEdit* Edit1 = nullptr;          // detection interval, ms
   TAssistCheckBox* CheckBox1 = nullptr;  // auto rest

@@ -37,6 +37,7 @@ class AssistantPanelTest : public ItemUseFixture {
     MonotonicMs64();
     for (uint16_t code : {31011, 31165, 31906, 31094, 28254, 28196}) Item(code, 30, 0, "药");
     qel_AssistantEnabled = 0;
+    plat::CreateDir(qel_SharePath + "mainpic");
     plat::DeleteFileAt(Path());
   }
   void TearDown() override {
@@ -45,7 +46,10 @@ class AssistantPanelTest : public ItemUseFixture {
     ItemUseFixture::TearDown();
     plat::SetTickSource({});
   }
-  static std::string Path() { return TForm3::SettingsPath(kOwnId); }
+  // The character's settings in the game folder's picture folder.
+  static std::string Path() {
+    return qel_SharePath + "mainpic\\PlugIn_" + std::to_string(kOwnId) + ".ini";
+  }
   // Command 8036, as the command panel runs it.
   void Command8036() {
     ASSERT_TRUE(CommandWindows().ToggleAssistant);
@@ -92,8 +96,8 @@ TEST_F(AssistantPanelTest, OpensOnlyOnceTheServerHasEnabledIt) {
   EXPECT_TRUE(qel_MenuHandler->IsRegistered(&Panel()));
   EXPECT_EQ(Panel().Edit1->Text, "500");
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(Panel().Left, 228);
-  EXPECT_EQ(Panel().Top, 118);
+  EXPECT_EQ(Panel().Left, 565);
+  EXPECT_EQ(Panel().Top, 194);
   Command8036();
   EXPECT_FALSE(Panel().Visible);
   // F12 toggles it as well; the file is not read again.
@@ -469,6 +473,7 @@ TEST_F(AssistantPanelTest, BattleHotkeysRunTheirCommandAndMap2807BarsTheMarkedOn
   p.Hotkey(27) = "Alt + R";       // rest, barred on map 2807
   p.Hotkey(17) = "Ctrl + Shift";  // move
   p.Hotkey(21) = "Alt + F2";      // defend
+  p.Hotkey(28) = "Alt + F1";      // skill hotkey 1, the battle's own Alt+F1 key
   EXPECT_FALSE(p.HandleBattleHotkey('R', ssAlt)) << "no battle";
   StartBattle(1);
   ASSERT_NE(ZarnFight, nullptr);
@@ -484,6 +489,7 @@ TEST_F(AssistantPanelTest, BattleHotkeysRunTheirCommandAndMap2807BarsTheMarkedOn
       {"Shift with Ctrl held moves", 16, ssCtrl | ssShift, true, 1},
       {"F2 defends", 113, ssAlt, true, 7},
       {"Ctrl+R is no field's", 'R', ssCtrl, false, 0},
+      {"Alt+F1 goes to the battle's skill key, no command", 112, ssAlt, true, 0},
   };
   for (const auto& c : cases) {
     ZarnFight->FSelectedCommand = 0;
@@ -519,7 +525,7 @@ TEST_F(AssistantPanelTest, QuickWalkBoxSendsItsActionAndTheClearButtonUnticksThe
   for (TAssistCheckBox* c : p.FOptionBoxes) EXPECT_FALSE(c->Checked);
 }
 
-TEST_F(AssistantPanelTest, SelfStudyArtListHoldsTheRoleArtsOnceAfterEveryToggle) {
+TEST_F(AssistantPanelTest, SelfStudyArtListTakesTheRoleArtsAgainAtEveryToggle) {
   qel_Role1->FKongfu = {};
   qel_Role1->FKongfu[0].KongfuId = 1500;
   qel_Role1->FKongfu[3].KongfuId = 1501;
@@ -528,7 +534,10 @@ TEST_F(AssistantPanelTest, SelfStudyArtListHoldsTheRoleArtsOnceAfterEveryToggle)
   EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
   Command8036();
   Command8036();
-  EXPECT_EQ(p.ComboBox16->Entries.size(), 2u) << "filled anew, not appended";
+  // Each enabled toggle appends the arts again; the first stays selected.
+  ASSERT_EQ(p.ComboBox16->Entries.size(), 6u);
+  EXPECT_EQ(p.ComboBox16->Entries[4], p.ComboBox16->Entries[0]);
+  EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
   p.CheckBox51->Checked = true;
   p.ComboBox16->OnChange();
   EXPECT_FALSE(p.CheckBox51->Checked);
@@ -545,10 +554,10 @@ TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
   qel_MenuHandler->MouseX = 0;
   qel_MenuHandler->MouseY = 0;
   p.PaintAndHitTest(*qel_MenuHandler);
-  EXPECT_EQ(surface.PixelAt(228, 118), assistui::kShadowGrey);
-  EXPECT_EQ(surface.PixelAt(227, 118), 0x1111);
-  EXPECT_EQ(surface.PixelAt(228 + 300, 118 + 470), assistui::kFaceGrey);
-  EXPECT_EQ(surface.PixelAt(228 + 8 + 5, 118 + 24 + 5), assistui::kWhite)
+  EXPECT_EQ(surface.PixelAt(565, 194), assistui::kShadowGrey);
+  EXPECT_EQ(surface.PixelAt(564, 194), 0x1111);
+  EXPECT_EQ(surface.PixelAt(565 + 200, 194 + 400), assistui::kFaceGrey);
+  EXPECT_EQ(surface.PixelAt(565 + 8 + 5, 194 + 24 + 5), assistui::kWhite)
       << "the first tab is active";
   EXPECT_TRUE(p.Edit1->Visible);
   EXPECT_FALSE(p.chk1->Visible) << "the other tabs stay hidden when the panel shows";
@@ -559,6 +568,29 @@ TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
   EXPECT_FALSE(p.Edit1->Visible);
   EXPECT_TRUE(p.chk1->Visible);
   qel_BackSurface = saved;
+}
+
+// The panel opens past the frame's right edge; like the standard form it
+// stands for, its caption bar moves it, keeping some of the bar on the frame.
+TEST_F(AssistantPanelTest, TheCaptionBarMovesThePanelWithinTheFrame) {
+  TForm3& p = Opened();
+  const auto drag = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    qel_MenuHandler->MouseMove(0, fromX, fromY);
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(0, 0, fromX, fromY);
+    qel_MenuHandler->MouseMove(0, toX, toY);
+    qel_MenuHandler->MouseUp(0, 0, toX, toY);
+  };
+  drag(665, 204, 328, 128);
+  EXPECT_EQ(p.Left, 228);
+  EXPECT_EQ(p.Top, 118);
+  // Below the caption bar a press moves nothing.
+  drag(300, 300, 100, 100);
+  EXPECT_EQ(p.Left, 228);
+  // Far past the frame's corner: 40 pixels of the bar stay on it.
+  drag(328, 128, 2000, 2000);
+  EXPECT_EQ(p.Left, 800 - 40);
+  EXPECT_EQ(p.Top, 600 - 21);
 }
 
 }  // namespace

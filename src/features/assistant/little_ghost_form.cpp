@@ -3,6 +3,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/kits/kit_item_grid.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -50,10 +51,6 @@ std::string GhostGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Say(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 Tqel_Label* GhostLabel(Tqel_Form* window, int32_t x, int32_t y, const std::string& text) {
   auto* l = new Tqel_Label(window);
   l->SetPos(x, y);
@@ -66,13 +63,7 @@ Tqel_Label* GhostLabel(Tqel_Form* window, int32_t x, int32_t y, const std::strin
 
 Tqel_Button* GhostButton(Tqel_Form* window, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
                          TNotifyEvent press) {
-  auto* b = new Tqel_Button(window);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(window), pic, x, y, w, h, std::move(press));
 }
 
 }  // namespace
@@ -232,10 +223,10 @@ void TB_DevilForm::SetHunger(uint8_t hunger) {
   if (hunger == 0) {
     // The server starved the ghost and knows it is gone: the window only
     // tells the player and goes.
-    Say(GhostGbk("饥饿度已达零，小鬼死亡"));
+    TellPlayer(GhostGbk("饥饿度已达零，小鬼死亡"));
     CloseWindow();
   } else if (hunger <= kStarving) {
-    Say(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));
+    TellPlayer(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));
   }
 }
 
@@ -259,7 +250,7 @@ void TB_DevilForm::SetName(const std::string& text) {
     // Said once per name asked for: a later name message is the server's
     // own news, not the answer to the player.
     FNamingPending = 0;
-    Say(GhostGbk("设定小鬼名字成功"));
+    TellPlayer(GhostGbk("设定小鬼名字成功"));
   }
 }
 
@@ -278,10 +269,10 @@ void TB_DevilForm::OnNameEntered(bool ok, const std::string& text) {
   }
   bool valid = true;
   if (text.empty()) {
-    Say(GhostGbk("请输入文字"));
+    TellPlayer(GhostGbk("请输入文字"));
     valid = false;
   } else if (text.size() > kMaxNameBytes) {
-    Say(GhostGbk("文字长度超出限制"));
+    TellPlayer(GhostGbk("文字长度超出限制"));
     valid = false;
   }
   if (!valid) {

@@ -113,10 +113,6 @@ int32_t RepairKind(const RecipeRecord& r) {
   return r.Skills[0].Id / 10000;
 }
 
-void RepairNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void EmptyRepairGrid(TMorv_Grid& g) {
   for (std::vector<TGridItem>& list : g.TabLists)
     for (TGridItem& r : list) r = TGridItem{0, 0, 0, 0, 0, 0, g.Mode};
@@ -324,11 +320,11 @@ bool Tquov_HighLevelSkillRepair::PutItem(uint16_t item, uint16_t value, uint8_t 
   if (number != 0) FRecipe = FTable->Record(number);
   const ItemRecord& record = GetItemRecord(item);
   if (record.DropClass != 11) {
-    RepairNotice("此物品非进阶武器防具饰品工具 无法修复");
+    TellPlayerUtf8("此物品非进阶武器防具饰品工具 无法修复");
     return false;
   }
   if (grade == record.StandardGrade) {
-    RepairNotice("此物品尚未损害 无法修复");
+    TellPlayerUtf8("此物品尚未损害 无法修复");
     FRecipe = RecipeRecord{};
     return false;
   }
@@ -336,7 +332,7 @@ bool Tquov_HighLevelSkillRepair::PutItem(uint16_t item, uint16_t value, uint8_t 
     if (qel_MsgSender) qel_MsgSender->SendCode160Sub12(item, value, grade, number);
     return true;
   }
-  RepairNotice("此物品非进阶物品 无法修复");
+  TellPlayerUtf8("此物品非进阶物品 无法修复");
   return false;
 }
 
@@ -347,15 +343,15 @@ bool Tquov_HighLevelSkillRepair::CrystalFits(uint16_t item) const {
 
 bool Tquov_HighLevelSkillRepair::AddCrystal(uint16_t item, uint16_t value, uint8_t grade) {
   if (FRecipe.Skills[0].Id == 0) {
-    RepairNotice("尚未放入所要修的物品");
+    TellPlayerUtf8("尚未放入所要修的物品");
     return false;
   }
   if (!CrystalFits(item)) {
-    RepairNotice("修复所需物品不符");
+    TellPlayerUtf8("修复所需物品不符");
     return false;
   }
   if (RepairFilledCount(*FCrystals) >= kMaxCrystals) {
-    RepairNotice("修复晶已经足够");
+    TellPlayerUtf8("修复晶已经足够");
     return false;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode160Sub13(item, value, grade);
@@ -401,7 +397,7 @@ void Tquov_HighLevelSkillRepair::OfferMoney() {
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || text[0] == '-')
     return;
   if (!qel_Role1 || amount > static_cast<int64_t>(qel_Role1->FMoney)) {
-    RepairNotice("你身上钱不够");
+    TellPlayerUtf8("你身上钱不够");
     FMoney->SetText("0");
     return;
   }
@@ -415,9 +411,9 @@ bool Tquov_HighLevelSkillRepair::HasSkillLevel() const {
 }
 
 void Tquov_HighLevelSkillRepair::Repair() {
-  if (RepairFilledCount(*FSlot) == 0) return RepairNotice("你尚未放入要修复的物品");
+  if (RepairFilledCount(*FSlot) == 0) return TellPlayerUtf8("你尚未放入要修复的物品");
   if (CommandPanel().SecondTool && SelfRepair() && !HasSkillLevel())
-    return RepairNotice("技能等级不足..");
+    return TellPlayerUtf8("技能等级不足..");
   if (qel_MsgSender) qel_MsgSender->SendCode160Sub17(1);
   Close();
 }
@@ -483,10 +479,7 @@ void Tquov_HighLevelSkillRepair::Paint() {
 }
 
 void Tquov_HighLevelSkillRepair::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {
@@ -508,7 +501,7 @@ void OpenRepairWindow() {
 // The other party called the deal off (or the server refused a change):
 // both flags go and the window closes.
 void EndRepairRefused() {
-  RepairNotice("对方已取消要修复");
+  TellPlayerUtf8("对方已取消要修复");
   ClearRepairFlags();
   // From a message, not from the window's own button: it goes at once.
   if (Tquov_HighLevelSkillRepair* w = qel_HighLevelSkillRepair) {
@@ -529,7 +522,7 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (repairer == own) return OpenRepairWindow();
       // The customer is asked first: a deal he did not want never opens.
       const std::string prompt = RepairPlayerName(repairer) + plat::Utf8ToGbk("要修复你的物品");
-      if (qel_NoteForm) qel_NoteForm->AddNotice(prompt, 0);
+      TellPlayer(prompt);
       if (!qel_OKCancelForm) return OpenRepairWindow();
       qel_OKCancelForm->Ask(repairer, prompt, [](bool ok, int32_t) {
         if (ok) return OpenRepairWindow();
@@ -579,20 +572,20 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const bool repairer = qel_HighLevelSkill && qel_HighLevelSkill->FInvitePending != 0;
       if (result == 1) {
         if (repairer) {
-          RepairNotice("对方已同意要你修复");
+          TellPlayerUtf8("对方已同意要你修复");
         } else {
-          RepairNotice("对方已同意要修复");
+          TellPlayerUtf8("对方已同意要修复");
         }
         ClearRepairFlags();
         return;
       }
       if (result == 2) {
         if (repairer && roleId != own)
-          RepairNotice("对方已拒绝要你修复");
+          TellPlayerUtf8("对方已拒绝要你修复");
         else if (!repairer)
-          RepairNotice("对方已取消要修复");
+          TellPlayerUtf8("对方已取消要修复");
       } else if (result == 3) {
-        if (roleId != own) RepairNotice("对方断线 停止修复");
+        if (roleId != own) TellPlayerUtf8("对方断线 停止修复");
       } else {
         return;
       }

@@ -72,7 +72,7 @@ void HandleToolUseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   body.ReadRest();
   if (result == 2) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("使用工具失败"), 0);
+    TellPlayerUtf8("使用工具失败");
     ToolUseFlag = 1;
     return;
   }

@@ -50,21 +50,16 @@ constexpr int32_t kStoveTipY[6] = {38, 69, 100, 130, 161, 192};
 constexpr int32_t kStoveBarLeft = 17, kStoveBarTop = 196, kStoveBarRight = 247,
                   kStoveBarBottom = 222;
 
-void StoveNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The role's alchemy branch (0 none, 1 tools, 2 pills), level and
-// experience. Until they are filled the furnace refuses to open.
-// SEAM: the role data message (30) fills the role's stove fields once its
-// tail is read field by field.
+// experience. No message of the protocol carries them, so they stay 0 and
+// the furnace refuses to open.
 uint8_t StoveBranch() {
   return qel_Role1 ? qel_Role1->FStoveKind : 0;
 }
 uint8_t StoveLevel() {
   return qel_Role1 ? qel_Role1->FStoveLevel : 0;
 }
-// SEAM: the experience is the same message's third stove field.
+// The experience, kept beside the branch and the level.
 uint32_t StoveExperience() {
   return qel_Role1 ? qel_Role1->FStoveValue : 0;
 }
@@ -235,10 +230,10 @@ void Tquov_GoldStoveForm::ChooseRecipe(int32_t row) {
   if (!g || !qel_HighLevelSkill) return;
   Tquov_HighLevelSkill& skill = *qel_HighLevelSkill;
   skill.FStoveRow = static_cast<uint8_t>(row);
-  if (StoveLevel() < g->LeastLevel) return StoveNotice("等级不足");
+  if (StoveLevel() < g->LeastLevel) return TellPlayerUtf8("等级不足");
   const bool servant = StoveServantHired();
   if (servant)
-    if (const char* refusal = StoveServantRefusal(row)) return StoveNotice(refusal);
+    if (const char* refusal = StoveServantRefusal(row)) return TellPlayerUtf8(refusal);
   const uint8_t branch = StoveBranch();
   if (branch != 1 && branch != 2) return;
   FProduct = branch == 1 ? g->ToolProduct : g->PillProduct;
@@ -256,7 +251,7 @@ void Tquov_GoldStoveForm::ChooseRecipe(int32_t row) {
       QuantityEntered(true, std::to_string(kStoveServantQuantity));
       return;
     }
-    if (possible == 0) return StoveNotice("原料不够");
+    if (possible == 0) return TellPlayerUtf8("原料不够");
     largest = largest < 0 ? possible : std::min(largest, possible);
   }
   FLargest = std::max(largest, 0);
@@ -281,19 +276,19 @@ bool Tquov_GoldStoveForm::IsDigits(const std::string& text) {
 void Tquov_GoldStoveForm::QuantityEntered(bool ok, const std::string& text) {
   // A cancelled dialog does nothing, whatever was typed.
   if (!ok || !qel_HighLevelSkill) return;
-  if (!IsDigits(text)) return StoveNotice("请输入正确数字");
+  if (!IsDigits(text)) return TellPlayerUtf8("请输入正确数字");
   const bool servant = StoveServantHired();
   int32_t quantity = kStoveServantQuantity;
   if (!servant) {
     // An empty text passes the digits test but is no number: nothing
     // starts and nothing is kept.
-    if (text.empty()) return StoveNotice("请输入正确数字");
+    if (text.empty()) return TellPlayerUtf8("请输入正确数字");
     // More digits than any bag could back are simply too many.
     quantity = text.size() > 9 ? INT32_MAX : std::stoi(text);
   }
   qel_HighLevelSkill->FStoveLeft = quantity;
   if ((StoveEasyServer() && StoveLevel() <= kStoveEasyLevel) || servant) return StartRefining();
-  if (quantity > FLargest) return StoveNotice("超过可合成数量数量");
+  if (quantity > FLargest) return TellPlayerUtf8("超过可合成数量数量");
   StartRefining();
 }
 
@@ -316,7 +311,7 @@ void Tquov_GoldStoveForm::StartRefining() {
     if (qel_GoldStoveForm) ArmStoveCursor();
     return;
   }
-  StoveNotice("负重超载,无法合成");
+  TellPlayerUtf8("负重超载,无法合成");
   StopRefining();
 }
 
@@ -440,7 +435,7 @@ void Tquov_ExplainForm::OpenFurnace() {
   if (StoveBranch() != 0)
     OpenGoldStove();
   else
-    StoveNotice("无炼金术技能 无法使用此工具");
+    TellPlayerUtf8("无炼金术技能 无法使用此工具");
   Close();
 }
 
@@ -457,10 +452,7 @@ void Tquov_ExplainForm::Paint() {
 }
 
 void Tquov_ExplainForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---- openers and the server's answers
@@ -487,7 +479,7 @@ void InterruptRefining() {
   const bool stoveCursor = qel_Cursor && qel_Cursor->Kind == Tquov_GoldStoveForm::kCursorKind;
   if (stoveCursor && !StoveServantHired()) {
     if (qel_MsgSender) qel_MsgSender->SendCode160Sub31();
-    StoveNotice("合成中断");
+    TellPlayerUtf8("合成中断");
   }
   if (qel_HighLevelSkill) qel_HighLevelSkill->SetServantHired(false);
   Tquov_GoldStoveForm::StopRefining();
@@ -514,7 +506,7 @@ void HandleAlchemyAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     bool goOn = true;
     if (StoveServantHired()) {
       if (const char* refusal = StoveServantRefusal(skill->FStoveRow)) {
-        StoveNotice(refusal);
+        TellPlayerUtf8(refusal);
         goOn = false;
       }
     } else if (skill->FStoveLeft > 0) {
@@ -527,9 +519,8 @@ void HandleAlchemyAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     skill->FStoveMayReport = 1;
   }
   if (item == 0)
-    StoveNotice("合成失败");
-  else if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("得到") + StoveItemName(item), 0);
+    TellPlayerUtf8("合成失败");
+  else TellPlayer(plat::Utf8ToGbk("得到") + StoveItemName(item));
 }
 
 template <class T>

@@ -29,10 +29,6 @@ constexpr uint8_t kGunBagMode = 1, kGunMagazineMode = 2;
 constexpr uint8_t kGunBulletBag = 3;
 constexpr uint8_t kGunShotGrade = 200;
 
-void GunNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string GunText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -157,7 +153,7 @@ void Tquov_GunBulletLoaded::Send(uint8_t sub) const {
 bool Tquov_GunBulletLoaded::GunFull() const {
   const Rquov_GunInfo* gun = Gun();
   if (gun && gun->Free != 0) return false;
-  GunNotice(GunText("你的枪枝已无法再装填子弹了"));
+  TellPlayer(GunText("你的枪枝已无法再装填子弹了"));
   return true;
 }
 
@@ -255,7 +251,7 @@ void HandleGunAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t value = body.ReadWord();
   const uint8_t grade = body.ReadByte();
   const int left = (value >> 2) & 63, loaded = value >> 10;
-  GunNotice(GunText(sub == 9 ? "装弹成功 目前剩余弹发" : "取弹成功 目前剩余弹发") +
+  TellPlayer(GunText(sub == 9 ? "装弹成功 目前剩余弹发" : "取弹成功 目前剩余弹发") +
             std::to_string(left) + GunText(" 已装过弹发") + std::to_string(loaded));
   if (qel_Role1) {
     if (sub == 9)

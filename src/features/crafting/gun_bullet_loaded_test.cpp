@@ -6,6 +6,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "tests/support/bytes.h"
+#include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
@@ -58,9 +59,17 @@ class GunBulletTest : public CraftingFixture {
     CommandPanel().CurrentGun = 0;
     CraftingFixture::TearDown();
   }
-  // The gun menu opened and gun n chosen, as a click on its line does.
+  // The gun menu opened by the system page's ninth button (row 1, column
+  // 0), whose command runs six frames after the click, and gun n chosen,
+  // as a click on its line does.
   void Choose(int32_t n) {
-    OpenGunLoadMenu();
+    qel_NowTime += 1000;
+    qel_CommandForm->Open();
+    qel_CommandForm->ClickTag = 6;
+    qel_CommandForm->TabPressed();
+    qel_CommandForm->FButtons[0 * kCommandRows + 1]->MouseDown(0, 0, 0);
+    for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
+    ASSERT_FALSE(qel_CommandForm->Visible);
     ASSERT_TRUE(qel_MorvForm->OnLineClick);
     qel_MorvForm->OnLineClick(n);
   }

@@ -23,10 +23,6 @@ namespace {
 
 constexpr uint8_t kInventoryMode = 1, kSlotMode = 2;
 
-void InlayNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 uint8_t KindOf(uint16_t code) {
   return GetItemRecord(code).Kind;
 }
@@ -168,7 +164,7 @@ bool THobb_Inlay::AcceptEquipment(uint16_t code, uint16_t value) {
     case 1:
       if (Tqel_Role::IsBag4Kind(KindOf(code))) return false;
       if ((value & 0xF000) != 0 && (value & 0x01E0) != 0) {
-        InlayNotice("镶嵌格数已满");
+        TellPlayerUtf8("镶嵌格数已满");
         return false;
       }
       return true;
@@ -189,7 +185,7 @@ bool THobb_Inlay::AcceptMaterial(uint16_t code) {
       return Tqel_Role::IsBag3Kind(KindOf(code));
     case 3:
       // No equipment can be in place until the enhancement levels come.
-      InlayNotice("未放入武器防具,或武器防具不符");
+      TellPlayerUtf8("未放入武器防具,或武器防具不符");
       return false;
     default:
       return false;
@@ -229,10 +225,7 @@ void THobb_Inlay::Paint() {
 }
 
 void THobb_Inlay::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenInlay(uint8_t mode) {

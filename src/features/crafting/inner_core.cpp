@@ -17,10 +17,6 @@
 
 namespace {
 
-void CoreNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 THobb_NormalForm* VisiblePanel() {
   THobb_NormalForm* p = qel_HobbNormalForm;
   return p && p->Visible ? p : nullptr;
@@ -37,8 +33,8 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (kind) {
     case 1: {
       const uint8_t result = body.ReadByte();
-      if (result == 1) CoreNotice("获得一颗五行内丹");
-      if (result == 2) CoreNotice("选择失败");
+      if (result == 1) TellPlayerUtf8("获得一颗五行内丹");
+      if (result == 2) TellPlayerUtf8("选择失败");
       break;
     }
     case 2: {
@@ -65,15 +61,15 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case 6:
       if (body.ReadByte() == 1) {
-        CoreNotice("转换成功");
+        TellPlayerUtf8("转换成功");
         if (qel_Commute) qel_Commute->Send(std::string{0x31, static_cast<char>(0xAF), 0x02});
       } else {
-        CoreNotice("转换失败");
+        TellPlayerUtf8("转换失败");
       }
       break;
     case 8: {
       const uint8_t result = body.ReadByte();
-      CoreNotice(result == 1 ? "强化成功" : "强化失败");
+      TellPlayerUtf8(result == 1 ? "强化成功" : "强化失败");
       const uint8_t level = body.ReadByte();
       status.Bytes[17] = level > 242 ? 0 : level;
       // Only the six-action page shows the enhancement: a panel of the

@@ -43,14 +43,6 @@ constexpr std::array<TRadarPulse, 6> kPulses = {{
     {"radarG", 330, "radars5", 2000, true},
 }};
 
-void RadarNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-void RadarNotice(const char* utf8) {
-  RadarNotice(plat::Utf8ToGbk(utf8));
-}
-
 // The window leaves the manager at the end of the frame, like every
 // window a button of its own closes.
 void DropRadarWindow(Tqel_Form* w) {
@@ -235,7 +227,7 @@ void Tquov_PermitWorkerForm::Close() {
 void Tquov_PermitWorkerForm::Authorise() {
   const Tqel_Man* own = OwnMan();
   if (own && own->FGroup) {
-    RadarNotice("组队中 无法授权");
+    TellPlayerUtf8("组队中 无法授权");
   } else if (qel_Cursor) {
     qel_Cursor->SetKind(kRadarPickCursor);
     qel_Cursor->BeginPickTarget([] {
@@ -257,10 +249,7 @@ void Tquov_PermitWorkerForm::Paint() {
 }
 
 void Tquov_PermitWorkerForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 bool PermitWindowOpen() {
@@ -279,8 +268,8 @@ void HandleRadarMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     return;
   }
   const uint8_t kind = body.ReadByte();
-  if (kind == 2) return RadarNotice("已经没有资源可探勘了");
-  if (kind == 3) return RadarNotice("你目前的资源区已经有3个了 不能在探勘了");
+  if (kind == 2) return TellPlayerUtf8("已经没有资源可探勘了");
+  if (kind == 3) return TellPlayerUtf8("你目前的资源区已经有3个了 不能在探勘了");
   if (kind != 1) return;
   const uint8_t level = body.ReadByte();
   const uint8_t direction = body.ReadByte();
@@ -302,18 +291,18 @@ void HandlePermitResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 1:
       if (qel_Role1 && roleId == qel_Role1->FRoleId) {
         qel_Role1->FResourceZoneId = area;
-        return RadarNotice("你已被授权在此资源区工作");
+        return TellPlayerUtf8("你已被授权在此资源区工作");
       } else {
         const Tqel_Player* p = RadarListedPlayer(roleId);
-        return RadarNotice((p ? p->GetName() : std::string()) +
+        return TellPlayer((p ? p->GetName() : std::string()) +
                            plat::Utf8ToGbk("已被授权使用此资源区"));
       }
     case 2:
-      return RadarNotice("人数已满 授权失败");
+      return TellPlayerUtf8("人数已满 授权失败");
     case 3:
-      return RadarNotice("被授权人技能不足 授权失败");
+      return TellPlayerUtf8("被授权人技能不足 授权失败");
     case 4:
-      return RadarNotice("对方在别的资源区已被授权 一个人只能被授权一个工作区");
+      return TellPlayerUtf8("对方在别的资源区已被授权 一个人只能被授权一个工作区");
     default:
       return;
   }

@@ -33,10 +33,6 @@ namespace {
 // The window's picture is 400 x 360.
 constexpr int32_t kFormWidth = 400, kFormHeight = 360;
 
-void CraftNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The button pictures of the simplified script carry the suffix "s".
 std::string ButtonPicName(const char* base) {
   return IsSimplifiedChinese(false) ? std::string(base) + "s" : std::string(base);
@@ -106,7 +102,7 @@ bool OrgRankPasses(const RecipeRecord& r) {
   if (r.OrgRank == 0) return true;
   const int32_t p = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
   if ((p == -1 && r.OrgRank < 5) || (p != -1 && p > r.OrgRank)) {
-    CraftNotice("组织位阶不够");
+    TellPlayerUtf8("组织位阶不够");
     return false;
   }
   return true;
@@ -119,11 +115,11 @@ bool BeastCheckPasses(uint16_t product) {
   for (int32_t s = 4 * n - 3; s <= 4 * n; ++s)
     if (BeastSlot(s) != 0) ++filled;
   if (filled >= 4) {
-    CraftNotice("「超过数量上限」");
+    TellPlayerUtf8("「超过数量上限」");
     return false;
   }
   if (BeastLevel() < product - 49058) {
-    CraftNotice("蛟龙圣兽等级不足");
+    TellPlayerUtf8("蛟龙圣兽等级不足");
     return false;
   }
   return true;
@@ -132,7 +128,7 @@ bool BeastCheckPasses(uint16_t product) {
 bool HeavyCheckPasses(uint16_t product) {
   if (!TPelk_ComChooseForm2::IsHeavyProduct(product) || !qel_Role1) return true;
   if (qel_Role1->GetMaxLoad() <= qel_Role1->GetCarriedWeight()) {
-    CraftNotice("负重超载,无法合成");
+    TellPlayerUtf8("负重超载,无法合成");
     return false;
   }
   return true;
@@ -300,7 +296,7 @@ bool TPelk_ComChooseForm2::MaterialsAvailable(bool firstPress) {
   for (const RecipeMaterial& m : FRecipe.Materials) {
     if (m.Count == 0) break;
     if (firstPress && role->CountItemEntries(m.Item) / m.Count == 0 && FListCode != 58098) {
-      CraftNotice("原料不够");
+      TellPlayerUtf8("原料不够");
       return false;
     }
     if (!role->TestItemCount(m.Item, 0, m.Count)) shortOf = true;
@@ -313,7 +309,7 @@ bool TPelk_ComChooseForm2::MaterialsAvailable(bool firstPress) {
     }
   }
   if (shortOf) {
-    CraftNotice("原料不够");
+    TellPlayerUtf8("原料不够");
     FAuto = 0;
     return false;
   }
@@ -327,14 +323,14 @@ bool TPelk_ComChooseForm2::SkillsPass(bool quietKongfu) {
     if (s.Level == 0) break;
     if (s.Id < 10000) {
       if (!role->TestKongfuLevel(static_cast<uint16_t>(s.Id), 0, s.Level)) {
-        if (!quietKongfu) CraftNotice("技能不足");
+        if (!quietKongfu) TellPlayerUtf8("技能不足");
         FAuto = 0;
         return false;
       }
     } else if (Within(s.Id, 190000, 190109)) {
       const int32_t n = s.Id / 10 - 19000;
       if (!role->CompareAttribute(static_cast<uint16_t>(190 + 2 * n), 0, s.Level)) {
-        CraftNotice("技能不足");
+        TellPlayerUtf8("技能不足");
         FAuto = 0;
         return false;
       }
@@ -363,15 +359,15 @@ void TPelk_ComChooseForm2::Compose() {
   ResetWorkSpotState();
   if (FProduct == 0) return;
   if (WithinRepeatGuard()) return;
-  if (IsMerchant()) return CraftNotice("商人,不能使用此指令");
-  if (CountAttributeWeapons() >= 20) return CraftNotice("「超过数量上限」");
+  if (IsMerchant()) return TellPlayerUtf8("商人,不能使用此指令");
+  if (CountAttributeWeapons() >= 20) return TellPlayerUtf8("「超过数量上限」");
   const uint16_t product = static_cast<uint16_t>(FProduct);
   TPracticeGroup group;
   const bool practice = FindPracticeGroup(product, group);
   if (practice && qel_Role1 && qel_Role1->GetAdvancedSkillLevel(group.Group, group.Skill) >= 100)
-    return CraftNotice("技能等级已是最高级，无需再练习");
+    return TellPlayerUtf8("技能等级已是最高级，无需再练习");
   if (!BeastCheckPasses(product)) return;
-  if (!HasEnoughSpirit()) return CraftNotice("(神不足)脑中一片混乱...");
+  if (!HasEnoughSpirit()) return TellPlayerUtf8("(神不足)脑中一片混乱...");
   FRecipe = FTable->RecipeOf(product);
   if (!OrgRankPasses(FRecipe)) return;
   if (!FNoMaterials && !MaterialsAvailable(true)) return;
@@ -414,11 +410,11 @@ void TPelk_ComChooseForm2::ComposeCharmAnswer(bool ok) {
 
 void TPelk_ComChooseForm2::AutoCompose() {
   const uint16_t product = static_cast<uint16_t>(FProduct);
-  if (IsEquipmentChoiceProduct(product)) return CraftNotice("此装备无法自动合成");
+  if (IsEquipmentChoiceProduct(product)) return TellPlayerUtf8("此装备无法自动合成");
   ResetWorkSpotState();
   if (FProduct == 0) return;
-  if (!HasEnoughSpirit()) return CraftNotice("(神不足)脑中一片混乱...");
-  if (IsMerchant()) return CraftNotice("商人,不能使用此指令");
+  if (!HasEnoughSpirit()) return TellPlayerUtf8("(神不足)脑中一片混乱...");
+  if (IsMerchant()) return TellPlayerUtf8("商人,不能使用此指令");
   FRecipe = FTable->RecipeOf(product);
   int32_t times = -1;
   if (!FNoMaterials && qel_Role1) {
@@ -429,7 +425,7 @@ void TPelk_ComChooseForm2::AutoCompose() {
       const int32_t stored = qel_Role1->GetStoredCount(m.Item);
       if (pouch && stored > 0) n += stored;
       const int32_t t = n / m.Count;
-      if (t == 0) return CraftNotice("原料不够");
+      if (t == 0) return TellPlayerUtf8("原料不够");
       times = times < 0 ? t : std::min(times, t);
     }
   }
@@ -476,7 +472,7 @@ void TPelk_ComChooseForm2::ComposeNext() {
   if (FProduct == 0) return;
   const uint16_t product = static_cast<uint16_t>(FProduct);
   const auto refuse = [this](const char* text) {
-    CraftNotice(text);
+    TellPlayerUtf8(text);
     FAuto = 0;
   };
   if (CountAttributeWeapons() >= 20) return refuse("「超过数量上限」");

@@ -17,10 +17,6 @@
 
 namespace {
 
-void SlotNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // Sub-code 4: the slots from the first, in record order; slots past the
 // records keep what they held, and a 17th record ends the message.
 void FillSlots(TNetMsgReader& body) {
@@ -56,9 +52,9 @@ void PracticeProgress(TNetMsgReader& body) {
   qel_Role1->SetAttribute(22, jing);
   if (qel_Role1->FJing < 40) {
     if (qel_HighLevelSkill) qel_HighLevelSkill->FPracticeTime = 0;
-    SlotNotice("精不足 无法修炼");
+    TellPlayerUtf8("精不足 无法修炼");
   }
-  if (qel_Cursor && qel_Cursor->Kind != 0) SlotNotice("进阶技能 修练中...");
+  if (qel_Cursor && qel_Cursor->Kind != 0) TellPlayerUtf8("进阶技能 修练中...");
 }
 
 // Sub-code 10: the restore's result. Either way the item chosen in the
@@ -66,7 +62,7 @@ void PracticeProgress(TNetMsgReader& body) {
 // the request) and the materials the server lists come in.
 void RestoreResult(TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
-  SlotNotice(result == 1 ? "还原成功" : "还原失败");
+  TellPlayerUtf8(result == 1 ? "还原成功" : "还原失败");
   Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
   if (qel_Role1 && skill && skill->FRestoreChoice + size_t{1} < skill->FRestoreList.size()) {
     const Tquov_HighLevelSkill::TRestoreEntry& e = skill->FRestoreList[skill->FRestoreChoice];

@@ -44,10 +44,6 @@ bool InRanges(const TCodeRange (&ranges)[N], uint16_t item) {
                      [item](const TCodeRange& r) { return item >= r.First && item <= r.Last; });
 }
 
-void CrystalNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 }  // namespace
 
 bool CrystalSlotAccepts(int32_t slot, uint16_t item) {
@@ -159,7 +155,7 @@ void Tquov_StoneMaker::Close() {
 
 bool Tquov_StoneMaker::AcceptSlot(int32_t slot, uint16_t item, uint8_t grade) {
   if (!CrystalSlotAccepts(slot, item)) {
-    CrystalNotice("该栏位无法放置此物品");
+    TellPlayerUtf8("该栏位无法放置此物品");
     return false;
   }
   FSlotItem[static_cast<size_t>(slot - 1)] = item;
@@ -184,7 +180,7 @@ void Tquov_StoneMaker::ArmCursor() {
 }
 
 void Tquov_StoneMaker::Start() {
-  if (FSlotItem[0] == 0 || FSlotItem[1] == 0) return CrystalNotice("晶炼资料不足喔");
+  if (FSlotItem[0] == 0 || FSlotItem[1] == 0) return TellPlayerUtf8("晶炼资料不足喔");
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub77();
   FStart->SetVisible(false);
   FFrameClock = FRunStart = std::max<uint32_t>(qel_NowTime, 1);
@@ -235,10 +231,7 @@ void Tquov_StoneMaker::Paint() {
 }
 
 void Tquov_StoneMaker::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

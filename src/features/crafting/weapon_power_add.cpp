@@ -36,10 +36,6 @@ constexpr TWeaponGroup kGroups[5] = {{9606, {11182, 12183, 13107, 14097, 15121, 
                                      {9609, {11184, 12185, 13109, 14099, 15123, 18124}},
                                      {9610, {11183, 12184, 13108, 14098, 15122, 18123}}};
 
-void UpgradeNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void EmptySlot(TMorv_Grid& slot) {
   if (slot.TabListCount() > 0)
     for (TGridItem& r : slot.TabLists[0]) r = TGridItem{0, 0, 0, 0, 0, 0, slot.Mode};
@@ -146,7 +142,7 @@ void Tdosk_WeapPowerAdd::FillBagView() {
 
 bool Tdosk_WeapPowerAdd::AcceptWeapon(uint16_t item, uint16_t value, uint8_t grade) {
   if (FBag->CurrentTab() != 0 || !IsAncientWeapon(item)) {
-    UpgradeNotice("请挑选上古武器");
+    TellPlayerUtf8("请挑选上古武器");
     return false;
   }
   if (!qel_StageCtrl) return false;
@@ -162,7 +158,7 @@ bool Tdosk_WeapPowerAdd::AcceptWeapon(uint16_t item, uint16_t value, uint8_t gra
 
 bool Tdosk_WeapPowerAdd::AcceptCrystal(uint16_t item, uint16_t value, uint8_t grade) {
   if (!IsAttributeCrystal(item)) {
-    UpgradeNotice("请放入属性水晶");
+    TellPlayerUtf8("请放入属性水晶");
     return false;
   }
   FCrystalItem = item;
@@ -209,10 +205,7 @@ void Tdosk_WeapPowerAdd::Paint() {
 }
 
 void Tdosk_WeapPowerAdd::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

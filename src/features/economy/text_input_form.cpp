@@ -170,10 +170,7 @@ void TMorv_TextInputPop::Paint() {
 }
 
 void TMorv_TextInputPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TMorv_TextInputPop::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -351,10 +348,7 @@ void TMorv_TextInputForm::Paint() {
 }
 
 void TMorv_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // -------------------------------------------------------------- the service

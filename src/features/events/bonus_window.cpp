@@ -37,10 +37,6 @@ constexpr size_t kReferrerCodeChars = 10, kReferrerNameBytes = 16;
 constexpr uint8_t kReferrerCodeSub = 16;
 constexpr char kReferrerNameCode = 49, kReferrerNameSub = 60;
 
-void BonusNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 std::string BonusGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -181,7 +177,7 @@ bool TMorv_Bonus::IsDigits(const std::string& text) {
 void TMorv_Bonus::SubmitReferrerCode(bool ok, const std::string& text) {
   if (ok) {
     if (text.size() != kReferrerCodeChars) {
-      BonusNotice("请填完整十码");
+      TellPlayerUtf8("请填完整十码");
     } else {
       std::string prefix = text.substr(0, 2);
       for (char& c : prefix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -189,12 +185,12 @@ void TMorv_Bonus::SubmitReferrerCode(bool ok, const std::string& text) {
       const bool known = std::any_of(std::begin(kReferrerPrefixes), std::end(kReferrerPrefixes),
                                      [&prefix](const char* p) { return prefix == p; });
       if (!IsDigits(number) || !known) {
-        BonusNotice("请正确输入帐号");
+        TellPlayerUtf8("请正确输入帐号");
       } else {
         const int32_t id = std::stoi(number);
         const Tqel_Man* own = OwnMan();
         if (own && own->FRoleID == id)
-          BonusNotice("介绍人不能是自己");
+          TellPlayerUtf8("介绍人不能是自己");
         else if (qel_MsgSender)
           qel_MsgSender->SendCode138(kReferrerCodeSub, Tqel_MsgSender::PackInt32(id));
       }

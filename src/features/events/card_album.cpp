@@ -57,10 +57,6 @@ bool RewardTaken(uint16_t set) {
   return qel_StageCtrl && TestClaimFlag400(*qel_StageCtrl, set);
 }
 
-void CardNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string Fill2(const char* utf8, const std::string& a, const std::string& b) {
   std::string t = CardG(utf8);
   const size_t i = t.find("%s");
@@ -336,7 +332,7 @@ void TCard_System::Search() {
     FListMap.push_back(static_cast<int32_t>(i));
   }
   if (FListMap.empty()) {
-    CardNotice(Fill2("找不到需要%s的套组", text, ""));
+    TellPlayer(Fill2("找不到需要%s的套组", text, ""));
     FillSetList();
   }
   FSetList->Selected = FListMap.empty() ? -1 : 0;
@@ -345,10 +341,10 @@ void TCard_System::Search() {
 void TCard_System::ClaimSetReward() {
   const TCardSet* s = CurrentSet();
   if (!s) return;
-  if (RewardTaken(s->Number)) return CardNotice(CardG("奖励已经领过了"));
+  if (RewardTaken(s->Number)) return TellPlayer(CardG("奖励已经领过了"));
   for (int32_t slot = 1; slot <= kCardSetSlots; ++slot)
     if (s->Cards[static_cast<size_t>(slot - 1)] != 0 && !SlotFilled(s->Number, slot))
-      return CardNotice(CardG("套卡尚未搜集完成"));
+      return TellPlayer(CardG("套卡尚未搜集完成"));
   if (qel_Commute)
     qel_Commute->Send(std::string{static_cast<char>(0x0C), static_cast<char>(0x04)} +
                       PackInt16(s->Number));
@@ -361,8 +357,8 @@ void TCard_System::PutCard(TCard_ItemImage& picture) {
   for (int32_t k = 1; k <= kCardSetSlots; ++k)
     if (s->Cards[static_cast<size_t>(k - 1)] == picture.FItem) slot = k;
   const std::string item = GetItemRecord(static_cast<uint16_t>(picture.FItem)).Name.Text();
-  if (slot == 0) return CardNotice(Fill2("%s不属于%s", item, s->Name));
-  if (SlotFilled(s->Number, slot)) return CardNotice(Fill2("%s已经存在于%s中", item, s->Name));
+  if (slot == 0) return TellPlayer(Fill2("%s不属于%s", item, s->Name));
+  if (SlotFilled(s->Number, slot)) return TellPlayer(Fill2("%s已经存在于%s中", item, s->Name));
   if (!qel_OKCancelForm) return;
   const uint16_t number = s->Number;
   TCard_ItemImage* asking = &picture;

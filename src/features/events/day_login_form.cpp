@@ -34,10 +34,6 @@ constexpr uint16_t kShownItems[3] = {37435, 37473, 37474};
 // The claim leaves at most 299 carried entries.
 constexpr int32_t kEntryLimit = 300;
 
-void LoginNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(LoginG(utf8), 0);
-}
-
 void LoginText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrap,
           const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
@@ -156,10 +152,7 @@ void TDay_Login::Paint() {
 }
 
 void TDay_Login::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDay_Login::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -173,7 +166,7 @@ void TDay_Login::Claim() {
       TDayLoginItemTBManager::SplitLoginState(static_cast<uint16_t>(qel_Role1->FDayLogin));
   if (claimed != 0 &&
       static_cast<uint16_t>(Today()) == static_cast<uint16_t>(qel_Role1->FDayLoginSecond))
-    return LoginNotice("今日奖励已经领取!");
+    return TellPlayer(LoginG("今日奖励已经领取!"));
   const TDayLoginItem* rec = qel_DayLoginItems ? qel_DayLoginItems->FindDay(day) : nullptr;
   if (rec) {
     int64_t weight = 0, entries = 0;
@@ -195,7 +188,7 @@ void TDay_Login::Claim() {
       return;
     }
   }
-  LoginNotice("领取失败，请确认空间负重。");
+  TellPlayer(LoginG("领取失败，请确认空间负重。"));
 }
 
 void RegisterDayLogin(TClientRegistry& registry) {

@@ -211,10 +211,7 @@ void TDosk_DotaStore::Paint() {
 }
 
 void TDosk_DotaStore::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 bool OpenDotaStore(uint8_t kind) {

@@ -107,7 +107,7 @@ void TEminentFight_SelectNpc::ConfirmRole() {
     notice = EmGbk("您扮演 ") + EmName(FSelected);
   }
   if (qel_MsgSender) qel_MsgSender->SendPrebuilt(request);
-  if (qel_NoteForm) qel_NoteForm->AddNotice(notice, 0);
+  TellPlayer(notice);
   CloseWindow();
 }
 

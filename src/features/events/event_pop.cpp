@@ -77,10 +77,6 @@ int32_t PopBytes(const std::string& s) {
   return static_cast<int32_t>(s.size());
 }
 
-void PopNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(PopGbk(utf8), 0);
-}
-
 // A cart cannot be taken while any of the own role's status counters runs.
 bool PopRoleInStatus() {
   if (!qel_Role1) return false;
@@ -371,7 +367,7 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
     case 13: {
       // Kind 13's second option is the crossbow cart, the third of kind 11.
       const int option = FKind == 13 && k == 2 ? 3 : k;
-      if (option >= 2 && PopRoleInStatus()) return PopNotice("状态中无法使用");
+      if (option >= 2 && PopRoleInStatus()) return TellPlayer(PopGbk("状态中无法使用"));
       // The pop-up stays up until the battle's start closes it.
       EnterSiegeWithCart(static_cast<uint16_t>(option - 1));
       return;

@@ -52,15 +52,13 @@ void MakeMazeMap() {
 void FreeMazeMap() {
   if (!qel_ShowMap) return;
   Tdosk_ShowMap* map = qel_ShowMap;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(map);
-  delete map;
+  RemoveAndFreeWindow(map);
 }
 
 void FreeCard() {
   if (!qel_ReadBeatifyCard) return;
   TDosk_ReadBeatifyCard* card = qel_ReadBeatifyCard;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(card);
-  delete card;
+  RemoveAndFreeWindow(card);
 }
 
 }  // namespace
@@ -97,10 +95,7 @@ void TDosk_ReadBeatifyCard::Paint() {
 }
 
 void TDosk_ReadBeatifyCard::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDosk_ReadBeatifyCard::MouseDown(TShiftState, int32_t, int32_t) {

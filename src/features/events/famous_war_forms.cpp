@@ -33,10 +33,6 @@ const char* const kFieldNames[2] = {"三叉林", "冰 原"};
 
 std::string FamousGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void FamousWarNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void SendFamousWar(std::string body) {
   if (qel_MsgSender) qel_MsgSender->SendPrebuilt(body);
 }
@@ -196,7 +192,7 @@ void Tdosk_SelFamousFight_Num::MouseDown(TShiftState, int32_t x, int32_t y) {
     SendFamousWar(std::string{kWarRequest, 0x16});
     CloseWindow();
   } else if (OverOption(1, x, y)) {
-    if (!Opened(FMatch)) return FamousWarNotice(FamousGbk("尚未有人开启名门之战！"));
+    if (!Opened(FMatch)) return TellPlayer(FamousGbk("尚未有人开启名门之战！"));
     SendFamousWar(std::string{kWarRequest, 0x17, static_cast<char>(FMatch)});
     CloseWindow();
   }
@@ -263,7 +259,7 @@ void Tdosk_RankPop::MouseDown(TShiftState, int32_t, int32_t) {
   const int n = RowAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
   if (n == 0) return;
   Tdosk_SelFamousFight_Num& owner = *dosk_SelFamousFight_Num1;
-  if (owner.FMatches[static_cast<size_t>(n)].Started) return FamousWarNotice(FamousGbk("该场次已开战"));
+  if (owner.FMatches[static_cast<size_t>(n)].Started) return TellPlayer(FamousGbk("该场次已开战"));
   owner.FMatch = n;
   FreeFamousRankPop();
 }
@@ -342,7 +338,7 @@ void Tdosk_FamousFight::StartWar() {
   bool others = false;
   for (size_t k = 1; k < 3; ++k)
     for (const TWarSlot& slot : FWar.Camps[k]) others = others || slot.PlayerId != 0;
-  if (!others) return FamousWarNotice(FamousGbk("其他阵营人数不足"));
+  if (!others) return TellPlayer(FamousGbk("其他阵营人数不足"));
   SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.Match), 0x02});
   Release();
 }

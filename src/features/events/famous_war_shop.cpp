@@ -60,10 +60,6 @@ int32_t ShopWarMoney() {
   return qel_Role1 ? qel_Role1->FWarSpoils : 0;
 }
 
-void ShopNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(ShopGbk(utf8), 0);
-}
-
 void ShopSendWarNpc(uint8_t action, uint16_t value) {
   if (!qel_MsgSender) return;
   qel_MsgSender->SendPrebuilt(std::string{
@@ -168,7 +164,7 @@ void Tdosk_FamousSelNpc::ShowModal() {
 
 void Tdosk_FamousSelNpc::ConfirmRole() {
   if (FClosed || FSelected < 1 || FSelected > kFamousRoles) return;
-  if (ShopWarMoney() < ShopRole(FSelected).Price) return ShopNotice("战利金金额不足");
+  if (ShopWarMoney() < ShopRole(FSelected).Price) return TellPlayer(ShopGbk("战利金金额不足"));
   ShopSendWarNpc(kShopWarHire, static_cast<uint16_t>(kShopFirstRoleItem + FSelected));
   CloseWindow();
 }
@@ -275,7 +271,7 @@ void Tdosk_Famous_BuyItem::ShowModal() {
 void Tdosk_Famous_BuyItem::Buy() {
   if (FClosed || FSelected < 1 || FSelected > kFamousGoods) return;
   const FamousShopGoods& g = FamousShopTable[static_cast<size_t>(FSelected - 1)];
-  if (ShopWarMoney() < g.Price) return ShopNotice("战利金金额不足");
+  if (ShopWarMoney() < g.Price) return TellPlayer(ShopGbk("战利金金额不足"));
   const ItemRecord& record = GetItemRecord(g.Item);
   gFamousPurchase = TShopPurchase{record.Code, record.StandardGrade, ShopWarMoney()};
   ShopSendWarNpc(kShopWarBuy, g.Item);

@@ -266,7 +266,7 @@ void TMorv_StitchQA::Paint() {
   }
   if (FSecondsLeft <= 0) {
     GiveUpClick();
-    if (qel_NoteForm) qel_NoteForm->AddNotice(FestGbk("时间到！请多加练习..."), 0);
+    TellPlayer(FestGbk("时间到！请多加练习..."));
     return;
   }
   if (qel_Chinese && qel_BackSurface)

@@ -242,10 +242,10 @@ void TMorv_GuessLightHandler::ShowResult(const std::string& rest) {
       if (const Tqel_Player* p = qel_Players->GetPlayer(i)) light->FWinner = p->GetName();
   }
   light->FPrize = GroundItemName(prize);
-  if (qel_Role1 && winner == qel_Role1->FRoleId && qel_NoteForm) {
+  if (qel_Role1 && winner == qel_Role1->FRoleId) {
     std::string notice = Gbk("获得奖品：") + light->FPrize;
     if (notice.size() > kPrizeNoticeBytes) notice.resize(kPrizeNoticeBytes);
-    qel_NoteForm->AddNotice(notice, 0);
+    TellPlayer(notice);
   }
 }
 
@@ -311,8 +311,8 @@ void HandleGuessLights(Tqel_StageCtrl&, int, TNetMsgReader& body) {
           qel_MapCtrl->FBarrageStep = kCelebrationSteps;
           qel_MapCtrl->FFireworksOn = true;
         }
-      } else if (qel_NoteForm) {
-        qel_NoteForm->AddNotice(Gbk("你猜错了！"), 0);
+      } else {
+        TellPlayer(Gbk("你猜错了！"));
       }
       break;
     default:

@@ -228,7 +228,7 @@ void TItem_Exchange::OnQuantityEntered(bool ok, int32_t q, int32_t tag) {
     for (int32_t n = 0; n < q; ++n)
       qel_Commute->Send(std::string{static_cast<char>(0x96), static_cast<char>(0x0F)} +
                         PackInt16(offer.Number));
-  if (qel_NoteForm) qel_NoteForm->AddNotice(ExG(kResultTexts[r]), 0);
+  TellPlayer(ExG(kResultTexts[r]));
 }
 
 void TItem_Exchange::HideRowControls() {

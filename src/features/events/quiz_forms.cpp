@@ -35,10 +35,6 @@ std::string QuizText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void QuizNoticeText(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(QuizText(utf8), 0);
-}
-
 void QuizSend(std::string body) {
   if (qel_Commute) qel_Commute->Send(body);
 }
@@ -129,12 +125,12 @@ void Tdosk_StitchQA::SendAnswer() {
 }
 
 void Tdosk_StitchQA::RefuseLeave() {
-  QuizNoticeText("「智力大挑战活动尚未结束」");
+  TellPlayer(QuizText("「智力大挑战活动尚未结束」"));
 }
 
 void Tdosk_StitchQA::GiveUp() {
   QuizSend(std::string{kQuizRequest, kGiveUpSub});
-  QuizNoticeText("结束「智力大挑战活动」");
+  TellPlayer(QuizText("结束「智力大挑战活动」"));
   if (qel_Role1) qel_Role1->FQuizActive = 0;
   CloseWindow();
 }
@@ -347,7 +343,7 @@ void Tdosk_QA_Exchange::CheckQuantity() {
 
 void Tdosk_QA_Exchange::Exchange() {
   if (FQuantity == 0 || FQuantityEditor->Text.empty()) {
-    QuizNoticeText("未选择需兑换的数量！");
+    TellPlayer(QuizText("未选择需兑换的数量！"));
     return;
   }
   const auto price = static_cast<uint16_t>(kPrices[FTier]);
@@ -434,8 +430,7 @@ void RegisterQuizForms(TClientRegistry& registry) {
     for (Tqel_Form* w : std::initializer_list<Tqel_Form*>{dosk_StitchQA1, dosk_Inquire_QA1,
                                                           dosk_QA_Exchange1}) {
       if (!w) continue;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-      delete w;
+      RemoveAndFreeWindow(w);
     }
   });
   CommandWindows().QuizChallengeOpen = [] { return dosk_StitchQA1 != nullptr; };

@@ -66,8 +66,7 @@ void FreeWarkind19Panel() {
   // Leaving the hero battle's maps (or the game) ends its participants too.
   ClearDotaPlayers();
   if (!PanelOwner()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(PanelOwner().get());
-  PanelOwner().reset();
+  RemoveAndFreeWindow(PanelOwner().release());
 }
 
 bool IsWarkind19Listed(int32_t roleId) {

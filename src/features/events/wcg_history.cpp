@@ -201,7 +201,7 @@ void TDosk_WCGHistoryForm::LoadServerChoices() {
 void TDosk_WCGHistoryForm::Search() {
   FFound = -2;
   const auto notice = [](const char* utf8) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(HistGbk(utf8), 0);
+    TellPlayer(HistGbk(utf8));
   };
   if (FSelected < 0 || FSelected >= static_cast<int>(FServerChoices.size()))
     return notice("请选择伺服器");

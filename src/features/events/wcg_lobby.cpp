@@ -35,10 +35,6 @@ std::string LobbyGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void LobbyNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(LobbyGbk(utf8), 0);
-}
-
 void LobbyText(int32_t x, int32_t y, uint8_t style, int32_t text, int32_t back,
                const std::string& s, bool transparent = true) {
   if (!qel_Chinese || !qel_BackSurface) return;
@@ -208,11 +204,11 @@ void TDosk_WCGForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TDosk_WCGForm::JoinClick() {
-  if (FRowCount == 0) return LobbyNotice("请创立新游戏...");
-  if (FSelected < 0 || FSelected >= FRowCount) return LobbyNotice("请选择欲加入的战役");
+  if (FRowCount == 0) return TellPlayer(LobbyGbk("请创立新游戏..."));
+  if (FSelected < 0 || FSelected >= FRowCount) return TellPlayer(LobbyGbk("请选择欲加入的战役"));
   const auto game = static_cast<size_t>(FSelected);
   // A full game has no seat left: the server would refuse the join anyway.
-  if (FPlayerCounts[game] >= FMaxCounts[game]) return LobbyNotice("此战役上限人数已满");
+  if (FPlayerCounts[game] >= FMaxCounts[game]) return TellPlayer(LobbyGbk("此战役上限人数已满"));
   FSelected = -1;
   std::string request{static_cast<char>(kLobbyRequest), static_cast<char>(kLobbyJoin)};
   lebytes::PutI32(request, FGameIds[game]);

@@ -232,7 +232,7 @@ void TDosk_WCGSelParty::StartClick() {
     unconfirmed = unconfirmed || SlotByte(s, kPartyConfirmedAt) == 0;
   }
   const auto notice = [](const char* utf8) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(PartyGbk(utf8), 0);
+    TellPlayer(PartyGbk(utf8));
   };
   if (camps[1] == 0 && camps[2] != 0) return notice("《阵营一》尚未有玩家加入..");
   if (camps[2] == 0) return notice("《阵营二》尚未有玩家加入..");

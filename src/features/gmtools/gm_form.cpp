@@ -73,10 +73,6 @@ std::vector<std::string> GroupLabels(char group) {
   return out;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(FormG(utf8), 0);
-}
-
 Tqel_TextInputForm* Ask() {
   return qel_TextInputForm;
 }
@@ -159,7 +155,7 @@ void TLorn_GMForm::RowClicked(int32_t entry) {
 }
 
 void TLorn_GMForm::Refuse() {
-  Notice("无此权限");
+  TellPlayer(FormG("无此权限"));
 }
 
 void TLorn_GMForm::AskNumberThen(const char* prompt, int32_t maximum,

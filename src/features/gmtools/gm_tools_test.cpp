@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/fs.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
@@ -407,6 +408,16 @@ TEST_F(GmTools, CommandsSendTheirCodes) {
   ClickPosition(21);
   qel_TextInputForm->CancelClick();
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GmTools, TheHeadquartersKeySendsItsRequestAndTheSceneNotesIt) {
+  BecomeGm(60);
+  // Home sends the headquarters request with its defaults, and the scene
+  // notes that it went.
+  uint16_t home = 36;
+  qel_MenuHandler->KeyDown(home, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(149).u8(2).u16(300).s});
+  EXPECT_TRUE(qel_SceneCtrl->FGmHqRequested);
 }
 
 TEST_F(GmTools, TheJailListQuerySendsAtOnceAndClosesTheWindow) {

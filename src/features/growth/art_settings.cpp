@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "world/role/role.h"
 
 TDosk_ThreeTurnRoleWugon* Dosk_ThreeTurnRoleWugon1 = nullptr;
@@ -132,7 +133,7 @@ void TDosk_ThreeTurnRoleWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
     const auto at = static_cast<size_t>(c);
     const auto row = static_cast<size_t>(r);
     if (FLevels[at][row] >= ThreeTurnTopLevel(c)) {
-      GrowthSay("该武功等级已达上限..");
+      TellPlayerUtf8("该武功等级已达上限..");
       return;
     }
     const uint8_t chosen = FSelected[at];

@@ -121,14 +121,23 @@ TEST_F(ArtWindows, TheQiBarStaysWithinItsStrip) {
   for (const Case& c : cases) EXPECT_EQ(TDOSK_EditLight::QiBarWidth(c.qi, c.maxQi), c.width);
 }
 
-TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundStartsNothing) {
+TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundOnlyMakesIt) {
   const int32_t own = qel_Role1->FRoleId;
-  // Sub 9: creator, art, four pieces, sound number.
+  // Sub 9: creator, art, four pieces, sound number. Sound 121 is past the
+  // table: the partner's preview is made but not started.
   Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(4).u8(121).s);
-  EXPECT_EQ(DOSK_EditLight1, nullptr);
-  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(200).u8(5).s);
   ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindLightPreview);
+  EXPECT_EQ(DOSK_EditLight1->FCreatorId, 0);
+  EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{}));
+  EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
+  // Sound 120 is the table's last: the existing preview starts again.
+  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(200).u8(120).s);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(DOSK_EditLight1->FCreatorId, 77);
   EXPECT_EQ(DOSK_EditLight1->FPartnerId, own);
+  EXPECT_EQ(DOSK_EditLight1->FSound, "100709B");
+  EXPECT_NE(DOSK_EditLight1->FPieceEnd[3], 0);
   DOSK_KFDemo1->FClose->OnPress();
   EXPECT_NE(DOSK_EditLight1, nullptr);
   // The creation's end closes it; the partner goes back to his own scene.

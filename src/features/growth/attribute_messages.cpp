@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kPartnerInviteOption = 70;
 
-void PillSay(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void CloseRebirthWindow() {
   if (LornTransmigration1) LornTransmigration1->CloseForm();
 }
@@ -74,10 +70,6 @@ std::string NameInView(int32_t id) {
   return man ? man->GetName() : std::string();
 }
 
-void PartnerSay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 int32_t& PendingPartnerInviter() {
   static int32_t inviter = 0;
   return inviter;
@@ -91,9 +83,9 @@ void HandleAttributePill(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub == 0 || sub > 25) return;
   const uint8_t result = body.ReadByte();
   if (sub == 2 || sub == 3) {
-    if (result == 1) PillSay(sub == 2 ? "您已经使用过脱胎换骨丹" : "您已经使用过易筋洗髓丹");
-    if (result == 2) PillSay("您所设定的属性值不符合规定");
-    if (result == 3) PillSay("设定属性成功");
+    if (result == 1) TellPlayerUtf8(sub == 2 ? "您已经使用过脱胎换骨丹" : "您已经使用过易筋洗髓丹");
+    if (result == 2) TellPlayerUtf8("您所设定的属性值不符合规定");
+    if (result == 3) TellPlayerUtf8("设定属性成功");
     // Other results leave the window open.
     if (result >= 1 && result <= 3) CloseRebirthWindow();
     return;
@@ -102,17 +94,17 @@ void HandleAttributePill(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     static const char* const kNotices[] = {"已使用过完美属性丹", "已拥有基本武功，无法使用此物品",
                                            "初始属性错误，不能使用",
                                            "已佩戴用于属性的装备，无法使用此物品"};
-    if (result >= 1 && result <= 4) PillSay(kNotices[result - 1]);
+    if (result >= 1 && result <= 4) TellPlayerUtf8(kNotices[result - 1]);
     CloseRebirthWindow();
     return;
   }
   if (sub % 2 != 0) return;
   if (result == 1) {
-    if (const char* text = FirstResultNotice(sub)) PillSay(text);
+    if (const char* text = FirstResultNotice(sub)) TellPlayerUtf8(text);
   } else if (result == 2) {
-    PillSay("您所设定的属性值不符合规定");
+    TellPlayerUtf8("您所设定的属性值不符合规定");
   } else if (result == 3) {
-    PillSay("设定属性成功");
+    TellPlayerUtf8("设定属性成功");
   }
   CloseRebirthWindow();
 }
@@ -134,26 +126,26 @@ void HandlePartner(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
     case 2:
-      return PartnerSay(NameInView(body.ReadInt32()) + gbk("对你使用感情培养指令"));
+      return TellPlayer(NameInView(body.ReadInt32()) + gbk("对你使用感情培养指令"));
     case 3:
-      return PartnerSay(NameInView(body.ReadInt32()) + gbk("与你取消合体关系"));
+      return TellPlayer(NameInView(body.ReadInt32()) + gbk("与你取消合体关系"));
     case 4:
-      return PartnerSay(gbk("使用感情培养指令成功"));
+      return TellPlayer(gbk("使用感情培养指令成功"));
     case 5:
-      return PartnerSay(gbk("合体对象不在线上"));
+      return TellPlayer(gbk("合体对象不在线上"));
     case 6:
-      return PartnerSay(gbk("配合度不足"));
+      return TellPlayer(gbk("配合度不足"));
     case 7:
-      return PartnerSay(gbk("您没有合体对象"));
+      return TellPlayer(gbk("您没有合体对象"));
     case 8:
-      return PartnerSay(NameInView(body.ReadInt32()) + gbk("已有其他合体对象"));
+      return TellPlayer(NameInView(body.ReadInt32()) + gbk("已有其他合体对象"));
     case 9: {
       const int32_t id = body.ReadInt32();
       if (qel_Role1) qel_Role1->FPartner1Id = id;
-      return PartnerSay(NameInView(id) + gbk("与您成为合体对象"));
+      return TellPlayer(NameInView(id) + gbk("与您成为合体对象"));
     }
     case 10:
-      return PartnerSay(gbk("指定") + NameInView(body.ReadInt32()) + gbk("成为合体对象失败"));
+      return TellPlayer(gbk("指定") + NameInView(body.ReadInt32()) + gbk("成为合体对象失败"));
     case 11: {
       const int32_t id = body.ReadInt32();
       // A negative id is no partner: nothing is stored.
@@ -162,7 +154,7 @@ void HandlePartner(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (body.Remaining() < 2) return;
       const uint8_t cooperation = body.ReadByte();
       const uint8_t tacit = body.ReadByte();
-      PartnerSay(gbk("目前的配合度:") + std::to_string(cooperation) + " " + gbk("目前默契值:") +
+      TellPlayer(gbk("目前的配合度:") + std::to_string(cooperation) + " " + gbk("目前默契值:") +
                  std::to_string(tacit));
       qel_Role1->FPartner1Affinity = cooperation;
       qel_Role1->FPartner2Affinity = tacit;
@@ -170,7 +162,7 @@ void HandlePartner(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 12: {
       const uint8_t cooperation = body.ReadByte();
-      PartnerSay(gbk("目前的配合度:") + std::to_string(cooperation));
+      TellPlayer(gbk("目前的配合度:") + std::to_string(cooperation));
       if (qel_Role1) qel_Role1->FPartner1Affinity = cooperation;
       return;
     }

@@ -148,8 +148,8 @@ bool Tdosk_DrillWugon::GetLimit(uint16_t art, uint16_t level, bool& lastLevel,
 
 void Tdosk_DrillWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   FSelectedRow = -1;
-  if (InBattleScene()) return GrowthSay("战斗中不得执行本指令");
-  if (qel_Role1 && qel_Role1->FStatus[9] > 30) return GrowthSay("昏迷中......");
+  if (InBattleScene()) return TellPlayerUtf8("战斗中不得执行本指令");
+  if (qel_Role1 && qel_Role1->FStatus[9] > 30) return TellPlayerUtf8("昏迷中......");
   const int32_t row = RowAt(x, y);
   if (row < 0) return;
   FSelectedRow = row;
@@ -160,16 +160,16 @@ void Tdosk_DrillWugon::AskAmount(int32_t row) {
   const auto at = static_cast<size_t>(row);
   const uint16_t art = FArts[at];
   if (qel_Role1 && qel_Role1->FCastrated && IsCastrationRefusedArt(art))
-    return GrowthSay("自宫者不能再自修此武功");
+    return TellPlayerUtf8("自宫者不能再自修此武功");
   // The rows beyond the table cannot hold points.
   if (at >= FAllotted.size()) return;
   // Choosing a row again takes back what it was given.
   FPool += FAllotted[at].Points;
   FAllotted[at] = TAllotment{};
-  if (FPool <= 0) return GrowthSay("已无剩余点数！");
+  if (FPool <= 0) return TellPlayerUtf8("已无剩余点数！");
   bool lastLevel = false;
   int32_t limit = 0;
-  if (!GetLimit(art, FLevels[at], lastLevel, limit)) return GrowthSay("该武功等级已达上限..");
+  if (!GetLimit(art, FLevels[at], lastLevel, limit)) return TellPlayerUtf8("该武功等级已达上限..");
   int64_t maximum = FPool;
   if (lastLevel && TLorn_KFManager::GetOwnSkillLevel(art) >= kCappedFromLevel) {
     const int64_t room = static_cast<int64_t>(limit) - FProficiency[at];
@@ -189,7 +189,7 @@ void Tdosk_DrillWugon::AllotPoints(bool ok, int32_t number) {
   if (qel_TextInputForm) qel_TextInputForm->FEditor->SetMaxLength(kPlainEditorLength);
   SetVisible(true);
   if (!ok) return;
-  if (number < 1 || number > FMaxInput) return GrowthSay("请输入正确数量");
+  if (number < 1 || number > FMaxInput) return TellPlayerUtf8("请输入正确数量");
   if (FSelectedRow < 0 || FSelectedRow >= FRowCount) return;
   const auto at = static_cast<size_t>(FSelectedRow);
   if (at >= FAllotted.size()) return;
@@ -223,10 +223,10 @@ void Tdosk_DrillWugon::SendAllotment(bool ok) {
   SetVisible(true);
   if (!ok) return;
   if (InBattleScene()) {
-    GrowthSay("战斗中不能使用");
+    TellPlayerUtf8("战斗中不能使用");
   } else {
     const TDrillPointKind& kind = DrillPointKinds()[FKind];
-    GrowthSay(kind.Notice);
+    TellPlayerUtf8(kind.Notice);
     GrowthSend(std::string{static_cast<char>(kPtRequest), static_cast<char>(kind.Sub)} + AllotmentBody());
   }
   CloseForm();

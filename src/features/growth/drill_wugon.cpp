@@ -50,10 +50,6 @@ std::string DrillGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void DrillSay(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(DrillGbk(utf8), 0);
-}
-
 void DrillText(int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t back, int32_t wrap,
           bool large = false) {
   if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
@@ -165,7 +161,7 @@ void PickTrainingPartner() {
   if (qel_Mans && &man == qel_Mans->MyRole) return;
   if (!OnlinePlayerOf(man.FRoleID)) return;
   if (qel_MsgSender) qel_MsgSender->SendCode148(1, static_cast<uint32_t>(man.FRoleID));
-  DrillSay("讯息已送出等待回应");
+  TellPlayer(DrillGbk("讯息已送出等待回应"));
   if (qel_CommandForm) qel_CommandForm->FPendingSectCommand = man.FRoleID;
 }
 
@@ -256,7 +252,7 @@ void TMorv_DrillWugon::FillSkillList(uint8_t) {
     }
   }
   if (trainingMap && FArts.empty()) {
-    DrillSay("『修练等级不符』！");
+    TellPlayer(DrillGbk("『修练等级不符』！"));
     CloseForm();
     return;
   }
@@ -311,14 +307,14 @@ void TMorv_DrillWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (Throttled()) return;
   FSelectedRow = -1;
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle)
-    return DrillSay("战斗中不得执行本指令");
+    return TellPlayer(DrillGbk("战斗中不得执行本指令"));
   if (qel_Role1 && qel_Role1->FStatus[9] > 30) {
     FIdle = 1;
-    return DrillSay("昏迷中......");
+    return TellPlayer(DrillGbk("昏迷中......"));
   }
   if (TEffectManager::TestFlag(1, 7)) {
     FIdle = 1;
-    return DrillSay("[自修效果]使用期间内，无法自修");
+    return TellPlayer(DrillGbk("[自修效果]使用期间内，无法自修"));
   }
   const int32_t rx = x - Left, ry = y - Top;
   if (DrillInside(rx, ry, 15, 25, 79, 45)) return ToggleAutoRefill();
@@ -341,7 +337,7 @@ void TMorv_DrillWugon::ToggleAutoRefill() {
     if (qel_MessageForm)
       qel_MessageForm->ShowTextThen(
           DrillGbk("请把要补精的物品放置快捷列，系统会自动由快捷列扣除物品补精"),
-          [] { DrillSay("自动补精启动，若要停止请按「取消补精」"); });
+          [] { TellPlayer(DrillGbk("自动补精启动，若要停止请按「取消补精」")); });
     FToggleCaption = DrillGbk("取消补精");
     saved.RoleAutoRefill = 1;
     if (qel_Role1) {
@@ -359,8 +355,8 @@ void TMorv_DrillWugon::TrainRow(int32_t row) {
   Tqel_Role& r = *qel_Role1;
   const uint16_t art = FArts[static_cast<size_t>(row)];
   const uint16_t level = FLevels[static_cast<size_t>(row)];
-  if (r.FCastrated && IsCastrationRefusedArt(art)) return DrillSay("自宫者不能再自修此武功");
-  if (r.FJing < 10) return DrillSay("精不足");
+  if (r.FCastrated && IsCastrationRefusedArt(art)) return TellPlayer(DrillGbk("自宫者不能再自修此武功"));
+  if (r.FJing < 10) return TellPlayer(DrillGbk("精不足"));
   if (r.FLearnPoints == 0) {
     // A learning-point item is used and the training request follows at
     // once, without waiting for the item's result.
@@ -374,7 +370,7 @@ void TMorv_DrillWugon::TrainRow(int32_t row) {
         }
       if (used) break;
     }
-    if (!used) return DrillSay("学习点数不足");
+    if (!used) return TellPlayer(DrillGbk("学习点数不足"));
   }
   if (art == kPairArt) {
     StartPairTraining(level);
@@ -398,7 +394,7 @@ bool TMorv_DrillWugon::CheckKind1(uint16_t art) {
   const Tqel_Role& r = *qel_Role1;
   if (!HasTranscript(r, art)) {
     FLastVerified = 0;
-    DrillSay("缺少石壁抄本");
+    TellPlayer(DrillGbk("缺少石壁抄本"));
     return false;
   }
   if (!CheckDrillRequirements(1, art)) return false;
@@ -406,7 +402,7 @@ bool TMorv_DrillWugon::CheckKind1(uint16_t art) {
   const uint16_t level = KFManager().GetOwnSkillLevel(art);
   if (cap != 0 && level > cap) {
     FLastVerified = 0;
-    DrillSay("武功等级过高，无法再练");
+    TellPlayer(DrillGbk("武功等级过高，无法再练"));
     return false;
   }
   return true;
@@ -417,7 +413,7 @@ bool TMorv_DrillWugon::CheckDrillRequirements(uint8_t kind, uint16_t art) {
   const uint16_t before = FLastVerified;
   FLastVerified = 0;
   auto refuse = [](const char* text) {
-    DrillSay(text);
+    TellPlayer(DrillGbk(text));
     return false;
   };
   if (kind == 1) {
@@ -468,7 +464,7 @@ void TMorv_DrillWugon::TrainByWeaponKind(uint16_t art, uint16_t level) {
     const uint16_t weaponClass = weapon >= 18000 && weapon <= 18999 ? 18 : GetWeaponClass(weapon);
     const bool needsFist = std::any_of(kinds.begin(), kinds.end(), [](int k) { return k == 7 || k == 12; });
     if (weaponClass != 18 && weapon != 15901 && needsFist)
-      return DrillSay("练习武功必须搭配相对应的武器");
+      return TellPlayer(DrillGbk("练习武功必须搭配相对应的武器"));
     bool mismatch = false;
     for (int k : kinds) {
       if (!KnowsBasic(r, k)) continue;
@@ -479,23 +475,23 @@ void TMorv_DrillWugon::TrainByWeaponKind(uint16_t art, uint16_t level) {
       chosen = k;
       break;
     }
-    if (chosen == 0) return DrillSay(mismatch ? "练习武功必须搭配相对应的武器" : "无符合的基本武功");
+    if (chosen == 0) return TellPlayer(DrillGbk(mismatch ? "练习武功必须搭配相对应的武器" : "无符合的基本武功"));
   } else {
-    if (kinds.back() >= 1 && kinds.back() <= 5) return DrillSay("练习武功必须搭配相对应的武器");
+    if (kinds.back() >= 1 && kinds.back() <= 5) return TellPlayer(DrillGbk("练习武功必须搭配相对应的武器"));
     for (int k : kinds)
       if (k > 5 && KnowsBasic(r, k)) {
         chosen = k;
         break;
       }
-    if (chosen == 0) return DrillSay("无符合的基本武功");
+    if (chosen == 0) return TellPlayer(DrillGbk("无符合的基本武功"));
   }
-  if (r.FEquippedKongfu[chosen - 1] == 0) return DrillSay("必须先装备该武功才可以练习");
+  if (r.FEquippedKongfu[chosen - 1] == 0) return TellPlayer(DrillGbk("必须先装备该武功才可以练习"));
   const bool exempt = DrillCarries(r, kSkipCheckItem);
   if (!exempt && level < 195 &&
       static_cast<double>(level) / 3.0 > static_cast<double>(BasicLevel(r, chosen)) / 2.0)
-    return DrillSay("基本武功等级不足");
+    return TellPlayer(DrillGbk("基本武功等级不足"));
   if (!exempt && static_cast<uint64_t>(r.FCombatExp) < 5ull * level * level)
-    return DrillSay("实战经验不足");
+    return TellPlayer(DrillGbk("实战经验不足"));
   Send(art, static_cast<uint8_t>(chosen - 1));
 }
 
@@ -503,14 +499,14 @@ void TMorv_DrillWugon::StartPairTraining(uint16_t level) {
   const Tqel_Role& r = *qel_Role1;
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   const uint16_t map = own ? own->NowMap : 0;
-  if (map < 9501 || map > 9522) return DrillSay("在菜园场景内才可以练习");
-  if (r.FLearnPoints == 0) return DrillSay("没有学习点数不能学");
-  if (r.FJing <= 9) return DrillSay("精不足无法学习");
-  if (static_cast<uint64_t>(r.FCombatExp) < 5ull * level * level) return DrillSay("实战经验不足");
+  if (map < 9501 || map > 9522) return TellPlayer(DrillGbk("在菜园场景内才可以练习"));
+  if (r.FLearnPoints == 0) return TellPlayer(DrillGbk("没有学习点数不能学"));
+  if (r.FJing <= 9) return TellPlayer(DrillGbk("精不足无法学习"));
+  if (static_cast<uint64_t>(r.FCombatExp) < 5ull * level * level) return TellPlayer(DrillGbk("实战经验不足"));
   if (!qel_Cursor) return;
   qel_Cursor->SetKind(6);
   qel_Cursor->BeginPickTarget(&PickTrainingPartner);
-  DrillSay("请点选一起修练玉女心经的对象");
+  TellPlayer(DrillGbk("请点选一起修练玉女心经的对象"));
 }
 
 void TMorv_DrillWugon::Send(uint16_t art, uint8_t basicSkill) {

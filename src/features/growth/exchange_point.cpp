@@ -7,6 +7,7 @@
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -79,9 +80,9 @@ void Tdosk_ExchangePoint::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void AddSpecialPoint(int32_t skill) {
   if (!qel_Role1 || skill < 1 || skill > Tdosk_ExchangePoint::kSkills) return;
-  if (qel_Role1->FLearnPoints < kPointPrice) return GrowthSay("学点不足");
+  if (qel_Role1->FLearnPoints < kPointPrice) return TellPlayerUtf8("学点不足");
   if (qel_Role1->FResistPoints[static_cast<size_t>(skill - 1)] >= kTopSkillPoints)
-    return GrowthSay("此绝技点数已达上限！");
+    return TellPlayerUtf8("此绝技点数已达上限！");
   if (ConfirmOpen()) return;
   // The shared confirm dialog of the event windows sends the point.
   OpenFeatureWindow(kConfirmDialog, {kConfirmKind, kConfirmLayout, skill}, TFeatureOpen::OnlyIfAbsent);

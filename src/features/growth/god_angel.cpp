@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
@@ -139,7 +140,7 @@ void TDosk_God_Angel::Offer() {
   if (!SelectedGuardianGod()) return;
   bool carried = false;
   for (uint16_t item : kGodOfferings) carried = carried || GodCarries(item);
-  if (!carried) return GrowthSay("无物品可供奉");
+  if (!carried) return TellPlayerUtf8("无物品可供奉");
   FillChoiceListByPrompt(0, kOfferingPrompt, std::string());
   CloseForm();
 }
@@ -147,8 +148,8 @@ void TDosk_God_Angel::Offer() {
 void TDosk_God_Angel::OfferFlowers() {
   const TGuardianGod* god = SelectedGuardianGod();
   if (!god) return;
-  if (god->Flower >= kMostOfferings) return GrowthSay("已超过供奉次数");
-  if (!GodCarries(kGodFlowerItem)) return GrowthSay("无物品可供花");
+  if (god->Flower >= kMostOfferings) return TellPlayerUtf8("已超过供奉次数");
+  if (!GodCarries(kGodFlowerItem)) return TellPlayerUtf8("无物品可供花");
   FillChoiceListByPrompt(0, kFlowerPrompt, std::string());
   CloseForm();
 }
@@ -159,7 +160,7 @@ void TDosk_God_Angel::OfferFlowers() {
 void TDosk_God_Angel::Follow() {
   if (!SelectedGuardianGod()) return;
   const Tqel_Man* own = OwnMan();
-  if (own && own->FFollowingGod != 0) return GrowthSay("已有守护神跟随中");
+  if (own && own->FFollowingGod != 0) return TellPlayerUtf8("已有守护神跟随中");
   GrowthSend(GodIndexRequest(kSubFollow));
   CloseForm();
 }
@@ -168,7 +169,7 @@ void TDosk_God_Angel::EndFollow() {
   const TGuardianGod* god = SelectedGuardianGod();
   if (!god) return;
   const Tqel_Man* own = OwnMan();
-  if (!own || own->FFollowingGod != god->Kind) return GrowthSay("非跟随之守护神");
+  if (!own || own->FFollowingGod != god->Kind) return TellPlayerUtf8("非跟随之守护神");
   GrowthSend(GodIndexRequest(kSubEndFollow));
   CloseForm();
 }
@@ -176,7 +177,7 @@ void TDosk_God_Angel::EndFollow() {
 void TDosk_God_Angel::Possess() {
   const TGuardianGod* god = SelectedGuardianGod();
   if (!god) return;
-  if (god->Devotion < kPossessionDevotion) return GrowthSay("虔诚度不足，神力附体失败。");
+  if (god->Devotion < kPossessionDevotion) return TellPlayerUtf8("虔诚度不足，神力附体失败。");
   if (god->Possession != 0) return;
   GrowthSend(GodIndexRequest(kSubPossess));
   CloseForm();
@@ -289,7 +290,7 @@ void TDosk_God_Angel_Point::AddPoint(int32_t effect) {
   const TGuardianGod* god = SelectedGuardianGod();
   if (!god || effect < 1 || effect > static_cast<int32_t>(TGuardianGod::kEffects)) return;
   const auto at = static_cast<size_t>(effect - 1);
-  if (god->Effects[at] + FPending[at] >= kEffectTop) return GrowthSay("已达投点上限..");
+  if (god->Effects[at] + FPending[at] >= kEffectTop) return TellPlayerUtf8("已达投点上限..");
   if (FRemaining <= 0) return;
   --FRemaining;
   ++FPending[at];

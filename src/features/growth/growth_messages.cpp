@@ -93,7 +93,7 @@ void HandleInnerForce(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   r.FInnerPower = force;
   r.FInnerPowerMax = forceMax;
   if (counter) r.FStatus[4] = counter4;
-  GrowthSay(GrowthGbk("内力:") + std::to_string(force));
+  TellPlayer(GrowthGbk("内力:") + std::to_string(force));
   GrowthActivityCursor(kStudyCursorSlot, kForceCursor);
 }
 
@@ -123,8 +123,11 @@ void HandleDrillResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       }
   }
   if (art == kPairTrainingArt) {
-    GrowthSay(GrowthGbk("修练玉女心经等级：") + std::to_string(level) + GrowthGbk("，熟练度：") +
+    TellPlayer(GrowthGbk("修练玉女心经等级：") + std::to_string(level) + GrowthGbk("，熟练度：") +
         std::to_string(proficiency));
+    // Each result keeps the joint training's cursor action going; it ends
+    // 8 s after the last one.
+    StampSceneAction();
     return;
   }
   if (!window) return;
@@ -148,9 +151,9 @@ void HandleHealingResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_Role1) return;
   Tqel_Role& r = *qel_Role1;
   r.FInnerPower = force;
-  if (jing != r.FJing) GrowthSay(GrowthGbk("施展结果  精回复到") + std::to_string(jing));
-  if (qi != r.FQi) GrowthSay(GrowthGbk("施展结果  气回复到") + std::to_string(qi));
-  if (shen != r.FShen) GrowthSay(GrowthGbk("施展结果  神回复到") + std::to_string(shen));
+  if (jing != r.FJing) TellPlayer(GrowthGbk("施展结果  精回复到") + std::to_string(jing));
+  if (qi != r.FQi) TellPlayer(GrowthGbk("施展结果  气回复到") + std::to_string(qi));
+  if (shen != r.FShen) TellPlayer(GrowthGbk("施展结果  神回复到") + std::to_string(shen));
   r.FJing = jing;
   r.FQi = qi;
   r.FShen = shen;
@@ -160,7 +163,7 @@ void HandleHealingResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (k.KongfuId != inner) continue;
     k.Proficiency = proficiency;
     k.Level = level;
-    GrowthSay(KFManager().GetSkillName(inner) + GrowthGbk("等级") + std::to_string(level) + GrowthGbk("熟练度") +
+    TellPlayer(KFManager().GetSkillName(inner) + GrowthGbk("等级") + std::to_string(level) + GrowthGbk("熟练度") +
         std::to_string(proficiency));
     return;
   }

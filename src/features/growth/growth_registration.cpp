@@ -145,8 +145,7 @@ void RegisterGrowth(TClientRegistry& registry) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(form);
     return std::shared_ptr<void>(form, [](void* p) {
       auto* f = static_cast<Tqel_WugonForm*>(p);
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-      delete f;
+      RemoveAndFreeWindow(f);
     });
   });
   // The advanced life skills live with the world managers of the game stage.

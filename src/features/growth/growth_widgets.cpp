@@ -65,14 +65,6 @@ std::string GrowthGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void GrowthSay(const char* utf8) {
-  GrowthSay(GrowthGbk(utf8));
-}
-
-void GrowthSay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void GrowthSend(const std::string& body) {
   if (qel_Commute) qel_Commute->Send(body);
 }

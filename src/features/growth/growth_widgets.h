@@ -30,9 +30,6 @@ Tqel_ScrollButton* GrowthThumb(Tqel_Form* window, int32_t x, int32_t top, int32_
 
 // The system's own text (UTF-8 in the source) as GBK.
 std::string GrowthGbk(const char* utf8);
-// A notice of kind 0 in the notice log.
-void GrowthSay(const char* utf8);
-void GrowthSay(const std::string& gbk);
 // A request body as it stands, through the link.
 void GrowthSend(const std::string& body);
 // Transparent text on the back surface, line height 18 (24 in the large

@@ -27,6 +27,7 @@
 #include "gui/widgets/qel_button.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
@@ -282,8 +283,7 @@ TMorv_LightForm::~TMorv_LightForm() {
   if (Morv_LightForm1 == this) Morv_LightForm1 = nullptr;
   if (TMorv_WugonPop* list = FSoundList) {
     FSoundList = nullptr;
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(list)) qel_MenuHandler->RemoveWindow(list);
-    delete list;
+    RemoveAndFreeWindow(list);
   }
 }
 
@@ -325,7 +325,7 @@ void TMorv_LightForm::Preview() {
   if (!b) return;
   for (int32_t light : b->FSlots)
     if (light == 0) return;
-  if (FSoundText.empty()) return GrowthSay("请选择音效");
+  if (FSoundText.empty()) return TellPlayerUtf8("请选择音效");
   if (b->FMode == 2) {
     std::string fields;
     lebytes::PutU32(fields, static_cast<uint32_t>(ArtCreation().PartnerId));
@@ -343,7 +343,7 @@ void TMorv_LightForm::Finish() {
   TMorv_BuildLight* b = Morv_BuildLight1;
   if (!b) return;
   for (int32_t light : b->FSlots)
-    if (light == 0) return GrowthSay("请挑选武功光影");
+    if (light == 0) return TellPlayerUtf8("请挑选武功光影");
   if (FSoundText.empty()) return;
   if (!qel_OKCancelForm) return;
   qel_OKCancelForm->Ask(0, GrowthGbk("确定要完成此自创「") + b->FArtName + GrowthGbk("」武功？"),

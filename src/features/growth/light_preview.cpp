@@ -264,10 +264,14 @@ void TDOSK_KFDemo::CloseButton() {
 
 // ---------------------------------------------------------------- opening
 
+void CreateLightPreview() {
+  if (!DOSK_EditLight1) DOSK_EditLight1 = new TDOSK_EditLight();
+}
+
 void StartLightPreview(int32_t creatorId, int32_t partnerId, const std::string& sound,
                        const std::array<int32_t, 4>& lights, TPreviewStart how) {
   const bool first = !DOSK_EditLight1;
-  if (first) DOSK_EditLight1 = new TDOSK_EditLight();
+  CreateLightPreview();
   DOSK_EditLight1->Start(creatorId, partnerId, !first && how == TPreviewStart::Again, sound,
                          lights);
 }

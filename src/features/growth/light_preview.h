@@ -76,6 +76,8 @@ extern TDOSK_EditLight* DOSK_EditLight1;
 extern TDOSK_KFDemo* DOSK_KFDemo1;
 
 enum class TPreviewStart { First, Again };
+// Creates the preview when none exists, without starting it.
+void CreateLightPreview();
 // Creates the preview when none exists and starts it.
 void StartLightPreview(int32_t creatorId, int32_t partnerId, const std::string& sound,
                        const std::array<int32_t, 4>& lights, TPreviewStart how);

@@ -39,10 +39,6 @@ constexpr int64_t kNameBytes = 16;
 constexpr const char* kAuctionChannels[10] = {"一", "二", "三", "四", "五",
                                               "六", "七", "八", "九", "十"};
 
-void PracticeSay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string PracticeGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -77,17 +73,17 @@ void RestEnded(TNetMsgReader& body) {
   if (comatose && coma >= 32768) return;
   if (comatose) r.FStatus[kComaCounter] = static_cast<int16_t>(coma);
   r.UpdateStatusLook();
-  PracticeSay(PracticeGbk("休息结束，目前的精：") + std::to_string(jing) + PracticeGbk("  气：") +
+  TellPlayer(PracticeGbk("休息结束，目前的精：") + std::to_string(jing) + PracticeGbk("  气：") +
               std::to_string(qi) + PracticeGbk("  神：") + std::to_string(shen));
-  if (comatose && !poisoned) PracticeSay(PracticeGbk("刚刚睡觉时受到风寒现在昏迷中"));
-  if (poisoned && !comatose) PracticeSay(PracticeGbk("因为被小毒虫咬到以致中毒"));
+  if (comatose && !poisoned) TellPlayer(PracticeGbk("刚刚睡觉时受到风寒现在昏迷中"));
+  if (poisoned && !comatose) TellPlayer(PracticeGbk("因为被小毒虫咬到以致中毒"));
 }
 
 // The running mini-game ends on the server's word: won shows "成功".
 void ServerEndsGame(TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   qel_GameResult = result == 1 ? 1 : 0;
-  if (result == 1) PracticeSay(PracticeGbk("成功"));
+  if (result == 1) TellPlayer(PracticeGbk("成功"));
   Tqel_SceneCtrl* scene = qel_SceneCtrl;
   if (scene && scene->MiniGameRunning()) scene->EndMiniGame();
 }
@@ -105,10 +101,10 @@ void AuctionFound(TNetMsgReader& body) {
 
 void AuctionSearchSet(TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
-  if (result != 1) return PracticeSay(PracticeGbk("设定查询拍卖物品失败"));
+  if (result != 1) return TellPlayer(PracticeGbk("设定查询拍卖物品失败"));
   const auto money = static_cast<uint32_t>(body.ReadInt32());
   if (qel_Role1) qel_Role1->SetAttribute(60, money);
-  PracticeSay(PracticeGbk("设定查询拍卖物品成功，等候系统佳音"));
+  TellPlayer(PracticeGbk("设定查询拍卖物品成功，等候系统佳音"));
 }
 
 void AskNewName();
@@ -126,7 +122,7 @@ void OnRenameEntered(bool ok, const std::string& text) {
     if (qel_MsgSender) qel_MsgSender->SendCode148(18, 0, 0, name);
     return;
   }
-  PracticeSay(PracticeGbk("请输入正确玩家姓名"));
+  TellPlayer(PracticeGbk("请输入正确玩家姓名"));
   AskNewName();
 }
 
@@ -159,7 +155,7 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return RestCursor(stage, 78, "cursor\\cur31_02.ani");
     case 3: {
       const Tqel_Player* p = OnlinePlayerOf(body.ReadInt32());
-      if (p) PracticeSay(p->GetName() + PracticeGbk("拒绝与你修练玉女心经"));
+      if (p) TellPlayer(p->GetName() + PracticeGbk("拒绝与你修练玉女心经"));
       return;
     }
     case 4:
@@ -169,9 +165,9 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       if (result == 1) {
         RestCursor(stage, 66, "cursor\\cur40_02.ani");
-        PracticeSay(PracticeGbk("休息中..."));
+        TellPlayer(PracticeGbk("休息中..."));
       } else if (result == 2) {
-        PracticeSay(PracticeGbk("要隔30分钟"));
+        TellPlayer(PracticeGbk("要隔30分钟"));
       }
       return;
     }
@@ -181,15 +177,15 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       if (result == 1) {
         RestCursor(stage, 60, "cursor\\cur40_02.ani");
-        PracticeSay(PracticeGbk("过夜休息..."));
+        TellPlayer(PracticeGbk("过夜休息..."));
       } else if (result == 2) {
-        PracticeSay(PracticeGbk("休息失败"));
+        TellPlayer(PracticeGbk("休息失败"));
       }
       return;
     }
     case 8: {
       const uint8_t result = body.ReadByte();
-      if (result == 2) return PracticeSay(PracticeGbk("休息失败"));
+      if (result == 2) return TellPlayer(PracticeGbk("休息失败"));
       if (result != 1 || !qel_Role1) return;
       Tqel_Role& r = *qel_Role1;
       r.FJing = r.FJingMax;
@@ -198,7 +194,7 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       r.FInnerPower = r.FInnerPowerMax;
       r.FSatiety = 100;
       r.FWater = 100;
-      PracticeSay(PracticeGbk("结束休息,你感到精神饱满."));
+      TellPlayer(PracticeGbk("结束休息,你感到精神饱满."));
       return;
     }
     case 16:
@@ -208,9 +204,9 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     case 27:
       return AuctionSearchSet(body);
     case 28:
-      return PracticeSay(PracticeGbk("更名成功"));
+      return TellPlayer(PracticeGbk("更名成功"));
     case 29:
-      PracticeSay(PracticeGbk("此名字已有人使用"));
+      TellPlayer(PracticeGbk("此名字已有人使用"));
       return AskNewName();
     case 30:
       return PlayerRenamed(body);

@@ -18,6 +18,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -238,8 +239,7 @@ TMorv_MainWugon::~TMorv_MainWugon() {
   // A window freed without closing (the stage going) takes its list along.
   if (TMorv_WugonPop* pop = FPop) {
     FPop = nullptr;
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(pop)) qel_MenuHandler->RemoveWindow(pop);
-    delete pop;
+    RemoveAndFreeWindow(pop);
   }
 }
 
@@ -375,7 +375,7 @@ bool TMorv_MainWugon::SelectClass(int32_t position) {
   FChoice = static_cast<uint8_t>(cls);
   const Tqel_Role& r = *qel_Role1;
   if (r.FEquippedKongfu[static_cast<size_t>(cls)] == 0) {
-    GrowthSay("此类武功尚未装备");
+    TellPlayerUtf8("此类武功尚未装备");
     return false;
   }
   const uint16_t weapon = r.FWorn[kWeaponSlot].ItemCode;
@@ -386,13 +386,13 @@ bool TMorv_MainWugon::SelectClass(int32_t position) {
     fits = GetItemRecord(weapon).Kind == kWeaponClasses[static_cast<size_t>(position)].OwnKind;
   }
   if (!fits) {
-    GrowthSay("自创武功必须搭配相对应的武器");
+    TellPlayerUtf8("自创武功必须搭配相对应的武器");
     return false;
   }
   const uint16_t need = RequiredBaseLevel(ArtSetNumber());
   const uint16_t level = r.FSpecialSkills[static_cast<size_t>(cls)].Level;
   if (level < need) {
-    GrowthSay(BasicArtNames.At(cls + 1) + GrowthGbk("等级必须") + std::to_string(need) +
+    TellPlayer(BasicArtNames.At(cls + 1) + GrowthGbk("等级必须") + std::to_string(need) +
               GrowthGbk("级"));
     return false;
   }
@@ -408,7 +408,7 @@ void TMorv_MainWugon::SelectItem(int32_t index) {
   if (FKind == 2 && !SelectClass(index)) return;
   if (FKind == 3 && !FRefLevels.empty() && at < FRefLevels.size() &&
       FRefLevels[at] < kLeastRefLevel) {
-    GrowthSay("参考武学等级必须60级以上");
+    TellPlayerUtf8("参考武学等级必须60级以上");
     return;
   }
   FChosenText = FPop->FItems[at];
@@ -446,7 +446,7 @@ void TMorv_MainWugon::NextStep() {
             },
             FChoice);
       } else {
-        GrowthSay("身上没有符合此种类的武功或等级不足60级");
+        TellPlayerUtf8("身上没有符合此种类的武功或等级不足60级");
         CloseForm();
       }
       return;
@@ -456,7 +456,7 @@ void TMorv_MainWugon::NextStep() {
         FNameEditor->SetText(name);
         if (name.empty()) return;
         if (IsBadName(name)) {
-          GrowthSay("请正确输入武功名称");
+          TellPlayerUtf8("请正确输入武功名称");
           if (qel_MenuHandler) qel_MenuHandler->SetFocus(FNameEditor);
           return;
         }
@@ -501,12 +501,12 @@ void TMorv_MainWugon::ConfirmName() {
     if (FNameEditor) FNameEditor->SetText(name);
     if (FChosenText.empty()) return;
     if (name.empty() || IsBadName(name)) {
-      GrowthSay("请正确输入武功名称");
+      TellPlayerUtf8("请正确输入武功名称");
       if (FNameEditor && qel_MenuHandler) qel_MenuHandler->SetFocus(FNameEditor);
       return;
     }
     if (KFManager().SkillNameExists(name)) {
-      GrowthSay("武功名称已经有人命名");
+      TellPlayerUtf8("武功名称已经有人命名");
       if (FNameEditor) {
         FNameEditor->Clear();
         if (qel_MenuHandler) qel_MenuHandler->SetFocus(FNameEditor);
@@ -518,7 +518,7 @@ void TMorv_MainWugon::ConfirmName() {
   }
   if (FKind == 4 && FConfirmed) {
     if (FPartnerArtName.empty()) {
-      GrowthSay("对方尚未确认");
+      TellPlayerUtf8("对方尚未确认");
       return;
     }
     HandOver(2, ArtCreation().WeaponClass, FPartnerArt);
@@ -581,7 +581,7 @@ void TMorv_MainWugon::PartnerPicked() {
   if (man == own || man->IsOwnMan) return;
   if (!qel_Mans || qel_Mans->IndexOfMan(man->FRoleID) < 0) return AskInvite();
   if (man->FGroup) {
-    GrowthSay("组队状态不能邀请");
+    TellPlayerUtf8("组队状态不能邀请");
     return AskInvite();
   }
   const uint16_t other = GetWeaponClass(man->FEffectSlots[3].Code);
@@ -589,11 +589,11 @@ void TMorv_MainWugon::PartnerPicked() {
   for (const TWeaponClassRow& row : kWeaponClasses)
     if (row.OtherClass == other) cls = row.Class;
   if (cls != ArtCreation().WeaponClass) {
-    GrowthSay("对方装备武器不符");
+    TellPlayerUtf8("对方装备武器不符");
     return AskInvite();
   }
   SendArtRequest(artreq::kPartnerInvite, I32Bytes(man->FRoleID) + static_cast<char>(cls));
-  GrowthSay("讯息已送出，等待对方回应");
+  TellPlayerUtf8("讯息已送出，等待对方回应");
   ArtCreation().InvitePending = 1;
   ArtCreation().Creating = 1;
 }
@@ -676,10 +676,7 @@ void TMorv_MainWugon::Paint() {
 }
 
 void TMorv_MainWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 TMorv_MainWugon* OpenArtCreation(uint8_t kind, int32_t argument, const std::string& data) {

@@ -19,6 +19,7 @@
 #include "platform/le_bytes.h"
 #include "scene/editor_scenes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
@@ -100,7 +101,7 @@ void PartnerAnswer(TNetMsgReader& body) {
   if (!player) return;
   if (answer != 1) {
     ArtCreation().ComboKind = 0;
-    GrowthSay(player->GetName() + GrowthGbk("不答应跟你共创合体技"));
+    TellPlayer(player->GetName() + GrowthGbk("不答应跟你共创合体技"));
     return;
   }
   ArtCreation().PartnerId = partner;
@@ -115,7 +116,7 @@ void SelfChallenge(TNetMsgReader& body) {
   if (stage == 1 && result == 1) {
     if (Morv_MainWugon1) Morv_MainWugon1->ChallengeWon();
   } else if (stage == 1 && result == 2) {
-    GrowthSay("自我挑战失败");
+    TellPlayerUtf8("自我挑战失败");
     if (Morv_MainWugon1) {
       // The give-up goes out once, below.
       Morv_MainWugon1->FHandedOver = 1;
@@ -130,9 +131,9 @@ void SelfChallenge(TNetMsgReader& body) {
   } else if (stage == 2 && result == 2) {
     const int32_t creator = body.ReadInt32();
     if (creator == OwnId()) {
-      GrowthSay("对方自我挑战失败");
+      TellPlayerUtf8("对方自我挑战失败");
     } else {
-      GrowthSay("自我挑战失败");
+      TellPlayerUtf8("自我挑战失败");
       SendArtRequest(artreq::kGiveUp, std::string());
     }
     ArtCreation().PartnerId = 0;
@@ -160,7 +161,12 @@ void PreviewAnnounced(TNetMsgReader& body) {
   }
   HideModal(Morv_MainWugon1);
   if (!DOSK_EditLight1) {
-    if (valid) StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::First);
+    // The partner's preview is made in any case; a sound outside the
+    // table only leaves it unstarted.
+    if (valid)
+      StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::First);
+    else
+      CreateLightPreview();
   } else if (valid) {
     StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::Again);
   }
@@ -184,7 +190,7 @@ void Failure(uint8_t reason) {
                                                            "基本武功不符或等级不足",
                                                            "线上同时创合体技人数过多"};
   ArtCreation().Creating = 0;
-  if (reason < kReasons.size() && kReasons[reason][0] != '\0') GrowthSay(kReasons[reason]);
+  if (reason < kReasons.size() && kReasons[reason][0] != '\0') TellPlayerUtf8(kReasons[reason]);
   if (reason >= 3 && reason <= 14 && ArtCreation().InvitePending) {
     if (Morv_MainWugon1 && qel_OKCancelForm)
       qel_OKCancelForm->Ask(0, GrowthGbk("请邀请合体技对象"), [](bool ok, int32_t) {
@@ -312,7 +318,7 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       art.ComboValues[2] = body.ReadWord();
       return;
     case 4:
-      GrowthSay(body.ReadByte() == 1 ? "自创一般武学成功" : "自创一般武学失败");
+      TellPlayerUtf8(body.ReadByte() == 1 ? "自创一般武学成功" : "自创一般武学失败");
       return;
     case 5:
       return Invitation(body);
@@ -326,19 +332,19 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 9:
       return PreviewAnnounced(body);
     case 10:
-      GrowthSay(body.ReadByte() == 1 ? "自创合体技成功" : "自创合体技失败");
+      TellPlayerUtf8(body.ReadByte() == 1 ? "自创合体技成功" : "自创合体技失败");
       CloseArtCreationStage();
       return;
     case 11: {
       const uint8_t reason = body.ReadByte();
-      if (reason == 1) GrowthSay("自创者取消，自创武功失败");
-      if (reason == 2) GrowthSay("对方离线，自创武功失败");
+      if (reason == 1) TellPlayerUtf8("自创者取消，自创武功失败");
+      if (reason == 2) TellPlayerUtf8("对方离线，自创武功失败");
       CloseArtCreationStage();
       return;
     }
     case 12: {
       if (body.ReadByte() != 1) {
-        GrowthSay("非创始者");
+        TellPlayerUtf8("非创始者");
         return;
       }
       // The server may name the art; otherwise the one chosen last.
@@ -348,10 +354,10 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 13:
       if (body.ReadByte() != 1) {
-        GrowthSay("修改光影失败");
+        TellPlayerUtf8("修改光影失败");
         return;
       }
-      GrowthSay("修改光影成功");
+      TellPlayerUtf8("修改光影成功");
       LoseLearning(kLightChangeCost);
       SetStrengths(0);
       return;
@@ -366,8 +372,7 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
     case 17:
-      // SEAM: the scene's map-input block flags come with its map-click
-      // rules; until then there is nothing to clear.
+      if (qel_SceneCtrl) qel_SceneCtrl->FObjectClickBlocks[0] = 0;
       return;
     case 19:
       while (body.Remaining() >= kSecondEntryBytes && art.SecondList.size() < kMostSecondEntries) {
@@ -389,13 +394,13 @@ bool IsArtRecordSubCode(uint8_t sub) {
 
 void HandleArtRecord184(uint8_t sub, TNetMsgReader& body) {
   if (sub == 6) {
-    GrowthSay(body.ReadByte() == 1 ? "武功记录成功" : "武功记录失败");
+    TellPlayerUtf8(body.ReadByte() == 1 ? "武功记录成功" : "武功记录失败");
     return;
   }
   if (Morv_RecordWugon1) return;
   const std::string records = body.ReadRest();
   if (records.empty()) {
-    GrowthSay("目前没有任何武功记录");
+    TellPlayerUtf8("目前没有任何武功记录");
     return;
   }
   OpenArtRecord(records);

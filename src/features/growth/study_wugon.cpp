@@ -41,14 +41,6 @@ std::string StudyGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void StudySay(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(StudyGbk(utf8), 0);
-}
-
-void StudySay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void StudyText(int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t back = 0) {
   if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
   qel_Chinese->DrawText(x, y, 0, colour, back, 300, 20, text, *qel_BackSurface, true);
@@ -273,7 +265,7 @@ bool TMorv_StudyWugon::CheckLearnOf(uint16_t listId) {
   if (id == kReadingId) return true;
   const std::string refusal = KFManager().CheckLearn(id);
   if (refusal.empty()) return true;
-  StudySay(refusal);
+  TellPlayer(refusal);
   return false;
 }
 
@@ -283,22 +275,22 @@ bool TMorv_StudyWugon::CheckSubject(uint16_t listId, bool checkJing) {
   int32_t level = 0;
   const bool learned = Learned(listId, &level);
   if (!learned && !IsBasicSkill(id) && id != kReadingId && !FreeKongfuSlot(r)) {
-    StudySay("学习项目已满");
+    TellPlayerUtf8("学习项目已满");
     return false;
   }
   if (checkJing && (r.FJing < JingThreshold(r.FComprehension) || r.FJing < 2)) {
-    StudySay("精不足无法学习");
+    TellPlayerUtf8("精不足无法学习");
     return false;
   }
   if (learned) {
     const TStudyRow& offer = FOffer[static_cast<size_t>(FSelectedOffer)];
     if (level >= offer.Level) {
-      StudySay("学习的技能等级已达极限");
+      TellPlayerUtf8("学习的技能等级已达极限");
       return false;
     }
     const uint64_t l = static_cast<uint64_t>(std::max(level, 0));
     if (static_cast<uint64_t>(r.FCombatExp) < l * l * l * l / 300) {
-      StudySay("实战经验不足");
+      TellPlayerUtf8("实战经验不足");
       return false;
     }
   }
@@ -312,8 +304,8 @@ void TMorv_StudyWugon::DblClick() {
   if (FSelectedOffer < 0 || FSelectedOffer >= static_cast<int32_t>(FOffer.size())) return;
   const uint16_t listId = FOffer[static_cast<size_t>(FSelectedOffer)].Id;
   if (!CheckLearnOf(listId)) return;
-  if (qel_Role1->FLearnPoints == 0) return StudySay("没有学习点数不能学");
-  if (FMode == 2 && Learned(listId, nullptr)) return StudySay("已学到该武功");
+  if (qel_Role1->FLearnPoints == 0) return TellPlayerUtf8("没有学习点数不能学");
+  if (FMode == 2 && Learned(listId, nullptr)) return TellPlayerUtf8("已学到该武功");
   if (!CheckSubject(listId, true)) return;
   if (qel_NowTime - FLastRequest < kRequestGapMs) return;
   FSendId = ExchangeId(listId);
@@ -364,7 +356,7 @@ void TMorv_StudyWugon::StudyPoints(bool ok, int32_t points) {
   if (!ok || points < 1 || !qel_Role1) return;
   if (FSelectedOffer < 0 || FSelectedOffer >= static_cast<int32_t>(FOffer.size())) return;
   Tqel_Role& r = *qel_Role1;
-  if (r.FLearnPoints < points) return StudySay("学习点数不足");
+  if (r.FLearnPoints < points) return TellPlayerUtf8("学习点数不足");
   const uint16_t listId = FOffer[static_cast<size_t>(FSelectedOffer)].Id;
   if (!CheckLearnOf(listId)) return;
   FRequestedPoints = points;
@@ -373,7 +365,7 @@ void TMorv_StudyWugon::StudyPoints(bool ok, int32_t points) {
   FSendId = ExchangeId(listId);
   if (FMode != 1 && ServerKindFlag()) {
     // These servers study by meditating: the request follows a minute later.
-    if (r.FJing < 200) return StudySay("精不足无法学习");
+    if (r.FJing < 200) return TellPlayerUtf8("精不足无法学习");
     FMeditationStart = qel_NowTime;
     if (qel_Cursor) {
       qel_Cursor->SetKind(kMeditationCursor);

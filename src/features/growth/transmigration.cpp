@@ -140,7 +140,7 @@ void TLornTransmigration::Lower(int row) {
   const int32_t s = FStart[static_cast<size_t>(row)];
   if (FKind != 11 && !LowerWithinBand(v, s)) return;
   if (PlacesOnePoint(FKind)) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("无法使用"), 0);
+    TellPlayerUtf8("无法使用");
     return;
   }
   switch (FKind) {

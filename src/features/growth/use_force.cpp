@@ -33,14 +33,6 @@ constexpr TForceEntry kEntries[] = {{"恢复精", 124},   {"恢复气", 124},   
                                     {"治内伤", 124},   {"施展轻功", 116}, {"内力冲穴", 116},
                                     {"内力逼毒", 116}, {"施展医术", 116}};
 
-void ForceSay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-void ForceSay(const char* utf8) {
-  ForceSay(plat::Utf8ToGbk(utf8));
-}
-
 void SendForce(uint8_t action, uint32_t value = 0) {
   if (qel_MsgSender) qel_MsgSender->SendInnerForceAction(action, value);
 }
@@ -122,7 +114,7 @@ bool TMorv_UseForce::HasForce() {
   const Tqel_Role& r = *qel_Role1;
   if (static_cast<int64_t>(r.FInnerPower) >= static_cast<int64_t>(r.FInnerPowerRatio) * r.FInnerPowerMax / 300)
     return true;
-  ForceSay("内力不足");
+  TellPlayerUtf8("内力不足");
   return false;
 }
 
@@ -137,15 +129,15 @@ void TMorv_UseForce::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_UseForce::RunEntry(int32_t entry) {
   Tqel_Role& r = *qel_Role1;
   if (entry == FHealEntry) {
-    if (ArtLevel(r, 3803) >= 0 && ArtLevel(r, 3803) < 10) return ForceSay("10级以上才能使用");
-    if (ArtLevel(r, 2708) < 10) return ForceSay("必须搭配「一阳指」10级以上");
-    if (r.FEquippedKongfu[5] != 3803 && r.FEquippedKongfu[5] != 3843) return ForceSay("尚未装备九阴真经");
-    if (r.FEquippedKongfu[6] != 2708) return ForceSay("尚未装备一阳指");
+    if (ArtLevel(r, 3803) >= 0 && ArtLevel(r, 3803) < 10) return TellPlayerUtf8("10级以上才能使用");
+    if (ArtLevel(r, 2708) < 10) return TellPlayerUtf8("必须搭配「一阳指」10级以上");
+    if (r.FEquippedKongfu[5] != 3803 && r.FEquippedKongfu[5] != 3843) return TellPlayerUtf8("尚未装备九阴真经");
+    if (r.FEquippedKongfu[6] != 2708) return TellPlayerUtf8("尚未装备一阳指");
     if (qel_Cursor) {
       qel_Cursor->SetKind(6);
       qel_Cursor->BeginPickTarget(&PickHealTarget);
     }
-    ForceSay("选择需要医治内伤的人");
+    TellPlayerUtf8("选择需要医治内伤的人");
     SetVisible(false);
     return;
   }
@@ -157,18 +149,18 @@ void TMorv_UseForce::RunEntry(int32_t entry) {
       break;
     case 3:
       if (r.FEquippedKongfu[5] == 0)
-        ForceSay("请在武功灯笼先指定使用内功");
+        TellPlayerUtf8("请在武功灯笼先指定使用内功");
       else if (HasForce())
         SendForce(6);
       break;
     case 4: {
       const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
       if (r.FHorseKind != 0 || (own && own->FHorse)) {
-        ForceSay("带马时无法使用");
+        TellPlayerUtf8("带马时无法使用");
       } else if (r.FInnerPower == 0) {
-        ForceSay("内力不足");
+        TellPlayerUtf8("内力不足");
       } else if (r.FSpecialSkills[7].Level < 10) {
-        ForceSay("轻功等级不足");
+        TellPlayerUtf8("轻功等级不足");
       } else if (r.FEquippedKongfu[7] == kLightArt) {
         CloseForm();
         if (qel_MsgSender) qel_MsgSender->SendPlaceMemoryRequest(43, 0, 0);
@@ -190,13 +182,13 @@ void TMorv_UseForce::RunEntry(int32_t entry) {
       {
         const int32_t need = CureNeed(ArtLevel(r, kCureArt));
         if (r.FInnerPower < need) {
-          ForceSay(plat::Utf8ToGbk("内力需要 ") + std::to_string(need) + " " + plat::Utf8ToGbk("以上"));
+          TellPlayer(plat::Utf8ToGbk("内力需要 ") + std::to_string(need) + " " + plat::Utf8ToGbk("以上"));
         } else if (r.FEquippedKongfu[5] == kCureArt) {
           SendForce(11);
-          ForceSay("使用易筋经治疗气血失调");
+          TellPlayerUtf8("使用易筋经治疗气血失调");
           r.FInnerPower -= need;
         } else {
-          ForceSay("尚未装备易筋经");
+          TellPlayerUtf8("尚未装备易筋经");
         }
       }
       break;

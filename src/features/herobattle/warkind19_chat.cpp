@@ -32,10 +32,6 @@ std::string HudGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void HudNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void Echo(const std::string& line, uint8_t kind) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(line, kind, 1, -1);
 }
@@ -73,7 +69,7 @@ bool WaterWaived() {
 // team 1); false (with the notice) when the role has too little.
 bool HasWater(uint8_t need) {
   if (WaterWaived() || (qel_Role1 && qel_Role1->FWater >= need)) return true;
-  HudNotice(HudGbk("饮水度不足"));
+  TellPlayer(HudGbk("饮水度不足"));
   return false;
 }
 void TakeWater(uint8_t cost) {
@@ -140,7 +136,7 @@ void Tdosk_Warkind_19_Form::SetTalkTargetByName(bool ok, const std::string& name
   const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   if (!p) {
-    HudNotice(name + HudGbk(" 不在游戏中"));
+    TellPlayer(name + HudGbk(" 不在游戏中"));
     return;
   }
   FTalkTarget = p->FRoleId;
@@ -185,7 +181,7 @@ bool Tdosk_Warkind_19_Form::SendOnHudChannel(const std::string& t, const std::st
           *s.WorldRepeat = 0;
         } else if (++*s.WorldRepeat > 1) {
           // The third time running the same line stays in the editor.
-          HudNotice(HudGbk("换个话题吧"));
+          TellPlayer(HudGbk("换个话题吧"));
           return false;
         }
       }
@@ -196,17 +192,17 @@ bool Tdosk_Warkind_19_Form::SendOnHudChannel(const std::string& t, const std::st
     }
     case 1: {
       if (FTalkTarget == 0) {
-        HudNotice(HudGbk("未选定交谈对象"));
+        TellPlayer(HudGbk("未选定交谈对象"));
         return true;
       }
       const Tqel_Player* p = OnlinePlayer(FTalkTarget);
       if (!p) {
-        HudNotice(HudGbk("此人不在线上"));
+        TellPlayer(HudGbk("此人不在线上"));
         return true;
       }
       host.SendWhisper(static_cast<uint32_t>(FTalkTarget), f);
       Echo(HudGbk("<密>") + me + "->" + p->GetName() + ": " + t, 3);
-      if (!host.WhisperSwitchOn()) HudNotice(HudGbk("你的密频没有打开喔！"));
+      if (!host.WhisperSwitchOn()) TellPlayer(HudGbk("你的密频没有打开喔！"));
       return true;
     }
     case 2: {
@@ -245,7 +241,7 @@ bool Tdosk_Warkind_19_Form::SendOnHudChannel(const std::string& t, const std::st
       return true;
     case 6:
       if (!host.HasTalkFriend()) {
-        HudNotice(HudGbk("请在好友名单设定交谈的朋友"));
+        TellPlayer(HudGbk("请在好友名单设定交谈的朋友"));
         return true;
       }
       host.SendFriendChat(f);
@@ -271,7 +267,7 @@ void Tdosk_Warkind_19_Form::SendChat() {
   if (host.HasForbiddenWord(FEditor->Text))
     FEditor->SetText(Tqel_ControlForm::FilterChatText(FEditor->Text, HudUpperCopy(FEditor->Text)));
   if (qel_Role1 && qel_Role1->FStatus[kHudComaCondition] > kHudComaLimit) {
-    HudNotice(HudGbk("昏迷中......"));
+    TellPlayer(HudGbk("昏迷中......"));
     return;
   }
   const std::string t = FEditor->Text;

@@ -527,10 +527,7 @@ void Tquov_InPutQForm::Paint() {
 }
 
 void Tquov_InPutQForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void RegisterBuyingStall(TClientRegistry& registry) {
@@ -541,8 +538,7 @@ void RegisterBuyingStall(TClientRegistry& registry) {
     for (Tqel_Form* f :
          {static_cast<Tqel_Form*>(qel_InPutQForm), static_cast<Tqel_Form*>(qel_RegraterForm)}) {
       if (!f) continue;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-      delete f;
+      RemoveAndFreeWindow(f);
     }
     qel_InPutQForm = nullptr;
     qel_RegraterForm = nullptr;

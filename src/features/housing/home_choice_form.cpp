@@ -1,5 +1,6 @@
 #include "features/housing/home_choice_form.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -22,7 +24,7 @@ Tquov_PickUpForm* qel_HomeChoiceForm = nullptr;
 namespace {
 
 constexpr uint16_t kChoiceBlue = 0x001F, kChoiceRed = 0xF800;
-constexpr uint16_t kDeedItem = 40840;
+constexpr uint16_t kDeedItem = 40840, kTaxItem = 63063;
 
 struct TChoiceLayout {
   const char* title;
@@ -126,8 +128,7 @@ void Tquov_PickUpForm::ShowModal() {
 }
 
 void Tquov_PickUpForm::CloseDialog() {
-  // SEAM: the command panel's tax-item flag is cleared here once the tax
-  // item's use sets it.
+  if (qel_CommandForm) qel_CommandForm->FTaxItemFlag = 0;
   SetVisible(false);
   if (qel_MenuHandler) {
     qel_MenuHandler->SetModal(false, this);
@@ -313,14 +314,47 @@ void Tquov_PickUpForm::PayHouseTax(int ownLot) {
   uint32_t tax = 0;
   for (const Rquov_HomeStyle& st : HomeStyleTable())
     if (st.StyleNo == r.Style) tax = st.HouseTax;
+  const bool taxItemFlag = qel_CommandForm && qel_CommandForm->FTaxItemFlag != 0;
+  if (taxItemFlag) MarkDeedHeld(r.LandMap, r.LotNo);
   const std::string payload = PackInt16(kDeedItem) + PackInt16(r.FloorMap[0]) +
                               std::string(1, static_cast<char>(HouseClassOfStyle(r.Style)));
-  // SEAM: paying with the tax item (12 times the tax, the house's deed
-  // held) comes with the tax item's use; until then the tax is paid in
-  // money.
-  const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
-  if (money <= tax) return ChoiceNotice("你的金钱不足, 缴税失败");
+  const uint64_t money = qel_Role1 ? qel_Role1->FMoney : 0;
+  const int32_t taxItem = IndexOfTaxItem();
+  if (taxItem < 0 || !taxItemFlag) {
+    if (money <= tax) return ChoiceNotice("你的金钱不足, 缴税失败");
+    if (qel_MsgSender) qel_MsgSender->SendCode158Sub15(payload);
+    return;
+  }
+  // The tax item pays a year, twelve times the tax, and only for a house
+  // whose loan is paid off (its deed held).
+  if (money < uint64_t{12} * tax) return ChoiceNotice("你的金钱不足, 缴税失败");
+  if (FDeedHeld == 0) return ChoiceNotice("房贷尚未缴完前 不用缴税");
+  qel_Role1->UseBagItem(3, taxItem, 0);
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub15(payload);
+}
+
+void Tquov_PickUpForm::MarkDeedHeld(int32_t landMap, int32_t lotNo) {
+  const Tqel_Role* role = qel_Role1;
+  if (!role) return;
+  const int32_t n = std::clamp(role->FBagLength[3], 0, kBagSize);
+  for (int32_t i = 0; i < n; ++i) {
+    const BagEntry& e = role->Bag(3)[i];
+    if (e.ItemCode != kDeedItem) continue;
+    const int32_t v = e.Value;
+    int32_t land = 0;
+    if (v >= 23001 && v <= 23999) land = 21000 + (v % 23000) / 100;
+    if (v >= 24001 && v <= 24999) land = 22000 + (v % 24000) / 100;
+    if (land != 0 && land == landMap && (v % 100 + 1) / 2 == lotNo) FDeedHeld = 1;
+  }
+}
+
+int32_t Tquov_PickUpForm::IndexOfTaxItem() const {
+  const Tqel_Role* role = qel_Role1;
+  if (!role) return -1;
+  const int32_t n = std::clamp(role->FBagLength[3], 0, kBagSize);
+  for (int32_t i = 0; i < n; ++i)
+    if (role->Bag(3)[i].ItemCode == kTaxItem) return i;
+  return -1;
 }
 
 void OpenHomeChoice() {
@@ -337,6 +371,5 @@ void DropHomeChoice() {
   Tquov_PickUpForm* f = qel_HomeChoiceForm;
   if (!f) return;
   qel_HomeChoiceForm = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-  delete f;
+  RemoveAndFreeWindow(f);
 }

@@ -26,6 +26,10 @@ class Tquov_PickUpForm : public Tqel_Form {
   int RowAt(int32_t x, int32_t y) const;
   // The rows of the current kind; an empty text keeps its row's place.
   std::vector<std::string> Rows() const;
+  // FDeedHeld := 1 when bag 3 holds the deed (40840) of that lot's house.
+  void MarkDeedHeld(int32_t landMap, int32_t lotNo);
+  // The index in bag 3 of the tax item (63063), -1 for none.
+  int32_t IndexOfTaxItem() const;
 
   uint8_t FLotCount = 0;
   uint8_t FHouseCount = 0;

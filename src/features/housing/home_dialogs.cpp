@@ -233,10 +233,7 @@ void Tquov_OkCancelForm::Paint() {
 }
 
 void Tquov_OkCancelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenHomeConfirm() {
@@ -446,10 +443,7 @@ void Tquov_InPutForm::Paint() {
 }
 
 void Tquov_InPutForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenHomeInput() {

@@ -144,10 +144,7 @@ void Tquov_PermitFriListForm::Paint() {
 }
 
 void Tquov_PermitFriListForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 Tquov_PermitFriListForm& EnsurePermitList() {

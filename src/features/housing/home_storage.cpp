@@ -547,10 +547,7 @@ void DOSK_PlayerBookItemForm::Paint() {
 }
 
 void DOSK_PlayerBookItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- closing
@@ -583,8 +580,7 @@ void FreeHomeStorage() {
   for (Tqel_Form* f :
        {static_cast<Tqel_Form*>(qel_PlayerBoxForm), static_cast<Tqel_Form*>(qel_PlayerBookForm)}) {
     if (!f) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(f);
-    delete f;
+    RemoveAndFreeWindow(f);
   }
   qel_PlayerBoxForm = nullptr;
   qel_PlayerBookForm = nullptr;

@@ -83,10 +83,7 @@ void TDOSK_HomeWorkForm::Paint() {
 }
 
 void TDOSK_HomeWorkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDOSK_HomeWorkForm::RefreshPalette() {
@@ -256,10 +253,7 @@ void TDOSK_HomeStoreForm::Paint() {
 }
 
 void TDOSK_HomeStoreForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TDOSK_HomeStoreForm::AddItem(int kind, int total) {

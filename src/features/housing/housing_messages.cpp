@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
+#include "windows/command/command_form.h"
 #include "world/world_services.h"
 
 namespace {
@@ -281,8 +282,7 @@ void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_HomeChoiceForm->FHouseCount = static_cast<uint8_t>(h.OwnHouseCount());
   if (h.OwnHouseCount() == 0) {
     if (h.FTaxListPending) {
-      // SEAM: the command panel's tax-item flag is cleared here once the
-      // tax item's use sets it.
+      if (qel_CommandForm) qel_CommandForm->FTaxItemFlag = 0;
       MessageNoticeUtf8("目前你没有任何房子 无法使用此指令");
       h.FTaxListPending = 0;
     }

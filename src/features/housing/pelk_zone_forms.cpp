@@ -118,10 +118,7 @@ void TPelk_ZoneWorkForm::Paint() {
 }
 
 void TPelk_ZoneWorkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TPelk_ZoneWorkForm::RefreshPalette() {
@@ -246,10 +243,7 @@ void TPelk_ZoneStoreForm::Paint() {
 }
 
 void TPelk_ZoneStoreForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TPelk_ZoneStoreForm::AddItem(int kind, int total, int used) {
@@ -304,10 +298,7 @@ void TPelk_BoxSelectMenu::Paint() {
 }
 
 void TPelk_BoxSelectMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TPelk_BoxSelectMenu::OpenBankBag() {

@@ -28,10 +28,6 @@ namespace {
 constexpr int32_t kCellSize = 44;
 constexpr uint32_t kPopupDelayMs = 400;
 
-void RoastNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 std::string LittleEndian(uint32_t v, size_t bytes) {
   std::string b(bytes, '\0');
   for (size_t i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -75,7 +71,7 @@ bool IsRoastable(uint16_t item) {
 
 // The roasting request, also made by a shortcut slot dropped on a campfire.
 void TMorv_ItemNpcManager::SendRoast(int32_t campfireId, uint16_t item, uint16_t value, uint8_t grade) {
-  if (!IsRoastable(item)) return RoastNotice("此物品不能烤");
+  if (!IsRoastable(item)) return TellPlayerUtf8("此物品不能烤");
   if (qel_MsgSender)
     qel_MsgSender->SendCode152(20, LittleEndian(static_cast<uint32_t>(campfireId), 4) +
                                        LittleEndian(item, 2) + LittleEndian(value, 2) +
@@ -282,7 +278,7 @@ void TMorv_Barbecue::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   const uint16_t item = FRoasted[static_cast<size_t>(hit)];
   const ItemRecord& r = GetItemRecord(item);
   if (qel_Role1 && qel_Role1->GetMaxLoad() < qel_Role1->GetCarriedWeight() + r.Weight)
-    return RoastNotice("负重不足");
+    return TellPlayerUtf8("负重不足");
   if (Tqel_Role::BagOfKind(r.Kind) == 3 && qel_MsgSender)
     qel_MsgSender->SendCode152(21, LittleEndian(static_cast<uint32_t>(FCampfireId), 4) + LittleEndian(item, 2));
 }

@@ -107,10 +107,10 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   InstallLifeSkillHooks();
   registry.AddGameStageStart(&InstallLifeSkillHooks);
   registry.AddGameStageEnd(&FreeLifeSkillWindows);
-  registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
-  for (uint8_t sub : {47, 48, 51, 52}) registry.AddSubRoute(188, sub, sub, &HandleStorage188, "Storage188");
+  registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "HandlePostOffice77");
+  for (uint8_t sub : {47, 48, 51, 52}) registry.AddSubRoute(188, sub, sub, &HandleStorage188, "HandleStorage188");
   registry.AddSubRoute(175, 1, 1, &HandlePrison175, "PrisonList");
-  for (uint8_t sub : {74, 75, 77}) registry.AddSubRoute(188, sub, sub, &HandleWishLights, "WishLights188");
+  for (uint8_t sub : {74, 75, 77}) registry.AddSubRoute(188, sub, sub, &HandleWishLights, "HandleWishLights");
   registry.AddWindowClass("TLorn_DelSKillForm", [] { return new TLorn_DelSKillForm(); });
   registry.AddWindowClass("Tquov_PickSkillPtForm", [] { return new Tquov_PickSkillPtForm(); });
   registry.AddWindowClass("Tdosk_RepairBox", [] { return new Tdosk_RepairBox(); });

@@ -274,17 +274,30 @@ TEST_F(LifeSkillWindows, RepairBoxLimitsTicksToItsUsesAndPages) {
 
 // ---------------------------------------------------------- practice chooser
 
-TEST_F(LifeSkillWindows, PracticeCommandsNeedTheSkillAndListTheGradesInTheirPlaces) {
+// The system page's eighth button (row 0, column 7): the practice of the
+// first of the advanced skills 8, 4, 2, 3, 7 the role has, six frames
+// after the click.
+void ClickPracticeButton() {
+  qel_NowTime += 1000;
+  qel_CommandForm->Open();
+  qel_CommandForm->ClickTag = 6;
+  qel_CommandForm->TabPressed();
+  qel_CommandForm->FButtons[7 * kCommandRows + 0]->MouseDown(0, 0, 0);
+  for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
+  qel_MenuHandler->ProcessQueues();
+}
+
+TEST_F(LifeSkillWindows, PracticeCommandNeedsASkillTakesTheFirstAndListsItsGradesInTheirPlaces) {
   for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
   TakeNotices();
-  qel_CommandForm->ExecuteNumberedCommand(2031);  // weaving
+  ClickPracticeButton();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("职业不符")});
   EXPECT_EQ(B_PracticeSKillForm, nullptr);
   Advanced(0, 2, 7, 100);  // smithing, moon grade only, at the top level
-  qel_NowTime += 1000;
-  qel_CommandForm->ExecuteNumberedCommand(2032);
+  ClickPracticeButton();
   ASSERT_NE(B_PracticeSKillForm, nullptr);
   TB_PracticeSKillForm& w = *B_PracticeSKillForm;
+  EXPECT_EQ(w.FSkill, 7);
   EXPECT_TRUE(w.FLines[0].Text.empty());
   EXPECT_EQ(w.FLines[1].Text, G("练习月系进阶打铁"));
   EXPECT_EQ(w.FLines[1].Top, w.Top + 80);
@@ -292,13 +305,17 @@ TEST_F(LifeSkillWindows, PracticeCommandsNeedTheSkillAndListTheGradesInTheirPlac
   w.MouseDown(0, w.FLines[1].Left + 2, w.FLines[1].Top + 2);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("技能等级已是最高级，无需再练习")});
   EXPECT_EQ(B_PracticeSKillForm, &w);
+  // The chooser holds the screen: another click on the panel runs nothing
+  // and leaves it as it is.
+  Advanced(1, 1, 8, 20);
+  ClickPracticeButton();
+  EXPECT_EQ(B_PracticeSKillForm, &w);
+  EXPECT_EQ(w.FSkill, 7);
   w.FCloseButton->MouseDown(0, 0, 0);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(B_PracticeSKillForm, nullptr);
-  Advanced(1, 1, 8, 20);
-  qel_NowTime += 1000;
-  qel_CommandForm->ExecuteNumberedCommand(2028);
-  qel_MenuHandler->ProcessQueues();
+  // Sword casting comes before smithing.
+  ClickPracticeButton();
   ASSERT_NE(B_PracticeSKillForm, nullptr);
   TB_PracticeSKillForm& sword = *B_PracticeSKillForm;
   EXPECT_EQ(sword.FSkill, 8);

@@ -121,11 +121,11 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   };
   CommandWindows().OwnsItemNpc = [](int type) { return OwnRoleOwnsItemNpc(type); };
   ItemUseWorld().OwnItemNpc = [](uint8_t type) { return OwnRoleOwnsItemNpc(type); };
-  registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "LifeSkill189");
-  registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "LifeSkill189");
-  registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "LifeSkill189");
+  registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "HandleLifeSkill189");
+  registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "HandleLifeSkill189");
+  registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "HandleLifeSkill189");
   for (uint8_t sub : {55, 91, 95, 98})
-    registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "LifeSkill188");
+    registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "HandleLifeSkill188");
   registry.AddGameStageEnd([] { FreeItemNpcManager(); });
   RegisterLifeSkillWindows(registry);
 }

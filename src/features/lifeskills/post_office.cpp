@@ -19,10 +19,6 @@ TLorn_PostOfficeWorkForm* Lorn_PostOfficeWork = nullptr;
 
 namespace {
 
-void PostNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // Takes the job window out of the manager and frees it at the next tick.
 void ReleaseJobWindow() {
   TLorn_PostOfficeWorkForm* w = Lorn_PostOfficeWork;
@@ -143,10 +139,7 @@ void TLorn_PostOfficeWorkForm::Paint() {
 }
 
 void TLorn_PostOfficeWorkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TLorn_PostOfficeWorkForm::JobChosen(int32_t row) {
@@ -188,7 +181,7 @@ bool TLorn_PostOfficeHandle::FindJobItem() {
 }
 
 void TLorn_PostOfficeHandle::ShowJobOffers() {
-  if (FindJobItem()) return PostNotice("您的身上已经有打工物品");
+  if (FindJobItem()) return TellPlayerUtf8("您的身上已经有打工物品");
   if (!Lorn_PostOfficeWork) Lorn_PostOfficeWork = new TLorn_PostOfficeWorkForm();
   TLorn_PostOfficeWorkForm& w = *Lorn_PostOfficeWork;
   w.FListBox->Clear();
@@ -205,7 +198,7 @@ void TLorn_PostOfficeHandle::DeliverJobItem() {
     if (qel_MsgSender) qel_MsgSender->SendCode60(FJobItem, FJobValue, FJobGrade);
     return;
   }
-  PostNotice("您的身上没有打工物品");
+  TellPlayerUtf8("您的身上没有打工物品");
   FreePostOffice();
 }
 

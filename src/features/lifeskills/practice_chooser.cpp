@@ -89,7 +89,7 @@ void TB_PracticeSKillForm::ChooseLine(int32_t line) {
   if (line < 0 || line > 2) return;
   const uint8_t grade = static_cast<uint8_t>(line + 1);
   if (Level(grade, FSkill) >= 100) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("技能等级已是最高级，无需再练习"), 0);
+    TellPlayerUtf8("技能等级已是最高级，无需再练习");
     return;
   }
   OpenRecipeWindow(PracticeTool(FSkill, grade));
@@ -125,8 +125,8 @@ void TB_PracticeSKillForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void OpenPracticeChooser(uint8_t skill) {
-  // A chooser left from another skill is rebuilt for the one asked.
-  if (B_PracticeSKillForm && B_PracticeSKillForm->FSkill != skill) B_PracticeSKillForm->CloseForm();
+  // A chooser already open stays as it is, even when made for another
+  // skill.
   if (!B_PracticeSKillForm) {
     B_PracticeSKillForm = new TB_PracticeSKillForm(skill);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(B_PracticeSKillForm);

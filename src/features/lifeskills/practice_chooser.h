@@ -40,5 +40,5 @@ class TB_PracticeSKillForm : public Tqel_Form {
 extern TB_PracticeSKillForm* B_PracticeSKillForm;
 
 // Commands 2028..2032: the chooser for the skill, made for it when absent
-// or rebuilt when it was made for another skill, and shown modal.
+// (an open one is kept, whatever its skill), and shown modal.
 void OpenPracticeChooser(uint8_t skill);

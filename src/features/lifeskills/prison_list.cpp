@@ -217,7 +217,7 @@ void HandlePrisonList(const std::string& rest) {
   const size_t n = rest.size() >= 2 ? (rest.size() - 2) / 8 : 0;
   if (n == 0) {
     if (zuvy_PureListForm && qel_MenuHandler) qel_MenuHandler->QueueHide(zuvy_PureListForm);
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("目前无任何人在监狱里..."), 0);
+    TellPlayerUtf8("目前无任何人在监狱里...");
     return;
   }
   Tzuvy_PureListForm& w = PrisonList();

@@ -48,10 +48,6 @@ void RepairText(int32_t x, int32_t y, uint16_t colour, const std::string& gbk, i
     qel_Chinese->DrawText(x, y, 0, colour, 0, 200, lineHeight, gbk, *qel_BackSurface, true);
 }
 
-void RepairSay(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 }  // namespace
 
 TRepairQuality RepairQuality(uint8_t c, uint8_t m) {
@@ -170,9 +166,9 @@ void Tdosk_RepairBox::MouseDown(TShiftState shift, int32_t x, int32_t y) {
     if (at == 0) return;
     RepairEntry& e = FEntries[static_cast<size_t>(at)];
     if (!e.Ticked) {
-      if (FTickedCount + 1 > FUses) return RepairSay("修复数量已达上限");
+      if (FTickedCount + 1 > FUses) return TellPlayerUtf8("修复数量已达上限");
       if (RepairYield(e.Condition, GetItemRecord(static_cast<uint16_t>(e.ItemCode)).StandardGrade) >= 100)
-        return RepairSay("此物品良率完整,无须修复");
+        return TellPlayerUtf8("此物品良率完整,无须修复");
     }
     e.Ticked = e.Ticked ? 0 : 1;
     FillPageRows();

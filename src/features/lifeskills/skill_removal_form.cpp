@@ -387,10 +387,7 @@ void TLorn_DelSKillForm::Paint() {
 }
 
 void TLorn_DelSKillForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenSkillRemovalForm() {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int32_t kLeastMoney = 9999;
 
-void StorageNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 // The list dialog is the modal window again and takes line choices again.
 void ListAgain() {
   TMorv_Form* form = qel_MorvForm;
@@ -65,7 +61,7 @@ void Collector(uint8_t op, bool ok, const std::string& name) {
   if (!ok) return;
   const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   if (at >= 0 && qel_Role1 && qel_Players->GetPlayer(at)->FRoleId == qel_Role1->FRoleId)
-    return StorageNotice(plat::Utf8ToGbk("不能授权给自己"));
+    return TellPlayer(plat::Utf8ToGbk("不能授权给自己"));
   if (qel_MsgSender) qel_MsgSender->SendResourceAuthorize(op, name);
   StorageLists().PendingCollector = op;
 }
@@ -114,7 +110,7 @@ void StoreCountCallback(int32_t table, bool ok, int32_t count) {
   const TStorageEntry* e = SelectedEntry(table);
   if (!e) return ListAgain();
   if (count > e->Count) {
-    StorageNotice(plat::Utf8ToGbk("您没有那么多 ") + e->Name + plat::Utf8ToGbk(" 请重新输入"));
+    TellPlayer(plat::Utf8ToGbk("您没有那么多 ") + e->Name + plat::Utf8ToGbk(" 请重新输入"));
     return ListAgain();
   }
   TStorageLists& s = StorageLists();
@@ -128,7 +124,7 @@ void StoreCountCallback(int32_t table, bool ok, int32_t count) {
 void StoreConfirmCallback(int32_t table, bool ok) {
   ListAgain();
   if (!ok) return;
-  if (!qel_Role1 || qel_Role1->FMoney <= kLeastMoney) return StorageNotice(plat::Utf8ToGbk("金钱不够 交易失败"));
+  if (!qel_Role1 || qel_Role1->FMoney <= kLeastMoney) return TellPlayer(plat::Utf8ToGbk("金钱不够 交易失败"));
   const TStorageLists& s = StorageLists();
   if (!qel_MsgSender) return;
   if (table == 2)

@@ -242,10 +242,7 @@ void Tquov_ReadWishMsg::Paint() {
 }
 
 void Tquov_ReadWishMsg::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tquov_ReadWishMsg::MouseDown(TShiftState, int32_t, int32_t) {

@@ -23,10 +23,6 @@ namespace {
 constexpr uint16_t kTicketYellow = 0xFFE0;
 constexpr const char* kTicketPrompt = "请输入介于0-31数字";
 
-void TicketNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 Tqel_Editor* TicketField(Tqel_Form* owner, int32_t left) {
   auto* f = new Tqel_Editor(owner);
   f->SetBounds(left, 32, 30, 20);
@@ -124,13 +120,13 @@ std::optional<int32_t> TLorn_LotteryHandle::FieldNumber(const std::string& text)
 }
 
 void TLorn_LotteryHandle::SubmitTicket() {
-  if (!qel_Role1 || qel_Role1->FMoney < kTicketPrice) return TicketNotice("钱不够");
+  if (!qel_Role1 || qel_Role1->FMoney < kTicketPrice) return TellPlayerUtf8("钱不够");
   const Tqel_Editor* fields[3] = {FField1, FField2, FField3};
   for (int i = 0; i < 3; ++i) {
     // An empty or non-numeric field is out of range as well: the player is
     // told the range and nothing leaves.
     const std::optional<int32_t> n = FieldNumber(fields[i]->Text);
-    if (!n || *n < kLowest || *n > kHighest) return TicketNotice("请于每个栏位输入 0 - 31 的数字");
+    if (!n || *n < kLowest || *n > kHighest) return TellPlayerUtf8("请于每个栏位输入 0 - 31 的数字");
     FNumbers[static_cast<size_t>(i)] = *n;
   }
   if (qel_MsgSender)

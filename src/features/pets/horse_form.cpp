@@ -191,10 +191,7 @@ void Tqel_HorseForm::Paint() {
 }
 
 void Tqel_HorseForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void RegisterHorseMessages(TClientRegistry& registry) {

@@ -594,10 +594,7 @@ void Tdosk_PetLifeSkillForm::Paint() {
 }
 
 void Tdosk_PetLifeSkillForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenPetErrandForm() {

@@ -148,10 +148,7 @@ void Tzuvy_PetPointForm::Paint() {
 }
 
 void Tzuvy_PetPointForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 Tzuvy_PetPointForm& EnsurePetPointForm() {

@@ -274,10 +274,7 @@ void Tzuvy_ItemSelectForm::Paint() {
 }
 
 void Tzuvy_ItemSelectForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- trade window

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/ground/ground_shared.h"
 #include "world/role/role.h"
@@ -219,8 +220,8 @@ void TMorv_BuildShip::HandleMessage(TNetMsgReader& body) {
       if (!YardReadId(body, builder)) return;
       const std::string name = sea::PlayerName(builder);
       if (name.empty()) return;
-      if (answer == 2) sea::NoticeGbk(name + plat::Utf8ToGbk("不答应"));
-      if (answer == 3) sea::NoticeGbk(name + plat::Utf8ToGbk("条件不足"));
+      if (answer == 2) TellPlayer(name + plat::Utf8ToGbk("不答应"));
+      if (answer == 3) TellPlayer(name + plat::Utf8ToGbk("条件不足"));
       return;
     }
     case 4: {
@@ -331,7 +332,7 @@ void TMorv_BuildShip::HandleMessage(TNetMsgReader& body) {
             }
           }
       }
-      sea::NoticeGbk(plat::Utf8ToGbk("船长已成功丢弃") + PartName(code));
+      TellPlayer(plat::Utf8ToGbk("船长已成功丢弃") + PartName(code));
       return;
     }
     case 11: {
@@ -363,10 +364,10 @@ void TMorv_BuildShip::HandleMessage(TNetMsgReader& body) {
     case 13: {
       const uint8_t result = body.ReadByte();
       if (result == 1)
-        sea::NoticeGbk(plat::Utf8ToGbk("恭喜你建造「") + FShipName +
+        TellPlayer(plat::Utf8ToGbk("恭喜你建造「") + FShipName +
                        plat::Utf8ToGbk("」号，大功告成"));
       else
-        sea::NoticeGbk(plat::Utf8ToGbk("建造「") + FShipName +
+        TellPlayer(plat::Utf8ToGbk("建造「") + FShipName +
                        plat::Utf8ToGbk("」号，尚未完成，加油！"));
       LeaveYard();
       return;
@@ -745,7 +746,7 @@ bool TMorv_BuildShip::CanBuildPart(uint16_t code) {
   for (size_t i = 0; i < 5; ++i) {
     if (r->MaterialCode[i] == 0) continue;
     if (!qel_Role1->TestItemCount(r->MaterialCode[i], 0, r->MaterialCount[i])) {
-      sea::NoticeGbk(GroundItemName(r->MaterialCode[i]) + plat::Utf8ToGbk("原料不够"));
+      TellPlayer(GroundItemName(r->MaterialCode[i]) + plat::Utf8ToGbk("原料不够"));
       return false;
     }
   }
@@ -753,7 +754,7 @@ bool TMorv_BuildShip::CanBuildPart(uint16_t code) {
     const uint8_t skill = r->Skill[i];
     if (skill == 0 || skill > 11) continue;
     if (qel_Role1->FLifeSkills[skill - 1u].Level < r->SkillLevel[i]) {
-      sea::NoticeGbk(LifeSkillNames.At(skill) + plat::Utf8ToGbk("技能不足"));
+      TellPlayer(LifeSkillNames.At(skill) + plat::Utf8ToGbk("技能不足"));
       return false;
     }
   }

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
@@ -425,7 +426,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       const uint8_t answer = body.ReadByte();
       const std::string name = sea::PlayerName(id);
       if (answer == 1 && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(name);
-      return sea::NoticeGbk(name + plat::Utf8ToGbk(answer == 1 ? "愿意跟你一起遨游大海"
+      return TellPlayer(name + plat::Utf8ToGbk(answer == 1 ? "愿意跟你一起遨游大海"
                                                                : "不愿意上你的船"));
     }
     case 18: {
@@ -436,7 +437,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       FCrew[static_cast<size_t>(slot)] = {id, sea::PlayerName(id), 0};
       if (Tqel_Man* man = sea::ManById(id)) man->FBoatID = OwnBoatId();
       if (IsCaptain() && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(sea::PlayerName(id));
-      return sea::NoticeGbk(sea::PlayerName(id) + plat::Utf8ToGbk("已经登上船"));
+      return TellPlayer(sea::PlayerName(id) + plat::Utf8ToGbk("已经登上船"));
     }
     case 19: {
       const int32_t id = body.ReadInt32();
@@ -455,7 +456,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       const std::string name = FCrew[static_cast<size_t>(slot)].Name;
       if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->RemoveGuest(name);
       FCrew[static_cast<size_t>(slot)] = {};
-      return sea::NoticeGbk(name + plat::Utf8ToGbk("已经离开船"));
+      return TellPlayer(name + plat::Utf8ToGbk("已经离开船"));
     }
     case 20: {
       const uint8_t result = body.ReadByte();
@@ -614,7 +615,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         m->FOwnBoat->FHp = value;
         m->UpdateBoatPicture(*m->FOwnBoat, value, FMaxDurability);
       }
-      return sea::NoticeGbk(sea::PlayerName(id) + plat::Utf8ToGbk("辛苦修复船只，耐久度为 ") +
+      return TellPlayer(sea::PlayerName(id) + plat::Utf8ToGbk("辛苦修复船只，耐久度为 ") +
                             std::to_string(value));
     }
     case 50: {

@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/ground/ground_shared.h"
 #include "world/role/role.h"
@@ -171,7 +172,7 @@ bool TMorv_DoNewBoat::CanBuild() {
   for (size_t m = 0; m < 3; ++m) {
     if (n->Material[m] == 0) continue;
     if (!qel_Role1->TestItemCount(n->Material[m], 0, n->Count[m])) {
-      sea::NoticeGbk(FMaterialNames[static_cast<size_t>(FSelected)][m] + NewBoatGbk("数量不够"));
+      TellPlayer(FMaterialNames[static_cast<size_t>(FSelected)][m] + NewBoatGbk("数量不够"));
       return false;
     }
   }

@@ -233,7 +233,7 @@ void TakeBeastData(const std::string& body) {
 void ShowFeedValue(const std::string& body) {
   if (body.size() < 4) return;
   const int32_t value = lebytes::I32(lebytes::Bytes(body), 0);
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("此次贡献喂养值:") + std::to_string(value), 2);
+  TellPlayer(plat::Utf8ToGbk("此次贡献喂养值:") + std::to_string(value), 2);
 }
 
 // --- the amount paid per feed unit
@@ -290,7 +290,7 @@ void TVOLM_RewardFeedForm::Submit() {
   const int32_t value = std::stoi(text);
   if (value == 0) return;
   if (value > kRewardMaximum) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("喂养单位值不可大于 1 万"), 2);
+    TellPlayerUtf8("喂养单位值不可大于 1 万", 2);
     FEditor->SetText(std::string());
     return ShowReward();
   }

@@ -69,6 +69,9 @@ bool LoadKeyedPicture(Tqel_MrgFile& archive, const char* name, Tqel_Mem8bit& out
   const int32_t entry = archive.IndexOf(name);
   if (entry < 0) return false;
   try {
+    // The archive is shared: the entry's cursor stands where its last read
+    // of this picture ended.
+    archive.SeekEntry(entry, 0);
     out.LoadFromMrg(archive, entry);
   } catch (const std::exception& e) {
     WriteErrorLogLine(std::string("sea effect: ") + name + ": " + e.what());

@@ -224,6 +224,20 @@ TEST_F(SeaEffects, LandingsSplashBurstOrStrikeABoatWithTheirSounds) {
   EXPECT_EQ(Boats().GetAmmuFire(Boats().FAmmuFireHighWater - 1)->FAttachedSlot, -1);
 }
 
+// The ship archive is read again for each effect: the second splash of a
+// kind gets its strip as the first did.
+TEST_F(SeaEffects, EverySplashOfAKindLoadsItsStrip) {
+  SailWithBoats();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Lands(static_cast<uint16_t>(20 + i), 3100, 3100);
+    const TMorv_AmmuFire* f = Boats().GetAmmuFire(Boats().FAmmuFireHighWater - 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FKind, 4);
+    EXPECT_NE(f->FPicture.FPixels, nullptr);
+  }
+}
+
 TEST_F(SeaEffects, ShortLandingsAreDroppedAndTheMuzzleFlashes) {
   SailWithBoats();
   const std::string whole = Bytes().u8(52).u16(1).u16(33100).u16(33100).u32(0).u8(0).u8(0).s;

@@ -17,6 +17,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/children.h"
 #include "world/man/man.h"
@@ -294,7 +295,7 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return Boarding(stage, body);
     case 42: {
       const uint32_t value = body.ReadUInt32();
-      sea::NoticeGbk(plat::Utf8ToGbk("整艘船已修复好") +
+      TellPlayer(plat::Utf8ToGbk("整艘船已修复好") +
                      std::to_string(int64_t{Money()} - int64_t{value}));
       return SetMoney(value);
     }

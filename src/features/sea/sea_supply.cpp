@@ -18,6 +18,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
@@ -198,7 +199,7 @@ bool TMorv_SeaSupply::IsDigits(const std::string& text) {
 
 void TMorv_SeaSupply::Overload(int32_t row, const std::string& gbk) {
   if (row == FLastOverloadRow) return;
-  sea::NoticeGbk(gbk);
+  TellPlayer(gbk);
   FLastOverloadRow = static_cast<uint8_t>(row);
 }
 
@@ -241,11 +242,11 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
     if (v > FMax[r] - FMin[r]) {
       SetRowText(row, "0");
       FRemain[r] = own;
-      sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("，已超载对方能容纳的最大量"));
+      TellPlayer(SupplyGbk("援助") + name + SupplyGbk("，已超载对方能容纳的最大量"));
     } else if (v > own) {
       SetRowText(row, std::to_string(own));
       FRemain[r] = 0;
-      sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("，已超载我方的最大量"));
+      TellPlayer(SupplyGbk("援助") + name + SupplyGbk("，已超载我方的最大量"));
     } else {
       FRemain[r] = own - v;
     }
@@ -258,11 +259,11 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
   if (v > free) {
     SetRowText(row, "0");
     FRemain[r] = own;
-    sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("已超载，上限是") + std::to_string(free));
+    TellPlayer(SupplyGbk("援助") + name + SupplyGbk("已超载，上限是") + std::to_string(free));
   } else if (v > own) {
     SetRowText(row, std::to_string(own));
     FRemain[r] = 0;
-    sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("超过我方物资数量"));
+    TellPlayer(SupplyGbk("援助") + name + SupplyGbk("超过我方物资数量"));
   } else {
     FRemain[r] = own - v;
   }
@@ -312,7 +313,7 @@ void TMorv_SeaSupply::ResetClick() {
 bool TMorv_SeaSupply::TooFewSailors(uint16_t count) {
   const uint8_t minimum = MinimumSailors(SupplySailingShipKind());
   if (count >= minimum) return false;
-  sea::NoticeGbk(SupplyGbk("水手数不足(或水手室不够)，最小需要") + std::to_string(minimum));
+  TellPlayer(SupplyGbk("水手数不足(或水手室不够)，最小需要") + std::to_string(minimum));
   return true;
 }
 

@@ -67,11 +67,7 @@ void SetRoleAndOwnBoatId(int32_t id) {
 }
 
 void Notice(const char* utf8) {
-  NoticeGbk(plat::Utf8ToGbk(utf8));
-}
-
-void NoticeGbk(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+  TellPlayer(plat::Utf8ToGbk(utf8));
 }
 
 void SendShip(uint8_t sub, const std::string& payload) {

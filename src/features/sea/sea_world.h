@@ -25,7 +25,6 @@ std::string PlayerName(int32_t id);
 int32_t RoleBoatId();
 void SetRoleAndOwnBoatId(int32_t id);
 void Notice(const char* utf8);
-void NoticeGbk(const std::string& gbk);
 void SendShip(uint8_t sub, const std::string& payload);
 
 }  // namespace sea

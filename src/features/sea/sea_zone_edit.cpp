@@ -449,7 +449,10 @@ void TVOLM_SeaZoneEdit::EndEdit() {
   qel_SeaZoneEdit = nullptr;
   if (qel_SceneCtrl) {
     // The map the arranging replaced comes back with the scene it began in.
-    if (e->FPreviousMap != kSeaZoneMap && qel_PelkDraw && qel_SceneCtrl->FMapNo == e->FPreviousMap)
+    // Only a world tile map was replaced: an element scene stayed loaded
+    // beside the zone's map.
+    if (e->FPreviousKind == kSceneKindWorld && e->FPreviousMap != kSeaZoneMap && qel_PelkDraw &&
+        qel_SceneCtrl->FMapNo == e->FPreviousMap)
       qel_PelkDraw->LoadMap(std::to_string(e->FPreviousMap));
     qel_SceneCtrl->FSceneKind = e->FPreviousKind;
   }

@@ -15,6 +15,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
@@ -205,7 +206,7 @@ void TMorv_SelReBuildShip::Click(int32_t row) {
       if (kind == 7)
         sea::Notice("幽灵船不能修复");
       else if (int64_t{ChoiceMoney()} < FPrices[r])
-        sea::NoticeGbk(ChoiceGbk("修理费要") + std::to_string(FPrices[r]));
+        TellPlayer(ChoiceGbk("修理费要") + std::to_string(FPrices[r]));
       else
         send(45, ShipNumber().Value);
       break;

@@ -18,6 +18,7 @@
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/ground/ground_shared.h"
@@ -211,14 +212,14 @@ bool TMorv_DoShipItem::HasMaterialsAndSkills() const {
   for (size_t m = 0; m < 5; ++m) {
     if (r.MaterialCode[m] == 0) continue;
     if (!qel_Role1->TestItemCount(r.MaterialCode[m], 0, r.MaterialCount[m])) {
-      sea::NoticeGbk(GroundItemName(r.MaterialCode[m]) + MakingGbk("原料不够"));
+      TellPlayer(GroundItemName(r.MaterialCode[m]) + MakingGbk("原料不够"));
       return false;
     }
   }
   for (size_t s = 0; s < 3; ++s) {
     if (r.Skill[s] == 0 || r.Skill[s] > 11) continue;
     if (qel_Role1->FLifeSkills[r.Skill[s] - 1u].Level < r.SkillLevel[s]) {
-      sea::NoticeGbk(LifeSkillNames.At(r.Skill[s]) + MakingGbk("技能不足"));
+      TellPlayer(LifeSkillNames.At(r.Skill[s]) + MakingGbk("技能不足"));
       return false;
     }
   }

@@ -19,6 +19,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/member_lists.h"
@@ -307,7 +308,7 @@ void TMorv_MainSelForm::Click(int32_t row) {
       if (refusal.empty())
         sea::SendShip(11, {});
       else
-        sea::NoticeGbk(refusal);
+        TellPlayer(refusal);
       CloseForm();
       return;
     }

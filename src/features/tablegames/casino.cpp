@@ -699,8 +699,5 @@ void TMorv_Casino::Paint() {
 }
 
 void TMorv_Casino::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

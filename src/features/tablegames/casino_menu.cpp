@@ -4,6 +4,7 @@
 
 #include "features/tablegames/casino.h"
 #include "features/tablegames/table_common.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -162,7 +163,10 @@ TMorv_CasinoMenu::~TMorv_CasinoMenu() {
 }
 
 void TMorv_CasinoMenu::ShowMenu() {
-  static constexpr const char* kGames[5] = {"围棋", "象棋", "五子棋", "象棋麻将", "步步高升"};
+  // Mahjong comes last, after the five other games, so that their entries
+  // keep their numbers.
+  static constexpr const char* kGames[6] = {"围棋",     "象棋",     "五子棋",
+                                            "象棋麻将", "步步高升", "麻将"};
   FEntries.clear();
   if (FKind == 1)
     for (const char* g : kGames) FEntries.push_back(Gbk(g));
@@ -222,8 +226,10 @@ void TMorv_CasinoMenu::Choose(int32_t entry) {
   TMorv_Casino* hall = qel_Casino;
   switch (FKind) {
     case 1: {
-      if (entry < 1 || entry > 5) return;
-      const uint8_t kind = static_cast<uint8_t>(entry <= 2 ? entry : entry + 1);
+      if (entry < 1 || entry > 6) return;
+      const uint8_t kind = static_cast<uint8_t>(entry == 6   ? kMahjong
+                                                : entry <= 2 ? entry
+                                                             : entry + 1);
       SendTable(kMenuSubList, std::string{char(kind), char(1)});
       if (qel_CommandForm) qel_CommandForm->FPendingHallKind = kind;
       FChoiceMade = true;
@@ -262,7 +268,7 @@ void TMorv_CasinoMenu::Confirm() {
   TMorv_Casino* hall = qel_Casino;
   if (!hall) return;
   if (FKind == 3) {
-    const std::string t = Trim(FEditor->Text);
+    const std::string t = TrimSpaces(FEditor->Text);
     if (t.empty()) return;
     hall->FPassword = PadGbk(t, 6);
     FEditor->Clear();
@@ -276,14 +282,14 @@ void TMorv_CasinoMenu::Confirm() {
     else if (lines.empty())
       lines.push_back(FMemo->CaretLine);
     std::string joined;
-    for (const std::string& l : lines) joined += Trim(l);
+    for (const std::string& l : lines) joined += TrimSpaces(l);
     joined = CutGbk(joined, 100);
     hall->FOwnerMessage = joined.empty() ? Gbk("桌长无讯息留言") : joined;
     Next(*this, hall->FGameKind == kMahjong ? 7 : 9);
     return;
   }
   if (!FEditor) return;
-  const std::string t = Trim(FEditor->Text);
+  const std::string t = TrimSpaces(FEditor->Text);
   if (t.empty()) return;
   int32_t lo = 0, hi = -1, v = 0;
   RangeOf(FKind, hall->FCoin, lo, hi);
@@ -372,8 +378,5 @@ void TMorv_CasinoMenu::Paint() {
 }
 
 void TMorv_CasinoMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

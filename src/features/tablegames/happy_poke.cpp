@@ -154,10 +154,7 @@ void TDosk_HappyPoke::Paint() {
 }
 
 void TDosk_HappyPoke::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void HappyPokeBoard(TNetMsgReader& body) {

@@ -80,13 +80,6 @@ std::string PadGbk(const std::string& gbk, size_t n) {
   return s;
 }
 
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  const size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
-
 void SendTable(uint8_t sub, const std::string& bytes) {
   if (qel_MsgSender) qel_MsgSender->SendCode152(sub, bytes);
 }

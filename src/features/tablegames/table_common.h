@@ -41,8 +41,6 @@ void Notice(const std::string& gbk);
 std::string CutGbk(const std::string& gbk, size_t n);
 // The text left-justified and padded with spaces to n bytes, cut at n.
 std::string PadGbk(const std::string& gbk, size_t n);
-// The text without leading and trailing spaces.
-std::string Trim(const std::string& s);
 
 // 0x98 requests.
 void SendTable(uint8_t sub, const std::string& bytes);

@@ -133,10 +133,11 @@ TEST_F(TableGames, TheStartOfAnotherTableOrKindIsIgnored) {
   EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
 }
 
-// A mahjong table starts only in a mahjong hall at the player's table, and
-// no entry of the game-kind dialog opens one: a server's start of a mahjong
-// table reaches no running client, with no hall or with any hall it has.
-TEST_F(TableGames, AMahjongStartFindsNoMahjongHallToStartFrom) {
+// A mahjong table starts only in a mahjong hall at the player's table: a
+// server's start of a mahjong table reaches no client without a hall or in
+// the hall of any of the five other kinds; the sixth entry, "麻将", opens
+// the mahjong hall, where it starts the game.
+TEST_F(TableGames, AMahjongStartNeedsTheMahjongHallOfTheSixthEntry) {
   const std::string mahjongStart = Bytes().u8(3).u8(2).s;
   Table(39, mahjongStart);
   EXPECT_EQ(qel_Casino, nullptr);
@@ -159,6 +160,20 @@ TEST_F(TableGames, AMahjongStartFindsNoMahjongHallToStartFrom) {
     EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
     EXPECT_EQ(Scene().FGame, nullptr);
   }
+  FreeHallWindows();
+  Sent();
+  ChooseKind(6);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(22).u8(3).u8(1).s});
+  Table(32, Bytes().u8(2).u8(2).u8(15).str8("").u32(kFoe).u32(0).u32(0).u32(0).s);
+  ASSERT_NE(qel_Casino, nullptr);
+  EXPECT_EQ(qel_Casino->FGameKind, 3);
+  ClickTable(2);
+  qel_Casino->Join();
+  Table(36, Bytes().u8(2).s);
+  Table(37, Bytes().u8(3).u8(2).u32(kOwn).s);
+  Table(39, mahjongStart);
+  EXPECT_EQ(Scene().FSceneKind, kSceneKindGame);
+  EXPECT_NE(Scene().FGame, nullptr);
 }
 
 TEST_F(TableGames, PagesAndClosingSendTheirRequests) {
@@ -217,12 +232,8 @@ TEST_F(TableGames, TheSettingsChainSendsTheTableBytesForEachPassCode) {
 
 // A mahjong table goes from the message straight to its seconds, and its
 // 193 carries the first coin and no stake, whatever the hall held before.
-// (The game-kind dialog offers no mahjong; the pending kind is the one the
-// hall would take from it.)
 TEST_F(TableGames, AMahjongTableSendsTheFirstCoinAndNoStake) {
-  qel_CommandForm->FPendingHallKind = 3;
-  Table(32, "");
-  ASSERT_NE(qel_Casino, nullptr);
+  OpenHall(6, "");
   ASSERT_EQ(qel_Casino->FGameKind, 3);
   qel_Casino->FCoin = 2;
   qel_Casino->FStake = 4000;

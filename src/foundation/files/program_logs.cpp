@@ -6,6 +6,7 @@
 #include "foundation/files/tarn_log.h"
 #include "foundation/util/frame_clock.h"
 #include "platform/fs.h"
+#include "platform/ini.h"
 #include "platform/msgbox.h"
 
 TFileLog* qel_ErrorLog = nullptr;
@@ -131,10 +132,18 @@ void CreateProgramLogs() {
   qel_Log = MakeLog("log\\Log");
   // A headless message box has nowhere to show its text but the error log.
   plat::SetMessageBoxLogger(&WriteErrorLogLine);
+  plat::SetFileWriteFailureLogger(
+      [](const std::string& path) { WriteErrorLogLine("Cannot write " + path); });
+  // So does a settings file's malformed line.
+  plat::SetIniReportLogger(&WriteErrorLogLine);
 }
 
 void FreeProgramLogs() {
+  // The files still being written, so that a failure reaches the log.
+  plat::FlushFileWrites();
+  plat::SetFileWriteFailureLogger({});
   plat::SetMessageBoxLogger({});
+  plat::SetIniReportLogger({});
   FlushRepeatedLogLines();
   CloseBudget(qel_ErrorLog, ErrorBudget, true);
   CloseBudget(qel_Log, GeneralBudget, false);

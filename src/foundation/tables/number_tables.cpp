@@ -161,22 +161,23 @@ const std::array<int32_t, 31> CommandRemapA = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
     16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23,
 };
-// Positions 8 and 9 are the two commands the panel's maker chooses: 8 opens
-// the master's menu "为人师表" (command 7), 9 the lottery word cards
-// (command 18).
+// Positions 8 and 9 are the two commands the panel's maker chooses: 8 is
+// the practice of the role's first advanced skill (command 38, which the
+// executor turns into that skill's 2028..2032), 9 the gun loading menu
+// (command 39).
 const std::array<int32_t, 25> CommandRemapC = {
-    0, 1, 2, 3, 4, 5, 6, 7, 18, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37,
+    0, 1, 2, 3, 4, 5, 6, 38, 39, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37,
 };
 
 // Maps that are pieces of a larger world and the wild maps' places in it;
 // the remaining records are empty (map 0) until the world's other pieces are
-// laid out. The last rows place the sample world's maps.
+// laid out. The rows after the first nine place the sample world's maps.
 const std::array<WorldOffset, 372> SceneWorldOffsets = {{
-    {1300, 0, 0, 2400},    {1301, 0, 1600, 1200}, {9001, 0, 0, 0},      {9002, 0, 2400, 0},
-    {9005, 0, 7200, 1824}, {1000, 0, 0, 0},       {2000, 0, 12800, 0},  {4000, 0, 12800, 9600},
-    {5000, 0, 25600, 0},   {4661, 0, 5760, 0},    {4662, 0, 6720, 0},   {4657, 0, 5760, 720},
-    {4658, 0, 6720, 720},  {4659, 0, 7680, 720},  {4660, 0, 8640, 720}, {4654, 0, 6720, 1440},
-    {4655, 0, 7680, 1440}, {4656, 0, 8640, 1440}, {3000, 0, 0, 9600},   {3300, 0, 4800, 3600},
+    {4661, 0, 5760, 0},     {4662, 0, 6720, 0},    {4657, 0, 5760, 720},  {4658, 0, 6720, 720},
+    {4659, 0, 7680, 720},   {4660, 0, 8640, 720},  {4654, 0, 6720, 1440}, {4655, 0, 7680, 1440},
+    {4656, 0, 8640, 1440},  {1300, 0, 0, 2400},    {1301, 0, 1600, 1200}, {9001, 0, 0, 0},
+    {9002, 0, 2400, 0},     {9005, 0, 7200, 1824}, {1000, 0, 0, 0},       {2000, 0, 12800, 0},
+    {4000, 0, 12800, 9600}, {5000, 0, 25600, 0},   {3000, 0, 0, 9600},    {3300, 0, 4800, 3600},
 }};
 
 const std::array<std::array<uint16_t, 4>, 27> ComposeItemSets = {{

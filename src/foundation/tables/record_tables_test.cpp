@@ -16,6 +16,17 @@ TEST(NumberTables, LookupsAndRows) {
   ASSERT_TRUE(FindSceneWorldOffset(4656, x, y));
   EXPECT_EQ(x, 8640);
   EXPECT_EQ(y, 1440);
+  // The world's own pieces lead the table, so a later row can never shadow them.
+  const WorldOffset kFirst[] = {
+      {4661, 0, 5760, 0},    {4662, 0, 6720, 0},    {4657, 0, 5760, 720},
+      {4658, 0, 6720, 720},  {4659, 0, 7680, 720},  {4660, 0, 8640, 720},
+      {4654, 0, 6720, 1440}, {4655, 0, 7680, 1440}, {4656, 0, 8640, 1440}};
+  for (size_t i = 0; i < std::size(kFirst); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(SceneWorldOffsets[i].MapNo, kFirst[i].MapNo);
+    EXPECT_EQ(SceneWorldOffsets[i].X, kFirst[i].X);
+    EXPECT_EQ(SceneWorldOffsets[i].Y, kFirst[i].Y);
+  }
 
   // Row 2 lists three items and stops at the zero.
   EXPECT_EQ(ComposeItemSets[1], (std::array<uint16_t, 4>{45322, 45323, 45324, 0}));

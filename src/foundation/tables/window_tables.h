@@ -88,8 +88,8 @@ extern const TextTable CommandMenuB;
 // 12 entries: picture names of the 12 buttons of command group 3.
 extern const TextTable CommandButtonPicturesB;
 // 25 entries: names of the 25 buttons of command group 8, in button order (their command numbers
-// come from `CommandRemapC` in number_tables.h). Position 8 is the master's menu, 9 the lottery
-// word cards.
+// come from `CommandRemapC` in number_tables.h). Position 8 is the practice of an advanced skill,
+// 9 the gun loading.
 extern const TextTable CommandMenuC;
 // 25 entries: picture names of the 25 buttons of command group 8.
 extern const TextTable CommandButtonPicturesC;

@@ -63,7 +63,7 @@ void ReadChineseType() {
   }
   std::string text;
   if (!plat::ReadWholeFile(path, text)) return ReportNoFile();
-  plat::IniFile ini(path);
+  const plat::IniFile ini(path, text);
   ChineseType = ini.ReadInteger(kSection, kKey, 0);
 }
 

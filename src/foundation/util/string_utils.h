@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/text_trim.h"
+
 // The host's IPv4 address as dotted text (the last of at most 11 listed), or
 // the empty text.
 std::string GetLocalIPAddress();
@@ -13,6 +15,12 @@ std::string ReverseBytes(const std::string& text);
 std::string UpperCaseLetters(const std::string& text);
 // Without the control characters and spaces at both ends.
 std::string TrimText(const std::string& text);
+// Without the bytes of a given set at the ends (the platform's trim).
+using plat::TrimChars;
+// Without the spaces (' ' only) at both ends.
+inline std::string TrimSpaces(std::string_view text) {
+  return TrimChars(text, " ");
+}
 // Every whole two-byte character `from` replaced by `to` (both GBK
 // characters); a byte pair that straddles two characters is left alone.
 std::string ReplaceGbkChar(const std::string& text, const std::string& from, const std::string& to);

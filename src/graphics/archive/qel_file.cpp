@@ -10,6 +10,7 @@
 #include <limits>
 #include <numeric>
 
+#include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -144,18 +145,38 @@ int MrgCompareNames(const std::string& a, const std::string& b) {
   return FoldName(a).compare(FoldName(b));
 }
 
+namespace {
+std::string CompletedName(const std::string& path) {
+  return path.find(qel_SharePath) == std::string::npos ? qel_SharePath + path : path;
+}
+}  // namespace
+
+std::string Tqel_MrgFile::DiskPathOf(const std::string& path) {
+  return plat::ResolvePath(CompletedName(path));
+}
+
 Tqel_MrgFile::Tqel_MrgFile(const std::string& path) {
-  FFileName = path.find(qel_SharePath) == std::string::npos ? qel_SharePath + path : path;
-  const std::string realPath = plat::ResolvePath(FFileName);
+  FFileName = CompletedName(path);
+  FDiskPath = plat::ResolvePath(FFileName);
+  const std::string& realPath = FDiskPath;
 
   struct stat st;
-  if (::stat(realPath.c_str(), &st) != 0) CreateEmptyArchive(FFileName, realPath);
+  if (::stat(realPath.c_str(), &st) != 0) {
+    CreateEmptyArchive(FFileName, realPath);
+    FCreatedEmpty = true;
+    WriteErrorLogLine("archive " + realPath + " is missing: opened as an empty archive");
+  }
 
   FHandle = ::open(realPath.c_str(), O_RDWR | O_CLOEXEC);
   if (FHandle < 0) throw EFOpenError(FFileName);
   try {
     if (::fstat(FHandle, &st) != 0) throw EReadError();
     ReadIndexAndNames(static_cast<int64_t>(st.st_size));
+    if (FEntriesOutside > 0)
+      WriteErrorLogLine("archive " + realPath +
+                        " is cut short: " + std::to_string(FEntriesOutside) + " of its " +
+                        std::to_string(FCount) + " entries lie past the end of its " +
+                        std::to_string(st.st_size) + " bytes");
   } catch (...) {
     ::close(FHandle);
     FHandle = -1;
@@ -198,6 +219,7 @@ void Tqel_MrgFile::ReadIndexAndNames(int64_t fileSize) {
     const int64_t first = dataStart + FIndex[i].offset;
     FIndex[i].inFile =
         FIndex[i].size >= 0 && FIndex[i].offset >= 0 && first + FIndex[i].size <= fileSize;
+    if (!FIndex[i].inFile) ++FEntriesOutside;
   }
 
   // The i-th stored name names entry i. The names are ordered for lookup

@@ -35,7 +35,9 @@ int MrgCompareNames(const std::string& a, const std::string& b);
 class Tqel_MrgFile {
  public:
   // Opens the archive at path; path is taken relative to qel_SharePath unless
-  // it already contains it. A missing archive is created empty (8 zero bytes).
+  // it already contains it. A missing archive is created empty (8 zero bytes);
+  // that and an archive cut short are written to the error log, by the name
+  // the file has on disk.
   // Raises EReadError for a damaged archive, EFOpenError when the file cannot
   // be opened, EInOutError when a missing file cannot be created and
   // EStringListError when a name occurs twice.
@@ -68,6 +70,14 @@ class Tqel_MrgFile {
   int32_t ReadEntry(int32_t i, void* buffer);
 
   const std::string& FileName() const { return FFileName; }
+  // The file as it lies on disk (the name the log and the player are given).
+  const std::string& DiskPath() const { return FDiskPath; }
+  // The file that path names on disk, completed as the constructor does.
+  static std::string DiskPathOf(const std::string& path);
+  // The file was missing and has just been created empty.
+  bool CreatedEmpty() const { return FCreatedEmpty; }
+  // Entries whose bytes reach past the end of the file (a cut archive).
+  int32_t EntriesOutside() const { return FEntriesOutside; }
 
   int32_t FCount = 0;       // N; other modules read it directly
   int32_t FNameLength = 0;  // L
@@ -81,6 +91,9 @@ class Tqel_MrgFile {
   int32_t ReadFrom(int32_t i, int64_t pos, void* buffer, int32_t count);
 
   std::string FFileName;
+  std::string FDiskPath;
+  bool FCreatedEmpty = false;
+  int32_t FEntriesOutside = 0;
   int FHandle = -1;
   int64_t FFileSize = 0;
   std::vector<MrgIndexRecord> FIndex;

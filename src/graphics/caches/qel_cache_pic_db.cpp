@@ -48,7 +48,7 @@ std::unique_ptr<Tqel_MrgFile> OpenArchive(const std::string& path) {
   try {
     return std::make_unique<Tqel_MrgFile>(path);
   } catch (const std::exception& e) {
-    WriteErrorLogLine("UI picture archive " + path + ": " + e.what());
+    WriteErrorLogLine("UI picture archive " + Tqel_MrgFile::DiskPathOf(path) + ": " + e.what());
     return nullptr;
   }
 }
@@ -60,8 +60,12 @@ int32_t CountOf(const std::unique_ptr<Tqel_MrgFile>& archive) {
 }  // namespace
 
 Tqel_CachePicDB::Tqel_CachePicDB(const std::string& menuPath) {
-  for (int k = 0; k < kUiPicArchiveCount; ++k)
-    FArchives[k] = OpenArchive(k == 0 ? menuPath : qel_SharePath + kArchiveNames[k]);
+  for (int k = 0; k < kUiPicArchiveCount; ++k) {
+    const std::string path = k == 0 ? menuPath : qel_SharePath + kArchiveNames[k];
+    FArchives[k] = OpenArchive(path);
+    if (!FArchives[k] || FArchives[k]->FCount == 0 || FArchives[k]->EntriesOutside() > 0)
+      FUnusableArchives.push_back(Tqel_MrgFile::DiskPathOf(path));
+  }
   FGuideArchives[0] = OpenArchive(qel_SharePath + "pic\\newinfo.mrg");
   FGuideArchives[1] = OpenArchive(qel_SharePath.find("share") != std::string::npos
                                       ? qel_SharePath + "pic\\newinfo2.mrg"
@@ -184,7 +188,7 @@ int32_t Tqel_CachePicDB::Touch(int32_t pic) {
       if (k < 0 || !FArchiveFaultLogged[k]) {
         if (k >= 0) FArchiveFaultLogged[k] = true;
         const std::string where = k >= 0 && FArchives[k]
-                                      ? "UI picture archive " + FArchives[k]->FileName() +
+                                      ? "UI picture archive " + FArchives[k]->DiskPath() +
                                             ", entry " + std::to_string(pic - FBase[k]) +
                                             " (picture " + std::to_string(pic) + ")"
                                       : "UI picture " + std::to_string(pic);

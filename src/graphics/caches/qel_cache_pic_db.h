@@ -121,6 +121,11 @@ class Tqel_CachePicDB {
                           int32_t height, const plat::TRect& destRect, const plat::TRect& srcRect,
                           PicKeying transparent) const;
 
+  // The picture archives of the number space that are missing, empty, cut
+  // short or unreadable, as they lie on disk: without them the windows
+  // lack their pictures, so the start-up tells the player.
+  const std::vector<std::string>& UnusableArchives() const { return FUnusableArchives; }
+
   int32_t End() const { return FEnd; }
   int32_t Base(int archive) const { return FBase[archive]; }
   // The pixels of a loaded slot (row pitch Width x 2 bytes).
@@ -151,6 +156,7 @@ class Tqel_CachePicDB {
   std::vector<UiPicSlot> FSlots;   // End entries
 
  private:
+  std::vector<std::string> FUnusableArchives;
   // Which archive's range holds pic; -1 for none.
   int ArchiveOf(int32_t pic) const;
   bool LoadPic(int32_t pic);

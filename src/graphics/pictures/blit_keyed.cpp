@@ -121,6 +121,21 @@ void BlitKeyed565To555(const uint16_t* src, uint16_t* dst, const TRect& rect, in
 
 void BlitCopy565(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX, int32_t dstY,
                  int32_t srcPitch, int32_t dstPitch) {
+  // Whole rows of two pictures of the same row length are one block: one
+  // copy instead of one a row (a row of a small picture costs the copy's
+  // set-up more than its bytes). Blocks that overlap keep the copy by rows.
+  if (!rect.IsEmpty() && srcPitch == dstPitch && rect.Width() * 2 == srcPitch) {
+    const auto* s = reinterpret_cast<const uint8_t*>(src) +
+                    static_cast<ptrdiff_t>(rect.Top) * srcPitch +
+                    static_cast<ptrdiff_t>(rect.Left) * 2;
+    auto* d = reinterpret_cast<uint8_t*>(dst) + static_cast<ptrdiff_t>(dstY) * dstPitch +
+              static_cast<ptrdiff_t>(dstX) * 2;
+    const size_t bytes = static_cast<size_t>(rect.Height()) * static_cast<size_t>(srcPitch);
+    if (d + bytes <= s || s + bytes <= d) {
+      std::memcpy(d, s, bytes);
+      return;
+    }
+  }
   ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
              [](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
                std::memmove(d, s, static_cast<size_t>(n) * 2);

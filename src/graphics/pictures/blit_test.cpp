@@ -255,6 +255,42 @@ TEST(Blit, VectorPathsMatchScalar) {
   }
 }
 
+// The plain copy, whole rows of tight pictures (copied as one block) and
+// the rest: every pixel of the rectangle lands, none beside it.
+TEST(Blit, CopyOfWholeRowsAndOfParts) {
+  struct Case {
+    const char* what;
+    int32_t w, srcPitch, dstPitch, left, top, right, bottom, dstX, dstY;
+  };
+  for (const Case& c : {
+           Case{"whole rows, tight", 8, 16, 16, 0, 1, 8, 5, 0, 2},
+           Case{"whole rows of a wider source", 8, 20, 16, 0, 0, 8, 4, 0, 0},
+           Case{"part of each row", 8, 16, 16, 2, 1, 6, 5, 1, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint16_t> src(static_cast<size_t>(c.srcPitch / 2) * 8),
+        dst(static_cast<size_t>(c.dstPitch / 2) * 8, 0xBEEF);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint16_t>(i + 1);
+    BlitCopy565(src.data(), dst.data(), TRect{c.left, c.top, c.right, c.bottom}, c.dstX, c.dstY,
+                c.srcPitch, c.dstPitch);
+    for (int32_t y = 0; y < 8; ++y)
+      for (int32_t x = 0; x < c.dstPitch / 2; ++x) {
+        const int32_t sx = x - c.dstX + c.left, sy = y - c.dstY + c.top;
+        const bool inside = sx >= c.left && sx < c.right && sy >= c.top && sy < c.bottom;
+        const uint16_t want =
+            inside ? src[static_cast<size_t>(sy * (c.srcPitch / 2) + sx)] : uint16_t{0xBEEF};
+        ASSERT_EQ(dst[static_cast<size_t>(y * (c.dstPitch / 2) + x)], want) << x << "," << y;
+      }
+  }
+  // A picture moved down a row onto itself overlaps: it is copied row by
+  // row as before (a single copy of overlapping bytes would be undefined),
+  // so its last row is its first.
+  std::vector<uint16_t> px(8 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint16_t>(i);
+  BlitCopy565(px.data(), px.data(), TRect{0, 0, 8, 3}, 0, 1, 16, 16);
+  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(px[static_cast<size_t>(24 + x)], x) << x;
+}
+
 TEST(Blit, EmptyRectDoesNothing) {
   std::vector<uint16_t> src(4, 1), dst(4, 2);
   BlitKeyed565(src.data(), dst.data(), TRect{1, 1, 1, 2}, 0, 0, 0, 4, 4);

@@ -41,7 +41,7 @@ bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Me
     picture.LoadFromMrg(archive, i);
     return true;
   } catch (const std::exception& e) {
-    WriteErrorLogLine(archive.FileName() + " " + entry + ": " + e.what());
+    WriteErrorLogLine(archive.DiskPath() + " " + entry + ": " + e.what());
     return false;
   }
 }

@@ -155,8 +155,7 @@ void THobb_ShowHint::Close() {
 
 void THobb_ShowHint::FreeGlobal() {
   if (!qel_ShowHint) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(qel_ShowHint);
-  delete qel_ShowHint;
+  RemoveAndFreeWindow(qel_ShowHint);
 }
 
 void THobb_ShowHint::Paint() {

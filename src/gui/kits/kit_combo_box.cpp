@@ -163,10 +163,7 @@ void TB_SelectForm::Paint() {
 }
 
 void TB_SelectForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 int32_t TB_SelectForm::RowAt(int32_t x, int32_t y) const {
@@ -316,10 +313,7 @@ void TB_ChooseForm::Paint() {
 }
 
 void TB_ChooseForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TB_ChooseForm::Ask(const std::string& title, TAnswerEvent onAnswer) {

@@ -30,10 +30,17 @@ std::string CutToBytes(const std::string& text, size_t bytes) {
   return text.substr(0, std::min(i, text.size()));
 }
 
+// The top of the window the box sits in: the thumb's grab is measured from
+// it, not from the window's client area.
+int32_t WindowTopOf(const Tqel_GrBasic& box) {
+  const Tqel_GrBasic* w = &box;
+  while (w->Parent) w = w->Parent;
+  return w == &box ? 0 : w->Top;
+}
+
 }  // namespace
 
 TB_ListBox::TB_ListBox(Tqel_GrBasic* parent) : Tqel_GrBasic(parent) {
-  Visible = true;
   Enabled = true;
   UpButton = new Tqel_Button(this);
   DownButton = new Tqel_Button(this);
@@ -51,7 +58,8 @@ TB_ListBox::TB_ListBox(Tqel_GrBasic* parent) : Tqel_GrBasic(parent) {
   Thumb->OnPress = [this](int32_t, int32_t) {
     if (!qel_MenuHandler) return;
     ThumbDragging = true;
-    DragOffset = SatAdd(qel_MenuHandler->MouseY, -static_cast<int64_t>(ScreenRect().Top),
+    DragOffset = SatAdd(SatAdd(qel_MenuHandler->MouseY, -static_cast<int64_t>(WindowTopOf(*this)),
+                               -static_cast<int64_t>(Top)),
                         -static_cast<int64_t>(Thumb->Top));
   };
   Thumb->OnRelease = [this](int32_t, int32_t) { ThumbDragging = false; };
@@ -243,7 +251,8 @@ void TB_ListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (ThumbDragging) {
     const int32_t upBottom = UpButton->Top + UpButton->Height;
     const int32_t lowest = DownButton->Top - Thumb->Height;
-    const int64_t top = static_cast<int64_t>(handler.MouseY) - ScreenRect().Top - DragOffset;
+    const int64_t top =
+        static_cast<int64_t>(handler.MouseY) - WindowTopOf(*this) - Top - DragOffset;
     Thumb->Top =
         static_cast<int32_t>(std::clamp<int64_t>(top, upBottom, std::max(upBottom, lowest)));
     TopIndexFromThumb();

@@ -25,6 +25,7 @@ class KitListBox : public kittest::KitTest {
     // 18 rows of 16 pixels between the margins.
     box->SetBackground("", TRect{0, 0, 263, 2 * 10 + 18 * 16});
     box->SetDownButton("", TRect{245, 293, 12, 12});
+    host->SetVisible(true);
   }
   void TearDown() override {
     KitTest::TearDown();
@@ -93,6 +94,29 @@ TEST_F(KitListBox, ThumbPlacementFollowsTheTopRowAndADragWithoutTrackDividesNoth
   box->SetDownButton("", TRect{245, 7, 12, 12});
   box->PaintAndHitTest(manager);
   EXPECT_EQ(box->TopIndex, 12u);
+}
+
+TEST_F(KitListBox, TheBoxWaitsForItsWindowToShowItAndTheGrabCountsFromTheWindowsTop) {
+  // A box is made hidden: its window's showing shows it.
+  auto* second = new TB_ListBox(host);
+  EXPECT_FALSE(second->Visible);
+  EXPECT_TRUE(second->Enabled);
+  host->SetVisible(true);
+  EXPECT_TRUE(second->Visible);
+  // A window whose client area starts 4 pixels below its top: the grab is
+  // the mouse less the window's top, the box's top and the thumb's.
+  host->SetBorderWidth(4);
+  Fill(30);
+  const int32_t thumbScreenTop = box->ScreenRect().Top + box->Thumb->Top;
+  ASSERT_EQ(thumbScreenTop, 50 + 4 + 19);
+  MouseAt(350, thumbScreenTop + 2);
+  box->Thumb->MouseDown(0, manager.MouseX, manager.MouseY);
+  EXPECT_EQ(box->DragOffset, 4 + 2);
+  // The thumb keeps the grab: the mouse 132 pixels lower moves it as much.
+  MouseAt(350, thumbScreenTop + 2 + 132);
+  box->PaintAndHitTest(manager);
+  EXPECT_EQ(box->Thumb->Top, 19 + 132);
+  EXPECT_EQ(box->TopIndex, 6u);
 }
 
 TEST_F(KitListBox, PressesToggleSelectionAndAPressBelowTheItemsOnlyCallsAfterPress) {

@@ -51,6 +51,7 @@ void RegisterKitWidgetHosts(TClientRegistry& registry) {
     auto* w = new TWidgetHostForm(100, 60, 300, 360);
     auto* box = new TB_ListBox(w);
     box->MoveTo(0, 20);
+    box->Visible = true;
     box->HotTrack = true;
     for (int i = 0; i < 30; ++i) box->AddItem("row " + std::to_string(i));
     auto* label = new TB_Label(w);

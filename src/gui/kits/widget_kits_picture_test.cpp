@@ -97,6 +97,7 @@ TEST_F(WidgetKitsPicture, BothKitsAsThePlayerSeesThem) {
   for (int i = 0; i < 24; ++i) list->AddItem(gbk(names[i % 8]) + " " + std::to_string(i + 1));
   list->SetItemColor(2, 0xF800);
   list->MouseDown(0, 10 + 20, 10 + 10 + 16 * 3 + 5);
+  listHost->SetVisible(true);  // the box shows with its window
 
   // The choose dialog with its list open, the thumb one step down.
   auto* choose = Window(std::make_unique<TB_ChooseForm>());

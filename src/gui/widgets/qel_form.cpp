@@ -46,6 +46,13 @@ void Tqel_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
   }
 }
 
+void Tqel_Form::PaintSelfAndChildren(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
 void Tqel_Form::UseFrameSet(const char* const names[], int count) {
   for (int i = 0; i < count; ++i) FramePictures[static_cast<size_t>(i)] = UiPicIndex(names[i]);
 }

@@ -47,6 +47,13 @@ class Tqel_Form : public Tqel_GrBasic {
   static void RegisterChildRecordKind(ChildRecordKind kind);
   static void UnregisterChildRecordKind(int32_t kind);
 
+ protected:
+  // What most windows' PaintAndHitTest does: nothing while hidden, else the
+  // window itself (Paint), its own hover, then the children as the base
+  // paints them. The base override stays children-only for the windows
+  // that draw themselves in their own way.
+  void PaintSelfAndChildren(Tqel_MenuHandler& handler);
+
  private:
   void UseFrameSet(const char* const names[], int count);
 };

@@ -15,8 +15,5 @@ void TWidgetHostForm::Paint() {
 }
 
 void TWidgetHostForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

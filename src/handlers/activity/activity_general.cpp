@@ -71,10 +71,6 @@ enum : uint8_t {
 
 std::string GeneralGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void GeneralNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 std::string ExchangeItemName(uint16_t code) {
   uint16_t index = 0;
   return GetItemRecord(code, index).Name.Text();
@@ -83,7 +79,7 @@ std::string ExchangeItemName(uint16_t code) {
 // One notice a line of a fixed result table; values outside it show nothing.
 void TableNotice(uint8_t value, std::initializer_list<const char*> texts, uint8_t first) {
   if (value < first || static_cast<size_t>(value - first) >= texts.size()) return;
-  GeneralNotice(GeneralGbk(texts.begin()[value - first]));
+  TellPlayer(GeneralGbk(texts.begin()[value - first]));
 }
 
 // Records of 6 bytes (item code, 2 unused, 1 unused, count): the counts of
@@ -110,7 +106,7 @@ void ExchangeResults(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (code == 0) continue;
     std::string line = head + ExchangeItemName(code);
     if (line.size() > kNameRoom) line.resize(kNameRoom);
-    GeneralNotice(line + " X" + std::to_string(total) + GeneralGbk("』！"));
+    TellPlayer(line + " X" + std::to_string(total) + GeneralGbk("』！"));
   }
 }
 
@@ -165,10 +161,10 @@ void MonsterSeen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (name.size() > 21) name.resize(21);
   std::string line = name + GeneralGbk("出现在");
   if (line.size() > 27) line.resize(27);
-  GeneralNotice(line + AnnouncedArea(map) + std::to_string(x) + "," + std::to_string(y));
+  TellPlayer(line + AnnouncedArea(map) + std::to_string(x) + "," + std::to_string(y));
 }
 
-void MallPurchase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void MallPurchaseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   // The mall closed when it sent the order; the result is only a notice.
   TableNotice(body.ReadByte(),
@@ -181,9 +177,9 @@ void ArtGained(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint16_t art = body.ReadWord();
   const std::string name = KFManager().GetSkillName(art);
-  if (sub == kSubArtGained) return GeneralNotice(GeneralGbk("获得武功:") + name);
+  if (sub == kSubArtGained) return TellPlayer(GeneralGbk("获得武功:") + name);
   const int32_t experience = body.ReadInt32();
-  GeneralNotice(GeneralGbk("得到:") + name + "  " + GeneralGbk("经验值:") + std::to_string(experience));
+  TellPlayer(GeneralGbk("得到:") + name + "  " + GeneralGbk("经验值:") + std::to_string(experience));
 }
 
 void ExchangeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -372,7 +368,7 @@ void RegisterActivityGeneral(TClientRegistry& registry) {
   registry.AddSubRoute(kActivityCode, kSubMonsterBattle, &MonsterBattle, "MonsterBattle");
   registry.AddSubRoute(kActivityCode, kSubReplyFirst, kSubReplyLast, &FixedReply, "FixedReply");
   registry.AddSubRoute(kActivityCode, kSubMonsterSeen, &MonsterSeen, "MonsterSeen");
-  registry.AddSubRoute(kActivityCode, kSubMallPurchase, &MallPurchase, "MallPurchaseResult");
+  registry.AddSubRoute(kActivityCode, kSubMallPurchase, &MallPurchaseResult, "MallPurchaseResult");
   registry.AddSubRoute(kActivityCode, kSubArtGained, &ArtGained, "ArtGained");
   registry.AddSubRoute(kActivityCode, kSubArtExperience, &ArtGained, "ArtGained");
   registry.AddSubRoute(kActivityCode, kSubExchangeResult, &ExchangeResult, "ExchangeResult");

@@ -128,15 +128,15 @@ void RegisterActivityMessage(TClientRegistry& registry) {
   // Sub-codes below 12 are the stage's challenge invitations.
   registry.AddSubRoute(50, 0, kFirstActivitySub - 1, &HandleChallenge, "HandleMessage50");
   registry.AddSubRoute(50, kSubReconnectLink, kSubReconnectLink, &ReconnectLink, "ReconnectLink");
-  registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "ServerSwitch");
+  registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "HandleServerSwitch");
   registry.AddSubRoute(50, kSubSwitchOver, kSubSwitchOver, &SwitchOver, "SwitchOver");
   registry.AddSubRoute(50, kSubDropLock, kSubDropLock, &DropLock, "DropLock");
   // The famous-clan war's lobby clears the shortcut pages when the own
   // match opens (32) and when the own character joins a camp (34).
   registry.AddSubRoute(50, kSubClearPageItems, kSubClearPageItems, &HandleWarMatchOpened,
-                       "WarMatchOpened");
+                       "HandleWarMatchOpened");
   registry.AddSubRoute(50, kSubClearPageItems2, kSubClearPageItems2, &HandleWarJoined,
-                       "WarJoined");
+                       "HandleWarJoined");
   registry.AddSubRoute(50, kSubCancelInCity, kSubCancelInCity, &CancelInCity,
                        "CancelPendingActions");
   RegisterAttributeWeapons(registry);

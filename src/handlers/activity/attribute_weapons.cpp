@@ -65,10 +65,6 @@ void PutWord(TWeaponAttributeRecord& r, size_t at, uint16_t v) {
   r.Bytes[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // One record off the front of the body; a short last record is read as far
 // as it goes, the rest 0.
 TWeaponAttributeRecord TakeRecord(TAttributeTable t, TNetMsgReader& body) {
@@ -107,7 +103,7 @@ void WeaponGot(Tqel_StageCtrl& stage, TAttributeTable t, TNetMsgReader& body) {
     s = r;
     break;
   }
-  Notice("获得属性武器");
+  TellPlayerUtf8("获得属性武器");
   if (t == TAttributeTable::AttributeItems) OfferBurstSkillChoice();
 }
 
@@ -184,7 +180,7 @@ void HandleAttributeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   static constexpr const char* kResults[6] = {"设定成功",     "属性点数已满", "属性种类已满",
                                               "属性点数不足", "属性点数相斥", "合成失败"};
   const uint8_t result = body.ReadByte();
-  if (result >= 1 && result <= 6) Notice(kResults[result - 1]);
+  if (result >= 1 && result <= 6) TellPlayerUtf8(kResults[result - 1]);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string NameInView(int32_t id) {
 
 // An entry of the player keeps his count; a new player takes the first
 // free entry, and with none left the record is dropped.
-void KillList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleKillList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   while (!body.AtEnd()) {
     const std::string record = TakeListRecord(body, 6);
@@ -83,7 +83,7 @@ bool IsOwnUnit(const Human& u) { return u.ID == battlerole::RoleId(); }
 
 // Records of 13 bytes: player, mark 1..4, then the three values marks 3
 // and 4 carry. A mark outside 1..4 ends the message.
-void MarksSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleMarksSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
@@ -109,7 +109,7 @@ void MarksSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 // Records of 6 bytes: player, mark 1..4, mode (1 the own mark too, 2 the
 // values too).
-void MarksCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleMarksCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
@@ -134,7 +134,7 @@ void MarksCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 // A fall of the unit's value is kept as its hit.
-void UnitValue(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleUnitValue(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   const int32_t value = body.ReadInt32();
@@ -147,7 +147,7 @@ void UnitValue(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   u->MarkValue = value;
 }
 
-void Hit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleHit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t a = body.ReadInt32();
   const int32_t b = body.ReadInt32();
@@ -160,7 +160,7 @@ void Hit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void UnitExtra(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void BattleUnitExtra(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
   while (!body.AtEnd()) {
@@ -188,12 +188,12 @@ void BattleSwitch(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterBattleMarksMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(kMarksActivityCode, kSubKillList, &KillList, "BattleKillList");
-  registry.AddSubRoute(kMarksActivityCode, kSubMarksSet, &MarksSet, "BattleMarksSet");
-  registry.AddSubRoute(kMarksActivityCode, kSubUnitValue, &UnitValue, "BattleUnitValue");
-  registry.AddSubRoute(kMarksActivityCode, kSubHit, &Hit, "BattleHit");
-  registry.AddSubRoute(kMarksActivityCode, kSubMarksCleared, &MarksCleared, "BattleMarksCleared");
-  registry.AddSubRoute(kMarksActivityCode, kSubUnitExtra, &UnitExtra, "BattleUnitExtra");
+  registry.AddSubRoute(kMarksActivityCode, kSubKillList, &BattleKillList, "BattleKillList");
+  registry.AddSubRoute(kMarksActivityCode, kSubMarksSet, &BattleMarksSet, "BattleMarksSet");
+  registry.AddSubRoute(kMarksActivityCode, kSubUnitValue, &BattleUnitValue, "BattleUnitValue");
+  registry.AddSubRoute(kMarksActivityCode, kSubHit, &BattleHit, "BattleHit");
+  registry.AddSubRoute(kMarksActivityCode, kSubMarksCleared, &BattleMarksCleared, "BattleMarksCleared");
+  registry.AddSubRoute(kMarksActivityCode, kSubUnitExtra, &BattleUnitExtra, "BattleUnitExtra");
   registry.AddSubRoute(kMarksActivityCode, kSubBattleByte, &BattleByte, "BattleByte");
   registry.AddSubRoute(kMarksActivityCode, kSubBattleSwitch, &BattleSwitch, "BattleSwitch");
 }

@@ -55,10 +55,6 @@ std::string G(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 int32_t I32At(const std::string& rec, size_t at) {
   return lebytes::I32(lebytes::Bytes(rec), at);
 }
@@ -152,7 +148,7 @@ void LeaveOwnTable() {
   ShowLobby();
 }
 
-void SatDown(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgSatDown(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string rec = body.ReadBytes(Tables::kTableBytes);
   const size_t index = FindTable(stage, I32At(rec, kIdAt));
@@ -170,7 +166,7 @@ void SatDown(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   RefreshTableWindow();
 }
 
-void PlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgPlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   const uint8_t seat = ReadSeat(body);
@@ -179,7 +175,7 @@ void PlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   rec[SeatAt(seat) + 4] = 1;
   const Tqel_Man* man = ManInView(id);
   if (!man || !qel_WCGSelParty) return;
-  Notice(man->GetName() + G("加入了此桌"));
+  TellPlayer(man->GetName() + G("加入了此桌"));
   TWcgSeatView& view = qel_WCGSelParty->FSlots[seat];
   view.Name = man->GetName();
   view.Stats = man->FCrossStats;
@@ -197,7 +193,7 @@ void SeatLeft(Tqel_StageCtrl& stage, TNetMsgReader& body, const char* noticeUtf8
   rec[SeatAt(seat) + 4] = 1;
   rec[SeatAt(seat) + 5] = 0;
   if (qel_WCGSelParty) {
-    Notice(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
+    TellPlayer(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
     qel_WCGSelParty->FSlots[seat] = TWcgSeatView{};
   }
   if (removed && I32At(rec, kIdAt) == stage.FOwnRoleId && !wasConfirmed && qel_MsgSender)
@@ -205,14 +201,14 @@ void SeatLeft(Tqel_StageCtrl& stage, TNetMsgReader& body, const char* noticeUtf8
   if (id == stage.FOwnRoleId) LeaveOwnTable();
 }
 
-void PlayerStood(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgPlayerStood(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   SeatLeft(stage, body, "已离开此桌", false);
 }
-void PlayerRemoved(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgPlayerRemoved(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   SeatLeft(stage, body, "已被逐出此桌", true);
 }
 
-void SeatState(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgSeatState(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   body.ReadInt32();
   const uint8_t seat = ReadSeat(body);
@@ -220,7 +216,7 @@ void SeatState(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   OwnTable(stage)[SeatAt(seat) + 4] = static_cast<char>(state);
 }
 
-void SeatConfirm(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgSeatConfirm(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t seat = ReadSeat(body);
   const uint8_t confirmed = body.ReadByte() == 2 ? 1 : 0;
@@ -228,26 +224,26 @@ void SeatConfirm(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (qel_WCGSelParty) qel_WCGSelParty->FSlots[seat].Closed = confirmed;
 }
 
-void SeatCamp(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgSeatCamp(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   body.ReadInt32();
   const uint8_t seat = ReadSeat(body);
   OwnTable(stage)[SeatAt(seat) + 5] = sub == kSubCampOne ? 1 : 0;
 }
 
-void TableRule(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgTableRule(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t rule = body.ReadByte();
   OwnTable(stage)[1] = static_cast<char>(rule);
   if (qel_WCGSelParty) qel_WCGSelParty->FMode = rule;
 }
 
-void TableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgTableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t creator = body.ReadInt32();
   const uint8_t result = body.ReadByte();
   if (result == 2) {
-    Notice(G("创立游戏失败..."));
+    TellPlayer(G("创立游戏失败..."));
     return;
   }
   const std::string title = body.ReadRest();
@@ -270,7 +266,7 @@ void TableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   RefreshVisibleLobby();
 }
 
-void TableClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgTableClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   const size_t index = FindTable(stage, id);
@@ -279,10 +275,10 @@ void TableClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const Tqel_Man* own = OwnMan();
   if (own && own->FCrossTable == index) {
     if (const Tqel_Man* creator = ManInView(id))
-      Notice(ShortField(rec, kServerAt, kServerChars) + "-" + creator->GetName() +
+      TellPlayer(ShortField(rec, kServerAt, kServerChars) + "-" + creator->GetName() +
              G("关闭了此桌或战役已开始"));
     else
-      Notice(G("此战役已关闭"));
+      TellPlayer(G("此战役已关闭"));
     rec.assign(Tables::kTableBytes, '\0');
     LeaveOwnTable();
     return;
@@ -299,7 +295,7 @@ size_t RecordsToRead(uint16_t count, const TNetMsgReader& body, size_t recordByt
 constexpr size_t kMenDataBytes = 4 + 12 + 2 + kServerChars + 1;
 constexpr size_t kLobbyEntryBytes = 4 + kServerChars + 1 + kTitleChars + 1 + 2;
 
-void MenData(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WcgMenData(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t announced = body.ReadWord();
   const size_t count = RecordsToRead(announced, body, kMenDataBytes, body.Remaining());
@@ -317,7 +313,7 @@ void MenData(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void MenStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WcgMenStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
@@ -328,7 +324,7 @@ void MenStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void LobbyTables(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgLobbyTables(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t announced = body.ReadWord();
   auto& tables = TableList(stage);
@@ -366,7 +362,7 @@ TDosk_WCGHistoryForm* HistoryWindow() {
   return qel_WCGHistoryForm;
 }
 
-void HistoryTable(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgHistory(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   size_t count = 0;
   const std::string records = ReadHistoryRecords(body, body.ReadWord(), count);
@@ -382,7 +378,7 @@ void HistoryTable(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void HistoryQuery(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WcgHistoryQuery(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   size_t count = 0;
   const std::string records = ReadHistoryRecords(body, body.ReadWord(), count);
@@ -396,7 +392,7 @@ uint16_t ReadPlayerNumber(TNetMsgReader& body) {
   return number;
 }
 
-void ShortNames(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgShortNames(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t number = ReadPlayerNumber(body);
   auto& names = stage.FActivity.CrossServer.ShortNames[number];
@@ -407,7 +403,7 @@ void ShortNames(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void CustomArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WcgCustomArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t number = ReadPlayerNumber(body);
   while (!body.AtEnd()) {
@@ -419,7 +415,7 @@ void CustomArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void TableCounts(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WcgTableCounts(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   const uint8_t players = body.ReadByte();
@@ -435,23 +431,23 @@ void TableCounts(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterCrossServerTables(TClientRegistry& registry) {
-  registry.AddSubRoute(kActivity, kSubSatDown, &SatDown, "WcgSatDown");
-  registry.AddSubRoute(kActivity, kSubPlayerSat, &PlayerSat, "WcgPlayerSat");
-  registry.AddSubRoute(kActivity, kSubPlayerStood, &PlayerStood, "WcgPlayerStood");
-  registry.AddSubRoute(kActivity, kSubSeatState, &SeatState, "WcgSeatState");
-  registry.AddSubRoute(kActivity, kSubSeatConfirm, &SeatConfirm, "WcgSeatConfirm");
-  registry.AddSubRoute(kActivity, kSubPlayerRemoved, &PlayerRemoved, "WcgPlayerRemoved");
-  registry.AddSubRoute(kActivity, kSubTableRule, &TableRule, "WcgTableRule");
-  registry.AddSubRoute(kActivity, kSubTableCreated, &TableCreated, "WcgTableCreated");
-  registry.AddSubRoute(kActivity, kSubTableClosed, &TableClosed, "WcgTableClosed");
-  registry.AddSubRoute(kActivity, kSubMenData, &MenData, "WcgMenData");
-  registry.AddSubRoute(kActivity, kSubLobbyTables, &LobbyTables, "WcgLobbyTables");
-  registry.AddSubRoute(kActivity, kSubMenStats, &MenStats, "WcgMenStats");
-  registry.AddSubRoute(kActivity, kSubHistory, &HistoryTable, "WcgHistory");
-  registry.AddSubRoute(kActivity, kSubCampOne, &SeatCamp, "WcgSeatCamp");
-  registry.AddSubRoute(kActivity, kSubCampZero, &SeatCamp, "WcgSeatCamp");
-  registry.AddSubRoute(kActivity, kSubShortNames, &ShortNames, "WcgShortNames");
-  registry.AddSubRoute(kActivity, kSubCustomArts, &CustomArts, "WcgCustomArts");
-  registry.AddSubRoute(kActivity, kSubTableCounts, &TableCounts, "WcgTableCounts");
-  registry.AddSubRoute(kActivity, kSubHistoryQuery, &HistoryQuery, "WcgHistoryQuery");
+  registry.AddSubRoute(kActivity, kSubSatDown, &WcgSatDown, "WcgSatDown");
+  registry.AddSubRoute(kActivity, kSubPlayerSat, &WcgPlayerSat, "WcgPlayerSat");
+  registry.AddSubRoute(kActivity, kSubPlayerStood, &WcgPlayerStood, "WcgPlayerStood");
+  registry.AddSubRoute(kActivity, kSubSeatState, &WcgSeatState, "WcgSeatState");
+  registry.AddSubRoute(kActivity, kSubSeatConfirm, &WcgSeatConfirm, "WcgSeatConfirm");
+  registry.AddSubRoute(kActivity, kSubPlayerRemoved, &WcgPlayerRemoved, "WcgPlayerRemoved");
+  registry.AddSubRoute(kActivity, kSubTableRule, &WcgTableRule, "WcgTableRule");
+  registry.AddSubRoute(kActivity, kSubTableCreated, &WcgTableCreated, "WcgTableCreated");
+  registry.AddSubRoute(kActivity, kSubTableClosed, &WcgTableClosed, "WcgTableClosed");
+  registry.AddSubRoute(kActivity, kSubMenData, &WcgMenData, "WcgMenData");
+  registry.AddSubRoute(kActivity, kSubLobbyTables, &WcgLobbyTables, "WcgLobbyTables");
+  registry.AddSubRoute(kActivity, kSubMenStats, &WcgMenStats, "WcgMenStats");
+  registry.AddSubRoute(kActivity, kSubHistory, &WcgHistory, "WcgHistory");
+  registry.AddSubRoute(kActivity, kSubCampOne, &WcgSeatCamp, "WcgSeatCamp");
+  registry.AddSubRoute(kActivity, kSubCampZero, &WcgSeatCamp, "WcgSeatCamp");
+  registry.AddSubRoute(kActivity, kSubShortNames, &WcgShortNames, "WcgShortNames");
+  registry.AddSubRoute(kActivity, kSubCustomArts, &WcgCustomArts, "WcgCustomArts");
+  registry.AddSubRoute(kActivity, kSubTableCounts, &WcgTableCounts, "WcgTableCounts");
+  registry.AddSubRoute(kActivity, kSubHistoryQuery, &WcgHistoryQuery, "WcgHistoryQuery");
 }

@@ -39,12 +39,6 @@ enum : uint8_t {
 };
 
 constexpr size_t kWarNameBytes = 30;
-
-void WarNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-void WarNoticeUtf8(const char* utf8) { WarNotice(plat::Utf8ToGbk(utf8)); }
-
 // The name of a player whose man is in view, else empty.
 std::string WarNameInView(int32_t id) {
   if (!qel_Mans) return {};
@@ -86,7 +80,7 @@ void OpenWarWindow(Tqel_StageCtrl& stage, TFamousWar& war, TNetMsgReader& body) 
 }
 
 // Only the first list is taken while its window stays open.
-void MatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarMatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (dosk_SelFamousFight_Num1) return;
   dosk_SelFamousFight_Num1 = new Tdosk_SelFamousFight_Num();
@@ -102,21 +96,21 @@ void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   TFamousWar& war = stage.FActivity.War;
   if (result == 1) {
     if (war.Shown) return;
-    WarNoticeUtf8("名门之战成功开启");
+    TellPlayerUtf8("名门之战成功开启");
     OpenWarWindow(stage, war, body);
     war.OpenerId = stage.FOwnRoleId;
     ClearShortcutPageItems();
     return;
   }
-  if (result == 2) WarNoticeUtf8("名门之战场次已满");
-  if (result == 3) WarNoticeUtf8("不合法");
+  if (result == 2) TellPlayerUtf8("名门之战场次已满");
+  if (result == 3) TellPlayerUtf8("不合法");
 }
 
-void MayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarMayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TFamousWar& war = stage.FActivity.War;
   if (war.Shown) return;
-  WarNoticeUtf8("请选择欲加入的阵营");
+  TellPlayerUtf8("请选择欲加入的阵营");
   OpenWarWindow(stage, war, body);
   while (!body.AtEnd()) {
     const std::string record = TakeListRecord(body, 5);
@@ -134,14 +128,14 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   TFamousWar& war = stage.FActivity.War;
   if (!war.Shown) return;
-  if (result == 2) return WarNoticeUtf8("此阵营人数已满");
-  if (result == 3) return WarNoticeUtf8("此场次已开战");
+  if (result == 2) return TellPlayerUtf8("此阵营人数已满");
+  if (result == 3) return TellPlayerUtf8("此场次已开战");
   if (result != 1) return;
   const int32_t id = body.ReadInt32();
   const uint8_t camp = body.ReadByte();
   if (camp < 1 || camp > 3) return;
   if (const TWarSlot* slot = JoinCamp(war, camp, id))
-    WarNotice(slot->Name + plat::Utf8ToGbk("已加入"));
+    TellPlayer(slot->Name + plat::Utf8ToGbk("已加入"));
   if (id == stage.FOwnRoleId) {
     war.Joined = 1;
     war.JoinButtonsHidden = 1;
@@ -150,7 +144,7 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarPlayerLeft(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t id = body.ReadInt32();
   TFamousWar& war = stage.FActivity.War;
@@ -158,31 +152,31 @@ void Left(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   for (auto& camp : war.Camps)
     for (TWarSlot& slot : camp) {
       if (slot.PlayerId != id) continue;
-      WarNotice(slot.Name + plat::Utf8ToGbk("已离开"));
+      TellPlayer(slot.Name + plat::Utf8ToGbk("已离开"));
       slot = TWarSlot{};
       break;
     }
 }
 
-void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarField(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t map = body.ReadWord();
   TFamousWar& war = stage.FActivity.War;
   if (!war.Shown) return;
   if (map == 1750) {
-    WarNoticeUtf8("开启人将战场变更为三叉林");
+    TellPlayerUtf8("开启人将战场变更为三叉林");
     war.Field = 1;
   } else if (map == 1751) {
-    WarNoticeUtf8("开启人将战场变更为冰 原");
+    TellPlayerUtf8("开启人将战场变更为冰 原");
     war.Field = 2;
   }
 }
 
 // The window's closing answers for this client: the opener withdraws the
 // match (49/27 with byte 1), a member leaves it (49/25).
-void Closed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void WarClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  WarNoticeUtf8("场次关闭");
+  TellPlayerUtf8("场次关闭");
   if (dosk_FamousFight1) dosk_FamousFight1->CloseWindow();
   stage.FActivity.War = TFamousWar{};
 }
@@ -195,22 +189,22 @@ void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   ConfirmFamousPurchase(value);
 }
 
-void LeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarLeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string name = WarNameInView(body.ReadInt32());
-  if (!name.empty()) WarNotice(name + plat::Utf8ToGbk("离开战斗"));
+  if (!name.empty()) TellPlayer(name + plat::Utf8ToGbk("离开战斗"));
 }
 
-void TooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarTooFew(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  WarNoticeUtf8("人数不足，或不合理");
+  TellPlayerUtf8("人数不足，或不合理");
 }
 
-void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void WarRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t why = body.ReadByte();
-  if (why == 1) WarNoticeUtf8("此战役上限人数已满");
-  if (why == 2) WarNoticeUtf8("此场次已开战");
+  if (why == 1) TellPlayerUtf8("此战役上限人数已满");
+  if (why == 2) TellPlayerUtf8("此场次已开战");
 }
 
 }  // namespace
@@ -218,15 +212,15 @@ void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterFamousWarLobby(TClientRegistry& registry) {
   // While the war window is open the command panel takes no command.
   CommandWindows().FamousWarOpen = [] { return dosk_FamousFight1 != nullptr; };
-  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &MatchList, "WarMatchList");
-  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &MayJoin, "WarMayJoin");
-  registry.AddSubRoute(kWarActivityCode, kSubLeft, &Left, "WarPlayerLeft");
-  registry.AddSubRoute(kWarActivityCode, kSubField, &Field, "WarField");
-  registry.AddSubRoute(kWarActivityCode, kSubClosed, &Closed, "WarClosed");
+  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &WarMatchList, "WarMatchList");
+  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &WarMayJoin, "WarMayJoin");
+  registry.AddSubRoute(kWarActivityCode, kSubLeft, &WarPlayerLeft, "WarPlayerLeft");
+  registry.AddSubRoute(kWarActivityCode, kSubField, &WarField, "WarField");
+  registry.AddSubRoute(kWarActivityCode, kSubClosed, &WarClosed, "WarClosed");
   registry.AddSubRoute(kWarActivityCode, kSubWarSpoils, &WarSpoils, "WarSpoils");
-  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &LeftFight, "WarLeftFight");
-  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &TooFew, "WarTooFew");
-  registry.AddSubRoute(kWarActivityCode, kSubRefused, &Refused, "WarRefused");
+  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &WarLeftFight, "WarLeftFight");
+  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &WarTooFew, "WarTooFew");
+  registry.AddSubRoute(kWarActivityCode, kSubRefused, &WarRefused, "WarRefused");
 }
 
 void HandleWarMatchOpened(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {

@@ -33,8 +33,7 @@ Tqel_Man* LightTarget(Tqel_StageCtrl& stage, int32_t playerId) {
 
 void LightNotice(const char* utf8Before, uint16_t lightId) {
   const FlashPicRecord* record = qel_FlashPics ? qel_FlashPics->FindRecord(lightId) : nullptr;
-  if (!record || !qel_NoteForm) return;
-  qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8Before) + record->DisplayName + "]", 0);
+  if (record) TellPlayer(plat::Utf8ToGbk(utf8Before) + record->DisplayName + "]");
 }
 
 // Read leniently: a body short of its fields reads zeros, and a light id

@@ -41,10 +41,6 @@ constexpr size_t kAnswerBytes = 30;
 
 std::string QuizGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void QuizNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(QuizGbk(utf8), 0);
-}
-
 // Cut on a character boundary: a double-byte character is never halved.
 std::string Cut(const std::string& text, size_t bytes) {
   return CutGbkPrefix(text, static_cast<int64_t>(bytes));
@@ -72,7 +68,7 @@ void ShowQuizWindow(TQuizState& quiz, bool summary) {
   ShowQuizQuestion(quiz.Question, quiz.Answers, summary);
 }
 
-void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void QuizQuestion(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TQuizState& quiz = stage.FActivity.Quiz;
   if (qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->StopWalking();
@@ -88,11 +84,11 @@ void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }
 
 // 3 greets the quiz master with an emote.
-void AnswerResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void QuizAnswerResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
-  if (result == 1) QuizNotice("答对了");
-  if (result == 2) QuizNotice("答错了");
+  if (result == 1) TellPlayer(QuizGbk("答对了"));
+  if (result == 2) TellPlayer(QuizGbk("答错了"));
   constexpr uint32_t kQuizMaster = 8184321;
   constexpr uint8_t kGreeting = 4;
   if (result == 3 && qel_MsgSender) qel_MsgSender->SendEmote(kQuizMaster, kGreeting, {});
@@ -129,9 +125,9 @@ void QuizScore(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 void QuizSignUp(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
-  if (result == 1) QuizNotice("「智力大挑战活动」，报名成功");
-  if (result == 2) QuizNotice("非报名时间！");
-  if (result == 3) QuizNotice("已经报名...");
+  if (result == 1) TellPlayer(QuizGbk("「智力大挑战活动」，报名成功"));
+  if (result == 2) TellPlayer(QuizGbk("非报名时间！"));
+  if (result == 3) TellPlayer(QuizGbk("已经报名..."));
   if (body.AtEnd()) return;
   const uint32_t money = body.ReadUInt32();
   if (qel_Role1) qel_Role1->FMoney = money;
@@ -154,7 +150,7 @@ size_t MarkerSlot(uint32_t kind) {
 
 // Records of (kind, x, y, action): action 1 sets the NPC at an event point,
 // 2 takes it away; a position that is no event point is skipped.
-void Markers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventNpcMarkers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& slots = stage.FActivity.EventMarkers;
   while (!body.AtEnd()) {
@@ -178,7 +174,7 @@ void Markers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void EventFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventNpcFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t on = sub == kSubEventStart ? 1 : 0;
   while (!body.AtEnd()) {
@@ -202,7 +198,7 @@ constexpr std::array<std::pair<int32_t, int32_t>, 24> kSpots{{
     {480, 940},   {700, 860},   {480, 780},  {260, 860},  {620, 260},  {380, 200},
     {620, 120},   {800, 200},   {2020, 340}, {1980, 320}, {1940, 300}, {1900, 280}}};
 
-void Spots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& values = stage.FActivity.SpotValues;
   values.fill(0);
@@ -265,14 +261,14 @@ void RoamingNpc(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterQuizAndMarkers(TClientRegistry& registry) {
-  registry.AddSubRoute(kQuizActivityCode, kSubQuestion, &Question, "QuizQuestion");
-  registry.AddSubRoute(kQuizActivityCode, kSubAnswerResult, &AnswerResult, "QuizAnswerResult");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuestion, &QuizQuestion, "QuizQuestion");
+  registry.AddSubRoute(kQuizActivityCode, kSubAnswerResult, &QuizAnswerResult, "QuizAnswerResult");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSummary, &QuizSummary, "QuizSummary");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizScore, &QuizScore, "QuizScore");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSignUp, &QuizSignUp, "QuizSignUp");
-  registry.AddSubRoute(kQuizActivityCode, kSubMarkers, &Markers, "EventNpcMarkers");
-  registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventFlags, "EventNpcFlags");
-  registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventFlags, "EventNpcFlags");
-  registry.AddSubRoute(kQuizActivityCode, kSubSpots, &Spots, "EventSpots");
+  registry.AddSubRoute(kQuizActivityCode, kSubMarkers, &EventNpcMarkers, "EventNpcMarkers");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventNpcFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventNpcFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubSpots, &EventSpots, "EventSpots");
   registry.AddSubRoute(kQuizActivityCode, kSubRoamingNpc, &RoamingNpc, "RoamingNpc");
 }

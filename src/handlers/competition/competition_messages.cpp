@@ -151,8 +151,8 @@ bool ClaimNotice(uint8_t kind, TNetMsgReader& data) {
       {kClaimTaken, 1, "你已经拿过了!!"}, {kClaimDone, 0, "领取成功"}, {kClaimUsed, 0, "使用成功"}};
   for (const auto& n : kNotices) {
     if (n.Kind != kind) continue;
-    if (data.ReadByte() == n.Byte && qel_NoteForm)
-      qel_NoteForm->AddNotice(plat::Utf8ToGbk(n.Text), 0);
+    if (data.ReadByte() == n.Byte)
+      TellPlayerUtf8(n.Text);
     return true;
   }
   return false;

@@ -119,7 +119,7 @@ void SkillNotice(uint8_t sub) {
   static const char* const kSkills[] = {"玄武施展气疗术", "朱雀施展重生术", "白虎施展狂怒吼",
                                         "青龙施展金钟铁甲", "麒麟施展定身术", "风怪无敌开始",
                                         "风怪无敌时间结束"};
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(kSkills[sub - kSubFirstSkill]), 1);
+  TellPlayerUtf8(kSkills[sub - kSubFirstSkill], 1);
 }
 
 // 173: progress k of the current stage.
@@ -346,8 +346,7 @@ void BossPhase(uint8_t sub, TNetMsgReader& body) {
 
 void BossNotice(uint8_t sub) {
   const char* tail = sub == kSubBossInvulnerable ? "无敌开始" : "无敌时间结束";
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk(std::string(kInvulnerableBoss) + tail), 1);
+  TellPlayerUtf8(std::string(kInvulnerableBoss) + tail, 1);
 }
 
 void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -30,10 +30,6 @@ std::string RaceGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void RaceNotice(const std::string& gbk, uint8_t kind = 0) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, kind);
-}
-
 // The man in view with a runner id, null when he is not.
 Tqel_Man* RunnerInView(int32_t id) {
   if (!qel_Mans) return nullptr;
@@ -52,11 +48,11 @@ void ChangeRunnerSpeed(Tqel_Man& man, uint8_t speed) {
 
 // 39, 71, 80: the event cannot be started or joined now.
 void OpeningTime(uint8_t sub, TNetMsgReader& body) {
-  RaceNotice(RaceGbk("启动与加入时间不对"));
+  TellPlayer(RaceGbk("启动与加入时间不对"));
   if (body.Remaining() < 8) return;
   const double at = std::bit_cast<double>(static_cast<uint64_t>(body.ReadInt64()));
   const std::string next = RaceGbk("下次开启时间为: ") + HorseRaceDateText(at);
-  RaceNotice(sub == kSubHorsesResting ? RaceGbk("马匹正在休息中..") + next : next);
+  TellPlayer(sub == kSubHorsesResting ? RaceGbk("马匹正在休息中..") + next : next);
 }
 
 void Runners(TNetMsgReader& body) {
@@ -102,10 +98,10 @@ void SpeedChange(TNetMsgReader& body) {
     if (speed > tableSpeed) {
       role.FRaceSprint = 1;
       qel_HorseRace.FSprintValue = 0;
-      RaceNotice(name + RaceGbk("加速冲刺"));
+      TellPlayer(name + RaceGbk("加速冲刺"));
     } else {
       role.FRaceSprint = 0;
-      RaceNotice(name + RaceGbk("恢复一般速度"));
+      TellPlayer(name + RaceGbk("恢复一般速度"));
     }
   }
   ChangeRunnerSpeed(*man, speed);
@@ -127,11 +123,11 @@ void Leaders(TNetMsgReader& body) {
     if (id < 0) return;
     text += " " + std::to_string(place) + "." + RunnerName(place, id);
   }
-  RaceNotice(text);
+  TellPlayer(text);
   if (body.AtEnd()) return;
   static const char* const kNumerals[8] = {"", "一", "二", "三", "四", "五", "六", "七"};
   const uint8_t rank = body.ReadByte();
-  if (rank >= 1 && rank <= 7) RaceNotice(RaceGbk("您目前排名第") + RaceGbk(kNumerals[rank]), 2);
+  if (rank >= 1 && rank <= 7) TellPlayer(RaceGbk("您目前排名第") + RaceGbk(kNumerals[rank]), 2);
 }
 
 void StepTowards(TNetMsgReader& body) {

@@ -32,10 +32,6 @@ constexpr uint16_t kGoodEvilAttribute = 69;
 // The child number the naming entry answers for (sub-code 85).
 uint16_t gChildToName = 0;
 
-void ChildNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 std::string ChildUtf8(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -128,7 +124,7 @@ void OnChildNameEntered(bool ok, const std::string& text) {
     qel_TextInputForm->FCancelButton->SetVisible(true);
   if (!ok) return;
   if (text.empty() || !qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(text)) {
-    ChildNotice(ChildUtf8("请输入适当的名字"));
+    TellPlayer(ChildUtf8("请输入适当的名字"));
     AskChildName();
     return;
   }
@@ -145,8 +141,8 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (sub) {
     case 61: {
       const uint8_t sex = body.ReadByte();
-      if (sex == 2) ChildNotice(ChildUtf8("恭喜你生了一个漂亮的女儿"));
-      if (sex == 1) ChildNotice(ChildUtf8("恭喜你生了一个胖嘟嘟的儿子"));
+      if (sex == 2) TellPlayer(ChildUtf8("恭喜你生了一个漂亮的女儿"));
+      if (sex == 1) TellPlayer(ChildUtf8("恭喜你生了一个胖嘟嘟的儿子"));
       if (!role) break;
       // The one who bore the child loses the mark: the own role when it was
       // pregnant, the spouse otherwise.
@@ -161,7 +157,7 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 62: {
       const double date = ReadChildDate(body);
       const auto ms = static_cast<int64_t>(std::llround(date * 86400000.0));
-      ChildNotice(DateTimeToGBStr(ms) + ChildUtf8("之后,才能再怀孕"));
+      TellPlayer(DateTimeToGBStr(ms) + ChildUtf8("之后,才能再怀孕"));
       if (!role) break;
       role->FSectDate = date;
       // The status window shows it as the pregnancy-allowed time.
@@ -180,7 +176,7 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         // 2000.
         role->SetAttribute(kGoodEvilAttribute, static_cast<int16_t>(fame & 0xFFFF) - 2000);
       }
-      ChildNotice(ChildUtf8("已成功将小孩送给系统"));
+      TellPlayer(ChildUtf8("已成功将小孩送给系统"));
       break;
     }
     case 85:
@@ -212,7 +208,7 @@ void HandleChildFamilyMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     }
     case 102:
-      ChildNotice(ChildUtf8("输入密码或暗码错误"));
+      TellPlayer(ChildUtf8("输入密码或暗码错误"));
       break;
     default:
       break;
@@ -239,7 +235,7 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         kids.AddOwnChildItem(item.Code, item.Value, item.Grade);
         if (qel_Role1) qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, 0);
       }
-      if (any) ChildNotice(ChildUtf8("放置物品成功"));
+      if (any) TellPlayer(ChildUtf8("放置物品成功"));
       break;
     }
     case 70: {
@@ -249,7 +245,7 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         if (qel_Role1) qel_Role1->AddItem(item.Code, item.Value, item.Grade, 0);
         kids.RemoveOwnChildItem(1, item.Code, item.Grade, item.Value);
       }
-      if (any) ChildNotice(ChildUtf8("取出物品成功"));
+      if (any) TellPlayer(ChildUtf8("取出物品成功"));
       break;
     }
     case 71:
@@ -288,11 +284,11 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 80: {
       const uint16_t code = body.ReadWord();
       kids.AddOwnChildItem(code, 0, ChildDefaultGrade(code));
-      ChildNotice(ChildUtf8("小孩捡到") + ChildItemName(code));
+      TellPlayer(ChildUtf8("小孩捡到") + ChildItemName(code));
       break;
     }
     case 81:
-      ChildNotice(ChildItemName(body.ReadWord()) + ChildUtf8("掉落地上"));
+      TellPlayer(ChildItemName(body.ReadWord()) + ChildUtf8("掉落地上"));
       break;
     case 82:
       body.ReadWord();  // the count: the records run to the end
@@ -312,13 +308,13 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 90:
       if (sub == 86 || body.ReadByte() == 1) {
         if (sub == 90) kids.FKeepResources = 1;
-        ChildNotice(ChildUtf8("设定技能要保留的资源 完成"));
+        TellPlayer(ChildUtf8("设定技能要保留的资源 完成"));
       } else {
         kids.FKeepResources = 0;
       }
       break;
     case 87:
-      ChildNotice(ChildUtf8("设定战斗时要捡的物品 完成"));
+      TellPlayer(ChildUtf8("设定战斗时要捡的物品 完成"));
       break;
     case 91:
       kids.FPickUpInBattle = body.ReadByte() == 1 ? 1 : 0;
@@ -337,7 +333,7 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       kids.SetOwnChildState(body.ReadByte());
       break;
     case 97:
-      ChildNotice(ChildUtf8("小孩空间或负重不足"));
+      TellPlayer(ChildUtf8("小孩空间或负重不足"));
       break;
     case 98: {
       const uint16_t code = body.ReadWord();
@@ -350,7 +346,7 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       static const char* const kPlaces[] = {"设定资源放置小孩身上 完成", "设定资源放置钱庄 完成",
                                             "设定资源放置保险箱 完成"};
       const uint8_t place = body.ReadByte();
-      if (place < 3) ChildNotice(ChildUtf8(kPlaces[place]));
+      if (place < 3) TellPlayer(ChildUtf8(kPlaces[place]));
       break;
     }
     default:

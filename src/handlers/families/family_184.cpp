@@ -37,14 +37,10 @@
 
 namespace {
 
-void Say(const std::string& utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // ------------------------------------------------------------ rows built here
 
 void PoisonResult(uint8_t, TNetMsgReader& body) {
-  Say(body.ReadByte() == 1 ? "抹施毒成功" : "抹施毒失败");
+  TellPlayerUtf8(body.ReadByte() == 1 ? "抹施毒成功" : "抹施毒失败");
 }
 
 // The practice books' cursor: the server's word that the practice runs
@@ -61,7 +57,7 @@ void PracticeCursor(uint8_t, TNetMsgReader&) {
 }
 
 void PracticeBroken(uint8_t, TNetMsgReader&) {
-  Say("修练武学秘笈时，被PK走火入魔");
+  TellPlayerUtf8("修练武学秘笈时，被PK走火入魔");
   if (!qel_Cursor) return;
   qel_Cursor->Reset();
   if (qel_Cursor->Host) qel_Cursor->Host->EndSceneAction();
@@ -73,7 +69,7 @@ void SpecialCursorEnd(uint8_t, TNetMsgReader& body) {
 }
 
 void SelfCastration(uint8_t, TNetMsgReader&) {
-  Say("自宫成功");
+  TellPlayerUtf8("自宫成功");
   if (qel_Role1) qel_Role1->FCastrated = 1;
 }
 
@@ -100,23 +96,23 @@ void QuizAnswerNotice(uint8_t sub, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (sub == 175) {
     static const char* const kLovers[] = {"答对了", "答错了", "有默契喔", "默契有待加强"};
-    if (result >= 1 && result <= 4) Say(kLovers[result - 1]);
+    if (result >= 1 && result <= 4) TellPlayerUtf8(kLovers[result - 1]);
     return;
   }
   if (result == 1)
-    Say("答对了");
+    TellPlayerUtf8("答对了");
   else if (sub == 97 || result == 2)
-    Say("答错了");
+    TellPlayerUtf8("答错了");
 }
 
 void SandCastleCount(uint8_t, TNetMsgReader& body) {
-  Say("目前组织沙堡总数量：" + std::to_string(body.ReadInt32()) + "个");
+  TellPlayerUtf8("目前组织沙堡总数量：" + std::to_string(body.ReadInt32()) + "个");
 }
 
 void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
   // SEAM: the command panel's quick point-removal state is cleared here
   // once the command panel keeps it.
-  Say("你的快速消点状态 已经结束了");
+  TellPlayerUtf8("你的快速消点状态 已经结束了");
 }
 
 // The item a server answer names by the command panel's last used item.
@@ -157,10 +153,6 @@ std::string ItemName(uint16_t item) {
   return GetItemRecord(item).Name.Text();
 }
 
-void SayGbk(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 // The server changed the value of one bag entry (a charge used, a count
 // kept in the value).
 void BagEntryValue(uint8_t, TNetMsgReader& body) {
@@ -180,7 +172,7 @@ void PracticeProgress(uint8_t, TNetMsgReader& body) {
   const int32_t proficiency = body.ReadInt32();
   if (qel_Role1 && qel_Role1->KnowsKongfu(art) && (level != 0 || proficiency != 0))
     qel_Role1->SetKongfu(art, level, proficiency);
-  SayGbk(plat::Utf8ToGbk("修练「") + KFManager().GetSkillName(art) + plat::Utf8ToGbk("」，等级：") +
+  TellPlayer(plat::Utf8ToGbk("修练「") + KFManager().GetSkillName(art) + plat::Utf8ToGbk("」，等级：") +
          std::to_string(level) + plat::Utf8ToGbk("，熟练度：") + std::to_string(proficiency));
 }
 
@@ -194,7 +186,7 @@ void PutOnGrill(uint8_t, TNetMsgReader& body) {
   const uint16_t value = body.ReadWord();
   const uint8_t grade = body.ReadByte();
   if (!ItemIndexInReach(item)) return;
-  SayGbk(ItemName(item) + plat::Utf8ToGbk("已经置入烤肉架"));
+  TellPlayer(ItemName(item) + plat::Utf8ToGbk("已经置入烤肉架"));
   RemoveIdleOrFromShortcut(item, value, grade);
 }
 
@@ -204,7 +196,7 @@ void TakeFromGrill(uint8_t, TNetMsgReader& body) {
   const uint16_t value = body.ReadWord();
   const uint8_t grade = body.ReadByte();
   if (qel_CommandForm && item != qel_CommandForm->FUsedItemCode) {
-    SayGbk(plat::Utf8ToGbk("香喷喷，热腾腾的") + ItemName(item) +
+    TellPlayer(plat::Utf8ToGbk("香喷喷，热腾腾的") + ItemName(item) +
            plat::Utf8ToGbk("，好烫哦！趁热吃吧！"));
     qel_CommandForm->FUsedItemCode = item;
   }
@@ -223,20 +215,20 @@ void FireOrGrillPlaced(uint8_t, TNetMsgReader& body) {
     RemoveOneOfGrade(kind == 1 ? kCampFireKit : kGrillKit, kKitGrade);
     return;
   }
-  Say(kind == 1 ? "造营火数量客满，请稍待..." : "放置烤肉架失败");
+  TellPlayerUtf8(kind == 1 ? "造营火数量客满，请稍待..." : "放置烤肉架失败");
 }
 
 // A planting refused: one at a time of the item last used, or the contest
 // has not begun.
 void PlantingRefused(uint8_t, TNetMsgReader& body) {
-  if (body.ReadByte() != 1) return Say("比赛未开始");
+  if (body.ReadByte() != 1) return TellPlayerUtf8("比赛未开始");
   switch (LastUsedItem()) {
     case 44232:
-      return Say("只能同时种一株南瓜");
+      return TellPlayerUtf8("只能同时种一株南瓜");
     case 58106:
-      return Say("只能同时堆一雪人");
+      return TellPlayerUtf8("只能同时堆一雪人");
     case 63012:
-      return Say("只能同时堆一沙堡");
+      return TellPlayerUtf8("只能同时堆一沙堡");
     default:
       return;
   }

@@ -24,10 +24,6 @@ namespace {
 
 constexpr size_t kHandedItemBytes = 5;
 constexpr uint16_t kBountyLicence = 40147;
-
-void JobNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
 std::string JobGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -58,9 +54,9 @@ void HandleJobReward(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
-  JobNotice(JobGbk("获得金钱") + Gain(money, role.FMoney));
-  JobNotice(JobGbk("获得江湖历练") + Gain(experience, role.FJianghuExp));
-  JobNotice(JobGbk("获得名声") + Gain(fame, role.FFame));
+  TellPlayer(JobGbk("获得金钱") + Gain(money, role.FMoney));
+  TellPlayer(JobGbk("获得江湖历练") + Gain(experience, role.FJianghuExp));
+  TellPlayer(JobGbk("获得名声") + Gain(fame, role.FFame));
   role.FMoney = static_cast<uint32_t>(money);
   role.FFame = static_cast<uint32_t>(fame);
   role.FJianghuExp = static_cast<uint32_t>(experience);
@@ -78,7 +74,7 @@ void HandleEscortEntrusted(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   const std::string name = player->GetName();
   if (own && name == own->GetName()) return;
-  JobNotice(name + JobGbk("托镖给您"));
+  TellPlayer(name + JobGbk("托镖给您"));
 }
 
 void HandleItemsReceived(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -89,20 +85,20 @@ void HandleItemsReceived(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t grade = body.ReadByte();
     if (qel_Role1) qel_Role1->AddItem(code, value, grade, kStateIdle);
   }
-  JobNotice(JobGbk("您已成功领取物品"));
+  TellPlayer(JobGbk("您已成功领取物品"));
 }
 
 void HandleBountyLicence(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (result == 1) {
-    JobNotice(JobGbk("您已成功领取赏金猎人执照"));
+    TellPlayer(JobGbk("您已成功领取赏金猎人执照"));
     if (qel_Role1)
       qel_Role1->AddItem(kBountyLicence, 0, GetItemRecord(kBountyLicence).StandardGrade,
                          kStateIdle);
   } else if (result == 2) {
-    JobNotice(JobGbk("您身上已经有赏金猎人执照了"));
+    TellPlayer(JobGbk("您身上已经有赏金猎人执照了"));
   } else if (result == 3) {
-    JobNotice(JobGbk("无法领取"));
+    TellPlayer(JobGbk("无法领取"));
   }
   // SEAM: the bounty controller is freed here once the bounty hunters'
   // business exists.

@@ -159,7 +159,7 @@ void HandleMessage117(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     default:
       return;
   }
-  if (qel_NoteForm) qel_NoteForm->AddNotice(line, 0);
+  TellPlayer(line);
 }
 
 void HandleMessage255(Tqel_StageCtrl&, int, TNetMsgReader& body) {

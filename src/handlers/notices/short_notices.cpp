@@ -27,10 +27,6 @@ enum : uint8_t {
   kBanPublic = 3,
 };
 
-void ShortNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 std::string ShortGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
 }  // namespace
@@ -41,22 +37,22 @@ void HandleShortMessageResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t points = body.ReadInt32();
   if (points < 0) return;
   const char* head = sub == kShortMessageSent ? "简讯发送成功  剩余点数:" : "简讯发送失败  剩余点数:";
-  ShortNotice(ShortGbk(head) + std::to_string(points) + ShortGbk("点"));
+  TellPlayer(ShortGbk(head) + std::to_string(points) + ShortGbk("点"));
 }
 
 void HandleChatBan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (body.ReadByte()) {
     case kBanAll:
-      ShortNotice(ShortGbk("您已经被禁言了"));
+      TellPlayer(ShortGbk("您已经被禁言了"));
       ChatPermissions().Chat = 0;
       return;
     case kBanLifted:
-      ShortNotice(ShortGbk("您已经被解言了"));
+      TellPlayer(ShortGbk("您已经被解言了"));
       ChatPermissions().Public = 1;
       ChatPermissions().Chat = 1;
       return;
     case kBanPublic:
-      ShortNotice(ShortGbk("您已经被禁言了"));
+      TellPlayer(ShortGbk("您已经被禁言了"));
       ChatPermissions().Public = 0;
       return;
     default:
@@ -66,7 +62,7 @@ void HandleChatBan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandleAddressNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t number = body.ReadInt32();
-  ShortNotice(std::to_string(number) + " IP: " + body.ReadRest());
+  TellPlayer(std::to_string(number) + " IP: " + body.ReadRest());
 }
 
 void RegisterShortNotices(TClientRegistry& registry) {

@@ -74,10 +74,6 @@ constexpr int32_t kNoDuelMapRangeFirst = 6460, kNoDuelMapRangeLast = 6462;
 
 std::string SimpleGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void SimpleNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 std::string NoticeItemName(int32_t code) {
   if (code <= 0 || code > 0xFFFF) return {};
   uint16_t index = 0;
@@ -140,15 +136,15 @@ void EffectRefused(TNetMsgReader& body) {
   switch (result) {
     case 1:
     case 3:
-      return SimpleNotice(SimpleGbk("效果添加失败"));
+      return TellPlayer(SimpleGbk("效果添加失败"));
     case 2:
-      return SimpleNotice(SimpleGbk("条件不足,无法添加效果"));
+      return TellPlayer(SimpleGbk("条件不足,无法添加效果"));
     case 4: {
       const TEffectRecord* r = FindEffectRecord(value);
-      return SimpleNotice((r ? r->NoticeName : std::string()) + SimpleGbk("效果内无法使用"));
+      return TellPlayer((r ? r->NoticeName : std::string()) + SimpleGbk("效果内无法使用"));
     }
     case 5:
-      if (value != 0) SimpleNotice("<" + NoticeItemName(value) + ">" + SimpleGbk("物品已使用"));
+      if (value != 0) TellPlayer("<" + NoticeItemName(value) + ">" + SimpleGbk("物品已使用"));
       return;
     default:
       return;
@@ -170,13 +166,13 @@ void EffectsAddedOrExpired(TNetMsgReader& body) {
       // The slot keeps the entry's kind byte.
       if (EffectManager1) EffectManager1->AddEffect(id, kind, remainingMs, 0, 0, p1, p2, p3, r);
       if (!r) {
-        SimpleNotice(SimpleGbk("效果添加成功"));
+        TellPlayer(SimpleGbk("效果添加成功"));
       } else if (remainingMs == 0) {
-        SimpleNotice(r->Message);
+        TellPlayer(r->Message);
       } else if (remainingMs > 0 && kind <= 1) {
         std::string left;
         FormatDurationMs(remainingMs, false, left);
-        SimpleNotice(r->Message + SimpleGbk(",剩余时间为") + left);
+        TellPlayer(r->Message + SimpleGbk(",剩余时间为") + left);
       }
     }
   } else if (mode == 3) {
@@ -185,17 +181,17 @@ void EffectsAddedOrExpired(TNetMsgReader& body) {
       if (id == 0) continue;
       if (EffectManager1) EffectManager1->Remove(id);
       const TEffectRecord* r = FindEffectRecord(id);
-      SimpleNotice((r ? r->NoticeName : std::string()) + SimpleGbk("效果到达使用时间"));
+      TellPlayer((r ? r->NoticeName : std::string()) + SimpleGbk("效果到达使用时间"));
     }
   }
 }
 
 // A refusal names the item when there is one, else the effect.
 void NamedRefusal(int32_t effectId, int32_t itemCode, const char* format) {
-  if (itemCode > 0) return SimpleNotice(FormatOne(SimpleGbk(format), NoticeItemName(itemCode)));
+  if (itemCode > 0) return TellPlayer(FormatOne(SimpleGbk(format), NoticeItemName(itemCode)));
   if (effectId <= 0) return;
   const TEffectRecord* r = FindEffectRecord(effectId);
-  SimpleNotice(r ? FormatOne(SimpleGbk(format), r->NoticeName) : SimpleGbk("无法使用"));
+  TellPlayer(r ? FormatOne(SimpleGbk(format), r->NoticeName) : SimpleGbk("无法使用"));
 }
 
 void EffectOrItemRefused(TNetMsgReader& body) {
@@ -211,10 +207,10 @@ void EffectOrItemRefused(TNetMsgReader& body) {
   } else if (code == -1) {
     NamedRefusal(effectId, itemCode, "[%s]已使用");
   } else if (itemCode > 0) {
-    SimpleNotice(NoticeItemName(itemCode) + SimpleGbk("无法使用"));
+    TellPlayer(NoticeItemName(itemCode) + SimpleGbk("无法使用"));
   } else if (effectId > 0) {
     const TEffectRecord* r = FindEffectRecord(effectId);
-    SimpleNotice((r ? r->NoticeName : std::string()) + SimpleGbk("效果添加失败"));
+    TellPlayer((r ? r->NoticeName : std::string()) + SimpleGbk("效果添加失败"));
   }
 }
 
@@ -256,14 +252,14 @@ void MoveRefused(TNetMsgReader& body) {
   };
   const uint8_t reason = body.ReadByte();
   for (const Reason& r : kReasons)
-    if (r.code == reason) return SimpleNotice(SimpleGbk(r.text));
+    if (r.code == reason) return TellPlayer(SimpleGbk(r.text));
 }
 
 void DailyLogin(uint8_t sub, TNetMsgReader& body) {
   if (sub == 2) {
     const uint8_t result = body.ReadByte();
-    if (result == 0) SimpleNotice(SimpleGbk("领取每日奖励成功"));
-    if (result == 1) SimpleNotice(SimpleGbk("领取每日奖励失败"));
+    if (result == 0) TellPlayer(SimpleGbk("领取每日奖励成功"));
+    if (result == 1) TellPlayer(SimpleGbk("领取每日奖励失败"));
     return;
   }
   if (sub != 1 || !qel_Role1) return;
@@ -287,11 +283,11 @@ void NumberedNotice(TNetMsgReader& body) {
     // A potion's effect still running: 20 names the item, 21 shows text 20
     // alone.
     const int32_t item = NoticeParams[0].Value;
-    if (number == kItemEffectNoticeAlone) return SimpleNotice(GetNoticeText(kItemEffectNotice));
-    return SimpleNotice(NoticeItemExists(item) ? NoticeItemName(item) + GetNoticeText(kItemEffectNotice) : "");
+    if (number == kItemEffectNoticeAlone) return TellPlayer(GetNoticeText(kItemEffectNotice));
+    return TellPlayer(NoticeItemExists(item) ? NoticeItemName(item) + GetNoticeText(kItemEffectNotice) : "");
   }
   const std::string& text = GetNoticeText(number);
-  if (!text.empty()) SimpleNotice(text);
+  if (!text.empty()) TellPlayer(text);
 }
 
 void ProficiencyGained(TNetMsgReader& body) {
@@ -302,7 +298,7 @@ void ProficiencyGained(TNetMsgReader& body) {
   if (name.empty()) return;
   char tail[32];
   std::snprintf(tail, sizeof tail, "%d", amount);
-  SimpleNotice(SimpleGbk("武功<") + name + SimpleGbk(">获得熟练度") + tail);
+  TellPlayer(SimpleGbk("武功<") + name + SimpleGbk(">获得熟练度") + tail);
 }
 
 void SystemNumberedMessage(Tqel_StageCtrl& stage, TNetMsgReader& body) {

@@ -26,10 +26,6 @@ enum : uint8_t {
   kAlmsTooSoon = 5,
 };
 
-void BegNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string BegGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -69,21 +65,21 @@ void HandleBegging(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
         names += (names.empty() ? "" : "_") + BeggedItemName(code);
       }
-      if (!names.empty()) BegNotice(BegGbk("乞讨成功，共获得：") + names);
+      if (!names.empty()) TellPlayer(BegGbk("乞讨成功，共获得：") + names);
       return;
     }
     case kBegFailed:
-      return BegNotice(BegGbk("乞讨失败"));
+      return TellPlayer(BegGbk("乞讨失败"));
     case kAlmsOk: {
       const uint16_t silver = body.ReadWord();
       const int32_t money = body.ReadInt32();
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-      return BegNotice(BegGbk("化缘成功，获得银两：") + std::to_string(silver));
+      return TellPlayer(BegGbk("化缘成功，获得银两：") + std::to_string(silver));
     }
     case kAlmsFailed:
-      return BegNotice(BegGbk("化缘失败"));
+      return TellPlayer(BegGbk("化缘失败"));
     case kAlmsTooSoon:
-      return BegNotice(BegGbk("刚刚才化缘过"));
+      return TellPlayer(BegGbk("刚刚才化缘过"));
     default:
       return;
   }
@@ -100,7 +96,7 @@ void HandleGoodMentor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string from = OnlineName(recommender), to = OnlineName(recommended);
   if (qel_Players && qel_Players->IndexOfPlayer(recommender) >= 0 &&
       qel_Players->IndexOfPlayer(recommended) >= 0)
-    BegNotice(from + BegGbk("推荐") + to + BegGbk("为优良导师"));
+    TellPlayer(from + BegGbk("推荐") + to + BegGbk("为优良导师"));
 }
 
 void HandleListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {

@@ -86,10 +86,6 @@ uint16_t OwnMapNumber() {
   return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
 }
 
-void Notice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 void ChatLine(const std::string& line, uint8_t kind, int32_t sender) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(line, kind, 1, sender);
 }
@@ -242,7 +238,7 @@ void HandleMessage21(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const std::string nickname = body.ReadRest().substr(0, 16);
   if (Tqel_Player* p = OnlinePlayer(id)) p->SetNickname(nickname);
-  if (id == stage.FOwnRoleId) Notice(G("外号更改为 ") + nickname);
+  if (id == stage.FOwnRoleId) TellPlayer(G("外号更改为 ") + nickname);
 }
 
 namespace {
@@ -357,8 +353,8 @@ void HandleMessage41(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t permission = body.ReadByte();
   const Tqel_Player* p = OnlinePlayer(id);
   if (!p) return;
-  if (permission == 1) Notice(p->GetName() + G("授权你捡取他尸体上的物品"));
-  if (permission == 2) Notice(p->GetName() + G("取消授权你捡取他尸体上的物品"));
+  if (permission == 1) TellPlayer(p->GetName() + G("授权你捡取他尸体上的物品"));
+  if (permission == 2) TellPlayer(p->GetName() + G("取消授权你捡取他尸体上的物品"));
 }
 
 void HandleMessage169(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -6,6 +6,7 @@
 #include "battle/zarn_fight.h"
 #include "app/stage_ctrl.h"
 #include "features/crafting/recipe_form.h"
+#include "features/economy/trade/npc_store_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -41,10 +42,6 @@ Tqel_Party* PartyOf(int16_t partyId) {
   return qel_Parties ? qel_Parties->GetParty(qel_Parties->IndexOfParty(partyId)) : nullptr;
 }
 
-void TeamNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 bool IsOwn(const Tqel_StageCtrl& stage, int32_t roleId) {
   return roleId == stage.FOwnRoleId;
 }
@@ -56,9 +53,9 @@ void NoteTeamChange(Tqel_StageCtrl& stage) {
 }
 
 // The generic list dialog, a store window or the crafting recipe window.
-// SEAM: the store windows join the test when they come.
-bool BusyWindowOpen() {
+bool IsBusyWindowOpen() {
   return (qel_MorvForm && qel_MorvForm->Visible) ||
+         (qel_NpcStoreForm && qel_NpcStoreForm->Visible) ||
          (qel_ComChooseForm2 && qel_ComChooseForm2->Visible);
 }
 
@@ -115,7 +112,7 @@ void LeaveTeam(Tqel_StageCtrl& stage, TNetMsgReader& body, bool left) {
     }
   }
   if (Tqel_Man* man = TeamManInView(roleId); man && man->FGroup) man->FGroup->RemoveMember(roleId);
-  if (IsOwn(stage, roleId)) TeamNotice(Tg(left ? "你已经离开队伍" : "你已被踢出队伍"));
+  if (IsOwn(stage, roleId)) TellPlayer(Tg(left ? "你已经离开队伍" : "你已被踢出队伍"));
 }
 
 }  // namespace
@@ -138,8 +135,8 @@ void HandleMessage46(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* own = qel_Mans->MyRole;
   const Tqel_Man* man = TeamManInView(inviter);
   if ((own && IsMerchantFigure(own->GetBodyFigure())) || !man) return;
-  if ((qel_SceneCtrl && qel_SceneCtrl->FEffectBusy) || BusyWindowOpen()) {
-    TeamNotice(man->GetName() + Tg("邀你加入队伍失败"));
+  if ((qel_SceneCtrl && qel_SceneCtrl->FEffectBusy) || IsBusyWindowOpen()) {
+    TellPlayer(man->GetName() + Tg("邀你加入队伍失败"));
     return;
   }
   if (!man->FIsLeader || !qel_OKCancelForm) return;
@@ -170,16 +167,16 @@ void HandleMessage47(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       Tqel_Group* team = qel_Groups ? qel_Groups->FindGroup(leaderId) : nullptr;
       if (man && team) team->AddMember(*man);
       if (IsOwn(stage, joining))
-        TeamNotice(Tg("你已经加入队伍"));
+        TellPlayer(Tg("你已经加入队伍"));
       else if (man && team && qel_Groups && team == qel_Groups->FOwnGroup)
-        TeamNotice(man->GetName() + Tg(" 加入你方队伍"));
+        TellPlayer(man->GetName() + Tg(" 加入你方队伍"));
       break;
     }
     case 2: {
       const int32_t refusing = body.ReadInt32();
       const int32_t inviter = body.ReadInt32();
       const Tqel_Player* player = ListedPlayer(refusing);
-      if (player && IsOwn(stage, inviter)) TeamNotice(player->GetName() + Tg(" 拒绝加入你的队伍"));
+      if (player && IsOwn(stage, inviter)) TellPlayer(player->GetName() + Tg(" 拒绝加入你的队伍"));
       break;
     }
     case 3: {

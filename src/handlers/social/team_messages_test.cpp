@@ -3,6 +3,7 @@
 #include "handlers/social/team_messages.h"
 
 #include "features/crafting/recipe_form.h"
+#include "features/economy/trade/npc_store_form.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -10,6 +11,7 @@
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/npc_store_service.h"
 
 namespace {
 
@@ -156,6 +158,21 @@ TEST_F(TeamMessagesTest, InvitationsAreRefusedAskedOrTurnedDown) {
     EXPECT_FALSE(qel_OKCancelForm->FAsking);
     busy->Visible = false;
   }
+  // The NPC shop's window, opened by its prices as play opens it.
+  Sent();
+  NewNpcStoreRecord(0);
+  Dispatch(27, "");
+  ASSERT_NE(qel_NpcStoreForm, nullptr);
+  Sent();
+  const size_t before = Notices().size();
+  Dispatch(46, Bytes().u32(kLead).s);
+  ASSERT_EQ(Notices().size(), before + 1);
+  EXPECT_EQ(Notices().back(), Tm("Lead邀你加入队伍失败"));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  CloseNpcStore();
+  qel_MenuHandler->ProcessQueues();
+  Sent();
   // A leader asks; the yes answer sends request 45 with 1.
   Dispatch(46, Bytes().u32(kLead).s);
   ASSERT_TRUE(qel_OKCancelForm->FAsking);

@@ -41,10 +41,6 @@ int64_t ReadUpdateValue40(TNetMsgReader& body) {
   return UnpackFlagged32(body.ReadBytes(5));
 }
 
-void RoleNotice(const std::string& utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void TellBattleOfRoleChange() {
   if (qel_BattleRoleService) qel_BattleRoleService->MarkRoleValuesChanged();
 }
@@ -92,7 +88,7 @@ void HandleMessage119(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t grade = body.ReadByte();
     const uint8_t count = body.ReadByte();
     for (int k = 0; k < count && qel_Role1; ++k) qel_Role1->AddItem(code, value, grade, 0);
-    if (code == kMasterWarningItem) RoleNotice("你的师父寄警告函给你  ");
+    if (code == kMasterWarningItem) TellPlayerUtf8("你的师父寄警告函给你  ");
   }
 }
 
@@ -110,7 +106,7 @@ void HandleMessage110(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (slot >= kSlotCount) throw ERangeError();
   if (!qel_Role1) return;
   uint16_t& equipped = qel_Role1->FEquippedKongfu[slot];
-  if (equipped == art) RoleNotice("武功切换失败, 请稍候再试");
+  if (equipped == art) TellPlayerUtf8("武功切换失败, 请稍候再试");
   equipped = art;
   RebuildMartialArtLists();
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
@@ -146,14 +142,14 @@ void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (result) {
     case 1:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
-      RoleNotice("你已经脱离门派");
+      TellPlayerUtf8("你已经脱离门派");
       RemoveSectItems();
       qel_Role1->ScaleSkills(1, 2);
       RebuildMartialArtLists();
       ClearSectMembership();
       break;
     case 2:
-      RoleNotice("无法背叛门派");
+      TellPlayerUtf8("无法背叛门派");
       break;
     case 3:
       qel_Role1->ScaleSkills(4, 5);
@@ -165,11 +161,11 @@ void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       RebuildMartialArtLists();
       ClearOwnSectMarker();
       RemoveSectItems();
-      RoleNotice("你已经脱离门派");
+      TellPlayerUtf8("你已经脱离门派");
       break;
     case 5:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
-      RoleNotice("你已经脱离门派");
+      TellPlayerUtf8("你已经脱离门派");
       RemoveSectItems();
       ClearSectMembership();
       break;

@@ -101,8 +101,8 @@ void HireBookBoyAgain(const TResumeActivity& r) {
   if (qel_Role1->FMoney >= kBookBoyPrice) {
     if (qel_MsgSender) qel_MsgSender->SendBookBoyRequest(1);
     qel_Role1->FBookBoyHired = 1;
-  } else if (qel_NoteForm) {
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("金钱不足 无法雇用书僮"), 0);
+  } else {
+    TellPlayerUtf8("金钱不足 无法雇用书僮");
   }
 }
 
@@ -178,7 +178,7 @@ void ResumeFlagSteps(const TResumeActivity& r) {
   if ((r.Flags & kResumeOwlOut) && r.OwlByte != 0 && r.OwlByte != 4) {
     if (skill) skill->FOwlState = r.OwlByte;
     if (qel_MsgSender) qel_MsgSender->SendOwlMessenger(r.OwlByte);
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("枭出去罗"), 0);
+    TellPlayerUtf8("枭出去罗");
   }
 }
 

@@ -79,7 +79,7 @@ bool ReadPackedMapEntry(Tqel_MrgFile* first, Tqel_MrgFile* second, const std::st
       packed.resize(static_cast<size_t>(std::max(size, 0)));
       if (size > 0) archive->ReadAt(i, packed.data(), size, 0);
     } catch (const std::exception& e) {
-      WriteErrorLogLine(archive->FileName() + " " + name + ": " + e.what());
+      WriteErrorLogLine(archive->DiskPath() + " " + name + ": " + e.what());
       return false;
     }
     const auto* in = lebytes::Bytes(packed);

@@ -59,7 +59,7 @@ std::unique_ptr<Tqel_PlainPic> DecodeTexture(Tqel_MrgFile* archive, int32_t inde
   try {
     decoder.LoadFromMrg(index, *archive);
   } catch (const std::exception& e) {
-    WriteErrorLogLine(archive->FileName() + ": " + e.what());
+    WriteErrorLogLine(archive->DiskPath() + ": " + e.what());
   }
   decoder.DecodeRectToPic(*pic, TRect{0, 0, kTextureW, kTextureH});
   if (pic->FWidth != kTextureW || pic->FHeight != kTextureH) pic->SetSize(kTextureW, kTextureH);

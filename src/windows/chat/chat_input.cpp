@@ -44,10 +44,6 @@ std::string ChatGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void ChatNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(ChatGbk(utf8), 0);
-}
-
 // The byte length of the character starting at i (a GBK lead byte with a
 // byte after it makes two).
 size_t ChatCharLength(const std::string& s, size_t i) {
@@ -154,7 +150,7 @@ bool Tqel_ControlForm::WorldRepeatRefused(const std::string& text) {
   if (!s.WorldLine || !s.WorldRepeat) return false;
   if (*s.WorldLine == text || *s.WorldLine == ChatTrimmed(text)) {
     if (*s.WorldRepeat >= 2) {
-      ChatNotice("换个话题吧");
+      TellPlayer(ChatGbk("换个话题吧"));
       return true;
     }
     ++*s.WorldRepeat;
@@ -173,18 +169,18 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
   const bool cross = host.CrossServerLink() && !restricted;
   auto whisperChecks = [&]() -> bool {
     if (FWhisperTarget == 0) {
-      ChatNotice("未选定交谈对象");
+      TellPlayer(ChatGbk("未选定交谈对象"));
       return false;
     }
     if (!ChatPlayerOnline(FWhisperTarget)) {
-      ChatNotice("此人不在线上");
+      TellPlayer(ChatGbk("此人不在线上"));
       return false;
     }
     return true;
   };
   auto whisperEcho = [&](uint8_t crossMark) {
     EchoLine(ChatGbk("<密>") + me + "->" + ChatPlayerName(FWhisperTarget) + ": " + t, 3, crossMark);
-    if (!host.WhisperSwitchOn()) ChatNotice("你的密频没有打开喔！");
+    if (!host.WhisperSwitchOn()) TellPlayer(ChatGbk("你的密频没有打开喔！"));
   };
 
   if (cross) {
@@ -230,7 +226,7 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
       if (!host.PublicPermission()) return false;
       const bool experienced = qel_Role1 && qel_Role1->FCombatExp > 100;
       if (restricted && experienced && water < 5 && !ChatWaterCheckExempt()) {
-        ChatNotice("饮水度不足");
+        TellPlayer(ChatGbk("饮水度不足"));
         return true;
       }
       if (WorldRepeatRefused(t)) return false;
@@ -266,7 +262,7 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
     case 3:
       if (!host.PublicPermission() || !sect) return false;
       if (water < 2 && !ChatWaterCheckExempt()) {
-        ChatNotice("饮水度不足");
+        TellPlayer(ChatGbk("饮水度不足"));
         return true;
       }
       host.SendSectChat(send);
@@ -276,7 +272,7 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
     case 4:
       if (!host.PublicPermission() || !org) return false;
       if (restricted && water < 2 && !ChatWaterCheckExempt()) {
-        ChatNotice("饮水度不足");
+        TellPlayer(ChatGbk("饮水度不足"));
         return true;
       }
       host.SendOrgChat(send);
@@ -289,7 +285,7 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
       return true;
     case 6:
       if (!host.HasTalkFriend()) {
-        ChatNotice("请在好友名单设定交谈的朋友");
+        TellPlayer(ChatGbk("请在好友名单设定交谈的朋友"));
         return true;
       }
       host.SendFriendChat(send);
@@ -316,7 +312,7 @@ void Tqel_ControlForm::SendChatLine() {
   std::string text = FChatEditor->Text;
   if (host.HasForbiddenWord(text)) text = FilterChatText(text, ChatUpperCopy(text));
   if (qel_Role1 && qel_Role1->FStatus[kComaCondition] > kComaLimit) {
-    ChatNotice("昏迷中......");
+    TellPlayer(ChatGbk("昏迷中......"));
     return;
   }
   if (text.empty()) return;
@@ -327,7 +323,7 @@ void Tqel_ControlForm::SendChatLine() {
   const std::string upper = FChatEditor->LinkCount == 0 ? ChatUpperCopy(text) : std::string();
   if (host.OnPrisonMap() &&
       (FChannelTag == 0 || FChannelTag == 3 || FChannelTag == 4 || FChannelTag == 5)) {
-    ChatNotice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    TellPlayer(ChatGbk("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"));
     return;
   }
   if (qel_NoteForm) qel_NoteForm->FDisplayMode = 1;
@@ -420,7 +416,7 @@ void Tqel_ControlForm::SetWhisperTargetByName(bool ok, const std::string& name) 
   const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   if (!p) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(name + ChatGbk(" 不在游戏中"), 0);
+    TellPlayer(name + ChatGbk(" 不在游戏中"));
     return;
   }
   FWhisperTarget = p->FRoleId;

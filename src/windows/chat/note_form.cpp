@@ -20,6 +20,15 @@
 #include "world/lists/world_helpers.h"
 
 Tqel_NoteForm* qel_NoteForm = nullptr;
+
+void TellPlayer(const std::string& gbk, uint8_t kind) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, kind);
+}
+
+void TellPlayerUtf8(const std::string& utf8, uint8_t kind) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
+}
+
 TNoteSettings qel_NoteSettings;
 
 namespace {
@@ -479,7 +488,7 @@ void BuildNoteForm() {
   // The request builders' notices land in the log while it exists.
   LinkNoticeBefore() = LinkServices().AddNotice;
   LinkServices().AddNotice = [](const std::string& text, int kind) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(text, static_cast<uint8_t>(kind));
+    TellPlayer(text, static_cast<uint8_t>(kind));
   };
   if (qel_SceneCtrl)
     qel_SceneCtrl->RestoreChatLog = [] {
@@ -491,6 +500,5 @@ void FreeNoteForm() {
   if (!StageLog()) return;
   if (LinkNoticeBefore()) LinkServices().AddNotice = std::move(LinkNoticeBefore());
   LinkNoticeBefore() = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageLog().get());
-  StageLog().reset();
+  RemoveAndFreeWindow(StageLog().release());
 }

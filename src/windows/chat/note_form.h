@@ -191,6 +191,12 @@ extern TNoteSettings qel_NoteSettings;
 // The one chat and notice log, nil outside the game stage.
 extern Tqel_NoteForm* qel_NoteForm;
 
+// Tells the player: a notice on the log's ticker (kind 0 unless given),
+// dropped while there is no log. TellPlayerUtf8 takes a text of the
+// sources and converts it only when there is a log to show it.
+void TellPlayer(const std::string& gbk, uint8_t kind = 0);
+void TellPlayerUtf8(const std::string& utf8, uint8_t kind = 0);
+
 // Builds the chat log at game-stage entry, registers it with the window
 // manager and lets the scene put it back in its ordinary mode after a game;
 // FreeNoteForm removes and frees it when the stage ends.

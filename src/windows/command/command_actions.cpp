@@ -11,6 +11,7 @@
 #include "foundation/util/frame_clock.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "world/sea_service.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/command/command_support.h"
@@ -101,11 +102,11 @@ bool InBattle() {
 bool JingOrShenShort() {
   if (!qel_Role1) return true;
   if (qel_Role1->FJing < qel_Role1->FJingMax / 5) {
-    cmd::Say("精不足");
+    TellPlayerUtf8("精不足");
     return true;
   }
   if (qel_Role1->FShen < qel_Role1->FShenMax / 5) {
-    cmd::Say("神不足");
+    TellPlayerUtf8("神不足");
     return true;
   }
   return false;
@@ -171,26 +172,26 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
   const int32_t map = cmd::SceneMap();
   switch (c) {
     case 2008:
-      if (Riding()) return cmd::Say("骑马不可组队");
-      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      if (Riding()) return TellPlayerUtf8("骑马不可组队");
+      if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
       if (IsHomeMap(map) && qel_Groups && qel_Groups->FOwnGroup)
-        return cmd::Say("玩家的家无法组队");
+        return TellPlayerUtf8("玩家的家无法组队");
       if (cmd::Refused(0) || IsProtectedRoleId(cmd::OwnRoleId())) return;
-      if (InTeam()) return cmd::Say("无法组队");
+      if (InTeam()) return TellPlayerUtf8("无法组队");
       cmd::AskPanelText("请输入队伍名称", &Tqel_CommandForm::TeamNameEntered);
       return;
     case 2009:
       if (Staff()) return;
-      if (Riding()) return cmd::Say("骑马不可组队");
-      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
-      if (!LeadsTeam()) return cmd::Say("你不是队长");
+      if (Riding()) return TellPlayerUtf8("骑马不可组队");
+      if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
+      if (!LeadsTeam()) return TellPlayerUtf8("你不是队长");
       if (cmd::Refused(0)) return;
       cmd::ArmPick(kCursorPick, &Tqel_CommandForm::PickRecruitTarget);
       return;
     case 2010:
       if (Staff()) return;
-      if (Riding()) return cmd::Say("骑马不可组队");
-      if (!LeadsTeam()) return cmd::Say("你不是队长");
+      if (Riding()) return TellPlayerUtf8("骑马不可组队");
+      if (!LeadsTeam()) return TellPlayerUtf8("你不是队长");
       cmd::ArmPick(kCursorPick, &Tqel_CommandForm::PickExpelTarget);
       return;
     case 2011: {
@@ -213,24 +214,24 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     }
     case 2013:
       if (Staff()) return;
-      if (IsHeadquartersMap(map)) return cmd::Say("总坛内无法威吓");
-      if (IsHomeMap(map)) return cmd::Say("玩家的家内无法威吓");
-      if (OwnSect() != 32) return cmd::Say("你不具备此项技能");
+      if (IsHeadquartersMap(map)) return TellPlayerUtf8("总坛内无法威吓");
+      if (IsHomeMap(map)) return TellPlayerUtf8("玩家的家内无法威吓");
+      if (OwnSect() != 32) return TellPlayerUtf8("你不具备此项技能");
       if (JingOrShenShort()) return;
-      if (InTeam()) return cmd::Say("组队不能威吓");
+      if (InTeam()) return TellPlayerUtf8("组队不能威吓");
       cmd::ArmPick(kCursorPick, &Tqel_CommandForm::PickIntimidateTarget);
       return;
     case 2015:
       if (Staff()) return;
-      if (OwnSect() != 26) return cmd::Say("非丐帮");
+      if (OwnSect() != 26) return TellPlayerUtf8("非丐帮");
       ArmAlmsPick(&Tqel_CommandForm::PickBegTarget);
       return;
     case 2016: {
       if (Staff()) return;
       const Tqel_Group* team = qel_Groups ? qel_Groups->FOwnGroup : nullptr;
-      if (!LeadsTeam() || !team || team->FMemberCount == 0) return cmd::Say("非队长或无队员");
+      if (!LeadsTeam() || !team || team->FMemberCount == 0) return TellPlayerUtf8("非队长或无队员");
       const Tqel_Man* own = OwnMan();
-      if (InBattle() || (own && (own->FStatus & 0x3F) != 0)) return cmd::Say("目前无法进行康乐活动");
+      if (InBattle() || (own && (own->FStatus & 0x3F) != 0)) return TellPlayerUtf8("目前无法进行康乐活动");
       if (qel_MsgSender) qel_MsgSender->SendDiceGameRequest(2);
       return;
     }
@@ -238,10 +239,10 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (Staff()) return;
       const Tqel_Man* own = OwnMan();
       const Tzuvy_Pet* pet = own ? own->FPet.get() : nullptr;
-      if (!pet) return cmd::Say("目前无Q宝跟随,无法使用此指令");
-      if (pet->FOut || pet->FTraining) return cmd::Say("Q宝外出或修行去,无法使用此指令");
+      if (!pet) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (pet->FOut || pet->FTraining) return TellPlayerUtf8("Q宝外出或修行去,无法使用此指令");
       if (!qel_Role1 || qel_Role1->GetPetKind() <= 0)
-        return cmd::Say("目前无Q宝跟随,无法使用此指令");
+        return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
       // The pets area opens its status window, which asks for the pet's data.
       const TCommandWindows& w = CommandWindows();
       if (w.OpenPetWindow) return w.OpenPetWindow();
@@ -251,13 +252,13 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2018: {
       if (Staff()) return;
       const TCommandWindows& w = CommandWindows();
-      if (cmd::InCompetition()) return cmd::Say("比赛中无法使用本指令");
+      if (cmd::InCompetition()) return TellPlayerUtf8("比赛中无法使用本指令");
       const bool storeHasItems = qel_StageValueService && qel_StageValueService->PetStoreHasItems();
       if (qel_Role1 && (qel_Role1->GetPetMoney() != 0 || storeHasItems))
-        return cmd::Say("目前Q宝还有金钱或物品,无法进行Q宝交易");
+        return TellPlayerUtf8("目前Q宝还有金钱或物品,无法进行Q宝交易");
       if (!qel_Role1 || qel_Role1->GetPetKind() <= 0)
-        return cmd::Say("目前无Q宝跟随,无法使用此指令");
-      if (w.OptionByte && w.OptionByte(79) == 0) return cmd::Say("请先打开Q宝交易开关");
+        return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (w.OptionByte && w.OptionByte(79) == 0) return TellPlayerUtf8("请先打开Q宝交易开关");
       // The trade cursor picks the player to trade with.
       cmd::ArmPick(6, &Tqel_CommandForm::PickPetTradePartner);
       return;
@@ -265,18 +266,18 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2019:
       if (Staff()) return;
       if (!qel_Role1 || qel_Role1->GetMercenaryKind() <= 0)
-        return cmd::Say("目前无佣兵跟随,无法使用此指令");
+        return TellPlayerUtf8("目前无佣兵跟随,无法使用此指令");
       if (qel_MercenaryWindowService) qel_MercenaryWindowService->OpenActiveMercenary();
       return;
     case 2020:
       if (Staff()) return;
-      if (OwnSect() != 10) return cmd::Say("非少林弟子");
+      if (OwnSect() != 10) return TellPlayerUtf8("非少林弟子");
       if (JingOrShenShort()) return;
       ArmAlmsPick(&Tqel_CommandForm::PickAlmsTarget);
       return;
     case 2022:
       if (qel_HousingService && qel_HousingService->OpenHouseWindow()) return;
-      return cmd::Say("目前你不在家里面或没有任何房子 无法使用此指令");
+      return TellPlayerUtf8("目前你不在家里面或没有任何房子 无法使用此指令");
     case 2023:
       // The own-houses answer shows the tax list.
       if (qel_HousingService) return qel_HousingService->AskHouseTaxList();
@@ -284,8 +285,8 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       return;
     case 2024:
       if (Staff()) return;
-      if (InTeam()) return cmd::Say("组队中 无法进入小游戏");
-      if (Aboard() || OnCart()) return cmd::Say("目前状态无法使用");
+      if (InTeam()) return TellPlayerUtf8("组队中 无法进入小游戏");
+      if (Aboard() || OnCart()) return TellPlayerUtf8("目前状态无法使用");
       EndCurrentActivity();
       if (qel_LobbyService) qel_LobbyService->OpenGameKindMenu();
       return;
@@ -293,12 +294,12 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (qel_MsgSender) qel_MsgSender->SendCode163(3);
       return;
     case 2027: {
-      if (qel_ItemForm1 && qel_ItemForm1->GetBlockReason(2) != 0) return cmd::Say("请勿携带非相关者");
-      if (OnCart()) return cmd::Say("目前状态，无法使用此指令");
+      if (qel_ItemForm1 && qel_ItemForm1->GetBlockReason(2) != 0) return TellPlayerUtf8("请勿携带非相关者");
+      if (OnCart()) return TellPlayerUtf8("目前状态，无法使用此指令");
       if (!qel_Role1) return;
-      if (qel_Role1->FSex == 1 && qel_Role1->FJing < 50) return cmd::Say("精不足,无法使用");
-      if (qel_Role1->FSex == 2 && qel_Role1->FShen < 50) return cmd::Say("神不足,无法使用");
-      if (qel_Role1->FStatus[9] >= 31) return cmd::Say("昏迷中......");
+      if (qel_Role1->FSex == 1 && qel_Role1->FJing < 50) return TellPlayerUtf8("精不足,无法使用");
+      if (qel_Role1->FSex == 2 && qel_Role1->FShen < 50) return TellPlayerUtf8("神不足,无法使用");
+      if (qel_Role1->FStatus[9] >= 31) return TellPlayerUtf8("昏迷中......");
       // Aboard a ship the ship's place counts.
       const Tqel_Man* own = OwnMan();
       const bool atSea = own && own->FOnBoat != 0;
@@ -306,7 +307,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
                                  atSea ? own->FBoatY : own->GetY())) {
         if (qel_MsgSender) qel_MsgSender->SendCode163(13);
       } else {
-        cmd::Say("此位置不行");
+        TellPlayerUtf8("此位置不行");
       }
       return;
     }
@@ -315,10 +316,8 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2030:
     case 2031:
     case 2032: {
-      // Sword casting, tailoring, craftsman, weaving, smithing.
-      static constexpr uint8_t kPracticeSkills[5] = {8, 4, 2, 3, 7};
       const uint8_t skill = kPracticeSkills[c - 2028];
-      if (!qel_Role1 || qel_Role1->GetAdvancedSkillLevel(0, skill) == 0) return cmd::Say("职业不符");
+      if (!qel_Role1 || qel_Role1->GetAdvancedSkillLevel(0, skill) == 0) return TellPlayerUtf8("职业不符");
       if (CommandWindows().OpenPracticeChooser) CommandWindows().OpenPracticeChooser(skill);
       return;
     }
@@ -326,15 +325,15 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (!qel_MsgSender) return;
       TRoleSkillService* servants = qel_RoleSkillService;
       if (MerchantBody()) {
-        if (servants && servants->ServantHired()) return cmd::Say("已经有雇用仆人了");
+        if (servants && servants->ServantHired()) return TellPlayerUtf8("已经有雇用仆人了");
         qel_MsgSender->SendHireServant();
         if (servants) servants->SetServantHired(true);
-        return cmd::Say("已经成功雇用仆人了");
+        return TellPlayerUtf8("已经成功雇用仆人了");
       }
-      if (servants && servants->PorterHired()) return cmd::Say("脚夫雇用中...");
-      if (PorterFreeMap(map)) return cmd::Say("此处不可使用脚夫指令");
+      if (servants && servants->PorterHired()) return TellPlayerUtf8("脚夫雇用中...");
+      if (PorterFreeMap(map)) return TellPlayerUtf8("此处不可使用脚夫指令");
       if (InBattle() || InTeam() || Aboard() || OnCart() || Riding())
-        return cmd::Say("目前状态无法使用");
+        return TellPlayerUtf8("目前状态无法使用");
       ShowServiceMenu("请选择要存放的方式", {"1.存放钱庄", "2.存放保险箱"}, &StrongBoxMenuChoice);
       qel_MsgSender->SendPorterQuery();
       return;
@@ -343,7 +342,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (!qel_MsgSender) return;
       TRoleSkillService* servants = qel_RoleSkillService;
       if (MerchantBody()) {
-        if (servants && servants->ServantHired()) cmd::Say("脚夫功能已取消");
+        if (servants && servants->ServantHired()) TellPlayerUtf8("脚夫功能已取消");
         if (servants) servants->SetServantHired(false);
         qel_MsgSender->SendCode158Sub53();
         return;
@@ -351,7 +350,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (!servants || !servants->PorterHired()) return;
       servants->ClearPorter();
       qel_MsgSender->SendCancelPorter();
-      return cmd::Say("成功取消雇用脚夫");
+      return TellPlayerUtf8("成功取消雇用脚夫");
     }
     case 2035:
       if (!qel_MorvForm) return;
@@ -371,8 +370,8 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       return;
     case 2036:
       if (!qel_Role1 || !qel_MsgSender) return;
-      if (qel_Role1->FMoney < kBookBoyLeastMoney) return cmd::Say("金钱不足 无法雇用书僮");
-      if (qel_Role1->FBookBoyHired) return cmd::Say("已经有雇用书僮了");
+      if (qel_Role1->FMoney < kBookBoyLeastMoney) return TellPlayerUtf8("金钱不足 无法雇用书僮");
+      if (qel_Role1->FBookBoyHired) return TellPlayerUtf8("已经有雇用书僮了");
       qel_MsgSender->SendBookBoyRequest(1);
       qel_Role1->FBookBoyHired = 1;
       return;
@@ -417,21 +416,21 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
     case 3000:
       if (Staff() || CursorOrSceneBusy()) return;
       if (qel_Cursor && qel_NowTime - qel_Cursor->InnerTrainingTime < kInnerTrainingGapMs) return;
-      if (r->FEquippedKongfu[5] == 0) return cmd::Say("请在武功灯笼先指定使用内功");
-      if (cmd::SceneKind() == 2 || cmd::SceneKind() == 3) return cmd::Say("战斗中不得执行本指令");
-      if (r->FQi <= 11) return cmd::Say("气不足");
+      if (r->FEquippedKongfu[5] == 0) return TellPlayerUtf8("请在武功灯笼先指定使用内功");
+      if (cmd::SceneKind() == 2 || cmd::SceneKind() == 3) return TellPlayerUtf8("战斗中不得执行本指令");
+      if (r->FQi <= 11) return TellPlayerUtf8("气不足");
       // Exactly half passes: the ratios are compared in whole numbers.
-      if (2 * r->FJing < r->FJingMax || 2 * r->FShen < r->FShenMax) return cmd::Say("精或神比例不足");
+      if (2 * r->FJing < r->FJingMax || 2 * r->FShen < r->FShenMax) return TellPlayerUtf8("精或神比例不足");
       if (r->FSpecialSkills[5].Level == 0 && r->FSpecialSkills[5].Exp == 0)
-        return cmd::Say("基本内功不足");
+        return TellPlayerUtf8("基本内功不足");
       if (qel_Cursor) qel_Cursor->InnerTrainingTime = qel_NowTime;
       if (qel_MsgSender) qel_MsgSender->SendInnerForceAction(1, 0);
       return;
     case 3001:
       if (qel_Mans && qel_Mans->MyRole && qel_Mans->MyRole->NowMap == 10718)
-        return cmd::Say("此场景不得执行本指令！");
+        return TellPlayerUtf8("此场景不得执行本指令！");
       if (Staff()) return;
-      if (cmd::SceneMap() == 1802) return cmd::Say("此处无法修练武功");
+      if (cmd::SceneMap() == 1802) return TellPlayerUtf8("此处无法修练武功");
       if (qel_GrowthService) qel_GrowthService->OpenTraining(0);
       return;
     case 3002:
@@ -440,8 +439,8 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       return;
     case 3003:
       if (Staff() || CursorOrSceneBusy()) return;
-      if (r->FInnerPower <= 19) return cmd::Say("内力需20点以上");
-      if (r->FEquippedKongfu[5] == 0) return cmd::Say("请在武功灯笼先指定使用内功");
+      if (r->FInnerPower <= 19) return TellPlayerUtf8("内力需20点以上");
+      if (r->FEquippedKongfu[5] == 0) return TellPlayerUtf8("请在武功灯笼先指定使用内功");
       if (qel_GrowthService) qel_GrowthService->OpenInnerPower();
       return;
     case 3004:
@@ -461,8 +460,8 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       if (Staff()) return;
       const bool six = c == 3007;
       if (!(six ? HasArtAt60(3607, 3616) : HasArtAt60(1331, 1337)))
-        return cmd::Say(six ? "天山六阳掌等级不足" : "北冥逍遥掌等级不足");
-      if (r->FInnerPower <= 29) return cmd::Say("内力不足");
+        return TellPlayerUtf8(six ? "天山六阳掌等级不足" : "北冥逍遥掌等级不足");
+      if (r->FInnerPower <= 29) return TellPlayerUtf8("内力不足");
       ArmTalismanThrow(six ? kCursorTalisman40 : kCursorTalisman41);
       return;
     }
@@ -470,8 +469,8 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
     case 3010: {
       const bool six = c == 3008;
       if (!(six ? HasArtAt60(3607, 3616) : HasArtAt60(1331, 1337)))
-        return cmd::Say(six ? "天山六阳掌等级不足" : "北冥逍遥掌等级不足");
-      if (r->FInnerPower <= 39) return cmd::Say("内力不足");
+        return TellPlayerUtf8(six ? "天山六阳掌等级不足" : "北冥逍遥掌等级不足");
+      if (r->FInnerPower <= 39) return TellPlayerUtf8("内力不足");
       FArtCommand = c;
       cmd::ArmPick(kCursorPick, &Tqel_CommandForm::PickArtTarget);
       return;
@@ -518,10 +517,10 @@ void Tqel_CommandForm::PlayEmoteAtTarget() {
 void Tqel_CommandForm::PickMarriagePartner() {
   const Tqel_Man* man = HoveredMan();
   if (!man || man->IsOwnMan || (OwnMan() && man == OwnMan())) return;
-  if (MerchantFigureOf(*man)) return cmd::Say("选择的对象无法联姻");
+  if (MerchantFigureOf(*man)) return TellPlayerUtf8("选择的对象无法联姻");
   if (qel_Players && qel_Players->IndexOfPlayer(man->FRoleID) >= 0 && qel_MsgSender) {
     qel_MsgSender->SendCode138Sub6(static_cast<uint32_t>(man->FRoleID));
-    cmd::Say("讯息已送出等待回应");
+    TellPlayerUtf8("讯息已送出等待回应");
   }
 }
 
@@ -581,7 +580,7 @@ void OrgMergeNameEntered(bool ok, const std::string& name) {
   if (!ok) return;
   const int at = qel_Orgs && qel_Role1 ? qel_Orgs->IndexOfOrg(static_cast<int16_t>(qel_Role1->GetOrgId())) : -1;
   const Tqel_Organization* own = at >= 0 ? qel_Orgs->GetOrg(at) : nullptr;
-  if (own && own->FName.Text() == name) return cmd::Say("你耍我呀,自己的组织怎么合并?!");
+  if (own && own->FName.Text() == name) return TellPlayerUtf8("你耍我呀,自己的组织怎么合并?!");
   if (qel_MsgSender) qel_MsgSender->SendOrgMergeRequest(4, 0, name);
 }
 
@@ -610,20 +609,20 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
   switch (c) {
     case 5000:
       if (Staff()) return;
-      if (!qel_Role1 || qel_Role1->FFame <= 19) return cmd::Say("名声要20以上才能推举");
+      if (!qel_Role1 || qel_Role1->FFame <= 19) return TellPlayerUtf8("名声要20以上才能推举");
       return AskOrgText("请输入你要推举的人名字", &Tqel_OrgManager::OnNominateName);
     case 5001:
       if (Staff() || !qel_Role1) return;
-      if (leader) return cmd::Say("你已经创立过");
-      if (qel_Role1->FFame <= 149) return cmd::Say("名声要150以上");
+      if (leader) return TellPlayerUtf8("你已经创立过");
+      if (qel_Role1->FFame <= 149) return TellPlayerUtf8("名声要150以上");
       if (qel_Role1->FRecommendValue < 30)
-        return CommandNotice(plat::Utf8ToGbk("举荐值尚少") +
+        return TellPlayer(plat::Utf8ToGbk("举荐值尚少") +
                              std::to_string(30 - qel_Role1->FRecommendValue));
       return AskOrgText("请输入组织的名称", &Tqel_OrgManager::OnCreateOrgName);
     case 5002:
       if (sinceQuery < kOrgRulesGapMs) return;
       if (qel_SocialWindowsService && qel_SocialWindowsService->OrgRulesOpen()) return;
-      if (!leader) return cmd::Say("第一位阶才能订立");
+      if (!leader) return TellPlayerUtf8("第一位阶才能订立");
       if (sender) {
         sender->SendPlayerOption(5, 2);
         sender->SendOrgRankRuleQuery(3);
@@ -631,74 +630,74 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       FOrgQueryTime = qel_NowTime;
       return;
     case 5003:
-      if (!leader) return cmd::Say("组织位阶是帮主才能让位");
+      if (!leader) return TellPlayerUtf8("组织位阶是帮主才能让位");
       return AskOrgText("请输入让位给谁的名字", &Tqel_OrgManager::OnHandOverName);
     case 5004:
       if (Staff()) return;
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return cmd::AskPanelText(
           "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
           &Tqel_CommandForm::WarTargetEntered);
     case 5005:
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return cmd::AskPanelText("请输入欲求援的组织名字(对方)", &Tqel_CommandForm::HelpTargetEntered);
     case 5006:
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return cmd::AskPanelText("请输入欲谈和的组织名字", &Tqel_CommandForm::PeaceTargetEntered);
     case 5007:
       if (Staff()) return;
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return cmd::AskPanelDropDown(TDropDownKind::Organisations, "请输入欲结盟的组织名字",
                                    &Tqel_CommandForm::AllianceTargetEntered);
     case 5008:
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return cmd::AskPanelDropDown(TDropDownKind::Organisations, "请输入欲解除结盟的组织名字",
                                    &Tqel_CommandForm::BreakAllianceTargetEntered);
     case 5009:
       if (Staff()) return;
-      if (!leader) return cmd::Say("第一位阶才能指定");
+      if (!leader) return TellPlayerUtf8("第一位阶才能指定");
       return AskOrgRank(TSocialWindowsService::kOrgRankMode, &Tqel_OrgManager::OnAppointRank);
     case 5010:
       if (Staff()) return;
-      if (!leader) return cmd::Say("第一位阶才能领钱");
+      if (!leader) return TellPlayerUtf8("第一位阶才能领钱");
       return AskOrgAmount("请输入要提钱的数目", &Tqel_OrgManager::OnWithdrawAmount);
     case 5011:
-      if (!leader) return cmd::Say("非帮主");
+      if (!leader) return TellPlayerUtf8("非帮主");
       return AskPanelQuestion(
           "寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？",
           &Tqel_CommandForm::OrgMassMailConfirmed);
     case 5012:
       if (Staff()) return;
-      if (!leader) return cmd::Say("第一位阶才能赠与封号");
+      if (!leader) return TellPlayerUtf8("第一位阶才能赠与封号");
       return AskOrgRank(TSocialWindowsService::kOrgTitleMode, &Tqel_OrgManager::OnGrantTitle);
     case 5013:
       if (Staff()) return;
-      if (!Officer()) return cmd::Say("无权招收帮众");
+      if (!Officer()) return TellPlayerUtf8("无权招收帮众");
       return AskOrgText("请输入要招收的帮众名字", &Tqel_OrgManager::OnRecruitName);
     case 5014:
-      if (!Officer()) return cmd::Say("无权开除帮众");
+      if (!Officer()) return TellPlayerUtf8("无权开除帮众");
       if (qel_SocialWindowsService) qel_SocialWindowsService->OpenExpelGang();
       return;
     case 5015:
       if (Staff()) return;
-      if (!OrgMember()) return cmd::Say("你不是组织成员");
+      if (!OrgMember()) return TellPlayerUtf8("你不是组织成员");
       return AskOrgAmount("请输入要捐钱的数目", &Tqel_OrgManager::OnDonateAmount);
     case 5016:
       if (Staff()) return;
-      if (leader) return cmd::Say("帮主不能脱离组织");
-      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (leader) return TellPlayerUtf8("帮主不能脱离组织");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
       if (sender) sender->SendOrgRankRuleQuery(1);
       return;
     case 5017:
       if (!qel_StageValueService || qel_StageValueService->OnlineTime() < kDismissLeastOnlineTime)
-        return cmd::Say("上线时间未满200小时...");
+        return TellPlayerUtf8("上线时间未满200小时...");
       if (Staff()) return;
-      if (!OrgMember()) return cmd::Say("你未加入组织");
-      if (leader) return cmd::Say("帮主无罢免权");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
+      if (leader) return TellPlayerUtf8("帮主无罢免权");
       return AskPanelQuestion("你确定要罢免帮主？", &Tqel_CommandForm::DismissalConfirmed);
     case 5018:
-      if (!OrgMember()) return cmd::Say("你未加入组织");
-      if (leader) return cmd::Say("帮主无罢免权");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
+      if (leader) return TellPlayerUtf8("帮主无罢免权");
       if (sender) sender->SendCode82(2);
       return;
     case 5019:
@@ -708,7 +707,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       if (c == 5019 && qel_SocialWindowsService && qel_SocialWindowsService->MembersOnlineOpen())
         return;
       if (c == 5021 && qel_SocialWindowsService && qel_SocialWindowsService->OrgRanksOpen()) return;
-      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
       if (sender) {
         if (c == 5019) {
           sender->SendOrgRankRuleQuery(4);
@@ -722,19 +721,19 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       FOrgQueryTime = qel_NowTime;
       return;
     case 5020:
-      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
-      if (!Officer()) return cmd::Say("你在组织里的位阶不够,无法使用此指令");
+      if (!OrgMember()) return TellPlayerUtf8("你不属于任何组织,无法使用此功能");
+      if (!Officer()) return TellPlayerUtf8("你在组织里的位阶不够,无法使用此指令");
       if (sender) sender->SendOrgMemberListQuery();
       return;
     case 5023:
-      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
       if (sender) sender->SendCode147(1, 0);
       return;
     case 5024:
       if (Staff() || sinceQuery < kOrgLayoutGapMs) return;
-      if (!OrgMember()) return cmd::Say("你未加入组织");
-      if (post >= 3) return cmd::Say("二阶以上才能布置");
-      if (cmd::SceneKind() != 6) return cmd::Say("必须在总坛内才可布置");
+      if (!OrgMember()) return TellPlayerUtf8("你未加入组织");
+      if (post >= 3) return TellPlayerUtf8("二阶以上才能布置");
+      if (cmd::SceneKind() != 6) return TellPlayerUtf8("必须在总坛内才可布置");
       if (qel_Cursor) {
         qel_Cursor->LoadSlot(kCursorHqLayout, kHqLayoutCursorFile);
         qel_Cursor->SetKind(kCursorHqLayout);
@@ -746,7 +745,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5025: {
       const Tqel_Man* own = OwnMan();
       const int32_t map = own ? own->NowMap : 0;
-      if (map / 100 != 96 && map / 100 != 97 && map != 2885) return cmd::Say("在总坛内才能查询");
+      if (map / 100 != 96 && map / 100 != 97 && map != 2885) return TellPlayerUtf8("在总坛内才能查询");
       if (!sender) return;
       // The sea depot's window asks the server itself and shows with the
       // counts it answers.
@@ -756,15 +755,15 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     }
     case 5026:
       if (Staff()) return;
-      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
-      if (!leader) return cmd::Say("非帮主无法使用此指令");
+      if (!OrgMember()) return TellPlayerUtf8("你不属于任何组织,无法使用此功能");
+      if (!leader) return TellPlayerUtf8("非帮主无法使用此指令");
       if (qel_ZuvyTextInputForm)
         qel_ZuvyTextInputForm->AskName(plat::Utf8ToGbk("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"),
                                        Tzuvy_TextInputForm::kOrgKind, &OrgMergeNameEntered);
       return;
     case 5027:
-      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
-      if (!leader) return cmd::Say("非帮主无法使用此指令");
+      if (!OrgMember()) return TellPlayerUtf8("你不属于任何组织,无法使用此功能");
+      if (!leader) return TellPlayerUtf8("非帮主无法使用此指令");
       // The password is typed masked and goes only into the request.
       if (qel_TextInputForm)
         qel_TextInputForm->AskPassword(plat::Utf8ToGbk("欲解散组织请输入密码"),
@@ -779,8 +778,8 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       if (qel_Orgs && own != 0)
         for (size_t i = 0; i < qel_Orgs->FHqOwners.size() && slot == 0; ++i)
           if (qel_Orgs->FHqOwners[i] == static_cast<int16_t>(own)) slot = static_cast<int32_t>(i) + 1;
-      if (slot == 0) return cmd::Say("未拥有总坛,或未升级,不能使用此指令");
-      if (!leader) return cmd::Say("您不是帮主,无法使用此指令");
+      if (slot == 0) return TellPlayerUtf8("未拥有总坛,或未升级,不能使用此指令");
+      if (!leader) return TellPlayerUtf8("您不是帮主,无法使用此指令");
       if (qel_SocialWindowsService) qel_SocialWindowsService->OpenHolyFeedAmount(slot);
       return;
     }

@@ -14,6 +14,7 @@
 #include "platform/le_bytes.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/events/pelk_event_class.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_support.h"
@@ -96,7 +97,7 @@ void Tqel_CommandForm::DivorceConfirmed(bool ok, int32_t) {
   // The spouse is looked up among the players online by the name the role
   // keeps: the divorce goes to him by his id now.
   const Tqel_Player* spouse = OnlinePlayerNamed(qel_Role1->FSpouseName.Text());
-  if (!spouse || qel_Role1->FSpouseName.Text().empty()) return cmd::Say("此人目前不在线上");
+  if (!spouse || qel_Role1->FSpouseName.Text().empty()) return TellPlayerUtf8("此人目前不在线上");
   if (qel_MsgSender) qel_MsgSender->SendCode138Sub11(static_cast<uint32_t>(spouse->FRoleId));
 }
 
@@ -122,7 +123,7 @@ void Tqel_CommandForm::PickSummonAskTarget() {
   const Tqel_Man* own = OwnMan();
   if (man && own && man != own && !man->IsOwnMan && man->FRoleID != cmd::OwnRoleId()) {
     if (SquaredDistance(*man, *own) > kSummonReachSquared) {
-      cmd::Say("距离太远");
+      TellPlayerUtf8("距离太远");
       return EndAskPick();
     }
     const uint16_t held = qel_Cursor ? qel_Cursor->ActionItem : 0;
@@ -132,7 +133,7 @@ void Tqel_CommandForm::PickSummonAskTarget() {
       lebytes::PutU32(body, static_cast<uint32_t>(man->FRoleID));
       lebytes::PutU16(body, held);
       qel_Commute->Send(body);
-      cmd::Say("询问讯息已送出，请耐心等候");
+      TellPlayerUtf8("询问讯息已送出，请耐心等候");
     }
   }
   EndAskPick();
@@ -149,14 +150,14 @@ void Tqel_CommandForm::PickAffectionPartner() {
   const Tqel_Man* own = OwnMan();
   if (!man || !own || !qel_Role1) return EndAffectionPick();
   if (man->FRoleID != qel_Role1->FSpouseId) {
-    cmd::Say("对方必须是自己的配偶");
+    TellPlayerUtf8("对方必须是自己的配偶");
     return EndAffectionPick();
   }
   if (man == own || man->IsOwnMan) return EndAffectionPick();
   const bool ownFemale = (own->GetBodyFigure() & kFemaleFigureBit) != 0;
   const bool otherFemale = (man->GetBodyFigure() & kFemaleFigureBit) != 0;
   if (ownFemale == otherFemale) {
-    cmd::Say("请选择适当人选");
+    TellPlayerUtf8("请选择适当人选");
     return EndAffectionPick();
   }
   const bool atSea = own->FOnBoat != 0;
@@ -164,17 +165,17 @@ void Tqel_CommandForm::PickAffectionPartner() {
   const int32_t dx = manAt.X - ownAt.X;
   const int32_t dy = manAt.Y - ownAt.Y;
   if (int64_t{dx} * dx + int64_t{dy} * dy >= kPairReachSquared) {
-    cmd::Say("距离太远");
+    TellPlayerUtf8("距离太远");
     return EndAffectionPick();
   }
   if (dx > kPairReachX || dx < -kPairReachX || dy >= kPairReachY || dy <= -kPairReachY) {
-    cmd::Say("对方要站在圈圈内");
+    TellPlayerUtf8("对方要站在圈圈内");
     return EndAffectionPick();
   }
   std::string id;
   lebytes::PutU32(id, static_cast<uint32_t>(qel_Role1->FSpouseId));
   if (qel_MsgSender) qel_MsgSender->SendCode163(9, id);
-  cmd::Say("爱的讯息已送出，请耐心等候");
+  TellPlayerUtf8("爱的讯息已送出，请耐心等候");
 }
 
 void Tqel_CommandForm::EndAffectionPick() {

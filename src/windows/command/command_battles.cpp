@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
@@ -12,6 +13,8 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/command/command_support.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man_manager.h"
@@ -53,6 +56,41 @@ void HandleArrestAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string sect =
       qel_Mans && qel_Role1 ? qel_Mans->GetFactionName(qel_Role1->GetFactionId()) : std::string();
   SharedMessageForm().ShowText(plat::Utf8ToGbk("该玩家非") + sect + plat::Utf8ToGbk("公敌"));
+}
+
+// Message 127: result 1 (jing, shen, then 5-byte loot records: item code,
+// item value, grade); any other result a failure, which turns into a
+// fight against the intimidated NPC when the panel remembers one.
+void HandleIntimidation(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t result = body.ReadByte();
+  if (result == 1) {
+    const uint16_t jing = body.ReadWord();
+    const uint16_t shen = body.ReadWord();
+    if (qel_Role1) {
+      qel_Role1->FJing = jing;
+      qel_Role1->FShen = shen;
+    }
+    if (body.AtEnd()) return;
+    TellPlayerUtf8("威吓成功");
+    while (body.Remaining() >= 5) {
+      const uint16_t code = body.ReadWord();
+      const uint16_t value = body.ReadWord();
+      const uint8_t grade = body.ReadByte();
+      if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
+      if (GetItemIndex(code) != 0)
+        TellPlayer((plat::Utf8ToGbk("已获得") + GetItemRecord(code).Name.Text()).substr(0, 70));
+    }
+    return;
+  }
+  TellPlayerUtf8("威吓失败");
+  if (qel_Cursor) qel_Cursor->Reset();
+  Tqel_CommandForm* panel = qel_CommandForm;
+  if (!panel || panel->FIntimidateNpc <= 9999) return;
+  if (qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->StopWalking();
+  // As every fight against an NPC: its place in the map's list rides in
+  // the second 16-bit value.
+  SendPreparedBattle(PrepareBattle(panel->FIntimidateNpc, 1, 1, 0, 0, 1), 0,
+                     static_cast<uint16_t>(panel->FIntimidateIndex));
 }
 
 void Tqel_CommandForm::StartPrisonBreakBattle() {

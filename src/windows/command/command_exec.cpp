@@ -115,6 +115,12 @@ bool IsInnMap(int32_t map) {
   return cmd::OneOf(map, {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321});
 }
 
+int32_t PracticeCommandOfRole() {
+  for (int32_t i = 0; i < 5; ++i)
+    if (qel_Role1 && qel_Role1->GetAdvancedSkillLevel(0, kPracticeSkills[i]) != 0) return 2028 + i;
+  return 2028;
+}
+
 int32_t RenumberCommand(int32_t number) {
   if (number < 0) return -1;
   const int32_t group = number / 1000, slot = number % 1000;
@@ -138,7 +144,7 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   TCommandWindows& w = CommandWindows();
   // 1, 2: the quiz challenge and the famous-sect war hold every command.
   if (AskAnyFalse(w.QuizChallengeOpen) || (qel_Role1 && qel_Role1->FQuizActive == 1)) {
-    cmd::Say("「智力大挑战活动尚未结束」");
+    TellPlayerUtf8("「智力大挑战活动尚未结束」");
     return;
   }
   if (AskAnyFalse(w.FamousWarOpen)) return;
@@ -149,15 +155,18 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   if (!FTakeRenumbered) c = RenumberCommand(number);
   FTakeRenumbered = false;
   if (c < 0) return;
+  // The system page's practice command is the practice of the first
+  // advanced skill the role has; with none, sword casting's says why not.
+  if (c == kPracticeCommand) c = PracticeCommandOfRole();
   // 4..9: where the player stands and what holds the screen.
   const int32_t map = cmd::SceneMap();
   if (IsClosedSceneMap(map)) {
-    cmd::Say("特殊场景不能使用此指令");
+    TellPlayerUtf8("特殊场景不能使用此指令");
     return;
   }
   if (IsSilentSceneMap(map)) return;
   if (qel_Mans && qel_Mans->MyRole && qel_Mans->MyRole->FAction == 4) {
-    cmd::Say("轻功跳跃中,不得使用此指令");
+    TellPlayerUtf8("轻功跳跃中,不得使用此指令");
     return;
   }
   if (qel_MenuHandler && qel_MenuHandler->Modal && c != 1010) return;
@@ -170,11 +179,11 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   if (qel_Role1 && !qel_Role1->TakeActionSlot()) return;
   // 11..13: battle, coma and carts.
   if (kind == kSceneKindBattle && !cmd::In(c, 1000, 1007) && !cmd::OneOf(c, {1010, 2002, 2003, 3002})) {
-    cmd::Say("战斗中，不得执行本指令");
+    TellPlayerUtf8("战斗中，不得执行本指令");
     return;
   }
   if ((cmd::In(c, 1011, 4024) || c == 8000) && qel_Role1 && qel_Role1->FStatus[9] > 70) {
-    cmd::Say("昏迷中......");
+    TellPlayerUtf8("昏迷中......");
     return;
   }
   if (qel_Role1 && qel_Role1->FGetOnCartID != 0) {
@@ -182,7 +191,7 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
     const bool refused =
         (c > 1010 && c < 4000 && !cmd::OneOf(c, {2001, 2011, 2012, 2017})) || cmd::In(c, 5001, 7999);
     if (refused) {
-      cmd::Say(cart == 5 || cart == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+      TellPlayerUtf8(cart == 5 || cart == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
       return;
     }
   }
@@ -194,17 +203,17 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
                        : c == 8004 ? "被关在监狱内的玩家，不可使用安全交易指令"
                                    : nullptr;
     if (text) {
-      cmd::Say(text);
+      TellPlayerUtf8(text);
       return;
     }
   }
   if (map == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
-    cmd::Say("狱中不能使用任何指令");
+    TellPlayerUtf8("狱中不能使用任何指令");
     return;
   }
   // 16, 17: merchants and the cross-server link.
   if (OwnFigureIsMerchant() && MerchantRefuses(c)) {
-    cmd::Say("商人,不能使用此指令");
+    TellPlayerUtf8("商人,不能使用此指令");
     return;
   }
   if (CrossServerMode() && CrossServerDrops(c)) return;
@@ -270,12 +279,12 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 2014: {
       if (qel_Role1 && IsProtectedRoleId(qel_Role1->FRoleId)) return;
       const int32_t map = cmd::SceneMap();
-      if (map == 2700) return cmd::Say("比武场内只能切磋");
+      if (map == 2700) return TellPlayerUtf8("比武场内只能切磋");
       if (cmd::OneOf(map, {64, 1744, 6460, 6461, 6462, 17108}) || cmd::In(map, 1706, 1721))
-        return cmd::Say("特殊场景不能使用此指令");
-      if (map == 1802) return cmd::Say("监狱内无法战斗");
+        return TellPlayerUtf8("特殊场景不能使用此指令");
+      if (map == 1802) return TellPlayerUtf8("监狱内无法战斗");
       if (qel_Mans && qel_Mans->MyRole && !IsManActive(*qel_Mans->MyRole))
-        return cmd::Say("目前无法攻击别人");
+        return TellPlayerUtf8("目前无法攻击别人");
       if (w.RefuseActionHere && w.RefuseActionHere(6)) return;
       cmd::ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
       return;
@@ -285,9 +294,9 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
       const Tqel_Player* p = own ? own->Player() : nullptr;
       const int16_t sect = p ? static_cast<int16_t>(p->FFactionId) : 0;
-      if (sect == 0) return cmd::Say("你不属于任何门派");
+      if (sect == 0) return TellPlayerUtf8("你不属于任何门派");
       if (qel_Factions && qel_Factions->IsFactionLeader(sect, own->FRoleID))
-        return cmd::Say("掌门人不能叛派");
+        return TellPlayerUtf8("掌门人不能叛派");
       AskPasswordConfirm(2);
       return;
     }
@@ -295,15 +304,15 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       cmd::AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
       return;
     case 8002:
-      if (cmd::InCompetition()) return cmd::Say("比赛中无法使用本指令");
-      if (cmd::SceneMap() == 7110) return cmd::Say("此地无法拍卖");
-      if (AskAnyFalse(w.ShipAtSea)) return cmd::Say("出海无法使用此指令");
+      if (cmd::InCompetition()) return TellPlayerUtf8("比赛中无法使用本指令");
+      if (cmd::SceneMap() == 7110) return TellPlayerUtf8("此地无法拍卖");
+      if (AskAnyFalse(w.ShipAtSea)) return TellPlayerUtf8("出海无法使用此指令");
       return Call(w.OpenAuction);
     case 8003:
       AskPasswordConfirm(1);
       return;
     case 8014:
-      if (!HasWeddingInvitation()) return cmd::Say("身上没有喜帖");
+      if (!HasWeddingInvitation()) return TellPlayerUtf8("身上没有喜帖");
       return Call(w.OpenInvitation);
     case 8016:
       return Call(w.FillChoiceListByMessage, uint8_t{255}, uint8_t{100});
@@ -315,6 +324,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return Call(w.OpenWordCards);
     case 8007:
       return ShowMasterMenu();
+    case kGunLoadCommand:
+      return OpenGunLoadMenu();
     case 8020:
       return Call(w.OpenMusicChooser);
     case 8021:
@@ -331,11 +342,11 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 8004:
       if (AskAnyFalse(w.TradeBlocked)) return;
       if (cmd::InCompetition()) {
-        cmd::Say("比赛中无法使用本指令");
+        TellPlayerUtf8("比赛中无法使用本指令");
         return;
       }
       if (w.OptionByte && w.OptionByte(72) == 0) {
-        cmd::Say("请先打开安全交易开关");
+        TellPlayerUtf8("请先打开安全交易开关");
         return;
       }
       if (w.RefuseActionHere && w.RefuseActionHere(3)) return;
@@ -350,7 +361,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return;
     case 8017:
       if (!qel_Role1 || qel_Role1->FMoney <= 9999) {
-        cmd::Say("钱不够");
+        TellPlayerUtf8("钱不够");
         return;
       }
       AskLookUpItem();
@@ -383,7 +394,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 8025:
       // SEAM: a carried pet refuses ("请先寄放宠物") once the pets' carrying
       // comes.
-      if (IsPrisonMap(cmd::SceneMap())) return cmd::Say("监狱中不能移民");
+      if (IsPrisonMap(cmd::SceneMap())) return TellPlayerUtf8("监狱中不能移民");
       return ShowMigrationList();
     case 8032:
       return ShowTipList();

@@ -16,6 +16,7 @@
 #include "scene/battle_request.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
@@ -98,7 +99,7 @@ bool IsRobbableCart(const Tqel_Car& car) {
 // A robbery wants this much combat experience first.
 bool CartRobberyRefused() {
   if (qel_Role1 && qel_Role1->FCombatExp >= kCartRobberyExperience) return false;
-  cmd::Say("实战经验不足100000,无法劫镖");
+  TellPlayerUtf8("实战经验不足100000,无法劫镖");
   return true;
 }
 
@@ -106,19 +107,19 @@ bool CartRobberyRefused() {
 // rows list the same places.
 bool FightPlaceRefuses(int32_t map, const char* conferenceLine) {
   if (map == 2700) {
-    cmd::Say("比武场内只能切磋");
+    TellPlayerUtf8("比武场内只能切磋");
     return true;
   }
   if (map == 1802) {
-    cmd::Say("监狱内无法战斗");
+    TellPlayerUtf8("监狱内无法战斗");
     return true;
   }
   if (IsConferenceMap(map)) {
-    cmd::Say(conferenceLine);
+    TellPlayerUtf8(conferenceLine);
     return true;
   }
   if (IsNoFightMap(map)) {
-    cmd::Say("此场景不能使用此指令");
+    TellPlayerUtf8("此场景不能使用此指令");
     return true;
   }
   return false;
@@ -126,11 +127,11 @@ bool FightPlaceRefuses(int32_t map, const char* conferenceLine) {
 
 bool HomeOrHeadquartersRefuses(int32_t map, bool headquarters) {
   if (headquarters) {
-    cmd::Say("总坛内无法战斗");
+    TellPlayerUtf8("总坛内无法战斗");
     return true;
   }
   if (IsHomeMap(map)) {
-    cmd::Say("玩家的家内无法战斗");
+    TellPlayerUtf8("玩家的家内无法战斗");
     return true;
   }
   return false;
@@ -139,7 +140,7 @@ bool HomeOrHeadquartersRefuses(int32_t map, bool headquarters) {
 bool OwnManInactive() {
   const Tqel_Man* own = OwnFighter();
   if (own && !IsManActive(*own)) {
-    cmd::Say("目前无法攻击别人");
+    TellPlayerUtf8("目前无法攻击别人");
     return true;
   }
   return false;
@@ -155,7 +156,7 @@ bool ForbiddenItemRefuses() {
     uint16_t index = 0;
     line += GetItemRecord(f.Code, index).Name.Text();
     line += plat::Utf8ToGbk(" 无法攻击别人");
-    CommandNotice(line);
+    TellPlayer(line);
     return true;
   }
   return false;
@@ -183,7 +184,7 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (FightPlaceRefuses(map, "武林大会中无法PK")) return;
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map) || map == 2885 || map == 9141))
         return;
-      if (IsPrivateFightMap(map)) return cmd::Say("此处不能私自战斗");
+      if (IsPrivateFightMap(map)) return TellPlayerUtf8("此处不能私自战斗");
       if (cmd::Refused(1) || OwnManInactive()) return;
       // SEAM: a ghost ship's crew may not fight hand to hand once the sea
       // comes.
@@ -193,9 +194,9 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
     case 2002: {
       if (IsStaffRoleId(ownId)) return;
       if (!qel_SceneCtrl || qel_SceneCtrl->FSceneKind != kSceneKindBattle)
-        return cmd::Say("非战斗中，不得执行本指令");
+        return TellPlayerUtf8("非战斗中，不得执行本指令");
       const Tqel_Man* own = OwnFighter();
-      if (own && own->FGroup) return cmd::Say("组队无法求救");
+      if (own && own->FGroup) return TellPlayerUtf8("组队无法求救");
       if (qel_NowTime - FHelpCallTime < kHelpCallGapMs) return;
       uint8_t count = 0;
       std::array<int32_t, 256> ids{};
@@ -208,25 +209,25 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
     }
     case 2003:
       if (IsProtectedRoleId(ownId)) return;
-      if (map == 2700) return cmd::Say("比武场内只能切磋");
-      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
-      if (IsConferenceMap(map)) return cmd::Say("武林大会中无法叫战");
-      if (map == 1802) return cmd::Say("监狱内无法战斗");
+      if (map == 2700) return TellPlayerUtf8("比武场内只能切磋");
+      if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
+      if (IsConferenceMap(map)) return TellPlayerUtf8("武林大会中无法叫战");
+      if (map == 1802) return TellPlayerUtf8("监狱内无法战斗");
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map))) return;
-      if (IsPrivateFightMap(map)) return cmd::Say("此处不能私自战斗");
+      if (IsPrivateFightMap(map)) return TellPlayerUtf8("此处不能私自战斗");
       if (OwnManInactive() || cmd::Refused(7)) return;
       cmd::ArmPick(kCursorChallenge, &Tqel_CommandForm::PickChallengeTarget);
       return;
     case 2004:
-      if (IsConferenceMap(map)) return cmd::Say("武林大会中无法切磋");
-      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      if (IsConferenceMap(map)) return TellPlayerUtf8("武林大会中无法切磋");
+      if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
       if (cmd::Refused(2) || IsProtectedRoleId(ownId)) return;
       ShowSparModeList();
       return;
     case 2005:
     case 2006:
       if (IsStaffRoleId(ownId)) return;
-      if (IsConferenceMap(map)) return cmd::Say(c == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
+      if (IsConferenceMap(map)) return TellPlayerUtf8(c == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map))) return;
       cmd::ArmPick(c == 2005 ? kCursorJoinSides : kCursorJoin,
                    &Tqel_CommandForm::DispatchBattlePick);
@@ -235,7 +236,7 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (!IsBelowExtendedStaffLimit(ownId) &&
           HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map)))
         return;
-      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
       cmd::ArmPick(kCursorWatch, &Tqel_CommandForm::DispatchBattlePick);
       return;
     default:
@@ -245,17 +246,17 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
 
 void Tqel_CommandForm::PickAttackTarget() {
   if (HoveredNothing()) return;
-  if (cmd::SceneMap() == 66) return cmd::Say("港口禁止战斗");
+  if (cmd::SceneMap() == 66) return TellPlayerUtf8("港口禁止战斗");
   const int kind = qel_Cursor ? qel_Cursor->Kind : 0;
   if (Tqel_Man* man = HoveredMan()) {
     if (kind != kCursorForceAttack) return;
     if (man->FEscort && IsRobbableCart(*man->FEscort) && CartRobberyRefused()) return;
     const int32_t map = cmd::SceneMap();
-    if (IsInnMap(map)) return cmd::Say("客栈内无法攻击");
+    if (IsInnMap(map)) return TellPlayerUtf8("客栈内无法攻击");
     if (cmd::OneOf(map, {1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122}) ||
         cmd::In(map, 10710, 10713))
-      return cmd::Say("该场景无法攻击");
-    if (cmd::InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
+      return TellPlayerUtf8("该场景无法攻击");
+    if (cmd::InCompetition()) return TellPlayerUtf8("比赛中无法PK其他玩家");
     const int32_t id = GetAttackTargetId(*man);
     if (id == -1) return;
     if (map == 1801) return AttackConfirmed(true, id);
@@ -295,8 +296,8 @@ void Tqel_CommandForm::PickAttackTarget() {
   // The attack on a cart is an attack on the man it follows.
   Tqel_Car* car = HoveredCar();
   if (!car || !IsRobbableCart(*car) || CartRobberyRefused()) return;
-  if (cmd::OneOf(cmd::SceneMap(), {1309, 3309, 3320})) return cmd::Say("客栈内无法攻击");
-  if (cmd::InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
+  if (cmd::OneOf(cmd::SceneMap(), {1309, 3309, 3320})) return TellPlayerUtf8("客栈内无法攻击");
+  if (cmd::InCompetition()) return TellPlayerUtf8("比赛中无法PK其他玩家");
   const int32_t id = car->GetAttackTargetId();
   if (id == -1) return;
   cmd::ResetCursor();
@@ -311,7 +312,7 @@ void Tqel_CommandForm::AttackConfirmed(bool ok, int32_t id) {
   if (!ok) return;
   Tqel_Man* man = ManInView(id);
   if (!man || StateIconKind(*man) != 0) return;
-  if (IsMerchantFigure(man->GetFigureKind())) return cmd::Say("无法攻击商人");
+  if (IsMerchantFigure(man->GetFigureKind())) return TellPlayerUtf8("无法攻击商人");
   // SEAM: the two potion timers of the role ("药效期间内，不得PK其他玩家")
   // come with the elixirs.
   if (!qel_Mans || !qel_Mans->CanWalkToMan(id)) return;
@@ -332,13 +333,13 @@ void Tqel_CommandForm::AttackNpcConfirmed(bool ok, int32_t npcNo) {
 }
 
 void Tqel_CommandForm::PickChallengeTarget() {
-  if (cmd::SceneMap() == 66) return cmd::Say("港口禁止战斗");
+  if (cmd::SceneMap() == 66) return TellPlayerUtf8("港口禁止战斗");
   Tqel_Man* man = HoveredMan();
   if (!man) return;
-  if (IsInnMap(cmd::SceneMap())) return cmd::Say("客栈内无法攻击");
+  if (IsInnMap(cmd::SceneMap())) return TellPlayerUtf8("客栈内无法攻击");
   const int32_t id = GetAttackTargetId(*man);
   if (id == -1) return;
-  if (IsMerchantFigure(man->GetFigureKind())) return cmd::Say("无法对商人进行叫战");
+  if (IsMerchantFigure(man->GetFigureKind())) return TellPlayerUtf8("无法对商人进行叫战");
   StopOwnMan();
   cmd::ResetCursor();
   RequestFight(id, kBattleChallenge, 1, 1, 0, 0);

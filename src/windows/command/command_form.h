@@ -318,6 +318,12 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FTargetId = 0;
   uint8_t FWarRequestFlag = 0;
   uint8_t FServiceMailFlag = 0;
+  // The inventory opens only while this is 1: an escort consignment holds
+  // it at 0 from its start until it ends.
+  uint8_t FItemWindowFlag = 1;
+  // The house tax list was asked for with the tax item (63063): the tax is
+  // then paid with it. Closing the housing choice dialog clears it.
+  uint8_t FTaxItemFlag = 0;
   // The hall game kind chosen in the game-kind dialog, until the hall opens
   // with the first table list (0 none); the coin and stake dialogs clear it.
   uint8_t FPendingHallKind = 0;
@@ -393,6 +399,8 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 // Message 175 sub-code 3, the server's answer to an arrest.
 void HandleArrestAnswer(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// Message 127, the intimidation's result.
+void HandleIntimidation(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 
 // True when the text is not empty and no single-byte character in it is a
 // blank or a control character; a byte of 128 or more starts a double-byte
@@ -402,6 +410,17 @@ bool IsVisibleText(const std::string& text);
 // The renumbering of a command number (group x 1000 + slot) to the command
 // it runs; -1 when the slot lies outside its group's table.
 int32_t RenumberCommand(int32_t number);
+
+// The system page's two places of its own: the practice of an advanced
+// skill and the gun loading menu.
+constexpr int32_t kPracticeCommand = 8038;
+constexpr int32_t kGunLoadCommand = 8039;
+// The crafting skills practised by commands 2028..2032, in their order:
+// sword casting, tailoring, craftsman, weaving, smithing.
+constexpr uint8_t kPracticeSkills[5] = {8, 4, 2, 3, 7};
+// The practice command of the first of the advanced skills 8, 4, 2, 3, 7
+// the own role has in any grade (2028..2032), 2028 when it has none.
+int32_t PracticeCommandOfRole();
 
 // The map sets the commands refuse on (map numbers of the scene).
 bool IsClosedSceneMap(int32_t map);

@@ -12,6 +12,7 @@
 #include "gui/text/qel_editor.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/drop_down_text_input.h"
@@ -38,10 +39,6 @@ constexpr const char* kSpousePickCursorFile = "cursor\\Cur25_02.ani";
 constexpr int32_t kMaxArtSets = 3;
 constexpr int32_t kSectNameBytes = 16;
 constexpr size_t kSectMemberRecordBytes = 27;
-
-void Notice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
 
 // A man on a boat pairs only with men aboard the own boat, and a man on
 // land only with men on land.
@@ -72,7 +69,7 @@ void EndPairRequest(int32_t id) {
       cancelled = true;
     }
   }
-  if (cancelled) Notice("对方结束爱的请求");
+  if (cancelled) TellPlayerUtf8("对方结束爱的请求");
 }
 
 }  // namespace
@@ -130,7 +127,7 @@ void HandleNewArtSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t held = body.ReadByte();
   if (held >= kMaxArtSets) {
-    Notice("自创武功套数已满，每个人最多3套");
+    TellPlayerUtf8("自创武功套数已满，每个人最多3套");
     return;
   }
   // The sets the own role qualifies for, up to the first it falls short of.
@@ -146,7 +143,7 @@ void HandleNewArtSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (open) open();
     return;
   }
-  if (reason > 0 && reason < static_cast<int32_t>(kShortOf.size())) Notice(kShortOf[reason]);
+  if (reason > 0 && reason < static_cast<int32_t>(kShortOf.size())) TellPlayerUtf8(kShortOf[reason]);
 }
 
 void HandleSectNamePrompt(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -92,6 +92,30 @@ TEST_F(CommandMessages, AJointTrainingInvitationOfAnOnlinePlayerIsAnsweredEither
   }
 }
 
+TEST_F(CommandMessages, AJointTrainingEndsWithTheInvitersIdInTheActionEnd) {
+  AddPlayer(0x0405, QuestionGbk("小龙女"));
+  Dispatch(181, QuestionBody(1, {0x0405}));
+  qel_OKCancelForm->OkClick();
+  Sent();
+  // The server starts the training (the rest cursor of kind 78); each
+  // drill result of the art (2501) runs the cursor's 8 s action again.
+  Dispatch(181, QuestionBytes({2}));
+  ASSERT_EQ(qel_Cursor->Kind, 78);
+  const std::string result = QuestionBytes({10, 0, 90, 0, 0xC5, 0x09, 3, 0, 40, 0, 0, 0});
+  Dispatch(112, result);
+  qel_NowTime += 5000;
+  qel_SceneCtrl->Tick();
+  Dispatch(112, result);
+  qel_NowTime += 8000;
+  qel_SceneCtrl->Tick();
+  EXPECT_TRUE(Sent().empty()) << "8000 ms are not yet past";
+  qel_NowTime += 1;
+  qel_SceneCtrl->Tick();
+  // 148, kind 3, the inviter's id the panel kept; then the value is gone.
+  EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({148, 3, 0x05, 0x04, 0, 0})});
+  EXPECT_EQ(qel_CommandForm->FPendingSectCommand, 0);
+}
+
 TEST_F(CommandMessages, TheLoversTrialRunsItsEventOnlyOnItsOwnMap) {
   ASSERT_NE(Pelk_Event, nullptr);
   TPelk_EventPack& pack = *Pelk_Event;

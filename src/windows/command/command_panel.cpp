@@ -3,6 +3,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man.h"
@@ -20,7 +21,7 @@ void AnswerTeamInvite(bool ok, int32_t inviterId) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!ok || (own && own->FRiding)) {
     qel_MsgSender->SendTeamInviteAnswer(0, id);
-    if (ok) CommandNotice(plat::Utf8ToGbk("骑马不可组队"));
+    if (ok) TellPlayer(plat::Utf8ToGbk("骑马不可组队"));
     return;
   }
   // SEAM: an inviter seen in ghost form is not answered once the men know

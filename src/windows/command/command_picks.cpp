@@ -8,6 +8,7 @@
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_support.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr uint32_t kNpcIdBase = 100000000;
 constexpr int32_t kNameBytes = 16;
 constexpr int32_t kSectTitleBytes = 8;
-
-void Say(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
 
 std::string OwnOrgName() {
   const Tqel_Player* own = OnlinePlayerOf(cmd::OwnRoleId());
@@ -84,7 +81,7 @@ void Tqel_CommandForm::PickRecruitTarget() {
   if (!man->IsOwnMan && !man->FGroup && qel_Mans && qel_Mans->CanReachMan(*man))
     qel_MsgSender->SendCode44(static_cast<uint32_t>(man->FRoleID));
   else
-    Say("所选对象无法加入队伍");
+    TellPlayerUtf8("所选对象无法加入队伍");
 }
 
 void Tqel_CommandForm::PickExpelTarget() {
@@ -94,7 +91,7 @@ void Tqel_CommandForm::PickExpelTarget() {
   if (!man->IsOwnMan && own && own->FGroup && man->FGroup == own->FGroup)
     qel_MsgSender->SendCode40(static_cast<uint32_t>(man->FRoleID));
   else
-    Say("所选对象无法加入队伍");
+    TellPlayerUtf8("所选对象无法加入队伍");
 }
 
 void Tqel_CommandForm::PickIntimidateTarget() {
@@ -114,7 +111,7 @@ void Tqel_CommandForm::PickAlmsTarget() {
   Tqel_NPC* npc = HoveredNpc();
   if (!npc) return;
   if (npc->FSect >= 10 && npc->FSect <= 37) {
-    Say("你找错对象了");
+    TellPlayerUtf8("你找错对象了");
     return;
   }
   if (npc->FCode < 40001 && qel_MsgSender) qel_MsgSender->SendCode154(npc->FCode);
@@ -145,7 +142,7 @@ void Tqel_CommandForm::TeamNameEntered(bool ok, const std::string& text) {
 void Tqel_CommandForm::NicknameEntered(bool ok, const std::string& text) {
   if (!ok || text.empty()) return;
   if (ControlBarHost().HasForbiddenWord(text) || !IsVisibleText(text)) {
-    Say("不正确的新外号");
+    TellPlayerUtf8("不正确的新外号");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode19(text);
@@ -155,12 +152,12 @@ void Tqel_CommandForm::CorpsePickerEntered(bool ok, const std::string& text) {
   if (!ok) return;
   const std::string name = TrimBlanks(text);
   if (name.empty()) {
-    Say("姓名不能空白");
+    TellPlayerUtf8("姓名不能空白");
     return;
   }
   const Tqel_Player* p = OnlinePlayerNamed(name);
   if (!p) {
-    Say("此人目前不在线上");
+    TellPlayerUtf8("此人目前不在线上");
     return;
   }
   if (qel_MsgSender)
@@ -175,7 +172,7 @@ void SendDiplomacy(Tqel_CommandForm& panel, bool ok, const std::string& text, ui
   if (!ok) return;
   const std::string name = TrimBlanks(text);
   if (name.empty()) {
-    Say("组织名字不能空白");
+    TellPlayerUtf8("组织名字不能空白");
     return;
   }
   const bool own = name == OwnOrgName();
@@ -184,7 +181,7 @@ void SendDiplomacy(Tqel_CommandForm& panel, bool ok, const std::string& text, ui
     return;
   }
   if (own) {
-    Say(selfText);
+    TellPlayerUtf8(selfText);
     return;
   }
   if (!qel_MsgSender) return;
@@ -249,15 +246,15 @@ void Tqel_CommandForm::SectWarnTargetEntered(bool ok, const std::string& text) {
   if (const Tqel_Player* p = OnlinePlayerNamed(name)) {
     const uint16_t ownSect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
     if (p->FFactionId != ownSect) {
-      Say("此人非本门派");
+      TellPlayerUtf8("此人非本门派");
       return;
     }
     if (p->FRoleId == cmd::OwnRoleId()) {
-      Say("掌门不能警告自己");
+      TellPlayerUtf8("掌门不能警告自己");
       return;
     }
     if (qel_Role1 && p->FRoleId == qel_Role1->FMasterId) {
-      Say("不能警告自己的师父");
+      TellPlayerUtf8("不能警告自己的师父");
       return;
     }
   }
@@ -277,12 +274,12 @@ namespace {
 const Tqel_Player* SectMemberNamed(const std::string& name) {
   const Tqel_Player* p = OnlinePlayerNamed(name);
   if (!p) {
-    Say("此人不在线上");
+    TellPlayerUtf8("此人不在线上");
     return nullptr;
   }
   const uint16_t ownSect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   if (p->FFactionId != ownSect) {
-    Say("此人非本门派");
+    TellPlayerUtf8("此人非本门派");
     return nullptr;
   }
   return p;

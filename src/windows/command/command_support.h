@@ -9,6 +9,7 @@
 
 #include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
@@ -29,11 +30,6 @@ inline bool In(int32_t n, int32_t first, int32_t last) {
 
 inline bool OneOf(int32_t n, std::initializer_list<int32_t> values) {
   return std::find(values.begin(), values.end(), n) != values.end();
-}
-
-// One refusal line (UTF-8 source text) in the notice log.
-inline void Say(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
 inline int32_t SceneMap() {

@@ -18,10 +18,6 @@
 #include "world/role/role.h"
 #include "platform/text_lines.h"
 
-void CommandNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 Tqel_Man* HoveredMan() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   return o && o->ObjectClass == TMapObjectClass::Man ? static_cast<Tqel_Man*>(o) : nullptr;
@@ -96,7 +92,7 @@ bool CanPutOnShortcutBar(uint16_t code) {
   // list, which a slot cannot.
   const bool opensWindow = r.ItemClass == 1 && (r.ClassParam == 3 || r.ClassParam == 4);
   if (r.Kind == 44 || opensWindow || listed) {
-    CommandNotice(plat::Utf8ToGbk("此物品不能放置快捷列上"));
+    TellPlayer(plat::Utf8ToGbk("此物品不能放置快捷列上"));
     return false;
   }
   return true;

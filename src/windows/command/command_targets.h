@@ -11,8 +11,6 @@ class Tqel_Man;
 class Tqel_NPC;
 class Tqel_Player;
 
-// One refusal line in the notice log (GBK text).
-void CommandNotice(const std::string& gbk);
 // The man or NPC under the mouse in the last painted frame; null for
 // anything else.
 Tqel_Man* HoveredMan();

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/events/pelk_event_class.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_support.h"
 #include "windows/panels/costume_forms.h"
@@ -155,23 +156,23 @@ void TMorv_Form::MasterMenuChoice(int32_t line) {
       return;
     }
     case 3: {
-      if (!TeachingSetUp()) return cmd::Say("你已经达到师父的条件 但你还没有设定武功传授");
+      if (!TeachingSetUp()) return TellPlayerUtf8("你已经达到师父的条件 但你还没有设定武功传授");
       const TCommandWindows& w = CommandWindows();
       if (w.OptionByte && w.OptionByte(kMasterSwitchOption) == 0)
-        return cmd::Say("请先打开师徒关系开关");
+        return TellPlayerUtf8("请先打开师徒关系开关");
       ArmMasterPick(&TakeApprenticePicked);
       return;
     }
     case 4:
     case 5:
-      if (OwnSect() == 0) return cmd::Say("你没有门派 无法使用此指令");
-      if (Apprentices().empty()) return cmd::Say("你没有徒弟 无法使用此指令");
+      if (OwnSect() == 0) return TellPlayerUtf8("你没有门派 无法使用此指令");
+      if (Apprentices().empty()) return TellPlayerUtf8("你没有徒弟 无法使用此指令");
       CommandPanel().ApprenticePickMode = line == 4 ? 2 : 3;
       return ShowApprenticeList(f, true);
     case 6:
-      if (Apprentices().empty()) return cmd::Say("你没有徒弟 无法使用此指令");
+      if (Apprentices().empty()) return TellPlayerUtf8("你没有徒弟 无法使用此指令");
       if (OwnSect() != 0 && (!qel_Role1 || qel_Role1->FFame < 2000))
-        return cmd::Say("名声低于2000不能开除徒弟");
+        return TellPlayerUtf8("名声低于2000不能开除徒弟");
       CommandPanel().ApprenticePickMode = 1;
       return ShowApprenticeList(f, true);
     case 7:
@@ -195,7 +196,7 @@ void TeachConditionClicked(int32_t line) {
   const std::vector<TTeachableArt> arts = TeachableArts();
   if (line < 1 || static_cast<size_t>(line) > arts.size()) return;
   const TTeachableArt& art = arts[static_cast<size_t>(line - 1)];
-  if (art.Id >= 8001 && art.Id <= 8015) return cmd::Say("基本武功学习条件比照系统设定");
+  if (art.Id >= 8001 && art.Id <= 8015) return TellPlayerUtf8("基本武功学习条件比照系统设定");
   OpenFeatureWindow("Tquov_LearnRestriction", {art.Id});
 }
 
@@ -228,8 +229,8 @@ void MasterNameEntered(bool ok, const std::string& name) {
   if (!ok) return;
   const Tqel_Player* p =
       qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name)) : nullptr;
-  if (!p) return cmd::Say("此人目前不在线上");
-  if (IsOwnRole(p->FRoleId)) return cmd::Say("不能查询自己");
+  if (!p) return TellPlayerUtf8("此人目前不在线上");
+  if (IsOwnRole(p->FRoleId)) return TellPlayerUtf8("不能查询自己");
   AskAboutMaster(p->FRoleId);
 }
 
@@ -245,7 +246,7 @@ void ApprenticeRequestPicked() {
   const Tqel_Man* man = PickedOtherMan();
   if (!man) return;
   const int32_t own = OwnSect();
-  if (own != 0 && SectOf(man->FRoleID) != own) return cmd::Say("只能拜同门派的人为师");
+  if (own != 0 && SectOf(man->FRoleID) != own) return TellPlayerUtf8("只能拜同门派的人为师");
   if (qel_MsgSender) qel_MsgSender->SendCode153Sub7(man->FRoleID);
 }
 
@@ -253,9 +254,9 @@ void TakeApprenticePicked() {
   const Tqel_Man* man = PickedOtherMan();
   if (!man) return;
   for (const TApprentice& a : Apprentices())
-    if (a.Id == man->FRoleID) return cmd::Say("他已经是你的徒弟了");
+    if (a.Id == man->FRoleID) return TellPlayerUtf8("他已经是你的徒弟了");
   const Tqel_Player* p = OnlinePlayerOf(man->FRoleID);
-  if (p && IsMerchantFigure(p->FBodyFigure)) return cmd::Say("商人无法拜师");
+  if (p && IsMerchantFigure(p->FBodyFigure)) return TellPlayerUtf8("商人无法拜师");
   if (qel_MsgSender) qel_MsgSender->SendCode153Sub8(man->FRoleID);
 }
 
@@ -272,17 +273,17 @@ void LearnFromMasterPicked() {
   if (!man) return;
   panel.LearnTargetId = man->FRoleID;
   if (man->IsOwnMan || IsOwnRole(man->FRoleID)) return;
-  if (SectOf(man->FRoleID) != OwnSect()) return cmd::Say("只能跟同门派的人学武消点");
+  if (SectOf(man->FRoleID) != OwnSect()) return TellPlayerUtf8("只能跟同门派的人学武消点");
   // A trainee learns from his master alone; the sect messages (191
   // sub-codes 10, 35 and 36) keep the trainee flag.
   if (qel_Factions && qel_Factions->FProbation == 1 && qel_Role1 &&
       qel_Role1->FMasterId != man->FRoleID)
-    return cmd::Say("你是见习生只能跟师父学武消点");
+    return TellPlayerUtf8("你是见习生只能跟师父学武消点");
   if (!InLearningPlace(cmd::SceneMap()))
-    return cmd::Say("必须在家里面或各城镇内景才能向师父学武消点");
+    return TellPlayerUtf8("必须在家里面或各城镇内景才能向师父学武消点");
   Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (own) own->StopWalking();
-  if (qel_Role1 && qel_Role1->FStatus[9] != 0) return cmd::Say("昏迷中......");
+  if (qel_Role1 && qel_Role1->FStatus[9] != 0) return TellPlayerUtf8("昏迷中......");
   const auto& studyOpen = LinkServices().StudyWindowExists;
   if ((studyOpen && studyOpen()) || (own && own->FGroup)) return;
   panel.LearningFromMaster = true;
@@ -293,8 +294,8 @@ void LearnFromMasterPicked() {
 }
 
 void OpenCastrateInfo() {
-  if (!qel_Role1 || qel_Role1->FSex != 1) return cmd::Say("女生无法使用此功能");
-  if (qel_Role1->FCastrated == 1) return cmd::Say("你已自宫过了");
+  if (!qel_Role1 || qel_Role1->FSex != 1) return TellPlayerUtf8("女生无法使用此功能");
+  if (qel_Role1->FCastrated == 1) return TellPlayerUtf8("你已自宫过了");
   OpenCastrateInfoWindow();
 }
 
@@ -317,7 +318,7 @@ void TPanelPartnerEmote::PlayPartnerEmote(int32_t partnerId) {
 void GunLoadChoice(int32_t line, bool gunHoldsBullets) {
   const bool carriesBullets = qel_Role1 && qel_Role1->TestItemCount(kBulletItem, 0, 1);
   if (!carriesBullets && !gunHoldsBullets)
-    return cmd::Say("你身上没有子弹可装填, 这把枪也没有子弹可取出");
+    return TellPlayerUtf8("你身上没有子弹可装填, 这把枪也没有子弹可取出");
   OpenFeatureWindow("Tquov_GunBulletLoaded", {line}, TFeatureOpen::OnlyIfAbsent);
 }
 
@@ -375,7 +376,7 @@ void StrongBoxMenuChoice(int32_t line) {
   // The porter carries to the storage (1) or to the safe box (2), which
   // the role must rent.
   if (line == 2 && !(qel_RoleSkillService && qel_RoleSkillService->HasStrongBox()))
-    return cmd::Say("你没有保险箱");
+    return TellPlayerUtf8("你没有保险箱");
   if (qel_RoleSkillService) qel_RoleSkillService->SetPorterStorageMode(static_cast<uint8_t>(line));
   OpenFeatureWindow("Tquov_SaveStuffForm", {1});
 }

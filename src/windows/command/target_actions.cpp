@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
@@ -33,10 +34,6 @@ constexpr size_t kWishBytes = 32;
 // The text fireworks item: always of value 0 and grade 200.
 constexpr uint16_t kTextFireworks = 37012;
 constexpr uint8_t kTextFireworksGrade = 200;
-
-void Refuse(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
 
 void ResetCursor() {
   if (qel_Cursor) qel_Cursor->Reset();
@@ -61,13 +58,13 @@ void Place(const TPlacement& what) {
   const int32_t cx = p.X / kSubCell, cy = p.Y / kSubCell;
   for (int32_t dy = -2; dy <= 3; ++dy)
     if (SubCellBlocked(cx, cy + dy)) {
-      Refuse(what.Here);
+      TellPlayerUtf8(what.Here);
       ResetCursor();
       return;
     }
   const auto& taken = CommandWindows().ItemNpcSpotTaken;
   if (taken && taken(p.X, p.Y)) {
-    Refuse(what.Spacing);
+    TellPlayerUtf8(what.Spacing);
     ResetCursor();
     return;
   }
@@ -79,7 +76,7 @@ void Place(const TPlacement& what) {
   const bool farX = std::abs(own->GetX() - p.X) > kPlaceReach;
   const bool farY = std::abs(own->GetY() - p.Y) > kPlaceReach;
   if (what.BothAxes ? (farX && farY) : (farX || farY)) {
-    Refuse("距离太远");
+    TellPlayerUtf8("距离太远");
     ResetCursor();
     return;
   }
@@ -113,7 +110,7 @@ void Tqel_CommandForm::PickLaunchPoint() {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own) return;
   if (std::abs(own->GetX() - p.X) > kLaunchReach || std::abs(own->GetY() - p.Y) > kLaunchReach) {
-    Refuse("距离太远，无法出海");
+    TellPlayerUtf8("距离太远，无法出海");
     return;
   }
   // Only a sea tile whose walk sub-cell is blocked takes a boat.
@@ -134,19 +131,19 @@ void Tqel_CommandForm::PickArrestTarget() {
   if (HoveredNothing()) return;
   Tqel_Man* man = HoveredMan();
   if (!man) {
-    Refuse("欲抓拿门派公敌请点选玩家");
+    TellPlayerUtf8("欲抓拿门派公敌请点选玩家");
     return;
   }
   if (IsInnMap(qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0)) {
-    Refuse("客栈内无法攻击");
+    TellPlayerUtf8("客栈内无法攻击");
     return;
   }
   if (man->IsOwnMan) {
-    Refuse("欲抓拿门派公敌请点选玩家");
+    TellPlayerUtf8("欲抓拿门派公敌请点选玩家");
     return;
   }
   if (!qel_Role1 || qel_Role1->GetFactionId() == 0) {
-    Refuse("你目前未加入任何门派，不可使用抓拿公敌指令");
+    TellPlayerUtf8("你目前未加入任何门派，不可使用抓拿公敌指令");
     return;
   }
   if (man->FRoleID == -1) return;
@@ -174,7 +171,7 @@ void Tqel_CommandForm::HuntNameEntered(bool ok, const std::string& text) {
   const int index = qel_Players ? qel_Players->IndexOfPlayerName(text) : -1;
   const Tqel_Player* p = qel_Players ? qel_Players->GetPlayer(index) : nullptr;
   if (!p) {
-    CommandNotice(text + plat::Utf8ToGbk("不在线上..."));
+    TellPlayer(text + plat::Utf8ToGbk("不在线上..."));
     return;
   }
   const TPendingItem& item = FPending;
@@ -249,13 +246,13 @@ void Tqel_CommandForm::LookUpItemEntered(bool ok, const std::string& text) {
   }
   const uint16_t index = FindItemIndexByName(text);
   if (index == 0) {
-    Refuse("无此物品");
+    TellPlayerUtf8("无此物品");
     return;
   }
   const ItemRecord& r = qel_ItemTable[index];
   const uint8_t cls = r.DropClass;
   if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) {
-    Refuse("所查询的物品是不可拍卖的");
+    TellPlayerUtf8("所查询的物品是不可拍卖的");
     return;
   }
   FLookUpItemName = text;

@@ -44,10 +44,6 @@ void SendCoreRequest(uint8_t action, const std::string& payload = std::string())
                     payload);
 }
 
-void PanelNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 std::string ElementName(uint8_t element) {
   static const char* const names[] = {"无", "金", "木", "土", "水", "火"};
   return plat::Utf8ToGbk(names[std::min<uint8_t>(element, 5)]);
@@ -337,12 +333,12 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
   const TInnerCoreStatus& s = qel_InnerCoreStatus;
   switch (tag) {
     case 1: {
-      if (s.Level() >= kLevelCap) return PanelNotice("等级已达上限");
+      if (s.Level() >= kLevelCap) return TellPlayerUtf8("等级已达上限");
       // SEAM: the role's knowledge points are written by the message that
       // reports them, which comes with the status window's knowledge page;
       // until then they stay 0 and cultivating is refused.
       if (!qel_Role1 || static_cast<int32_t>(qel_Role1->FKnowledgePoints) <= 0)
-        return PanelNotice("学识点数不足");
+        return TellPlayerUtf8("学识点数不足");
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要修炼的学识点数"), 0,
                                      [](bool ok, int32_t n) {
@@ -352,8 +348,8 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       return;
     }
     case 2: {
-      if (s.CoreValue() >= kCoreValueCap) return PanelNotice("内丹值已满");
-      if (!qel_Role1 || qel_Role1->FLearnPoints == 0) return PanelNotice("学点不足");
+      if (s.CoreValue() >= kCoreValueCap) return TellPlayerUtf8("内丹值已满");
+      if (!qel_Role1 || qel_Role1->FLearnPoints == 0) return TellPlayerUtf8("学点不足");
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要转换的学点数"), 0,
                                      [](bool ok, int32_t n) {
@@ -372,11 +368,11 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       return;
     case 5:
     case 6: {
-      if (s.ForceState() == 1) return PanelNotice("卸劲状态下才可强化");
-      if (qel_InnerCoreStatus.Bytes[17] >= kMaxEnhancement) return PanelNotice("已达最大上限");
+      if (s.ForceState() == 1) return TellPlayerUtf8("卸劲状态下才可强化");
+      if (qel_InnerCoreStatus.Bytes[17] >= kMaxEnhancement) return TellPlayerUtf8("已达最大上限");
       const uint16_t bead = tag == 5 ? kFixingBead : kBodhiBead;
       if (!qel_Role1 || qel_Role1->CountItemEntries(bead) <= 0)
-        return PanelNotice(tag == 5 ? "无足够定性珠" : "无足够菩提珠");
+        return TellPlayerUtf8(tag == 5 ? "无足够定性珠" : "无足够菩提珠");
       if (qel_OKCancelForm)
         qel_OKCancelForm->Ask(tag, plat::Utf8ToGbk(tag == 5 ? "是否要用定性珠强化" : "是否要用菩提珠精化"),
                               [](bool ok, int32_t t) {
@@ -393,7 +389,7 @@ void THobb_NormalForm::OnCultivateAmount(bool ok, int32_t amount) {
   if (!ok || !qel_Role1) return;
   // SEAM: the knowledge points' writer, as in ButtonClick.
   if (static_cast<int64_t>(amount) > static_cast<int64_t>(qel_Role1->FKnowledgePoints))
-    return PanelNotice("学识点数不足");
+    return TellPlayerUtf8("学识点数不足");
   const int32_t level = qel_InnerCoreStatus.Level();
   if (level + static_cast<int64_t>(amount) > kLevelCap) amount = kLevelCap - level;
   if (amount >= 0) SendCoreRequest(3, PackInt16(amount));
@@ -401,7 +397,7 @@ void THobb_NormalForm::OnCultivateAmount(bool ok, int32_t amount) {
 
 void THobb_NormalForm::OnStoreAmount(bool ok, int32_t amount) {
   if (!ok || !qel_Role1) return;
-  if (amount > static_cast<int32_t>(qel_Role1->FLearnPoints)) return PanelNotice("学点不足");
+  if (amount > static_cast<int32_t>(qel_Role1->FLearnPoints)) return TellPlayerUtf8("学点不足");
   const int32_t value = qel_InnerCoreStatus.CoreValue();
   if (static_cast<int64_t>(value) + amount > kCoreValueCap) amount = kCoreValueCap - value;
   if (amount >= 0) SendCoreRequest(4, PackInt16(amount));

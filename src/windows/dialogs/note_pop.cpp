@@ -131,17 +131,17 @@ void TMorv_NotePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void InviteSpeakerToSpar(int32_t speakerId) {
   const int32_t map = cmd::SceneMap();
-  if (ListedMap(kPopSpecialSceneMaps, map)) return cmd::Say("特殊场景不能使用此指令");
-  if (ListedMap(kPopNoSparMaps, map)) return cmd::Say("此场景不能使用此指令");
+  if (ListedMap(kPopSpecialSceneMaps, map)) return TellPlayerUtf8("特殊场景不能使用此指令");
+  if (ListedMap(kPopNoSparMaps, map)) return TellPlayerUtf8("此场景不能使用此指令");
   if (cmd::Refused(2)) return;
   if ((qel_LobbyService && qel_LobbyService->HallWindow()) || SharkLobbyShown()) return;
   if (speakerId <= 0) return;
   bool arenaText = map == kPopLifeDeathArena;
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (own && own->FGroup) {
-    if (!own->FIsLeader) return cmd::Say("你不是队长");
+    if (!own->FIsLeader) return TellPlayerUtf8("你不是队长");
     const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(speakerId));
-    if (man && IsMerchantFigure(man->GetFigureKind())) return cmd::Say("无法与商人进行切磋");
+    if (man && IsMerchantFigure(man->GetFigureKind())) return TellPlayerUtf8("无法与商人进行切磋");
     if (own->FGroup->FMemberCount >= 1) {
       const Tqel_Player* p =
           qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(speakerId)) : nullptr;

@@ -267,10 +267,7 @@ void Tqel_ChgPasswdForm::Paint() {
 }
 
 void Tqel_ChgPasswdForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenChgPasswdForm() {
@@ -414,10 +411,7 @@ void Tqel_DeleteRoleForm::Paint() {
 }
 
 void Tqel_DeleteRoleForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void AskPasswordConfirm(int32_t kind) {

@@ -91,10 +91,7 @@ void Tqel_MessageForm::Paint() {
 }
 
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_MessageForm::KeyDown(uint16_t& key, TShiftState shift) {
@@ -401,10 +398,7 @@ void Tqel_TextInputForm::Paint() {
 }
 
 void Tqel_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- Tqel_OKCancelForm
@@ -469,7 +463,7 @@ void Tqel_OKCancelForm::OkClick() {
   // A yes is not taken while a table game holds the scene.
   if (FAsking && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindGame) {
     ok = false;
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先离开小游戏"), 0);
+    TellPlayerUtf8("请先离开小游戏");
   }
   Answer(ok, true);
 }
@@ -484,10 +478,7 @@ void Tqel_OKCancelForm::Paint() {
 }
 
 void Tqel_OKCancelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // --- TMorv_OKCancelForm

@@ -8,8 +8,7 @@
 template <class Form>
 void FreeStageForm(std::unique_ptr<Form>& form, Form*& global) {
   if (!form) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form.get());
-  form.reset();
+  RemoveAndFreeWindow(form.release());
   global = nullptr;
 }
 

@@ -453,8 +453,7 @@ void BuildTalkForm() {
 
 void FreeTalkForm() {
   if (!StageTalkForm()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageTalkForm().get());
-  StageTalkForm().reset();
+  RemoveAndFreeWindow(StageTalkForm().release());
 }
 
 void HandleTalkText(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -80,10 +80,7 @@ void Tzuvy_NamePickList::Paint() {
 }
 
 void Tzuvy_NamePickList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_NamePickList::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -122,8 +119,7 @@ Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
 // A global never outlives its window.
 Tzuvy_TextInputForm::~Tzuvy_TextInputForm() {
   if (qel_ZuvyTextInputForm == this) qel_ZuvyTextInputForm = nullptr;
-  if (FList && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FList);
-  delete FList;
+  RemoveAndFreeWindow(FList);
 }
 
 void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnswer answer) {
@@ -218,8 +214,5 @@ void Tzuvy_TextInputForm::Paint() {
 }
 
 void Tzuvy_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -122,7 +122,7 @@ void Tqel_BirdButton::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void Tqel_BirdButton::MouseDown(TShiftState, int32_t, int32_t) {
   TControlBarHost& host = ControlBarHost();
   if (!host.ChatPermission() || !host.PublicPermission()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("您已经被禁言了"), 0);
+    TellPlayerUtf8("您已经被禁言了");
     return;
   }
   if (FMailWindowState != 0) return;
@@ -151,7 +151,7 @@ void ApplyMailNotice(TNetMsgReader& body) {
     return;
   }
   auto notice = [](const std::string& gbk) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+    TellPlayer(gbk);
   };
   if (sender == kSystemSender) notice(plat::Utf8ToGbk("系统寄信给你"));
   if (sender > kSystemSender)

@@ -17,6 +17,7 @@
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_host.h"
+#include "windows/items/item_info_form.h"
 #include "windows/items/item_slots.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
@@ -61,6 +62,21 @@ class TControlBarEventGate : public TEventGateService {
 };
 
 TControlBarEventGate gControlBarEventGate;
+
+// The item pop-up's two item timers are the bar's portable-stall terms: the
+// term and the second term, each with its time of receipt; state 1 freezes
+// it.
+class TControlBarItemTimers : public TItemInfoHost {
+ public:
+  TItemTimer ItemTimer(int index) const override {
+    if (!qel_ControlForm) return {};
+    const Tqel_ControlForm::TPortableStallState& s = qel_ControlForm->FPortableStall;
+    if (index == 1) return {s.Term2Time, s.Term2, s.Term2State == 1};
+    return {s.TermTime, s.Term, s.TermState == 1};
+  }
+};
+
+TControlBarItemTimers gControlBarItemTimers;
 
 // Scene entry's place name lands on the bar while it exists.
 class TControlBarPlaceText : public TPlaceTextService {
@@ -118,6 +134,7 @@ Tqel_ControlForm::Tqel_ControlForm() {
   };
   Picture = UiPicIndex("yu003");
   Enabled = true;
+  if (!qel_ItemInfoHost) qel_ItemInfoHost = &gControlBarItemTimers;
   FStatusButton = BarButton(this, 20, -166, 19, 19, "yu011", [this] { ToggleStatusBars(); });
   FShortcutButton = BarButton(this, 344, -139, 21, 31, "yu004", [this] { ToggleShortcutBar(); });
   FBoxButton = BarButton(this, 761, -165, 19, 19, "yu007", [this] { CycleMessageBox(); });
@@ -190,6 +207,7 @@ Tqel_ControlForm::Tqel_ControlForm() {
 
 Tqel_ControlForm::~Tqel_ControlForm() {
   if (qel_ControlForm == this) qel_ControlForm = nullptr;
+  if (qel_ItemInfoHost == &gControlBarItemTimers) qel_ItemInfoHost = nullptr;
 }
 
 // --- folding
@@ -478,6 +496,5 @@ void BuildControlBar() {
 
 void FreeControlBar() {
   if (!StageControlBar()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageControlBar().get());
-  StageControlBar().reset();
+  RemoveAndFreeWindow(StageControlBar().release());
 }

@@ -12,6 +12,7 @@
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/hud/info_form.h"
@@ -59,10 +60,6 @@ constexpr TColumnPlace kColumnPlaces[6] = {
 std::array<std::unique_ptr<Tqel_SysButton>, 6>& StageColumn() {
   static std::array<std::unique_ptr<Tqel_SysButton>, 6> buttons;
   return buttons;
-}
-
-void ColumnNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
 int32_t ColumnMap() {
@@ -200,17 +197,17 @@ void Tqel_SysButton::MouseDown(TShiftState, int32_t, int32_t) {
   FPaintCount = 0;
   const bool window = ClickTag <= 3;
   if (window && ColumnQuizRunning()) {
-    ColumnNotice("「智力大挑战活动尚未结束」");
+    TellPlayerUtf8("「智力大挑战活动尚未结束」");
     return;
   }
   if (window && SharkLobbyShown()) return;
   const int32_t map = ColumnMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && ColumnQuizRunning()) {
-    ColumnNotice("「智力大挑战活动尚未结束」");
+    TellPlayerUtf8("「智力大挑战活动尚未结束」");
     return;
   }
   if (window && ((map >= 1741 && map <= 1743) || map == 6457)) {
-    ColumnNotice("特殊场景不能使用此指令");
+    TellPlayerUtf8("特殊场景不能使用此指令");
     return;
   }
   if (map == 17004 || (map >= 17011 && map <= 17090)) return;
@@ -221,7 +218,7 @@ void Tqel_SysButton::OpenWindow() {
   switch (ClickTag) {
     case 0:
       if (OwnFigureIsMerchant()) {
-        ColumnNotice("商人,不能使用此指令");
+        TellPlayerUtf8("商人,不能使用此指令");
         return;
       }
       if (qel_ArtWindowService) qel_ArtWindowService->Open();
@@ -248,6 +245,8 @@ void Tqel_SysButton::OpenWindow() {
       break;
     case 2: {
       if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == 9) return;
+      // An escort consignment picks from its own copy of the bags.
+      if (qel_CommandForm && qel_CommandForm->FItemWindowFlag == 0) return;
       // SEAM: the own character's busy state and a busy advanced life skill
       // also keep the inventory shut, and opening it recomputes the
       // life-skill bonuses of the worn items; the busy state comes with the

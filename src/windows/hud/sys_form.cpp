@@ -40,10 +40,6 @@ TSysMenuHost& MenuHost() {
   return qel_SysMenuHost ? *qel_SysMenuHost : neutral;
 }
 
-void MenuNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
-
 std::unique_ptr<Tqel_SysForm>& StageMenuForm() {
   static std::unique_ptr<Tqel_SysForm> form;
   return form;
@@ -163,7 +159,7 @@ void Tqel_SysForm::OpenGuide() {
 void Tqel_SysForm::ToggleMusic() {
   const bool on = !MenuHost().MusicOn();
   MenuHost().SetMusic(on);
-  MenuNotice(on ? "音乐打开" : "音乐关闭");
+  TellPlayerUtf8(on ? "音乐打开" : "音乐关闭");
 }
 
 void Tqel_SysForm::OpenChannelForm() {
@@ -174,12 +170,12 @@ void Tqel_SysForm::OpenChannelForm() {
 void Tqel_SysForm::ToggleSoundEffects() {
   const bool on = !MenuHost().EffectsOn();
   MenuHost().SetEffects(on);
-  MenuNotice(on ? "音效打开" : "音效关闭");
+  TellPlayerUtf8(on ? "音效打开" : "音效关闭");
 }
 
 void Tqel_SysForm::ClearChat() {
   if (qel_NoteForm) qel_NoteForm->ClearHistory();
-  MenuNotice("荧幕对话清除");
+  TellPlayerUtf8("荧幕对话清除");
 }
 
 void Tqel_SysForm::OpenSpecialForm() {
@@ -189,7 +185,7 @@ void Tqel_SysForm::OpenSpecialForm() {
 void Tqel_SysForm::ToggleScreenChat() {
   const bool on = !MenuHost().ScreenChatOn();
   MenuHost().SetScreenChat(on);
-  MenuNotice(on ? "荧幕对话打开" : "荧幕对话关闭");
+  TellPlayerUtf8(on ? "荧幕对话打开" : "荧幕对话关闭");
   if (qel_NoteForm) {
     qel_NoteForm->FShowBackground = on;
     qel_NoteForm->FShowHistory = on;

@@ -12,6 +12,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/items/item_info_form.h"
 #include "windows/dialogs/morv_form.h"
@@ -28,10 +29,6 @@ constexpr uint16_t kListHintColour = 31;
 
 bool ListIn(int32_t v, int32_t a, int32_t b) {
   return v >= a && v <= b;
-}
-
-void ListNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
 // The strengthening level an item reports; false when it reports none.
@@ -172,7 +169,7 @@ void TMorv_Form::RepairClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   if (it.Grade >= GetItemRecord(it.ItemNo).StandardGrade) {
-    ListNotice("此物品良率完整,无须修复");
+    TellPlayerUtf8("此物品良率完整,无须修复");
     return;
   }
   TNetCommon_Write w;
@@ -197,7 +194,7 @@ void TMorv_Form::AddSocketClicked(int32_t line) {
   int limit = 0;
   ListEnhancementLevel(it.ItemNo, limit);
   if (ListHolesDrilled(it.Value) >= limit) {
-    ListNotice("已经到该物品最大上限无法使用");
+    TellPlayerUtf8("已经到该物品最大上限无法使用");
     return;
   }
   TNetCommon_Write w;
@@ -214,7 +211,7 @@ void TMorv_Form::RemoveInlayClicked(int32_t line) {
   if (line < 1 || it.ItemNo == 0) return;
   const size_t stoneByte = FContext2 == 37415 ? 18 : FContext2 == 37416 ? 14 : 10;
   if (ListEnhanceByte(it.Value, stoneByte) <= 0) {
-    ListNotice("无法敲除，没有相对应的镶嵌石");
+    TellPlayerUtf8("无法敲除，没有相对应的镶嵌石");
     return;
   }
   TNetCommon_Write w;
@@ -230,7 +227,7 @@ void TMorv_Form::EnhanceClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   if (it.Value >= 18) {
-    ListNotice("已达上限");
+    TellPlayerUtf8("已达上限");
     return;
   }
   TNetCommon_Write w;
@@ -253,7 +250,7 @@ void TMorv_Form::SendAddSocket(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   if (ListHolesOfValue(it.Value) >= GetItemRecord(it.ItemNo).SectNumber) {
-    ListNotice("已经到该物品最大上限无法使用");
+    TellPlayerUtf8("已经到该物品最大上限无法使用");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub81(it.ItemNo, it.Value, it.Grade);
@@ -265,7 +262,7 @@ void TMorv_Form::SendWeaponSocket(int32_t line) {
   int limit = 0;
   if (GetSocketClass(it.ItemNo, limit) == 0) return;
   if (ListHolesOfValue(it.Value) >= limit) {
-    ListNotice("已经到该物品最大上限无法使用");
+    TellPlayerUtf8("已经到该物品最大上限无法使用");
     return;
   }
   TNetCommon_Write w;
@@ -283,7 +280,7 @@ void TMorv_Form::SendWeaponExchange(int32_t line) {
   if (cls == 0) return;
   const ItemRecord& rec = GetItemRecord(it.ItemNo);
   if (it.Grade < rec.StandardGrade) {
-    ListNotice("完整物品方可置换");
+    TellPlayerUtf8("完整物品方可置换");
     return;
   }
   int effect = 0;

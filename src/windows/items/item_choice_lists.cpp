@@ -5,6 +5,7 @@
 #include "foundation/tables/item_table.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/text/qel_editor.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_info_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/role/role.h"
@@ -103,9 +104,9 @@ void OnExchangeItemChosen(TMorv_Form& list, int32_t line) {
   if (line < 1 || !qel_Role1) return;
   const ItemRecord& r = GetItemRecord(static_cast<uint16_t>(lc::Code(list, line - 1)));
   if (qel_Role1->GetCarriedWeight() + r.Weight > qel_Role1->GetMaxLoad())
-    return lc::Notice("空间或负重不足");
+    return TellPlayerUtf8("空间或负重不足");
   if (qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) >= kItemChoiceCarriedEntryLimit)
-    return lc::Notice("空间不足");
+    return TellPlayerUtf8("空间不足");
   TMorv_Form* target = &list;
   lc::Ask(line - 1, lc::Gbk("确定购买「") + lc::Name(list, line - 1) + lc::Gbk("」？"),
           [target](int32_t tag) { OnExchangeItemConfirmed(*target, true, tag); });
@@ -120,7 +121,7 @@ void OnExchangeItemConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
 void OnEliminateItemChosen(TMorv_Form& list, int32_t line) {
   if (line < 1) return;
   const int32_t held = lc::Code(list, line - 1);
-  if (held <= 1) return lc::Notice("身上物品数量不可小于1");
+  if (held <= 1) return TellPlayerUtf8("身上物品数量不可小于1");
   if (!qel_TextInputForm) return;
   list.FContext = line;
   ItemChoiceEditorLength(kItemChoiceShortEditor);
@@ -136,7 +137,7 @@ void OnEliminateQuantity(TMorv_Form& list, bool ok, int32_t number) {
   if (!ok) return;
   const int32_t i = list.FContext - 1;
   const int32_t held = lc::Code(list, i);
-  if (number <= 0 || number > held - 1) return lc::Notice("请输入正确数量");
+  if (number <= 0 || number > held - 1) return TellPlayerUtf8("请输入正确数量");
   lc::Send(lc::TBody().u8(49).u8(0x5D).u16(lc::Value(list, i)).u16(number));
   lc::ClearLists(list);
 }

@@ -60,10 +60,6 @@ std::unique_ptr<Tqel_ItemForm>& StageItemForm() {
   return form;
 }
 
-void FormNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
-
 }  // namespace
 
 Tqel_ItemForm::Tqel_ItemForm() {
@@ -267,7 +263,7 @@ void Tqel_ItemForm::BagButtonClick() {
   if (!qel_Role1 || !qel_Role1->TestItemCount(kFormBagListItem, 0, 1)) return;
   const int32_t map = FormMap();
   if (map == kFormBagRefusedMapA || map == kFormBagRefusedMapB) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("特殊场景不能使用此物品"), 0);
+    TellPlayerUtf8("特殊场景不能使用此物品");
     return;
   }
   OpenHundredBagMenu();
@@ -371,25 +367,25 @@ void Tqel_ItemForm::DropOnGround(int32_t t, int32_t i) {
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) return;
   const Tqel_Man* own = OwnMan();
   if (own && IsPrisonMap(own->NowMap)) {
-    FormNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
+    TellPlayerUtf8("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
     return;
   }
   if (qel_Role1->FGetOnCartID != 0) {
-    FormNotice("为维护公共卫生，请勿乱丢东西");
+    TellPlayerUtf8("为维护公共卫生，请勿乱丢东西");
     return;
   }
   if (qel_Role1->FBoatId != 0) {
-    FormNotice("为维护公共卫生，请勿在船上乱丢东西");
+    TellPlayerUtf8("为维护公共卫生，请勿在船上乱丢东西");
     return;
   }
   if (!GroundHasRoom(1)) {
-    FormNotice("地上物太多，暂时无法丢弃");
+    TellPlayerUtf8("地上物太多，暂时无法丢弃");
     return;
   }
   // The map item NPCs' footprints (campfires, stalls, ...) keep the ground free.
   if (own && CommandWindows().ItemNpcSpotTaken &&
       CommandWindows().ItemNpcSpotTaken(own->GetX(), own->GetY())) {
-    FormNotice("请留口饭给别人吧");
+    TellPlayerUtf8("请留口饭给别人吧");
     return;
   }
   const uint16_t code = qel_Role1->Bag(t)[i].ItemCode;

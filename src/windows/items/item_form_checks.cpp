@@ -7,6 +7,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/hud/control_form.h"
 #include "windows/items/item_form.h"
@@ -21,10 +22,6 @@
 #include "windows/command/command_form.h"
 
 namespace {
-
-void ChecksNotice(const std::string& gbk) {
-  CommandNotice(gbk);
-}
 
 std::string ChecksGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -78,7 +75,7 @@ bool ChecksBasicSkillsReady() {
                  {12, "闪躲踪跃等级不足"}};
   for (const auto& s : kSkills)
     if (qel_Role1->FSpecialSkills[static_cast<size_t>(s.Skill)].Level <= 99) {
-      ChecksNotice(ChecksGbk(s.Refusal));
+      TellPlayer(ChecksGbk(s.Refusal));
       return false;
     }
   return true;
@@ -86,11 +83,11 @@ bool ChecksBasicSkillsReady() {
 
 bool ChecksFullJingAndShen() {
   if (qel_Role1->FJing != qel_Role1->FJingMax) {
-    ChecksNotice(ChecksGbk("精需要全满"));
+    TellPlayer(ChecksGbk("精需要全满"));
     return false;
   }
   if (qel_Role1->FShen != qel_Role1->FShenMax) {
-    ChecksNotice(ChecksGbk("神需要全满"));
+    TellPlayer(ChecksGbk("神需要全满"));
     return false;
   }
   return true;
@@ -132,7 +129,7 @@ void Tqel_ItemForm::UseSectCopyBook(uint16_t code) {
       if (qel_MsgSender) qel_MsgSender->SendCode163(1, std::string());
       return;
     }
-  ChecksNotice(ChecksGbk("此抄本非所属门派的物品"));
+  TellPlayer(ChecksGbk("此抄本非所属门派的物品"));
 }
 
 bool Tqel_ItemForm::CanStudyArt(uint16_t art) {
@@ -140,11 +137,11 @@ bool Tqel_ItemForm::CanStudyArt(uint16_t art) {
   Tqel_Role& r = *qel_Role1;
   const int32_t level = ChecksArtLevel(art);
   if (level < 1 || level > 200) {
-    ChecksNotice(ChecksArtName(art) + ChecksGbk("等级不足"));
+    TellPlayer(ChecksArtName(art) + ChecksGbk("等级不足"));
     return false;
   }
   const auto no = [](const char* text) {
-    ChecksNotice(ChecksGbk(text));
+    TellPlayer(ChecksGbk(text));
     return false;
   };
   if (r.FCombatExp <= 9999999u) return no("实战不足");
@@ -162,14 +159,14 @@ bool Tqel_ItemForm::CanStudyNpcSectArt(uint16_t art) {
   if (!qel_Role1) return false;
   Tqel_Role& r = *qel_Role1;
   const auto no = [](const char* text) {
-    ChecksNotice(ChecksGbk(text));
+    TellPlayer(ChecksGbk(text));
     return false;
   };
   // SEAM: the NPC-sect lifetime-member flag comes with the sect records;
   // nobody holds it until then.
   if (true) return no("你不是NPC门派终身制人员");
   if (ChecksArtLevel(art) < 100) {
-    ChecksNotice(ChecksArtName(art) + ChecksGbk("等级不足"));
+    TellPlayer(ChecksArtName(art) + ChecksGbk("等级不足"));
     return false;
   }
   if (r.FSectSkillLevel <= 99) return no("门派技能等级不足");
@@ -187,24 +184,24 @@ bool Tqel_ItemForm::CanStudyManual(uint8_t grade) {
   const int32_t j = r.FJingMax * cost.SharePercent / 100;
   const int32_t s = r.FShenMax * cost.SharePercent / 100;
   if (r.FLearnPoints < cost.LearnPoints) {
-    ChecksNotice(ChecksGbk("学习点数不足"));
+    TellPlayer(ChecksGbk("学习点数不足"));
     return false;
   }
   if (r.FJing < j) {
-    ChecksNotice(ChecksGbk("「精」必须") + std::to_string(j) + ChecksGbk("以上"));
+    TellPlayer(ChecksGbk("「精」必须") + std::to_string(j) + ChecksGbk("以上"));
     return false;
   }
   if (r.FShen < s) {
-    ChecksNotice(ChecksGbk("「神」必须") + std::to_string(s) + ChecksGbk("以上"));
+    TellPlayer(ChecksGbk("「神」必须") + std::to_string(s) + ChecksGbk("以上"));
     return false;
   }
   if (r.FReadingLevel < cost.ReadingLevel) {
-    ChecksNotice(ChecksGbk("读书识字必须") + std::to_string(cost.ReadingLevel) +
+    TellPlayer(ChecksGbk("读书识字必须") + std::to_string(cost.ReadingLevel) +
                  ChecksGbk("级以上"));
     return false;
   }
   if (r.FCombatExp < static_cast<uint32_t>(cost.CombatExp10k) * 10000u) {
-    ChecksNotice(ChecksGbk("实战经验必须") + std::to_string(cost.CombatExp10k) +
+    TellPlayer(ChecksGbk("实战经验必须") + std::to_string(cost.CombatExp10k) +
                  ChecksGbk("万以上"));
     return false;
   }
@@ -212,7 +209,7 @@ bool Tqel_ItemForm::CanStudyManual(uint8_t grade) {
   // activities.
   const Tqel_Man* own = OwnMan();
   if (ChecksInBattle() || (own && (own->FStatus & 0x3F) != 0) || r.FGetOnCartID != 0) {
-    ChecksNotice(ChecksGbk("目前状态无法修练"));
+    TellPlayer(ChecksGbk("目前状态无法修练"));
     return false;
   }
   r.FJing = static_cast<uint16_t>(r.FJing - j);

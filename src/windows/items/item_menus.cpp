@@ -7,6 +7,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/morv_form.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr size_t kMenuSecretBooks = 245, kMenuTreasureBooks = 243;
-
-void MenuNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
 
 struct TMenuPending {
   uint16_t Code = 0, Value = 0;
@@ -155,7 +152,7 @@ void SendFindPlayer(bool ok, const std::string& name) {
   const int index = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = index >= 0 && qel_Players ? qel_Players->GetPlayer(index) : nullptr;
   if (!p) {
-    MenuNotice("此人目前不在线上");
+    TellPlayerUtf8("此人目前不在线上");
     return;
   }
   const TMenuPending item = MenuPending();
@@ -211,22 +208,22 @@ void SecretBookClicked(int32_t line) {
   if (ItemMenuData().BookListKind == 1) {
     if (IsUnexchangeableBook(book)) return;
     if (MenuCarriedFragments() < 20) {
-      MenuNotice("你身上要有20本以上的残章才能换秘本");
+      TellPlayerUtf8("你身上要有20本以上的残章才能换秘本");
       return;
     }
     mode = 1;
   } else {
     const uint16_t secret = SecretBookOfTreasureBook(book);
     if (secret == 0) {
-      MenuNotice("无法合成此宝典");
+      TellPlayerUtf8("无法合成此宝典");
       return;
     }
     if (MenuCarriedFragments() < 15) {
-      MenuNotice("你身上要有15本以上的残章加相关秘本5本");
+      TellPlayerUtf8("你身上要有15本以上的残章加相关秘本5本");
       return;
     }
     if (!qel_Role1 || qel_Role1->CountItemEntries(secret) <= 4) {
-      CommandNotice(plat::Utf8ToGbk("需要5本以上的[") + MenuItemName(secret) +
+      TellPlayer(plat::Utf8ToGbk("需要5本以上的[") + MenuItemName(secret) +
                     plat::Utf8ToGbk("],才可以制作!"));
       return;
     }
@@ -242,7 +239,7 @@ void SendCombineBook(int32_t line) {
   const uint16_t book = MenuBookOfLine(line);
   if (book == 0) return;
   if (SecretBookOfTreasureBook(book) == 0) {
-    MenuNotice("无法合成此宝典");
+    TellPlayerUtf8("无法合成此宝典");
     return;
   }
   const TMenuPending item = MenuPending();
@@ -254,17 +251,17 @@ void ChooseOwlTrip(int32_t line) {
   const bool home = qel_Role1 && qel_Role1->FOwlFlag != 0;
   if (line >= 1 && line <= 3) {
     if (!home) {
-      MenuNotice("你的枭已经在外面罗");
+      TellPlayerUtf8("你的枭已经在外面罗");
       return;
     }
-    MenuNotice("枭出去罗");
+    TellPlayerUtf8("枭出去罗");
     if (qel_RoleSkillService) qel_RoleSkillService->SetOwlTrip(static_cast<uint8_t>(line));
   } else if (line == 4) {
     if (home) {
-      MenuNotice("你的枭又没有出去");
+      TellPlayerUtf8("你的枭又没有出去");
       return;
     }
-    MenuNotice("枭回来罗");
+    TellPlayerUtf8("枭回来罗");
     if (qel_RoleSkillService) qel_RoleSkillService->SetOwlTrip(4);
   }
   if (qel_MsgSender) qel_MsgSender->SendOwlMessenger(static_cast<uint8_t>(line));
@@ -287,7 +284,7 @@ void TMorv_Form::AskExchangeCount(int32_t e) {
   int32_t largest = 0;
   std::string question = plat::Utf8ToGbk("请输入要兑换的数量1..");
   FContext = e;
-  auto refuse = [](const char* text) { MenuNotice(text); };
+  auto refuse = [](const char* text) { TellPlayerUtf8(text); };
   if (e == 1) {
     if (points == 0) return refuse("兑换点数不足");
     const int32_t vitality = ItemMenuData().MaxVitality;

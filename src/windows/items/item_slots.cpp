@@ -47,10 +47,6 @@ const std::string& SlotEquipName(int32_t slot) {
   return names[static_cast<size_t>(slot)];
 }
 
-void SlotNotice(const char* utf8, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
-}
-
 // The program's inventory window when it is the slot's parent. Every slot
 // asks for its window and its place in every frame; comparing with the one
 // window spares the type look-ups of a cast for each of them.
@@ -90,7 +86,7 @@ void SlotHideInventory() {
 // cart and team refusals are its own.
 bool SlotSummonAllowed() {
   auto refuse = [](const char* text) {
-    SlotNotice(text, 0);
+    TellPlayerUtf8(text, 0);
     return false;
   };
   if (qel_Role1 && qel_Role1->FBoatId != 0) return refuse("坐船时无法使用此物品");
@@ -147,7 +143,7 @@ bool TryInsertItemLink(TShiftState shift, uint16_t code, uint16_t value, uint8_t
   Tqel_Editor* editor = qel_ControlForm ? qel_ControlForm->FChatEditor : nullptr;
   if (!editor || !qel_ControlForm->Visible || !editor->Visible) return false;
   if (IsItemLinkRefused(code)) {
-    SlotNotice("此类物品无法使用此功能", 0);
+    TellPlayerUtf8("此类物品无法使用此功能", 0);
     return true;
   }
   std::string link(1, '\0');
@@ -209,7 +205,7 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
     if (SlotSummonAllowed()) {
       if (e.Value != 0 || e.Grade != 200) {
         SlotSendSummonAsk(e.ItemCode, e.Value, e.Grade);
-        SlotNotice("要求召唤询问讯息已送出", 2);
+        TellPlayerUtf8("要求召唤询问讯息已送出", 2);
       } else if (qel_Cursor) {
         // A plain pick without the map-action mode, which would take the
         // click before the pick sees it.
@@ -219,7 +215,7 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
         qel_Cursor->BeginPickTarget([] {
           if (qel_CommandForm) qel_CommandForm->PickSummonAskTarget();
         });
-        SlotNotice("请选择要赠与的对象", 2);
+        TellPlayerUtf8("请选择要赠与的对象", 2);
       }
     }
     SlotHideInventory();
@@ -317,10 +313,10 @@ void Tqel_EquipImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   if ((w.ItemCode == kSlotSummonA || w.ItemCode == kSlotSummonB) && SlotSummonAllowed()) {
     if (w.Value != 0 || w.Grade == 1) {
       SlotSendSummonAsk(w.ItemCode, w.Value, w.Grade);
-      SlotNotice("要求召唤询问讯息已送出", 2);
+      TellPlayerUtf8("要求召唤询问讯息已送出", 2);
       SlotHideInventory();
     } else {
-      SlotNotice("尚未指定召唤对象", 0);
+      TellPlayerUtf8("尚未指定召唤对象", 0);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/dialogs/feature_windows.h"
@@ -87,7 +88,7 @@ void UseEquip(TItemUse& u) {
     bool uniform = false;
     for (uint16_t x : kUniform) uniform = uniform || x == c;
     if (!uniform) {
-      UseNotice("特殊场景,请装备统一装备");
+      TellPlayerUtf8("特殊场景,请装备统一装备");
       return;
     }
   }
@@ -120,12 +121,12 @@ bool PassesLateGates(const TItemUse& u) {
     if (x != c) continue;
     const Tqel_Man* own = OwnMan();
     if (own && (own->NowMap == 1744 || own->NowMap == 1755)) {
-      UseNotice("特殊场景,不能使用此物品");
+      TellPlayerUtf8("特殊场景,不能使用此物品");
       return false;
     }
     const auto& special = ItemUseWorld().SpecialBattle;
     if (UseInBattle() && special && special()) {
-      UseNotice("特殊战役不能使用此物品");
+      TellPlayerUtf8("特殊战役不能使用此物品");
       return false;
     }
   }
@@ -135,18 +136,18 @@ bool PassesLateGates(const TItemUse& u) {
                        c == 45211 || c == 45405 || c == 45425;
   const auto& moving = ItemUseWorld().ShipMoving;
   if (seaTool && !u.FromSlot() && moving && moving()) {
-    UseNotice("船必须停泊");
+    TellPlayerUtf8("船必须停泊");
     return false;
   }
   const bool toolA = UseInRange(c, 45201, 45306) || UseInRange(c, 45308, 45358);
   const bool toolB = UseInRange(c, 45401, 45440);
   if (toolA || toolB) {
     if (OwnMan() && OwnMan()->FGroup) {
-      UseNotice("组队中 不能工作");
+      TellPlayerUtf8("组队中 不能工作");
       return false;
     }
     if (!qel_RoleSkillService || !qel_RoleSkillService->HasToolSkill(c)) {
-      UseNotice("无此进阶技能 无法使用此工具");
+      TellPlayerUtf8("无此进阶技能 无法使用此工具");
       return false;
     }
   }
@@ -161,10 +162,6 @@ TItemUseWorld& ItemUseWorld() {
 TItemUseState& ItemUseState() {
   static TItemUseState state;
   return state;
-}
-
-void UseNotice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
 void UseEntry(int32_t index) {
@@ -284,10 +281,10 @@ TUseRequirement UseRequirement(uint16_t code) {
 bool RefuseUnmetRequirements(uint16_t code) {
   switch (UseRequirement(code)) {
     case TUseRequirement::TooFull:
-      UseNotice("饱食度太高，无法食用");
+      TellPlayerUtf8("饱食度太高，无法食用");
       return true;
     case TUseRequirement::NotMet:
-      UseNotice("使用条件不符");
+      TellPlayerUtf8("使用条件不符");
       return true;
     default:
       return false;
@@ -296,7 +293,7 @@ bool RefuseUnmetRequirements(uint16_t code) {
 
 bool CheckUseRequirements(uint16_t code) {
   const TUseRequirement r = UseRequirement(code);
-  if (r == TUseRequirement::TooFull) UseNotice("饱食度太高，无法食用");
+  if (r == TUseRequirement::TooFull) TellPlayerUtf8("饱食度太高，无法食用");
   return r == TUseRequirement::Met;
 }
 
@@ -307,12 +304,12 @@ void UseItemFromCell(Tqel_ItemImage& cell) {
   const int32_t map = UseSceneMap();
   if (UseInRange(static_cast<uint16_t>(map), 1741, 1743) || map == 6457 ||
       (map >= 15904 && map <= 15933) || (map >= 15935 && map <= 15949)) {
-    UseNotice("特殊场景不能使用此指令");
+    TellPlayerUtf8("特殊场景不能使用此指令");
     return;
   }
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && qel_Role1 &&
       qel_Role1->FQuizActive == 1) {
-    UseNotice("「智力大挑战活动尚未结束」");
+    TellPlayerUtf8("「智力大挑战活动尚未结束」");
     return;
   }
   cell.FHovering = 0;
@@ -336,7 +333,7 @@ void RunItemUse(TItemUse& u) {
   if (c == 28408) return;
   const auto& attr = ItemUseWorld().AttributeWeaponEffect;
   if (u.Tab == 1 && UseInBattle() && attr && attr()) {
-    UseNotice("属性武器效果尚未结束,无法卸下此装备");
+    TellPlayerUtf8("属性武器效果尚未结束,无法卸下此装备");
     return;
   }
   if (u.Tab == 1 || u.Tab == 2) {
@@ -351,25 +348,25 @@ void RunItemUse(TItemUse& u) {
   }
   if (RefuseUnmetRequirements(c)) return;
   if (OwnMan() && OwnMan()->NowMap == 1802) {
-    UseNotice("狱中不能使用任何物品");
+    TellPlayerUtf8("狱中不能使用任何物品");
     return;
   }
   if (UseLinkEvent() && (UseInRange(c, 37122, 37124) || c == 37162 || c == 37163)) return;
   if (ManualOfMerchantGate(c) && OwnFigureIsMerchant()) {
-    UseNotice("商人,不能使用此指令");
+    TellPlayerUtf8("商人,不能使用此指令");
     return;
   }
   const auto& clay = ItemUseWorld().ClayFigureCode;
   if (UseInBattle() && clay && clay() != 0) {
-    UseNotice("绝学泥偶效用仍在,不得使用此指令");
+    TellPlayerUtf8("绝学泥偶效用仍在,不得使用此指令");
     return;
   }
   if (UseComa()) {
-    UseNotice("昏迷状态下无法使用");
+    TellPlayerUtf8("昏迷状态下无法使用");
     return;
   }
   if (UseInBattle() && UseBattleMode() == 25 && (c == 48016 || c == 63026 || c == 63027)) {
-    UseNotice("战斗中不能使用此物品");
+    TellPlayerUtf8("战斗中不能使用此物品");
     return;
   }
   if (const TUseRow* pre = FindUseRow(TUseStage::Pre, c))
@@ -426,7 +423,7 @@ void UseByKind(TItemUse& u) {
         const auto& zone = ItemUseWorld().ZoneValue;
         const uint16_t g = ground ? ground() : 0;
         if ((mode == 5 || (mode == 12 && g >= 9601 && g <= 9603)) && zone && zone() > 89) {
-          UseNotice("安全区内无法使用暗器");
+          TellPlayerUtf8("安全区内无法使用暗器");
           return;
         }
         if (!IsOrderlessThrownItem(c)) {
@@ -450,14 +447,14 @@ void UseByKind(TItemUse& u) {
         if (mode != 6 && mode != 9 && mode != 18 && mode != 32) {
           if (ItemUseWorld().CancelCommand) ItemUseWorld().CancelCommand();
           HideInventoryWindow();
-          UseNotice("小鬼己经被召唤");
+          TellPlayerUtf8("小鬼己经被召唤");
           if (qel_MsgSender) qel_MsgSender->SendCode151(44);
         }
       }
       break;
     case 44:
       if (c >= 54001 && c <= 54106) {
-        UseNotice("Q宝专用物品，请在Q宝页面使用");
+        TellPlayerUtf8("Q宝专用物品，请在Q宝页面使用");
         return;
       }
       OpenFeatureWindow("TCard_System");

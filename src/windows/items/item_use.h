@@ -212,7 +212,6 @@ void SendDollCart(bool ok);
 // The restore doll asked from slot `slot`: item 37114 (value 0, grade 200)
 // found, the slot emptied and the entry used.
 void ConfirmRestoreDollFromSlot(int32_t slot);
-void UseNotice(const char* utf8);
 // The answer to the violet-oil question a martial-art manual asks while
 // the oil is held: the manual (found again by its item) is read with the
 // oil on OK, without it on Cancel, once its art passes the learning check.

@@ -3,6 +3,7 @@
 // checks, battle-only and team-bound items, the client's timed pills and
 // the small special requests of a few items.
 #include "windows/items/item_use_actions.h"
+#include "windows/chat/note_form.h"
 #include "windows/lists/message_lists.h"
 
 #include <string>
@@ -26,6 +27,7 @@
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/growth_service.h"
+#include "world/housing_service.h"
 #include "world//man/man.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
@@ -83,7 +85,7 @@ TUseFlow ActUseHide(TItemUse& u) {
 }
 
 TUseFlow ActRefuse(const char* utf8) {
-  UseNotice(utf8);
+  TellPlayerUtf8(utf8);
   return TUseFlow::Stop;
 }
 
@@ -130,7 +132,7 @@ bool ActPackageFits(const std::pair<uint16_t, int32_t>* pairs) {
   if (qel_Role1->GetMaxLoad() >= qel_Role1->GetCarriedWeight() + weight &&
       qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) + count < 301)
     return true;
-  UseNotice("空间或负重不足");
+  TellPlayerUtf8("空间或负重不足");
   return false;
 }
 
@@ -153,7 +155,7 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
   TItemUseState& s = ItemUseState();
   auto in = [c](uint16_t a, uint16_t b) { return c >= a && c <= b; };
   auto no = [](const char* text) {
-    UseNotice(text);
+    TellPlayerUtf8(text);
     return false;
   };
   static constexpr uint16_t kAlways[][2] = {
@@ -240,7 +242,7 @@ void UseEffectItem(TItemUse& u) {
   uint16_t index = 0;
   const ItemRecord& rec = GetItemRecord(u.Code, index);
   if (u.Code == 63024 && ActMerchantBody()) {
-    UseNotice("此角色无法使用...");
+    TellPlayerUtf8("此角色无法使用...");
     return;
   }
   const int32_t id = rec.ClassParam;
@@ -248,7 +250,7 @@ void UseEffectItem(TItemUse& u) {
                                     ? EffectManager1->Table()->FindEffect(id)
                                     : nullptr;
   if (!effect) {
-    UseNotice("效果添加失败");
+    TellPlayerUtf8("效果添加失败");
     return;
   }
   EffectOperator1.Setup(id, 0, 0, 0, 0, 0, 0, 0, effect, EffectManager1->Table());
@@ -293,23 +295,23 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   const uint16_t g = ground ? ground() : 0;
   const bool teamSpar = ActBattleMode() == 12 && g >= 9601 && g <= 9603;
   // From a slot the team-spar refusal comes first and covers kind 21 too.
-  if (slot && kind >= 18 && kind <= 21 && teamSpar) return UseNotice("团体切磋模式不可使用");
+  if (slot && kind >= 18 && kind <= 21 && teamSpar) return TellPlayerUtf8("团体切磋模式不可使用");
   if (battle && ((kind >= 18 && kind <= 20) || kind == 32)) {
     if (!slot && kind <= 20 && teamSpar) {
-      UseNotice("团体切磋模式不可使用");
+      TellPlayerUtf8("团体切磋模式不可使用");
       return;
     }
     if (c == 28165 || c == 28176 || in(28185, 28196) || c == 28201 || c == 28275 ||
         in(28351, 28353) || c == 48025 || c == 63555) {
-      UseNotice("战斗中不能使用此物品");
+      TellPlayerUtf8("战斗中不能使用此物品");
       HideInventoryWindow();
       return;
     }
     const uint8_t mode = ActBattleMode();
     if (slot && c == 28202 && (mode == 6 || mode == 10 || mode == 32))
-      return UseNotice("此类战役，不能使用此物品");
+      return TellPlayerUtf8("此类战役，不能使用此物品");
     if (in(28202, 28204) && ActPillActive(c - 28202)) {
-      UseNotice(kActPillRefusals[c - 28202]);
+      TellPlayerUtf8(kActPillRefusals[c - 28202]);
       return;
     }
     if (c == 28203 || c == 28204) {
@@ -317,7 +319,7 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
       if (slot) {
         const Tqel_Man* own = OwnMan();
         if (!own || own->NowMap < 13000 || own->NowMap > 13185)
-          return UseNotice(c == 28203 ? "此场景不能使用「练功丹」"
+          return TellPlayerUtf8(c == 28203 ? "此场景不能使用「练功丹」"
                                       : "此场景不能使用「内力练功丹」");
         mark = 1;
       } else {
@@ -326,18 +328,18 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     }
     if (c == 28252 || c == 28253) {
       if (c == 28252 && r.FQi < 10000) {
-        UseNotice("你的血量太低了, 先治疗一下吧!");
+        TellPlayerUtf8("你的血量太低了, 先治疗一下吧!");
         return;
       }
       if (c == 28253 && r.FInnerPower < r.FInnerPowerMax / 2) {
-        UseNotice("你的内力太少了, 先补充一下吧!");
+        TellPlayerUtf8("你的内力太少了, 先补充一下吧!");
         return;
       }
-      if (mode == 6 || mode == 18) return UseNotice("武林大会,无法食用此丹药");
-      if (mode == 10) return UseNotice("门派比武,无法食用此丹药");
-      if (mode == 32) return UseNotice("模拟比武,无法食用此丹药");
+      if (mode == 6 || mode == 18) return TellPlayerUtf8("武林大会,无法食用此丹药");
+      if (mode == 10) return TellPlayerUtf8("门派比武,无法食用此丹药");
+      if (mode == 32) return TellPlayerUtf8("模拟比武,无法食用此丹药");
       if (mode == 11 || (mode >= 13 && mode <= 15) || (mode == 19 && !slot))
-        return UseNotice("名门之战,无法食用此丹药");
+        return TellPlayerUtf8("名门之战,无法食用此丹药");
     }
     if (slot) {
       UseMedicineInBattleFromSlot(u);
@@ -374,35 +376,35 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     r.FSatiety = 100;
     r.FWater = 100;
   }
-  if (c == 28252 || c == 28253 || c == 28331) return UseNotice("此物品只能在战斗中使用...");
+  if (c == 28252 || c == 28253 || c == 28331) return TellPlayerUtf8("此物品只能在战斗中使用...");
   if (c == 28165 || c == 28201 || c == 63555) {
-    if (s.QuickResetActive) return UseNotice("药效尚未消除 无法使用此物品");
-    if (r.FLearnPoints < 1000) return UseNotice("学点不够 至少要1000点");
+    if (s.QuickResetActive) return TellPlayerUtf8("药效尚未消除 无法使用此物品");
+    if (r.FLearnPoints < 1000) return TellPlayerUtf8("学点不够 至少要1000点");
     s.QuickResetStart = qel_NowTime;
     s.QuickResetActive = true;
     s.QuickResetPill = c;
     s.QuickResetRate = c == 63555 ? 2500 : 250;
-    UseNotice("你现在是快速消点状态 快去消点吧!");
+    TellPlayerUtf8("你现在是快速消点状态 快去消点吧!");
   }
   if (c == 28176 || c == 48025 || in(28185, 28196) || c == 28275) {
-    if (s.DoubleKind != 0) return UseNotice("药效尚未消除 无法使用此物品");
+    if (s.DoubleKind != 0) return TellPlayerUtf8("药效尚未消除 无法使用此物品");
     s.DoubleStart = qel_NowTime;
     s.DoubleKind = c == 28176 ? 1 : c == 48025 ? 2 : in(28185, 28195) ? 3 : 4;
-    UseNotice("你现在是熟练度加倍加成状态!");
+    TellPlayerUtf8("你现在是熟练度加倍加成状态!");
   }
   if (c == 31128) {
-    UseNotice("吃了法国面包 饱食度将维持一天");
+    TellPlayerUtf8("吃了法国面包 饱食度将维持一天");
     s.BreadFlag = true;
   } else if (c == 31129) {
-    UseNotice("喝了矿泉水 饮水度度将维持一天");
+    TellPlayerUtf8("喝了矿泉水 饮水度度将维持一天");
     s.WaterFlag = true;
   }
   // SEAM: 58258's screen effect comes with the map's screen effects.
   if (in(28202, 28204)) {
     const int k = c - 28202;
-    if (ActPillActive(k)) return UseNotice(kActPillRefusals[k]);
+    if (ActPillActive(k)) return TellPlayerUtf8(kActPillRefusals[k]);
     s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kActPillSeconds[k]};
-    UseNotice(kActPillStarts[k]);
+    TellPlayerUtf8(kActPillStarts[k]);
     // The role's own timer runs the pill's time on the map and its
     // automatic use.
     if (c != 28202) {
@@ -411,29 +413,29 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     }
     if (slot && c == 28203) {
       r.FAutoPill1 = true;
-      UseNotice("开始,自动使用「练功丹」");
+      TellPlayerUtf8("开始,自动使用「练功丹」");
     } else if (slot && c == 28204) {
       r.FAutoPill2 = true;
-      UseNotice("开始,自动使用「内力练功丹」");
+      TellPlayerUtf8("开始,自动使用「内力练功丹」");
     }
   }
   if (c == 28322 || c == 28323) {
     TItemUseState::Slot& pill = s.Elixirs[c - 28322];
-    if (pill.Code != 0) return UseNotice(kActElixirTexts[2 + (c - 28322)]);
+    if (pill.Code != 0) return TellPlayerUtf8(kActElixirTexts[2 + (c - 28322)]);
     pill = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
     // The start texts of both pills are empty: nothing is shown.
   }
   if (in(28324, 28330)) {
     const TActAttributePill& p = kActAttributePills[c - 28324];
     if (r.CompareAttribute(p.Attribute, 0, 100)) {
-      CommandNotice(plat::Utf8ToGbk(p.Name) + plat::Utf8ToGbk("已达上限"));
+      TellPlayer(plat::Utf8ToGbk(p.Name) + plat::Utf8ToGbk("已达上限"));
       return;
     }
   }
   // 28343 lowers the PK value, the byte that follows satiety and water in
   // the role record: with none there is nothing to lower.
   if (c == 28343 && r.FPKValue == 0) {
-    CommandNotice(plat::Utf8ToGbk("使用条件不符"));
+    TellPlayer(plat::Utf8ToGbk("使用条件不符"));
     return;
   }
   if (slot) {
@@ -458,12 +460,12 @@ void UseKind30(TItemUse& u) {
     if (c == 58179) {
       // SEAM: the ice talisman's qualification comes with the housing
       // subsystem; nobody qualifies until then.
-      UseNotice("资格不符,无法使用");
+      TellPlayerUtf8("资格不符,无法使用");
       return;
     }
     const auto& safe = ItemUseWorld().InSafeZone;
     if (ActBattleMode() == 5 && safe && safe()) {
-      UseNotice("安全区内无法使用蛊雷");
+      TellPlayerUtf8("安全区内无法使用蛊雷");
       return;
     }
     if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
@@ -530,7 +532,7 @@ TUseFlow OnlineTime(TItemUse& u) {
 
 TUseFlow OrganisationOnly(TItemUse& u) {
   if (qel_Role1 && qel_Role1->GetOrgId() != 0) return ActUseHide(u);
-  UseNotice("你不属于任何组织,无法使用此功能");
+  TellPlayerUtf8("你不属于任何组织,无法使用此功能");
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -539,7 +541,7 @@ TUseFlow MartialChest(TItemUse& u) {
   if (qel_Role1 && qel_Role1->TestItemCount(37255, 0, 1))
     UseEntry(u);
   else
-    UseNotice("需有「武学宝盒」才能开启");
+    TellPlayerUtf8("需有「武学宝盒」才能开启");
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -592,7 +594,7 @@ TUseFlow HoldsMazeMap(TItemUse& u) {
 // use goes on to the later stages and the default by kind.
 static TUseFlow FreeLoadOrOn(TItemUse& u, int32_t need) {
   if (ActFreeLoad() >= need) return ActUseHide(u);
-  UseNotice("空间或负重不足");
+  TellPlayerUtf8("空间或负重不足");
   return TUseFlow::Next;
 }
 
@@ -618,6 +620,14 @@ TUseFlow MerchantTool(TItemUse& u) {
   if (ItemUseState().InUseFlag == 1 || (qel_Role1 && qel_Role1->FWorn[8].ItemCode == 23062))
     return ActRefuse("已经在使用中...");
   return OwnFigureIsMerchant() ? ActUseHide(u) : ActRefuse("非商人不能用...");
+}
+
+TUseFlow HouseTaxItem(TItemUse&) {
+  // The house tax list is asked for as the tax command asks it; the flag
+  // makes the tax of the house chosen there paid with this item.
+  if (qel_CommandForm) qel_CommandForm->FTaxItemFlag = 1;
+  if (qel_HousingService) qel_HousingService->AskHouseTaxList();
+  return TUseFlow::Stop;
 }
 
 TUseFlow AloneOutsideBattle(TItemUse&) {
@@ -759,7 +769,7 @@ TUseFlow Jade(TItemUse& u) {
   TItemUseState& s = ItemUseState();
   if (s.JadeEffect != 0)
     return ActRefuse(u.Code == 63064 ? "精致玄玉效用仍在" : "七彩玄玉效用仍在");
-  UseNotice(u.Code == 48034   ? "使用七彩玄玉"
+  TellPlayerUtf8(u.Code == 48034   ? "使用七彩玄玉"
             : u.Code == 48037 ? "使用小七彩玄玉"
             : u.Code == 58636 ? "使用玄玉"
                               : "使用精致玄玉");
@@ -786,7 +796,7 @@ TUseFlow ClayFigure(TItemUse& u) {
   std::string refusal;
   CheckSpecialArtItem(static_cast<int16_t>(u.Code), refusal);
   if (!refusal.empty()) {
-    CommandNotice(refusal);
+    TellPlayer(refusal);
     return TUseFlow::Stop;
   }
   UseEntry(u);
@@ -879,11 +889,11 @@ TUseFlow Invitation(TItemUse& u) {
 TUseFlow BeggarsCall(TItemUse& u) {
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   if (ActInBattle())
-    UseNotice("战斗中不能使用");
+    TellPlayerUtf8("战斗中不能使用");
   else if (!qel_Role1 || qel_Role1->GetFactionId() != 26)
-    UseNotice("非丐帮");
+    TellPlayerUtf8("非丐帮");
   else if (map % 1000 != 0)
-    UseNotice("必须在野外才能使用");
+    TellPlayerUtf8("必须在野外才能使用");
   else if (qel_MsgSender && TakeSlotEntry(u))
     qel_MsgSender->SendCode148(4);
   HideInventoryWindow();
@@ -919,7 +929,7 @@ TUseFlow Code152Sub3(TItemUse& u) {
   if (qel_MsgSender) qel_MsgSender->SendCode152(3, std::string(1, static_cast<char>(b)));
   // SEAM: the map's screen effect comes with the map's screen effects.
   HideInventoryWindow();
-  if (u.Code == 40917) UseNotice("祝端午节愉快...");
+  if (u.Code == 40917) TellPlayerUtf8("祝端午节愉快...");
   return TUseFlow::Stop;
 }
 

@@ -54,6 +54,7 @@ TUseFlow FreeLoad10(TItemUse& u);
 TUseFlow FreeLoad61(TItemUse& u);
 TUseFlow GrowingWeapon(TItemUse& u);
 TUseFlow MerchantTool(TItemUse& u);
+TUseFlow HouseTaxItem(TItemUse& u);
 TUseFlow AloneOutsideBattle(TItemUse& u);
 
 // Stage C (checks only).

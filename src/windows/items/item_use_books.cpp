@@ -14,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/items/item_form.h"
@@ -34,12 +35,12 @@ bool BookInBattle() {
 }
 
 TUseFlow BookRefuse(const char* utf8) {
-  UseNotice(utf8);
+  TellPlayerUtf8(utf8);
   return TUseFlow::Stop;
 }
 
 TUseFlow BookRefuseText(const std::string& gbk) {
-  CommandNotice(gbk);
+  TellPlayer(gbk);
   return TUseFlow::Stop;
 }
 
@@ -215,9 +216,9 @@ TUseFlow LevelManual(TItemUse& u) {
     }
   }
   if (level < 1) {
-    CommandNotice(ArtName(art) + Gbk("等级不足"));
+    TellPlayer(ArtName(art) + Gbk("等级不足"));
   } else if (level >= 200) {
-    CommandNotice(ArtName(art) + Gbk("等级超过200级"));
+    TellPlayer(ArtName(art) + Gbk("等级超过200级"));
   } else if (qel_ItemForm1) {
     const bool sect =
         (c >= 33618 && c <= 33619) || (c >= 33782 && c <= 33784) || (c >= 57501 && c <= 57523);

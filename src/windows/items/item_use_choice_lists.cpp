@@ -6,6 +6,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_choice_lists.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/role/role.h"
@@ -117,8 +118,8 @@ void OnWeaponAttributeChosen(TMorv_Form& list, int32_t line) {
   if (!r) return;
   const uint8_t kind = line == 1 ? r->Kind1 : r->Kind2;
   const uint8_t level = line == 1 ? r->Amount1 : r->Amount2;
-  if (level == 0) return lc::Notice("尚未设定武器属性");
-  if (level >= kTopAttributeLevel) return lc::Notice("该属性等级已达上限");
+  if (level == 0) return TellPlayerUtf8("尚未设定武器属性");
+  if (level >= kTopAttributeLevel) return TellPlayerUtf8("该属性等级已达上限");
   if (qel_MsgSender)
     qel_MsgSender->SendPrebuilt(
         lc::TBody().u8(0x31).u8(0x72).u16(r->Id).u16(kAttributeItem).u8(kind).s);

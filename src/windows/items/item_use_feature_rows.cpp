@@ -9,6 +9,7 @@
 #include "net/link_services.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/hobb_normal_form.h"
@@ -31,7 +32,7 @@ bool InBattle() {
 }
 
 TUseFlow Refuse(const char* utf8) {
-  UseNotice(utf8);
+  TellPlayerUtf8(utf8);
   return TUseFlow::Stop;
 }
 
@@ -124,7 +125,7 @@ TUseFlow PoisonStock(TItemUse&) {
   if (PoisonLevel() > 19)
     OpenFeatureWindow("TMorv_ItemForm", {2}, TFeatureOpen::OnlyIfAbsent);
   else
-    UseNotice("基本毒术需达20级以上");
+    TellPlayerUtf8("基本毒术需达20级以上");
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -135,7 +136,7 @@ TUseFlow LittleGhost(TItemUse&) {
   if (ghost && ghost->GhostNamed()) {
     ghost->ShowGhost();
   } else if (PoisonLevel() < 20) {
-    UseNotice("基毒等级未达二十级，不能饲养小鬼");
+    TellPlayerUtf8("基毒等级未达二十级，不能饲养小鬼");
   } else if (ghost) {
     ghost->AskGhostName();
   }

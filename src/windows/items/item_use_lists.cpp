@@ -7,6 +7,7 @@
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "platform/codepage.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_menus.h"
 #include "windows/items/item_use.h"
 #include "windows/items/item_use_actions.h"
@@ -215,7 +216,7 @@ TUseFlow ExchangeStoneList(TItemUse& u) {
 TUseFlow AncientWeaponAttributes(TItemUse&) {
   const uint16_t worn = qel_Role1 ? qel_Role1->FWorn[6].ItemCode : 0;
   if (!IsAncientWeaponCode(worn)) {
-    UseNotice("尚未装备上古武器");
+    TellPlayerUtf8("尚未装备上古武器");
     return TUseFlow::Stop;
   }
   if (!qel_MorvForm) return TUseFlow::Stop;

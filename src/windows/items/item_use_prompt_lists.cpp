@@ -6,6 +6,7 @@
 #include <string>
 
 #include "windows/items/item_use.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "world/chance_service.h"
@@ -45,7 +46,7 @@ TUseFlow CrystalHammerList(TItemUse& u) {
 // Items 37122..37124: the box's menu (prompt 25), not in battle.
 TUseFlow StorageBoxMenu(TItemUse& u) {
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) {
-    UseNotice("战斗中不能使用此物品");
+    TellPlayerUtf8("战斗中不能使用此物品");
     return TUseFlow::Stop;
   }
   return promptuse::PromptAndHide(25, std::to_string(u.Code));
@@ -59,7 +60,7 @@ TUseFlow CrystalliseStone(TItemUse&) {
 // Item 58521: prompt 2 with its entry, not in battle.
 TUseFlow EntryPromptOutsideBattle(TItemUse& u) {
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) {
-    UseNotice("战斗中不能使用此物品");
+    TellPlayerUtf8("战斗中不能使用此物品");
     return TUseFlow::Stop;
   }
   return promptuse::PromptAndHide(2, std::to_string(u.Index));
@@ -74,7 +75,7 @@ TUseFlow GradeAndEntryPrompt(TItemUse& u) {
 TUseFlow PromptWithoutTeam(TItemUse&) {
   const Tqel_Man* own = OwnMan();
   if (own && own->FGroup) {
-    UseNotice("组队状态下不可使用此物品");
+    TellPlayerUtf8("组队状态下不可使用此物品");
     return TUseFlow::Stop;
   }
   return promptuse::PromptAndHide(17, std::string());

@@ -14,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
@@ -33,7 +34,7 @@ bool PromptInBattle() {
 }
 
 TUseFlow PromptRefuse(const char* utf8) {
-  UseNotice(utf8);
+  TellPlayerUtf8(utf8);
   return TUseFlow::Stop;
 }
 
@@ -118,7 +119,7 @@ TUseFlow ChestKey(TItemUse& u) {
     if (Holds(k.Box, 1))
       Ask(k.Tag, k.Question, FormAnswer(k.Answer));
     else
-      UseNotice(k.Missing);
+      TellPlayerUtf8(k.Missing);
     HideInventoryWindow();
   }
   return TUseFlow::Stop;
@@ -176,7 +177,7 @@ TUseFlow StoredPoints(TItemUse& u) {
     if (s.Allowed(*qel_Role1))
       Ask(u.Index, s.Question, FormAnswer(s.Answer));
     else
-      UseNotice(s.Refusal);
+      TellPlayerUtf8(s.Refusal);
     HideInventoryWindow();
   }
   return TUseFlow::Stop;
@@ -197,7 +198,7 @@ TUseFlow FullBooks(TItemUse& u) {
 
 TUseFlow DollCart(TItemUse& u) {
   if (!qel_Role1 || qel_Role1->CountItemEntries(40270) < 20) {
-    UseNotice("身上需有20只替身娃娃");
+    TellPlayerUtf8("身上需有20只替身娃娃");
     HideInventoryWindow();
     return TUseFlow::Stop;
   }
@@ -321,11 +322,11 @@ TUseFlow PlantSeed(TItemUse& u) {
   const int32_t farmer = 0;
   const auto& own = ItemUseWorld().OwnItemNpc;
   if (farmer <= 4)
-    UseNotice("农夫技能等级必须5级以上");
+    TellPlayerUtf8("农夫技能等级必须5级以上");
   else if (!OrganisationMember())
-    UseNotice("你不是组织成员");
+    TellPlayerUtf8("你不是组织成员");
   else if (own && own(pumpkin ? 2 : 5))
-    UseNotice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
+    TellPlayerUtf8(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
   else if (qel_Cursor && qel_CommandForm) {
     ArmCursor(54, "cursor\\Cur44_01.ani");
     qel_Cursor->BeginPickTarget([pumpkin] {
@@ -348,9 +349,9 @@ TUseFlow Campfire(TItemUse& u) {
   const bool meat = u.Code == 45029;
   const auto& own = ItemUseWorld().OwnItemNpc;
   if (!meat && own && own(1)) {
-    UseNotice("你已经有一个营火堆");
+    TellPlayerUtf8("你已经有一个营火堆");
   } else if (qel_Cursor && qel_CommandForm) {
-    UseNotice(meat ? "放置营火堆上即可烤肉" : "找个好地方，起个火烤肉去罗");
+    TellPlayerUtf8(meat ? "放置营火堆上即可烤肉" : "找个好地方，起个火烤肉去罗");
     if (meat) qel_Cursor->LoadSlot(52, "cursor\\Cur58_02.ani");
     ArmCursor(51, meat ? "cursor\\Cur57_02.ani" : "cursor\\Cur56_02.ani");
     qel_Cursor->BeginPickTarget([meat] {
@@ -368,9 +369,9 @@ TUseFlow Campfire(TItemUse& u) {
 TUseFlow SnowBuilding(TItemUse& u) {
   const bool snowman = u.Code == 58106;
   if (!OrganisationMember())
-    UseNotice("你不是组织成员");
+    TellPlayerUtf8("你不是组织成员");
   else if (SceneKind() != 0)
-    UseNotice(snowman ? "此地不能堆雪人" : "此地不能堆沙堡");
+    TellPlayerUtf8(snowman ? "此地不能堆雪人" : "此地不能堆沙堡");
   else if (qel_Cursor && TakeSlotEntry(u)) {
     // The click handler of the kind builds it.
     ArmCursor(snowman ? 59 : 102, "cursor\\Cur61_02.ani");
@@ -402,7 +403,7 @@ TUseFlow ThrownToy(TItemUse& u) {
     if (t.Code != u.Code) continue;
     const uint8_t reason = qel_ItemForm1 ? qel_ItemForm1->GetBlockReason(1) : 0;
     if (reason >= 1 && reason <= 4)
-      UseNotice(t.Refusals[reason - 1]);
+      TellPlayerUtf8(t.Refusals[reason - 1]);
     else if (reason == 0 && qel_Cursor && TakeSlotEntry(u)) {
       ArmCursor(57, t.File);
       qel_Cursor->BeginPickTarget(nullptr);
@@ -439,7 +440,7 @@ void SendPetFood(bool ok, int32_t number) {
   const int32_t held = qel_Role1->CountExactItems(code, qel_CommandForm->FPending.Value,
                                                   qel_CommandForm->FPending.Grade);
   if (number < 1 || number > held || number > 250) {
-    UseNotice("请输入正确数字");
+    TellPlayerUtf8("请输入正确数字");
     return;
   }
   TNetCommon_Write w;

@@ -7,6 +7,7 @@
 // are one override table beside the shared stage tables, so that the two
 // roads can be brought together by editing that table.
 #include "foundation/files/program_logs.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
@@ -169,18 +170,18 @@ void UseItemFromShortcut(int slot) {
     if (action && action() != 0) return;
     const auto& clay = ItemUseWorld().ClayFigureCode;
     if (clay && clay() != 0) {
-      UseNotice("绝学泥偶效用仍在,不得使用此指令");
+      TellPlayerUtf8("绝学泥偶效用仍在,不得使用此指令");
       return;
     }
   }
   if (SharkLobbyShown()) return;
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   if ((map >= 1741 && map <= 1743) || map == 6457) {
-    UseNotice("特殊场景不能使用此指令");
+    TellPlayerUtf8("特殊场景不能使用此指令");
     return;
   }
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && qel_Role1->FQuizActive == 1) {
-    UseNotice("「智力大挑战活动尚未结束」");
+    TellPlayerUtf8("「智力大挑战活动尚未结束」");
     return;
   }
   const ShortcutSlot& s = qel_Role1->FShortcuts[static_cast<size_t>(slot)];
@@ -188,16 +189,16 @@ void UseItemFromShortcut(int slot) {
   if (c == 0) return;
   if (RefuseUnmetRequirements(c)) return;
   if (OwnMan() && OwnMan()->NowMap == 1802) {
-    UseNotice("狱中不能使用任何物品");
+    TellPlayerUtf8("狱中不能使用任何物品");
     return;
   }
   if (SlotMerchantGate(c) && OwnFigureIsMerchant()) {
-    UseNotice("商人,不能使用此指令");
+    TellPlayerUtf8("商人,不能使用此指令");
     return;
   }
   if (SlotManual(c)) return;
   if (qel_Role1->FStatus[9] > 30) {
-    UseNotice("昏迷状态下无法使用");
+    TellPlayerUtf8("昏迷状态下无法使用");
     return;
   }
   const auto& event = ItemUseWorld().LinkEventFlag;
@@ -270,7 +271,7 @@ void UseByKindFromSlot(TItemUse& u) {
       const bool zoned = mode == 5 || mode == 11 || mode == 13 || mode == 15 ||
                          (mode == 12 && g >= 9601 && g <= 9603);
       if (zoned && zone && zone() > 89) {
-        UseNotice("安全区内无法使用暗器");
+        TellPlayerUtf8("安全区内无法使用暗器");
         return;
       }
       const auto& gauge = ItemUseWorld().GaugeFull;

@@ -86,8 +86,9 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {63534, 63534, &AloneOutsideBattle},
           {63537, 63537, &AloneOutsideBattle},
           {37300, 37300, &ExchangeStoneList},
+          {63063, 63063, &HouseTaxItem},
       },
-      {{63063, 63063}});
+      {});
   s[static_cast<size_t>(TUseStage::C)] = UseStageTableRows(
       {
           {31701, 31708, &TurnFlags},

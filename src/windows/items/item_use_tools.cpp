@@ -16,6 +16,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
 #include "windows/items/item_use_actions.h"
@@ -34,7 +35,7 @@ bool ToolInBattle() {
 }
 
 TUseFlow ToolRefuse(const char* utf8) {
-  UseNotice(utf8);
+  TellPlayerUtf8(utf8);
   return TUseFlow::Stop;
 }
 
@@ -405,7 +406,7 @@ TUseFlow HengshanKit(TItemUse& u) {
   const int32_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   if (sect != 19 && sect < 100 && sect != 0) {
     // The refusal ends the use, from a bag cell and from a slot alike.
-    UseNotice("你不是恒山派");
+    TellPlayerUtf8("你不是恒山派");
     HideInventoryWindow();
     if (!u.FromSlot()) SetEntryState(3, u.Index, kStateIdle, TPricedBit::Keep);
     return TUseFlow::Stop;
@@ -418,11 +419,11 @@ TUseFlow MedicineBoxMenu(TItemUse& u) {
   constexpr uint16_t kLeastMedicineLevel = 80;
   const int32_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   if (sect != 19 && sect < 100 && sect != 0)
-    UseNotice("你不是恒山派");
+    TellPlayerUtf8("你不是恒山派");
   else if (qel_Role1 && qel_Role1->FSpecialSkills[kBasicMedicine].Level >= kLeastMedicineLevel)
     FillChoiceListByMessage(255, 102, {});
   else
-    UseNotice("基本医术必须80级以上");
+    TellPlayerUtf8("基本医术必须80级以上");
   // The box is not used up: its entry is free again whatever the answer.
   HideInventoryWindow();
   if (!u.FromSlot()) SetEntryState(3, u.Index, kStateIdle, TPricedBit::Keep);
@@ -510,7 +511,7 @@ TUseFlow ShipSignal(TItemUse& u) {
       qel_MsgSender->SendCode152(10, w.Data());
     }
   } else {
-    UseNotice("在船上是船长才能使用");
+    TellPlayerUtf8("在船上是船长才能使用");
   }
   HideInventoryWindow();
   return TUseFlow::Stop;
@@ -519,11 +520,11 @@ TUseFlow ShipSignal(TItemUse& u) {
 TUseFlow ShipRepair(TItemUse& u) {
   const auto& kind = ItemUseWorld().ControlledShipKind;
   if (!OwnShipCaptain())
-    UseNotice("你不是船长，无法使用");
+    TellPlayerUtf8("你不是船长，无法使用");
   else if (ToolInBattle())
-    UseNotice("战斗中不能使用");
+    TellPlayerUtf8("战斗中不能使用");
   else if (kind && kind() == 7)
-    UseNotice("幽灵船不能修复");
+    TellPlayerUtf8("幽灵船不能修复");
   else
     UseEntry(u);
   HideInventoryWindow();

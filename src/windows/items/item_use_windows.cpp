@@ -10,6 +10,7 @@
 #include "foundation/files/program_logs.h"
 #include "gui/cursor/qel_cursor.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/social_windows_service.h"
 #include "windows/panels/costume_forms.h"
@@ -47,7 +48,7 @@ namespace useaction {
 
 TUseFlow AppearanceChange(TItemUse& u) {
   if (qel_Role1 && qel_Role1->TestItemCount(40785, 0, 1)) {
-    UseNotice("请先卸下盟主令牌");
+    TellPlayerUtf8("请先卸下盟主令牌");
     return TUseFlow::Stop;
   }
   // A busy entry (its change already asked) opens nothing.
@@ -75,7 +76,7 @@ TUseFlow LearnPointReset(TItemUse&) {
   const uint8_t body = own ? own->GetBodyFigure() : 0;
   if (!((body >= 11 && body <= 18) || (body >= 138 && body <= 145))) {
     // The refusal ends the use (the default by kind would use the item).
-    UseNotice("使用条件不符");
+    TellPlayerUtf8("使用条件不符");
     return TUseFlow::Stop;
   }
   // The conversion checks the bag and asks; the server takes the items.
@@ -86,7 +87,7 @@ TUseFlow LearnPointReset(TItemUse&) {
 
 TUseFlow GuardianAltar(TItemUse& u) {
   if (InBattle()) {
-    UseNotice("战斗中不能使用此物品");
+    TellPlayerUtf8("战斗中不能使用此物品");
     return TUseFlow::Stop;
   }
   constexpr uint16_t kGodItemBase = 37185;
@@ -94,7 +95,7 @@ TUseFlow GuardianAltar(TItemUse& u) {
     const TGuardianGod& god = *qel_GuardianGods.Slot(place);
     if (god.Kind == 0 || god.Kind + kGodItemBase != u.Code) continue;
     if (god.EnshrinedTime != 0) {
-      UseNotice("守护神寄祀中...");
+      TellPlayerUtf8("守护神寄祀中...");
     } else {
       qel_GuardianGods.Current = static_cast<uint8_t>(place);
       if (qel_GrowthService) qel_GrowthService->OpenGuardianGod();
@@ -140,12 +141,12 @@ TUseFlow EquipmentChoice(TItemUse& u) {
 
 TUseFlow HundredBagMenu(TItemUse&) {
   if (InBattle()) {
-    UseNotice("战斗中不能使用此物品");
+    TellPlayerUtf8("战斗中不能使用此物品");
     return TUseFlow::Stop;
   }
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   if (map == 1744 || map == 1755) {
-    UseNotice("特殊场景不能使用此物品");
+    TellPlayerUtf8("特殊场景不能使用此物品");
     return TUseFlow::Stop;
   }
   OpenHundredBagMenu();

@@ -37,10 +37,6 @@ constexpr uint16_t kWaistPouch = 40943;
 constexpr uint8_t kNeverStoredKind = 10;
 constexpr uint8_t kBoxStoreSub = 0x79;
 
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -246,17 +242,17 @@ bool TSaveStuffGrid::ChooseEntry(int32_t column, int32_t row, bool checkActivate
   FChosenGrade = e.Grade;
   const auto& unstorable = ItemUseWorld().ItemUnstorable;
   if (unstorable && unstorable(e.ItemCode)) {
-    Notice(Gbk("此物品不可储存"));
+    TellPlayer(Gbk("此物品不可储存"));
     return false;
   }
   if (e.ItemCode == kWaistPouch && qel_Role1->IsWaistPouchUsed()) {
-    Notice(Gbk("请先卸下霹雳腰包上的东西"));
+    TellPlayer(Gbk("请先卸下霹雳腰包上的东西"));
     return false;
   }
   uint16_t index = 0;
   const ItemRecord& record = GetItemRecord(e.ItemCode, index);
   if (record.DropClass == kNeverStoredKind || !KindAllowed(record.DropClass)) {
-    Notice(Gbk("此物品不可储存"));
+    TellPlayer(Gbk("此物品不可储存"));
     return false;
   }
   FItemName = record.Name.Text();
@@ -285,7 +281,7 @@ void Tdosk_SaveStuffForm::OnStoreCount(bool ok, int32_t n) {
   if (qel_MenuHandler && Visible) qel_MenuHandler->SetModal(true, this);
   if (!ok || n <= 0) return;
   if (n > FTotal) {
-    Notice(Gbk("您没有那么多 ") + FItemName + Gbk(" 请重新输入"));
+    TellPlayer(Gbk("您没有那么多 ") + FItemName + Gbk(" 请重新输入"));
     return;
   }
   if (!qel_OKCancelForm) return;

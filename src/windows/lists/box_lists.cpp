@@ -5,6 +5,7 @@
 #include "foundation/tables/item_table.h"
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/items/item_choice_lists.h"
 #include "windows/lists/list_choice_support.h"
@@ -82,7 +83,7 @@ void OnMaterialStoreQuantity(TMorv_Form& list, bool ok, int32_t number) {
   // A cancelled prompt is no wrong number.
   if (!ok) return;
   const int32_t i = list.FContext2;
-  if (number <= 0 || number > lc::Value(list, i)) return lc::Notice("请输入正确数字");
+  if (number <= 0 || number > lc::Value(list, i)) return TellPlayerUtf8("请输入正确数字");
   lc::Send(lc::TBody().u8(49).u8(0x6A).u8(0).u16(lc::Code(list, i)).u16(number));
   lc::ClearLists(list, false);
 }
@@ -101,14 +102,14 @@ void OnLogisticsTakeOne(TMorv_Form& list, int32_t line) {
   const TStorageEntry& e = StorageTable().At(line - 1);
   if (e.Count == 0 || !qel_Role1) return;
   if (qel_Role1->CountItemsBag1To4() > kBoxHeldLimit) {
-    lc::Notice("空间或负重不足");
+    TellPlayerUtf8("空间或负重不足");
     list.FHighlight = true;
     return;
   }
-  if (qel_Role1->CountAllItems() + 1 > kBoxHeldLimit) return lc::Notice("空间不足", 2);
+  if (qel_Role1->CountAllItems() + 1 > kBoxHeldLimit) return TellPlayerUtf8("空间不足", 2);
   list.FHighlight = true;
   if (qel_Role1->GetCarriedWeight() + GetItemRecord(e.Code).Weight > qel_Role1->GetMaxLoad())
-    return lc::Notice("空间或负重不足");
+    return TellPlayerUtf8("空间或负重不足");
   StorageTable().FStorageLine = line;
   lc::Send(BoxWithdrawal(list, e).u8(1));
 }
@@ -129,16 +130,16 @@ void OnLogisticsQuantity(TMorv_Form& list, bool ok, int32_t number) {
   list.FHighlight = true;
   if (!qel_Role1) return;
   const TStorageEntry& e = StorageTable().At(StorageTable().FStorageLine - 1);
-  if (qel_Role1->CountItemsBag1To4() >= kBoxHeldLimit + 1) return lc::Notice("空间或负重不足");
-  if (number + qel_Role1->CountAllItems() >= kBoxHeldLimit + 1) return lc::Notice("空间不足", 2);
+  if (qel_Role1->CountItemsBag1To4() >= kBoxHeldLimit + 1) return TellPlayerUtf8("空间或负重不足");
+  if (number + qel_Role1->CountAllItems() >= kBoxHeldLimit + 1) return TellPlayerUtf8("空间不足", 2);
   if (qel_Role1->GetCarriedWeight() + number * GetItemRecord(e.Code).Weight >
       qel_Role1->GetMaxLoad())
-    return lc::Notice("空间或负重不足");
+    return TellPlayerUtf8("空间或负重不足");
   StorageTable().FStorageCount = number;
   if (!ok || number == 0 || number == -1) return BoxBackToList(list);
   if (e.Count < number) {
     const std::string text = CutGbk(lc::Gbk("您没有那么多 ") + e.Name, 33);
-    if (qel_NoteForm) qel_NoteForm->AddNotice(CutGbk(text + lc::Gbk(" 请重新输入"), 44), 0);
+    TellPlayer(CutGbk(text + lc::Gbk(" 请重新输入"), 44));
     return BoxBackToList(list);
   }
   lc::Send(BoxWithdrawal(list, e).u16(number));

@@ -49,7 +49,7 @@ void FetchChild(TMorv_Form& form, int32_t line) {
   if (line < 1 || static_cast<size_t>(line) > form.FLines.size()) return;
   const size_t i = static_cast<size_t>(line - 1);
   if (i < form.FLineData.size() && form.FLineData[i] == "1") {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(form.FLines[i] + plat::Utf8ToGbk("已被接回"), 0);
+    TellPlayer(form.FLines[i] + plat::Utf8ToGbk("已被接回"));
     return;
   }
   if (i >= form.FLineTags.size() || !qel_MsgSender) return;
@@ -92,11 +92,11 @@ bool ChildWithPlayer() {
 // a notice and false when one fails.
 bool PregnantMother() {
   if (!qel_Role1 || qel_Role1->FSex != kFemale) {
-    lc::Notice("别闹了！");
+    TellPlayerUtf8("别闹了！");
     return false;
   }
   if (qel_Role1->FPregnancyDate == 0) {
-    lc::Notice("目前没有怀孕");
+    TellPlayerUtf8("目前没有怀孕");
     return false;
   }
   return true;
@@ -104,22 +104,22 @@ bool PregnantMother() {
 
 void AskBirthEscort() {
   if (!PregnantMother()) return;
-  if (qel_Role1->FMoney < kBirthFee) return lc::Notice("生育教养费用不足");
+  if (qel_Role1->FMoney < kBirthFee) return TellPlayerUtf8("生育教养费用不足");
   const Tqel_Group* team = qel_Groups ? qel_Groups->FOwnGroup : nullptr;
-  if (team && team->FMemberCount + 1 > 2) return lc::Notice("太多人陪产");
+  if (team && team->FMemberCount + 1 > 2) return TellPlayerUtf8("太多人陪产");
   // The husband is the other one of the team of two, leading or following.
   const int32_t spouse = qel_Role1->FSpouseId;
   const bool withHusband =
       team && spouse != 0 && team->FMemberCount == 1 &&
       (team->FLeaderID == spouse || team->FMemberIds[0] == spouse);
-  if (!withHusband) return lc::Notice("必须跟老公一起组队陪产");
+  if (!withHusband) return TellPlayerUtf8("必须跟老公一起组队陪产");
   ChildSend(kBirthEscortSub);
 }
 
 void AskGiveChildAway() {
-  if (!ChildWithPlayer()) return lc::Notice("小孩必须带在身边");
+  if (!ChildWithPlayer()) return TellPlayerUtf8("小孩必须带在身边");
   if (!qel_Role1 || qel_Children->FGuardianId != qel_Role1->FRoleId)
-    return lc::Notice("你不是监护人");
+    return TellPlayerUtf8("你不是监护人");
   if (qel_OKCancelForm)
     qel_OKCancelForm->Ask(
         0, lc::Gbk("把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？"),
@@ -188,11 +188,11 @@ void GiveChildAwayConfirmed(bool ok) {
 void ChildTakeChoice(TMorv_Form& form, int32_t line) {
   using namespace childmenus;
   if (line == 1 || line == 2) {
-    if (line == 2 && ChildWithPlayer()) return lc::Notice("一次只能带一个");
+    if (line == 2 && ChildWithPlayer()) return TellPlayerUtf8("一次只能带一个");
     form.FContext = line;
     ChildSend(kVisitOrFetchSub);
   } else if (line == 3) {
-    if (!ChildWithPlayer()) return lc::Notice("小孩必须带在身边");
+    if (!ChildWithPlayer()) return TellPlayerUtf8("小孩必须带在身边");
     ChildSend(kLeaveChildSub);
   }
 }
@@ -216,7 +216,7 @@ void BuyCountEntered(TMorv_Form& form, bool ok, int32_t count) {
   if (ok && line >= 1 && static_cast<size_t>(line) <= form.FLines.size()) {
     const int32_t limit = ShopLimit();
     if (count < 0 || count > limit) {
-      lc::Notice("数量过多");
+      TellPlayerUtf8("数量过多");
     } else {
       int64_t pieces = 0, weight = 0;
       for (size_t i = 0; i < form.FLines.size(); ++i) {
@@ -228,7 +228,7 @@ void BuyCountEntered(TMorv_Form& form, bool ok, int32_t count) {
       const int64_t unit = ItemWeight(static_cast<uint16_t>(lc::Code(form, line - 1)));
       if (weight + count * unit + form.FContext > limit ||
           pieces + form.FContext2 + count > limit)
-        lc::Notice("空间或负重不足");
+        TellPlayerUtf8("空间或负重不足");
       else
         form.FLines[static_cast<size_t>(line - 1)] =
             ChildShopLine(form.FLines[static_cast<size_t>(line - 1)], count);
@@ -336,7 +336,7 @@ void InnerForceMinimumEntered(bool ok, int32_t value) {
     ChildSend(kInnerForceSub, PackInt32(value));
     if (qel_Children) qel_Children->FKeepInnerPower = value;
   } else if (value != 0) {
-    lc::Notice("数量过多");
+    TellPlayerUtf8("数量过多");
   }
 }
 
@@ -344,6 +344,6 @@ void ResourcePlaceChoice(TMorv_Form&, int32_t line) {
   using namespace childmenus;
   if (line < 1 || line > 3) return;
   if (line == 3 && !(qel_RoleSkillService && qel_RoleSkillService->HasStrongBox()))
-    return lc::Notice("你没有保险箱");
+    return TellPlayerUtf8("你没有保险箱");
   ChildSend(kResourcePlaceSub, std::string(1, static_cast<char>(line - 1)));
 }

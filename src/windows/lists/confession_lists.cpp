@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "gui/widgets/morv_scroll_bar.h"
+#include "windows/chat/note_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "windows/social_windows_service.h"
 #include "windows/lists/spar_lists.h"
@@ -92,12 +93,12 @@ void ShowCheerList() {
 
 void AskPost() {
   if (ConfessionListCount >= 999)
-    return lc::Notice("『告白名额已满，请等待有空的名额，再告白。』");
+    return TellPlayerUtf8("『告白名额已满，请等待有空的名额，再告白。』");
   const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
   for (const ConfessionEntry& e : ConfessionList)
-    if (e.RoleId != 0 && e.RoleId == own) return lc::Notice("您已经告白过了");
+    if (e.RoleId != 0 && e.RoleId == own) return TellPlayerUtf8("您已经告白过了");
   if (!BoardHolds(kLetterPaper) || BoardHolds(kPostedSeal) || BoardMoney() < kPostMoney)
-    return lc::Notice("您的条件不符合，请参考月老的刊登告白教学。");
+    return TellPlayerUtf8("您的条件不符合，请参考月老的刊登告白教学。");
   if (qel_SocialWindowsService) qel_SocialWindowsService->OpenConfessionComposer();
 }
 
@@ -150,13 +151,13 @@ void OnConfessionMenuChosen(TMorv_Form& list, int32_t line) {
   switch (line) {
     case 1:
       SendBoard(kBoardRanking);
-      if (ConfessionRankingCount == 0) return lc::Notice("目前没有任何告白");
+      if (ConfessionRankingCount == 0) return TellPlayerUtf8("目前没有任何告白");
       return ShowRanking();
     case 2:
       return AskPost();
     case 3:
       SendBoard(kBoardList);
-      if (ConfessionListCount == 0) return lc::Notice("目前没有任何告白");
+      if (ConfessionListCount == 0) return TellPlayerUtf8("目前没有任何告白");
       return ShowCheerList();
     case 4:
       return AskTimedQuestion(0, lc::Gbk("确定要删除告白？ 需要手续费1万两。"), 0, true,
@@ -197,7 +198,7 @@ void ShowConfessionDetail(TMorv_Form& list, int32_t index) {
 
 void OnConfessionDeleteConfirmed(bool ok) {
   if (!ok) return;
-  if (BoardMoney() < kBoardFee) return lc::Notice("身上金钱不足。");
+  if (BoardMoney() < kBoardFee) return TellPlayerUtf8("身上金钱不足。");
   SendBoard(kBoardDelete);
 }
 
@@ -212,7 +213,7 @@ void OnConfessionCheerChosen(TMorv_Form& list, int32_t line) {
 
 void OnConfessionCheerConfirmed(bool ok, int32_t roleId) {
   if (!ok) return;
-  if (!BoardHolds(kCheerToken)) return lc::Notice("您今日已经加油过了。");
-  if (BoardMoney() < kBoardFee) return lc::Notice("身上金钱不足");
+  if (!BoardHolds(kCheerToken)) return TellPlayerUtf8("您今日已经加油过了。");
+  if (BoardMoney() < kBoardFee) return TellPlayerUtf8("身上金钱不足");
   lc::Send(lc::TBody().u8(kBoardRequest).u8(kBoardSub).u8(kBoardCheer).u32(roleId));
 }

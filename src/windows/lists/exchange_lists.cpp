@@ -4,6 +4,7 @@
 
 #include "foundation/tables/item_table.h"
 #include "net/role_sync_info.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/role/role.h"
@@ -53,7 +54,7 @@ void OnRenameConfirmed(bool ok, const std::string& text, uint16_t tag) {
   if (!ok) return;
   // The server checks the name again; this spares the player a round trip.
   const bool forbidden = qel_StageValueService && qel_StageValueService->HasForbiddenWord(text);
-  if (forbidden || !IsVisibleText(text)) return lc::Notice("不正确的新名称");
+  if (forbidden || !IsVisibleText(text)) return TellPlayerUtf8("不正确的新名称");
   lc::TBody body;
   body.u8(kExchangeRequest).u8(kRenameSub).u16(tag);
   body.s += text;
@@ -86,9 +87,9 @@ void OnExchangePrizeChosen(TMorv_Form&, int32_t line) {
   ExchangeEntry entry;
   if (!ExchangeEntryAt(line, entry) || !qel_Role1) return;
   // A price of 0 cannot be divided into the points: the entry is wrong.
-  if (entry.Points == 0) return lc::Notice("物品信息有误");
+  if (entry.Points == 0) return TellPlayerUtf8("物品信息有误");
   const uint32_t points = ExchangePoints();
-  if (points < entry.Points) return lc::Notice("兑换点数不足");
+  if (points < entry.Points) return TellPlayerUtf8("兑换点数不足");
   int64_t most = points / entry.Points;
   most = std::min<int64_t>(
       most, kExchangePlaces - qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include));
@@ -96,7 +97,7 @@ void OnExchangePrizeChosen(TMorv_Form&, int32_t line) {
   const uint8_t weight = GetItemRecord(entry.ItemNo, index).Weight;
   if (weight != 0)
     most = std::min<int64_t>(most, (qel_Role1->GetMaxLoad() - qel_Role1->GetCarriedWeight()) / weight);
-  if (most <= 0) return lc::Notice("空间或负重不足");
+  if (most <= 0) return TellPlayerUtf8("空间或负重不足");
   if (!qel_TextInputForm) return;
   qel_TextInputForm->AskNumberTagged(
       static_cast<uint16_t>(line), lc::Gbk("请输入要兑换的数量1..") + std::to_string(most), 0,
@@ -108,8 +109,8 @@ void OnExchangeCountEntered(bool ok, int32_t count, uint16_t tag) {
   ExchangeEntry entry;
   if (count <= 0 || !ExchangeEntryAt(tag, entry) || GetItemIndex(entry.ItemNo) == 0 ||
       entry.Points == 0)
-    return lc::Notice("物品信息有误");
+    return TellPlayerUtf8("物品信息有误");
   if (static_cast<uint64_t>(count) * entry.Points > ExchangePoints())
-    return lc::Notice("兑换点数不足");
+    return TellPlayerUtf8("兑换点数不足");
   lc::Send(lc::TBody().u8(kExchangeRequest).u8(kExchangeSub).u16(tag).u16(count));
 }

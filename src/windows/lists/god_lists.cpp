@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/tables/game_tables.h"
+#include "windows/chat/note_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/role/guardian_gods.h"
 
@@ -124,6 +125,6 @@ void OnGodDevotionChosen(TMorv_Form& list, int32_t line) {
 void OnGodLevelChosen(TMorv_Form& list, int32_t line) {
   const TGuardianGod* god = qel_GuardianGods.Slot(GodSlotOfLine(list, line));
   if (!god) return;
-  if (god->Level >= kGodTopLevel) return lc::Notice("守护神等级已达上限");
+  if (god->Level >= kGodTopLevel) return TellPlayerUtf8("守护神等级已达上限");
   SendGodSlot(list, line, lc::TBody().u8(kGodRequest).u8(kGodCharm).u16(kLevelCharm));
 }

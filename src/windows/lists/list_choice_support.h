@@ -24,10 +24,6 @@ inline std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-inline void Notice(const char* utf8, uint8_t kind = 0) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(Gbk(utf8), kind);
-}
-
 // Asks a yes/no question; OK runs `onOk` with the tag, Cancel nothing.
 inline void Ask(int32_t tag, const std::string& prompt, std::function<void(int32_t)> onOk) {
   if (!qel_OKCancelForm) return;

@@ -98,16 +98,13 @@ void WithdrawCountEntered(TMorv_Form& form, bool ok, int32_t count) {
   const TStoredRecord* r = RecordOfLine(s.PendingLine);
   if (!ok || count <= 0 || !r) return ListAgain(form);
   if (r->Count < count) {
-    if (qel_NoteForm)
-      qel_NoteForm->AddNotice(lc::Gbk("您没有那么多 ") + r->Name + lc::Gbk(" 请重新输入"), 0);
+    TellPlayer(lc::Gbk("您没有那么多 ") + r->Name + lc::Gbk(" 请重新输入"));
     return ListAgain(form);
   }
   // The withdrawal request carries the count in one byte.
   if (count > kMostPerWithdrawal) {
-    if (qel_NoteForm)
-      qel_NoteForm->AddNotice(lc::Gbk("一次最多提领") + std::to_string(kMostPerWithdrawal) +
-                                  lc::Gbk("个 请重新输入"),
-                              0);
+    TellPlayer(lc::Gbk("一次最多提领") + std::to_string(kMostPerWithdrawal) +
+                                  lc::Gbk("个 请重新输入"));
     return ListAgain(form);
   }
   if (LogisticsHooks().ShowStrongBox) LogisticsHooks().ShowStrongBox(kWithdrawCountMode);
@@ -117,7 +114,7 @@ void AskDepositCount(TMorv_Form& form, int32_t line) {
   const auto code = static_cast<uint16_t>(lc::Code(form, line - 1));
   const uint8_t itemClass = GetItemRecord(code).DropClass;
   if (itemClass == kBoundClass || itemClass == kQuestClass)
-    return lc::Notice("此物品不能放入物流中心");
+    return TellPlayerUtf8("此物品不能放入物流中心");
   AskDeposit(form, line, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_choice_lists.h"
 #include "windows/lists/list_choice_support.h"
 #include "windows/lists/message_lists.h"
@@ -73,7 +74,7 @@ void MedicineBoxMenuChoice(TMorv_Form&, int32_t line) {
   }
   if (line != 2) return;
   if (!qel_Role1 || qel_Role1->IsChestEmpty()) {
-    lc::Notice("药箱是空的");
+    TellPlayerUtf8("药箱是空的");
     return;
   }
   FillChoiceListByMessage(255, 103, {});

@@ -114,7 +114,7 @@ void AskExpelVote(TMorv_Form& form, int32_t line) {
   if (!HasLine(form, line)) return;
   const size_t i = static_cast<size_t>(line - 1);
   if (i >= form.FLineData.size() || form.FLineData[i] != "1") {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("此人已投过或无权投票"), 0);
+    TellPlayerUtf8("此人已投过或无权投票");
     return;
   }
   TMorv_Form* list = &form;
@@ -196,7 +196,7 @@ void NameBoughtShip(TMorv_Form& form) {
                       LineName(form.FLines[static_cast<size_t>(line - 1)], kMemberNameBytes) ==
                           remembered;
   if (!onSale) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("船已售出"), 0);
+    TellPlayerUtf8("船已售出");
     CloseToShipList(form);
     return;
   }

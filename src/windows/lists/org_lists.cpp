@@ -8,6 +8,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_use.h"
 #include "windows/lists/list_choice_support.h"
 #include "windows/dialogs/option_forms.h"
@@ -65,7 +66,7 @@ void OnSeaHqMenuChoice(TMorv_Form&, int32_t line) {
       const int32_t own = qel_Role1->FRoleId;
       const bool mayArrange = std::find(org->FMembers.begin(), org->FMembers.begin() + kArrangingPosts,
                                         own) != org->FMembers.begin() + kArrangingPosts;
-      if (!mayArrange) return lc::Notice("组织位阶不够");
+      if (!mayArrange) return TellPlayerUtf8("组织位阶不够");
       return lc::Send(lc::TBody().u8(kSeaRequest).u8(kSeaArrange));
     }
     case 2:
@@ -78,7 +79,7 @@ void OnSeaHqMenuChoice(TMorv_Form&, int32_t line) {
       return;
     case 4:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1)
-        return lc::Notice("您不是帮主,无法使用此指令");
+        return TellPlayerUtf8("您不是帮主,无法使用此指令");
       if (qel_SeaService) qel_SeaService->OpenFeedUnitAmount();
       return;
     default:
@@ -89,11 +90,11 @@ void OnSeaHqMenuChoice(TMorv_Form&, int32_t line) {
 void OnSiegeSideChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     const Tqel_Organization* org = OwnOrgRecord();
-    if (org && OwnOrgHoldsSeaHq(*org)) return lc::Notice("总坛组织人员 无法加入攻方");
+    if (org && OwnOrgHoldsSeaHq(*org)) return TellPlayerUtf8("总坛组织人员 无法加入攻方");
     // The ship the role controls answers for its kind (7 the ghost
     // speedboat) once the sea keeps it; until then no ship is refused.
     const auto& shipKind = ItemUseWorld().ControlledShipKind;
-    if (shipKind && shipKind() == kGhostSpeedboat) return lc::Notice("幽灵快艇不能参战");
+    if (shipKind && shipKind() == kGhostSpeedboat) return TellPlayerUtf8("幽灵快艇不能参战");
     lc::Send(lc::TBody().u8(kSiegeRequest).u8(kSiegeSide).u8(kSiegeAttackers));
   } else if (line == 2) {
     lc::Send(lc::TBody().u8(kSiegeRequest).u8(kSiegeSide).u8(kSiegeDefenders));
@@ -171,7 +172,7 @@ void OnMigrationServerChosen(TMorv_Form& list, int32_t line) {
   const int32_t entry = lc::Code(list, line - 1);
   const TServerEntry* s = ServerAt(entry);
   if (!s) return;
-  if (s->Key == CurrentServerKey()) return lc::Notice("不可「移民」至原伺服器,请重新设定");
+  if (s->Key == CurrentServerKey()) return TellPlayerUtf8("不可「移民」至原伺服器,请重新设定");
   TMorv_Form* target = &list;
   lc::Ask(entry + kMigrationTagBase, lc::Gbk("确定选择「") + s->Name + lc::Gbk("」？"),
           [target](int32_t tag) { OnMigrationServerConfirmed(*target, true, tag); });

@@ -8,6 +8,7 @@
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/lists/exchange_lists.h"
 #include "windows/lists/list_choice_support.h"
@@ -166,28 +167,28 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
   Tqel_MsgSender* sender = qel_MsgSender;
   switch (tag - kPrizeTagBase) {
     case 1:
-      if (role.AreAllPetSlotsUsed()) return lc::Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
-      if (follows) return lc::Notice("身上已有一只Q宝,无法再购买,请先寄养");
+      if (role.AreAllPetSlotsUsed()) return TellPlayerUtf8("你目前拥有的Q宝已达最大数量,无法再雇用!");
+      if (follows) return TellPlayerUtf8("身上已有一只Q宝,无法再购买,请先寄养");
       useScroll();
       if (CommandWindows().OpenPetStore) CommandWindows().OpenPetStore();
       return;
     case 2:
-      if (!follows) return lc::Notice("目前无Q宝跟随,无法使用此指令");
-      if (role.FMoney < kPetHealFee) return lc::Notice("银两不足,无法使用此功能");
+      if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (role.FMoney < kPetHealFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetHeal();
       return;
     case 3:
       if (role.GetPetMoney() != 0 || role.PetStoreHasItems())
-        return lc::Notice("目前Q宝还有金钱或物品,无法寄养");
-      if (!follows) return lc::Notice("目前无Q宝跟随,无法使用此指令");
-      if (role.FMoney < kPetCareFee) return lc::Notice("银两不足,无法使用此功能");
+        return TellPlayerUtf8("目前Q宝还有金钱或物品,无法寄养");
+      if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (role.FMoney < kPetCareFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetDeposit();
       return;
     case 4:
-      if (!role.HasBoardedPet()) return lc::Notice("目前无Q宝可供领取");
-      if (follows) return lc::Notice("身上已有一只Q宝,无法再领取,请先寄养");
+      if (!role.HasBoardedPet()) return TellPlayerUtf8("目前无Q宝可供领取");
+      if (follows) return TellPlayerUtf8("身上已有一只Q宝,无法再领取,请先寄养");
       useScroll();
       if (sender) sender->SendPetClaim();
       return;
@@ -197,8 +198,8 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       if (sender) sender->SendOpenStore(kPetGoodsStore);
       return;
     case 6:
-      if (!follows) return lc::Notice("目前无Q宝跟随,无法使用此指令");
-      if (role.FMoney < kPetRestFee) return lc::Notice("银两不足,无法使用此功能");
+      if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (role.FMoney < kPetRestFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetRest();
       return;

@@ -10,6 +10,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "windows/panels/face_off_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/man/man.h"
@@ -79,9 +80,9 @@ void OnRebirthRewardConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
     return;
   }
   if (tag != 1 || !qel_Role1) return;
-  if (qel_Role1->FMeridianFlow == 0) return lc::Notice("尚未舒精活脉");
-  if (qel_Role1->FThirdTurnDone == 1) return lc::Notice("选项不符,你已完成人物三转");
-  if (!qel_Role1->CanTakeThirdRebirth()) return lc::Notice("条件不足");
+  if (qel_Role1->FMeridianFlow == 0) return TellPlayerUtf8("尚未舒精活脉");
+  if (qel_Role1->FThirdTurnDone == 1) return TellPlayerUtf8("选项不符,你已完成人物三转");
+  if (!qel_Role1->CanTakeThirdRebirth()) return TellPlayerUtf8("条件不足");
   RewardSendTreasure(7);
   const Tqel_Man* own = OwnMan();
   if (!qel_FaceOffForm1) qel_Role1->FThirdTurnDone = 1;

@@ -4,6 +4,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
 #include "scene/events/pelk_event_class.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
@@ -51,7 +52,7 @@ void AskSparWait(int32_t tag, const std::string& prompt, int32_t cancelLeft) {
 bool SparMerchant(int32_t roleId) {
   Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
   if (man && IsMerchantFigure(man->GetFigureKind())) {
-    lc::Notice("无法与商人进行切磋");
+    TellPlayerUtf8("无法与商人进行切磋");
     return true;
   }
   return false;
@@ -64,8 +65,8 @@ const Tqel_Man* OwnSparMan() {
 // The own party's spar: only its leader invites, and only with members.
 void InviteParty(int32_t roleId) {
   const Tqel_Man* own = OwnSparMan();
-  if (!own->FIsLeader) return lc::Notice("你不是队长");
-  if (own->FGroup->FMemberCount < 1) return lc::Notice("人数不对");
+  if (!own->FIsLeader) return TellPlayerUtf8("你不是队长");
+  if (own->FGroup->FMemberCount < 1) return TellPlayerUtf8("人数不对");
   AskSparWait(1, lc::Gbk("等待对方回应中"), kPartyCancelLeft);
   lc::Send(lc::TBody().u8(kSparRequest).u8(kSparParty).u32(roleId));
   SetInviteTag(0);
@@ -78,7 +79,7 @@ void InviteSingle(int32_t roleId) {
   std::string prompt = lc::Gbk("等待对方回应中");
   if (cmd::SceneMap() == kLifeDeathArena) {
     if (!qel_Role1 || !qel_Role1->TestItemCount(kLifeDeathCard, 0, 1))
-      return lc::Notice("没有生死帖，无法进行生死擂台赛");
+      return TellPlayerUtf8("没有生死帖，无法进行生死擂台赛");
     prompt += lc::Gbk("，需扣除一张生死帖");
   }
   SetInviteTag(0);
@@ -136,10 +137,10 @@ void OnSparModeChosen(TMorv_Form&, int32_t line) {
 
 void OnSparNameEntered(bool ok, const std::string& name) {
   if (!ok) return;
-  if (name.empty()) return lc::Notice("姓名不可为空白");
+  if (name.empty()) return TellPlayerUtf8("姓名不可为空白");
   const Tqel_Player* p = qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name)) : nullptr;
-  if (!p) return lc::Notice("输入名称错误或玩家不在线上");
-  if (p->FRoleId == cmd::OwnRoleId()) return lc::Notice("切磋对象不能是自己");
+  if (!p) return TellPlayerUtf8("输入名称错误或玩家不在线上");
+  if (p->FRoleId == cmd::OwnRoleId()) return TellPlayerUtf8("切磋对象不能是自己");
   if (SparMerchant(p->FRoleId)) return;
   InviteById(p->FRoleId);
 }
@@ -204,7 +205,7 @@ void ShowMergeSectList() {
 void OnMergeSectChosen(TMorv_Form& list, int32_t line) {
   if (line < 1 || static_cast<size_t>(line) > list.FLineTags.size()) return;
   const int32_t leader = lc::Code(list, line - 1);
-  if (leader == cmd::OwnRoleId()) return lc::Notice("别闹了！");
+  if (leader == cmd::OwnRoleId()) return TellPlayerUtf8("别闹了！");
   lc::Send(lc::TBody().u8(kSectRequest).u8(kSectMergeAsk).u32(leader));
 }
 

@@ -4,6 +4,7 @@
 
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/hud/control_form.h"
@@ -42,7 +43,7 @@ void TravelAskRemember(int32_t tag, std::function<void(bool, int32_t)> answer) {
 void OnPlaceArtChoice(TMorv_Form&, int32_t line) {
   if (line == 1) {
     if (!qel_Role1 || !qel_Role1->CanRememberPlace(TravelCurrentMap()))
-      return lc::Notice("无法记忆这个地点");
+      return TellPlayerUtf8("无法记忆这个地点");
     TravelAskRemember(1, [](bool ok, int32_t tag) {
       if (qel_Role1) qel_Role1->OnRememberPlaceConfirmed(ok, tag);
     });
@@ -63,14 +64,14 @@ void OnLightnessArtMenuChoice(TMorv_Form& list, int32_t line) {
   if (!qel_Role1 || qel_Role1->FArtInUse != kTravelLightnessArt ||
       cmd::Refused(kTravelLightnessAction))
     return;
-  if (line == 3 && IsNoTravelMap(TravelCurrentMap())) return lc::Notice("此场景无法使用此物品");
+  if (line == 3 && IsNoTravelMap(TravelCurrentMap())) return TellPlayerUtf8("此场景无法使用此物品");
   OpenMemoryPointList(std::string(1, static_cast<char>(line)) + lc::Name(list, 0));
 }
 
 void OnRememberSlotChosen(TMorv_Form& list, int32_t line) {
   if (line < 1 || line > kTravelMemorySlots) return;
   if (!qel_Role1 || !qel_Role1->CanRememberPlace(TravelCurrentMap()))
-    return lc::Notice("无法记忆这个地点");
+    return TellPlayerUtf8("无法记忆这个地点");
   TMorv_Form* target = &list;
   TravelAskRemember(line,
                     [target](bool ok, int32_t tag) { OnRememberSlotConfirmed(*target, ok, tag); });

@@ -199,10 +199,7 @@ void Tqel_JoinRaceForm::Paint() {
 }
 
 void Tqel_JoinRaceForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_JoinRaceForm::ShowAccount(const std::string& account, const std::string& password) {

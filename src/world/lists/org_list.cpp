@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "foundation/util/string_utils.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -43,6 +44,8 @@ uint16_t OwnOrgId() {
   return qel_Role1 ? qel_Role1->GetOrgId() : 0;
 }
 
+constexpr std::string_view kOrgBlanks = " \t\r\n";
+
 // GBK text with full-width spaces turned into spaces, trimmed.
 std::string TrimmedName(const std::string& text) {
   const std::string wide = plat::Utf8ToGbk("\u3000");
@@ -58,15 +61,7 @@ std::string TrimmedName(const std::string& text) {
       s += text[i++];
     }
   }
-  const size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+  return TrimChars(s, kOrgBlanks);
 }
 
 }  // namespace
@@ -218,7 +213,7 @@ void Tqel_OrgManager::OnAppointRank(bool ok, const std::string& text) {
   std::string name, value;
   if (!SplitOrgDialogAnswer(text, name, value)) return;
   if (name.empty()) return OrgNotice("姓名不能空白");
-  const std::string trimmed = Trim(value);
+  const std::string trimmed = TrimChars(value, kOrgBlanks);
   if (trimmed.empty()) return OrgNotice("位阶不能空白");
   if (value[0] < '2' || value[0] > '5') return OrgNotice("请输入2~5数字");
   const auto rank = static_cast<uint8_t>(value[0] - '0');
@@ -243,7 +238,7 @@ void Tqel_OrgManager::OnGrantTitle(bool ok, const std::string& text) {
   if (!SplitOrgDialogAnswer(text, name, value)) return;
   if (name.empty()) return OrgNotice("姓名不能空白");
   if (name.size() > kOrgNameMaxBytes) return OrgNotice("不可超过八个字");
-  if (Trim(value).empty()) return OrgNotice("封号不能空白");
+  if (TrimChars(value, kOrgBlanks).empty()) return OrgNotice("封号不能空白");
   const Tqel_Player* p = ListedPlayer(name);
   if (!p) return OrgNotice("此人目前不在线上");
   if (p->FOrgId != OwnOrgId() || p->FOrgId == 0) return OrgNotice("此人不是帮内人");

@@ -281,8 +281,8 @@ void HandleStallMapMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterStallMapMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(189, 26, 27, &HandleStallMapMessage, "StallMapMessage");
-  registry.AddSubRoute(189, 30, 30, &HandleStallMapMessage, "StallMapMessage");
-  registry.AddSubRoute(189, 46, 47, &HandleStallMapMessage, "PortableStallMapMessage");
-  registry.AddSubRoute(189, 50, 50, &HandleStallMapMessage, "PortableStallMapMessage");
+  registry.AddSubRoute(189, 26, 27, &HandleStallMapMessage, "HandleStallMapMessage");
+  registry.AddSubRoute(189, 30, 30, &HandleStallMapMessage, "HandleStallMapMessage");
+  registry.AddSubRoute(189, 46, 47, &HandleStallMapMessage, "HandleStallMapMessage");
+  registry.AddSubRoute(189, 50, 50, &HandleStallMapMessage, "HandleStallMapMessage");
 }

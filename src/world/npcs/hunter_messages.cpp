@@ -8,14 +8,6 @@
 #include "world/npcs/hunters.h"
 
 void HandleMonsterStates(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  ReadMonsterStates(body);
-}
-
-void HandleMonstersChase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  ReadMonstersChase(body);
-}
-
-void ReadMonsterStates(TNetMsgReader& body) {
   while (body.Remaining() >= 7) {
     const uint16_t number = body.ReadWord();
     const uint8_t kind = body.ReadByte();
@@ -25,7 +17,7 @@ void ReadMonsterStates(TNetMsgReader& body) {
   body.Skip(body.Remaining());
 }
 
-void ReadMonstersChase(TNetMsgReader& body) {
+void HandleMonstersChase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t own = qel_Mans ? qel_Mans->FOwnRoleId : 0;
   while (body.Remaining() >= 2) {
     const uint16_t number = body.ReadWord();

@@ -7,7 +7,4 @@ class Tqel_StageCtrl;
 
 void HandleMonsterStates(Tqel_StageCtrl&, int code, TNetMsgReader& body);
 void HandleMonstersChase(Tqel_StageCtrl&, int code, TNetMsgReader& body);
-// What the two handlers do with their bodies.
-void ReadMonsterStates(TNetMsgReader& body);
-void ReadMonstersChase(TNetMsgReader& body);
 void RegisterMonsterMessages(TClientRegistry& registry);

@@ -9,15 +9,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <set>
 
+#include "app/stage_ctrl.h"
 #include "graphics/pictures/qel_graph.h"
+#include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/net_common.h"
 #include "tests/support/bytes.h"
-#include "world/npcs/hunter_messages.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
 #include "world/npcs/npcs.h"
 #include "world/path/walk_fixture.h"
 
@@ -45,6 +49,10 @@ class Hunters : public walkfixture::WalkWorld {
  protected:
   void SetUp() override {
     WalkWorld::SetUp();
+    testsupport::UseDataFolder(dir);
+    savedMenu = qel_MenuHandler;
+    qel_MenuHandler = &menu;
+    stage = std::make_unique<Tqel_StageCtrl>();
     sceneView.cells.rows.assign(200, std::string(200, '.'));
     savedManager = qel_HunterManager;
     qel_HunterManager = &hunters;
@@ -61,6 +69,8 @@ class Hunters : public walkfixture::WalkWorld {
     qel_MsgSender = savedSender;
     qel_MapMonsterEntries = savedEntries;
     qel_HunterManager = savedManager;
+    stage.reset();
+    qel_MenuHandler = savedMenu;
     WalkWorld::TearDown();
   }
   static TMonsterEntry Entry(uint16_t eventNo, int32_t cx, int32_t cy, uint8_t from = 255,
@@ -99,22 +109,21 @@ class Hunters : public walkfixture::WalkWorld {
     }
     return out;
   }
-  void Dispatch161(const std::string& body) {
-    TNetMsgReader r(body);
-    ReadMonsterStates(r);
-  }
-  void Dispatch162(const std::string& body) {
-    TNetMsgReader r(body);
-    ReadMonstersChase(r);
-  }
+  // The server's monster messages, through the stage's dispatcher.
+  void Dispatch161(const std::string& body) { stage->DispatchMessage(161, body); }
+  void Dispatch162(const std::string& body) { stage->DispatchMessage(162, body); }
 
   HunterScene hunterScene;
   ServiceSlot<TSceneService> hunterSlot{qel_SceneService, &hunterScene};
   Tqel_HunterManager hunters;
   Tqel_Commute link;
   Tqel_MsgSender sender{link};
+  testsupport::TempDir dir;
+  Tqel_MenuHandler menu;
+  std::unique_ptr<Tqel_StageCtrl> stage;
 
  private:
+  Tqel_MenuHandler* savedMenu = nullptr;
   Tqel_HunterManager* savedManager = nullptr;
   Tqel_MsgSender* savedSender = nullptr;
   std::vector<TMonsterEntry> savedEntries;

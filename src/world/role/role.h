@@ -724,8 +724,8 @@ class Tqel_Role {
   int32_t FBagLength[6] = {};     // index 1..5
   uint16_t FStallLimitWord = 0;
   uint32_t FStallValue = 0;
-  // SEAM: the alchemy branch, level and experience come with the role data
-  // once its alchemy values are read; until then the furnace refuses.
+  // The alchemy branch, level and experience: no message of the protocol
+  // writes them, so they stay 0 and the furnace refuses.
   uint8_t FStoveKind = 0, FStoveLevel = 0;
   uint32_t FStoveValue = 0;
   uint8_t FSiegeKind = 0;

@@ -39,10 +39,6 @@ const std::string kMallOpenedNotice = {0x31, 0x77};
 
 std::string MallGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void MallNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(MallGbk(utf8), 0);
-}
-
 // The badge tiers of the mall's member items 62961..62968 and their colours.
 struct TMallBadge {
   const char* Name;
@@ -364,13 +360,13 @@ void THobb_store::AddToCart(int32_t quantity) {
       ShowCart();
       return;
     case TMallAddResult::TooManyLines:
-      return MallNotice("超出商城可购买上限！");
+      return TellPlayer(MallGbk("超出商城可购买上限！"));
     case TMallAddResult::TooHeavy:
-      return MallNotice("超出负重");
+      return TellPlayer(MallGbk("超出负重"));
     case TMallAddResult::TooFewPoints:
-      return MallNotice("游戏点数不足");
+      return TellPlayer(MallGbk("游戏点数不足"));
     case TMallAddResult::Limited:
-      return MallNotice("已达限购物品上限了！");
+      return TellPlayer(MallGbk("已达限购物品上限了！"));
     case TMallAddResult::Cancelled:
       return;
   }

@@ -64,7 +64,7 @@ void PutDouble(size_t offset, const std::string& eight) {
 // The training value rose: by how much.
 void NoticeTrainingRise(uint16_t before) {
   const uint16_t now = Training();
-  if (now > before) SharkNotice(SharkGbk("训练度上升") + std::to_string(now - before));
+  if (now > before) TellPlayer(SharkGbk("训练度上升") + std::to_string(now - before));
 }
 
 void RefreshOpenMenu() {
@@ -198,8 +198,8 @@ void THobb_SharkMenu::ShowItems() {
 void THobb_SharkMenu::StartSharkGame(size_t todayByte, const char* tiredNotice, uint8_t request,
                                      int32_t game) {
   if (RecordByte(TSharkRecord::kSatiety) <= kHungryAtMost)
-    return SharkNotice(SharkGbk("鲨鱼肚子饿了，无法进行！"));
-  if (RecordByte(todayByte) >= kTiredAt) return SharkNotice(SharkGbk(tiredNotice));
+    return TellPlayer(SharkGbk("鲨鱼肚子饿了，无法进行！"));
+  if (RecordByte(todayByte) >= kTiredAt) return TellPlayer(SharkGbk(tiredNotice));
   SendShark(std::string(1, static_cast<char>(request)));
   if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(game);
   Close();
@@ -247,7 +247,7 @@ void THobb_SharkMenu::RenameAnswer(bool ok, const std::string& name) {
     if (qel_MessageForm) qel_MessageForm->ShowText(SharkGbk("请输入正确名称"));
     return;
   }
-  if (name.empty()) return SharkNotice(SharkGbk("输入错误"));
+  if (name.empty()) return TellPlayer(SharkGbk("输入错误"));
   SendShark(std::string(1, static_cast<char>(kSharkRename)) + name);
 }
 
@@ -286,11 +286,11 @@ void THobb_SharkMenu::ItemClick(int32_t tag) {
   text.push_back(static_cast<char>(item.Grade));
   if (item.Code == kResetPill) {
     if (RecordByte(TSharkRecord::kResetPills) == 1)
-      return SharkNotice(SharkGbk("你的鲨鱼已经服用过") + SharkGbk("属性重整丹"));
+      return TellPlayer(SharkGbk("你的鲨鱼已经服用过") + SharkGbk("属性重整丹"));
     OpenSharkPoint(2, 0, text);
   } else if (item.Code == kQiankunPill) {
     if (RecordByte(TSharkRecord::kQiankunPills) > kQiankunMost)
-      return SharkNotice(SharkGbk("你的鲨鱼已经吃过10颗鲨鱼乾坤丹..."));
+      return TellPlayer(SharkGbk("你的鲨鱼已经吃过10颗鲨鱼乾坤丹..."));
     OpenSharkPoint(1, 1, text);
   } else {
     SendShark(std::string(1, static_cast<char>(kSharkUseItem)) + text);
@@ -327,7 +327,7 @@ void THobb_SharkMenu::HandleResult(uint8_t sub, TNetMsgReader& body) {
   static const char* const kRefusals[6] = {"目前鲨鱼还不饿", "已经有强化丹的药效",
                                            "已有服用大补丸", "不可与敏捷丹同时使用",
                                            "已有服用敏捷丹", "不可与大补丸同时使用"};
-  if (result <= 6) SharkNotice(SharkGbk(kRefusals[result - 1]));
+  if (result <= 6) TellPlayer(SharkGbk(kRefusals[result - 1]));
   // Any refusal, a known one or not, gives the item back for another use:
   // otherwise it would stay hidden and unusable until the list is made anew.
   SetItemState(pending, 0);

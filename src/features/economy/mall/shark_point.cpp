@@ -26,10 +26,6 @@ std::string PointGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void PointNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(PointGbk(utf8), 0);
-}
-
 // The reset pill keeps each attribute within a band around where it
 // started: up to 6/5 (7/5 for a start of 30 or less), down to 4/5 (3/5).
 // Compared exactly, in fifths.
@@ -97,7 +93,7 @@ void THobb_SharkPoint::Raise(int32_t row) {
   if (row < 0 || row >= kRows) return;
   const size_t i = static_cast<size_t>(row);
   if (FRemaining == 0 || FCurrent[i] >= kAttributeCeiling) return;
-  if (FMode == 2 && AboveRaiseLimit(FCurrent[i], FStart[i])) return PointNotice("已达调整限制");
+  if (FMode == 2 && AboveRaiseLimit(FCurrent[i], FStart[i])) return TellPlayer(PointGbk("已达调整限制"));
   --FRemaining;
   ++FCurrent[i];
 }
@@ -105,7 +101,7 @@ void THobb_SharkPoint::Raise(int32_t row) {
 void THobb_SharkPoint::Lower(int32_t row) {
   if (row < 0 || row >= kRows) return;
   const size_t i = static_cast<size_t>(row);
-  if (FCurrent[i] <= kAttributeFloor) return PointNotice("已达属性下限");
+  if (FCurrent[i] <= kAttributeFloor) return TellPlayer(PointGbk("已达属性下限"));
   if (FMode == 1) {
     if (FAllowance <= FRemaining) return;
     if (FCurrent[i] <= FStart[i]) {
@@ -114,7 +110,7 @@ void THobb_SharkPoint::Lower(int32_t row) {
       if ((2 + moved) / 2 > FAllowance) return;
     }
   } else if (FMode == 2) {
-    if (!AboveLowerLimit(FCurrent[i], FStart[i])) return PointNotice("已达调整限制");
+    if (!AboveLowerLimit(FCurrent[i], FStart[i])) return TellPlayer(PointGbk("已达调整限制"));
   } else if (FMode == 0) {
     // Points already placed may be taken back, nothing more.
     if (FCurrent[i] <= FStart[i]) return;
@@ -133,7 +129,7 @@ void THobb_SharkPoint::OkClick() {
       FSent = true;
     }
   } else if (FMode == 1 || FMode == 2) {
-    if (FRemaining != 0) return PointNotice("尚有点数未分配！");
+    if (FRemaining != 0) return TellPlayer(PointGbk("尚有点数未分配！"));
     std::string payload = std::string(1, static_cast<char>(kUsePill)) + FItemText;
     for (size_t i = 0; i < 4; ++i) payload.push_back(static_cast<char>(FCurrent[i]));
     if (qel_MsgSender) qel_MsgSender->SendCode159(payload);

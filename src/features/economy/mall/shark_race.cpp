@@ -225,7 +225,7 @@ void THobb_SharkRaceMenu::HandleMessage(uint8_t sub, const std::string& body) {
     case 34: {
       const uint16_t n = word();
       if (n >= 1 && n <= kTables)
-        SharkNotice(SharkGbk("你成功开启") + SharkGbk("第") + SharkTableName(n) + SharkGbk("桌"));
+        TellPlayer(SharkGbk("你成功开启") + SharkGbk("第") + SharkTableName(n) + SharkGbk("桌"));
       return;
     }
     case 35:
@@ -246,7 +246,7 @@ void THobb_SharkRaceMenu::SelectRow(int32_t row) {
   for (int32_t i = 0; i < kTables; ++i) {
     const TSharkRaceTable& t = FTables[static_cast<size_t>(i)];
     if (t.Owner == 0 || t.Number != row) continue;
-    if (t.Status == 1) return SharkNotice(SharkGbk("比赛尚在进行中，无法加入..."));
+    if (t.Status == 1) return TellPlayer(SharkGbk("比赛尚在进行中，无法加入..."));
     if (t.Players >= t.MaxPlayers) return;
     FSelectedTable = i;
     FArmed = true;
@@ -273,7 +273,7 @@ void THobb_SharkRaceMenu::OkClick() {
   const Tqel_Role* role = qel_Role1;
   const int64_t money = role ? role->FMoney : 0, coins = role ? role->FPlayCoins : 0;
   if ((t.Currency == 1 && money < t.Stake) || (t.Currency == 2 && coins < t.Stake))
-    return SharkNotice(SharkCurrencyName(t.Currency) + SharkGbk("筹码不足，无法加入游戏"));
+    return TellPlayer(SharkCurrencyName(t.Currency) + SharkGbk("筹码不足，无法加入游戏"));
   std::string payload(1, static_cast<char>(kSharkJoin));
   lebytes::PutU16(payload, t.Number);
   SendShark(payload);
@@ -312,11 +312,11 @@ void THobb_SharkRaceMenu::AskStake() {
     const Tqel_Role* role = qel_Role1;
     const int64_t money = role ? role->FMoney : 0, coins = role ? role->FPlayCoins : 0;
     if (lobby->FCurrency == 1 && (n > money || n > kMoneyStakeMax)) {
-      SharkNotice(SharkGbk("金钱不足！"));
+      TellPlayer(SharkGbk("金钱不足！"));
       return lobby->AskStake();
     }
     if (lobby->FCurrency == 2 && (n > coins || n > kCoinStakeMax)) {
-      SharkNotice(SharkGbk("你没这么多娱乐币喔!"));
+      TellPlayer(SharkGbk("你没这么多娱乐币喔!"));
       return lobby->AskStake();
     }
     lobby->FStake = n;

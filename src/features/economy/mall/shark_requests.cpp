@@ -6,10 +6,6 @@
 
 std::string SharkGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void SharkNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void SendShark(const std::string& payload) {
   if (qel_MsgSender) qel_MsgSender->SendCode159(payload);
 }

@@ -4,5 +4,4 @@
 #include <string>
 
 std::string SharkGbk(const char* utf8);
-void SharkNotice(const std::string& gbk);
 void SendShark(const std::string& payload);

@@ -138,8 +138,7 @@ void FreeImportantMes() {
   Tquov_ImportantMes* ticker = qel_ImportantMes;
   if (!ticker) return;
   qel_ImportantMes = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(ticker);
-  delete ticker;
+  RemoveAndFreeWindow(ticker);
 }
 
 void SetImportantMessage(const std::string& text) {

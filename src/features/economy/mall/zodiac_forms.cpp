@@ -34,10 +34,6 @@ constexpr int32_t kConfettiStrength = 2;
 
 std::string ZodiacGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-void ZodiacNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 bool BallPicturesOn() { return qel_GameSet && qel_GameSet->Option(kBallOption) != 0; }
 
 void FreeBallWeather() {
@@ -191,9 +187,9 @@ void THobb_BallForm::Reveal() {
   if (BallPicturesOn() && qel_BallWeather)
     qel_BallWeather->BurstAt(1, 325, 287);
   else
-    ZodiacNotice(ZodiacGbk("元宵生肖猜猜乐:【") + ZodiacSignPhrase(FSign) + ZodiacGbk("】！"));
+    TellPlayer(ZodiacGbk("元宵生肖猜猜乐:【") + ZodiacSignPhrase(FSign) + ZodiacGbk("】！"));
   if (qel_ZodiacPrizePending) {
-    ZodiacNotice(ZodiacGbk("恭喜获得") + GetItemRecord(kZodiacPrizeItem).Name.Text());
+    TellPlayer(ZodiacGbk("恭喜获得") + GetItemRecord(kZodiacPrizeItem).Name.Text());
     qel_ZodiacPrizePending = false;
   }
 }
@@ -240,7 +236,7 @@ void HandleZodiacMessage(uint8_t kind, uint8_t value) {
   switch (kind) {
     case 1:
       if (value > 12) return;
-      ZodiacNotice(value == 0 ? ZodiacGbk("签注失败或没有签注")
+      TellPlayer(value == 0 ? ZodiacGbk("签注失败或没有签注")
                               : ZodiacGbk("签注:") + ZodiacSignPhrase(value));
       return;
     case 2:

@@ -10,14 +10,6 @@
 
 TLorn_PrizeHunterHandle* qel_PrizeHunterHandle = nullptr;
 
-namespace {
-
-void BountyNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
-}  // namespace
-
 TLorn_PrizeHunterHandle::TLorn_PrizeHunterHandle() {
   FAmountDialog = new Tqel_TextInputForm();
   FAmountDialog->SetVisible(false);
@@ -36,11 +28,11 @@ TLorn_PrizeHunterHandle::~TLorn_PrizeHunterHandle() {
 void TLorn_PrizeHunterHandle::RequestLicence() {
   const Tqel_Role* role = qel_Role1;
   if (!role) return;
-  if (role->FPKValue > 0) return BountyNotice("您的PK值需为零");
+  if (role->FPKValue > 0) return TellPlayerUtf8("您的PK值需为零");
   // A licence in any state (held by a shortcut, offered) counts.
   const int32_t n = role->FBagLength[3] < 0 ? 0 : role->FBagLength[3];
   for (int32_t i = 0; i < n && i < kBagSize; ++i)
-    if (role->Bag(3)[i].ItemCode == kBountyLicence) return BountyNotice("您身上已经有赏金猎人执照了");
+    if (role->Bag(3)[i].ItemCode == kBountyLicence) return TellPlayerUtf8("您身上已经有赏金猎人执照了");
   if (qel_MsgSender) qel_MsgSender->SendCode101();
 }
 
@@ -63,7 +55,7 @@ void TLorn_PrizeHunterHandle::AmountEntered(bool ok, int32_t amount) {
   // The dialog takes digits only and answers -1 for an empty field.
   if (!ok || amount < 0) return;
   FAmount = static_cast<uint32_t>(amount);
-  if (!qel_Role1 || int64_t{FAmount} > int64_t{qel_Role1->FMoney}) return BountyNotice("您的钱不够喔");
+  if (!qel_Role1 || int64_t{FAmount} > int64_t{qel_Role1->FMoney}) return TellPlayerUtf8("您的钱不够喔");
   if (qel_MsgSender) qel_MsgSender->SendCode100(FTarget, FAmount);
 }
 

@@ -357,10 +357,7 @@ void TMorv_CartTicket::Paint() {
 }
 
 void TMorv_CartTicket::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------ boarding
@@ -460,10 +457,7 @@ void TMorv_CartGoal::Paint() {
 }
 
 void TMorv_CartGoal::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------ the timetable
@@ -638,10 +632,7 @@ void TMorv_CartSchedule::Paint() {
 }
 
 void TMorv_CartSchedule::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------ opening

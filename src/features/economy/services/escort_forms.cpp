@@ -330,7 +330,7 @@ void TLorn_BodyGaurdItemForm::SlotClicked(TLorn_BodyGaurdItemImage& slot) {
   if (i < 0 || i >= kBagSize || i >= role->FBagLength[bag]) return;
   const BagEntry e = role->Bag(bag)[i];
   if (bag == 3 && e.ItemCode == kEscortWaistPouch && role->IsWaistPouchUsed()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先卸下霹雳腰包上的东西"), 0);
+    TellPlayerUtf8("请先卸下霹雳腰包上的东西");
     return;
   }
   h->SelectItem(bag, e.ItemCode, e.Grade, e.Value);
@@ -403,10 +403,7 @@ void TLorn_BodyGaurdReciveObjForm::Paint() {
 }
 
 void TLorn_BodyGaurdReciveObjForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // -------------------------------------------------------- the job list
@@ -441,8 +438,5 @@ void TLorn_BodyGaurdListCanSendForm::Paint() {
 }
 
 void TLorn_BodyGaurdListCanSendForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

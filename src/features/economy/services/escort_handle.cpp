@@ -13,6 +13,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/dialogs/talk_form.h"
@@ -28,16 +29,17 @@ namespace {
 constexpr uint16_t kValuableCartGoods = 50522, kValuableDoneGoods = 51321;
 constexpr size_t kEscortNameColumn = 25, kEscortSenderBytes = 10;
 
-void EscortNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 std::string EscortGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
 void HideEscortTalk() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
+}
+
+// The command panel's item-window flag: 0 keeps the inventory shut.
+void SetItemWindowFlag(uint8_t value) {
+  if (qel_CommandForm) qel_CommandForm->FItemWindowFlag = value;
 }
 
 // The agency keeper asks in the NPC dialogue; the dialogue closes itself
@@ -156,19 +158,19 @@ int32_t TLorn_BodyGaurdHandle::ValuableGoodsState() {
 
 bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
   if (!HasCombatExp(kValuableCombatExp)) {
-    EscortNotice("实战经验不足100000,无法运送贵重镖");
+    TellPlayerUtf8("实战经验不足100000,无法运送贵重镖");
     return false;
   }
   if (!HasFame(kValuableFame)) {
-    EscortNotice("名声不足100,无法运送贵重镖");
+    TellPlayerUtf8("名声不足100,无法运送贵重镖");
     return false;
   }
   if (!HasJianghuExp(kValuableJianghuExp)) {
-    EscortNotice("江湖历练不足100,无法运送贵重镖");
+    TellPlayerUtf8("江湖历练不足100,无法运送贵重镖");
     return false;
   }
   if (ValuableGoodsState() == 1) {
-    EscortNotice("目前没有贵重镖可供运送...");
+    TellPlayerUtf8("目前没有贵重镖可供运送...");
     return false;
   }
   return true;
@@ -176,7 +178,7 @@ bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
 
 void TLorn_BodyGaurdHandle::ShowJobMenu() {
   if (FindWorkGoods()) {
-    EscortNotice("您的身上已经有打工物品");
+    TellPlayerUtf8("您的身上已经有打工物品");
     CloseEscortAll();
     return;
   }
@@ -185,7 +187,7 @@ void TLorn_BodyGaurdHandle::ShowJobMenu() {
 }
 
 void TLorn_BodyGaurdHandle::ShowValuableJobMenu() {
-  if (FindWorkGoods()) return EscortNotice("您的身上已经有打工物品");
+  if (FindWorkGoods()) return TellPlayerUtf8("您的身上已经有打工物品");
   AskEscortAgency({"镖局镖车", "镖局护卫", "取消"}, EscortGbk("请问您要从事甚么类型的工作"),
             OnEscortHandle(&TLorn_BodyGaurdHandle::ValuableJobChosen));
 }
@@ -223,7 +225,7 @@ void TLorn_BodyGaurdHandle::DeliverGoods() {
                                 FGoodsGrade);
     return;
   }
-  EscortNotice("您的身上没有打工物品");
+  TellPlayerUtf8("您的身上没有打工物品");
   FreeBodyGaurdHandle();
 }
 
@@ -240,7 +242,7 @@ void TLorn_BodyGaurdHandle::OpenEntrustWindow() {
 }
 
 void TLorn_BodyGaurdHandle::SelectItem(int32_t bag, uint16_t code, uint8_t grade, uint16_t value) {
-  if (!IsItemTransferable(code, TTransferMode::Trade)) return EscortNotice("此物品不可托送");
+  if (!IsItemTransferable(code, TTransferMode::Trade)) return TellPlayerUtf8("此物品不可托送");
   FItemCode = code;
   FItemValue = value;
   FItemGrade = grade;
@@ -291,7 +293,7 @@ void TLorn_BodyGaurdHandle::CountEntered(bool ok, int32_t n) {
 
 void TLorn_BodyGaurdHandle::ShowFee() {
   const int64_t fee = EscortFee(FItemCode);
-  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return EscortNotice("您的钱不够喔");
+  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return TellPlayerUtf8("您的钱不够喔");
   if (TLorn_BodyGaurdItemForm* w = qel_BodyGaurdItemForm) {
     qel_BodyGaurdItemForm = nullptr;
     ReleaseEscortWindow(w);
@@ -308,18 +310,20 @@ void TLorn_BodyGaurdHandle::FeeAnswered(int32_t answer) {
     HideEscortTalk();
     return;
   }
+  SetItemWindowFlag(1);
   HideEscortTalk();
   FreeBodyGaurdHandle();
 }
 
 void TLorn_BodyGaurdHandle::NameEntered(bool ok, const std::string& name) {
+  SetItemWindowFlag(1);
   if (!ok) return FreeBodyGaurdHandle();
   Consign(name);
 }
 
 void TLorn_BodyGaurdHandle::Consign(const std::string& name) {
   if (name.empty()) {
-    EscortNotice("姓名不可为空白");
+    TellPlayerUtf8("姓名不可为空白");
     return FreeBodyGaurdHandle();
   }
   const TEscortBatch& b = qel_EscortBatch;
@@ -367,6 +371,8 @@ void CloseEscortWindow(W*& global) {
 
 void CloseEscortAll() {
   if (qel_BodyGaurdReciveObjForm) qel_BodyGaurdReciveObjForm->FMultiSelectHelp = 0;
+  // Every end of a consignment lets the inventory open again.
+  SetItemWindowFlag(1);
   TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle;
   if (!h) {
     // A window left without its controller (a result notice freed it)
@@ -388,8 +394,7 @@ void CloseEscortAll() {
       CloseEscortWindow(qel_BodyGaurdListCanSendForm);
       break;
     default:
-      // SEAM: the command panel's item-window flag is set back here once
-      // the command panel keeps it; a delivery controller stays.
+      // A delivery controller stays.
       return;
   }
   FreeBodyGaurdHandle();
@@ -415,6 +420,8 @@ void FreeEscortAll() {
 void RunEscortService(int32_t kind, int32_t valuable) {
   switch (kind) {
     case kEscortConsign:
+      // The inventory stays shut while the consignment window shows the bags.
+      SetItemWindowFlag(0);
       GetBodyGaurdHandle(kEscortConsign).OpenEntrustWindow();
       break;
     case kEscortCollect:
@@ -443,8 +450,7 @@ namespace {
 
 void EscortJobItemArrived(uint16_t code, uint16_t value, uint8_t grade) {
   if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(EscortGbk("获得打工物品") + GetItemRecord(code).Description.Text(), 0);
+  TellPlayer(EscortGbk("获得打工物品") + GetItemRecord(code).Description.Text());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/talk_form.h"
+#include "windows/hud/small_buttons.h"
+#include "windows/hud/sys_button.h"
 #include "windows/items/item_use_fixture.h"
 
 namespace {
@@ -501,6 +503,52 @@ TEST_F(EscortConsignTest, ARightClickAsksACountAndSendsOneRequestPerGrade) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(3).u8(1).s,
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(5).u8(2).s}));
+}
+
+// The system button's inventory stays shut from the consignment's start to
+// each of its ends.
+TEST_F(EscortConsignTest, TheInventoryStaysShutWhileAConsignmentRuns) {
+  const auto inventory = [] {
+    qel_MenuHandler->SetWindowVisible(qel_ItemForm1, false);
+    qel_SysButtons[2]->MouseDown(0, 0, 0);
+    return qel_ItemForm1->Visible;
+  };
+  const struct {
+    const char* end;
+    std::function<void()> finish;
+  } ends[] = {
+      {"fee refused", [] { Answer(1); }},
+      {"name cancelled",
+       [] {
+         Answer(0);
+         ASSERT_NE(qel_MorvTextInputForm, nullptr);
+         qel_MorvTextInputForm->CancelClick();
+       }},
+      {"consigned",
+       [] {
+         Answer(0);
+         Type("Bob");
+       }},
+  };
+  for (const auto& e : ends) {
+    qel_Role1->ClearInventory();
+    Give(30030, 6, 9);
+    ASSERT_TRUE(inventory()) << "before any consignment";
+    TLorn_BodyGaurdItemForm& w = OpenWindow();
+    EXPECT_FALSE(inventory()) << e.end;
+    ClickSlot(w, 0);
+    EXPECT_FALSE(inventory()) << e.end << ": the fee question";
+    e.finish();
+    EXPECT_EQ(qel_BodyGaurdHandle, nullptr) << e.end;
+    EXPECT_TRUE(inventory()) << e.end;
+  }
+  // The consignment window's own close ends it too.
+  TLorn_BodyGaurdItemForm& w = OpenWindow();
+  EXPECT_FALSE(inventory());
+  w.FClose->MouseDown(0, 0, 0);
+  EXPECT_EQ(qel_BodyGaurdItemForm, nullptr);
+  EXPECT_TRUE(inventory());
+  Sent();
 }
 
 TEST_F(EscortConsignTest, RefusalsLeaveTheBusinessAsItWas) {

@@ -57,7 +57,7 @@ void HandleExpressListing(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t mode = qel_ExpressViewMode;
   if (mode == 1 || mode == 2) {
     if (mode == 1 && count >= names.size()) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("授权人数已达上限"), 0);
+      TellPlayerUtf8("授权人数已达上限");
       return;
     }
     AskDropDownText(

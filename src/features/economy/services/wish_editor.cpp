@@ -56,7 +56,7 @@ void Tquov_EditWishMsg::Send() {
   std::string text;
   for (const std::string& line : FMemo->Lines) text += line;
   if (text.empty()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("你还没许愿啊"), 0);
+    TellPlayerUtf8("你还没许愿啊");
     return;
   }
   // The wish runs to the end of the request: never longer than the memo
@@ -85,10 +85,7 @@ void Tquov_EditWishMsg::Paint() {
 }
 
 void Tquov_EditWishMsg::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 namespace {

@@ -140,14 +140,6 @@ std::string StallText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void StallNotice(const std::string& gbk, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, kind);
-}
-
-void StallNoticeUtf8(const char* utf8, uint8_t kind) {
-  StallNotice(StallText(utf8), kind);
-}
-
 void SendStallRequest(uint8_t sub, const std::string& payload) {
   if (qel_MsgSender) qel_MsgSender->SendCode160(sub, payload);
 }

@@ -68,8 +68,6 @@ std::string StallRowText(TStallKind kind, uint16_t code, uint16_t count);
 // The price as the stock and price windows show it for a hovered row.
 std::string StallPriceText(const StallEntry& item);
 
-void StallNotice(const std::string& gbk, uint8_t kind = 0);
-void StallNoticeUtf8(const char* utf8, uint8_t kind = 0);
 std::string StallText(const char* utf8);
 void SendStallRequest(uint8_t sub, const std::string& payload);
 

@@ -8,6 +8,7 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "windows/chat/note_form.h"
 #include "world/role/role.h"
 #include "world/role/role_stall.h"
 
@@ -86,11 +87,11 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
       if (sub == 22) {
         role->AddStallItem(e);
         role->RemoveItems(code, value, 0, e.Grade, e.Count);
-        StallNotice(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
+        TellPlayer(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
                     StallText("放入随身摊"));
       } else {
         for (int n = 0; n < e.Count; ++n) role->AddItem(code, value, e.Grade, 0);
-        StallNotice(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
+        TellPlayer(StallText("已将") + std::to_string(e.Count) + StallText("个") + name +
                     StallText("放入身上"));
         role->RemoveStallItem(e.ItemCode, e.Value, 1, e.Count);
       }
@@ -101,11 +102,11 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
       const int16_t value = body.ReadInt16();
       const uint8_t result = body.ReadByte();
       if (result == 1) {
-        StallNoticeUtf8("变更价格成功");
+        TellPlayer(StallText("变更价格成功"));
         ApplyPendingStallPrice(kind, code, value);
         UpdatePriceWindows(kind, code, value);
       } else if (result == 2) {
-        StallNoticeUtf8("变更价格失败");
+        TellPlayer(StallText("变更价格失败"));
       } else {
         return;
       }
@@ -118,7 +119,7 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
       std::string text = StallText("设定第") + std::to_string(line) + StallText("句对话");
       if (result == 1) text += StallText("成功");
       if (result == 2) text += StallText("失败");
-      StallNotice(text);
+      TellPlayer(text);
       return;
     }
     case 28: {
@@ -155,11 +156,11 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
           role->AddStallItem(paid);
         }
       } else if (result == 2) {
-        if (count == 0) return StallNoticeUtf8("购买失败");
+        if (count == 0) return TellPlayer(StallText("购买失败"));
         const uint8_t grade = StallDefaultGrade(ucode);
         for (int n = 0; n < count; ++n)
           role->AddItem(ucode, static_cast<uint16_t>(value), grade, 0);
-        StallNotice(StallText("购买") + std::to_string(count) + StallText("个") +
+        TellPlayer(StallText("购买") + std::to_string(count) + StallText("个") +
                     StallItemName(ucode) + StallText("成功"));
       }
       return;
@@ -252,7 +253,7 @@ void RegisterStallMessages(TClientRegistry& registry) {
   registry.AddSubRoute(189, 21, 25, &HandleStallMessage, "StallMessage");
   registry.AddSubRoute(189, 28, 29, &HandleStallMessage, "StallMessage");
   registry.AddSubRoute(189, 31, 33, &HandleStallMessage, "StallMessage");
-  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "PortableStallMessage");
-  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "PortableStallMessage");
-  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "PortableStallMessage");
+  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "HandleStallMessage");
+  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "HandleStallMessage");
+  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "HandleStallMessage");
 }

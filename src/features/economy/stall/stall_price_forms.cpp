@@ -17,6 +17,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_info_form.h"
 #include "world/role/role.h"
@@ -121,7 +122,7 @@ void TStallPriceForm::EditRowPrice(int32_t row) {
   const StallEntry& r = FRows[static_cast<size_t>(row)];
   if (StallSettings(FKind).LimitsPricedKinds && !IsStallItemPriced(r) && qel_Role1 &&
       qel_Role1->CountPricedStallItems() >= PricedKindLimit(qel_Role1->FBusinessLevel)) {
-    StallNoticeUtf8("可贩卖的物品种类已达上限，请先取消一样可贩卖的物品");
+    TellPlayer(StallText("可贩卖的物品种类已达上限，请先取消一样可贩卖的物品"));
     return;
   }
   const std::string name = StallItemName(static_cast<uint16_t>(r.ItemCode));
@@ -196,10 +197,7 @@ void TStallPriceForm::Paint() {
 }
 
 void TStallPriceForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---------------------------------------------------------- the price entry
@@ -257,20 +255,20 @@ void TStallPriceEntryForm::ConfirmClicked() {
   int16_t priceItemCode = 0;
   if (!name.empty()) {
     const uint16_t index = FindItemIndexByName(name);
-    if (index == 0) return StallNoticeUtf8("无此样物品,请输入正确的物品名称");
+    if (index == 0) return TellPlayer(StallText("无此样物品,请输入正确的物品名称"));
     const ItemRecord& record = qel_ItemTable[index];
     const uint8_t c = record.DropClass;
-    if (c != 1 && c != 2 && c != 10 && c != 11) return StallNoticeUtf8("此样物品不能交易");
-    if (count.empty()) return StallNoticeUtf8("请输入物品数量");
+    if (c != 1 && c != 2 && c != 10 && c != 11) return TellPlayer(StallText("此样物品不能交易"));
+    if (count.empty()) return TellPlayer(StallText("请输入物品数量"));
     if (!IsDigitString(count) || DigitsValue(count, kMaxPriceCount) == 0)
-      return StallNoticeUtf8("请输入大于1的整数");
+      return TellPlayer(StallText("请输入大于1的整数"));
     priceItemCode = static_cast<int16_t>(record.Code);
   } else {
-    if (!count.empty() && !IsDigitString(count)) return StallNoticeUtf8("请输入大于1的整数");
+    if (!count.empty() && !IsDigitString(count)) return TellPlayer(StallText("请输入大于1的整数"));
     if (!count.empty() && DigitsValue(count, kMaxPriceCount) > 0)
-      return StallNoticeUtf8("请输入物品名称");
+      return TellPlayer(StallText("请输入物品名称"));
   }
-  if (!money.empty() && !IsDigitString(money)) return StallNoticeUtf8("请输入大于1的整数");
+  if (!money.empty() && !IsDigitString(money)) return TellPlayer(StallText("请输入大于1的整数"));
   const auto n = static_cast<int32_t>(DigitsValue(count, kMaxPriceCount));
   const uint32_t m = DigitsValue(money, kMaxPriceMoney);
   if (FAnswer) FAnswer(FRow, priceItemCode, m, n);
@@ -289,8 +287,5 @@ void TStallPriceEntryForm::Paint() {
 }
 
 void TStallPriceEntryForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

@@ -15,6 +15,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/panels/dosk_face_off_forms.h"
 #include "windows/items/item_info_form.h"
@@ -183,11 +184,11 @@ void TStallStockForm::ApplyPendingPrice(int16_t code, int16_t value) {
 bool TStallStockForm::MayMoveItems() {
   if (FKind == TStallKind::Portable && PortableStall().SetUp != 0) return false;
   if (OwnStalling()) {
-    StallNoticeUtf8("摆摊时不能做这件事");
+    TellPlayer(StallText("摆摊时不能做这件事"));
     return false;
   }
   if (FKind == TStallKind::Portable && PortableStallExpired()) {
-    StallNoticeUtf8("摊位期限已到期！");
+    TellPlayer(StallText("摊位期限已到期！"));
     return false;
   }
   return true;
@@ -197,16 +198,16 @@ bool TStallStockForm::MayPut(uint16_t code, uint16_t value) {
   if (!MayMoveItems()) return false;
   const auto c = static_cast<int16_t>(code), v = static_cast<int16_t>(value);
   if (IndexOfRow(c, v) < 0 && qel_Role1 && qel_Role1->CountStallItems() >= kStallSlots) {
-    StallNoticeUtf8("随身摊内的物品种类已达上限");
+    TellPlayer(StallText("随身摊内的物品种类已达上限"));
     return false;
   }
   if (code == kStallBagEnlarger && qel_Role1 && qel_Role1->IsWaistPouchUsed()) {
-    StallNoticeUtf8("请先卸下霹雳腰包上的东西");
+    TellPlayer(StallText("请先卸下霹雳腰包上的东西"));
     return false;
   }
   if (code == kStallItem || (code != kPatchBag && !TransferClassAllowed(code)) ||
       GetItemSpecialClass(code) == 1) {
-    StallNoticeUtf8("随身摊不能摆这种东西");
+    TellPlayer(StallText("随身摊不能摆这种东西"));
     return false;
   }
   return true;
@@ -215,11 +216,11 @@ bool TStallStockForm::MayPut(uint16_t code, uint16_t value) {
 void TStallStockForm::PutOneItem(uint16_t code, uint16_t value, uint8_t grade, int32_t position) {
   if (!MayPut(code, value)) return;
   if (grade != StallDefaultGrade(code)) {
-    StallNoticeUtf8("已使用过或已受损的物品不能放入随身摊");
+    TellPlayer(StallText("已使用过或已受损的物品不能放入随身摊"));
     return;
   }
   if (CountInStall(static_cast<int16_t>(code), static_cast<int16_t>(value)) >= kStockLimit) {
-    StallNoticeUtf8("再也放不下这样物品");
+    TellPlayer(StallText("再也放不下这样物品"));
     return;
   }
   TNetCommon_Write w;
@@ -236,12 +237,12 @@ void TStallStockForm::AskPutItems(uint16_t code, uint16_t value) {
   const uint8_t grade = StallDefaultGrade(code);
   int32_t n = qel_Role1->CountExactItems(code, value, grade);
   if (n == 0) {
-    StallNoticeUtf8("无完整的物品可放入随身摊");
+    TellPlayer(StallText("无完整的物品可放入随身摊"));
     return;
   }
   const int c = CountInStall(static_cast<int16_t>(code), static_cast<int16_t>(value));
   if (c >= kStockLimit) {
-    StallNoticeUtf8("再也放不下这样物品");
+    TellPlayer(StallText("再也放不下这样物品"));
     return;
   }
   n = std::min(n, kStockLimit - c);
@@ -377,32 +378,32 @@ bool TStallStockForm::RoomToSetUp() const {
 void TStallStockForm::RunAction(int n) {
   const bool portable = FKind == TStallKind::Portable;
   if (portable && PortableStallExpired() && n != 3 && n != 5) {
-    StallNoticeUtf8("摊位期限已到期！");
+    TellPlayer(StallText("摊位期限已到期！"));
     return;
   }
   switch (n) {
     case 0:
-      if (OwnStalling()) return StallNoticeUtf8("摆摊时不能做这件事");
+      if (OwnStalling()) return TellPlayer(StallText("摆摊时不能做这件事"));
       if (!qel_Role1 || qel_Role1->CountStallItems() == 0)
-        return StallNoticeUtf8("目前随身摊内无任何物品");
+        return TellPlayer(StallText("目前随身摊内无任何物品"));
       EnsureStallPriceForm(FKind).Open(this);
       return;
     case 1:
-      if (OwnStalling()) return StallNoticeUtf8("摆摊时不能做这件事");
+      if (OwnStalling()) return TellPlayer(StallText("摆摊时不能做这件事"));
       EnsureStallHawkForm(FKind).Open(this);
       return;
     case 2: {
       Tqel_Role* role = qel_Role1;
       if (!role || role->FGetOnCartID != 0 || role->FBoatId != 0)
-        return StallNoticeUtf8("此地不宜摆摊");
-      if (portable ? PortableStalling() : OwnStalling()) return StallNoticeUtf8("摊位已经摆好了");
+        return TellPlayer(StallText("此地不宜摆摊"));
+      if (portable ? PortableStalling() : OwnStalling()) return TellPlayer(StallText("摊位已经摆好了"));
       if (role->CountPricedStallItems() == 0)
-        return StallNoticeUtf8("目前随身摊内无任何可供贩卖的物品");
+        return TellPlayer(StallText("目前随身摊内无任何可供贩卖的物品"));
       const uint8_t scene = CurrentSceneKind();
-      if (scene != 0 && scene != 1) return StallNoticeUtf8("此地不宜摆摊");
+      if (scene != 0 && scene != 1) return TellPlayer(StallText("此地不宜摆摊"));
       if (scene == 1 && !portable && qel_SceneCtrl && qel_SceneCtrl->FMapNo == kNoStallMap)
-        return StallNoticeUtf8("此地不宜摆摊");
-      if (!RoomToSetUp() || OwnSpotTaken()) return StallNoticeUtf8("这个地方太小了");
+        return TellPlayer(StallText("此地不宜摆摊"));
+      if (!RoomToSetUp() || OwnSpotTaken()) return TellPlayer(StallText("这个地方太小了"));
       if (portable) {
         // The stall style chooser's OK sends the set-up with the styles.
         CloseWindow();
@@ -415,7 +416,7 @@ void TStallStockForm::RunAction(int n) {
       return;
     }
     case 3:
-      if (!(portable ? PortableStalling() : OwnStalling())) return StallNoticeUtf8("还没摆摊子");
+      if (!(portable ? PortableStalling() : OwnStalling())) return TellPlayer(StallText("还没摆摊子"));
       if (portable) PortableStall().SetUp = 0;
       SendStallRequest(StallSettings(FKind).PackSub, std::string());
       CloseWindow();
@@ -454,8 +455,5 @@ void TStallStockForm::Paint() {
 }
 
 void TStallStockForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

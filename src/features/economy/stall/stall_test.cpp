@@ -27,6 +27,8 @@
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
+#include "windows/items/item_info_form.h"
+#include "windows/items/item_slots.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
 
@@ -629,6 +631,35 @@ TEST_F(StallTest, ThePortableStallsTermAndSetUpFlagGateItsActions) {
   w.RunAction(3);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Req(46)});
   EXPECT_EQ(PortableStall().SetUp, 0);
+}
+
+// The portable stall item's pop-up counts the term down from its receipt
+// in whole seconds; a frozen term shows as it came.
+TEST_F(StallTest, ThePortableStallItemsPopUpShowsTheTermLeft) {
+  Give(kPortableItem);
+  ShowTab(Tqel_Role::BagOfItem(kPortableItem));
+  ASSERT_EQ(qel_Role1->Bag(Tqel_Role::BagOfItem(kPortableItem))[0].ItemCode, kPortableItem);
+  // The mouse rests on the item's cell until the pop-up opens.
+  const auto popup = [this] {
+    Cell(0).MouseLeave();
+    Cell(0).MouseEnter();
+    qel_NowTime += kSlotHintDelayMs + 1;
+    Cell(0).Paint();
+    EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+    qel_MenuHandler->SetPopup(nullptr);
+    return plat::GbkToUtf8(qel_ItemInfoForm1->FStatLabel1->Caption) + "|" +
+           plat::GbkToUtf8(qel_ItemInfoForm1->FStatLabel2->Caption);
+  };
+  Msg(54, Days(1.5));  // 129600 s
+  EXPECT_EQ(popup(), "剩余时间:|1天12小时");
+  qel_NowTime += 9000 * 1000;  // 9000.8 s since the term came
+  EXPECT_EQ(popup(), "剩余时间:|1天9小时30分");
+  Msg(57, Bytes().u8(1));
+  EXPECT_EQ(popup(), "剩余时间:(冻结)|1天12小时");
+  // Running again counts from now.
+  Msg(57, Bytes().u8(2));
+  qel_NowTime += 61 * 1000;
+  EXPECT_EQ(popup(), "剩余时间:|1天11小时58分");
 }
 
 TEST_F(StallTest, TermDaysAreCheckedBeforeTheyBecomeSeconds) {

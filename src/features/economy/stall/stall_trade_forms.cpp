@@ -14,6 +14,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
+#include "windows/chat/note_form.h"
 #include "windows/items/item_info_form.h"
 #include "world/role/role.h"
 
@@ -95,10 +96,7 @@ void TStallHawkForm::Paint() {
 }
 
 void TStallHawkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---------------------------------------------------------- buyer's dialog
@@ -192,10 +190,10 @@ void TStallTradeForm::ShowStallItem(const StallEntry& s) {
 void TStallTradeForm::BuyClicked() {
   if (FMax <= 0) return;
   const int64_t typed = ParseQuantity(FEditor->Text, FMax);
-  if (typed <= 0) return StallNoticeUtf8("请输入大于1的整数");
+  if (typed <= 0) return TellPlayer(StallText("请输入大于1的整数"));
   if (static_cast<uint16_t>(FItem.Price1) == kStallBagEnlarger && qel_Role1 &&
       qel_Role1->IsWaistPouchUsed())
-    return StallNoticeUtf8("请先卸下霹雳腰包上的东西");
+    return TellPlayer(StallText("请先卸下霹雳腰包上的东西"));
   const auto quantity = static_cast<int32_t>(std::min<int64_t>(typed, FMax));
   TNetCommon_Write w;
   w.WriteInt32(qel_Role1 ? qel_Role1->FStallAskOwner : 0);
@@ -280,18 +278,18 @@ void Tdosk_InputEditForm_Money::ConfirmClicked() {
     if (qel_MenuHandler) qel_MenuHandler->SetFocus(FEditor);
   };
   if (text.empty()) {
-    StallNoticeUtf8("请输入正确数字", 2);
+    TellPlayer(StallText("请输入正确数字"), 2);
     return refocus(false);
   }
   if (!IsDigitString(text)) return refocus(true);
   const uint64_t amount = static_cast<uint64_t>(ParseQuantity(text, 999999999));
   const uint64_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   if (amount + money > kMoneyLimit) {
-    StallNoticeUtf8("玩家金额上限已满", 2);
+    TellPlayer(StallText("玩家金额上限已满"), 2);
     return refocus(true);
   }
   if (amount > PortableStall().CashBox) {
-    StallNoticeUtf8("随身摊内无那么多金额！", 2);
+    TellPlayer(StallText("随身摊内无那么多金额！"), 2);
     return refocus(true);
   }
   if (amount == 0) return;
@@ -308,8 +306,5 @@ void Tdosk_InputEditForm_Money::Paint() {
 }
 
 void Tdosk_InputEditForm_Money::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }

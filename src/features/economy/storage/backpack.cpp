@@ -23,10 +23,6 @@ namespace {
 constexpr uint8_t kBackpackFamily = 193, kBackpackGroup = 1, kBackpackTake = 2, kBackpackRefill = 3;
 constexpr uint8_t kBackpackListSub = 1, kBackpackTooSoonSub = 2, kBackpackTakenSub = 3;
 
-void BackNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 Tqel_Button* BackButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h,
                         const std::string& pic, TNotifyEvent onPress) {
   auto* b = new Tqel_Button(parent);
@@ -106,7 +102,7 @@ void TLorn_BackFormReciveObj::PageDown() {
 
 void TLorn_BackFormReciveObj::RefreshClicked() {
   // The first click after the window was made always passes.
-  if (FClicked && FClickTimer.Elapsed() < kBackpackClickMs) return BackNotice("还未到刷新时间");
+  if (FClicked && FClickTimer.Elapsed() < kBackpackClickMs) return TellPlayerUtf8("还未到刷新时间");
   if (qel_BackHandle) qel_BackHandle->Refresh();
   FClickTimer.Start();
   FClicked = true;
@@ -199,7 +195,7 @@ void TLorn_BackHandle::Close() {
 void TLorn_BackHandle::ShowList() {
   if (!FForm) return;
   FForm->FList->Clear();
-  if (FHeld == 0) return BackNotice("您没有任何物品");
+  if (FHeld == 0) return TellPlayerUtf8("您没有任何物品");
   for (int32_t p = 1; p <= FHeld && p <= kBackpackPlaces; ++p) {
     const BackpackEntry& e = FPlaces[static_cast<size_t>(p)];
     const uint16_t code = static_cast<uint16_t>(e.ItemCode);
@@ -214,13 +210,13 @@ void TLorn_BackHandle::ShowList() {
 bool TLorn_BackHandle::RequestRefresh() {
   const int32_t free = FreePlaces();
   if (free < kBackpackRefreshFree) {
-    BackNotice("背包已有物品,暂时无法刷新");
+    TellPlayerUtf8("背包已有物品,暂时无法刷新");
   } else if (SinceRefresh() >= kBackpackRefreshMs) {
     SendRefresh(free);
     FRefreshTimer.Start();
     FRefreshMarked = true;
   } else {
-    BackNotice("还未到刷新时间");
+    TellPlayerUtf8("还未到刷新时间");
   }
   return true;
 }
@@ -320,7 +316,7 @@ void TLorn_BackHandle::LoadList(TNetMsgReader& body) {
       e.Count = i32(12);
       AddEntry(e);
     }
-    if (FHeld == 0 && count != 0) BackNotice("您没有任何物品");
+    if (FHeld == 0 && count != 0) TellPlayerUtf8("您没有任何物品");
   }
   ShowList();
 }
@@ -335,10 +331,8 @@ void TLorn_BackHandle::TakeResult(TNetMsgReader& body) {
   const auto code = static_cast<uint16_t>(found.ItemCode);
   if (found.ItemCode < 0 || found.ItemCode > 0xFFFF || GetItemIndex(code) == 0) return;
   if (!RemoveEntries(key)) return;
-  if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("恭喜您领取了") + GetItemRecord(code).Name.Text() +
-                                "*" + std::to_string(found.Count),
-                            0);
+  TellPlayer(plat::Utf8ToGbk("恭喜您领取了") + GetItemRecord(code).Name.Text() +
+                                "*" + std::to_string(found.Count));
   ShowList();
 }
 
@@ -355,7 +349,7 @@ void HandleBackpackNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the category
   const uint8_t sub = body.ReadByte();
   TLorn_BackHandle* back = qel_BackHandle;
-  if (sub == kBackpackTooSoonSub) return BackNotice("还未到刷新时间");
+  if (sub == kBackpackTooSoonSub) return TellPlayerUtf8("还未到刷新时间");
   if (!back) return;
   if (sub == kBackpackListSub) return back->LoadList(body);
   if (sub == kBackpackTakenSub) back->TakeResult(body);

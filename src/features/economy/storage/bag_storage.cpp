@@ -25,10 +25,6 @@ namespace {
 constexpr uint8_t kBagOpenSub = 177, kBagStoredSub = 178, kBagTakenSub = 179, kBagNotEmptySub = 180;
 constexpr uint8_t kBagStoreRequest = 173, kBagTakeRequest = 174;
 
-void PiLiNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 uint8_t ItemWeight(uint16_t code) {
   return GetItemIndex(code) == 0 ? 0 : GetItemRecord(code).Weight;
 }
@@ -96,11 +92,22 @@ TMorv_SuperPiLi::TMorv_SuperPiLi(uint8_t mode) : FMode(mode == 1 ? 1 : 2) {
   if (FMode == 1) {
     FLeft->OnRightClick = [this, index](uint16_t c, uint16_t v, int32_t, int32_t i, uint8_t,
                                         uint8_t g) { ChooseToStore(c, v, g, index(i)); };
+    // A drop back into the bags always goes; the places shown are those
+    // after the move, one chosen item fewer.
     FLeft->OnAccept = [this](uint16_t, int32_t) {
       RecountFreePlaces();
+      ++FFreePlaces;
       return true;
     };
     FRight->OnAccept = [this](uint16_t c, int32_t) { return StoreCheck(c); };
+    // The accept check sees only the code: an activated piece is refused
+    // once its value and grade are known, as a right click refuses it.
+    FRight->OnDropIn = [this](uint16_t c, uint16_t v, const std::string&, int32_t, uint8_t,
+                              uint8_t g) {
+      if (!RejectActivatedItem(c, v, g)) return true;
+      RecountFreePlaces();
+      return false;
+    };
   } else {
     FLeft->OnRightClick = [this](uint16_t c, uint16_t v, int32_t, int32_t i, uint8_t, uint8_t g) {
       ChooseToTake(c, v, g, i);
@@ -151,11 +158,11 @@ void TMorv_SuperPiLi::Fill(TNetMsgReader& body) {
 bool TMorv_SuperPiLi::StoreCheck(uint16_t code) {
   // One capacity rule for a click and a drop: the storage never passes 100.
   if (static_cast<int32_t>(FStorage.size()) + ChosenCount() >= kHundredBagPlaces) {
-    PiLiNotice("数量过多");
+    TellPlayerUtf8("数量过多");
     return false;
   }
   if (!IsHundredBagStorable(code)) {
-    PiLiNotice("此物品不可存放");
+    TellPlayerUtf8("此物品不可存放");
     return false;
   }
   FFreePlaces = kHundredBagPlaces - 1 - static_cast<int32_t>(FStorage.size()) - ChosenCount();
@@ -174,12 +181,12 @@ bool TMorv_SuperPiLi::TakeCheck(uint16_t code) {
   const Tqel_Role* role = qel_Role1;
   if (!role) return false;
   if (ChosenWeight() + ItemWeight(code) + role->GetCarriedWeight() > role->GetMaxLoad()) {
-    PiLiNotice("负重不足");
+    TellPlayerUtf8("负重不足");
     return false;
   }
   if (role->CountCarriedEntries(Tqel_Role::Bag5::Exclude) + ChosenCount() + 1 >
       kHundredBagMaxCarried) {
-    PiLiNotice("空间不足");
+    TellPlayerUtf8("空间不足");
     return false;
   }
   return true;
@@ -189,11 +196,11 @@ void TMorv_SuperPiLi::ChooseToTake(uint16_t code, uint16_t value, uint8_t grade,
   const Tqel_Role* role = qel_Role1;
   if (!role) return;
   if (role->GetCarriedWeight() + ChosenWeight() + ItemWeight(code) > role->GetMaxLoad()) {
-    return PiLiNotice("身上负重已满");
+    return TellPlayerUtf8("身上负重已满");
   }
   if (role->CountCarriedEntries(Tqel_Role::Bag5::Include) + ChosenCount() >=
       kHundredBagMaxCarried) {
-    return PiLiNotice("空间不足");
+    return TellPlayerUtf8("空间不足");
   }
   FLeft->RemoveItem(code, value, index, 1, grade);
   FRight->AppendItem(1, code, value, grade, 1);
@@ -292,9 +299,9 @@ void HandleHundredBag184(uint8_t sub, TNetMsgReader& body) {
     if (!role->TestItemCount(kHundredBagItem, 0, 1)) return;
     const uint8_t mode = qel_HundredBagMode == 1 ? 1 : 2;
     if (mode == 2) {
-      if (role->GetCarriedWeight() > role->GetMaxLoad()) return PiLiNotice("身上负重已满");
+      if (role->GetCarriedWeight() > role->GetMaxLoad()) return TellPlayerUtf8("身上负重已满");
       if (role->CountCarriedEntries(Tqel_Role::Bag5::Include) > kHundredBagMaxCarried - 1)
-        return PiLiNotice("空间不足");
+        return TellPlayerUtf8("空间不足");
     }
     FreeBagStorage();
     qel_SuperPiLi = new TMorv_SuperPiLi(mode);
@@ -304,12 +311,12 @@ void HandleHundredBag184(uint8_t sub, TNetMsgReader& body) {
   const std::vector<TBagStorageEntry> entries =
       sub == kBagNotEmptySub ? std::vector<TBagStorageEntry>{} : ReadBagEntries(body);
   if (sub == kBagStoredSub) {
-    if (!entries.empty()) PiLiNotice("放置物品成功");
+    if (!entries.empty()) TellPlayerUtf8("放置物品成功");
     role->FHundredBagHoldsItems = 1;
     for (const TBagStorageEntry& e : entries)
       role->RemoveItem(e.Code, e.Value, e.Grade, kStateIdle);
   } else if (sub == kBagTakenSub) {
-    if (!entries.empty()) PiLiNotice("取出物品成功");
+    if (!entries.empty()) TellPlayerUtf8("取出物品成功");
     for (const TBagStorageEntry& e : entries)
       if (!role->AddItem(e.Code, e.Value, e.Grade, kStateIdle)) break;
   } else if (sub == kBagNotEmptySub) {

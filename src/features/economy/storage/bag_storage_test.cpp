@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "features/economy/storage/bag_storage.h"
+#include "gui/gui_test_fakes.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_grid.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "windows/lists/storage_lists.h"
+#include "platform/surface.h"
 
 namespace {
 
 using testsupport::Bytes;
 
 constexpr uint16_t kPiLiTea = 31001, kPiLiToken = 58405, kPiLiBound = 31005;
+// A gem that keeps its use in its value: anything but 1000 is activated.
+constexpr uint16_t kPiLiGem = 26098;
 
 class BagStorageTest : public ItemFormFixture {
  protected:
@@ -58,6 +63,44 @@ class BagStorageTest : public ItemFormFixture {
         return g.OnRightClick(code, list[i].Value, 0, static_cast<int32_t>(i), 1, list[i].Grade);
     FAIL() << "no record of " << code;
   }
+  // The cell of a grid that shows the first record of the item with that
+  // value, or the first empty cell for code 0.
+  static TMorv_GridImage* CellOf(TMorv_Grid& g, uint16_t code, uint16_t value = 0) {
+    for (auto& column : g.Cells)
+      for (TMorv_GridImage* cell : column) {
+        const TGridItem* r = g.Record(g.CurrentTab(), cell->RecordIndex());
+        if (code == 0 ? !r || r->ItemCode == 0 : r && r->ItemCode == code && r->Value == value)
+          return cell;
+      }
+    return nullptr;
+  }
+  void Frame() {
+    qel_NowTime += 20;
+    guitest::RunFrame(*qel_MenuHandler);
+  }
+  // The player presses on the item's cell, moves onto the other grid's
+  // first empty cell and lets go, a frame between each.
+  void Drag(TMorv_Grid& from, uint16_t code, TMorv_Grid& to, uint16_t value = 0) {
+    Frame();
+    TMorv_GridImage* a = CellOf(from, code, value);
+    TMorv_GridImage* b = CellOf(to, 0);
+    ASSERT_NE(a, nullptr) << code;
+    ASSERT_NE(b, nullptr);
+    const plat::TRect ra = a->CellRect(), rb = b->CellRect();
+    qel_MenuHandler->MouseMove(0, ra.Left + 18, ra.Top + 18);
+    Frame();
+    qel_MenuHandler->MouseDown(0, ssLeft, ra.Left + 18, ra.Top + 18);
+    qel_MenuHandler->MouseMove(ssLeft, rb.Left + 18, rb.Top + 18);
+    Frame();
+    qel_MenuHandler->MouseUp(0, 0, rb.Left + 18, rb.Top + 18);
+    Frame();
+  }
+  int32_t Count(TMorv_Grid& g, uint16_t code) {
+    int32_t n = 0;
+    for (const auto& list : g.TabLists)
+      for (const TGridItem& r : list) n += r.ItemCode == code ? 1 : 0;
+    return n;
+  }
 };
 
 TEST_F(BagStorageTest, StoringCountsThePlacesLeftAndStopsAtAHundred) {
@@ -82,6 +125,50 @@ TEST_F(BagStorageTest, StoringCountsThePlacesLeftAndStopsAtAHundred) {
   Window().Confirm();
   EXPECT_TRUE(Sent().empty()) << "nothing chosen, nothing sent";
   EXPECT_EQ(qel_SuperPiLi, nullptr);
+}
+
+// Dragging between the grids obeys the right click's rules, and the places
+// shown are those after each move.
+TEST_F(BagStorageTest, DragsCountThePlacesAfterTheMoveAndRefuseActivatedPieces) {
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Item(kPiLiGem, 18, 0, "gem");
+  Give(kPiLiTea, 0, 2);
+  Give(kPiLiGem, 5, 0);     // used value 5: activated
+  Give(kPiLiGem, 1000, 0);  // 1000: not yet activated
+  Open(1, 97);
+  ASSERT_NE(qel_SuperPiLi, nullptr);
+  TMorv_Grid& left = *Window().FLeft;
+  TMorv_Grid& right = *Window().FRight;
+  ASSERT_EQ(TMorv_Grid::TabOfItem(kPiLiTea), TMorv_Grid::TabOfItem(kPiLiGem));
+  left.TabButtons[static_cast<size_t>(TMorv_Grid::TabOfItem(kPiLiTea) - 1)]->MouseDown(0, 0, 0);
+  EXPECT_EQ(Window().FFreePlaces, 3);
+  Drag(left, kPiLiTea, right);
+  EXPECT_EQ(Count(right, kPiLiTea), 1);
+  EXPECT_EQ(Count(left, kPiLiTea), 0);
+  EXPECT_EQ(Window().FFreePlaces, 2);
+  TakeNotices();
+  // The activated gem stays in the bags, with the right click's notice.
+  Drag(left, kPiLiGem, right, 5);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("该物品已启用，无法执行此动作")});
+  EXPECT_EQ(Count(right, kPiLiGem), 0);
+  EXPECT_EQ(Count(left, kPiLiGem), 2);
+  EXPECT_EQ(Window().FFreePlaces, 2);
+  // Back into the bags: the place is free again at once.
+  Drag(right, kPiLiTea, left);
+  EXPECT_EQ(Count(left, kPiLiTea), 1);
+  EXPECT_EQ(Window().ChosenCount(), 0);
+  EXPECT_EQ(Window().FFreePlaces, 3);
+  // The gem not yet activated goes, and confirm sends it.
+  Drag(left, kPiLiGem, right, 1000);
+  EXPECT_EQ(Count(right, kPiLiGem), 1);
+  EXPECT_EQ(Window().FFreePlaces, 2);
+  Window().Confirm();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], Bytes().u8(152).u8(173).u16(kPiLiGem).u16(1000).u8(0).s);
+  qel_BackSurface = saved;
 }
 
 TEST_F(BagStorageTest, TransferClassesDecideAndConfirmSendsTheChosenEntries) {

@@ -41,10 +41,6 @@ std::string BankText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void BankNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void BankHideTalk() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
@@ -95,7 +91,7 @@ void BankStoreCountEntered(bool ok, int32_t count, const std::string& name) {
   if (!bank) return;
   if (!ok || count <= 0) return bank->ClearStoreBatch();
   if (count > qel_BankMatchingCount) {
-    BankNotice(BankText("您没有那么多 ") + name + BankText(" 请重新输入"));
+    TellPlayer(BankText("您没有那么多 ") + name + BankText(" 请重新输入"));
     return bank->ClearStoreBatch();
   }
   // The fee of many pieces can pass 32 bits; the question quotes it whole.
@@ -160,7 +156,7 @@ void TLorn_BankHandle::DepositAmountEntered(bool ok, const std::string& text) {
   if (!ok || !BankParseDecimal(text, amount)) return;
   if (amount < 0 || amount > std::numeric_limits<int32_t>::max()) return;
   if (!HasMoney(amount)) {
-    BankNotice(BankText("您的钱不够喔"));
+    TellPlayer(BankText("您的钱不够喔"));
     return FreeBankHandle();
   }
   UsePortableBank();
@@ -181,7 +177,7 @@ void TLorn_BankHandle::WithdrawAmountEntered(bool ok, const std::string& text) {
   int64_t amount = 0;
   if (!ok || !BankParseDecimal(text, amount)) return;
   if (amount > qel_BankBalance) {
-    BankNotice(BankText("您的存款不足"));
+    TellPlayer(BankText("您的存款不足"));
     return FreeBankHandle();
   }
   if (amount < 0) return;
@@ -199,7 +195,7 @@ void TLorn_BankHandle::AskRemit() {
 void TLorn_BankHandle::RemitNameEntered(bool ok, const std::string& text) {
   if (!ok) return;
   FRemitName = text;
-  if (text.empty()) return BankNotice(BankText("姓名不可为空白"));
+  if (text.empty()) return TellPlayer(BankText("姓名不可为空白"));
   AskAmount(BankText("请输入汇款金额"), [](bool ok2, int32_t amount) {
     if (qel_BankHandle) qel_BankHandle->RemitAmountEntered(ok2, amount);
   });
@@ -207,7 +203,7 @@ void TLorn_BankHandle::RemitNameEntered(bool ok, const std::string& text) {
 
 void TLorn_BankHandle::RemitAmountEntered(bool ok, int32_t amount) {
   if (!ok || amount < 0) return;
-  if (!HasMoney(amount)) return BankNotice(BankText("您的钱不够喔"));
+  if (!HasMoney(amount)) return TellPlayer(BankText("您的钱不够喔"));
   UsePortableBank();
   if (qel_MsgSender) qel_MsgSender->SendCode33Sub2(static_cast<uint32_t>(amount), FRemitName);
 }
@@ -221,7 +217,7 @@ void TLorn_BankHandle::ShowItemList() {
   TLorn_BankReciveObjForm* form = qel_BankListForm;
   if (!form) return;
   form->FList->Clear();
-  if (qel_BankHeldUnits == 0) return BankNotice(BankText("您没有任何物品"));
+  if (qel_BankHeldUnits == 0) return TellPlayer(BankText("您没有任何物品"));
   for (int32_t i = 0; i < FEntryCount && i < kBankMaxEntries; ++i) {
     const BankEntry& e = FEntries[static_cast<size_t>(i)];
     form->FList->AddLine(BankLineText(static_cast<uint16_t>(e.Code), e.Count));
@@ -260,7 +256,7 @@ void TLorn_BankHandle::RequestStore(uint16_t code, uint16_t value, uint8_t grade
   const uint8_t transferClass = GetItemRecord(code).DropClass;
   if ((qel_GameSet && qel_GameSet->IsItemUnstorable(false, code)) || transferClass == 10 ||
       transferClass == 11 || !IsItemTransferable(code, TTransferMode::Storage)) {
-    BankNotice(BankText("此物品不可储存"));
+    TellPlayer(BankText("此物品不可储存"));
     return ClearStoreBatch();
   }
   FPendingCode = code;
@@ -339,13 +335,13 @@ void HandleBankMoneyResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string a = std::to_string(amount);
   switch (operation) {
     case 0:
-      BankNotice(BankText("您已经成功存入") + a + BankText("元"));
+      TellPlayer(BankText("您已经成功存入") + a + BankText("元"));
       break;
     case 1:
-      BankNotice(BankText("您已经成功提出") + a + BankText("元"));
+      TellPlayer(BankText("您已经成功提出") + a + BankText("元"));
       break;
     case 2:
-      BankNotice(BankText("你已成功汇款给") + name + "  " + a + BankText("元，目前余额：") +
+      TellPlayer(BankText("你已成功汇款给") + name + "  " + a + BankText("元，目前余额：") +
                  std::to_string(money));
       break;
     case 3:
@@ -376,13 +372,13 @@ void BankFinishList(TLorn_BankHandle& bank) {
 void BankShowByMode(TLorn_BankHandle& bank) {
   if (bank.FMode == 0) {
     if (qel_BankBalance != 0) return bank.AskWithdraw();
-    BankNotice(BankText("您在钱庄没有任何存款"));
+    TellPlayer(BankText("您在钱庄没有任何存款"));
     FreeBankHandle();
     return BankHideTalk();
   }
   if (bank.FMode != 1) return;
   if (qel_BankHeldUnits != 0) return bank.ShowItemList();
-  BankNotice(BankText("您没有任何物品"));
+  TellPlayer(BankText("您没有任何物品"));
   if (TLorn_BankReciveObjForm* form = qel_BankListForm) {
     if (qel_MenuHandler && qel_MenuHandler->IsRegistered(form)) qel_MenuHandler->RemoveWindow(form);
     form->SetVisible(false);
@@ -450,7 +446,7 @@ void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub == 10) {
     body.ReadByte();
     const uint8_t denied = body.ReadByte();
-    if (denied == 1) BankNotice(BankText("你无权使用此柜"));
+    if (denied == 1) TellPlayer(BankText("你无权使用此柜"));
     TLorn_BankHandle* bank = qel_BankHandle;
     if (!bank) return;
     if (qel_BankListForm) qel_BankListForm->FList->Clear();
@@ -472,7 +468,7 @@ void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // says what left the bags.
     TLorn_BankHandle* bank = qel_BankHandle;
     if (!bank || bank->FPendingCode == 0) return;
-    BankNotice(CutGbkName(BankText("您已经成功存入") + BankItemName(bank->FPendingCode),
+    TellPlayer(CutGbkName(BankText("您已经成功存入") + BankItemName(bank->FPendingCode),
                           kCabinetNoticeBytes));
     if (qel_Role1)
       qel_Role1->RemoveItem(bank->FPendingCode, bank->FPendingValue, bank->FPendingGrade,
@@ -480,7 +476,7 @@ void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     bank->FPendingCode = 0;
     return;
   }
-  if (sub == 12) BankNotice(BankText("您已经成功提出"));
+  if (sub == 12) TellPlayer(BankText("您已经成功提出"));
 }
 
 // ------------------------------------------------------------- the VIP menu

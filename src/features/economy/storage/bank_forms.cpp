@@ -52,7 +52,7 @@ void CheckPortableBankLost() {
   Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own || !own->FPortableBank || HasPortableBankItem()) return;
   own->FPortableBank = 0;
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("方便袋随身钱庄已损坏"), 0);
+  TellPlayerUtf8("方便袋随身钱庄已损坏");
   CloseBank();
 }
 
@@ -381,7 +381,7 @@ void TLorn_BankItemForm::SlotClicked(TLorn_BankItemImage& slot) {
   if (index < 0 || index >= role->FBagLength[bag] || index >= kBagSize) return;
   const BagEntry clicked = role->Bag(bag)[index];
   if (bag == 3 && clicked.ItemCode == kWaistPouch && role->IsWaistPouchUsed()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先卸下霹雳腰包上的东西"), 0);
+    TellPlayerUtf8("请先卸下霹雳腰包上的东西");
     return;
   }
   int32_t candidate = 0;
@@ -415,7 +415,7 @@ void TLorn_BankItemForm::ConfirmStore(bool ok, int32_t n) {
   if (ok) {
     const int64_t total = int64_t{n} * qel_BankStorageFee;
     if (qel_Role1 && total > int64_t{qel_Role1->FMoney}) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("您的钱不够喔"), 0);
+      TellPlayerUtf8("您的钱不够喔");
     } else {
       const int32_t count = std::min<int32_t>(n, static_cast<int32_t>(bank->FStoreGrades.size()));
       // Runs of equal grade, lowest first; the portable item is used once,

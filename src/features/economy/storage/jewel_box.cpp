@@ -32,10 +32,6 @@ std::string JewelGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void JewelNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(JewelGbk(utf8), 0);
-}
-
 Tqel_Button* BoxButton(Tqel_Form* parent, int32_t x, int32_t y, const char* picture) {
   auto* b = new Tqel_Button(parent);
   b->SetBounds(x, y, 12, 12);
@@ -238,12 +234,12 @@ void Tquov_JewelBox::AskStore(uint16_t item) {
         k = i;
         break;
       }
-    if (k < 0) return JewelNotice("聚宝盒空间已满");
+    if (k < 0) return TellPlayer(JewelGbk("聚宝盒空间已满"));
   }
   FCurrentIndex = static_cast<uint8_t>(k);
   const TJewelBoxEntry& held = FBox[static_cast<size_t>(k)];
   FCurrentCount = held.ItemNo == item ? held.Count : 0;
-  if (FCurrentCount >= kMostOfAKind) return JewelNotice("已超过存放上限");
+  if (FCurrentCount >= kMostOfAKind) return TellPlayer(JewelGbk("已超过存放上限"));
   FStoreItem = item;
   if (!qel_TextInputForm) return;
   const std::string name = GetItemRecord(item).Name.Text();
@@ -257,7 +253,7 @@ void Tquov_JewelBox::Store(bool ok, int32_t n) {
   if (!ok || n <= 0) return;
   if (!qel_Role1 || qel_Role1->CountItemEntries(FStoreItem) < n ||
       n > kMostOfAKind - FCurrentCount) {
-    JewelNotice("输入数量不符");
+    TellPlayer(JewelGbk("输入数量不符"));
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub65(FStoreItem, static_cast<uint8_t>(n));
@@ -267,14 +263,14 @@ void Tquov_JewelBox::TakeOut(bool ok, int32_t n) {
   if (!ok || n <= 0 || FCurrentIndex >= kKinds) return;
   const TJewelBoxEntry& e = FBox[FCurrentIndex];
   if (e.Count < n) {
-    JewelNotice("输入数量不符");
+    TellPlayer(JewelGbk("输入数量不符"));
     return;
   }
   // The load the pieces taken out add.
   const int64_t load = qel_Role1 ? int64_t{qel_Role1->FLoad} : 0;
   const int64_t most = qel_Role1 ? int64_t{qel_Role1->GetMaxLoad()} : 0;
   if (most < int64_t{n} * e.Weight + load) {
-    JewelNotice("负重不足");
+    TellPlayer(JewelGbk("负重不足"));
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub66(e.ItemNo, static_cast<uint8_t>(n));

@@ -27,10 +27,6 @@ std::string PorterGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void PorterNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void PutWord(std::string& s, int32_t v) {
   s += static_cast<char>(v & 0xFF);
   s += static_cast<char>((v >> 8) & 0xFF);
@@ -93,7 +89,7 @@ bool Tquov_SaveStuffForm::InPorterMode() const {
 
 void Tquov_SaveStuffForm::StoreOne(int32_t column, int32_t row) {
   if (InPorterMode() && PorterSlotsFull()) {
-    PorterNotice(PorterGbk("脚夫要送物品已超过上限3个物品"));
+    TellPlayer(PorterGbk("脚夫要送物品已超过上限3个物品"));
     return;
   }
   if (!ChooseEntry(column, row, true)) return;
@@ -132,12 +128,12 @@ void Tquov_SaveStuffForm::OnStoreCount(bool ok, int32_t n) {
   if (qel_MenuHandler && Visible) qel_MenuHandler->SetModal(true, this);
   if (!ok || n <= 0) return;
   if (n > FTotal) {
-    PorterNotice(PorterGbk("您没有那么多 ") + FItemName + PorterGbk(" 请重新输入"));
+    TellPlayer(PorterGbk("您没有那么多 ") + FItemName + PorterGbk(" 请重新输入"));
     return;
   }
   // Each group's count travels in one byte.
   if (n > kMostPerStore) {
-    PorterNotice(PorterGbk("一次最多储存") + std::to_string(kMostPerStore) +
+    TellPlayer(PorterGbk("一次最多储存") + std::to_string(kMostPerStore) +
                  PorterGbk("个 请重新输入"));
     return;
   }
@@ -171,7 +167,7 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
       if (sender) sender->SendCancelPorter();
     }
     Close();
-    PorterNotice(PorterGbk("您的钱不够喔"));
+    TellPlayer(PorterGbk("您的钱不够喔"));
     return;
   }
   std::string payload;
@@ -179,7 +175,7 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
     // 3. The porter's pay stays in the purse.
     if (money - cost < kPorterReserve) {
       ResetPorter();
-      PorterNotice(PorterGbk("您的钱不够喔"));
+      TellPlayer(PorterGbk("您的钱不够喔"));
       if (sender) sender->SendCancelPorter();
       return;
     }
@@ -217,7 +213,7 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
     else if (Porter()->FPorterMode == kToStorage)
       sender->SendStorageTransfer(kStoreTransfer, FChosenCode, FChosenValue, FChosenGrade,
                                   static_cast<uint16_t>(FTotal));
-    PorterNotice(PorterGbk("脚夫正在帮你存放东西"));
+    TellPlayer(PorterGbk("脚夫正在帮你存放东西"));
   }
 }
 
@@ -235,12 +231,12 @@ void Tquov_SaveStuffForm::Close() {
   }
   if (!settingUpPorter) return;
   if (FirstPorterSlotUsed()) {
-    PorterNotice(PorterGbk("脚夫运送物品设定完成 雇用成功"));
+    TellPlayer(PorterGbk("脚夫运送物品设定完成 雇用成功"));
     return;
   }
   ResetPorter();
   if (qel_MsgSender) qel_MsgSender->SendCancelPorter();
-  PorterNotice(PorterGbk("脚夫运送物品尚未设定完成 雇用失败"));
+  TellPlayer(PorterGbk("脚夫运送物品尚未设定完成 雇用失败"));
 }
 
 Tquov_SaveStuffForm* PorterStorageWindow() {

@@ -94,7 +94,7 @@ void Tquov_ApplyStrongBox::Confirm() {
       break;
     case kWithdrawOne:
       if (!r) break;
-      if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("已成功提领出:") + r->Name, 0);
+      TellPlayer(plat::Utf8ToGbk("已成功提领出:") + r->Name);
       if (sender) sender->SendCode153Sub38(code, r->ItemNo, r->Value, r->Grade, 1);
       break;
     case kWithdrawCount: {
@@ -154,10 +154,7 @@ void Tquov_ApplyStrongBox::Paint() {
 }
 
 void Tquov_ApplyStrongBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenSafeBoxCode(uint8_t mode) {
@@ -175,7 +172,7 @@ void HandleSafeBoxApply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
   if (qel_Role1 && qel_Role1->FMoney >= kApplyMoney)
     return OpenSafeBoxCode(Tquov_ApplyStrongBox::kApply);
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("你的金钱不足 申请保险箱需要300万"), 0);
+  TellPlayerUtf8("你的金钱不足 申请保险箱需要300万");
 }
 
 

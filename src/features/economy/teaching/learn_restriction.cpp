@@ -78,10 +78,6 @@ int64_t MasterValue(int32_t index) {
   }
 }
 
-void LearnNotice(const std::string& gbk, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, kind);
-}
-
 std::string LearnGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -217,30 +213,30 @@ void Tquov_LearnRestriction::Save() {
     const std::string& text = FEditors[static_cast<size_t>(i)]->Text;
     if (text.empty()) continue;
     if (!ParseValue(text, values[static_cast<size_t>(i)]))
-      return LearnNotice(LearnGbk(kLabels[i]) + LearnGbk("请输入数字"), 1);
+      return TellPlayer(LearnGbk(kLabels[i]) + LearnGbk("请输入数字"), 1);
     filled[static_cast<size_t>(i)] = true;
   }
-  if (FSlot < 0) return LearnNotice(LearnGbk("可设定学习条件的武功已满"), 1);
+  if (FSlot < 0) return TellPlayer(LearnGbk("可设定学习条件的武功已满"), 1);
   const int64_t combat = values[kCombatCondition];
   const int64_t basic = values[static_cast<size_t>(FRelatedBasic)];
   if (FPower >= kStrongPower && (combat < kStrongCombat || basic < kStrongBasic))
-    return LearnNotice(LearnGbk("依据此武功的强度系数 "
+    return TellPlayer(LearnGbk("依据此武功的强度系数 "
                                 "实战经验条件设定需大于8000000,相对应的基本武功条件设定需大于80级"),
                        1);
   if (FPower > kFirmPower && FPower < kStrongPower && combat < kFirmCombat)
-    return LearnNotice(LearnGbk("依据此武功的强度系数 实战经验条件设定需大于4000000"), 1);
+    return TellPlayer(LearnGbk("依据此武功的强度系数 实战经验条件设定需大于4000000"), 1);
   if (FPower >= kNotablePower && FPower <= kFirmPower && combat < kNotableCombat)
-    return LearnNotice(LearnGbk("依据此武功的强度系数 实战经验条件设定需大于2000000"), 1);
+    return TellPlayer(LearnGbk("依据此武功的强度系数 实战经验条件设定需大于2000000"), 1);
   if (IsUltimate(FArtId)) {
     if (basic < kStrongBasic)
-      return LearnNotice(LearnGbk("必杀技 相对应基本武功条件设定需大于80级"), 1);
+      return TellPlayer(LearnGbk("必杀技 相对应基本武功条件设定需大于80级"), 1);
     if (combat < kStrongCombat)
-      return LearnNotice(LearnGbk("必杀技 实战经验条件设定需大于8000000"), 1);
+      return TellPlayer(LearnGbk("必杀技 实战经验条件设定需大于8000000"), 1);
   }
   for (int32_t i = 0; i < kConditions; ++i) {
     if (!filled[static_cast<size_t>(i)]) continue;
     const std::string refusal = CheckCondition(i, values[static_cast<size_t>(i)]);
-    if (!refusal.empty()) return LearnNotice(refusal, 1);
+    if (!refusal.empty()) return TellPlayer(refusal, 1);
   }
   TLearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
   std::string payload(1, static_cast<char>(kLearnSub));
@@ -254,7 +250,7 @@ void Tquov_LearnRestriction::Save() {
     PutI32(payload, v);
   }
   if (qel_MsgSender) qel_MsgSender->SendCode153(payload);
-  LearnNotice(LearnGbk("你要传授的武功学习条件已经设定成功"), 1);
+  TellPlayer(LearnGbk("你要传授的武功学习条件已经设定成功"), 1);
 }
 
 void Tquov_LearnRestriction::Reset() {
@@ -301,10 +297,7 @@ void Tquov_LearnRestriction::Paint() {
 }
 
 void Tquov_LearnRestriction::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void RegisterLearnRestriction(TClientRegistry& registry) {

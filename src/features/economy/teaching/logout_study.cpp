@@ -62,14 +62,6 @@ bool CastratedBars(int32_t id) {
                      [id](const auto& r) { return id >= r.first && id <= r.second; });
 }
 
-void StudyNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-void StudyNoticeUtf8(const char* utf8) {
-  StudyNotice(plat::Utf8ToGbk(utf8));
-}
-
 int32_t BaseLevel(int32_t n) {
   return qel_Role1 && n >= 1 && n <= 15
              ? qel_Role1->FSpecialSkills[static_cast<size_t>(n - 1)].Level
@@ -179,7 +171,7 @@ bool THobb_LogoutStudy::CheckSectArt(int32_t id) {
       return true;
     break;
   }
-  StudyNoticeUtf8("非自身门派武功");
+  TellPlayerUtf8("非自身门派武功");
   return false;
 }
 
@@ -187,15 +179,15 @@ bool THobb_LogoutStudy::CheckStats(int32_t artClass, int32_t id) {
   if (!qel_Role1) return false;
   const Tqel_Role& r = *qel_Role1;
   if (artClass == 1) {
-    if (r.FJingMax < 888) return StudyNoticeUtf8("精最大值不够喔"), false;
-    if (r.FQiMax < 8888) return StudyNoticeUtf8("气最大值不够喔"), false;
-    if (r.FShenMax < 888) return StudyNoticeUtf8("神最大值不够喔"), false;
-    if (r.FCombatExp < 10000000) return StudyNoticeUtf8("实战经验不足"), false;
-    if (r.FSectSkillLevel < 100) return StudyNoticeUtf8("门派技能等级不足"), false;
-    if (BaseLevel(6) < 100) return StudyNoticeUtf8("基本内功等级不足"), false;
+    if (r.FJingMax < 888) return TellPlayerUtf8("精最大值不够喔"), false;
+    if (r.FQiMax < 8888) return TellPlayerUtf8("气最大值不够喔"), false;
+    if (r.FShenMax < 888) return TellPlayerUtf8("神最大值不够喔"), false;
+    if (r.FCombatExp < 10000000) return TellPlayerUtf8("实战经验不足"), false;
+    if (r.FSectSkillLevel < 100) return TellPlayerUtf8("门派技能等级不足"), false;
+    if (BaseLevel(6) < 100) return TellPlayerUtf8("基本内功等级不足"), false;
     for (int32_t n : {8, 14, 13})
       if (BaseLevel(n) < 100) {
-        StudyNotice(plat::Utf8ToGbk(kBaseArtNames[n - 1]) + plat::Utf8ToGbk("等级不足"));
+        TellPlayer(plat::Utf8ToGbk(kBaseArtNames[n - 1]) + plat::Utf8ToGbk("等级不足"));
         return false;
       }
     return true;
@@ -203,13 +195,13 @@ bool THobb_LogoutStudy::CheckStats(int32_t artClass, int32_t id) {
   if (id == 3862 || id == 3801) return true;
   if (id == 3972) {
     const int64_t units = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
-    if (units * 75 / 3600 < 1500) return StudyNoticeUtf8("你在线时间还不够喔！"), false;
+    if (units * 75 / 3600 < 1500) return TellPlayerUtf8("你在线时间还不够喔！"), false;
   }
-  if (r.FComposure < 20) return StudyNoticeUtf8("定力不足"), false;
-  if (r.FAgility < 25) return StudyNoticeUtf8("机敏不足"), false;
-  if (BaseLevel(6) < 100) return StudyNoticeUtf8("基本内功等级不足"), false;
-  if (r.FCombatExp < 10000000) return StudyNoticeUtf8("实战经验不足"), false;
-  if (r.FJianghuExp < 27000) return StudyNoticeUtf8("江湖历练不足"), false;
+  if (r.FComposure < 20) return TellPlayerUtf8("定力不足"), false;
+  if (r.FAgility < 25) return TellPlayerUtf8("机敏不足"), false;
+  if (BaseLevel(6) < 100) return TellPlayerUtf8("基本内功等级不足"), false;
+  if (r.FCombatExp < 10000000) return TellPlayerUtf8("实战经验不足"), false;
+  if (r.FJianghuExp < 27000) return TellPlayerUtf8("江湖历练不足"), false;
   return true;
 }
 
@@ -223,7 +215,7 @@ bool THobb_LogoutStudy::CheckLevelCap(int32_t id, int32_t level) {
   const bool over100 =
       std::find(std::begin(kCap100), std::end(kCap100), id) != std::end(kCap100) && level > 100;
   if (!over200 && !over100) return true;
-  StudyNoticeUtf8("武功等级过高，无法再练");
+  TellPlayerUtf8("武功等级过高，无法再练");
   return false;
 }
 
@@ -250,20 +242,20 @@ bool THobb_LogoutStudy::CheckBaseArt(int32_t id, int32_t level) {
       break;
     }
   }
-  if (base == 0) return StudyNoticeUtf8("无符合的基本武功"), false;
+  if (base == 0) return TellPlayerUtf8("无符合的基本武功"), false;
   const bool token = qel_Role1->TestItemCount(kMasterToken, 0, 1);
   if (!token && level < 195 && 3 * BaseLevel(base) < 2 * level)
-    return StudyNoticeUtf8("基本武功等级不足"), false;
+    return TellPlayerUtf8("基本武功等级不足"), false;
   if (token) return true;
   if (int64_t{qel_Role1->FCombatExp} < int64_t{5} * level * level)
-    return StudyNoticeUtf8("实战经验不足"), false;
+    return TellPlayerUtf8("实战经验不足"), false;
   return true;
 }
 
 bool THobb_LogoutStudy::CheckArt(int32_t id, int32_t level, int32_t) {
   if (id == kBarredArt) return false;
   if (qel_Role1 && qel_Role1->FCastrated != 0 && CastratedBars(id)) {
-    StudyNoticeUtf8("自宫者不能再自修此武功");
+    TellPlayerUtf8("自宫者不能再自修此武功");
     return false;
   }
   const uint8_t artClass = KFManager().GetDrillKind(id);

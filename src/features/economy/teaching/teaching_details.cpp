@@ -194,10 +194,7 @@ void Tquov_WuGonTrainInfo::Paint() {
 }
 
 void Tquov_WuGonTrainInfo::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 bool TeachingViewPending() {

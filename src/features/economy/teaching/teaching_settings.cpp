@@ -61,10 +61,6 @@ bool HasSect() {
   return qel_Role1 && qel_Role1->GetFactionId() != 0;
 }
 
-void TeachNotice(const std::string& gbk, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, kind);
-}
-
 std::string TeachGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -251,7 +247,7 @@ void Tquov_WuGonTrain::AddEntry(const std::string& name, uint16_t id, uint16_t l
   for (int32_t i = 0; i < TTeachingData::kEditable; ++i) {
     TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
     if (!e.Name.empty() && e.Name == name) {
-      TeachNotice(TeachGbk("此武功已经列入传授栏"), 2);
+      TellPlayer(TeachGbk("此武功已经列入传授栏"), 2);
       return;
     }
     if (e.Name.empty() && e.Level == 0) {
@@ -273,7 +269,7 @@ void Tquov_WuGonTrain::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t i = leftRow < 0 ? -1 : FLeftScroll->Position + leftRow;
   if (i >= 0 && i < LeftCount()) {
     if (FTab == 1) {
-      if (MasterBasicLevel(i) == 0) return TeachNotice(TeachGbk("此基本武功0级 无法传授"), 2);
+      if (MasterBasicLevel(i) == 0) return TellPlayer(TeachGbk("此基本武功0级 无法传授"), 2);
       AddEntry(BasicArtName(i), kBasicIds[i], 0);
       return;
     }
@@ -287,15 +283,15 @@ void Tquov_WuGonTrain::MouseDown(TShiftState, int32_t x, int32_t y) {
                                                 3842, 3843, 3858, 3865, 3867, 3880};
     const uint8_t kind = kf.GetDrillKind(id);
     if (id <= 10000 && kf.GetSkillValue(id, 100) > kMostPower)
-      return TeachNotice(TeachGbk("武功威力过大 无法传授"), 2);
+      return TellPlayer(TeachGbk("武功威力过大 无法传授"), 2);
     if (kind == 1 || kind == 2 || kind == 4 ||
         std::find(std::begin(kNeverTaught), std::end(kNeverTaught), id) != std::end(kNeverTaught) ||
         (id >= 5500 && id <= 5529) || (id >= 4127 && id <= 4130))
-      return TeachNotice(TeachGbk("此武功无法传授"), 2);
+      return TellPlayer(TeachGbk("此武功无法传授"), 2);
     if (!HasSect() && id > 10000 && kf.GetSkillValue(id, 100) > kMostSelfMadePower)
-      return TeachNotice(TeachGbk("自创武功威力过大 无法传授"), 2);
+      return TellPlayer(TeachGbk("自创武功威力过大 无法传授"), 2);
     if (!HasSect() && id < 10000)
-      return TeachNotice(TeachGbk("你尚无门派 只能传授基本武功和自创武功"), 2);
+      return TellPlayer(TeachGbk("你尚无门派 只能传授基本武功和自创武功"), 2);
     AddEntry(FArtNames[static_cast<size_t>(i)], id,
              id > 10000 ? static_cast<uint16_t>(EightyFivePercent(k.Level)) : 0);
     return;
@@ -318,10 +314,10 @@ void Tquov_WuGonTrain::OnTeachLevel(bool ok, int32_t n) {
   TTeachEntry& e = TeachingData().Entries[static_cast<size_t>(FSelectedRow)];
   const bool sect = HasSect();
   const auto tooHigh = [] {
-    TeachNotice(TeachGbk("要传授的武功等级大于此武功的等级 请重新输入"), 1);
+    TellPlayer(TeachGbk("要传授的武功等级大于此武功的等级 请重新输入"), 1);
   };
   const auto capped = [](int32_t most) {
-    TeachNotice(TeachGbk("设定此武功等级不能超过") + std::to_string(most) + TeachGbk("级") +
+    TellPlayer(TeachGbk("设定此武功等级不能超过") + std::to_string(most) + TeachGbk("级") +
                     TeachGbk("  无门派只能要传授武功等级的80% 请重新输入"),
                 1);
   };
@@ -334,12 +330,12 @@ void Tquov_WuGonTrain::OnTeachLevel(bool ok, int32_t n) {
   } else {
     const int32_t own = MasterBasicLevel(BasicIndexOf(e.Id));
     if ((e.Id == kPoisonArt || e.Id == kMedicineArt) && n > 120)
-      return TeachNotice(TeachGbk("此基本武功传授不能超过120级"), 1);
-    if (n >= 141) return TeachNotice(TeachGbk("此基本武功传授不能超过140级"), 1);
+      return TellPlayer(TeachGbk("此基本武功传授不能超过120级"), 1);
+    if (n >= 141) return TellPlayer(TeachGbk("此基本武功传授不能超过140级"), 1);
     if (sect && own < n) return tooHigh();
     if (!sect && EightyFivePercent(own) < n) return capped(EightyFivePercent(own));
     if (n < own / 2)
-      return TeachNotice(
+      return TellPlayer(
           TeachGbk("设定此武功等级至少要超过") + std::to_string(own / 2) + TeachGbk("级") +
               TeachGbk("  基本武功传授等级至少要传授此基本武功等级的一半 请重新输入"),
           1);
@@ -391,7 +387,7 @@ void Tquov_WuGonTrain::Save() {
   }
   if (!pairs.empty()) {
     if (qel_MsgSender) qel_MsgSender->SendCode153Sub12(pairs);
-    TeachNotice(TeachGbk("你要传授的武功等级已经设定成功"), 1);
+    TellPlayer(TeachGbk("你要传授的武功等级已经设定成功"), 1);
   }
   // The lines joined by CR LF; a trailing break is trimmed only when it is
   // there, so a last line is never cut short.

@@ -24,10 +24,6 @@ bool qel_AuctionClosedByBattle = false;
 
 namespace {
 
-void AuctionNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string AuctionText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -126,7 +122,7 @@ void TLorn_SellsHandle::BidEntered(bool ok, int32_t amount) {
   const AuctionLot& lot = FOffers[FCurrentChannel];
   // The client's own floor; the server decides every bid in any case.
   if (amount <= int32_t{lot.Counter} + kAuctionMinRaise)
-    return AuctionNotice(AuctionText("您的喊价太低了"));
+    return TellPlayer(AuctionText("您的喊价太低了"));
   if (qel_MsgSender)
     qel_MsgSender->SendCode54(static_cast<uint8_t>(FCurrentChannel + 1),
                               static_cast<uint32_t>(amount));
@@ -170,7 +166,7 @@ void TLorn_SellsHandle::PriceEntered(bool ok, int32_t price) {
   if (!ok) return CancelPicks();
   price = std::max(price, 0);
   if (price == 0 || price >= kAuctionMaxPrice) {
-    AuctionNotice(AuctionText("数目不能太大或零"));
+    TellPlayer(AuctionText("数目不能太大或零"));
     return CancelPicks();
   }
   // Only the picks of one item go out: the listing names one item and a
@@ -246,7 +242,7 @@ void FreeAuction() {
 void CloseAuctionForBattle(bool battle) {
   if (!qel_SellsMainForm) return;
   qel_AuctionClosedByBattle = true;
-  if (battle) AuctionNotice(AuctionText("PK中..玩家拍卖物品不会遗失.."));
+  if (battle) TellPlayer(AuctionText("PK中..玩家拍卖物品不会遗失.."));
   // The controller stays for the results; the windows and the picks go.
   TLorn_SellsHandle* keep = std::exchange(qel_SellsHandle, nullptr);
   if (keep) keep->ReleasePicks();
@@ -327,54 +323,54 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string ch = std::to_string(channel);
   switch (sub) {
     case 1:
-      return AuctionNotice(AuctionText("您的") + name + AuctionText("已经列入") +
+      return TellPlayer(AuctionText("您的") + name + AuctionText("已经列入") +
                            AuctionText("第") + ch + AuctionText("拍卖") + AuctionText("频道"));
     case 2:
-      AuctionNotice(AuctionText("该频道的拍卖物品已满"));
+      TellPlayer(AuctionText("该频道的拍卖物品已满"));
       return ReleasePieces(code, value, grade, pieces);
     case 3:
       ReleasePieces(code, value, grade, pieces);
-      return AuctionNotice(AuctionText("您的钱不够喔"));
+      return TellPlayer(AuctionText("您的钱不够喔"));
     case 4:
-      AuctionNotice(AuctionText("您的") + name + AuctionText("已经") + AuctionText("拍卖成功"));
+      TellPlayer(AuctionText("您的") + name + AuctionText("已经") + AuctionText("拍卖成功"));
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
       RemovePieces(code, value, grade, pieces);
       return BattleCleanUp();
     case 5:
-      AuctionNotice(AuctionText("拍卖失败"));
+      TellPlayer(AuctionText("拍卖失败"));
       ReleasePieces(code, value, grade, pieces);
       // The waist pouch back in the bags: the inventory takes its enlarged
       // layout with the pouch slots.
       if (code == kWaistPackItem && qel_ItemForm1) qel_ItemForm1->ApplyLayoutByWaistPack();
       return BattleCleanUp();
     case 6:
-      AuctionNotice(AuctionText("拍卖失败您的物品将存放于镖局"));
+      TellPlayer(AuctionText("拍卖失败您的物品将存放于镖局"));
       RemovePieces(code, value, grade, pieces);
       return BattleCleanUp();
     case 7:
-      AuctionNotice(AuctionText("拍卖失败"));
+      TellPlayer(AuctionText("拍卖失败"));
       RemovePieces(code, value, grade, pieces);
       return BattleCleanUp();
     case 8:
-      AuctionNotice(AuctionText("您的") + name + AuctionText("将在") + AuctionText("第") + ch +
+      TellPlayer(AuctionText("您的") + name + AuctionText("将在") + AuctionText("第") + ch +
                     AuctionText("频道") + AuctionText("拍卖"));
       if (qel_SellsMainForm && qel_SellsMainForm->FRankPop && qel_SellsMainForm->FRankPop->Visible)
         qel_SellsMainForm->UpdateRanks(channel, &name);
       return;
     case 9:
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
-      AuctionNotice(AuctionText("您已经成功买到") + name);
+      TellPlayer(AuctionText("您已经成功买到") + name);
       if (qel_Role1)
         for (uint8_t k = 0; k < pieces; ++k)
           if (!qel_Role1->AddItem(code, value, grade, kStateIdle)) break;
       return;
     case 10:
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
-      return AuctionNotice(AuctionText("您已经成功买到") + name +
+      return TellPlayer(AuctionText("您已经成功买到") + name +
                            AuctionText("您的物品将存放于镖局"));
     case 11:
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
-      return AuctionNotice(AuctionText("您已经成功买到"));
+      return TellPlayer(AuctionText("您已经成功买到"));
     default:
       return;
   }

@@ -29,10 +29,6 @@ constexpr int32_t kSellsColumns = 5, kSellsRows = 4, kSellsPitch = 40;
 constexpr uint16_t kSellsWaistPouch = 40943;
 constexpr int32_t kRankLeft = 113, kRankTop = 460, kRankRight = 257, kRankBottom = 476;
 
-void SellsNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SellsText(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrap, int32_t line,
                const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
@@ -503,18 +499,18 @@ void TLorn_SellsSelectObjForm::PickEntry(int32_t bag, int32_t index) {
   BagEntry& e = role->Bag(bag)[index];
   const auto pouch = [&] {
     if (e.ItemCode != kSellsWaistPouch || !role->IsWaistPouchUsed()) return true;
-    SellsNotice("请先卸下霹雳腰包上的东西");
+    TellPlayerUtf8("请先卸下霹雳腰包上的东西");
     return false;
   };
   const auto transfer = [&] {
     if (IsItemTransferable(e.ItemCode, TTransferMode::Trade)) return true;
-    SellsNotice("此物品不可拍卖");
+    TellPlayerUtf8("此物品不可拍卖");
     return false;
   };
   const auto record = [&] { return GetItemRecord(e.ItemCode).Price >= 0; };
   const auto batch = [&] {
     if (sells->IsSameBatch(e.ItemCode, e.Value, e.Grade)) return true;
-    SellsNotice("同一批之拍卖物品必须完全相同");
+    TellPlayerUtf8("同一批之拍卖物品必须完全相同");
     return false;
   };
   const auto activated = [&] { return !RejectActivatedItem(e.ItemCode, e.Value, e.Grade); };
@@ -572,8 +568,8 @@ void TLorn_SellsSelectObjForm::AskPickCount(int32_t bag, int32_t index) {
   FAskedGrade = e.Grade;
   FAskedBag = static_cast<uint8_t>(bag);
   if (bag == 3 && e.ItemCode == kSellsWaistPouch && role->IsWaistPouchUsed())
-    return SellsNotice("请先卸下霹雳腰包上的东西");
-  if (!IsItemTransferable(e.ItemCode, TTransferMode::Trade)) return SellsNotice("此物品不可拍卖");
+    return TellPlayerUtf8("请先卸下霹雳腰包上的东西");
+  if (!IsItemTransferable(e.ItemCode, TTransferMode::Trade)) return TellPlayerUtf8("此物品不可拍卖");
   int32_t picked = 0;
   for (const auto& column : sells->FPicks)
     for (const AuctionPick& p : column)

@@ -39,10 +39,6 @@ constexpr TCardCaption kCardCaptions[] = {
     {"取消贩卖", 436, 463, 514}, {"购买储值卡", 540, 538, 626}, {"点数兑换宝物", 644, 643, 748}};
 constexpr int32_t kCaptionY = 456, kZoneTop = 454, kZoneBottom = 472, kUnderlineY = 474;
 
-void CardNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void CardText(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& gbk,
           uint8_t style = 0, int32_t wrap = 192) {
   if (qel_Chinese && qel_BackSurface)
@@ -171,13 +167,13 @@ void Tdosk_MonthCard_info_type::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void Tdosk_MonthCard_info_type::Buy() {
   if (FCount == 0) return;
-  if (FSelected < 0 || FSelected >= FCount) return CardNotice("请选择欲购买的储值卡");
+  if (FSelected < 0 || FSelected >= FCount) return TellPlayerUtf8("请选择欲购买的储值卡");
   const CardMarketEntry& e = FEntries[static_cast<size_t>(FSelected)];
   const Tqel_Role* role = qel_Role1;
   const int32_t have = role ? role->CountExactItems(e.ItemCode, e.ItemValue, e.ItemGrade) : 0;
   const int64_t money = role ? int64_t{role->FMoney} : 0;
   if ((e.Price >= 0 && money < e.Price) || have < e.ItemCount || e.SellerId <= 0)
-    return CardNotice("金额或所需物品数量不足");
+    return TellPlayerUtf8("金额或所需物品数量不足");
   if (e.CardKind == 0) SendCardRequest(kBuyKind0, e.SellerId, true);
   if (e.CardKind == 1) SendCardRequest(kBuyKind1, e.SellerId, true);
   Close();
@@ -187,7 +183,7 @@ void Tdosk_MonthCard_info_type::CancelListing() {
   const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
   const auto it = std::find_if(FEntries.begin(), FEntries.end(),
                                [own](const CardMarketEntry& e) { return e.SellerId == own; });
-  if (it == FEntries.end()) return CardNotice("你并未贩卖储值卡");
+  if (it == FEntries.end()) return TellPlayerUtf8("你并未贩卖储值卡");
   if (it->CardKind == 0) SendCardRequest(kWithdrawKind0, 0, false);
   if (it->CardKind == 1) SendCardRequest(kWithdrawKind1, 0, false);
   Close();
@@ -310,8 +306,8 @@ void HandleCardMarketMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub == kSubWithdrawn || sub == kSubBought) {
     const uint8_t result = body.ReadByte();
     const bool withdrawn = sub == kSubWithdrawn;
-    if (result == 1) CardNotice(withdrawn ? "取消贩卖储值卡成功" : "购买储值卡成功");
-    if (result == 2) CardNotice(withdrawn ? "取消贩卖储值卡失败" : "购买储值卡失败");
+    if (result == 1) TellPlayerUtf8(withdrawn ? "取消贩卖储值卡成功" : "购买储值卡成功");
+    if (result == 2) TellPlayerUtf8(withdrawn ? "取消贩卖储值卡失败" : "购买储值卡失败");
     return;
   }
   if (sub != kSubMarket) return;

@@ -101,7 +101,7 @@ std::string TPelk_ZoneStoreResForm::Payload() const {
 void TPelk_ZoneStoreResForm::BuyClick() {
   FTotal = TotalPrice();
   if (!qel_Role1 || int64_t{qel_Role1->FMoney} < FTotal) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("金钱不足"), 0);
+    TellPlayerUtf8("金钱不足");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode147(kShopPurchaseType, 0, Payload());
@@ -141,10 +141,7 @@ void TPelk_ZoneStoreResForm::Paint() {
 }
 
 void TPelk_ZoneStoreResForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenZoneStoreRes(uint32_t effectToken) {

@@ -41,10 +41,6 @@ bool RemovePick(std::array<int32_t, TPelk_Store::kMaxPicks>& picks, int32_t& cou
 
 }  // namespace
 
-void StoreNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 TPelk_Store& NewNpcStore() {
   Owned() = std::make_unique<TPelk_Store>();
   qel_NpcStore = Owned().get();
@@ -141,7 +137,7 @@ bool TPelk_Store::BuyPickTooHeavy(int32_t row) {
     if (const TGoodsRow* picked = Row(FBuyPicks[static_cast<size_t>(i)]))
       weight += WeightOf(picked->ItemCode);
   if (int64_t{role->GetMaxLoad()} >= weight + role->GetCarriedWeight()) return false;
-  StoreNotice("空间或负重不足");
+  TellPlayerUtf8("空间或负重不足");
   return true;
 }
 

@@ -78,8 +78,6 @@ extern TPelk_Store* qel_NpcStore;
 TPelk_Store& NewNpcStore();
 void FreeNpcStore();
 
-// A notice line of the shop (the text in UTF-8).
-void StoreNotice(const char* utf8);
 // The player option of the busy state: 2 while a shop is open, 1 after.
 constexpr uint8_t kBusyOption = 5;
 

@@ -437,7 +437,7 @@ void TPelk_Store_Form::AskBuyQuantity(int32_t row) {
       kMaxCarriedEntries - role->CountCarriedEntries(Tqel_Role::Bag5::Exclude);
   store->FSelected = row;
   store->FMaxQuantity = static_cast<int32_t>(std::min({byMoney, byLoad, bySpace}));
-  if (store->FMaxQuantity < 1) return StoreNotice("空间或负重不足");
+  if (store->FMaxQuantity < 1) return TellPlayerUtf8("空间或负重不足");
   AskAmount(PromptFor("请输入要购买〈", r->ItemCode, store->FMaxQuantity), [](bool ok, int32_t n) {
     if (qel_NpcStoreForm) qel_NpcStoreForm->OnBuyCount(ok, n);
   });
@@ -448,8 +448,8 @@ void TPelk_Store_Form::OnBuyCount(bool ok, int32_t n) {
   const TPelk_Store* store = qel_NpcStore;
   const TGoodsRow* r = store ? store->Row(store->FSelected + 1) : nullptr;
   if (!ok || !r) return;
-  if (n <= 0) return StoreNotice("请输入大于1的正整数");
-  if (n > store->FMaxQuantity) return StoreNotice("空间或负重不足");
+  if (n <= 0) return TellPlayerUtf8("请输入大于1的正整数");
+  if (n > store->FMaxQuantity) return TellPlayerUtf8("空间或负重不足");
   if (!qel_OKCancelForm) return;
   qel_OKCancelForm->Ask(n, AmountQuestion(int64_t{n} * r->Price), [](bool yes, int32_t count) {
     if (!qel_NpcStoreForm) return;
@@ -477,7 +477,7 @@ void TPelk_Store_Form::AskSellQuantity(int32_t entry) {
   if (!store || !e || !store->IsPickable(entry)) return;
   store->FSelected = entry;
   store->FMaxQuantity = qel_Role1->CountItemEntries(e->ItemCode);
-  if (store->FMaxQuantity < 1) return StoreNotice("空间或负重不足");
+  if (store->FMaxQuantity < 1) return TellPlayerUtf8("空间或负重不足");
   AskAmount(PromptFor("请输入要卖掉〈", e->ItemCode, store->FMaxQuantity), [](bool ok, int32_t n) {
     if (qel_NpcStoreForm) qel_NpcStoreForm->OnSellCount(ok, n);
   });
@@ -488,8 +488,8 @@ void TPelk_Store_Form::OnSellCount(bool ok, int32_t n) {
   const TPelk_Store* store = qel_NpcStore;
   const BagEntry* e = store ? ShopBagEntry(store->FSelected) : nullptr;
   if (!ok || !e) return;
-  if (n <= 0) return StoreNotice("请输入大于1的正整数");
-  if (n > store->FMaxQuantity) return StoreNotice("数字已超过上限");
+  if (n <= 0) return TellPlayerUtf8("请输入大于1的正整数");
+  if (n > store->FMaxQuantity) return TellPlayerUtf8("数字已超过上限");
   if (!qel_OKCancelForm) return;
   qel_OKCancelForm->Ask(n, AmountQuestion(int64_t{n} * e->Price), [](bool yes, int32_t count) {
     if (!qel_NpcStoreForm) return;

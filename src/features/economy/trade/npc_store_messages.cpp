@@ -27,8 +27,8 @@ uint8_t StandardGradeOf(uint16_t code) {
 
 void HandleShopGoods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
-  if (result == kPricesChanging) return StoreNotice("物价更改中,无法交易");
-  if (result == kStandingDoesNotFit) return StoreNotice("善恶度不符,无法交易");
+  if (result == kPricesChanging) return TellPlayerUtf8("物价更改中,无法交易");
+  if (result == kStandingDoesNotFit) return TellPlayerUtf8("善恶度不符,无法交易");
   // Goods that come after the shop was closed have no list to go to.
   TPelk_Store* store = qel_NpcStore;
   while (store && body.Remaining() >= kGoodsRowBytes) {
@@ -66,9 +66,9 @@ void HandleShopBuyResults(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint16_t value = body.ReadWord();
     const uint32_t money = body.ReadUInt32();
     if (result == kResultPricesChanged) {
-      StoreNotice("物价更改中,无法交易");
+      TellPlayerUtf8("物价更改中,无法交易");
     } else if (result == kResultShort) {
-      StoreNotice("钱不够");
+      TellPlayerUtf8("钱不够");
     } else if (role) {
       role->AddItem(code, value, StandardGradeOf(code), 0);
       role->FMoney = money;
@@ -94,10 +94,10 @@ void HandleShopSellResults(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t grade = body.ReadByte();
     const uint32_t money = body.ReadUInt32();
     if (result == kResultPricesChanged) {
-      StoreNotice("物价更改中,无法交易");
+      TellPlayerUtf8("物价更改中,无法交易");
       pricesChanged = true;
     } else if (result == kResultShort) {
-      StoreNotice("东西不足,无法交易");
+      TellPlayerUtf8("东西不足,无法交易");
     } else if (role && role->RemoveItem(code, value, grade, kStoreOfferedState)) {
       role->FMoney = money;
     }

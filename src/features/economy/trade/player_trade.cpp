@@ -182,7 +182,7 @@ void FinishPlayerTrade() {
   if (!trade) return;
   trade->ReceiveGoods();
   FreeTrade();
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("交易完成"), 0);
+  TellPlayerUtf8("交易完成");
   RetireTradeForm();
 }
 

@@ -38,10 +38,6 @@ std::string TradeText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void TradeWindowNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(TradeText(utf8), 0);
-}
-
 int32_t TradeScriptPic(const std::string& base, const std::string& simplified) {
   return ScriptPicIndex(base, simplified);
 }
@@ -90,18 +86,18 @@ bool MayOffer(int32_t tab, uint16_t code) {
       break;
     case 3: {
       if (code == 40943 && qel_Role1 && qel_Role1->IsWaistPouchUsed()) {
-        TradeWindowNotice("请先卸下霹雳腰包上的东西");
+        TellPlayer(TradeText("请先卸下霹雳腰包上的东西"));
         return false;
       }
       if (code == 58276 && PatchBagHoldsItems()) {
-        TradeWindowNotice("请先取出百纳袋所有物品");
+        TellPlayer(TradeText("请先取出百纳袋所有物品"));
         return false;
       }
       const bool exempt = code == 40840 || code == 58276 || (code >= 37122 && code <= 37124) ||
                           code == 37148;
       if (!exempt && !transferable) break;
       if (code == 37148 && StallTimeFrozen()) {
-        TradeWindowNotice("摆摊时间冻结中，无法交易");
+        TellPlayer(TradeText("摆摊时间冻结中，无法交易"));
         return false;
       }
       return true;
@@ -112,7 +108,7 @@ bool MayOffer(int32_t tab, uint16_t code) {
     default:
       return false;
   }
-  TradeWindowNotice("此物品不可交易");
+  TellPlayer(TradeText("此物品不可交易"));
   return false;
 }
 
@@ -303,7 +299,7 @@ void TLorn_PlayerTradeItemForm::ConfirmClick() {
   constexpr int kFewerThan = 1;
   if (qel_Role1 && qel_Role1->TestItemCount(kLittleGhostItem, kFewerThan, 1) &&
       qel_LittleGhostService && qel_LittleGhostService->GhostNamed()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("小鬼离开了"), 0);
+    TellPlayerUtf8("小鬼离开了");
     if (qel_MsgSender) qel_MsgSender->SendLittleGhostGone();
   }
 }
@@ -363,7 +359,7 @@ void TLorn_PlayerTradeItemForm::PointsEntered(bool ok, int32_t n) {
   RegainModality();
   if (!ok || !qel_Role1) return;
   n = std::max(n, 0);
-  if (n > qel_Role1->FTrainingPoints) return TradeWindowNotice("你没这么多点数喔!");
+  if (n > qel_Role1->FTrainingPoints) return TellPlayer(TradeText("你没这么多点数喔!"));
   if (qel_MsgSender) qel_MsgSender->SendCode28Sub1Sub6(n);
 }
 
@@ -380,7 +376,7 @@ void TLorn_PlayerTradeItemForm::CoinsEntered(bool ok, int32_t n) {
   RegainModality();
   if (!ok || !qel_Role1) return;
   n = std::max(n, 0);
-  if (static_cast<uint32_t>(n) > qel_Role1->FPlayCoins) return TradeWindowNotice("你没这么多娱乐币喔!");
+  if (static_cast<uint32_t>(n) > qel_Role1->FPlayCoins) return TellPlayer(TradeText("你没这么多娱乐币喔!"));
   if (qel_MsgSender) qel_MsgSender->SendCode28Sub1Sub5(n);
 }
 

@@ -24,10 +24,6 @@ constexpr int kSafeTradeSwitch = 8;
 constexpr uint8_t kItemOffered = 1, kItemTakenBack = 2;
 constexpr uint8_t kSubTradePoints = 93, kSubTradeCoins = 51;
 
-void TradeMessageNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 int32_t TradeOwnId() {
   return qel_Role1 ? qel_Role1->FRoleId : 0;
 }
@@ -68,10 +64,10 @@ void HandleTradeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (own == partner) {
     bool online = false;
     const std::string name = OnlineName(requester, online);
-    if (online && qel_NoteForm)
-      qel_NoteForm->AddNotice(name + plat::Utf8ToGbk("要求进行安全交易"), 0);
+    if (online)
+      TellPlayer(name + plat::Utf8ToGbk("要求进行安全交易"));
   }
-  if (own == requester) TradeMessageNotice("对方没空进行安全交易");
+  if (own == requester) TellPlayerUtf8("对方没空进行安全交易");
 }
 
 void HandleTradeItem(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -136,24 +132,24 @@ void HandleTradeState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const bool other = id != TradeOwnId();
   switch (step) {
     case 0:
-      TradeMessageNotice("交易取消");
+      TellPlayerUtf8("交易取消");
       if (!running) return;
       ClosePlayerTrade();
-      TradeMessageNotice("交易取消");
+      TellPlayerUtf8("交易取消");
       if (qel_OKCancelForm && qel_OKCancelForm->FAsking &&
           qel_OKCancelForm->FTag == kTradeQuestionTag)
         qel_OKCancelForm->CancelClick();
       return;
     case 1:
-      if (running && other) TradeMessageNotice("对方已经确认交易");
+      if (running && other) TellPlayerUtf8("对方已经确认交易");
       return;
     case 2:
       if (!running) return;
       ClosePlayerTrade();
-      TradeMessageNotice("Server取消交易");
+      TellPlayerUtf8("Server取消交易");
       return;
     case 3:
-      if (other) TradeMessageNotice("对方已经取消确认交易");
+      if (other) TellPlayerUtf8("对方已经取消确认交易");
       return;
     case 4:
       TLorn_PlayerTradeHandle::AskFinalConfirm();

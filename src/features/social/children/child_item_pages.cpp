@@ -36,10 +36,6 @@ constexpr int32_t kCiRoleEntryLimit = 300;
 constexpr int32_t kCiCountChars = 3, kCiEditorChars = 16;
 constexpr uint16_t kCiWhite = 0xFFFF;
 
-void CiPageNotice(const char* utf8, uint8_t kind = 0) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
-}
-
 const ItemRecord* CiItemOf(uint16_t code) {
   const uint16_t index = GetItemIndex(code);
   return index == 0 ? nullptr : &qel_ItemTable[index];
@@ -118,7 +114,7 @@ void TMorv_ChildMenu::BuildItemPage() {
     FTransfer->NoSwap = true;
     FTransfer->OnAccept = [](uint16_t code, int32_t) {
       if (!CiUnstorable(code)) return true;
-      CiPageNotice("此物品不可存放");
+      TellPlayerUtf8("此物品不可存放");
       return false;
     };
     CiAttachListBar(*FTransfer, 85);
@@ -198,15 +194,15 @@ void TMorv_ChildMenu::PutBackOne(uint16_t code, uint16_t value, uint8_t grade) {
 bool TMorv_ChildMenu::PutCheck(uint16_t code, int32_t n) {
   const int32_t limit = LoadLimit();
   if (CiUnstorable(code)) {
-    CiPageNotice("此物品不可存放");
+    TellPlayerUtf8("此物品不可存放");
     return false;
   }
   if (FLoadSnapshot + TransferWeight() + n * CiWeightOf(code) > limit) {
-    CiPageNotice("负重不足");
+    TellPlayerUtf8("负重不足");
     return false;
   }
   if (FCountSnapshot + n > limit + 8) {
-    CiPageNotice("空间不足");
+    TellPlayerUtf8("空间不足");
     return false;
   }
   return true;
@@ -215,14 +211,14 @@ bool TMorv_ChildMenu::PutCheck(uint16_t code, int32_t n) {
 bool TMorv_ChildMenu::TakeCheck(uint16_t code, int32_t n) {
   if (!qel_Role1) return false;
   if (qel_Role1->GetMaxLoad() < FLoadSnapshot + TransferWeight() + n * CiWeightOf(code)) {
-    CiPageNotice("负重不足");
+    TellPlayerUtf8("负重不足");
     return false;
   }
   // The items chosen already count too: the bags must hold all of them.
   int32_t chosen = 0;
   for (const TGridItem& r : FTransfer->TabLists[0]) chosen += r.ItemCode != 0;
   if (FCountSnapshot + chosen + n > kCiRoleEntryLimit) {
-    CiPageNotice("空间不足");
+    TellPlayerUtf8("空间不足");
     return false;
   }
   return true;
@@ -241,7 +237,7 @@ bool TMorv_ChildMenu::TakeCapacityCheck(uint16_t code) {
       if (r.ItemCode != 0) w += CiWeightOf(r.ItemCode);
   const bool refused = code == kCiBigPack ? c1 < 2 && ((c2 == 0 && w > 50) || w > 150)
                                         : c2 <= 1 && c1 == 0 && w > 50;
-  if (refused) CiPageNotice("取出后负重将不足,请先取出其它物品");
+  if (refused) TellPlayerUtf8("取出后负重将不足,请先取出其它物品");
   return !refused;
 }
 
@@ -249,7 +245,7 @@ void TMorv_ChildMenu::SourceRightClicked(uint16_t code, uint16_t value, int32_t 
                                          uint8_t grade) {
   const uint8_t tab = static_cast<uint8_t>(FSource->CurrentTab() + 1);
   if (FPage == kSellPage) {
-    if (CiUnstorable(code)) return CiPageNotice("此物品不可存放");
+    if (CiUnstorable(code)) return TellPlayerUtf8("此物品不可存放");
     return MoveOne(code, value, grade, position, tab);
   }
   const auto ask = [&](const char* head, int32_t available) {
@@ -282,7 +278,7 @@ void TMorv_ChildMenu::SourceRightClicked(uint16_t code, uint16_t value, int32_t 
   // Page 6.
   const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
   if (CiKeepsEventItems(map) && code >= 58404 && code <= 58406)
-    return CiPageNotice("特殊场景,不能取出此物品");
+    return TellPlayerUtf8("特殊场景,不能取出此物品");
   int32_t available = 0;
   for (const auto& list : FSource->TabLists) available += CiCountIn(list, code, grade);
   if ((code == kCiBigPack || code == kCiSmallPack) && available > 0) available = 1;
@@ -294,7 +290,7 @@ void TMorv_ChildMenu::SourceRightClicked(uint16_t code, uint16_t value, int32_t 
 void TMorv_ChildMenu::CountAnswered(bool ok, int32_t number) {
   CiLimitEditor(kCiEditorChars);
   if (!ok) return;
-  if (number <= 0 || number > FAvailable) return CiPageNotice("请输入正确数量");
+  if (number <= 0 || number > FAvailable) return TellPlayerUtf8("请输入正确数量");
   const TPendingMove m = FPending;
   if (FPage == kPutPage && !PutCheck(m.Code, number)) return;
   if (FPage == kTakePage && !TakeCheck(m.Code, number)) return;
@@ -316,7 +312,7 @@ void TMorv_ChildMenu::TransferRightClicked(uint16_t code, uint16_t value, int32_
     FSource->AddItemByKind(code, value, grade, 0, 1);
     return;
   }
-  if (CiUnstorable(code)) return CiPageNotice("此物品不可存放");
+  if (CiUnstorable(code)) return TellPlayerUtf8("此物品不可存放");
   const int32_t n = TransferCount(code, grade);
   if (n == 1) return PutBackOne(code, value, grade);
   FPending = TPendingMove{code, value, grade, 1, position};
@@ -334,7 +330,7 @@ void TMorv_ChildMenu::TransferRightClicked(uint16_t code, uint16_t value, int32_
 void TMorv_ChildMenu::PutBackCountAnswered(bool ok, int32_t number) {
   CiLimitEditor(kCiEditorChars);
   if (!ok) return;
-  if (number <= 0 || number > FAvailable) return CiPageNotice("请输入正确数量");
+  if (number <= 0 || number > FAvailable) return TellPlayerUtf8("请输入正确数量");
   for (int32_t n = 0; n < number; ++n) PutBackOne(FPending.Code, FPending.Value, FPending.Grade);
 }
 

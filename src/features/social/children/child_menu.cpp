@@ -47,10 +47,6 @@ constexpr uint8_t kKidsSkillWorkState = 7;
 constexpr int kKidsCarerCursorKind = 6;
 constexpr int32_t kKidsCarerReach = 150;
 
-void KidsKidsNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 TMorv_ChildMan* KidsOwnChild() {
   return qel_Children ? qel_Children->FOwnChild : nullptr;
 }
@@ -138,16 +134,16 @@ void TMorv_KidsMenu::MouseDown(TShiftState, int32_t x, int32_t y) {
   const bool limited = (child && (child->FGhostState != 0 || child->FSecondStatus != 0)) ||
                        (qel_SceneService && qel_SceneService->CurrentMap() == kKidsRestrictedMap);
   if (limited && !KidsHarmlessCommand(command)) {
-    KidsKidsNotice("目前状态，无法使用此指令");
+    TellPlayerUtf8("目前状态，无法使用此指令");
     return CloseMenu();
   }
   if (KidsNeedsIdleChild(command) && child) {
     if (child->FState >= 1 && child->FState <= 6) {
-      KidsKidsNotice("目前状态，无法使用此指令");
+      TellPlayerUtf8("目前状态，无法使用此指令");
       return CloseMenu();
     }
     if (child->FState == kKidsSkillWorkState) {
-      KidsKidsNotice("请先停止小孩做技能状态");
+      TellPlayerUtf8("请先停止小孩做技能状态");
       return CloseMenu();
     }
   }
@@ -200,7 +196,7 @@ void TMorv_KidsMenu::NameAnswered(bool ok, const std::string& text) {
     if (qel_StageCtrl && qel_StageCtrl->IsAcceptableName(text))
       KidsSendKidsRequest(kKidsRenameSub, text);
     else
-      KidsKidsNotice("请输入适当的文字");
+      TellPlayerUtf8("请输入适当的文字");
   }
   CloseMenu();
 }
@@ -241,7 +237,7 @@ void TMorv_KidsMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void OwnChildClicked() {
   const TMorv_ChildMan* child = KidsOwnChild();
   if (!child || !qel_MenuHandler) return;
-  if (child->FState == kKidsSkillWorkState) KidsKidsNotice("请先停止小孩做技能状态");
+  if (child->FState == kKidsSkillWorkState) TellPlayerUtf8("请先停止小孩做技能状态");
   if (qel_MenuHandler->ModalWindow || qel_KidsMenu) return;
   qel_KidsMenu = new TMorv_KidsMenu();
   qel_MenuHandler->AddWindow(qel_KidsMenu);
@@ -257,8 +253,8 @@ void ChildCarerPicked() {
   const int64_t dx = static_cast<int64_t>(own->GetX()) - man->GetX();
   const int64_t dy = static_cast<int64_t>(own->GetY()) - man->GetY();
   const auto distance = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-  if (man->FRoleID != qel_Role1->FSpouseId) return KidsKidsNotice("对方不是你的配偶");
-  if (distance > kKidsCarerReach) return KidsKidsNotice("距离太远");
+  if (man->FRoleID != qel_Role1->FSpouseId) return TellPlayerUtf8("对方不是你的配偶");
+  if (distance > kKidsCarerReach) return TellPlayerUtf8("距离太远");
   KidsSendKidsRequest(kKidsCarerSub, PackInt32(man->FRoleID));
   if (qel_Cursor) qel_Cursor->Reset();
 }

@@ -286,7 +286,7 @@ void TMorv_ChildMenu::ToggleRuleRow(int32_t index) {
   uint8_t& mark = marks[static_cast<size_t>(index)];
   // The assistant's filter has no limit.
   if (mark == 0 && FMarkCount >= kRuleLimit && FPage != kFilterPage) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(RuleGbk("最多只能设定10项"), 0);
+    TellPlayer(RuleGbk("最多只能设定10项"));
     return;
   }
   mark = mark == 0 ? 1 : 0;
@@ -391,7 +391,7 @@ void TMorv_ChildMenu::ConfirmRules() {
       }
       qel_GameSet->BuildFilteredCodes();
     }
-    if (qel_NoteForm) qel_NoteForm->AddNotice(RuleGbk("设定技能要保留的资源 完成"), 0);
+    TellPlayer(RuleGbk("设定技能要保留的资源 完成"));
     CloseWindow();
     return;
   }

@@ -70,10 +70,6 @@ CwTPageLayout CwLayoutOf(uint8_t page) {
   }
 }
 
-void CwChildNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 const ItemRecord* CwRecordOf(uint16_t code) {
   const uint16_t index = GetItemIndex(code);
   return index == 0 ? nullptr : &qel_ItemTable[index];
@@ -314,8 +310,8 @@ void TMorv_ChildMenu::EquipCellRightClicked(int32_t cell) {
   const ItemRecord* r = CwRecordOf(item->ItemCode);
   const int32_t limit = LoadLimit();
   if (qel_Children->GetOwnChildLoad() + (r ? r->Weight : 0) > limit)
-    return CwChildNotice("负重不足");
-  if (qel_Children->CountOwnChildEntries() + 1 > limit + 8) return CwChildNotice("空间不足");
+    return TellPlayerUtf8("负重不足");
+  if (qel_Children->CountOwnChildEntries() + 1 > limit + 8) return TellPlayerUtf8("空间不足");
   const uint8_t kind = r ? r->WornSlot : 0;
   if (kind < 1 || kind > 9) return;
   std::string body;

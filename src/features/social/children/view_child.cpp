@@ -197,7 +197,7 @@ void TMorv_ViewChild::Fill(uint8_t mode, const std::string& body) {
       if (c.Stage == kNvGrownUp) grown.push_back(TTakeBackChild{c.TakenBack != 0, c.Number, c.Name});
     CloseWindow();
     if (grown.empty()) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(NvGbk("目前没有成年小孩可以领回"), 0);
+      TellPlayer(NvGbk("目前没有成年小孩可以领回"));
       return;
     }
     return ShowTakeBackList(grown);
@@ -214,7 +214,7 @@ void TMorv_ViewChild::Fill(uint8_t mode, const std::string& body) {
     FChildren.push_back(std::move(c));
   }
   if (FChildren.empty()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(NvGbk("目前没有未成年小孩可以探视"), 0);
+    TellPlayer(NvGbk("目前没有未成年小孩可以探视"));
     return CloseWindow();
   }
   FIndex = 0;

@@ -47,10 +47,6 @@ std::string KingGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void KingNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(KingGbk(utf8), 0);
-}
-
 void KingText(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t back = -1) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, kKingTextWrap, kKingLineHeight, text,
@@ -312,17 +308,17 @@ void TTarn_KingForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TTarn_KingForm::RegisterTeam() {
-  if (RegisteredTeams() >= TChampionKingState::kTeams) return KingNotice("队伍已满");
+  if (RegisteredTeams() >= TChampionKingState::kTeams) return TellPlayer(KingGbk("队伍已满"));
   const Tqel_Group* party = qel_Groups ? qel_Groups->FOwnGroup : nullptr;
-  if (!party) return KingNotice("你尚未组队无法报名");
+  if (!party) return TellPlayer(KingGbk("你尚未组队无法报名"));
   if (party->FLeaderID != KingOwnRoleId()) return;
   // The party's leader is not among its members.
-  if (party->FMemberCount + 1 < kKingMinimumParty) return KingNotice("人数不对");
+  if (party->FMemberCount + 1 < kKingMinimumParty) return TellPlayer(KingGbk("人数不对"));
   const std::string own = KingOwnName();
   const auto& teams = ChampionKing().Teams;
   if (std::any_of(teams.begin(), teams.end(),
                   [&](const TKingTeam& t) { return t.Exists() && t.Members[0] == own; }))
-    return KingNotice("已报名过..");
+    return TellPlayer(KingGbk("已报名过.."));
   if (!qel_TextInputForm) return;
   KingEditorLimit(kKingPasswordLimit);
   qel_TextInputForm->AskText(KingGbk("请输入密码,(空白将不设定密码)"),
@@ -353,10 +349,10 @@ void TTarn_KingForm::SendTeamRegistration(bool ok, const std::string& password) 
 void TTarn_KingForm::JoinTeam(int32_t team) {
   FSelected = -1;
   const auto& teams = ChampionKing().Teams;
-  if (qel_Groups && qel_Groups->FOwnGroup) return KingNotice("组队状况下,不能使用此指令");
+  if (qel_Groups && qel_Groups->FOwnGroup) return TellPlayer(KingGbk("组队状况下,不能使用此指令"));
   if (team > TChampionKingState::kTeams) return;
   if (team > 0 && !teams[static_cast<size_t>(team - 1)].Exists()) return;
-  if (KingTeamOf(KingOwnName()) != 0) return KingNotice("已报名过..");
+  if (KingTeamOf(KingOwnName()) != 0) return TellPlayer(KingGbk("已报名过.."));
   if (!qel_TextInputForm) return;
   if (team <= 0) {
     KingEditorLimit(kKingEditorLimit);
@@ -367,7 +363,7 @@ void TTarn_KingForm::JoinTeam(int32_t team) {
   }
   const TKingTeam& chosen = teams[static_cast<size_t>(team - 1)];
   if (chosen.MemberCount() >= static_cast<int32_t>(TKingTeam::kMembers))
-    return KingNotice("队伍已满");
+    return TellPlayer(KingGbk("队伍已满"));
   if (!chosen.HasPassword) return SendKing(kKingJoin, std::string(1, static_cast<char>(team)));
   KingEditorLimit(kKingPasswordLimit);
   FJoinTeam = team;
@@ -383,7 +379,7 @@ void TTarn_KingForm::JoinByCaptainName(bool ok, const std::string& name) {
     const TKingTeam& team = teams[static_cast<size_t>(t - 1)];
     if (team.Exists() && team.Members[0] == name) return JoinTeam(t);
   }
-  KingNotice("无此队伍,请输入正确的队长名称");
+  TellPlayer(KingGbk("无此队伍,请输入正确的队长名称"));
 }
 
 void TTarn_KingForm::SendJoinWithPassword(bool ok, const std::string& text) {
@@ -400,7 +396,7 @@ void TTarn_KingForm::LeaveTeam() {
 
 void TTarn_KingForm::ShowMembers() {
   const int32_t team = KingTeamOf(KingOwnName());
-  if (team == 0) return KingNotice("你尚未加入队伍");
+  if (team == 0) return TellPlayer(KingGbk("你尚未加入队伍"));
   std::string text;
   for (const std::string& m : ChampionKing().Teams[static_cast<size_t>(team - 1)].Members) {
     if (m.empty()) continue;
@@ -528,7 +524,7 @@ void TTarn_KingBox::ClaimPrize(bool ok, int32_t number) {
   const auto at = std::find_if(prizes.begin(), prizes.end(),
                                [&](const TKingPrize& p) { return p.Code == FChosenCode; });
   if (FChosenCode == 0 || at == prizes.end()) return;
-  if (number > at->Count || number < 1) return KingNotice("请输入正确数字");
+  if (number > at->Count || number < 1) return TellPlayer(KingGbk("请输入正确数字"));
   if (!ok) return;
   std::string rest{1};
   rest += static_cast<char>(FChosenCode & 0xFF);

@@ -31,28 +31,24 @@ std::string ResultGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void ResultNotice(const std::string& text, uint8_t kind = 0) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, kind);
-}
-
 // A result byte's text from a table starting at `first`; values outside
 // it show nothing.
 template <size_t N>
 void CompTableNotice(uint8_t result, uint8_t first, const char* const (&texts)[N]) {
   if (result < first || result - first >= static_cast<int>(N)) return;
-  ResultNotice(ResultGbk(texts[result - first]));
+  TellPlayer(ResultGbk(texts[result - first]));
 }
 
 void CompRewardReport(TNetMsgReader& body) {
   const int32_t money = body.ReadInt32();
   const int32_t bank = body.ReadInt32();
   if (money < 0 || bank < 0) return;
-  ResultNotice(ResultGbk("获得奖励金: ") + std::to_string(money));
-  if (bank != 0) ResultNotice(ResultGbk("钱庄获得奖励金: ") + std::to_string(bank));
+  TellPlayer(ResultGbk("获得奖励金: ") + std::to_string(money));
+  if (bank != 0) TellPlayer(ResultGbk("钱庄获得奖励金: ") + std::to_string(bank));
   while (!body.AtEnd()) {
     const uint16_t code = body.ReadWord();
     const uint8_t count = body.ReadByte();
-    ResultNotice(ResultGbk("获得: ") + GetItemRecord(code).Name.Text() + "X" +
+    TellPlayer(ResultGbk("获得: ") + GetItemRecord(code).Name.Text() + "X" +
                  std::to_string(count) + ResultGbk("个"));
   }
 }
@@ -61,7 +57,7 @@ void CompSkillRefused(uint8_t skill) {
   static const char* const kSkills[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                         "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
   if (skill >= std::size(kSkills)) return;
-  ResultNotice(
+  TellPlayer(
       ResultGbk("『") + ResultGbk(kSkills[skill]) + ResultGbk("』技能师,条件或所携物品不符"), 2);
 }
 
@@ -105,7 +101,7 @@ void HandleCompetitionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case kCompSubTimeLeft: {
       const int32_t units = body.ReadInt32();
       const auto seconds = static_cast<int64_t>(std::lround(units * kCompSecondsPerUnit));
-      ResultNotice(ResultGbk("剩余有效时间 ") +
+      TellPlayer(ResultGbk("剩余有效时间 ") +
                    FormatDuration(seconds < 0 ? 0u : static_cast<uint32_t>(seconds)));
       return;
     }

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -76,9 +76,9 @@ Tdosk_SelectNpcRole::Tdosk_SelectNpcRole() {
   FPrevArrowPic = UiPicIndex("map013");
   FNextArrowPic = UiPicIndex("map014");
   FOkButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), 165, 350, 56, 30, [this] { Close(); });
+      KitButton(new Tqel_Button(this), UiPicIndex("saf001"), 165, 350, 56, 30, [this] { Close(); });
   FCancelButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), 365, 350, 56, 30, [this] { Close(); });
+      KitButton(new Tqel_Button(this), UiPicIndex("saf002"), 365, 350, 56, 30, [this] { Close(); });
   FOpenTime = FStepTime = qel_NowTime;
   SetEnabled(true);
   SetVisible(true);
@@ -192,15 +192,14 @@ void Tdosk_SelectNpcRole::MouseDown(TShiftState, int32_t x, int32_t y) {
   else if (const int32_t role = RoleAt(x, y); role > 0)
     FChosen = role;
   if (FIndividual && FChosen >= 34) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("个人赛不能使用此角色"), 0);
+    TellPlayerUtf8("个人赛不能使用此角色");
     return;
   }
   if (qel_MsgSender)
     qel_MsgSender->SendCompetitionRequest(15, std::string(1, static_cast<char>(FChosen)));
   if (std::find(FTakenByOthers.begin(), FTakenByOthers.end(), std::to_string(FChosen)) !=
-          FTakenByOthers.end() &&
-      qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("此角色已有人使用"), 0);
+      FTakenByOthers.end())
+    TellPlayerUtf8("此角色已有人使用");
 }
 
 void FreeNpcRolePick() {

@@ -51,10 +51,6 @@ std::string SparGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void SparNotice(const std::string& text, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, kind);
-}
-
 // The listed player's name; found is false when he is not listed.
 std::string SparPlayerName(int32_t id, bool& found) {
   const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
@@ -126,7 +122,7 @@ void SparResult(TNetMsgReader& body) {
                                          "取消比武", "不同意比武"};
   // Results 5 and 6 name nobody.
   if (result >= 1 && result <= 9)
-    SparNotice((result == 5 || result == 6 ? std::string() : name) + SparGbk(kResults[result]), 0);
+    TellPlayer((result == 5 || result == 6 ? std::string() : name) + SparGbk(kResults[result]), 0);
   // SEAM: the duel-ticket invitation's own handler sets the flag when it
   // asks; until it does, no result finds the flag set.
   if (qel_DuelTicketFlag == 0) return;
@@ -155,13 +151,13 @@ void OtherSideAnswer(uint8_t sub, TNetMsgReader& body) {
   const std::string quoted = SparGbk("『") + SparPlayerName(id, listed) + SparGbk("』");
   if (!listed) return;
   if (sub == kSubRingAnswer) {
-    if (answer == 1) SparNotice(quoted + SparGbk("同意收下你的对戒"), 2);
-    if (answer == 2) SparNotice(quoted + SparGbk("拒绝收下你的对戒"), 2);
+    if (answer == 1) TellPlayer(quoted + SparGbk("同意收下你的对戒"), 2);
+    if (answer == 2) TellPlayer(quoted + SparGbk("拒绝收下你的对戒"), 2);
     return;
   }
-  if (answer == 2) SparNotice(quoted + SparGbk("不同意被召唤"), 2);
-  if (answer == 3) SparNotice(quoted + SparGbk("忙碌中..."), 2);
-  if (answer == 4) SparNotice(SparGbk("场景位置不对"), 0);
+  if (answer == 2) TellPlayer(quoted + SparGbk("不同意被召唤"), 2);
+  if (answer == 3) TellPlayer(quoted + SparGbk("忙碌中..."), 2);
+  if (answer == 4) TellPlayer(SparGbk("场景位置不对"), 0);
 }
 
 bool OwnBusyForSummons() {

@@ -74,7 +74,7 @@ TStorageBoxEntry* PickLine(int32_t line) {
 // The bags take the item: a notice otherwise, and nothing is asked.
 bool BagsTake(const TStorageBoxEntry& e) {
   if (qel_Role1 && qel_Role1->HasBagRoomFor(e.Code)) return true;
-  if (qel_NoteForm) qel_NoteForm->AddNotice(BoxGbk("空间或负重不足"), 0);
+  TellPlayer(BoxGbk("空间或负重不足"));
   return false;
 }
 
@@ -157,8 +157,7 @@ void ApplyTakenItems(TNetMsgReader& body) {
       return e.Code == code && e.Value == value && e.Grade == grade;
     });
     const std::string name = at != end ? at->Name : BoxItemName(code);
-    if (qel_NoteForm)
-      qel_NoteForm->AddNotice(BoxGbk("已成功提领出:") + name + "x " + std::to_string(count), 0);
+    TellPlayer(BoxGbk("已成功提领出:") + name + "x " + std::to_string(count));
     if (at == end) continue;
     const bool shown = BoxListShown();
     at->Count = static_cast<uint16_t>(at->Count > count ? at->Count - count : 0);

@@ -33,10 +33,6 @@ std::string RaceGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void RaceNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(RaceGbk(utf8), 0);
-}
-
 void RaceSend(uint8_t sub, const std::string& payload) {
   if (qel_MsgSender) qel_MsgSender->SendCompetitionRequest(sub, payload);
 }
@@ -183,10 +179,7 @@ void Tqel_RaceFormBase::Paint() {
 }
 
 void Tqel_RaceFormBase::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_RaceFormBase::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -369,7 +362,7 @@ void Tqel_FactionRaceForm::MenuChosen(int32_t item) {
     RaceSend(7, TRequestBody().u16(sect).u8(op).raw(name).s);
   };
   if (item == 0) {
-    if (!qel_Role1 || qel_Role1->GetFactionId() != sect) return RaceNotice("门派不符合");
+    if (!qel_Role1 || qel_Role1->GetFactionId() != sect) return TellPlayer(RaceGbk("门派不符合"));
     return query(1, std::string());
   }
   const uint8_t op = item == 1 ? 2 : 3;

@@ -18,10 +18,6 @@ namespace {
 constexpr uint8_t kCompetitionCode = 169;
 constexpr size_t kMaxPrizeItems = 8;
 
-void TmNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The pick table from (role id, role) pairs: whole pairs only, entries 1..10.
 void TmFillPicks(TNetMsgReader& body, bool clearFirst) {
   if (!qel_SceneCtrl) return body.Skip(body.Remaining());
@@ -63,7 +59,7 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       body.ReadByte();
       const uint8_t kind = body.ReadByte();
       const std::string rest = body.ReadRest();
-      if (kind == 0) return TmNotice("目前未办比赛或报名结束");
+      if (kind == 0) return TellPlayerUtf8("目前未办比赛或报名结束");
       if (kind > 4 || !qel_WugonRaceForm) return;
       Tqel_WugonRaceForm& w = *qel_WugonRaceForm;
       if (kind == 1) w.FillOwnSchedule(rest);
@@ -78,8 +74,8 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint16_t held = body.ReadWord();
       const uint16_t shown = body.ReadWord();
       const std::string names = body.ReadRest();
-      if (held == 0) return TmNotice("目前未办比赛或报名结束");
-      if (held < shown) return TmNotice("欲查询届数尚未举办");
+      if (held == 0) return TellPlayerUtf8("目前未办比赛或报名结束");
+      if (held < shown) return TellPlayerUtf8("欲查询届数尚未举办");
       if (sub == 6) return WugonHistoryForm().ShowResults(held, shown, names);
       // A sect without a name has no board: nothing is made for it.
       if (RaceSectName(sect).empty()) return;
@@ -93,8 +89,8 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       while (body.Remaining() >= 2 && items.size() < kMaxPrizeItems)
         items.push_back(body.ReadWord());
       body.ReadRest();
-      if (status == 9) return TmNotice("选择奖品之时限已过");
-      if (status == 10) return TmNotice("你不是前三名");
+      if (status == 9) return TellPlayerUtf8("选择奖品之时限已过");
+      if (status == 10) return TellPlayerUtf8("你不是前三名");
       Tqel_PrizeForm& w = PrizeForm();
       w.ClearSlots();
       w.ShowPrizes(static_cast<int32_t>(items.size()), items, division);
@@ -106,7 +102,7 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint16_t sect = body.ReadWord();
       const uint8_t kind = body.ReadByte();
       const std::string rest = body.ReadRest();
-      if (kind == 0) return TmNotice("未有比赛或查无此人");
+      if (kind == 0) return TellPlayerUtf8("未有比赛或查无此人");
       Tqel_FactionRaceForm* w = qel_FactionRaceForm;
       if (!w || w->FSect != sect) return;
       if (kind == 1) w->FillOwnSchedule(rest);
@@ -148,7 +144,7 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 23:
       body.ReadRest();
-      return TmNotice("此角色已有人使用");
+      return TellPlayerUtf8("此角色已有人使用");
     case 24:
       if (Dosk_SelectNpcRole1) return TmFillPicks(body, true);
       body.ReadRest();

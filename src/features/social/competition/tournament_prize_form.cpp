@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "features/social/competition/tournament_prize_table.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -49,12 +49,12 @@ Tqel_PrizeForm::Tqel_PrizeForm() {
   FThumb->Picture = UiPicIndex("scr003");
   FThumb->SetEnabled(true);
   FThumb->SetVisible(true);
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("gif004"), 373, 91, 16, 18, nullptr);
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("gif005"), 373, 192, 16, 18, nullptr);
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("gif002"), 102, 337, 97, 30,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("gif004"), 373, 91, 16, 18, nullptr);
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("gif005"), 373, 192, 16, 18, nullptr);
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("gif002"), 102, 337, 97, 30,
                         [this] { Confirm(); });
   FCloseButton = new Tqel_ModalButton(this);
-  OrgButton(FCloseButton, UiPicIndex("gif003"), 316, 337, 97, 30, nullptr);
+  KitButton(FCloseButton, UiPicIndex("gif003"), 316, 337, 97, 30, nullptr);
   ClearSlots();
   SetEnabled(true);
   SetVisible(false);
@@ -109,7 +109,7 @@ void Tqel_PrizeForm::Confirm() {
   TRequestBody b;
   for (Tqel_PrizeImage* p : FOrder) {
     if (p->DragDisabled) {
-      if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请设定前三顺位奖品"), 0);
+      TellPlayerUtf8("请设定前三顺位奖品");
       return;
     }
     b.u16(static_cast<uint32_t>(p->FItem));
@@ -123,10 +123,7 @@ void Tqel_PrizeForm::Paint() {
 }
 
 void Tqel_PrizeForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 Tqel_PrizeForm& PrizeForm() {

@@ -142,10 +142,7 @@ void TMorv_SetNoteColor::Paint() {
 }
 
 void TMorv_SetNoteColor::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------- colour chooser
@@ -241,10 +238,7 @@ void TMorv_SelectColor::Paint() {
 }
 
 void TMorv_SelectColor::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------- hot keys
@@ -303,10 +297,7 @@ void TMorv_ChannelHotKey::Paint() {
 }
 
 void TMorv_ChannelHotKey::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------- openers

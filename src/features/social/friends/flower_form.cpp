@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -116,10 +116,6 @@ Tqel_ScrollButton* FlowerThumb(Tqel_GrBasic* parent, int32_t x, int32_t low, int
   return t;
 }
 
-void FlowerNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The first bytes of a phrase, cut on a character.
 std::string FlowerShownPart(const std::string& text, size_t bytes) {
   size_t p = 0;
@@ -157,9 +153,9 @@ void Tzuvy_Memo::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 Tzuvy_ListBoxForm::Tzuvy_ListBoxForm(Tzuvy_GiveFlowerForm* owner) : FOwner(owner) {
   SetBounds(218, 241, 452, 95);
   Picture = UiPicIndex("lvr007");
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr008"), 433, 6, 12, 12,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr008"), 433, 6, 12, 12,
                         [this] { ScrollUp(); });
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr009"), 433, 77, 12, 12,
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), 433, 77, 12, 12,
                           [this] { ScrollDown(); });
   FThumb = FlowerThumb(
       this, 435, kPhraseThumbLow, kPhraseThumbHigh, [this] { ThumbMoved(); },
@@ -181,13 +177,13 @@ void Tzuvy_ListBoxForm::ScrollDown() {
 // The list moves by the rows past the last three, as far as the thumb's
 // track goes.
 void Tzuvy_ListBoxForm::ThumbMoved() {
-  FTopIndex = MailTopForThumb(FThumb->Top, kPhraseThumbLow, kPhraseThumbHigh,
+  FTopIndex = KitTopForThumb(FThumb->Top, kPhraseThumbLow, kPhraseThumbHigh,
                               static_cast<int32_t>(FItems.size()), 3);
 }
 
 void Tzuvy_ListBoxForm::SyncThumb() {
   FThumb->Top = FTopIndex == 0 ? kPhraseThumbLow
-                               : MailThumbForTop(FTopIndex, kPhraseThumbLow, kPhraseThumbHigh,
+                               : KitThumbForTop(FTopIndex, kPhraseThumbLow, kPhraseThumbHigh,
                                                  static_cast<int32_t>(FItems.size()), 3);
 }
 
@@ -207,10 +203,7 @@ void Tzuvy_ListBoxForm::Paint() {
 }
 
 void Tzuvy_ListBoxForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_ListBoxForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -230,14 +223,14 @@ void Tzuvy_ListBoxForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
   SetBounds(100, 160, 613, 237);
   Picture = ScriptPicIndex("lvr001", "lvr001s");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 576, 21, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 576, 21, 16, 16,
                            [this] { CloseClick(); });
   FHintLabel = new Tqel_Label(this);
   FHintLabel->SetPos(122, 63);
   FHintLabel->SetFontColor(kFlowerRed);
   FHintLabel->SetBackColor(0);
   FHintLabel->SetVisible(true);
-  FPhraseButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr006"), 569, 60, 16, 20,
+  FPhraseButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr006"), 569, 60, 16, 20,
                             [this] { PhraseButtonClick(); });
   FMemo = new Tzuvy_Memo(*this, this);
   FMemo->SetBounds(30, 90, 540, 100);
@@ -245,15 +238,15 @@ Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
   FMemo->SetVisible(true);
   FMemo->SetEnabled(true);
   FMemoUpButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("lvr004"), 573, 90, 13, 13, [this] { MemoUp(); });
-  FMemoDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr005"), 573, 162, 13, 13,
+      KitButton(new Tqel_Button(this), UiPicIndex("lvr004"), 573, 90, 13, 13, [this] { MemoUp(); });
+  FMemoDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr005"), 573, 162, 13, 13,
                               [this] { MemoDown(); });
   FMemoThumb = FlowerThumb(
       this, 574, kMemoThumbLow, kMemoThumbHigh, [this] { MemoThumbMoved(); },
       [this] { SyncMemoThumb(); });
-  FPickButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 184, 90,
+  FPickButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 184, 90,
                           25, [this] { PickOnMapClick(); });
-  FTypeNameButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 184,
+  FTypeNameButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 184,
                               90, 25, [this] { TypeNameClick(); });
   SetEnabled(true);
   SetVisible(false);
@@ -261,8 +254,7 @@ Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
 
 Tzuvy_GiveFlowerForm::~Tzuvy_GiveFlowerForm() {
   if (qel_GiveFlowerForm == this) qel_GiveFlowerForm = nullptr;
-  if (FPhraseWindow && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FPhraseWindow);
-  delete FPhraseWindow;
+  RemoveAndFreeWindow(FPhraseWindow);
 }
 
 void Tzuvy_GiveFlowerForm::Open() {
@@ -284,10 +276,7 @@ void Tzuvy_GiveFlowerForm::Paint() {
 }
 
 void Tzuvy_GiveFlowerForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_GiveFlowerForm::MouseDown(TShiftState, int32_t, int32_t) {
@@ -320,20 +309,20 @@ void Tzuvy_GiveFlowerForm::ChoosePhrase(int32_t index) {
 }
 
 void Tzuvy_GiveFlowerForm::MemoUp() {
-  if (ScrollMailMemo(*FMemo, -1)) SyncMemoThumb();
+  if (ScrollKitMemo(*FMemo, -1)) SyncMemoThumb();
 }
 
 void Tzuvy_GiveFlowerForm::MemoDown() {
-  if (ScrollMailMemo(*FMemo, 1)) SyncMemoThumb();
+  if (ScrollKitMemo(*FMemo, 1)) SyncMemoThumb();
 }
 
 void Tzuvy_GiveFlowerForm::MemoThumbMoved() {
-  MailMemoFollowsThumb(*FMemo, *FMemoThumb);
+  KitMemoFollowsThumb(*FMemo, *FMemoThumb);
 }
 
 void Tzuvy_GiveFlowerForm::SyncMemoThumb() {
   if (!FMemoThumb) return;
-  FMemoThumb->Top = MailThumbForTop(FMemo->FirstLine, kMemoThumbLow, kMemoThumbHigh,
+  FMemoThumb->Top = KitThumbForTop(FMemo->FirstLine, kMemoThumbLow, kMemoThumbHigh,
                                     static_cast<int32_t>(FMemo->Lines.size()), kMemoRows);
 }
 
@@ -365,7 +354,7 @@ void Tzuvy_GiveFlowerForm::TargetPicked() {
   const auto* man = qel_MenuHandler
                         ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject())
                         : nullptr;
-  if (!man || man->FRoleID <= 0) return FlowerNotice("欲送花请点选玩家!");
+  if (!man || man->FRoleID <= 0) return TellPlayerUtf8("欲送花请点选玩家!");
   FMessage = MemoMessage();
   SendGift(man->FRoleID, man->GetName());
   if (qel_Cursor) qel_Cursor->Reset();
@@ -387,7 +376,7 @@ void Tzuvy_GiveFlowerForm::NameEntered(bool ok, const std::string& name) {
   if (FRecipientMode != kTypeName || !ok) return;
   const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
-  if (!p || p->FRoleId <= 0) return FlowerNotice("无此玩家或玩家未上线，所以无法送花");
+  if (!p || p->FRoleId <= 0) return TellPlayerUtf8("无此玩家或玩家未上线，所以无法送花");
   SendGift(p->FRoleId, name);
 }
 

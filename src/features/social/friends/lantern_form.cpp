@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
-#include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -81,9 +82,9 @@ Tzuvy_AirLightList::Tzuvy_AirLightList(const std::string& picture)
     : FPictureName(picture), FLayout(lantern::LayoutOf(picture)) {
   SetBounds(0, 0, FLayout.Width, FLayout.Height);
   Picture = UiPicIndex(picture);
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12, 12,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12, 12,
                         [this] { ScrollUp(); });
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY, 12, 12,
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY, 12, 12,
                           [this] { ScrollDown(); });
   FThumbTop = FLayout.ThumbLow;
   SetEnabled(true);
@@ -169,10 +170,7 @@ void Tzuvy_AirLightList::Paint() {
 }
 
 void Tzuvy_AirLightList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- lantern window
@@ -180,16 +178,16 @@ void Tzuvy_AirLightList::PaintAndHitTest(Tqel_MenuHandler& handler) {
 Tzuvy_AirLightForm::Tzuvy_AirLightForm() {
   SetBounds(80, 100, 400, 300);
   Picture = ScriptPicIndex("tnd001", "tnd001s");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 600, 25, 16, 16, [this] {
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 600, 25, 16, 16, [this] {
     CloseLists();
     if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
   });
-  FPickButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 215, 90, 25,
+  FPickButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 215, 90, 25,
                           [this] { PickReceiver(); });
-  FNameButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 215, 90, 25,
+  FNameButton = KitButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 215, 90, 25,
                           [this] { AskReceiverName(); });
-  FTopicButton = OrgButton(new Tqel_Button(this), UiPicIndex("tnd004"), 210, 70, 16, 18, [this] { ToggleTopicList(); });
-  FWishButton = OrgButton(new Tqel_Button(this), UiPicIndex("tnd004"), 599, 94, 16, 18, [this] { ToggleWishList(); });
+  FTopicButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd004"), 210, 70, 16, 18, [this] { ToggleTopicList(); });
+  FWishButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd004"), 599, 94, 16, 18, [this] { ToggleWishList(); });
   FTopicEditor = new Tqel_Editor(this);
   FTopicEditor->SetBounds(237, 66, 100, 26);
   FTopicEditor->SetMaxLength(lantern::kTopicBytes);
@@ -303,7 +301,7 @@ void Tzuvy_AirLightForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 std::string Tzuvy_AirLightForm::WishText() const {
   std::string out;
   for (const std::string& line : sectkit::TrimmedMemoLines(*FMemo)) out += line + " ";
-  return sectkit::Trim(out);
+  return TrimSpaces(out);
 }
 
 void Tzuvy_AirLightForm::AskReceiverName() {
@@ -319,7 +317,7 @@ void Tzuvy_AirLightForm::ReceiverNamed(bool ok, const std::string& name) {
   if (!ok) return;
   const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
-  if (!p || p->FRoleId <= 0) return sectkit::Notice(sectkit::Gbk("无此玩家或玩家未上线，所以无法送天灯"));
+  if (!p || p->FRoleId <= 0) return TellPlayer(sectkit::Gbk("无此玩家或玩家未上线，所以无法送天灯"));
   GiveLantern(p->FRoleId, name);
 }
 
@@ -336,7 +334,7 @@ void Tzuvy_AirLightForm::PickReceiver() {
 void Tzuvy_AirLightForm::ReceiverPicked() {
   const auto* man =
       qel_MenuHandler ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject()) : nullptr;
-  if (!man || man->FRoleID <= 0) return sectkit::Notice(sectkit::Gbk("赠送天灯请点选玩家"));
+  if (!man || man->FRoleID <= 0) return TellPlayer(sectkit::Gbk("赠送天灯请点选玩家"));
   GiveLantern(man->FRoleID, man->GetName());
   if (qel_Cursor) qel_Cursor->Reset();
 }
@@ -374,10 +372,7 @@ void Tzuvy_AirLightForm::Paint() {
 }
 
 void Tzuvy_AirLightForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenLanternWindow(uint16_t lanternItem) {

@@ -38,10 +38,6 @@ constexpr uint16_t kMarkBack = 0x001F, kHintText = 0x0841;
 constexpr const char* kTalkMark = "“";  // the talk-target mark, stored in GBK
 constexpr const char* kNoMark = "__";
 
-void ListNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void ListText(int32_t x, int32_t y, uint16_t colour, int32_t back, const std::string& text,
               int32_t width = 224, bool large = false) {
   if (!qel_Chinese || !qel_BackSurface) return;
@@ -125,7 +121,7 @@ void TMorv_StopListen::OpenList(uint8_t mode, const std::string& data) {
       FNames.push_back(t.Name);
       FIgnoreIds.push_back(std::to_string(t.Id));
     }
-    if (incomplete) ListNotice("读档不完整");
+    if (incomplete) TellPlayerUtf8("读档不完整");
   } else if (mode == kFriendMode) {
     charfiles::TFriendList list = charfiles::ReadFriendList(OwnRoleId());
     FFriendNames = std::move(list.Names);
@@ -160,7 +156,7 @@ void TMorv_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t width = FMode == kFriendMode ? 64 : 80;
   const bool full = FMode == kBlockMode && static_cast<int32_t>(FNames.size()) >= kMaxBlocked;
   if (Inside(x, y, Left + 44, Top + 50, Left + 44 + width, Top + 70)) {
-    if (full) return ListNotice("设定人数已满");
+    if (full) return TellPlayerUtf8("设定人数已满");
     if (!qel_TextInputForm) return;
     const char* prompt = FMode == kIgnoreMode   ? "请输入拒听者名字"
                          : FMode == kFriendMode ? "请输入好友名字"
@@ -180,7 +176,7 @@ void TMorv_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
     return;
   }
   if (Inside(x, y, Left + 140, Top + 50, Left + 140 + width, Top + 70)) {
-    if (full) return ListNotice("设定人数已满");
+    if (full) return TellPlayerUtf8("设定人数已满");
     if (!qel_Cursor) return;
     qel_Cursor->SetKind(kPickCursor);
     qel_Cursor->BeginPickTarget([] {
@@ -217,7 +213,7 @@ void TMorv_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_StopListen::AddByName(const std::string& text) {
   const std::string trimmed = TrimText(text);
   if (trimmed.empty()) {
-    ListNotice("姓名不能空白");
+    TellPlayerUtf8("姓名不能空白");
     return Remodal();
   }
   const std::string name = trimmed.substr(0, kNameBytes);
@@ -225,9 +221,9 @@ void TMorv_StopListen::AddByName(const std::string& text) {
   const Tqel_Player* player = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
   if (FMode == kIgnoreMode) {
     if (Listed(FNames, name)) {
-      ListNotice("已经设定过");
+      TellPlayerUtf8("已经设定过");
     } else if (!player) {
-      ListNotice("此人目前不在线上");
+      TellPlayerUtf8("此人目前不在线上");
     } else {
       // The talk is hidden at once, while the window is still open.
       const std::string id = std::to_string(player->FRoleId);
@@ -237,7 +233,7 @@ void TMorv_StopListen::AddByName(const std::string& text) {
     }
   } else if (FMode == kFriendMode) {
     if (Listed(FFriendNames, name)) {
-      ListNotice("已经设定过");
+      TellPlayerUtf8("已经设定过");
     } else if (!player || player->FRoleId > kLastStaffId) {
       FFriendNames.push_back(name);
       FFriendMarks.push_back(kNoMark);
@@ -257,7 +253,7 @@ void TMorv_StopListen::Pick() {
   if (!player) return;
   const std::string name = TrimText(player->GetName());
   if (FMode != kBlockMode && (Listed(FFriendNames, name) || Listed(FNames, name))) {
-    ListNotice("已经设定过");
+    TellPlayerUtf8("已经设定过");
     return;
   }
   if (player->FRoleId == OwnRoleId()) return;
@@ -270,7 +266,7 @@ void TMorv_StopListen::Pick() {
     FFriendMarks.push_back(kNoMark);
     FFriendIds.push_back(std::to_string(player->FRoleId));
   } else {
-    if (static_cast<int32_t>(FNames.size()) >= kMaxBlocked) return ListNotice("设定人数已满");
+    if (static_cast<int32_t>(FNames.size()) >= kMaxBlocked) return TellPlayerUtf8("设定人数已满");
     SendBlock(kSubBlockAdd, name);
     CommandPanel().PendingBlockName = name;
     return;
@@ -312,7 +308,7 @@ void TMorv_StopListen::HandleBlockResult(const std::string& body) {
   // Both bytes are needed: anything shorter is no answer.
   if (body.size() < 2 || FMode != kBlockMode) return;
   const uint8_t op = static_cast<uint8_t>(body[0]), result = static_cast<uint8_t>(body[1]);
-  if (result != 1) return ListNotice("新增失败");
+  if (result != 1) return TellPlayerUtf8("新增失败");
   if (op == 1) {
     const std::string name = CommandPanel().PendingBlockName;
     if (name.empty()) return;

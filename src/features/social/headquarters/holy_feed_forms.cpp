@@ -37,10 +37,6 @@ std::string FeedGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void FeedNotice(const char* utf8, uint8_t kind) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(FeedGbk(utf8), kind);
-}
-
 void FeedSetAskLimit(int32_t bytes) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor)
     qel_TextInputForm->FEditor->SetMaxLength(bytes);
@@ -129,7 +125,7 @@ void Tdosk_HolyGrowItem::OnCountAnswer(bool ok, int32_t count) {
   FAsking = false;
   // Closing the question is no wrong count: it ends silently.
   if (!ok) return;
-  if (count <= 0 || count > FHeld) return FeedNotice("请输入正确数量", 0);
+  if (count <= 0 || count > FHeld) return TellPlayer(FeedGbk("请输入正确数量"), 0);
   if (qel_MsgSender) {
     std::string body{static_cast<char>(kFeedBeastRequest), static_cast<char>(kFeedFeedSub)};
     body += PackInt16(FAskedItem) + PackInt16(static_cast<uint16_t>(count));
@@ -212,7 +208,7 @@ void TInputEditForm::Confirm() {
     if (qel_MenuHandler) qel_MenuHandler->SetFocus(FEditor);
   };
   if (text.empty()) {
-    FeedNotice("请输入正确数字", 2);
+    TellPlayer(FeedGbk("请输入正确数字"), 2);
     return again(false);
   }
   if (!IsAllDigits(text)) return again(true);
@@ -220,7 +216,7 @@ void TInputEditForm::Confirm() {
   const int32_t amount = std::stoi(text.substr(0, 9));
   if (amount == 0) return;
   if (amount > kMaxAmount) {
-    FeedNotice("喂养单位值不可大于 1 万", 2);
+    TellPlayer(FeedGbk("喂养单位值不可大于 1 万"), 2);
     return again(true);
   }
   if (qel_MsgSender) {

@@ -11,6 +11,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -37,10 +38,6 @@ constexpr int32_t kMostCounted = 255;
 
 std::string DonateGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
-}
-
-void DonateNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(DonateGbk(utf8), 0);
 }
 
 void DonateText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
@@ -164,7 +161,7 @@ TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
   for (int32_t k = tabbed ? 0 : 3; k < 4; ++k) {
     auto* tab = new Tqel_TabButton(this);
     const auto& pic = poison ? kPoisonTabs[k] : kTabs[k];
-    OrgButton(tab, ScriptPicIndex(pic[0], pic[1]), tabbed ? 16 + 50 * k : 216,
+    KitButton(tab, ScriptPicIndex(pic[0], pic[1]), tabbed ? 16 + 50 * k : 216,
               poison ? 112 : 187, 56, 20, tabbed ? TNotifyEvent([this] { TabClick(); }) : nullptr);
     tab->ClickTag = k + 1;
     FTabButtons[static_cast<size_t>(k)] = tab;
@@ -201,13 +198,13 @@ TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"),
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"),
                            sect ? 307 : poison ? 320 : 484, poison ? 35 : 40, 16, 20,
                            [this] { CloseClick(); });
   if (!sect) {
-    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf001"), poison ? 102 : 333,
+    FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("saf001"), poison ? 102 : 333,
                           poison ? 384 : 342, 56, 30, [this] { OkClick(); });
-    FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
+    FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
                               poison ? 384 : 342, 56, 30, [this] { CancelClick(); });
   }
   for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
@@ -422,7 +419,7 @@ void TMorv_ItemForm::ListImageReleased(int32_t index) {
   int32_t slot = std::exchange(FDropSlot, -1);
   if (index < 0) return;
   if (FMode == kSectItemMode) {
-    DonateNotice("按右键可输入数量");
+    TellPlayer(DonateGbk("按右键可输入数量"));
     return;
   }
   if (FMode == kPoisonMode) {
@@ -445,7 +442,7 @@ bool TMorv_ItemForm::PutOn(int32_t slot, int32_t index) {
   TItemFormEntry* e = Entry(FTab, index);
   if (s.Occupied || !e || !IsDrawable(*e)) return false;
   if ((FMode == kDonationMode && !IsDonatable(e->Item)) || IsBoundItem(e->Item, true)) {
-    DonateNotice("此物品不能捐");
+    TellPlayer(DonateGbk("此物品不能捐"));
     return false;
   }
   s = {e->Item, e->Value, static_cast<uint8_t>(FTab), e->Grade, true};
@@ -472,7 +469,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
       GetItemIndex(e->Item) != 0 ? GetItemRecord(e->Item).Name.Text() : std::string();
   if (FMode == kSectItemMode) {
     if (qel_GameSet && qel_GameSet->IsItemUnstorable(true, e->Item)) {
-      DonateNotice("此物品不可储存");
+      TellPlayer(DonateGbk("此物品不可储存"));
       return;
     }
     // An activated item says why itself.
@@ -486,7 +483,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
   }
   if (FMode == kMedicineMode) {
     if (IsBoundItem(e->Item, false)) {
-      DonateNotice("此物品不能捐");
+      TellPlayer(DonateGbk("此物品不能捐"));
       return;
     }
     if (!qel_TextInputForm) return;
@@ -498,7 +495,7 @@ void TMorv_ItemForm::AskCount(int32_t index) {
     return;
   }
   if (!IsDonatable(e->Item) || IsBoundItem(e->Item, false)) {
-    DonateNotice("此物品不能捐");
+    TellPlayer(DonateGbk("此物品不能捐"));
     return;
   }
   if (!qel_TextInputForm) return;
@@ -532,7 +529,7 @@ int32_t MarkAskedSent(TMorv_ItemForm& form, int32_t count, Each each) {
 void TMorv_ItemForm::DonateCountAnswer(bool ok, int32_t count) {
   if (!ok) return;
   if (count > kMostCounted) {
-    DonateNotice("数量过多");
+    TellPlayer(DonateGbk("数量过多"));
     return;
   }
   const int32_t marked =
@@ -583,7 +580,7 @@ void TMorv_ItemForm::StoreCountAnswer(bool ok, int32_t count) {
   Remodal();
   if (!ok) return;
   if (count > kMostCounted) {
-    DonateNotice("数量过多");
+    TellPlayer(DonateGbk("数量过多"));
     return;
   }
   const int32_t marked = MarkAskedSent(*this, count, [](const TItemFormEntry&) {});

@@ -37,10 +37,6 @@ std::string NewsGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void NewsNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 void NewsText(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t back = -1) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, kNewsWrap, 20, text, *qel_BackSurface,
@@ -347,7 +343,7 @@ void NewsAnswerNotice(uint8_t sub, uint8_t answer, const std::string& name) {
   const std::string word = NewsGbk(answer == 1 ? "接受" : "不接受");
   const size_t k = static_cast<size_t>(sub - 4);
   const bool ours = qel_CommandForm && qel_CommandForm->FWarRequestFlag == 1;
-  NewsNotice(ours ? name + word + NewsGbk(kOurs[k])
+  TellPlayer(ours ? name + word + NewsGbk(kOurs[k])
                   : NewsGbk("我方") + word + name + NewsGbk(kTheirs[k]));
 }
 
@@ -390,7 +386,7 @@ void HandleOrgDiplomacy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       NewsAnswerNotice(sub, answer, name);
       break;
     case 9:
-      NewsNotice(name + NewsGbk("与") + NewsOwnOrgName() + NewsGbk("解除同盟"));
+      TellPlayer(name + NewsGbk("与") + NewsOwnOrgName() + NewsGbk("解除同盟"));
       break;
     default:
       return;
@@ -416,12 +412,12 @@ void HandleHqBidMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 2: {
       const uint8_t result = body.ReadByte();
       const int64_t bid = body.ReadInt64();
-      NewsNotice(NewsGbk("竞标「") + city + NewsGbk("」") + NewsGbk(result == 1 ? "成功" : "失败") +
+      TellPlayer(NewsGbk("竞标「") + city + NewsGbk("」") + NewsGbk(result == 1 ? "成功" : "失败") +
                  NewsGbk("，目前最高标价：") + std::to_string(bid));
       return;
     }
     case 3:
-      NewsNotice(NewsGbk("组织竞标「") + city + NewsGbk("」") + NewsGbk("被取代，退回标价钱：") +
+      TellPlayer(NewsGbk("组织竞标「") + city + NewsGbk("」") + NewsGbk("被取代，退回标价钱：") +
                  std::to_string(body.ReadInt64()));
       return;
     default:

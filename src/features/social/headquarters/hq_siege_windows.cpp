@@ -484,10 +484,7 @@ void TMorv_SetOrgFightDay::Paint() {
 }
 
 void TMorv_SetOrgFightDay::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- openers
@@ -543,9 +540,7 @@ void HandleHqSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       uint8_t slot = body.ReadByte();
       const uint8_t result = body.ReadByte();
       if (slot > 5) slot = static_cast<uint8_t>(slot - 5);
-      if (qel_NoteForm)
-        qel_NoteForm->AddNotice(
-            SiegeSlotLabel(slot) + "  " + SiegeGbk(result == 1 ? "预定成功" : "不能预定"), 0);
+      TellPlayer(SiegeSlotLabel(slot) + "  " + SiegeGbk(result == 1 ? "预定成功" : "不能预定"));
       return;
     }
     case 34:

@@ -42,10 +42,6 @@ std::string TalkGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void TalkNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(TalkGbk(utf8), 0);
-}
-
 bool TalkOwnIsGm() {
   const int32_t id = qel_Role1 ? qel_Role1->FRoleId : 0;
   return id >= kTalkGmFirst && id <= kTalkGmLast;
@@ -221,9 +217,9 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
   switch (answer + 1) {
     case 1:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1) {
-        TalkNotice("非帮主");
+        TellPlayer(TalkGbk("非帮主"));
       } else if (!IsOwnHQ()) {
-        TalkNotice("你不是此总坛的人");
+        TellPlayer(TalkGbk("你不是此总坛的人"));
       } else if (qel_MsgSender) {
         qel_MsgSender->SendCode148(9);
       }
@@ -232,7 +228,7 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
       // SEAM: the role data message sets the siege-times switch once its
       // byte is read there; until then the times stay closed.
       if (qel_SiegeTimesOpen < 1) {
-        TalkNotice("尚未开放");
+        TellPlayer(TalkGbk("尚未开放"));
         return CloseTalk();
       } else {
         // The talk gives up the modal state before the list takes it.
@@ -255,16 +251,16 @@ void TMorv_NpcTalk::AnswerJoinSiege(int32_t answer) {
   switch (answer) {
     case 1:
       if (TalkInParty()) {
-        TalkNotice("组队不能进入");
+        TellPlayer(TalkGbk("组队不能进入"));
       } else if (n && IsOwnHQ()) {
-        TalkNotice("守方不能加入攻方");
+        TellPlayer(TalkGbk("守方不能加入攻方"));
       } else if (n) {
         EnterSiegeAsAttacker(map);
       }
       break;
     case 2:
       if (TalkInParty())
-        TalkNotice("组队不能进入");
+        TellPlayer(TalkGbk("组队不能进入"));
       else if (n)
         EnterSiegeAsDefender(map);
       break;
@@ -281,7 +277,7 @@ void TMorv_NpcTalk::AnswerPractice(int32_t answer) {
   switch (answer) {
     case 1:
       if (TalkInParty())
-        TalkNotice("组队不能进入");
+        TellPlayer(TalkGbk("组队不能进入"));
       else
         EnterPracticeBattle();
       break;

@@ -67,10 +67,6 @@ std::string ZoneGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void ZoneNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(ZoneGbk(utf8), 0);
-}
-
 int32_t ZoneOwnMap() {
   const Tqel_Man* own = OwnMan();
   return own ? own->NowMap : 0;
@@ -258,7 +254,7 @@ void Tdosk_ZoneCompound::Fill() {
 
 bool Tdosk_ZoneCompound::AcceptNecklace(uint16_t item, uint16_t value, uint8_t grade) {
   if (!IsNecklace(item)) {
-    ZoneNotice("属性不合");
+    TellPlayer(ZoneGbk("属性不合"));
     return false;
   }
   FNecklace = item;
@@ -269,7 +265,7 @@ bool Tdosk_ZoneCompound::AcceptNecklace(uint16_t item, uint16_t value, uint8_t g
 
 bool Tdosk_ZoneCompound::AcceptStone(uint16_t item, uint16_t value, uint8_t grade) {
   if (!IsStone(item)) {
-    ZoneNotice("属性不合");
+    TellPlayer(ZoneGbk("属性不合"));
     return false;
   }
   FStone = item;
@@ -322,10 +318,7 @@ void Tdosk_ZoneCompound::Paint() {
 }
 
 void Tdosk_ZoneCompound::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ---- the services ----
@@ -357,13 +350,13 @@ void HandleZoneMenuChoice(Tdosk_ZoneCompound_Pop& menu, int32_t option) {
       return;
     case 2:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1)
-        return ZoneNotice("您不是帮主,无法使用此指令");
+        return TellPlayer(ZoneGbk("您不是帮主,无法使用此指令"));
       ZoneSendRaw({kZoneBeastRequest, kZoneBeastUpgradeSub, kZoneBeastUpgradeKind});
       return;
     case 3: {
       const int32_t slot = CurrentHolyBeastSlot();
       if (slot == 0 || qel_HolyBeasts[static_cast<size_t>(slot)].Branch == 0)
-        return ZoneNotice("圣兽尚未升级");
+        return TellPlayer(ZoneGbk("圣兽尚未升级"));
       ZoneSendRaw({kZoneBeastRequest, kZoneBeastRaiseSub});
       OpenHolyBeastWindow();
       return;
@@ -377,7 +370,7 @@ void HandleZoneMenuChoice(Tdosk_ZoneCompound_Pop& menu, int32_t option) {
       for (uint16_t ring : rings)
         if (ring != 0 && GetItemIndex(ring) != 0 && qel_Role1 &&
             qel_Role1->CountItemEntries(ring) > 0)
-          return ZoneNotice("已领过总坛戒指");
+          return TellPlayer(ZoneGbk("已领过总坛戒指"));
       if (qel_MsgSender) qel_MsgSender->SendCode148(kZoneRingKind);
       return;
     }

@@ -7,6 +7,7 @@
 #include "features/social/mail/mail_edit_form.h"
 #include "features/social/mail/mail_forms.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
@@ -76,10 +77,7 @@ TMailPickForm::TMailPickForm(int32_t upTop, int32_t thumbTop, int32_t thumbLow,
 }
 
 void TMailPickForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TMailPickForm::ScrollUp() {
@@ -96,11 +94,11 @@ void TMailPickForm::ScrollDown() {
 
 void TMailPickForm::ThumbMoved() {
   if (RowCount() <= kShownRows) return;
-  FTopRow = MailTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos, RowCount(), kShownRows);
+  FTopRow = KitTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos, RowCount(), kShownRows);
 }
 
 void TMailPickForm::SyncThumb() {
-  FThumb->Top = MailThumbForTop(FTopRow, FThumb->MinPos, FThumb->MaxPos, RowCount(), kShownRows);
+  FThumb->Top = KitThumbForTop(FTopRow, FThumb->MinPos, FThumb->MaxPos, RowCount(), kShownRows);
 }
 
 void TMailPickForm::EndModal() {

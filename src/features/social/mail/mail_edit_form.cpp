@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/locale_text.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/text/memo_chars.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
@@ -53,10 +54,6 @@ TPelk_EditMailForm*& Slot(TMailKind kind) {
   return Pelk_EditMail;
 }
 
-void ComposerNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void FocusOn(Tqel_GrBasic* control) {
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(control);
 }
@@ -79,13 +76,7 @@ TPelk_Editor* MailEditor(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, 
 
 Tqel_Button* ComposerButton(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                             int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(parent);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(parent), pic, x, y, w, h, std::move(press));
 }
 
 std::string ReplySubject(const std::string& subject) {
@@ -198,7 +189,7 @@ void TPelk_EditMailForm::SendClick() {
   const std::string path = mailcopies::MailCopyPath(roleId);
   if (!mailcopies::SaveMailCopy(path, {subject, mailcopies::ScrambleMailText(body + " ")})) {
     WriteErrorLogLine("mail: cannot keep the copy in " + path);
-    ComposerNotice("信件副本无法存档");
+    TellPlayerUtf8("信件副本无法存档");
   }
   const std::string letter =
       subject + body + " " + "  " + DateTimeToGBStr(LocalTimeMs64()) + " ";
@@ -233,7 +224,7 @@ void TPelk_EditMailForm::SendClick() {
         }
       } else if (!qel_Role1 || !qel_Role1->TestItemCount(kConfessionItem, 0, 1) ||
                  qel_Role1->FMoney < kConfessionMoney) {
-        ComposerNotice("您的条件不符合，请参考月老的刊登告白教学。");
+        TellPlayerUtf8("您的条件不符合，请参考月老的刊登告白教学。");
       } else if (sender) {
         sender->SendConfessionMail(1);
         sender->SendCode55Sub255(RecipientBlock(), letter);
@@ -295,20 +286,20 @@ void TPelk_EditMailForm::LayOutSubject() {
 }
 
 void TPelk_EditMailForm::ScrollUp() {
-  if (ScrollMailMemo(*FMemo, -1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, -1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ScrollDown() {
-  if (ScrollMailMemo(*FMemo, 1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, 1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ThumbMoved() {
-  MailMemoFollowsThumb(*FMemo, *FThumb);
+  KitMemoFollowsThumb(*FMemo, *FThumb);
 }
 
 void TPelk_EditMailForm::SyncThumb() {
   // All lines shown: the thumb at its lowest place.
-  FThumb->Top = MailThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos,
+  FThumb->Top = KitThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos,
                                 static_cast<int32_t>(FMemo->Lines.size()), FMemo->VisibleRows);
 }
 
@@ -318,10 +309,7 @@ void TPelk_EditMailForm::Paint() {
 }
 
 void TPelk_EditMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- openers

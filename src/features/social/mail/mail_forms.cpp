@@ -7,6 +7,7 @@
 #include "features/social/mail/pelk_mail.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
@@ -28,13 +29,7 @@ constexpr size_t kRowSenderBytes = 20;
 
 Tqel_Button* MailButton(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                         int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(parent);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+  return KitButton(new Tqel_Button(parent), pic, x, y, w, h, std::move(press));
 }
 
 Tqel_Label* MailLabel(Tqel_GrBasic* parent, int32_t x, int32_t y, uint16_t text, uint16_t back) {
@@ -60,32 +55,6 @@ Tqel_ScrollButton* MailThumb(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t
 }
 
 }  // namespace
-
-int32_t MailTopForThumb(int32_t pos, int32_t low, int32_t high, int32_t lines, int32_t visible) {
-  if (lines <= visible || high <= low) return 0;
-  const int64_t top = static_cast<int64_t>(pos - low) * (lines - visible) / (high - low);
-  return static_cast<int32_t>(std::clamp<int64_t>(top, 0, lines - visible));
-}
-
-int32_t MailThumbForTop(int32_t top, int32_t low, int32_t high, int32_t lines, int32_t visible) {
-  if (lines <= visible) return low;
-  return static_cast<int32_t>(low + static_cast<int64_t>(high - low) * top / (lines - visible));
-}
-
-bool ScrollMailMemo(TPelk_Memo& memo, int32_t step) {
-  const int32_t last = static_cast<int32_t>(memo.Lines.size()) - memo.VisibleRows;
-  if (step < 0 ? memo.FirstLine <= 0 : memo.FirstLine >= last) return false;
-  memo.FirstLine += step;
-  memo.CaretRow -= step;
-  return true;
-}
-
-void MailMemoFollowsThumb(TPelk_Memo& memo, const Tqel_ScrollButton& thumb) {
-  const int32_t before = memo.FirstLine;
-  memo.FirstLine = MailTopForThumb(thumb.Top, thumb.MinPos, thumb.MaxPos,
-                                   static_cast<int32_t>(memo.Lines.size()), memo.VisibleRows);
-  memo.CaretRow -= memo.FirstLine - before;
-}
 
 // ------------------------------------------------------------- mailbox
 
@@ -201,14 +170,14 @@ void TPelk_ListMailForm::ScrollDown() {
 }
 
 void TPelk_ListMailForm::ThumbMoved() {
-  FList->FirstLine = MailTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos,
+  FList->FirstLine = KitTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos,
                                      static_cast<int32_t>(FList->Texts.size()), kVisibleRows);
 }
 
 void TPelk_ListMailForm::SyncThumb() {
   const auto lines = static_cast<int32_t>(FList->Texts.size());
   if (lines <= kVisibleRows) return;
-  FThumb->Top = MailThumbForTop(FList->FirstLine, FThumb->MinPos, FThumb->MaxPos, lines,
+  FThumb->Top = KitThumbForTop(FList->FirstLine, FThumb->MinPos, FThumb->MaxPos, lines,
                                 kVisibleRows);
 }
 
@@ -217,10 +186,7 @@ void TPelk_ListMailForm::Paint() {
 }
 
 void TPelk_ListMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- read window
@@ -313,22 +279,22 @@ void TPelk_ReadMailForm::CloseWindow() {
 }
 
 void TPelk_ReadMailForm::ScrollUp() {
-  if (ScrollMailMemo(*FMemo, -1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, -1)) SyncThumb();
 }
 
 void TPelk_ReadMailForm::ScrollDown() {
-  if (ScrollMailMemo(*FMemo, 1)) SyncThumb();
+  if (ScrollKitMemo(*FMemo, 1)) SyncThumb();
 }
 
 void TPelk_ReadMailForm::ThumbMoved() {
-  MailMemoFollowsThumb(*FMemo, *FThumb);
+  KitMemoFollowsThumb(*FMemo, *FThumb);
 }
 
 void TPelk_ReadMailForm::SyncThumb() {
   const auto lines = static_cast<int32_t>(FMemo->Lines.size());
   if (lines <= FMemo->VisibleRows) return;
   FThumb->Top =
-      MailThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos, lines, FMemo->VisibleRows);
+      KitThumbForTop(FMemo->FirstLine, FThumb->MinPos, FThumb->MaxPos, lines, FMemo->VisibleRows);
 }
 
 void TPelk_ReadMailForm::Paint() {
@@ -337,10 +303,7 @@ void TPelk_ReadMailForm::Paint() {
 }
 
 void TPelk_ReadMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- owners

@@ -22,16 +22,6 @@ constexpr uint16_t kMailRed = 0xF800;
 constexpr uint16_t kMailWhite = 0xFFFF;
 constexpr uint16_t kMailYellow = 0xFFE0;
 
-// The scroll thumbs of the mail windows: the first shown line for a thumb
-// position between low and high, and the thumb position for a first line.
-int32_t MailTopForThumb(int32_t pos, int32_t low, int32_t high, int32_t lines, int32_t visible);
-int32_t MailThumbForTop(int32_t top, int32_t low, int32_t high, int32_t lines, int32_t visible);
-// The read and compose windows move their memo one line up (-1) or down
-// (+1), the caret staying on its text line; false at either end.
-bool ScrollMailMemo(TPelk_Memo& memo, int32_t step);
-// The memo shows the lines the dragged thumb stands for.
-void MailMemoFollowsThumb(TPelk_Memo& memo, const Tqel_ScrollButton& thumb);
-
 class TPelk_ListMailForm : public Tqel_Form {
  public:
   static constexpr int32_t kVisibleRows = 8;

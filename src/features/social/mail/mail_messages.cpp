@@ -13,14 +13,6 @@
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 
-namespace {
-
-void MailNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-}  // namespace
-
 void HandleMailList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string bytes = body.ReadRest();
   std::string_view rest(bytes);
@@ -68,14 +60,14 @@ void HandleOrgMassMail(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (sub) {
     case 1:
       OpenOrgComposer();
-      MailNotice(plat::Utf8ToGbk("寄信给全组织人员，共需花费：") + std::to_string(v));
+      TellPlayer(plat::Utf8ToGbk("寄信给全组织人员，共需花费：") + std::to_string(v));
       break;
     case 2:
-      MailNotice(plat::Utf8ToGbk("组织里的钱不够，需花费：") + std::to_string(v));
+      TellPlayer(plat::Utf8ToGbk("组织里的钱不够，需花费：") + std::to_string(v));
       if (MailState() == kMailComposing) SetMailState(kMailIdle);
       break;
     case 3:
-      MailNotice(plat::Utf8ToGbk("已经成功寄给") + std::to_string(v) + plat::Utf8ToGbk("人"));
+      TellPlayer(plat::Utf8ToGbk("已经成功寄给") + std::to_string(v) + plat::Utf8ToGbk("人"));
       break;
     default:
       break;

@@ -259,10 +259,7 @@ void Tzuvy_ListForm::Paint() {
 }
 
 void Tzuvy_ListForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tzuvy_ListForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -38,10 +38,6 @@ Tqel_ModalButton* ExpelButton(Tqel_Form* parent, const char* picture, int32_t x,
   return b;
 }
 
-void ExpelNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool InLink(int32_t x, int32_t y) {
   return x >= kLinkLeft && x < kLinkRight && y >= kLinkTop && y < kLinkBottom;
 }
@@ -105,8 +101,8 @@ void TDosk_ExpelGang::Confirm() {
     if (qel_MsgSender) qel_MsgSender->SendExpelGangMember(0, name);
     return CloseDialog();
   }
-  if (!qel_Role1 || p->FOrgId != qel_Role1->GetOrgId()) return ExpelNotice("此人不是帮内人");
-  if (HoldsAPost(p->FRoleId)) return ExpelNotice("此人不是帮众");
+  if (!qel_Role1 || p->FOrgId != qel_Role1->GetOrgId()) return TellPlayerUtf8("此人不是帮内人");
+  if (HoldsAPost(p->FRoleId)) return TellPlayerUtf8("此人不是帮众");
   if (qel_MsgSender) qel_MsgSender->SendExpelGangMember(static_cast<uint32_t>(p->FRoleId), name);
   CloseDialog();
 }

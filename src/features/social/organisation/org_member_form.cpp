@@ -7,6 +7,7 @@
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 
@@ -47,7 +48,7 @@ std::vector<TOrgMemberLine> ParseOrgMemberList(const std::string& list) {
 Tzuvy_OrgMemberForm::Tzuvy_OrgMemberForm() : Tzuvy_AirLightList("alf001") {
   SetBounds(kLeft, kTop, FLayout.Width, FLayout.Height);
   FPageSize = kRows;
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 555, 28, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 555, 28, 16, 16, [this] { Close(); });
 }
 
 Tzuvy_OrgMemberForm::~Tzuvy_OrgMemberForm() {

@@ -21,10 +21,6 @@ constexpr int32_t kLeaderPost = 1;
 // A post of 5 takes the member out of the slots.
 constexpr int32_t kLeavePost = 5;
 
-void OrgNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -81,10 +77,10 @@ void HandleOrgRecommend(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_Role1) return;
   if (IsOwn(recommender)) {
     qel_Role1->FRecommendDone = 0;
-    OrgNotice(Gbk("推举成功"));
+    TellPlayer(Gbk("推举成功"));
   } else if (IsOwn(recommended)) {
     ++qel_Role1->FRecommendValue;
-    OrgNotice(Gbk("有人推举你，目前举荐值是") + std::to_string(qel_Role1->FRecommendValue));
+    TellPlayer(Gbk("有人推举你，目前举荐值是") + std::to_string(qel_Role1->FRecommendValue));
   }
 }
 
@@ -106,7 +102,7 @@ void HandleOrgFounded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
   }
   std::string founderName;
-  if (NameOf(founder, founderName)) OrgNotice(founderName + Gbk("创立") + name + Gbk("组织"));
+  if (NameOf(founder, founderName)) TellPlayer(founderName + Gbk("创立") + name + Gbk("组织"));
 }
 
 void HandleOrgHandOver(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -123,7 +119,7 @@ void HandleOrgHandOver(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   std::string head = CutTo(Gbk("「") + org->FName.Text(), 22);
   head = CutTo(head + Gbk("」"), 24);
   head = CutTo(head + Gbk("的"), 26);
-  OrgNotice(head + oldName + Gbk("将帮主的位置让给") + newName);
+  TellPlayer(head + oldName + Gbk("将帮主的位置让给") + newName);
 }
 
 void HandleOrgPost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -152,14 +148,14 @@ void HandleOrgPost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (orgId == 0 || orgId != OwnOrg()) return;
   std::string name;
   if (!NameOf(member, name)) name = qel_SceneCtrl ? qel_SceneCtrl->FExpelName : std::string();
-  OrgNotice(name + Gbk("在帮里的位阶改变"));
+  TellPlayer(name + Gbk("在帮里的位阶改变"));
 }
 
 void HandleOrgBalances(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint32_t own = body.ReadUInt32();
   const int64_t org = body.ReadInt64();
   if (qel_Role1) qel_Role1->FMoney = own;
-  OrgNotice(Gbk("目前尚余：") + std::to_string(own) + " " + Gbk("组织尚余：") + std::to_string(org));
+  TellPlayer(Gbk("目前尚余：") + std::to_string(own) + " " + Gbk("组织尚余：") + std::to_string(org));
 }
 
 void HandleOrgTitle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -168,7 +164,7 @@ void HandleOrgTitle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string title = body.ReadRest();
   std::string giverName, receiverName;
   if (NameOf(giver, giverName) && NameOf(receiver, receiverName))
-    OrgNotice(giverName + Gbk("赠与") + receiverName + "'" + title + "'" + Gbk("封号"));
+    TellPlayer(giverName + Gbk("赠与") + receiverName + "'" + title + "'" + Gbk("封号"));
 }
 
 void HandleOrgJoinAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -178,13 +174,13 @@ void HandleOrgJoinAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   std::string name;
   const bool listed = NameOf(player, name);
   if (answer == 0) {
-    if (listed) OrgNotice(name + Gbk("拒绝加入组织"));
+    if (listed) TellPlayer(name + Gbk("拒绝加入组织"));
     return;
   }
   if (answer != 1) return;
   SetPlayerOrg(player, orgId);
   if (IsOwn(player)) SetOwnOrg(orgId);
-  if (listed && orgId != 0 && orgId == OwnOrg()) OrgNotice(name + Gbk("同意加入组织"));
+  if (listed && orgId != 0 && orgId == OwnOrg()) TellPlayer(name + Gbk("同意加入组织"));
 }
 
 void HandleOrgExpel(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -194,9 +190,9 @@ void HandleOrgExpel(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (by && by->FOrgId != 0 && by->FOrgId == OwnOrg()) {
     std::string expelledName;
     if (NameOf(expelled, expelledName))
-      OrgNotice(by->GetName() + Gbk("将") + expelledName + Gbk("逐出组织"));
+      TellPlayer(by->GetName() + Gbk("将") + expelledName + Gbk("逐出组织"));
     else if (IsOwn(expeller) && qel_SceneCtrl)
-      OrgNotice(by->GetName() + Gbk("将") + qel_SceneCtrl->FExpelName + Gbk("逐出组织"));
+      TellPlayer(by->GetName() + Gbk("将") + qel_SceneCtrl->FExpelName + Gbk("逐出组织"));
   }
   SetPlayerOrg(expelled, 0);
   if (IsOwn(expelled)) SetOwnOrg(0);
@@ -214,7 +210,7 @@ void HandleOrgLeave(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       org->FPosts[i] = 0;
     }
   }
-  if (orgId != 0 && orgId == OwnOrg()) OrgNotice(p->GetName() + Gbk("已经脱离组织"));
+  if (orgId != 0 && orgId == OwnOrg()) TellPlayer(p->GetName() + Gbk("已经脱离组织"));
   p->FOrgId = 0;
   if (IsOwn(id)) SetOwnOrg(0);
 }
@@ -239,7 +235,7 @@ void HandleOrgImpeached(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   std::string oldName, newName;
   if (NameOf(oldLeader, oldName) && NameOf(successor, newName))
-    OrgNotice(oldName + Gbk("的帮主位置被罢免，由") + newName + Gbk("来继任"));
+    TellPlayer(oldName + Gbk("的帮主位置被罢免，由") + newName + Gbk("来继任"));
 }
 
 }  // namespace orgmsg

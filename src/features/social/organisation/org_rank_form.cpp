@@ -115,8 +115,7 @@ Tqel_OrgRankForm::Tqel_OrgRankForm() {
 
 Tqel_OrgRankForm::~Tqel_OrgRankForm() {
   if (qel_OrgRankForm == this) qel_OrgRankForm = nullptr;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(FRankPop);
-  delete FRankPop;
+  RemoveAndFreeWindow(FRankPop);
 }
 
 void Tqel_OrgRankForm::SetMode(int mode) {
@@ -197,10 +196,7 @@ void Tqel_OrgRankForm::Paint() {
 }
 
 void Tqel_OrgRankForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void AskOrgRankDialog(int mode, Tqel_OrgRankForm::TAnswer answer) {

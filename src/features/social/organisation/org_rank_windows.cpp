@@ -11,8 +11,10 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_memo.h"
@@ -45,10 +47,6 @@ std::string RankGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void RankNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(RankGbk(utf8), 0);
-}
-
 void RankWindowClosed() {
   if (qel_MsgSender) qel_MsgSender->SendPlayerOption(kOrgWindowOption, kOrgWindowClosed);
 }
@@ -63,12 +61,6 @@ uint16_t RankOwnOrgId() {
 
 std::string RankOwnOrgName() {
   return qel_Orgs && RankOwnOrgId() != 0 ? qel_Orgs->OrgName(RankOwnOrgId()) : std::string();
-}
-
-std::string RankTrim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 std::string RankTrimRight(const std::string& s) {
@@ -95,7 +87,7 @@ Tqel_FixedLabel* RankLabel(Tqel_Form* parent, int32_t x, int32_t y, int32_t w, u
 Tqel_ModalButton* RankModalButton(Tqel_Form* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
                                   int32_t h, TNotifyEvent press) {
   return static_cast<Tqel_ModalButton*>(
-      OrgButton(new Tqel_ModalButton(parent), pic, x, y, w, h, std::move(press)));
+      KitButton(new Tqel_ModalButton(parent), pic, x, y, w, h, std::move(press)));
 }
 
 void RankClearModal() {
@@ -144,7 +136,7 @@ Tqel_ViewOrgRankForm::Tqel_ViewOrgRankForm() {
                                      [this] { ViewRulesClick(); });
   FModifyRanksButton = RankModalButton(this, ScriptPicIndex("org006", "org006s"), 353, 426, 148, 28,
                                        [this] { ModifyRanksClick(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
                            [this] { CloseClick(); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   for (size_t i = 0; i < FFigureLabels.size(); ++i)
@@ -242,10 +234,7 @@ void Tqel_ViewOrgRankForm::Paint() {
 }
 
 void Tqel_ViewOrgRankForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_ViewOrgRankForm::ViewRulesClick() {
@@ -254,7 +243,7 @@ void Tqel_ViewOrgRankForm::ViewRulesClick() {
 
 void Tqel_ViewOrgRankForm::ModifyRanksClick() {
   if (RankOwnPost() == 1) return Leave(true, "ChangeRank", true);
-  RankNotice("第一位阶才能修改");
+  TellPlayer(RankGbk("第一位阶才能修改"));
   Leave(false, std::string(), true);
 }
 
@@ -282,17 +271,17 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
   Picture = ScriptPicIndex("org001", "org001s");
   FViewRanksButton = RankModalButton(this, ScriptPicIndex("org002", "org002s"), 183, 426, 148, 28,
                                      [this] { ViewRanksClick(); });
-  FModifyButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426,
+  FModifyButton = KitButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426,
                             148, 28, [this] { ModifyClick(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
                            [this] { CloseClick(); });
-  FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr201"), 236, 390, 36, 20,
+  FPreviousButton = KitButton(new Tqel_Button(this), UiPicIndex("arr201"), 236, 390, 36, 20,
                               [this] { PreviousPage(); });
-  FNextButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20,
+  FNextButton = KitButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20,
                           [this] { NextPage(); });
   for (int k = 1; k <= kPageRules; ++k)
     FEditButtons[static_cast<size_t>(k - 1)] =
-        OrgButton(new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20,
+        KitButton(new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20,
                   [this, k] { EditClick(k); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   SetEnabled(true);
@@ -301,8 +290,7 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
 
 Tqel_OrgRuleForm::~Tqel_OrgRuleForm() {
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
-  if (FEditor && qel_MenuHandler) qel_MenuHandler->RemoveWindow(FEditor);
-  delete FEditor;
+  RemoveAndFreeWindow(FEditor);
 }
 
 void Tqel_OrgRuleForm::StoreRule(int rule, const std::string& text) {
@@ -342,7 +330,7 @@ void Tqel_OrgRuleForm::ShowRules(TNetMsgReader& body, TOrgWindowAnswer answer) {
 
 std::string Tqel_OrgRuleForm::RuleText(int rule) const {
   const auto& lines = FRules[static_cast<size_t>(rule - 1)];
-  return RankTrim(lines[0]) + RankTrim(lines[1]);
+  return TrimSpaces(lines[0]) + TrimSpaces(lines[1]);
 }
 
 void Tqel_OrgRuleForm::Paint() {
@@ -369,7 +357,7 @@ void Tqel_OrgRuleForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     Tqel_Button* b = FEditButtons[static_cast<size_t>(k - 1)];
     b->SetVisible(editable);
     // A rule is empty when its first line, trimmed, ends at its number.
-    const std::string first = RankTrim(FRules[static_cast<size_t>(FPageFirst + k - 2)][0]);
+    const std::string first = TrimSpaces(FRules[static_cast<size_t>(FPageFirst + k - 2)][0]);
     const bool empty = first.find('.') == first.size() - 1;
     b->Picture = UiPicIndex(empty ? "org015" : "org014");
   }
@@ -391,7 +379,7 @@ void Tqel_OrgRuleForm::ModifyClick() {
     FEditMode = true;
     return;
   }
-  RankNotice("第一位阶才能修改");
+  TellPlayer(RankGbk("第一位阶才能修改"));
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
   EndOrgWindow(this);
   RankWindowClosed();
@@ -431,7 +419,7 @@ std::string Tqel_OrgRuleForm::RulesRequest() const {
     const size_t point = lines[0].find('.');
     const std::string first =
         point == std::string::npos ? std::string() : lines[0].substr(point + 1);
-    std::string text = RankTrimRight(first) + RankTrim(lines[1]);
+    std::string text = RankTrimRight(first) + TrimSpaces(lines[1]);
     // The length goes in one byte.
     text.resize(std::min<size_t>(text.size(), 255));
     out += static_cast<char>(r);
@@ -518,7 +506,7 @@ std::vector<std::string> Tqel_EditOrgRule::MemoLines() const {
 
 void Tqel_EditOrgRule::OkClick() {
   std::string text = FRuleNumber + ".";
-  for (const std::string& line : MemoLines()) text += RankTrim(line);
+  for (const std::string& line : MemoLines()) text += TrimSpaces(line);
   Finish(true, text.substr(0, OrgRuleLineCut(text, kRuleBytes)));
 }
 
@@ -542,10 +530,7 @@ void Tqel_EditOrgRule::Paint() {
 }
 
 void Tqel_EditOrgRule::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void Tqel_EditOrgRule::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -616,9 +601,9 @@ void HandleHolyFeed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub != 54 && body.Remaining() < 4) return;
   const int32_t total = body.ReadInt32();
   StoreHolyBeastExperience(total);
-  if (sub != 54 || !qel_NoteForm) return;
-  qel_NoteForm->AddNotice(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
-  qel_NoteForm->AddNotice(RankGbk("圣兽累计喂养值:") + std::to_string(total), 2);
+  if (sub != 54) return;
+  TellPlayer(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
+  TellPlayer(RankGbk("圣兽累计喂养值:") + std::to_string(total), 2);
 }
 
 void RegisterOrgRankWindows(TClientRegistry& registry) {

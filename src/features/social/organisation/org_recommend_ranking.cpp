@@ -98,13 +98,9 @@ void ReadRecommendRanking(TNetMsgReader& body) {
   EndRecommendList(*f, ownValue);
 }
 
-void RecommendNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
 template <size_t N>
 void RecommendTableNotice(uint8_t result, const char* const (&texts)[N]) {
-  if (result < N) RecommendNotice(RecommendGbk(texts[result]));
+  if (result < N) TellPlayer(RecommendGbk(texts[result]));
 }
 
 }  // namespace
@@ -123,11 +119,11 @@ void HandleOrgRecommendRanking(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub != kSubRecommendRead) return;
   if (kind == kRecommendVote) {
     const uint8_t result = body.ReadByte();
-    if (result == 0) RecommendNotice(RecommendGbk("没有组织不能使用"));
+    if (result == 0) TellPlayer(RecommendGbk("没有组织不能使用"));
     if (result == 1)
-      RecommendNotice(RecommendGbk("使用成功，当前组织举荐值为：") +
+      TellPlayer(RecommendGbk("使用成功，当前组织举荐值为：") +
                       std::to_string(body.ReadByte()));
-    if (result == 2) RecommendNotice(RecommendGbk("不是投票时间"));
+    if (result == 2) TellPlayer(RecommendGbk("不是投票时间"));
   } else if (kind == kRecommendEntry) {
     static const char* const kTexts[] = {"不是排名前三的组织",
                                          "天下第一帮活动尚未开启",

@@ -7,6 +7,7 @@
 #include "foundation/files/program_logs.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_chinese.h"
@@ -40,16 +41,6 @@ void OrgText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::str
   qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, 20, text, *qel_BackSurface, true);
 }
 
-Tqel_Button* OrgButton(Tqel_Button* b, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
-                       TNotifyEvent press) {
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
-}
-
 void EndOrgWindow(Tqel_Form* window) {
   window->SetVisible(false);
   if (!qel_MenuHandler) return;
@@ -77,14 +68,14 @@ TOrgProfile ParseOrgProfile(const std::string& record) {
 Tqel_AskJoinOrgForm::Tqel_AskJoinOrgForm() {
   SetBounds(109, 49, 610, 450);
   Picture = ScriptPicIndex("org017", "org017s");
-  FAcceptButton = static_cast<Tqel_ModalButton*>(OrgButton(
+  FAcceptButton = static_cast<Tqel_ModalButton*>(KitButton(
       new Tqel_ModalButton(this), ScriptPicIndex("org018", "org018s"), 229, 383, 59, 28, [this] { Accept(); }));
-  FRefuseButton = static_cast<Tqel_ModalButton*>(OrgButton(
+  FRefuseButton = static_cast<Tqel_ModalButton*>(KitButton(
       new Tqel_ModalButton(this), ScriptPicIndex("org019", "org019s"), 330, 383, 59, 28, [this] { Refuse(); }));
-  FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("org020"), 556, 286, 12, 12,
+  FPreviousButton = KitButton(new Tqel_Button(this), UiPicIndex("org020"), 556, 286, 12, 12,
                               [this] { PreviousRule(); });
   FNextButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("org021"), 556, 320, 12, 12, [this] { NextRule(); });
+      KitButton(new Tqel_Button(this), UiPicIndex("org021"), 556, 320, 12, 12, [this] { NextRule(); });
   FNameLabel = new Tqel_FixedLabel(this);
   FNameLabel->SetBounds(237, 38, 144, 20);
   FNameLabel->SetFontColor(kMailWhite);
@@ -160,10 +151,7 @@ void Tqel_AskJoinOrgForm::Paint() {
 }
 
 void Tqel_AskJoinOrgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- members online
@@ -171,11 +159,11 @@ void Tqel_AskJoinOrgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 Tqel_OrgManOnLine::Tqel_OrgManOnLine() {
   SetBounds(230, 65, 469, 370);
   Picture = ScriptPicIndex("org031", "add025s");
-  FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("org032"), 200, 300, 36, 20,
+  FPreviousButton = KitButton(new Tqel_Button(this), UiPicIndex("org032"), 200, 300, 36, 20,
                               [this] { PreviousPage(); });
   FNextButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("org033"), 240, 300, 36, 20, [this] { NextPage(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 425, 28, 16, 16,
+      KitButton(new Tqel_Button(this), UiPicIndex("org033"), 240, 300, 36, 20, [this] { NextPage(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 425, 28, 16, 16,
                            [this] { CloseWindow(); });
   SetEnabled(true);
   SetVisible(true);
@@ -267,10 +255,7 @@ void Tqel_OrgManOnLine::Paint() {
 }
 
 void Tqel_OrgManOnLine::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- messages

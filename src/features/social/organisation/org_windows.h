@@ -100,11 +100,9 @@ class Tqel_OrgManOnLine : public Tqel_Form {
 };
 
 // What the organisation windows share: a text drawn on the back surface
-// (transparent, 20-pixel lines), a child button set up and shown, and a
-// window taken off the screen and freed through the manager's queue.
+// (transparent, 20-pixel lines) and a window taken off the screen and freed
+// through the manager's queue.
 void OrgText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string& text);
-Tqel_Button* OrgButton(Tqel_Button* b, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
-                       TNotifyEvent press);
 void EndOrgWindow(Tqel_Form* window);
 
 extern Tqel_AskJoinOrgForm* qel_AskJoinOrgForm;

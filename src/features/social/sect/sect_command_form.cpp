@@ -10,6 +10,7 @@
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -17,6 +18,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -68,7 +70,7 @@ TMorv_MyFactionForm::TMorv_MyFactionForm() {
   FBackground = UiPicIndex("ash004");
   FCells = UiPicIndex("myteam06");
   FTabStrip = UiPicIndex("Life01");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 270, 10, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 270, 10, 16, 16, [this] { Close(); });
   SetEnabled(true);
   SetVisible(true);
 }
@@ -177,10 +179,10 @@ std::string TMorv_MyFactionForm::FoundingRefusal() {
 
 void TMorv_MyFactionForm::ExecuteCommand(int32_t id) {
   using namespace sectkit;
-  if (const std::string refusal = PermissionRefusal(id); !refusal.empty()) return Notice(refusal);
+  if (const std::string refusal = PermissionRefusal(id); !refusal.empty()) return TellPlayer(refusal);
   switch (id) {
     case 101: {
-      if (const std::string refusal = FoundingRefusal(); !refusal.empty()) return Notice(refusal);
+      if (const std::string refusal = FoundingRefusal(); !refusal.empty()) return TellPlayer(refusal);
       Close();
       Send(31);
       if (!qel_MorvOKCancelForm) return;
@@ -264,18 +266,18 @@ void TMorv_MyFactionForm::ExecuteCommand(int32_t id) {
       const Tqel_Faction* f = SelfSect();
       if (!f) return;
       Close();
-      if (f->FLeader != 0) return Notice(Gbk("掌门尚在，勿轻举妄动"));
+      if (f->FLeader != 0) return TellPlayer(Gbk("掌门尚在，勿轻举妄动"));
       return Send(28);
     }
     case 309:
-      if (!(qel_Factions && qel_Factions->FProbation != 0)) return Notice(Gbk("你已经是正式门派人员了"));
+      if (!(qel_Factions && qel_Factions->FProbation != 0)) return TellPlayer(Gbk("你已经是正式门派人员了"));
       Hide();
       if (qel_OKCancelForm)
         qel_OKCancelForm->Ask(0, Gbk("正式入门派乃大事一件，请考虑清楚，你确定现在要正式入门派吗？"),
                               [this](bool ok, int32_t) { JoinConfirmed(ok); });
       return;
     case 311:
-      if (!(qel_Role1 && qel_Role1->FSectMergeOffer != 0)) return Notice(Gbk("无并派状态 无法投票"));
+      if (!(qel_Role1 && qel_Role1->FSectMergeOffer != 0)) return TellPlayer(Gbk("无并派状态 无法投票"));
       if (qel_OKCancelForm)
         qel_OKCancelForm->Ask(0, Gbk("确定要并派吗?"), [this](bool ok, int32_t) {
           // Only the pressed "no" is a vote against; a question that gives
@@ -294,7 +296,7 @@ void TMorv_MyFactionForm::Nominate() {
   const Tqel_Faction* f = SelfSect();
   if (!f) return;
   if (f->FLeader != 0) {
-    Notice(Gbk("掌门尚在，勿轻举妄动"));
+    TellPlayer(Gbk("掌门尚在，勿轻举妄动"));
     return Close();
   }
   Hide();
@@ -308,7 +310,7 @@ void TMorv_MyFactionForm::DonationEntered(bool ok, int32_t amount) {
     if (qel_Role1 && qel_Role1->FMoney >= static_cast<uint32_t>(amount))
       Send(16, PackInt32(amount));
     else
-      sectkit::Notice(sectkit::Gbk("金钱不足"));
+      TellPlayer(sectkit::Gbk("金钱不足"));
   }
   Close();
 }
@@ -319,9 +321,9 @@ void TMorv_MyFactionForm::NomineeEntered(bool ok, const std::string& name) {
     const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
     const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
     if (!p)
-      Notice(Gbk("此人不在线上"));
+      TellPlayer(Gbk("此人不在线上"));
     else if (p->FFactionId != SelfSectId())
-      Notice(Gbk("此人非本门派"));
+      TellPlayer(Gbk("此人非本门派"));
     else
       Send(27, PackInt32(p->FRoleId));
   }
@@ -396,12 +398,12 @@ bool SectMergeCheck(const std::string& status) {
   const uint16_t agree = lebytes::U16(b, 96);
   const uint16_t state = lebytes::U16(b, 100);
   if (state == 0) {
-    Notice(Gbk("无并派状态"));
+    TellPlayer(Gbk("无并派状态"));
   } else if (members > 0 && 2 * agree >= members) {
     if (qel_MsgSender) qel_MsgSender->SendCode158Sub61();
-    Notice(Gbk("并派审核中..."));
+    TellPlayer(Gbk("并派审核中..."));
   } else {
-    Notice(Gbk("同意票未达半数 无法并派"));
+    TellPlayer(Gbk("同意票未达半数 无法并派"));
   }
   w->Close();
   return true;

@@ -6,6 +6,7 @@
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
@@ -46,7 +47,7 @@ TMorv_MyFactionFeature::TMorv_MyFactionFeature() {
   FFrames = UiPicIndex("myteam06");
   FPlusPic = UiPicIndex("new005");
   FMinusPic = UiPicIndex("new006");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 320, 17, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 320, 17, 16, 16, [this] { Close(); });
   for (size_t i = 0; i < 10; ++i) {
     const int32_t x = i < 5 ? 128 : 273;
     const auto tag = static_cast<int32_t>(i + 1);
@@ -60,8 +61,8 @@ TMorv_MyFactionFeature::TMorv_MyFactionFeature() {
       (plus ? FPlus : FMinus)[i] = b;
     }
   }
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 206, 170, 48, 20, [this] { Save(); });
-  FResetButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 261, 170, 48, 20, [this] { Reset(); });
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 206, 170, 48, 20, [this] { Save(); });
+  FResetButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 261, 170, 48, 20, [this] { Reset(); });
   FColours.fill(sectkit::kDark);
   SetEnabled(true);
   // Shown first: showing the window shows all its children.
@@ -171,10 +172,7 @@ void TMorv_MyFactionFeature::Paint() {
 }
 
 void TMorv_MyFactionFeature::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenSectFeatures(int kind, const std::string& body) {

@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -106,7 +107,7 @@ TMorv_Simulate::TMorv_Simulate() {
   FPanel = UiPicIndex("teach04");
   FCells = UiPicIndex("myteam06");
   // The way out when the pages lead nowhere: closing gives up the guide.
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 470, 10, 16, 16,
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 470, 10, 16, 16,
                            [this] { Close(false); });
   FPop = new TMorv_SimulatePop();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
@@ -117,8 +118,7 @@ TMorv_Simulate::TMorv_Simulate() {
 TMorv_Simulate::~TMorv_Simulate() {
   if (qel_Simulate == this) qel_Simulate = nullptr;
   if (FPop) {
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(FPop);
-    delete std::exchange(FPop, nullptr);
+    RemoveAndFreeWindow(std::exchange(FPop, nullptr));
   }
 }
 
@@ -264,10 +264,7 @@ void TMorv_Simulate::Paint() {
 }
 
 void TMorv_Simulate::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- answer box
@@ -275,7 +272,7 @@ void TMorv_Simulate::PaintAndHitTest(Tqel_MenuHandler& handler) {
 TMorv_MessageForm::TMorv_MessageForm() {
   SetBounds(300, 100, 254, 240);
   Picture = UiPicIndex("add002");
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 100, 198, 48, 20, [this] { OkClick(); });
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 100, 198, 48, 20, [this] { OkClick(); });
   SetEnabled(true);
   SetVisible(true);
 }
@@ -306,10 +303,7 @@ void TMorv_MessageForm::Paint() {
 }
 
 void TMorv_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- openers

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/string_utils.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -29,10 +30,6 @@ void LargeText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
 
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
-}
-
-void Notice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
 }
 
 int32_t MouseX() {
@@ -64,11 +61,6 @@ Tqel_Faction* SelfSect() {
 bool SelfIsLeader() {
   return qel_Factions && SelfSectId() != 0 &&
          qel_Factions->IsFactionLeader(static_cast<int16_t>(SelfSectId()), SelfId());
-}
-
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 std::string StripBlanks(const std::string& s) {
@@ -119,7 +111,7 @@ std::vector<std::string> TrimmedMemoLines(const TPelk_Memo& memo) {
   for (std::string line : memo.Lines) {
     if (!line.empty() && (line.back() == TPelk_Memo::kHardEnd || line.back() == TPelk_Memo::kSoftEnd))
       line.pop_back();
-    out.push_back(Trim(line));
+    out.push_back(TrimSpaces(line));
   }
   return out;
 }

@@ -25,7 +25,6 @@ void Text(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string
           uint16_t back = 0);
 void LargeText(int32_t x, int32_t y, uint16_t colour, const std::string& text);
 std::string Gbk(const char* utf8);
-void Notice(const std::string& gbk);
 // The window manager's mouse position (-1 without one).
 int32_t MouseX();
 int32_t MouseY();
@@ -36,8 +35,6 @@ uint16_t SelfSectId();
 // The own sect's record, null when the table does not hold it.
 Tqel_Faction* SelfSect();
 bool SelfIsLeader();
-// Spaces removed from both ends.
-std::string Trim(const std::string& s);
 // Every space removed.
 std::string StripBlanks(const std::string& s);
 // The bytes of text from `from` (0-based) on, at most n, empty past the end.

@@ -8,7 +8,9 @@
 #include "features/social/sect/sect_command_form.h"
 #include "features/social/sect/sect_kit.h"
 #include "foundation/util/calendar_directions.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -16,6 +18,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
@@ -80,11 +83,11 @@ TMorv_MyFactionMember::TMorv_MyFactionMember(int kind) : FKind(kind == 1 ? 1 : 2
   FBackground = UiPicIndex("teach01");
   FPanel = UiPicIndex("teach07");
   FPanel2 = UiPicIndex("amuse22");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 702, 25, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 702, 25, 16, 16, [this] { Close(); });
   if (FKind == 1) {
-    FSaveButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 628, 60, 56, 30, [this] { SaveDuties(); });
+    FSaveButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 628, 60, 56, 30, [this] { SaveDuties(); });
     FReloadButton =
-        OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 628, 100, 56, 30, [this] { ReloadDuties(); });
+        KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 628, 100, 56, 30, [this] { ReloadDuties(); });
     FDutyBar = MakeBar(this, 345, 162, 206, 161, 338, 7);
     FMemberBar = MakeBar(this, 655, 162, 206, 161, 338, 7);
   } else {
@@ -155,7 +158,7 @@ void TMorv_MyFactionMember::SaveDuties() {
   for (int32_t id : FHolderIds) lebytes::PutI32(payload, id);
   if (Tqel_Faction* f = sectkit::SelfSect()) std::copy(FHolderIds.begin(), FHolderIds.end(), f->FOfficers.begin());
   if (qel_MsgSender) qel_MsgSender->SendFactionRequest(7, payload);
-  sectkit::Notice(sectkit::Gbk("权责分配设定完成"));
+  TellPlayer(sectkit::Gbk("权责分配设定完成"));
   Close();
 }
 
@@ -176,15 +179,15 @@ void TMorv_MyFactionMember::HolderEntered(bool ok, const std::string& text) {
   using namespace sectkit;
   if (!ok || FSelectedSlot < 0 || FSelectedSlot >= kDutySlots) return;
   const auto slot = static_cast<size_t>(FSelectedSlot);
-  const std::string name = Trim(text);
+  const std::string name = TrimSpaces(text);
   if (name.empty()) {
     FDutyLines[slot] = Slice(FDutyLines[slot], 0, 12) + std::string(16, ' ');
     FHolderIds[slot] = 0;
     return;
   }
   const Tqel_Player* p = sectmember::OnlineByName(name);
-  if (!p) return Notice(Gbk("此人不在线上"));
-  if (const std::string refusal = HolderRefusal(p->FRoleId); !refusal.empty()) return Notice(refusal);
+  if (!p) return TellPlayer(Gbk("此人不在线上"));
+  if (const std::string refusal = HolderRefusal(p->FRoleId); !refusal.empty()) return TellPlayer(refusal);
   FDutyLines[slot] = Slice(FDutyLines[slot], 0, 12) + name;
   FHolderIds[slot] = p->FRoleId;
 }
@@ -196,7 +199,7 @@ void TMorv_MyFactionMember::Close() {
 
 void TMorv_MyFactionMember::PickWhisper(const std::string& name) {
   const Tqel_Player* p = sectmember::OnlineByName(name);
-  if (!p) return sectkit::Notice(sectkit::Gbk("此人不在线上"));
+  if (!p) return TellPlayer(sectkit::Gbk("此人不在线上"));
   if (qel_ControlForm) qel_ControlForm->SetWhisperTarget(p->FRoleId);
   Close();
 }
@@ -328,10 +331,7 @@ void TMorv_MyFactionMember::Paint() {
 }
 
 void TMorv_MyFactionMember::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectStatus(const std::string& body) {

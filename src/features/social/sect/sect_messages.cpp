@@ -5,6 +5,7 @@
 #include "app/stage_ctrl.h"
 #include "foundation/tables/common_data.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/string_utils.h"
 #include "gui/text/qel_editor.h"
 #include "net/qel_msg_sender.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -22,10 +23,6 @@ constexpr uint16_t kWarningLetter = 58137;
 
 std::string Sect(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
-}
-
-void SectNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
 }
 
 Tqel_Player* ListedPlayer(int32_t id) {
@@ -91,7 +88,7 @@ void SectRemoved(uint16_t sectId, uint8_t reason) {
                                          "门派被解散，因为门下无弟子",
                                          "门派被解散，因为门派持续现实1个月未满10人",
                                          "门派解散(server)"};
-    if (reason >= 1 && reason <= 5) SectNotice(Sect(kTexts[reason - 1]));
+    if (reason >= 1 && reason <= 5) TellPlayer(Sect(kTexts[reason - 1]));
     if (reason != 1 && reason != 6) {
       SetPlayerSect(OwnId(), 0);
       if (qel_Role1) qel_Role1->SetFactionId(0);
@@ -112,11 +109,6 @@ void AskSectName();
 void EndNameEntry() {
   if (qel_TextInputForm && qel_TextInputForm->FEditor)
     qel_TextInputForm->FEditor->SetMaxLength(kNameEntryBytes);
-}
-
-std::string TrimSpaces(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 bool IsTakenSectName(const std::string& name) {
@@ -145,16 +137,16 @@ void OnSectNameEntered(bool ok, const std::string& text) {
   EndNameEntry();
   if (!ok) return;
   if (text.empty()) {
-    SectNotice(Sect("门派名称不能空白"));
+    TellPlayer(Sect("门派名称不能空白"));
     return AskSectName();
   }
   if (qel_StageCtrl && qel_StageCtrl->HasForbiddenWord(text)) {
-    SectNotice(Sect("请输入正确名称"));
+    TellPlayer(Sect("请输入正确名称"));
     return AskSectName();
   }
   std::string name = text.substr(0, kSectNameBytes);
   if (IsTakenSectName(TrimSpaces(name)) || (qel_StageCtrl && !qel_StageCtrl->IsAcceptableName(name))) {
-    SectNotice(Sect("请输入适用名称"));
+    TellPlayer(Sect("请输入适用名称"));
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendFactionRequest(kSubFoundSect, name);
@@ -166,7 +158,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const auto num = [](int64_t v) { return std::to_string(v); };
   switch (sub) {
     case 2:
-      SectNotice(Sect("系统已经处罚") + num(body.ReadWord()) + Sect("人"));
+      TellPlayer(Sect("系统已经处罚") + num(body.ReadWord()) + Sect("人"));
       return;
     case 3: {
       const uint8_t kind = body.ReadByte();
@@ -188,7 +180,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         std::string newName;
         NameOf(oldLeader, name);
         NameOf(newLeader, newName);
-        SectNotice(name + Sect("将掌门位置让给") + newName);
+        TellPlayer(name + Sect("将掌门位置让给") + newName);
       }
       return;
     }
@@ -196,7 +188,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       NameOf(body.ReadInt32(), name);
       const uint8_t command = body.ReadByte();
       const uint8_t granted = body.ReadByte();
-      SectNotice(name + Sect(granted == 1 ? "被授权使用指令「" : "被取消使用指令「") +
+      TellPlayer(name + Sect(granted == 1 ? "被授权使用指令「" : "被取消使用指令「") +
                  Sect(CommandName(command)) + "_");
       return;
     }
@@ -209,7 +201,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (qel_Factions) qel_Factions->FProbation = sectId != 0 ? 1 : 0;
       if (sectId != 0) {
         NameOf(id, name);
-        SectNotice(name + Sect("已经成为") + SectName(sectId) + Sect("门派"));
+        TellPlayer(name + Sect("已经成为") + SectName(sectId) + Sect("门派"));
       }
       return;
     }
@@ -222,7 +214,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint16_t own = OwnSect();
       if (own != 0 && p->FFactionId == own && qel_Factions &&
           qel_Factions->IsFactionLeader(static_cast<int16_t>(own), OwnId()))
-        SectNotice(p->GetName() + Sect("的门派封号已成功改变成") + title);
+        TellPlayer(p->GetName() + Sect("的门派封号已成功改变成") + title);
       return;
     }
     case 12:
@@ -230,13 +222,13 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const bool listed = NameOf(body.ReadInt32(), name);
       const std::string title = sub == 12 ? body.ReadRest() : std::string();
       if (listed)
-        SectNotice(sub == 12 ? name + Sect("改掉你的门派封号为") + title
+        TellPlayer(sub == 12 ? name + Sect("改掉你的门派封号为") + title
                              : name + Sect("特赦你的门派处罚"));
       return;
     }
     case 14: {
       const uint32_t money = body.ReadUInt32();
-      SectNotice(Sect("门派尚余金钱：") + num(money) + Sect("，成功寄发") + num(body.ReadWord()) +
+      TellPlayer(Sect("门派尚余金钱：") + num(money) + Sect("，成功寄发") + num(body.ReadWord()) +
                  Sect("封"));
       return;
     }
@@ -260,13 +252,13 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
     case 18:
-      SectNotice(Sect(body.ReadByte() == 1 ? "设定门派特色值成功" : "设定门派特色值失败"));
+      TellPlayer(Sect(body.ReadByte() == 1 ? "设定门派特色值成功" : "设定门派特色值失败"));
       return;
     case 19: {
       const uint16_t votes = body.ReadWord();
       const uint8_t result = body.ReadByte();
-      if (result == 1) SectNotice(Sect("投票成功，目前掌门的罢免票数：") + num(votes));
-      if (result == 2) SectNotice(Sect("已经投过"));
+      if (result == 1) TellPlayer(Sect("投票成功，目前掌门的罢免票数：") + num(votes));
+      if (result == 2) TellPlayer(Sect("已经投过"));
       return;
     }
     case 21: {
@@ -284,31 +276,31 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 23: {
       const uint8_t reason = body.ReadByte();
       const uint8_t minutes = body.ReadByte();
-      SectNotice(Sect("你被门派以违反规定处罚") + Sect(ReasonName(reason)) + Sect("，尚余") +
+      TellPlayer(Sect("你被门派以违反规定处罚") + Sect(ReasonName(reason)) + Sect("，尚余") +
                  num(minutes) + Sect("分钟"));
       return;
     }
     case 25:
-      SectNotice(Sect("门派尚余金钱：") + num(body.ReadUInt32()));
+      TellPlayer(Sect("门派尚余金钱：") + num(body.ReadUInt32()));
       return;
     case 26: {
       const uint8_t result = body.ReadByte();
-      if (result == 1) SectNotice(Sect("扣缴门派费成功"));
+      if (result == 1) TellPlayer(Sect("扣缴门派费成功"));
       if (result == 2)
-        SectNotice(Sect("目前门派经费不足扣缴，请尽快汇款") + num(body.ReadUInt32()) + Sect("钱补足"));
+        TellPlayer(Sect("目前门派经费不足扣缴，请尽快汇款") + num(body.ReadUInt32()) + Sect("钱补足"));
       return;
     }
     case 28: {
       const uint8_t letters = body.ReadByte();
-      SectNotice(body.ReadRest() + Sect("已经收到") + num(letters) + Sect("封警告函"));
+      TellPlayer(body.ReadRest() + Sect("已经收到") + num(letters) + Sect("封警告函"));
       return;
     }
     case 29:
       body.ReadInt32();
-      SectNotice(body.ReadRest() + Sect("已经被门派师辈们公投开除"));
+      TellPlayer(body.ReadRest() + Sect("已经被门派师辈们公投开除"));
       return;
     case 30:
-      SectNotice(Sect("刚刚警告") + body.ReadRest() +
+      TellPlayer(Sect("刚刚警告") + body.ReadRest() +
                  Sect("失败，因为一天内不能同时发二封警告函给同一人"));
       return;
     case 31: {
@@ -316,33 +308,33 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t votes = body.ReadByte();
       const uint8_t result = body.ReadByte();
       if (result != 1)
-        SectNotice(Sect("推举失败"));
+        TellPlayer(Sect("推举失败"));
       else if (listed)
-        SectNotice(Sect("推举") + name + Sect("当掌门，其得票数：") + num(votes));
+        TellPlayer(Sect("推举") + name + Sect("当掌门，其得票数：") + num(votes));
       return;
     }
     case 32: {
       const bool listed = NameOf(body.ReadInt32(), name);
       const uint8_t votes = body.ReadByte();
-      if (listed) SectNotice(name + Sect("推举你当掌门，目前得票数：") + num(votes));
+      if (listed) TellPlayer(name + Sect("推举你当掌门，目前得票数：") + num(votes));
       return;
     }
     case 33:
-      SectNotice(Sect("目前推举票数：") + num(body.ReadByte()));
+      TellPlayer(Sect("目前推举票数：") + num(body.ReadByte()));
       return;
     case 34: {
       const int32_t leader = body.ReadInt32();
       const uint16_t sectId = body.ReadWord();
       SetLeader(sectId, leader);
       if (NameOf(leader, name))
-        SectNotice(Sect("恭贺") + name + Sect("接掌") + SectName(sectId) + Sect("门派"));
+        TellPlayer(Sect("恭贺") + name + Sect("接掌") + SectName(sectId) + Sect("门派"));
       return;
     }
     case 35: {
       const int32_t id = body.ReadInt32();
       const uint16_t sectId = body.ReadWord();
       if (NameOf(id, name) && SectOf(sectId))
-        SectNotice(name + Sect("正式加入") + SectName(sectId) + Sect("门派"));
+        TellPlayer(name + Sect("正式加入") + SectName(sectId) + Sect("门派"));
       if (id == OwnId() && qel_Factions) qel_Factions->FProbation = 0;
       return;
     }
@@ -359,7 +351,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 37: {
       const uint8_t count = body.ReadByte();
       if (qel_Role1) qel_Role1->RemoveItemsInState(kWarningLetter, 0, count);
-      SectNotice(Sect("掌门已经取消对你的警告"));
+      TellPlayer(Sect("掌门已经取消对你的警告"));
       return;
     }
     case 38: {
@@ -373,10 +365,10 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 39: {
       const uint16_t votes = body.ReadWord();
       if (votes < kFoundingVotesNeeded) {
-        SectNotice(Sect("同意你的票数不足，无法创派"));
+        TellPlayer(Sect("同意你的票数不足，无法创派"));
         return;
       }
-      SectNotice(Sect("同意你的票数有") + num(votes) + Sect("票，恭喜你可以创派了"));
+      TellPlayer(Sect("同意你的票数有") + num(votes) + Sect("票，恭喜你可以创派了"));
       AskSectName();
       return;
     }
@@ -386,7 +378,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (sub == 41) body.ReadByte();
       const uint16_t votes = body.ReadWord();
       if (listed)
-        SectNotice(name + Sect(sub == 40 ? "目前累积票数：" : "同意你创派，目前累积票数：") +
+        TellPlayer(name + Sect(sub == 40 ? "目前累积票数：" : "同意你创派，目前累积票数：") +
                    num(votes));
       return;
     }
@@ -398,7 +390,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 44: {
       body.ReadInt32();
-      SectNotice(Sect(body.ReadByte() == 1 ? "投同意开除票成功" : "投同意开除票失败"));
+      TellPlayer(Sect(body.ReadByte() == 1 ? "投同意开除票成功" : "投同意开除票失败"));
       return;
     }
     case 45:
@@ -409,7 +401,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         if (body.Remaining() < n) break;
         const std::string expelled = body.ReadBytes(n);
         SetPlayerSect(id, 0);
-        SectNotice(expelled + Sect("已经被门派开除"));
+        TellPlayer(expelled + Sect("已经被门派开除"));
       }
       return;
     case 46:
@@ -423,7 +415,7 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 47: {
       const bool listed = NameOf(body.ReadInt32(), name);
       const uint32_t money = body.ReadUInt32();
-      if (listed) SectNotice(name + Sect("捐给门派") + num(money) + Sect("钱两"));
+      if (listed) TellPlayer(name + Sect("捐给门派") + num(money) + Sect("钱两"));
       return;
     }
     case 51:

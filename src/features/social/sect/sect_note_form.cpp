@@ -5,7 +5,9 @@
 #include "features/social/mail/mail_forms.h"
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -58,8 +60,8 @@ TMorv_EditMemo::TMorv_EditMemo(TMorv_MyFactionRecord* owner) : FOwner(owner) {
   FMemo->MaxLength = kMaxBytes;
   FMemo->LineWidth = 30;
   FMemo->SetVisible(true);
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 118, 170, 48, 20, [this] { OkClick(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 187, 170, 48, 20, [this] { CancelClick(); });
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 118, 170, 48, 20, [this] { OkClick(); });
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 187, 170, 48, 20, [this] { CancelClick(); });
   SetEnabled(true);
   SetVisible(false);
 }
@@ -126,10 +128,7 @@ void TMorv_EditMemo::Paint() {
 }
 
 void TMorv_EditMemo::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------- notes window
@@ -139,7 +138,7 @@ TMorv_MyFactionRecord::TMorv_MyFactionRecord() {
   FBackground = UiPicIndex("merc02");
   FPanel = UiPicIndex("teach04");
   FCells = UiPicIndex("myteam06");
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 560, 27, 16, 16, [this] { Close(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 560, 27, 16, 16, [this] { Close(); });
   FBar = sectkit::MakeBar(this, 516, 88, 240, 87, 310, sectnote::kRows);
   FTitles.fill(sectnote::NewNote());
   SetEnabled(true);
@@ -164,7 +163,7 @@ void TMorv_MyFactionRecord::Fill(const std::string& body) {
   FBlock.resize(kNotes * kNoteBytes, '\0');
   for (size_t i = 0; i < kNotes; ++i) {
     const std::string note = ShortField(FBlock, i * kNoteBytes, kNoteBytes - 1);
-    const std::string title = Trim(Slice(note, 0, sectnote::kTitleBytes));
+    const std::string title = TrimSpaces(Slice(note, 0, sectnote::kTitleBytes));
     // A blank title is a free note, whatever text it carries.
     FTitles[i] = title.empty() ? sectnote::NewNote() : title;
     FTexts[i] = title.empty() ? std::string() : Slice(note, sectnote::kTitleBytes, std::string::npos);
@@ -205,7 +204,7 @@ void TMorv_MyFactionRecord::EditClick() {
 
 void TMorv_MyFactionRecord::TitleEntered(bool ok, const std::string& text) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(16);
-  const std::string title = sectkit::Trim(text).substr(0, sectnote::kTitleBytes);
+  const std::string title = TrimSpaces(text).substr(0, sectnote::kTitleBytes);
   if (!ok || title.empty() || title == sectnote::NewNote()) return ReturnModal();
   FTitles[static_cast<size_t>(FSelected)] = title;
   EditClick();
@@ -246,7 +245,7 @@ std::string TMorv_MyFactionRecord::ChangeList() const {
     std::string now;
     if (FTitles[i] != sectnote::NewNote()) {
       now = sectnote::Pad(FTitles[i], sectnote::kTitleBytes) + FTexts[i];
-    } else if (Trim(Slice(received, 0, sectnote::kTitleBytes)).empty()) {
+    } else if (TrimSpaces(Slice(received, 0, sectnote::kTitleBytes)).empty()) {
       continue;  // free before and free now
     }
     // A cleared note goes as an empty text, so that the server drops it too.
@@ -310,10 +309,7 @@ void TMorv_MyFactionRecord::Paint() {
 }
 
 void TMorv_MyFactionRecord::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectNotes(const std::string& body) {

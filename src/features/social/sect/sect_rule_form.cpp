@@ -7,7 +7,9 @@
 #include "features/social/organisation/org_rank_windows.h"
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -15,6 +17,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 
@@ -120,14 +123,14 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
     FBounds[e] = ed;
   }
   if (FKind == 1) {
-    FRulesButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("myteam01", "myteam02"), 191, 433, 148, 28,
+    FRulesButton = KitButton(new Tqel_Button(this), ScriptPicIndex("myteam01", "myteam02"), 191, 433, 148, 28,
                              [this] { EnterRulesEdit(); });
-    FPunishButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("myteam09", "myteam10"), 362, 433, 148, 28,
+    FPunishButton = KitButton(new Tqel_Button(this), ScriptPicIndex("myteam09", "myteam10"), 362, 433, 148, 28,
                               [this] { EnterPunishPage(); });
-    FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 290, 398, 48, 20, [this] { SendChanges(); });
-    FResetButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 362, 398, 48, 20, [this] { ResetClick(); });
+    FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 290, 398, 48, 20, [this] { SendChanges(); });
+    FResetButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 362, 398, 48, 20, [this] { ResetClick(); });
     for (int32_t k = 1; k <= 5; ++k) {
-      FEditButtons[static_cast<size_t>(k - 1)] = OrgButton(new Tqel_Button(this), UiPicIndex("org014"), 68,
+      FEditButtons[static_cast<size_t>(k - 1)] = KitButton(new Tqel_Button(this), UiPicIndex("org014"), 68,
                                                            125 + 50 * (k - 1), 48, 20, [this, k] { EditRule(k); });
       auto* pick = new Tqel_AddButton(this);
       pick->SetBounds(545, 148 + 50 * (k - 1), 17, 20);
@@ -140,9 +143,9 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
     FPop = new TMorv_PunishPop(this);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
   }
-  FPrevButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr201"), 191, 398, 36, 20, [this] { PreviousPage(); });
-  FNextButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 474, 398, 36, 20, [this] { NextPage(); });
-  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 648, 36, 16, 16, [this] { Close(); });
+  FPrevButton = KitButton(new Tqel_Button(this), UiPicIndex("arr201"), 191, 398, 36, 20, [this] { PreviousPage(); });
+  FNextButton = KitButton(new Tqel_Button(this), UiPicIndex("arr202"), 474, 398, 36, 20, [this] { NextPage(); });
+  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 648, 36, 16, 16, [this] { Close(); });
   FBlock.assign(kBlockBytes, '\0');
   BuildRuleLines();
   SetEnabled(true);
@@ -277,7 +280,7 @@ void TMorv_FactionRule::EditRule(int32_t k) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FRuleEditor);
   }
   const auto i = static_cast<size_t>(n - 1);
-  FRuleEditor->Open(sectkit::Trim(FLine1[i]) + sectkit::Trim(FLine2[i]),
+  FRuleEditor->Open(TrimSpaces(FLine1[i]) + TrimSpaces(FLine2[i]),
                     [this](bool ok, const std::string& text) { RuleEdited(ok, text); }, this);
 }
 
@@ -291,7 +294,7 @@ void TMorv_FactionRule::RuleEdited(bool ok, const std::string& text) {
   const int32_t n = std::stoi(number);
   if (n < 1 || n > kRules) return;
   const auto i = static_cast<size_t>(n - 1);
-  if (text == sectkit::Trim(FLine1[i]) + sectkit::Trim(FLine2[i])) return;
+  if (text == TrimSpaces(FLine1[i]) + TrimSpaces(FLine2[i])) return;
   const size_t cut = text.size() < sectrule::kLineBytes ? text.size() : sectkit::WholeCharsBelow(text, sectrule::kLineBytes);
   FLine1[i] = text.substr(0, cut);
   FLine2[i] = text.substr(cut);
@@ -311,7 +314,7 @@ void TMorv_FactionRule::ToggleCategory(int32_t i) {
 
 void TMorv_FactionRule::PickKind(int32_t i) {
   if (i < 1 || i > kCategories) return;
-  if (!FEnabled[static_cast<size_t>(i - 1)]) return sectkit::Notice(sectkit::Gbk("请先勾选此处罚"));
+  if (!FEnabled[static_cast<size_t>(i - 1)]) return TellPlayer(sectkit::Gbk("请先勾选此处罚"));
   FEditing = i;
   if (FPop) ShowPopupAt(FPop, Left + 417, Top + 168 + 50 * (i - 1));
 }
@@ -395,11 +398,11 @@ void TMorv_FactionRule::SendChanges() {
     }
     if (!changes.empty()) {
       qel_MsgSender->SendFactionRequest(2, changes);
-      Notice(Gbk("修定成功"));
+      TellPlayer(Gbk("修定成功"));
     }
   }
   if (!FPunishPage) return;
-  if (const std::string refusal = ValidatePunishments(); !refusal.empty()) return Notice(refusal);
+  if (const std::string refusal = ValidatePunishments(); !refusal.empty()) return TellPlayer(refusal);
   std::string settings;
   for (int32_t i = 1; i <= kCategories; ++i) {
     const auto c = static_cast<size_t>(i - 1);
@@ -419,7 +422,7 @@ void TMorv_FactionRule::SendChanges() {
   }
   if (!settings.empty()) {
     qel_MsgSender->SendFactionRequest(3, settings);
-    Notice(Gbk("设定处罚成功"));
+    TellPlayer(Gbk("设定处罚成功"));
   }
 }
 
@@ -481,10 +484,7 @@ void TMorv_FactionRule::Paint() {
 }
 
 void TMorv_FactionRule::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void ShowSectRules(const std::string& body) {

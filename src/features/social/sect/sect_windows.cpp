@@ -12,6 +12,7 @@
 #include "features/social/sect/sect_rule_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "windows/chat/note_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
@@ -43,7 +44,7 @@ void SectFounded(TNetMsgReader& body) {
   if (Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr) {
     p->FFactionId = sectId;
     p->SetFactionName(name);
-    Notice(p->GetName() + Gbk("创立了") + name + Gbk("门派"));
+    TellPlayer(p->GetName() + Gbk("创立了") + name + Gbk("门派"));
   }
   if (founder != SelfId() || !qel_Role1) return;
   qel_Role1->FMoney = qel_Role1->FMoney >= kFoundingMoney ? qel_Role1->FMoney - kFoundingMoney : 0;

@@ -9,7 +9,9 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/game_calendar.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -37,10 +39,6 @@ constexpr uint16_t kWedYellow = 0xFFE0, kWedWhite = 0xFFFF, kWedBlue = 0x001F;
 constexpr uint16_t kWedTipBack = 0xA800;
 constexpr size_t kWedNameBytes = 16;
 
-void WedNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // A text on the back surface; back < 0 draws without a background.
 void WedText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap,
              const std::string& text) {
@@ -52,13 +50,6 @@ void WedText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap,
 std::string WedOwnName() {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   return own ? own->GetName() : std::string();
-}
-
-std::string WedTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 // The game clock's double hour 0..11 when the mouse went down.
@@ -146,9 +137,9 @@ std::string WeddingItemName(uint16_t item, const std::string& none) {
 TMorv_BookWedding::TMorv_BookWedding() {
   SetBounds(30, 100, 739, 370);
   Picture = ScriptPicIndex("mag002", "mag002s");
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 285, 303, 56, 30,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 285, 303, 56, 30,
                         [this] { Confirm(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 407, 303, 56, 30,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 407, 303, 56, 30,
                             [this] { CloseWindow(); });
   SetEnabled(true);
   SetVisible(true);
@@ -221,8 +212,8 @@ void TMorv_BookWedding::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t lead = 12 * d + 3 * r - WedDoubleHour();
   const TSlot& s = FSlot[static_cast<size_t>(slot)];
   if (s.Name.empty()) {
-    if (lead < 4) return WedNotice("预约时间已过");
-    if (HasOwnBooking()) return WedNotice("这八天内不能重复预约");
+    if (lead < 4) return TellPlayerUtf8("预约时间已过");
+    if (HasOwnBooking()) return TellPlayerUtf8("这八天内不能重复预约");
     if (!qel_OKCancelForm) return;
     qel_OKCancelForm->Ask(0, plat::Utf8ToGbk("预约金2000两，确定要预约吗？"), [](bool ok, int32_t) {
       if (Morv_BookWedding1) Morv_BookWedding1->OnBookAnswer(ok);
@@ -238,7 +229,7 @@ void TMorv_BookWedding::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_BookWedding::OnBookAnswer(bool yes) {
   if (yes && FClickedSlot >= 0) {
     TSlot& s = FSlot[static_cast<size_t>(FClickedSlot)];
-    s.Name = CutGbkPrefix(WedTrim(WedOwnName()), kWedNameBytes);
+    s.Name = CutGbkPrefix(TrimText(WedOwnName()), kWedNameBytes);
     SplitWeddingNameLines(s.Name, s.Line1, s.Line2);
     FChosenSlot = FClickedSlot;
   }
@@ -330,8 +321,8 @@ TMorv_AskMarry::TMorv_AskMarry() {
   SetBounds(222, 100, 352, 255);
   Picture = UiPicIndex("mag008");
   FYesButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("Buy002"), 83, 182, 56, 30, [this] { Accept(); });
-  FNoButton = OrgButton(new Tqel_Button(this), UiPicIndex("Buy003"), 217, 182, 56, 30,
+      KitButton(new Tqel_Button(this), UiPicIndex("Buy002"), 83, 182, 56, 30, [this] { Accept(); });
+  FNoButton = KitButton(new Tqel_Button(this), UiPicIndex("Buy003"), 217, 182, 56, 30,
                         [this] { Refuse(); });
   SetEnabled(true);
   SetVisible(true);
@@ -357,15 +348,15 @@ void TMorv_AskMarry::SendAnswer(uint8_t answer) {
 
 void TMorv_AskMarry::Accept() {
   const Tqel_Role* role = qel_Role1;
-  if (role && (role->FSpouseId != 0 || !WedTrim(role->FSpouseName.Text()).empty())) {
-    WedNotice("你已婚");
+  if (role && (role->FSpouseId != 0 || !TrimText(role->FSpouseName.Text()).empty())) {
+    TellPlayerUtf8("你已婚");
     return CloseWindow();
   }
   const int at = qel_Players && role ? qel_Players->IndexOfPlayer(role->FRoleId) : -1;
   const uint16_t sect = at >= 0 ? qel_Players->GetPlayer(at)->FFactionId : 0;
   const auto holdsOne = [role](uint16_t item) { return role && role->CountItemEntries(item) == 1; };
   if (sect == 10 && !holdsOne(50060)) {
-    WedNotice("俗家弟子才能结婚");
+    TellPlayerUtf8("俗家弟子才能结婚");
     return CloseWindow();
   }
   if ((sect == 19 && !holdsOne(50521)) || (sect == 23 && !holdsOne(50606))) {
@@ -452,7 +443,7 @@ void TMorv_ReadInvit::ShowCard(const std::string& body) {
     qel_MenuHandler->SetModal(true, this);
     return;
   }
-  WedNotice("婚礼已经结束");
+  TellPlayerUtf8("婚礼已经结束");
   CloseWindow();
 }
 
@@ -479,10 +470,7 @@ void TMorv_ReadInvit::Paint() {
 }
 
 void TMorv_ReadInvit::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void FreeWeddingForms() {

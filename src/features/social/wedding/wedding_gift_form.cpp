@@ -10,6 +10,7 @@
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_grid.h"
@@ -26,10 +27,6 @@
 TMorv_WedGift* Morv_WedGift1 = nullptr;
 
 namespace {
-
-void GiftNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
 
 // The bag 1..4 an item's kind belongs to, 0 for none.
 int32_t GiftBagOfKind(uint16_t item) {
@@ -134,7 +131,7 @@ TMorv_WedGift::TMorv_WedGift() {
       {"tab001", "tab001s"}, {"tab002", "tab002s"}, {"tab003", "tab003s"}, {"tab004", "tab004s"}};
   for (int32_t t = 0; t < 4; ++t) {
     auto* tab = new Tqel_TabButton(this);
-    OrgButton(tab, ScriptPicIndex(kTabs[t][0], kTabs[t][1]), 68 + 50 * t, 160, 56, 20,
+    KitButton(tab, ScriptPicIndex(kTabs[t][0], kTabs[t][1]), 68 + 50 * t, 160, 56, 20,
               [this] { SelectTab(); });
     tab->ClickTag = t + 1;
     FTabs[static_cast<size_t>(t)] = tab;
@@ -158,9 +155,9 @@ TMorv_WedGift::TMorv_WedGift() {
   FScrollBar->OnChange = [this] { OnScroll(); };
   FScrollBar->SetEnabled(true);
   FScrollBar->SetVisible(true);
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 112, 363, 48, 20,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 112, 363, 48, 20,
                         [this] { Confirm(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 208, 363, 48, 20,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 208, 363, 48, 20,
                             [this] { Cancel(); });
   for (auto& view : FViews) view.assign(kViewEntries, TWedBagEntry{});
   SetEnabled(true);
@@ -276,7 +273,7 @@ bool TMorv_WedGift::PutGift(int32_t slot, int32_t bag, int32_t entry) {
   TWedBagEntry* e = ViewEntry(bag, entry);
   if (g.Item != 0 || !e || e->Item == 0) return false;
   if (IsPrizeRefused(e->Item, bag)) {
-    GiftNotice(plat::Utf8ToGbk("此物品不能当奖品"));
+    TellPlayer(plat::Utf8ToGbk("此物品不能当奖品"));
     return false;
   }
   g = {e->Item, e->Value, e->Grade, static_cast<uint8_t>(bag)};
@@ -375,7 +372,7 @@ void TMorv_WedGift::OnNoGiftAnswer(bool yes) {
 
 void TMorv_WedGift::CloseWindow() {
   if (FMode == kChooseMode)
-    GiftNotice(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
+    TellPlayer(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
                plat::Utf8ToGbk("封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
   if (Morv_WedGift1 == this) Morv_WedGift1 = nullptr;
   EndOrgWindow(this);

@@ -9,7 +9,9 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -36,13 +38,6 @@ void InvitText(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, wrap, line, text, *qel_BackSurface,
                         back < 0);
-}
-
-std::string InvitTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 const std::vector<std::string>& InvitFriends() {
@@ -133,11 +128,11 @@ TMorv_SendInvitation::TMorv_SendInvitation() {
   FEditor->OnEnter = [this](uint16_t, TShiftState) { SendToName(); };
   FEditor->SetEnabled(true);
   FEditor->SetVisible(true);
-  FDropButton = OrgButton(new Tqel_Button(this), UiPicIndex("ivt005"), 189, 114, 17, 20,
+  FDropButton = KitButton(new Tqel_Button(this), UiPicIndex("ivt005"), 189, 114, 17, 20,
                           [this] { ShowFriends(); });
-  FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 58, 172, 48, 20,
+  FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 58, 172, 48, 20,
                         [this] { SendToName(); });
-  FCancelButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 145, 172, 48, 20,
+  FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 145, 172, 48, 20,
                             [this] { CloseWindow(); });
   FPop = new TMorv_InvitPop(this);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
@@ -174,8 +169,8 @@ int32_t TMorv_SendInvitation::CountInvitationCards() {
 
 void TMorv_SendInvitation::SendToName() {
   const std::string text = FEditor->Text;
-  if (InvitTrim(text).empty()) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("姓名不能空白"), 0);
+  if (TrimText(text).empty()) {
+    TellPlayerUtf8("姓名不能空白");
     return;
   }
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
@@ -189,7 +184,7 @@ void TMorv_SendInvitation::SendToFriends() {
   std::vector<std::string> names;
   for (const std::string& name : InvitFriends()) {
     if (static_cast<int32_t>(names.size()) >= std::min(cards, kMaxInvitationNames)) break;
-    if (InvitTrim(name).empty() || name.size() > kInvitNameBytes) continue;
+    if (TrimText(name).empty() || name.size() > kInvitNameBytes) continue;
     names.push_back(name);
   }
   if (qel_MsgSender) qel_MsgSender->SendCode138(4, PackInvitationNames(names));
@@ -259,11 +254,11 @@ TMorv_RcvInvit::TMorv_RcvInvit() {
   UseFrameSet2();
   Picture = UiPicIndex("add010");
   FCloseButton = new Tqel_CloseButton(this);
-  OrgButton(FCloseButton, UiPicIndex("cls002"), 223, 5, 16, 16, [this] { CloseWindow(); });
+  KitButton(FCloseButton, UiPicIndex("cls002"), 223, 5, 16, 16, [this] { CloseWindow(); });
   FCloseButton->FLeavesWindowOpen = true;
-  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("scr007"), 230, 60, 12, 12,
+  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("scr007"), 230, 60, 12, 12,
                         [this] { ScrollUp(); });
-  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("scr008"), 230, Height - 32, 12, 12,
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("scr008"), 230, Height - 32, 12, 12,
                           [this] { ScrollDown(); });
   FThumb = new Tqel_ScrollButton(this);
   FThumb->SetBounds(231, ThumbLow(), 10, 10);

@@ -10,6 +10,7 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "features/social/wedding/wedding_gift_form.h"
 #include "features/social/wedding/wedding_invitations.h"
+#include "foundation/util/string_utils.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -36,10 +37,6 @@ std::string WmGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void WmNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 // The name of a player in the online list; false when he is not listed.
 bool WmListed(int32_t id, std::string& name) {
   const int at = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
@@ -52,13 +49,6 @@ std::string WmName(int32_t id) {
   std::string name;
   WmListed(id, name);
   return name;
-}
-
-std::string WmTrim(const std::string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && static_cast<uint8_t>(s[a]) <= ' ') ++a;
-  while (e > a && static_cast<uint8_t>(s[e - 1]) <= ' ') --e;
-  return s.substr(a, e - a);
 }
 
 std::string WmOwnName() {
@@ -85,11 +75,11 @@ void WmBookingTable(uint8_t mode, const std::string& rest) {
 }
 
 void WmBookingResult(uint16_t result) {
-  if (result == 0) return WmNotice(WmGbk("预约失败"));
-  WmNotice(WmGbk("预约成功"));
+  if (result == 0) return TellPlayer(WmGbk("预约失败"));
+  TellPlayer(WmGbk("预约成功"));
   if (Morv_WedGift1 || (qel_CommandForm && qel_CommandForm->FWeddingBooked == 1)) return;
   if (qel_Role1) qel_Role1->FMoney -= std::min(qel_Role1->FMoney, kWeddingDeposit);
-  WmNotice(WmGbk("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
+  TellPlayer(WmGbk("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
   WmAdd(Morv_WedGift1)->Open(TMorv_WedGift::kChooseMode, std::string());
 }
 
@@ -131,7 +121,7 @@ void WmReferral(TNetMsgReader& body) {
   if (inChat == 1) {
     if (qel_NoteForm) qel_NoteForm->AddChatLine(text, 11, 1, -1);
   } else if (referred == WmOwnId()) {
-    WmNotice(WmGbk("你不是新玩家或尚未储值或已推荐过"));
+    TellPlayer(WmGbk("你不是新玩家或尚未储值或已推荐过"));
   }
 }
 
@@ -148,7 +138,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       static constexpr const char* kGiftResults[] = {"设定抽奖礼品成功", "设定抽奖礼品失败",
                                                      "没预约", "婚礼已经结束"};
       const uint8_t result = body.ReadByte();
-      if (result >= 1 && result <= 4) WmNotice(WmGbk(kGiftResults[result - 1]));
+      if (result >= 1 && result <= 4) TellPlayer(WmGbk(kGiftResults[result - 1]));
       return;
     }
     case 4: {
@@ -161,7 +151,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       } else if (Morv_RcvInvit1) {
         Morv_RcvInvit1->AddFailed(rest);
       } else {
-        WmNotice(WmGbk("发送喜帖失败"));
+        TellPlayer(WmGbk("发送喜帖失败"));
       }
       return;
     }
@@ -172,7 +162,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const std::string reason = body.ReadRest();
       std::string na, nb;
       if (WmListed(a, na) && WmListed(b, nb))
-        WmNotice(na + WmGbk("与") + nb + WmGbk("拒绝结成连理，") + reason);
+        TellPlayer(na + WmGbk("与") + nb + WmGbk("拒绝结成连理，") + reason);
       return;
     }
     case 8: {
@@ -180,7 +170,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       body.ReadWord();
       body.ReadWord();
       std::string name;
-      if (WmListed(sender, name)) WmNotice(name + WmGbk("寄喜帖给你"));
+      if (WmListed(sender, name)) TellPlayer(name + WmGbk("寄喜帖给你"));
       return;
     }
     case 9:
@@ -198,7 +188,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (agreed == 1 && qel_Role1) qel_Role1->FSpouseName.Assign(std::string());
       std::string na, nb;
       if (WmListed(a, na) && WmListed(b, nb))
-        WmNotice(na + WmGbk("与") + nb + WmGbk(agreed == 1 ? "同意离婚" : "不同意离婚"));
+        TellPlayer(na + WmGbk("与") + nb + WmGbk(agreed == 1 ? "同意离婚" : "不同意离婚"));
       return;
     }
     case 14:
@@ -207,10 +197,10 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (!qel_Role1) return;
       if (sub == 14) {
         qel_Role1->FSpouseName.Assign(name);
-        if (WmTrim(qel_Role1->FSpouseName.Text()).empty()) qel_Role1->FSpouseId = 0;
+        if (TrimText(qel_Role1->FSpouseName.Text()).empty()) qel_Role1->FSpouseId = 0;
       } else {
         qel_Role1->FPartnerName.Assign(name);
-        if (WmTrim(qel_Role1->FPartnerName.Text()).empty()) qel_Role1->FPartner1Id = 0;
+        if (TrimText(qel_Role1->FPartnerName.Text()).empty()) qel_Role1->FPartner1Id = 0;
       }
       return;
     }
@@ -220,10 +210,10 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       const std::string points = std::to_string(body.ReadWord());
       if (result == 1) {
-        WmNotice(WmGbk("兑换成功，剩余红利点数：") + points);
-        WmNotice(WmGbk("玩家可至灯笼中的装备，点选”其它”查看及核对物品"));
+        TellPlayer(WmGbk("兑换成功，剩余红利点数：") + points);
+        TellPlayer(WmGbk("玩家可至灯笼中的装备，点选”其它”查看及核对物品"));
       } else {
-        WmNotice(WmGbk("红利点数不足，剩余红利点数：") + points);
+        TellPlayer(WmGbk("红利点数不足，剩余红利点数：") + points);
       }
       return;
     }
@@ -237,7 +227,7 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 // The study window of a copied manual: its arts offered at level 100.
 void CmCopiedManual(TNetMsgReader& body) {
-  if (body.AtEnd()) return WmNotice(WmGbk("未记录武功无法开启抄本"));
+  if (body.AtEnd()) return TellPlayer(WmGbk("未记录武功无法开启抄本"));
   std::vector<TStudyRow> rows;
   // Whole words only, and never more than a manual can hold.
   while (body.Remaining() >= 2 && rows.size() < 500) {
@@ -278,7 +268,7 @@ void CmLoveRequest(int32_t inviter) {
   else if (role && role->FGetOnCartID != 0)
     refusal = "邀你恩爱，但你在马车上";
   if (refusal) {
-    WmNotice(name + WmGbk(refusal));
+    TellPlayer(name + WmGbk(refusal));
     if (qel_MsgSender) qel_MsgSender->SendCode163(10, std::string(1, '\x02'));
     return;
   }
@@ -303,7 +293,7 @@ void CmLoveAnswer(int32_t id, uint8_t answer) {
     return;
   }
   std::string name;
-  if (WmListed(id, name)) WmNotice(name + WmGbk("感到很抱歉，无法接受你的请求"));
+  if (WmListed(id, name)) TellPlayer(name + WmGbk("感到很抱歉，无法接受你的请求"));
 }
 
 bool CmSeaMap(uint16_t map) {
@@ -324,7 +314,7 @@ const char* CmFarmPlace(uint16_t map) {
 
 void CmFoundPerson(TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
-  if (id == 0) return WmNotice(WmGbk("搜寻不到此人的下落"));
+  if (id == 0) return TellPlayer(WmGbk("搜寻不到此人的下落"));
   // The place is read only when the body holds all of it.
   if (body.Remaining() < 10) return;
   const uint16_t map = body.ReadWord();
@@ -345,7 +335,7 @@ void CmFoundPerson(TNetMsgReader& body) {
     qel_SceneCtrl->FFoundX = x;
     qel_SceneCtrl->FFoundY = y;
   }
-  WmNotice(WmGbk("你已成功找到") + name + where);
+  TellPlayer(WmGbk("你已成功找到") + name + where);
 }
 
 // One entry of the item with value 0 leaves the bags: an idle one first,
@@ -390,7 +380,7 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const int32_t id = body.ReadInt32();
       const uint8_t answer = body.ReadByte();
       std::string name;
-      if (WmListed(id, name)) WmNotice(name + WmGbk(answer == 1 ? "回答要小孩" : "回答不要小孩"));
+      if (WmListed(id, name)) TellPlayer(name + WmGbk(answer == 1 ? "回答要小孩" : "回答不要小孩"));
       return;
     }
     case 17:
@@ -402,9 +392,9 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       if (result == 1) {
         if (role) role->FLifelongDisciple = 1;
-        WmNotice(WmGbk("设定终身NPC门派成功"));
+        TellPlayer(WmGbk("设定终身NPC门派成功"));
       } else if (result == 2) {
-        WmNotice(WmGbk("设定终身NPC门派失败"));
+        TellPlayer(WmGbk("设定终身NPC门派失败"));
       }
       return;
     }
@@ -421,13 +411,13 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       TItemUseState& s = ItemUseState();
       if (sub == 27) {
         s.BreadFlag = false;
-        WmNotice(WmGbk("法国面包饱食度时效已过"));
+        TellPlayer(WmGbk("法国面包饱食度时效已过"));
       } else if (sub == 28) {
         s.WaterFlag = false;
-        WmNotice(WmGbk("矿泉水饮水度时效已过"));
+        TellPlayer(WmGbk("矿泉水饮水度时效已过"));
       } else {
         s.DoubleKind = 0;
-        WmNotice(WmGbk("你的熟练度加倍加成状态 已经结束了"));
+        TellPlayer(WmGbk("你的熟练度加倍加成状态 已经结束了"));
       }
       return;
     }
@@ -437,7 +427,7 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint16_t value = body.ReadWord();
       const uint8_t grade = body.ReadByte();
       if (role) role->AddItem(item, value, grade, 0);
-      if (sub == 50) WmNotice(WmGbk("武防镶嵌成功"));
+      if (sub == 50) TellPlayer(WmGbk("武防镶嵌成功"));
       return;
     }
     default:

@@ -38,8 +38,7 @@ class ChanceFixture : public ItemUseFixture {
           static_cast<Tqel_GrBasic*>(qel_MIPTLaba), static_cast<Tqel_GrBasic*>(qel_KeyKing),
           static_cast<Tqel_GrBasic*>(qel_DoskShowBmp), static_cast<Tqel_GrBasic*>(qel_MorvLaba)}) {
       if (!w) continue;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-      delete w;
+      RemoveAndFreeWindow(w);
     }
     qel_BoxRanking = {};
     ItemUseFixture::TearDown();

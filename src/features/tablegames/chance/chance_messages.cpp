@@ -142,17 +142,17 @@ void RegisterChanceGames(TClientRegistry& registry) {
   qel_ChanceGameService = &owner;
   BonusChoiceAction = &ActOnChoice;
   registry.AddSubRoute(kActivity, kSubRingOpen, kSubRingPurchase, &HandleRingMachine,
-                       "RingSlotMachine");
+                       "HandleRingMachine");
   registry.AddSubRoute(kActivity, kSubPokeBoard, kSubPokeEnd, &HandlePokeBoard, "HappyPoke");
   registry.AddSubRoute(kActivity, kSubWheelPrizes, kSubWheelResult, &HandleOnlineWheel,
-                       "OnlineWheel");
+                       "HandleOnlineWheel");
   registry.AddSubRoute(kActivity, kSubBoxPrizes, kSubBoxResult, &HandleTreasureWheel,
-                       "TreasureWheel");
+                       "HandleTreasureWheel");
   registry.AddSubRoute(kActivity, kSubBoxRaised, kSubBoxRanking, &HandleTreasureWheel,
-                       "TreasureWheel");
-  registry.AddSubRoute(kCompetition, kSubCouponResult169, &HandleCouponResult, "CouponResult");
-  registry.AddSubRoute(kItemReturn, kSubCouponResult190, &HandleCouponResult, "CouponResult");
-  registry.AddSubRoute(kResource, kSubSlotBonus, &HandleSlotBonus, "SlotBonus");
+                       "HandleTreasureWheel");
+  registry.AddSubRoute(kCompetition, kSubCouponResult169, &HandleCouponResult, "HandleCouponResult");
+  registry.AddSubRoute(kItemReturn, kSubCouponResult190, &HandleCouponResult, "HandleCouponResult");
+  registry.AddSubRoute(kResource, kSubSlotBonus, &HandleSlotBonus, "HandleSlotBonus");
   registry.AddSubRoute(kResource, kSubSlotPlayed, &HandleSlotPlayed, "SlotEventPlayed");
   registry.AddWindowClass("TDosk_Laba", [] { return new TDosk_Laba(); });
   registry.AddWindowClass("TDosk_HappyPoke", [] { return new TDosk_HappyPoke(); });

@@ -57,10 +57,6 @@ void AddOwnMoney(int64_t delta) {
   qel_Role1->FMoney = static_cast<uint32_t>(v < 0 ? 0 : v);
 }
 
-void DiceNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SetButton(dice::TDiceButton& b, Tqel_MrgFile* archive, int32_t l, int32_t t, int32_t r,
                int32_t bottom, const char* normal, const char* down) {
   b.Left = l;
@@ -369,7 +365,7 @@ void TLorn_DiceHandle::BetEntered(bool ok, int32_t amount) {
   // count toward what the purse can lay.
   if (static_cast<int64_t>(amount) > static_cast<int64_t>(OwnMoney()) + c.Amount) return;
   if (amount > dice::kCellLimit || c.Amount > dice::kCellLimit) {
-    DiceNotice("每次下注不可超过一万元");
+    TellPlayerUtf8("每次下注不可超过一万元");
     return;
   }
   if (amount <= 0) return;

@@ -17,10 +17,6 @@ constexpr int kTicketBag = 3;
 constexpr int kWordFlowerNewsOption = 25;
 constexpr uint8_t kChatKindWordFlower = 8;
 
-void WordFlowerNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 }  // namespace
 
 void HandleDiceOpen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -56,7 +52,7 @@ void HandleWordFlowerBought(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint32_t lottery = body.ReadUInt32();
   if (!qel_Role1) return;
   qel_Role1->FMoney = money;
-  WordFlowerNotice(plat::Utf8ToGbk("您已经成功购得字花"));
+  TellPlayer(plat::Utf8ToGbk("您已经成功购得字花"));
   qel_Role1->AddItem(code, value, grade, 0);
   qel_Role1->FLotteryValue = lottery;
 }
@@ -67,9 +63,9 @@ void HandleWordFlowerDraw(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int64_t gain = static_cast<int64_t>(money) - qel_Role1->FMoney;
   qel_Role1->FMoney = money;
   if (gain <= 0)
-    WordFlowerNotice(plat::Utf8ToGbk("您未中奖"));
+    TellPlayer(plat::Utf8ToGbk("您未中奖"));
   else
-    WordFlowerNotice(plat::Utf8ToGbk("本期字花开奖您共赢得" + std::to_string(gain) + "元"));
+    TellPlayer(plat::Utf8ToGbk("本期字花开奖您共赢得" + std::to_string(gain) + "元"));
   for (int i = 0; i < kBagSize; ++i)
     if (qel_Role1->Bag(kTicketBag)[i].ItemCode == kWordFlowerTicketCode)
       qel_Role1->DeleteBagEntry(kTicketBag, i);

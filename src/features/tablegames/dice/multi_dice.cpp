@@ -49,10 +49,6 @@ bool OwnLeadsParty() {
   return own && own->FGroup != nullptr && own->FIsLeader;
 }
 
-void TeamNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SetTeamButton(dice::TDiceButton& b, Tqel_MrgFile* archive, int32_t l, int32_t t,
                    const std::string& normal, const std::string& down) {
   b.Left = l;
@@ -231,7 +227,7 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
         FPot = stake;
         FSlots[0].Confirmed = 1;
       } else {
-        TeamNotice("已有人确认赌注不可变更赌注");
+        TellPlayerUtf8("已有人确认赌注不可变更赌注");
       }
       return;
     }
@@ -241,7 +237,7 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
 }
 
 void TLorn_MultiDiceHandle::End(const char* noticeUtf8) {
-  TeamNotice(noticeUtf8);
+  TellPlayerUtf8(noticeUtf8);
   if (qel_SceneCtrl) {
     qel_SceneCtrl->FSceneKind = FSavedSceneKind;
     qel_SceneCtrl->GameHost().QueueHudWindows(true);
@@ -372,7 +368,7 @@ void TLorn_MultiDiceHandle::DrawTexts() {
 
 void TLorn_MultiDiceHandle::AskStake() {
   if (!IsLeader()) return;
-  if (!NoMemberConfirmed()) return TeamNotice("队员已确认赌注,不可变更赌注");
+  if (!NoMemberConfirmed()) return TellPlayerUtf8("队员已确认赌注,不可变更赌注");
   if (qel_TextInputForm)
     qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入下注金额"), 0, [](bool ok, int32_t amount) {
       if (TLorn_MultiDiceHandle* g = MultiDiceGame()) g->StakeEntered(ok, amount);
@@ -382,7 +378,7 @@ void TLorn_MultiDiceHandle::AskStake() {
 void TLorn_MultiDiceHandle::MouseDown(int, uint16_t, int32_t x, int32_t y) {
   if (FLeaveButton.Holds(x, y)) {
     if (OwnLeadsParty() && FStage != kSetStake && FStage != kWaitStart && FStage != kResult)
-      return TeamNotice("队长于赌局开始后不得离开赌局");
+      return TellPlayerUtf8("队长于赌局开始后不得离开赌局");
     return Leave();
   }
   const bool s = FStakeButton.Holds(x, y), t = FThrowButton.Holds(x, y);
@@ -393,33 +389,33 @@ void TLorn_MultiDiceHandle::MouseDown(int, uint16_t, int32_t x, int32_t y) {
         FStakeButton.Pressed = true;
         AskStake();
       } else if (t && FStage == kSetStake) {
-        TeamNotice("请先设定赌注");
+        TellPlayerUtf8("请先设定赌注");
       } else if (t && IsLeader()) {
-        if (NoMemberConfirmed()) return TeamNotice("需有队员确认赌注");
+        if (NoMemberConfirmed()) return TellPlayerUtf8("需有队员确认赌注");
         FThrowButton.Pressed = true;
         if (qel_MsgSender) qel_MsgSender->SendMultiDiceStep(3);
         SetStage(kOwnShown);
       }
       return;
     case kWaitStake:
-      if (s || t) TeamNotice("等待队长输入赌注");
+      if (s || t) TellPlayerUtf8("等待队长输入赌注");
       return;
     case kConfirm:
       if (s) {
         FStakeButton.Pressed = true;
         if (FStake >= 0 && static_cast<int64_t>(FStake) > static_cast<int64_t>(TeamOwnMoney()))
-          TeamNotice("钱不够");
+          TellPlayerUtf8("钱不够");
         else if (qel_MsgSender)
           qel_MsgSender->SendMultiDiceStep(2);
       } else if (t) {
-        TeamNotice("请先确认赌注");
+        TellPlayerUtf8("请先确认赌注");
       }
       return;
     case kWaitThrows:
     case kOtherShown:
       if (s) {
         FStakeButton.Pressed = true;
-        TeamNotice("赌局已开始");
+        TellPlayerUtf8("赌局已开始");
       }
       return;
     case kOwnThrow:
@@ -451,5 +447,5 @@ void TLorn_MultiDiceHandle::StakeEntered(bool ok, int32_t amount) {
     if (qel_MsgSender) qel_MsgSender->SendMultiDiceBet(5, static_cast<uint32_t>(amount));
     return;
   }
-  TeamNotice("设定赌注失败");
+  TellPlayerUtf8("设定赌注失败");
 }

@@ -169,7 +169,7 @@ void THobb_TrainShark::Tick() {
                                        s.Y + s.Height - 10))
       continue;
     b.Visible = false;
-    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("误触炸弹"), 0);
+    TellPlayerUtf8("误触炸弹");
     Send159(kBombTouched);
     ++FHits;
     --FLaunched;
@@ -241,7 +241,7 @@ void THobb_SharkGame::SpawnFood() {
     const TFoodKind& k = kFood[kind];
     const int32_t x = 97 + GameRandom(static_cast<uint32_t>(600 - k.width));
     if (SpotTaken(i, x, n)) continue;
-    p.Spawn(x, 12, k.picture, speed, k.height, k.width);
+    p.Spawn(x, 12, k.picture, speed, k.width, k.height);
     p.Kind = kind;
     FLastSpawn = qel_NowTime;
     ++FDrops;

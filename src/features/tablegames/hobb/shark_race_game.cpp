@@ -98,7 +98,7 @@ THobb_GameUnit* THobb_SharkRace::OwnRacer() const {
 }
 
 void THobb_SharkRace::Notice(const std::string& gbk) const {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+  TellPlayer(gbk);
 }
 
 // --- messages
@@ -348,10 +348,10 @@ void THobb_SharkRace::SpawnBranches() {
     if (b.Visible || GameRandom(6) != 0) continue;
     const int32_t roll = 1 + GameRandom(12);
     if (roll == 7 || roll == 9) {
-      b.Spawn(97, 45 + GameRandom(315), "F_S_Branch2", 1, 40, 113);
+      b.Spawn(97, 45 + GameRandom(315), "F_S_Branch2", 1, 113, 40);
       b.Kind = 2;
     } else if (roll == 8 || roll == 10) {
-      b.Spawn(97, 45 + GameRandom(242), "F_S_Branch3", 1, 113, 40);
+      b.Spawn(97, 45 + GameRandom(242), "F_S_Branch3", 1, 40, 113);
       b.Kind = 3;
     } else {
       break;

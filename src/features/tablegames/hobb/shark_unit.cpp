@@ -55,7 +55,7 @@ void THobb_GameUnit::Init(int32_t x, int32_t y, int32_t width, int32_t height, i
 }
 
 void THobb_GameUnit::Spawn(int32_t x, int32_t y, const std::string& picture, int32_t speed,
-                           int32_t height, int32_t width) {
+                           int32_t width, int32_t height) {
   X = PosX = x;
   Y = PosY = y;
   Width = width;

@@ -31,8 +31,8 @@ class THobb_GameUnit {
   THobb_GameUnit& operator=(const THobb_GameUnit&) = delete;
 
   void Init(int32_t x, int32_t y, int32_t width, int32_t height, int32_t speed, uint8_t mode);
-  void Spawn(int32_t x, int32_t y, const std::string& picture, int32_t speed, int32_t height,
-             int32_t width);
+  void Spawn(int32_t x, int32_t y, const std::string& picture, int32_t speed, int32_t width,
+             int32_t height);
   void Launch(int32_t x, int32_t y, int32_t speed);
   void Update();
   void Draw() const;

@@ -12,6 +12,7 @@
 #include "features/tablegames/word_card_exchange.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "windows/chat/note_form.h"
 #include "windows/hud/control_form.h"
 #include "net/qel_msg_sender.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -43,8 +44,8 @@ void WheelResult(TNetMsgReader& body, const char* ok, const char* failed) {
   TB_SelectNumForm::Open();
   const uint8_t result = body.ReadByte();
   const int32_t money = body.ReadInt32();
-  if (result == 1) LottoNotice(ok);
-  if (result == 2) LottoNotice(failed);
+  if (result == 1) TellPlayer(LottoGbk(ok));
+  if (result == 2) TellPlayer(LottoGbk(failed));
   MoneyUpdate(money);
 }
 
@@ -105,8 +106,8 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       TB_SelectNumForm* f = qel_SelectNumForm;
       if (f) f->FOwnPickCount = count;
       MoneyUpdate(money);
-      LottoNotice("购买玩家选号成功");
-      LottoNoticeGbk(LottoGbk("您的玩家选号已有") + std::to_string(count) + LottoGbk("组"));
+      TellPlayer(LottoGbk("购买玩家选号成功"));
+      TellPlayer(LottoGbk("您的玩家选号已有") + std::to_string(count) + LottoGbk("组"));
       if (f && ValidGroup(g)) f->AddGroup(g);
       return;
     }
@@ -118,8 +119,8 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       TB_SelectNumForm* f = qel_SelectNumForm;
       if (f) f->FComputerPickCount = count;
       MoneyUpdate(money);
-      LottoNotice("购买电脑选号成功");
-      LottoNoticeGbk(LottoGbk("您的电脑选号已有") + std::to_string(count) + LottoGbk("组"));
+      TellPlayer(LottoGbk("购买电脑选号成功"));
+      TellPlayer(LottoGbk("您的电脑选号已有") + std::to_string(count) + LottoGbk("组"));
       while (body.Remaining() >= 6) {
         const LottoGroup g = ReadGroup(body);
         if (f && ValidGroup(g)) f->AddGroup(g);
@@ -171,12 +172,12 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         // A kind outside 1..5 names nothing of its own: it repeats the
         // previous record's notice, as the server's client always did.
         if (kind >= 1 && kind <= 5) last = kTexts[kind];
-        if (*last) LottoNotice(last);
+        if (*last) TellPlayer(LottoGbk(last));
       }
       return;
     }
     case 40:
-      LottoNoticeGbk(LottoGbk("第") + std::to_string(body.ReadWord()) +
+      TellPlayer(LottoGbk("第") + std::to_string(body.ReadWord()) +
                      LottoGbk("期的奖已经兑过了"));
       return;
     case 41: {
@@ -223,7 +224,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 12: {
       const uint8_t result = body.ReadByte();
       const uint8_t word = body.ReadByte();
-      if (result == 2) return LottoNotice("彩球卡储值失败");
+      if (result == 2) return TellPlayer(LottoGbk("彩球卡储值失败"));
       if (result != 1) return;
       TB_ChangeGiftForm::Open();
       if (word >= 1 && word <= 17 && qel_ChangeGiftForm)
@@ -233,8 +234,8 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 14: {
       const uint8_t result = body.ReadByte();
-      if (result == 1) LottoNotice("兑奖成功");
-      if (result == 2) LottoNotice("兑奖失败");
+      if (result == 1) TellPlayer(LottoGbk("兑奖成功"));
+      if (result == 2) TellPlayer(LottoGbk("兑奖失败"));
       return;
     }
     case 15: {
@@ -252,7 +253,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const int32_t asked = body.ReadInt32();
       const uint8_t result = body.ReadByte();
       if (!inView(asked)) return;
-      if (result == 2) return LottoNotice("拒绝与你换彩球卡");
+      if (result == 2) return TellPlayer(LottoGbk("拒绝与你换彩球卡"));
       if (result != 1) return;
       qel_WordCardExchange = 1;
       TB_ChangeWordForm::Open();
@@ -276,7 +277,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 18:
       if (!qel_ChangeWordForm) return;
-      LottoNotice("对方已经再度确认了");
+      TellPlayer(LottoGbk("对方已经再度确认了"));
       qel_ChangeWordForm->MarkTraded(1);
       return;
     case 19: {
@@ -284,8 +285,8 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       TB_ChangeWordForm::Close();
       // The trade is over: the next counts fill the gift window again.
       qel_WordCardExchange = 0;
-      if (result == 1) LottoNotice("交易成功");
-      if (result == 0 || result == 2) LottoNotice("交易取消");
+      if (result == 1) TellPlayer(LottoGbk("交易成功"));
+      if (result == 0 || result == 2) TellPlayer(LottoGbk("交易取消"));
       return;
     }
     case 20: {
@@ -293,7 +294,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (!qel_ChangeWordForm || !inView(id)) return;
       const bool own = qel_Role1 && id == qel_Role1->FRoleId;
       qel_ChangeWordForm->MarkConfirmed(own ? 0 : 1);
-      LottoNotice("对方已经确认了");
+      TellPlayer(LottoGbk("对方已经确认了"));
       return;
     }
     case 22: {

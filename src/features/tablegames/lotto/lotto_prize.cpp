@@ -21,6 +21,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/prompt_builder_frame.h"
 #include "windows/hud/control_form.h"
 
@@ -152,10 +153,7 @@ void TB_Num_Gift_Form::Paint() {
 }
 
 void TB_Num_Gift_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void TB_Num_Gift_Form::Add(const std::string& gbk) {
@@ -174,7 +172,7 @@ bool TB_Num_Gift_Form::ChosenDraw(uint16_t& draw, int32_t& index) const {
 void TB_Num_Gift_Form::QueryClick() {
   uint16_t d = 0;
   int32_t index = -1;
-  if (!ChosenDraw(d, index)) return LottoNotice("请选择期数");
+  if (!ChosenDraw(d, index)) return TellPlayer(LottoGbk("请选择期数"));
   FOwnPicks.clear();
   FComputerPicks.clear();
   FFullWheels.clear();
@@ -197,9 +195,9 @@ void TB_Num_Gift_Form::QueryClick() {
 void TB_Num_Gift_Form::ClaimClick() {
   uint16_t d = 0;
   int32_t index = -1;
-  if (!ChosenDraw(d, index)) return LottoNotice("请选择期数");
+  if (!ChosenDraw(d, index)) return TellPlayer(LottoGbk("请选择期数"));
   const TB_SelectNumForm* t = qel_SelectNumForm;
-  if (t && d == t->FDrawNo && t->FSaleClosed == 0) return LottoNotice("本期尚未开奖");
+  if (t && d == t->FDrawNo && t->FSaleClosed == 0) return TellPlayer(LottoGbk("本期尚未开奖"));
   TB_ChooseForm* c = TB_ChooseForm::EnsureCreated();
   if (!c) return;
   c->Ask(LottoGbk("请选择兑奖项目"), [](uint8_t ok, int32_t i) {
@@ -210,7 +208,7 @@ void TB_Num_Gift_Form::ClaimClick() {
 
 void TB_Num_Gift_Form::ClaimKindChosen(bool ok, int32_t index) {
   if (!ok) return;
-  if (index < 0 || index > 5) return LottoNotice("請選擇選項");
+  if (index < 0 || index > 5) return TellPlayer(LottoGbk("請選擇選項"));
   FClaimKind = static_cast<uint8_t>(index + 1);
   TDosk_Lotto2::OpenExchange();
 }
@@ -526,7 +524,7 @@ void TDosk_Lotto2::MouseDown(TShiftState, int32_t x, int32_t y) {
   }
   const auto held = std::count(chosen.begin(), chosen.end(), uint8_t{1});
   if (held >= kTierPicks[tier])
-    return LottoNoticeGbk(LottoGbk(kTierNames[tier]) + LottoGbk(":选项上限已满"));
+    return TellPlayer(LottoGbk(kTierNames[tier]) + LottoGbk(":选项上限已满"));
   flag = 1;
 }
 
@@ -537,13 +535,13 @@ void TDosk_Lotto2::ExchangeClick() {
                                              FChosen[static_cast<size_t>(t)].end(), uint8_t{1}));
     required += kTierPicks[t];
   }
-  if (chosen != required) return LottoNotice("尚未完成,各组选项");
+  if (chosen != required) return TellPlayer(LottoGbk("尚未完成,各组选项"));
   // The claim is for the draw and kind chosen in the claim window now;
   // without that window there is nothing to claim.
   TB_Num_Gift_Form* g = qel_NumGiftForm;
   uint16_t draw = 0;
   int32_t index = -1;
-  if (!g || g->FClaimKind == 0 || !g->ChosenDraw(draw, index)) return LottoNotice("请选择期数");
+  if (!g || g->FClaimKind == 0 || !g->ChosenDraw(draw, index)) return TellPlayer(LottoGbk("请选择期数"));
   std::string body{char(0xA2), char(0x1C)};
   body += PackInt16(draw);
   body += static_cast<char>(g->FClaimKind);

@@ -7,14 +7,6 @@ std::string LottoGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void LottoNotice(const char* utf8) {
-  LottoNoticeGbk(LottoGbk(utf8));
-}
-
-void LottoNoticeGbk(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
 void LottoChatLine(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(gbk, 12, 1, -1);
 }

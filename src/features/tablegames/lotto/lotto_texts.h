@@ -9,9 +9,6 @@
 constexpr uint16_t kLottoListTextColour = 0xFFFF;
 
 std::string LottoGbk(const char* utf8);
-// A notice of kind 0.
-void LottoNotice(const char* utf8);
-void LottoNoticeGbk(const std::string& gbk);
 // A lotto chat line: kind 12, attached links only, no speaker.
 void LottoChatLine(const std::string& gbk);
 // Two digits, a leading 0 below 10.

@@ -16,6 +16,7 @@
 #include "gui/widgets/small_derived_widgets.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
@@ -425,7 +426,7 @@ void TB_SelectNumForm::SetNumber(int32_t tag, uint8_t value) {
     if (value != 0)
       for (int32_t i = 0; i < 6; ++i)
         if (i != tag && FFirstPicks[static_cast<size_t>(i)] == value)
-          return LottoNotice("这个数字你已经选了");
+          return TellPlayer(LottoGbk("这个数字你已经选了"));
     FFirstPicks[static_cast<size_t>(tag)] = value;
     return RenderRows();
   }
@@ -451,7 +452,7 @@ void TB_SelectNumForm::SetNumber(int32_t tag, uint8_t value) {
     return RenderRows();
   }
   for (size_t i = 0; i < list->size(); ++i)
-    if (i != p && (*list)[i] == value) return LottoNotice("这个数字你已经选了");
+    if (i != p && (*list)[i] == value) return TellPlayer(LottoGbk("这个数字你已经选了"));
   if (p > list->size()) return;
   if (p == list->size()) list->push_back(value);
   (*list)[p] = value;
@@ -495,7 +496,7 @@ void TB_SelectNumForm::ComposeWheelClick() {
 }
 
 void TB_SelectNumForm::ComputerPickClick() {
-  if (FSaleClosed == 1) return LottoNotice("目前尚不能购买");
+  if (FSaleClosed == 1) return TellPlayer(LottoGbk("目前尚不能购买"));
   StopComposeThread();
   FGroupList->Clear();
   if (qel_TextInputForm)
@@ -511,15 +512,15 @@ void TB_SelectNumForm::ComputerPickCountEntered(bool ok, int32_t count) {
   if (!ok || count < 1) return;
   // The request carries the count in 16 bits: a count past the draw's
   // ceiling is refused here, so what is priced is what is sent.
-  if (count > kLottoComputerPickLimit) return LottoNotice("每一期上限为1000组");
+  if (count > kLottoComputerPickLimit) return TellPlayer(LottoGbk("每一期上限为1000组"));
   const uint64_t price = static_cast<uint64_t>(count) * kLottoGroupPrice;
-  if (price > RoleMoney()) return LottoNotice("钱不够");
+  if (price > RoleMoney()) return TellPlayer(LottoGbk("钱不够"));
   if (qel_MsgSender) qel_MsgSender->SendCode162Sub22(static_cast<uint16_t>(count));
 }
 
 bool TB_SelectNumForm::SmartUsable(LottoNumbers& usable) {
-  if (FSecondPicks.size() >= 37) return LottoNotice("可用的数字不足六个"), false;
-  if (FFirstPicks.empty()) return LottoNotice("至少要选一个优先使用的号码"), false;
+  if (FSecondPicks.size() >= 37) return TellPlayer(LottoGbk("可用的数字不足六个")), false;
+  if (FFirstPicks.empty()) return TellPlayer(LottoGbk("至少要选一个优先使用的号码")), false;
   usable.clear();
   for (uint8_t n = 1; n <= 49; ++n)
     if (!Holds(FFirstPicks, n) && !Holds(FSecondPicks, n)) usable.push_back(n);
@@ -528,24 +529,24 @@ bool TB_SelectNumForm::SmartUsable(LottoNumbers& usable) {
 
 bool TB_SelectNumForm::ComposeTake(uint8_t& k) {
   const std::string text = FGroup1CountBox->GetText();
-  if (FGroup1CountBox->IndexOf(text) < 0) return LottoNotice("請選擇選項"), false;
+  if (FGroup1CountBox->IndexOf(text) < 0) return TellPlayer(LottoGbk("請選擇選項")), false;
   if (FFirstPicks.empty() || FSecondPicks.empty())
-    return LottoNotice("第一、二组号码至少各一个"), false;
+    return TellPlayer(LottoGbk("第一、二组号码至少各一个")), false;
   if (!IsDigitString(text) || text.size() > 1 || text[0] < '1' || text[0] > '6')
-    return LottoNotice("請選擇選項"), false;
+    return TellPlayer(LottoGbk("請選擇選項")), false;
   k = static_cast<uint8_t>(text[0] - '0');
   if (FFirstPicks.size() < k) {
     k = static_cast<uint8_t>(FFirstPicks.size());
     FGroup1CountBox->SetText(std::to_string(k));
   }
-  if (FSecondPicks.size() + k < 6) return LottoNotice("可用的数字不足六个"), false;
+  if (FSecondPicks.size() + k < 6) return TellPlayer(LottoGbk("可用的数字不足六个")), false;
   return true;
 }
 
 void TB_SelectNumForm::GenerateClick() {
   switch (FPickMode) {
     case 2:
-      if (FFirstPicks.size() < 6) return LottoNotice("数字要六个以上");
+      if (FFirstPicks.size() < 6) return TellPlayer(LottoGbk("数字要六个以上"));
       FGroupList->Clear();
       return ExpandFullWheel(FFirstPicks);
     case 3: {
@@ -577,14 +578,14 @@ void TB_SelectNumForm::ClearClick() {
 }
 
 void TB_SelectNumForm::BuyClick() {
-  if (FSaleClosed == 1) return LottoNotice("目前尚不能购买");
+  if (FSaleClosed == 1) return TellPlayer(LottoGbk("目前尚不能购买"));
   const auto afford = [](uint64_t groups) {
-    if (groups * kLottoGroupPrice > RoleMoney()) return LottoNotice("钱不够"), false;
+    if (groups * kLottoGroupPrice > RoleMoney()) return TellPlayer(LottoGbk("钱不够")), false;
     return true;
   };
   switch (FPickMode) {
     case 0: {
-      if (Holds(FFirstPicks, 0)) return LottoNotice("请选择六个数字");
+      if (Holds(FFirstPicks, 0)) return TellPlayer(LottoGbk("请选择六个数字"));
       if (!afford(1)) return;
       uint8_t six[6];
       std::copy(FFirstPicks.begin(), FFirstPicks.begin() + 6, six);
@@ -592,7 +593,7 @@ void TB_SelectNumForm::BuyClick() {
       return;
     }
     case 2:
-      if (FFirstPicks.size() < 6) return LottoNotice("数字要六个以上");
+      if (FFirstPicks.size() < 6) return TellPlayer(LottoGbk("数字要六个以上"));
       if (!afford(CombinationCount(static_cast<uint8_t>(FFirstPicks.size()), 6))) return;
       if (qel_MsgSender) qel_MsgSender->SendCode162Sub23(FFirstPicks);
       return;
@@ -742,10 +743,7 @@ void TB_SelectNumPop::Paint() {
 }
 
 void TB_SelectNumPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenLottoTicket(uint32_t effectToken) {

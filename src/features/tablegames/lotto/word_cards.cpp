@@ -18,6 +18,7 @@
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
@@ -227,7 +228,7 @@ void TB_ChangeGiftForm::AddStoredWord(int index) {
   if (index < 0 || index >= kWordCount) return;
   ++FOwned[static_cast<size_t>(index)];
   ShowCounts();
-  LottoNoticeGbk(LottoGbk("储值成功，您得到一个「") + WordCharacter(index + 1) + LottoGbk("」"));
+  TellPlayer(LottoGbk("储值成功，您得到一个「") + WordCharacter(index + 1) + LottoGbk("」"));
 }
 
 void TB_ChangeGiftForm::TakeOwnedWord(int index) {
@@ -357,7 +358,7 @@ void TB_ChangeGiftForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TB_ChangeGiftForm::ChooseGift(int gift) {
-  if (!CanExchange(gift)) return LottoNotice("兑换球数不足");
+  if (!CanExchange(gift)) return TellPlayer(LottoGbk("兑换球数不足"));
   if (gift == 3) {
     if (AskDropDownText(TDropDownKind::Free, LottoGbk("黄金工具组"),
                         [](bool ok, const std::string& text) {
@@ -467,7 +468,7 @@ void TB_ChooseWordForm::Confirm() {
     if (qel_ChangeGiftForm) qel_ChangeGiftForm->TakeOwnedWord(17);
     return Close();
   }
-  LottoNotice("请选择所要的字");
+  TellPlayer(LottoGbk("请选择所要的字"));
 }
 
 void TB_ChooseWordForm::Close() {
@@ -482,10 +483,7 @@ void TB_ChooseWordForm::Paint() {
 }
 
 void TB_ChooseWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 // ------------------------------------------------------------ trade
@@ -588,7 +586,7 @@ void TB_ChangeWordForm::AskWordCount(int index) {
 void TB_ChangeWordForm::SetWordCount(bool ok, int32_t number) {
   if (!ok || number < 0 || FAskedWord < 0 || FAskedWord >= kWordCount) return;
   const size_t i = static_cast<size_t>(FAskedWord);
-  if (number > FOwned[i]) return LottoNotice("数字已超过上限");
+  if (number > FOwned[i]) return TellPlayer(LottoGbk("数字已超过上限"));
   FOffer[i] = static_cast<uint16_t>(number);
   FLists[0]->SetItemText(FAskedWord, WordCharacter(FAskedWord + 1) + "x " + std::to_string(number));
   ResetConfirmations();
@@ -610,7 +608,7 @@ void TB_ChangeWordForm::AskMoney() {
 void TB_ChangeWordForm::SetMoney(bool ok, int32_t number) {
   if (!ok || number < 0) return;
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
-  if (static_cast<uint32_t>(number) > money) return LottoNotice("数字已超过上限");
+  if (static_cast<uint32_t>(number) > money) return TellPlayer(LottoGbk("数字已超过上限"));
   FMoneyAmounts[0]->SetCaption(std::to_string(number));
   ResetConfirmations();
   if (qel_Commute) qel_Commute->Send(std::string{char(0xA2), char(0x0B)} + PackInt32(number));
@@ -687,10 +685,7 @@ void TB_ChangeWordForm::Paint() {
 }
 
 void TB_ChangeWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintSelfAndChildren(handler);
 }
 
 void OpenWordCards() {

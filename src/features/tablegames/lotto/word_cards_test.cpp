@@ -1,4 +1,4 @@
-// The lottery word cards through their command, messages and buttons: the
+// The lottery word cards through their messages and buttons: the
 // gift window's allotment and exchanges, the wildcard word, and a trade
 // with another player as the server relays it.
 #include <gtest/gtest.h>
@@ -67,18 +67,8 @@ class WordCards : public GameStageFixture {
   }
 };
 
-TEST_F(WordCards, TheCommandAsksForTheCountsThatFillTheGiftWindow) {
-  qel_WordCardExchange = 1;
-  ASSERT_NE(qel_CommandForm, nullptr);
-  // The system page's ninth button (row 1, column 0) is the word cards; its
-  // command runs six frames after the click.
-  qel_CommandForm->Open();
-  qel_CommandForm->ClickTag = 6;
-  qel_CommandForm->TabPressed();
-  qel_CommandForm->CommandButtonClick(0, 1);
-  for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
-  EXPECT_EQ(FirstSent(), "A2 01");
-  EXPECT_EQ(qel_WordCardExchange, 0) << "the command ends a trade's hold on the counts";
+TEST_F(WordCards, TheCountsOutsideATradeFillTheGiftWindow) {
+  ASSERT_EQ(qel_WordCardExchange, 0);
   Counts({{1, 3}, {22, 1}, {23, 9}});
   ASSERT_NE(qel_ChangeGiftForm, nullptr);
   EXPECT_TRUE(Gift().Visible);

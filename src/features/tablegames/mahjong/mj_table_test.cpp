@@ -35,7 +35,7 @@ class MahjongTable : public TableGames {
   // The own role takes seat 2 of table 2 of the mahjong hall, between the
   // opponent (seat 1) and two more players; the server starts the table.
   TDOSK_Mj& Start() {
-    qel_CommandForm->FPendingHallKind = 3;
+    ChooseKind(6);  // "麻将"
     Table(32, Bytes().u8(2).u8(2).u8(15).str8("").u32(kFoe).u32(0).u32(kThird).u32(kFourth).s);
     EXPECT_NE(qel_Casino, nullptr);
     ClickTable(2);
@@ -265,11 +265,12 @@ TEST_F(MahjongTable, TheServersCloseEndsTheTable) {
 }
 
 // The test server's mahjong table played by the table as the running
-// client plays it: every request the table sends goes to the server's
-// script, and its messages come back through the stage's dispatcher. The
-// deal's flower is replaced, the others' discards are passed, the drawn 9
-// is discarded with a click, seat 3's added kong shows, and the drawn 35
-// wins: the fan sheet, the scores, and leaving closes the table.
+// client plays it: every request the table sends goes to the server, and
+// its messages come back through the stage's dispatcher. The deal's flower
+// is replaced, the dealer's west wind is punged with a click on the pung
+// button, the 9 discarded with a click on the hand, seat 3's flower shows,
+// the others' discards are passed, and the drawn 23 wins: the fan sheet,
+// the scores, and leaving closes the table.
 TEST_F(MahjongTable, TheTestServersHandIsPlayedToAWinAndItsFanSheet) {
   AddPlayer(testserver::kTableOpponent, "opponent");
   AddPlayer(testserver::kTableThird, "third seat");
@@ -289,8 +290,10 @@ TEST_F(MahjongTable, TheTestServersHandIsPlayedToAWinAndItsFanSheet) {
     Scene().GameMouseDown(0, 0, x, y);
     Scene().GameMouseUp(0, 0, x, y);
   };
-  qel_CommandForm->FPendingHallKind = 3;
-  for (const auto& [code, body] : testserver::TableGameAnswer(Bytes().u8(152).u8(22).u8(3).u8(1).s, kOwn, server))
+  ChooseKind(6);  // "麻将"
+  const std::vector<std::string> asked = Sent();
+  ASSERT_EQ(asked, std::vector<std::string>{Bytes().u8(152).u8(22).u8(3).u8(1).s});
+  for (const auto& [code, body] : testserver::TableGameAnswer(asked.front(), kOwn, server))
     Dispatch(code, body);
   ASSERT_NE(qel_Casino, nullptr);
   ClickTable(testserver::kWaitingTable);
@@ -299,21 +302,25 @@ TEST_F(MahjongTable, TheTestServersHandIsPlayedToAWinAndItsFanSheet) {
   auto* g = dynamic_cast<TDOSK_Mj*>(Scene().FGame.get());
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->FMySeat, 2);
-  EXPECT_EQ(g->FDrawnTile, 9) << "the opponent's 7 passed, the 9 drawn";
   // Play begins after the dice; the frame's flower scan asks for the
-  // deal's flower, and the 35 takes its place.
+  // deal's flower, the 9 takes its place, and the dealer opens with his
+  // west wind, which the player may pung.
   Run(700);
   serve();
   EXPECT_EQ(g->FPhase, 0);
   EXPECT_EQ(g->FExposed[1], (mahjong::TTiles{41}));
-  EXPECT_EQ(g->FHand[1], (mahjong::TTiles{1, 2, 3, 11, 12, 13, 21, 22, 23, 31, 31, 31, 35}));
-  // The drawn 9 goes with a click beside the hand; the others play on
-  // until the player draws the second 35 and may win.
-  click(384 + 21 * 13 + 10, 420);
+  EXPECT_EQ(g->FHand[1], (mahjong::TTiles{1, 2, 3, 9, 11, 12, 13, 21, 22, 31, 31, 35, 35}));
+  ASSERT_EQ(g->FEnabled[3], 1) << "the pung of the dealer's 31";
+  click(575, 465);
   serve();
-  const uint8_t third = g->SeatToPosition(3);
-  EXPECT_EQ(g->FExposed[third], (mahjong::TTiles{8, static_cast<uint8_t>(50 + third), 8})) << "seat 3's added kong";
-  EXPECT_EQ(g->FDrawnTile, 35);
+  EXPECT_EQ(g->FExposed[1], (mahjong::TTiles{41, 31, 31, 31}));
+  // The 9 (the hand's fourth tile) goes with a click; the others play a
+  // round, seat 3 showing the flower it drew, until the player draws the
+  // 23 that completes his runs.
+  click(384 + 21 * 3 + 10, 420);
+  serve();
+  EXPECT_EQ(g->FExposed[g->SeatToPosition(3)], (mahjong::TTiles{42})) << "seat 3's flower";
+  EXPECT_EQ(g->FDrawnTile, 23);
   ASSERT_TRUE(g->FWinArmed);
   click(470, 465);
   serve();
