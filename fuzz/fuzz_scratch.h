@@ -11,11 +11,22 @@
 
 namespace fuzzscratch {
 
-// Made on first use as "/tmp/<prefix>_XXXXXX/" with the given sub-folders.
+// The folder scratch folders go into: TMPDIR when it is set, as for every
+// other program, else /tmp. Parallel runs and runs on a small /tmp point it
+// elsewhere.
+inline std::string Root() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string root = dir && *dir ? dir : "/tmp";
+  if (root.back() != '/') root += '/';
+  return root;
+}
+
+// Made on first use as "<Root()><prefix>_XXXXXX/" with the given
+// sub-folders; one a process, whatever the prefix of a later call.
 inline const std::string& Folder(const char* prefix,
-                                 std::initializer_list<const char*> subfolders) {
+                                 std::initializer_list<const char*> subfolders = {}) {
   static const std::string folder = [&] {
-    std::string pattern = std::string("/tmp/") + prefix + "_XXXXXX";
+    std::string pattern = Root() + prefix + "_XXXXXX";
     if (!::mkdtemp(pattern.data())) std::abort();
     static std::string dir = pattern + "/";
     for (const char* sub : subfolders) std::filesystem::create_directories(dir + sub);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/text/markup_text.h"
 #include "gui/qel_back_surface.h"
@@ -19,10 +20,7 @@ namespace {
 
 struct MarkupSetup {
   MarkupSetup() {
-    char name[] = "/tmp/qel_markup_fuzz_XXXXXX";
-    const char* dir = mkdtemp(name);
-    if (!dir) std::abort();
-    const std::string folder = std::string(dir) + "/";
+    const std::string folder = fuzzscratch::Folder("qel_markup_fuzz");
     sampledata::WriteFontFiles(folder, 0, sampledata::FixtureFontImages());
     qel_SharePath = folder;
     qel_ChineseType = 0;

@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_scratch.h"
 #include "graphics/archive/qel_file.h"
 #include "platform/errors.h"
 
 namespace {
 
 const std::string& ArchivePath() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/qel_mrg_fuzz_XXXXXX";
-    if (!::mkdtemp(folder)) std::abort();
-    static std::string dir = folder;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir + "/fuzz.mrg";
-  }();
+  static const std::string path = fuzzscratch::Folder("qel_mrg_fuzz") + "fuzz.mrg";
   return path;
 }
 

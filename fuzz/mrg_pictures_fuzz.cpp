@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/qel_graph.h"
@@ -24,16 +25,7 @@
 namespace {
 
 const std::string& ArchivePath() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/qel_mrg_pictures_fuzz_XXXXXX";
-    if (!::mkdtemp(folder)) std::abort();
-    static std::string dir = folder;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir + "/pictures.mrg";
-  }();
+  static const std::string path = fuzzscratch::Folder("qel_mrg_pictures_fuzz") + "pictures.mrg";
   return path;
 }
 

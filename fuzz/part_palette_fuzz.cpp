@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
 #include "graphics/sprites/sprite_names.h"
@@ -22,18 +23,7 @@
 namespace {
 
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char name[] = "/tmp/qel_palette_fuzz_XXXXXX";
-    if (!::mkdtemp(name)) std::abort();
-    static std::string dir = std::string(name) + "/";
-    std::filesystem::create_directories(dir + "role");
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir;
-  }();
-  return folder;
+  return fuzzscratch::Folder("qel_palette_fuzz", {"role"});
 }
 
 std::string FileOf(const PartPaletteFileName& file) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
@@ -18,10 +19,7 @@ namespace {
 
 struct Setup {
   Setup() {
-    char name[] = "/tmp/qel_text_fuzz_XXXXXX";
-    const char* dir = mkdtemp(name);
-    if (!dir) std::abort();
-    folder = std::string(dir) + "/";
+    folder = fuzzscratch::Folder("qel_text_fuzz");
     sampledata::WriteFontFiles(folder, 0, sampledata::FixtureFontImages());
     qel_SharePath = folder;
     qel_ChineseType = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_scratch.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/sound/qel_wave_stream.h"
 #include "platform/audio_stream.h"
@@ -22,16 +23,7 @@
 namespace {
 
 const std::string& ArchivePath() {
-  static const std::string path = [] {
-    char folder[] = "/tmp/qel_wave_fuzz_XXXXXX";
-    if (!::mkdtemp(folder)) std::abort();
-    static std::string dir = folder;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir + "/fuzz.mrg";
-  }();
+  static const std::string path = fuzzscratch::Folder("qel_wave_fuzz") + "fuzz.mrg";
   return path;
 }
 

@@ -32,7 +32,8 @@ void TZarn_Fight::SetCellMark(int minor, int major, int list, int value, bool re
   }
   if (count >= kMarksPerList) {
     // The lists hold 100 marks; a further one would be written past them.
-    WriteErrorLogLine("battle cell mark refused: list " + std::to_string(list) + " is full");
+    WriteRepeatedErrorLogLine(
+        "battle cell mark", "battle cell mark refused: list " + std::to_string(list) + " is full");
     return;
   }
   marks[count] = TCellMark{1, static_cast<int32_t>(static_cast<uint16_t>(value)), minor, major};

@@ -59,8 +59,9 @@ void ReadFields(const TLayout& layout, TNetMsgReader& body, TFields& out) {
 }
 
 bool Drop(int code, const char* why, int64_t value) {
-  WriteErrorLogLine("battle message " + std::to_string(code) + " dropped: " + why + " " +
-                    std::to_string(value));
+  WriteRepeatedErrorLogLine(
+      "battle message dropped",
+      "battle message " + std::to_string(code) + " dropped: " + why + " " + std::to_string(value));
   return false;
 }
 
@@ -257,12 +258,12 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
       Human& u = UnitOf(f, v[0], v[1]);
       const auto life = static_cast<int32_t>(v[2]);
-      // Both lives come from the server: their difference is taken in 64
-      // bits and held to the 32-bit range.
-      const int32_t change = SaturateInt32(int64_t{life} - u.Life);
+      // Both lives come from the server: their difference is held to the
+      // 32-bit range.
+      const int32_t change = SatSub32(life, u.Life);
       if (life < u.Life) {
         u.Hurt = 1;
-        u.LastDamage = SaturateInt32(int64_t{u.Life} - life);
+        u.LastDamage = SatSub32(u.Life, life);
       }
       FloatLifeChange(u, change);
       u.Life = life;
@@ -408,8 +409,9 @@ std::string SendBattleOrder(uint8_t code, uint8_t flag, int index) {
   const TLayout* layout = OrderLayout(code);
   if (!layout) return std::string();
   if (index < 0 || index >= kBattleUnitSlots) {
-    WriteErrorLogLine("battle order " + std::to_string(code) + " refused: unit index " +
-                      std::to_string(index));
+    WriteRepeatedErrorLogLine(
+        "battle order refused",
+        "battle order " + std::to_string(code) + " refused: unit index " + std::to_string(index));
     return std::string();
   }
   TZarn_Fight& f = *ZarnFight;

@@ -212,34 +212,38 @@ bool TZarn::LoadBattleArea() {
     auto archive = OpenExistingArchive(kAreaArchive);
     const int32_t index = archive ? archive->IndexOf(name) : -1;
     if (index < 0) {
-      WriteErrorLogLine("battle area missing for battle map " + name);
+      WriteRepeatedErrorLogLine("battle area missing",
+                                "battle area missing for battle map " + name);
       return false;
     }
     const int32_t size = archive->EntrySize(index);
     std::string bytes(static_cast<size_t>(std::max(size, 0)), '\0');
     if (size > 0) archive->ReadEntry(index, bytes.data());
     if (!ParseBattleAreaEntry(bytes, entry)) {
-      WriteErrorLogLine("battle area entry " + name + " is malformed");
+      WriteRepeatedErrorLogLine("battle area malformed",
+                                "battle area entry " + name + " is malformed");
       return false;
     }
   } catch (const std::exception& e) {
-    WriteErrorLogLine("battle area " + name + ": " + e.what());
+    WriteRepeatedErrorLogLine("battle area unreadable", "battle area " + name + ": " + e.what());
     return false;
   }
   if (!qel_SceneHandle && !FOwnLayout) FOwnLayout = std::make_unique<TLorn_SceneHandle>();
   TLorn_SceneHandle& scene = *Layout();
   scene.LoadScene(entry.Layout);
   if (scene.FSceneName != entry.Layout || entry.Area >= scene.FAreaCount) {
-    WriteErrorLogLine("battle layout " + entry.Layout + " has no area " +
-                      std::to_string(entry.Area));
+    WriteRepeatedErrorLogLine(
+        "battle layout without area",
+        "battle layout " + entry.Layout + " has no area " + std::to_string(entry.Area));
     return false;
   }
   const SceneBattleArea& area = scene.Area(entry.Area);
   const int32_t width = area.FX2 - area.FX1 + 100;
   const int32_t height = area.FY2 - area.FY1 + 100;
   if (height >= kMaxFieldHeight || height <= 0 || width <= 0) {
-    WriteErrorLogLine("battle field " + name + " refused: " + std::to_string(width) + " x " +
-                      std::to_string(height) + " pixels");
+    WriteRepeatedErrorLogLine("battle field refused",
+                              "battle field " + name + " refused: " + std::to_string(width) +
+                                  " x " + std::to_string(height) + " pixels");
     return false;
   }
   FLayoutName = entry.Layout;

@@ -403,4 +403,25 @@ TEST_F(ErrorLogTest, AFloodOfBadBodiesWritesOneLineACodeAMinuteAndCountsTheRest)
       << lines.back();
 }
 
+// A line a handler writes for each bad body of its own (here the
+// organisation invitation's short body, which the handler drops without an
+// error) is grouped as the dispatcher groups its errors.
+TEST_F(ErrorLogTest, AHandlersOwnLineForEachBadBodyIsWrittenOnceAMinuteWithItsCount) {
+  qel_NowTime = 100000;
+  for (int i = 0; i < 1000; ++i) Receive(84, std::string(static_cast<size_t>(i % 9), '\x01'));
+  stage_->Tick();
+  std::vector<std::string> lines = ErrorLines();
+  EXPECT_EQ(Count(lines, "organisation invitation: short body"), 1u);
+  EXPECT_EQ(lines.size(), 1u);
+  qel_NowTime += 60000;
+  Receive(84, "");
+  stage_->Tick();
+  lines = ErrorLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("organisation invitation short body: 999 more in 60 s"),
+            std::string::npos)
+      << lines[1];
+  EXPECT_EQ(Count(lines, "organisation invitation: short body"), 2u);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ class TNetMsgReader;
 void HandlerSeam(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // Code 3: accepted and dropped.
 void HandleMessage3(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-// Code 30: entry into the game. The current stage is left (which builds the
-// next one), then the own character's data is applied.
+// Code 30: entry into the game. The body is checked first: one too short
+// for its fields raises and the stage stays. Then the current stage is left
+// (which builds the next one) and the own character's data is applied.
 void HandleMessage30(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

@@ -148,7 +148,8 @@ void Tqel_Commute::ParseReceived(std::string& buffer) {
     if (L > buffer.size()) return;
     if (L < 5 || buffer.size() < 5) {
       // A long frame too short to hold its code: nothing to queue.
-      WriteErrorLogLine("server link: long frame without a code dropped");
+      WriteRepeatedErrorLogLine("server link long frame dropped",
+                                "server link: long frame without a code dropped");
       buffer.clear();
       return;
     }

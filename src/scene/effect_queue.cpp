@@ -72,8 +72,9 @@ void Tqel_SceneCtrl::DropCurrentEffect() {
 
 bool Tqel_SceneCtrl::DropWaitingEffect(uint32_t token) {
   if (token == 0 || token != FHeadToken || !FEffectBusy) {
-    WriteErrorLogLine("effect queue: a finisher came for effect " + std::to_string(token) +
-                      " that no longer waits; nothing dropped");
+    WriteRepeatedErrorLogLine("effect queue finisher",
+                              "effect queue: a finisher came for effect " + std::to_string(token) +
+                                  " that no longer waits; nothing dropped");
     return false;
   }
   DropCurrentEffect();
@@ -265,7 +266,8 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
     }
   }
   if (!talk || !pack) {
-    WriteErrorLogLine("effect queue: no talk window; talk effect dropped");
+    WriteRepeatedErrorLogLine("effect queue no talk window",
+                              "effect queue: no talk window; talk effect dropped");
     DropCurrentEffect();
     return;
   }

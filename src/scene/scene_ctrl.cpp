@@ -243,7 +243,8 @@ void Tqel_SceneCtrl::Tick() {
   if (Pelk_Event && Pelk_Event->FBusy && qel_NowTime - Pelk_Event->FBusySince >= kEventBusyMs)
     Pelk_Event->FBusy = false;
   if (FEffectBusy && FHeadWaitsServer && Elapsed(FHeadWaitSince, kSceneWaitMs)) {
-    WriteErrorLogLine("effect queue: no answer from the server in 20 s; effect dropped");
+    WriteRepeatedErrorLogLine("effect queue no answer",
+                              "effect queue: no answer from the server in 20 s; effect dropped");
     DropCurrentEffect();
   }
   UpdateGameClock();

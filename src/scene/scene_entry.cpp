@@ -276,7 +276,8 @@ void Tqel_SceneCtrl::EnterSceneDirect(uint16_t map) {
   const std::string name = std::to_string(map);
   qel_SceneHandle->LoadScene(name);
   if (!qel_SceneHandle->HoldsScene(map)) {
-    WriteErrorLogLine("scene entry: map " + name + " could not be loaded; entered empty");
+    WriteRepeatedErrorLogLine("scene entry map not loaded",
+                              "scene entry: map " + name + " could not be loaded; entered empty");
     ClearLoadedMap(kSceneKindElement);
   }
   Tqel_Man* own = OwnMan();
@@ -327,8 +328,9 @@ bool Tqel_SceneCtrl::LoadMapOfKind(uint16_t map, uint8_t kind) {
       break;
   }
   if (!loaded)
-    WriteErrorLogLine("scene entry: map " + std::to_string(map) +
-                      " could not be loaded; entered empty");
+    WriteRepeatedErrorLogLine(
+        "scene entry map not loaded",
+        "scene entry: map " + std::to_string(map) + " could not be loaded; entered empty");
   // A man left on a blocked point could never walk off it: he is moved and
   // the server told.
   if (own && (x != own->GetX() || y != own->GetY())) PlaceOwnMan(x, y);
@@ -425,7 +427,7 @@ void Tqel_SceneCtrl::RechangeScene() {
   std::snprintf(line, sizeof line, "Tqel_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
                 sameRegion ? "ChangeScene" : "Sd_ChangeScene", FChangeMap,
                 StageHost().AccountName().c_str());
-  WriteLogLine(line);
+  WriteRepeatedLogLine("scene change", line);
   if (qel_MsgSender) qel_MsgSender->SendBusyState(kBusyWaiting);
   FChangeTime = qel_NowTime;
   if (Tqel_Man* own = OwnMan()) own->StopWalking();

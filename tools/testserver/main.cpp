@@ -31,6 +31,7 @@
 #include "testserver/competitions.h"
 #include "testserver/housing_cues.h"
 #include "testserver/small_families.h"
+#include "testserver/soak.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ const char* const kUsage =
     "                  put in the wedding hall, the suitor's card comes, he proposes,\n"
     "                  the role is put at the tournament board, the role pick opens\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
-    "  --flower-on-shot FILE  a rose for the role, its friend online and the town sect's news once FILE exists\n"
+    "  --flower-on-shot FILE  a rose for the role, its friend online and the town sect's news once "
+    "FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
     "  --growth-items-on-shot FILE  a point-allocation pill and the first guardian\n"
     "                  god's altar item for the role once FILE exists\n"
@@ -249,6 +251,8 @@ const char* const kUsage =
     "  --hand-entry-shot NAME  with --shots-by-hand: the script's first shot in the\n"
     "                  game; its cue shots before it fall due when a role enters the game\n"
     "  --world-road-script  prints the world road's input script and ends\n"
+    "  --soak N        once a role is in the game (and the --soak-on-shot FILE exists),\n"
+    "                  N bad messages in bursts (tools/soak), from --soak-seed S (default 1)\n"
     "  --lockstep SOCKET  a client started with --stepped-clock --lockstep SOCKET\n"
     "                  sets the server's clock: it moves by the client's frames, not\n"
     "                  the wall clock, and each frame waits for the server's pass\n"
@@ -279,6 +283,9 @@ int main(int argc, char** argv) {
   std::vector<testserver::Account> accounts;
   std::string reconnectPassword;
   int battleAfter = 0;
+  uint64_t soakMessages = 0;
+  uint32_t soakSeed = 1;
+  std::string soakShot;
   int orchardAfter = 0;
   int doorAfter = 0;
   int jarAfter = 0;
@@ -420,6 +427,12 @@ int main(int argc, char** argv) {
       orchardAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--tool-steps") == 0 && hasValue) {
       toolSteps = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--soak") == 0 && hasValue) {
+      soakMessages = std::strtoull(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--soak-seed") == 0 && hasValue) {
+      soakSeed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (std::strcmp(argv[i], "--soak-on-shot") == 0 && hasValue) {
+      soakShot = argv[++i];
     } else if (std::strcmp(argv[i], "--waist-pouch") == 0) {
       waistPouch = true;
     } else if (std::strcmp(argv[i], "--door-after") == 0 && hasValue) {
@@ -845,8 +858,11 @@ int main(int argc, char** argv) {
   }
   std::optional<testserver::THandShots> handShots;
   if (!handScript.empty()) handShots.emplace(handScript, cueFiles, handEntryShot);
+  std::optional<testserver::TSoakRun> soak;
+  if (soakMessages > 0) soak.emplace(server, soakMessages, soakSeed, soakShot);
   for (;;) {
     server.Poll(50);
+    if (soak) soak->Step();
     // Before every cue's check: the screenshot linked in this pass moves
     // the server in it, as a scripted shot does.
     if (handShots)

@@ -1,5 +1,6 @@
 #include "testserver/mini_games.h"
 #include "testserver/lockstep_host.h"
+#include "testserver/soak.h"
 #include "testserver/testserver.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/birth_answers.h"
@@ -929,15 +930,39 @@ void TestServer::Answer(const LoggedRequest& r) {
   // The keep-alive (170) needs no answer; it only keeps the connection up.
 }
 
-void TestServer::SendToClient(uint8_t code, const std::string& body) {
-  Connection& c = Cur();
+namespace {
+
+// Frames a message onto the connection's output; a new key seed (153, 4)
+// takes effect after it, as the client applies it.
+template <typename TConnection>
+void QueueBlock(TConnection& c, uint8_t code, const std::string& body) {
   c.Out += EncodeServerBlock(code, body, c.Keys);
   if (code == 153 && body.size() >= 5 && body[0] == 4) {
     c.PreviousKeys = c.Keys;
     c.HavePrevious = true;
     c.Keys.Seed(body.substr(1, 4));
   }
+}
+
+}  // namespace
+
+void TestServer::SendToClient(uint8_t code, const std::string& body) {
+  if (OnSend) OnSend(code, body);
+  Connection& c = Cur();
+  QueueBlock(c, code, body);
   Flush(c);
+}
+
+void TestServer::SendBurst(const std::vector<std::pair<uint8_t, std::string>>& messages) {
+  Connection& c = Cur();
+  for (const auto& [code, body] : messages) QueueBlock(c, code, body);
+  Flush(c);
+}
+
+bool TestServer::OutputPending() {
+  Connection& c = Cur();
+  Flush(c);
+  return c.Fd >= 0 && (!c.Out.empty() || PeerUnreadBytes(c.Fd) > 0);
 }
 
 void TestServer::SendToRolesInGame(const std::vector<std::pair<uint8_t, std::string>>& messages) {

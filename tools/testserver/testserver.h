@@ -123,6 +123,12 @@ class TestServer {
   // one).
   // Sends a message to the client in the ordinary short or long frame.
   void SendToClient(uint8_t code, const std::string& body);
+  // The soak's (soak.h): the messages in one write; whether the connection
+  // still holds bytes the client has not taken; and a hook that sees every
+  // message SendToClient sends.
+  void SendBurst(const std::vector<std::pair<uint8_t, std::string>>& messages);
+  bool OutputPending();
+  std::function<void(uint8_t, const std::string&)> OnSend;
   // Sends the messages, in order, to every connection whose role is in the
   // game (the latest connection may be one that never logged in).
   void SendToRolesInGame(const std::vector<std::pair<uint8_t, std::string>>& messages);

@@ -626,6 +626,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
       }
   }
   if (dropped > 0)
-    WriteErrorLogLine("recipe list " + std::to_string(code) + ": " + std::to_string(dropped) +
-                      " products beyond the 256 lines dropped");
+    WriteRepeatedErrorLogLine("recipe list", "recipe list " + std::to_string(code) + ": " +
+                                                 std::to_string(dropped) +
+                                                 " products beyond the 256 lines dropped");
 }

@@ -168,7 +168,8 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
       if (n >= 1 && n <= records.size()) FQuestions.push_back(records[n - 1u]);
   }
   if (FQuestions.empty() || FQuestions.size() != FRightPositions.size()) {
-    WriteErrorLogLine("festival quiz " + std::to_string(kind) + ": no question to ask");
+    WriteRepeatedErrorLogLine("festival quiz",
+                              "festival quiz " + std::to_string(kind) + ": no question to ask");
     FQuestions.clear();
     CloseQuiz();
     return;

@@ -298,7 +298,7 @@ void HandleLockedPlayersWithTexts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       w.FRows.push_back(std::to_string(id) + " " + text + " " + std::to_string(left));
     }
   } catch (const std::exception& e) {
-    WriteErrorLogLine(std::string("message 154/4: ") + e.what());
+    WriteRepeatedErrorLogLine("message 154/4", std::string("message 154/4: ") + e.what());
   }
   w.Open();
 }

@@ -353,6 +353,21 @@ Bytes FieldUnit(int index, int32_t kind, int32_t qi) {
   return b;
 }
 
+// A qi far below the life (the lowest 32-bit value) holds the loss at the
+// top of the range, for a hero and for a second-list unit; both fall.
+TEST_F(HeroBattleMessages, AQiAtTheBottomOfTheRangeHoldsTheLossToTheRange) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  Send(Bytes().u8(8).u32(kOwnId).u32(0x80000000u));
+  EXPECT_EQ(f.FSide1Units[0].LastDamage, INT32_MAX);
+  EXPECT_EQ(f.FSide1Units[0].Dead, 1);
+  // A plain creature, not a structure: no notice, no mark.
+  const int32_t kind = 50001;
+  Send(FieldUnit(4, kind, 9000));
+  Send(Bytes().u8(8).u32(static_cast<uint32_t>(100000000 + 4 * 100000 + kind)).u32(0x80000000u));
+  EXPECT_EQ(f.FSide2Units[4].LastDamage, INT32_MAX);
+  EXPECT_EQ(f.FSide2Units[4].Dead, 1);
+}
+
 TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) {
   Enter(17001);
   Zarn().EnterBattle();

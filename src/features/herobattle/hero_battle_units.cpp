@@ -13,6 +13,7 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "graphics/sound/sound_form.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -71,7 +72,7 @@ void QiChange(TNetMsgReader& body) {
         hud->UpdateStructureLook(n, qi, 0);
       if (hud && DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
         hud->UpdateStructureLook(n, qi, kind == 60880 ? 6 : 7);
-      u->LastDamage = u->Life - qi;
+      u->LastDamage = SatSub32(u->Life, qi);
       u->Life = qi;
       u->HitFlag = 1;
       f.MarkUnitDead(n, 2);
@@ -85,7 +86,7 @@ void QiChange(TNetMsgReader& body) {
     Human* u = HeroUnitOf(id, f.FUnitCount, true, &n);
     if (u && u->Life >= 1) {
       if (qi < u->Life) u->Hurt = 1;
-      u->LastDamage = u->Life - qi;
+      u->LastDamage = SatSub32(u->Life, qi);
       u->Life = qi;
       if (TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id))) p->FQi = qi;
       if (u->MaxLife < qi) u->MaxLife = qi;

@@ -56,8 +56,8 @@ void HandleHouseFurniture(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t map = OwnMapNumber();
   const int slot = HomeSlotOfMap(map);
   if (slot < 0) {
-    WriteErrorLogLine("furniture list for map " + std::to_string(map) +
-                      ", which has no layout slot; ignored");
+    WriteRepeatedErrorLogLine("furniture list", "furniture list for map " + std::to_string(map) +
+                                                    ", which has no layout slot; ignored");
     return;
   }
   TDOSK_KBuildingNPC& store = d->Store();

@@ -56,8 +56,9 @@ void HandleHQLayout(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     d->AddStoredPiece(x, y);
   }
   if (dropped > 0)
-    WriteErrorLogLine("headquarters layout: " + std::to_string(dropped) +
-                      " records of kinds outside 1..162 dropped");
+    WriteRepeatedErrorLogLine("headquarters layout",
+                              "headquarters layout: " + std::to_string(dropped) +
+                                  " records of kinds outside 1..162 dropped");
   store.PlaceFixedObjects();
   d->RebuildWalkMap();
 }

@@ -216,7 +216,8 @@ int TPelk_KBuildingNPC::AddStoredObject(int kind, int x, int y, uint8_t blockCla
 
 void TPelk_KBuildingNPC::LoadStoredLayout(int slot) {
   if (!InHQSlots(slot)) {
-    WriteErrorLogLine("headquarters layout: slot " + std::to_string(slot) + " refused");
+    WriteRepeatedErrorLogLine("headquarters layout slot",
+                              "headquarters layout: slot " + std::to_string(slot) + " refused");
     return;
   }
   FSlots[0] = FSlots[static_cast<size_t>(slot)];

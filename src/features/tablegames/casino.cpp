@@ -183,7 +183,8 @@ bool ReadTableEntry(TNetMsgReader& in, uint8_t kind, bool ownerOnly, bool hasKin
   e.Status = in.ReadByte();
   e.Time = in.ReadByte();
   if (e.Table > kMaxTable) {
-    WriteErrorLogLine("game hall: table " + std::to_string(e.Table) + " above 96; list ends");
+    WriteRepeatedErrorLogLine(
+        "game hall list", "game hall: table " + std::to_string(e.Table) + " above 96; list ends");
     return false;
   }
   std::string stake;
@@ -203,13 +204,15 @@ bool ReadTableEntry(TNetMsgReader& in, uint8_t kind, bool ownerOnly, bool hasKin
   if (in.Remaining() < 1) return false;
   const uint8_t n = in.ReadByte();
   if (in.Remaining() < n) {
-    WriteErrorLogLine("game hall: a table's message runs past the body; list ends");
+    WriteRepeatedErrorLogLine("game hall list",
+                              "game hall: a table's message runs past the body; list ends");
     return false;
   }
   const std::string message = in.ReadBytes(n);
   const size_t seats = ownerOnly ? 1 : KindRow(kind).Seats;
   if (in.Remaining() < 4 * seats) {
-    WriteErrorLogLine("game hall: a table's seats run past the body; list ends");
+    WriteRepeatedErrorLogLine("game hall list",
+                              "game hall: a table's seats run past the body; list ends");
     return false;
   }
   for (size_t i = 0; i < seats; ++i) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "foundation/files/tarn_log.h"
+#include "foundation/util/frame_clock.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
@@ -100,6 +102,87 @@ TEST_F(ProgramLogsTest, HeadlessMessageBoxWritesTheErrorLog) {
   std::string errorText;
   ASSERT_TRUE(plat::ReadWholeFile(qel_ErrorLog->FileName(), errorText));
   EXPECT_NE(errorText.find("Vestrand: no window\r\n"), std::string::npos);
+}
+
+// The error log's lines, without their time prefix and marker.
+std::vector<std::string> ErrorLines() {
+  std::string text;
+  EXPECT_TRUE(plat::ReadWholeFile(qel_ErrorLog->FileName(), text));
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  const std::string marker = plat::Utf8ToGbk("【Error】");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t at = line.find(marker);
+    lines.push_back(at == std::string::npos ? line : line.substr(at + marker.size()));
+  }
+  return lines;
+}
+
+TEST_F(ProgramLogsTest, RepeatedLinesOfAGroupAreWrittenOnceAnIntervalAndCounted) {
+  CreateProgramLogs();
+  const uint32_t saved = qel_NowTime;
+  qel_NowTime = 1000;
+  for (int i = 0; i < 5000; ++i) {
+    WriteRepeatedErrorLogLine("battle message", "battle message " + std::to_string(i) + " dropped");
+    WriteRepeatedErrorLogLine("list dialog", "list dialog: reset while shown");
+  }
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"battle message 0 dropped",
+                                                    "list dialog: reset while shown"}));
+  // Within the interval the group stays quiet; after it, the count and the
+  // next line.
+  qel_NowTime += kRepeatIntervalMs - 1;
+  WriteRepeatedErrorLogLine("battle message", "battle message 1 dropped");
+  EXPECT_EQ(ErrorLines().size(), 2u);
+  qel_NowTime += 1;
+  WriteRepeatedErrorLogLine("battle message", "battle message 2 dropped");
+  std::vector<std::string> lines = ErrorLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "battle message: 5000 more in 60 s");
+  EXPECT_EQ(lines[3], "battle message 2 dropped");
+  // Plain lines are never held back; at the end, the counts still held are
+  // written.
+  WriteErrorLogLine("plain");
+  WriteErrorLogLine("plain");
+  const std::string name = qel_ErrorLog->FileName();
+  FreeProgramLogs();
+  std::string text;
+  ASSERT_TRUE(plat::ReadWholeFile(name, text));
+  EXPECT_NE(text.find("plain\r\n[2026/3/4 5:6:7."), std::string::npos);
+  EXPECT_NE(text.find("list dialog: 4999 more in 60 s\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("battle message: 0 more"), std::string::npos);
+  qel_NowTime = saved;
+}
+
+TEST_F(ProgramLogsTest, ALogStopsAtItsSizeLimitAndCountsWhatItDidNotWrite) {
+  CreateProgramLogs();
+  const std::string line(1000, 'x');
+  const size_t lines = kLogFileLimitBytes / line.size() + 100;
+  for (size_t i = 0; i < lines; ++i) {
+    WriteErrorLogLine(line);
+    WriteLogLine(line);
+  }
+  const std::string errorName = qel_ErrorLog->FileName(), logName = qel_Log->FileName();
+  std::string text;
+  ASSERT_TRUE(plat::ReadWholeFile(errorName, text));
+  EXPECT_LE(text.size(), kLogFileLimitBytes);
+  EXPECT_GT(text.size(), kLogFileLimitBytes / 10 * 9);
+  ASSERT_TRUE(plat::ReadWholeFile(logName, text));
+  EXPECT_LE(text.size(), kLogFileLimitBytes);
+  std::vector<std::string> got = ErrorLines();
+  ASSERT_GT(got.size(), 1000u);
+  EXPECT_EQ(got.back().rfind("log full at ", 0), 0u) << got.back();
+  const size_t written = got.size() - 1;
+  FreeProgramLogs();
+  ASSERT_TRUE(plat::ReadWholeFile(errorName, text));
+  EXPECT_NE(text.find(std::to_string(lines - written) + " lines not written: the log was full"),
+            std::string::npos);
+  ASSERT_TRUE(plat::ReadWholeFile(logName, text));
+  EXPECT_NE(text.find("lines not written: the log was full"), std::string::npos);
+  // A new run starts with the whole limit again.
+  CreateProgramLogs();
+  WriteErrorLogLine("fresh");
+  EXPECT_EQ(ErrorLines().back(), "fresh");
 }
 
 }  // namespace

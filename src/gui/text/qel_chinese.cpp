@@ -27,6 +27,12 @@ struct Tqel_Chinese::Slot {
   // Counts the glyphs rendered into the slot, so that a whole text's runs
   // can tell that a slot they were made from holds another glyph now.
   uint32_t Generation = 0;
+  // The slot took its glyph for a kept text: not rendered yet.
+  bool Pending = false;
+  // On a range's first slot: a slot of the range took a key another slot
+  // held (two scripts that share their low byte); only then may a key stand
+  // in two slots of the range.
+  bool SharedKeys = false;
 };
 
 struct Tqel_Chinese::GlyphRecord {
@@ -385,17 +391,17 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
                          static_cast<uint8_t>(size),
                          style};
   const uint32_t tables = GBBig5TablesVersion();
-  if (const TTextRuns* kept = textRuns_->Find(key)) {
-    // Every glyph lookup of the text would find its slot as it was: the
-    // glyph by glyph draw would change nothing but the target.
+  if (TTextRuns* kept = textRuns_->Find(key); kept && kept->Tables == tables) {
+    // The text's runs stand for it whatever its glyphs' slots hold now:
+    // each glyph is only looked up again when a slot it came from holds
+    // another glyph, so the slots move as the glyph by glyph draw would
+    // move them, and the text is not laid out again.
     const bool current =
-        kept->Tables == tables &&
         std::all_of(kept->Glyphs.begin(), kept->Glyphs.end(),
                     [&](const TGlyphUse& g) { return slots_[g.Slot].Generation == g.Generation; });
-    if (current) {
-      TTextRunsCache::Draw(*kept, *target.surface, x, y);
-      return y + kept->Next;
-    }
+    if (!current) LookUpAgain(*kept, style, textColor, backColor);
+    TTextRunsCache::Draw(*kept, *target.surface, x, y);
+    return y + kept->Next;
   }
   GlyphRecord record;
   record.X0 = x;
@@ -419,10 +425,45 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
   return next;
 }
 
+void Tqel_Chinese::LookUpAgain(TTextRuns& kept, uint8_t style, int32_t textColor,
+                               int32_t backColor) {
+  const uint16_t oldText = TextColor, oldBack = BackColor;
+  const uint8_t oldStyle = Style;
+  SetColors(textColor, backColor);
+  Style = style;
+  for (TGlyphUse& g : kept.Glyphs) {
+    const int32_t index = FindOrRender(g.Range, g.Code, false);
+    g.Slot = kGlyphRangeFirst[g.Range] + index;
+    g.Generation = slots_[g.Slot].Generation;
+  }
+  SetColors(oldText, oldBack);
+  Style = oldStyle;
+}
+
+const plat::Surface* Tqel_Chinese::Atlas(int range) const {
+  auto& self = const_cast<Tqel_Chinese&>(*this);
+  for (int32_t i = 0; i < counts_[range]; ++i)
+    if (slots_[kGlyphRangeFirst[range] + i].Pending) self.RenderPending(range, i);
+  return atlases_[range].get();
+}
+
+void Tqel_Chinese::RenderPending(int range, int32_t index) {
+  Slot& s = slots_[kGlyphRangeFirst[range] + index];
+  const uint16_t oldText = TextColor, oldBack = BackColor;
+  const uint8_t oldStyle = Style;
+  SetColors(s.Text, s.Back);
+  Style = s.Style;
+  Render(range, s, index);
+  s.Pending = false;
+  SetColors(oldText, oldBack);
+  Style = oldStyle;
+}
+
 int32_t Tqel_Chinese::LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t style,
                                    int32_t textColor, int32_t backColor, int32_t wrapWidth,
                                    int32_t lineHeight, const std::string& text,
                                    const Target& target, GlyphRecord* record) {
+  ++layouts_;
   const uint16_t oldText = TextColor, oldBack = BackColor;
   const uint8_t oldStyle = Style;
   SetColors(textColor, backColor);
@@ -467,7 +508,7 @@ int32_t Tqel_Chinese::LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t
   return y + lineHeight;
 }
 
-int32_t Tqel_Chinese::FindOrRender(int range, int16_t code) {
+int32_t Tqel_Chinese::FindOrRender(int range, int16_t code, bool render) {
   const int32_t first = kGlyphRangeFirst[range];
   const int32_t count = counts_[range];
   const uint16_t script = qel_ChineseType;
@@ -476,11 +517,15 @@ int32_t Tqel_Chinese::FindOrRender(int range, int16_t code) {
            s.Script == script;
   };
   const uint64_t key = GlyphKey(code, Style, BackColor, TextColor, script);
+  const auto found = [&](int32_t i) {
+    if (render && slots_[first + i].Pending) RenderPending(range, i);
+    return i;
+  };
   if (const int32_t hit = IndexFind(range, key); hit >= 0) {
-    if (matches(slots_[first + hit])) return hit;
+    if (matches(slots_[first + hit])) return found(hit);
     // Two scripts that share their low byte: the walk decides.
     for (int32_t i = 0; i < count; ++i)
-      if (matches(slots_[first + i])) return i;
+      if (matches(slots_[first + i])) return found(i);
   }
   const int32_t i = cursors_[range];
   cursors_[range] = (i + 1) % count;
@@ -496,17 +541,21 @@ int32_t Tqel_Chinese::FindOrRender(int range, int16_t code) {
   s.Script = script;
   ++s.Generation;
   if (heldOldKey) {
-    const int32_t next = FirstSlotWithKey(range, oldKey);
+    // Only a range where two slots ever held one key can hold the old key
+    // elsewhere: the walk over its slots is left out otherwise.
+    const int32_t next = slots_[first].SharedKeys ? FirstSlotWithKey(range, oldKey) : -1;
     if (next >= 0) IndexInsert(range, oldKey, next);
   }
   const int32_t holder = IndexFind(range, key);
+  if (holder >= 0) slots_[first].SharedKeys = true;
   if (holder < 0) {
     IndexInsert(range, key, i);
   } else if (i < holder) {
     IndexErase(range, key);
     IndexInsert(range, key, i);
   }
-  Render(range, s, i);
+  s.Pending = !render;
+  if (render) Render(range, s, i);
   return i;
 }
 
@@ -648,7 +697,8 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
                         slot.Runs.Width() == shownW && slot.Runs.Height() == shownH;
   if (record) {
     record->AllRuns = record->AllRuns && fromRuns;
-    record->Uses.push_back(TGlyphUse{kGlyphRangeFirst[range] + index, slot.Generation});
+    record->Uses.push_back(TGlyphUse{kGlyphRangeFirst[range] + index, slot.Generation, code,
+                                     static_cast<uint8_t>(range)});
     record->Placed.push_back(TPlacedGlyph{&slot.Runs, x - record->X0, y - record->Y0});
   }
   if (fromRuns) {

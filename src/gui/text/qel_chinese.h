@@ -16,6 +16,7 @@
 // widgets' own.
 class Tqel_PlainPic;
 class TTextRunsCache;
+struct TTextRuns;
 struct TPlacedGlyph;
 
 // The three text sizes (font types 0, 1 and 2 of the widgets).
@@ -103,10 +104,14 @@ class Tqel_Chinese {
   uint16_t ShadeColor = 0x8410;
   uint8_t Style = 0;
 
-  // For tests: the atlas of a range (null when the range has no slots) and
-  // how many slots of a range were rendered so far.
-  const plat::Surface* Atlas(int range) const { return atlases_[range].get(); }
+  // For tests: the atlas of a range (null when the range has no slots),
+  // with every glyph its slots hold rendered into it, and how many slots of
+  // a range were rendered so far.
+  const plat::Surface* Atlas(int range) const;
   int32_t Cursor(int range) const { return cursors_[range]; }
+  // How many texts were laid out glyph by glyph: a text drawn again as it
+  // was (its place aside) is not laid out again.
+  uint64_t Layouts() const { return layouts_; }
 
  private:
   struct Slot;
@@ -128,7 +133,15 @@ class Tqel_Chinese {
                        const std::string& text, const Target& target, GlyphRecord* record);
   void DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
                  const Target& target, GlyphRecord* record);
-  int32_t FindOrRender(int range, int16_t code);
+  // The slot of a glyph in the current style and colours: a slot that
+  // holds it, else the one under the cursor, which takes it. Without
+  // render, a slot that takes the glyph renders it only when its picture
+  // is first needed (RenderPending): a kept text's lookups move the slots
+  // as its layout would, without drawing glyphs nobody copies.
+  int32_t FindOrRender(int range, int16_t code, bool render = true);
+  void RenderPending(int range, int32_t index);
+  // A kept text's glyphs looked up again in the text's style and colours.
+  void LookUpAgain(TTextRuns& kept, uint8_t style, int32_t textColor, int32_t backColor);
   // The first slot of a range whose key is key, found by walking the range;
   // -1 when none.
   int32_t FirstSlotWithKey(int range, uint64_t key) const;
@@ -153,6 +166,7 @@ class Tqel_Chinese {
   std::unique_ptr<plat::Surface> atlases_[kGlyphRanges];
   // Keyed draws of whole texts onto surfaces (see text_runs_cache.h).
   std::unique_ptr<TTextRunsCache> textRuns_;
+  uint64_t layouts_ = 0;
 };
 
 // The one renderer; null before the display surfaces are made.

@@ -22,10 +22,14 @@ struct TTextRunsKey {
   uint8_t Size = 0, Style = 0;
 };
 
-// A glyph slot and the generation it had when the text was composed.
+// A glyph slot and the generation it had when the text was composed, and
+// the glyph it holds for the text (its range and code), so that a kept
+// text can look its glyphs up again without laying itself out.
 struct TGlyphUse {
   int32_t Slot;
   uint32_t Generation;
+  int16_t Code = 0;
+  uint8_t Range = 0;
 };
 
 // A glyph as the text places it: its runs, at x, y from the text's origin.

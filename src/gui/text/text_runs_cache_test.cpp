@@ -176,6 +176,46 @@ TEST(TextRuns, KeptTextsLeaveTheGlyphSlotsAsGlyphDrawsWould) {
   }
 }
 
+// A kept text whose glyphs lost their slots is not laid out again: its
+// glyphs take slots as the glyph by glyph draw would, and a slot taken so is
+// rendered once a text laid out glyph by glyph (or the atlas) needs it.
+TEST(TextRuns, AKeptTextIsNotLaidOutAgainAndTheSlotsItTookDrawTheirGlyphs) {
+  const SmallHalfSlots slots(3);
+  FixtureFonts f;
+  plat::Surface s(100, 40);
+  const auto draw = [&](const char* text) {
+    s.Fill(0);
+    f.R().DrawText(0, 0, 0, 0xFFFF, 0, 500, 15, text, s, true);
+  };
+  draw("AB");
+  draw("CD");  // D takes A's slot
+  const uint64_t layouts = f.R().Layouts();
+  draw("AB");  // A takes B's slot, B takes C's: D A B
+  EXPECT_EQ(f.R().Layouts(), layouts);
+  EXPECT_EQ(f.R().Cursor(0), 0);
+  EXPECT_EQ(texttest::SmallHalfAt(s, 0, 0, 0xFFFF), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(s, 8, 0, 0xFFFF), 'B');
+  // A new text finds A and B where the kept one put them, drawn.
+  draw("BAD");
+  EXPECT_EQ(f.R().Layouts(), layouts + 1);
+  EXPECT_EQ(f.R().Cursor(0), 0);
+  EXPECT_EQ(texttest::SmallHalfAt(s, 0, 0, 0xFFFF), 'B');
+  EXPECT_EQ(texttest::SmallHalfAt(s, 8, 0, 0xFFFF), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(s, 16, 0, 0xFFFF), 'D');
+  // The atlas holds every slot's glyph, also one a kept text took.
+  draw("C");   // C takes D's slot: C A B
+  draw("CD");  // kept: C held, D takes A's slot: C D B
+  EXPECT_EQ(f.R().Layouts(), layouts + 2);
+  plat::Surface cells(100, 40);
+  cells.Fill(0);
+  const plat::Surface& atlas = *f.R().Atlas(0);
+  const int32_t cellW = atlas.Width() / kGlyphAtlasColumns;
+  cells.Draw(0, 0, atlas, plat::Rect(0, 0, 3 * cellW, 15), plat::KeyUse::UseSourceKey);
+  EXPECT_EQ(texttest::SmallHalfAt(cells, 0, 0, 0xFFFF), 'C');
+  EXPECT_EQ(texttest::SmallHalfAt(cells, cellW, 0, 0xFFFF), 'D');
+  EXPECT_EQ(texttest::SmallHalfAt(cells, 2 * cellW, 0, 0xFFFF), 'B');
+}
+
 TEST(TextRuns, CacheForgetsTheOlderHalfWhenFull) {
   TTextRunsCache cache;
   std::vector<std::string> texts;

@@ -63,7 +63,8 @@ void ServerSwitch(TNetMsgReader& r) {
   Tqel_Commute* link = qel_Commute;
   if (!stage || !link) return;
   if (!IsDottedIPv4(address)) {
-    WriteErrorLogLine("server switch refused: the address is not a dotted IPv4 address");
+    WriteRepeatedErrorLogLine("server switch refused",
+                              "server switch refused: the address is not a dotted IPv4 address");
     return;
   }
   // The new server is reached on the current port: the message names no

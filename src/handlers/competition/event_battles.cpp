@@ -10,6 +10,7 @@
 #include "battle/zarn_fight.h"
 #include "foundation/tables/fighter_tables.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/wire_constants.h"
@@ -87,7 +88,7 @@ void ApplyLife(TZarn_Fight& fight, int index, int table, int32_t life) {
   Human& u = table == 1 ? fight.FSide1Units[index] : fight.FSide2Units[index];
   if (u.Life <= 0) return;
   if (life < u.Life) u.Hurt = 1;
-  u.LastDamage = static_cast<int32_t>(static_cast<int64_t>(u.Life) - life);
+  u.LastDamage = SatSub32(u.Life, life);
   u.Life = life;
   if (u.Life > u.MaxLife) u.MaxLife = u.Life;
   fight.MarkUnitDead(index, table);

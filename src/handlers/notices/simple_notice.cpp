@@ -408,7 +408,8 @@ void HandleSyncListNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string rest = body.ReadRest();
   TRole_SyncInfo* sync = qel_Role1 ? qel_Role1->FSyncInfo.get() : nullptr;
   if (!sync) {
-    WriteErrorLogLine("message 93/9/" + std::to_string(sub) + " without an own role");
+    WriteRepeatedErrorLogLine("notice without own role",
+                              "message 93/9/" + std::to_string(sub) + " without an own role");
     return;
   }
   if (sub == kSyncExchangeList) {

@@ -9,6 +9,8 @@
 #include "features/events/war_roster.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/text/common_ini.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_label.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/wire_constants.h"
@@ -375,6 +377,58 @@ TEST_F(ChatMessagesTest, TheServersRecoveryStepRunsOneRecoveryTick) {
   EXPECT_EQ(role.FQi, 300) << "one tick regains three tenths of qi";
   Dispatch(138, Bytes().u8(2).s);
   EXPECT_EQ(role.FSatiety, 42) << "each message is one tick";
+}
+
+// A chat log full of lines with more distinct characters than the glyph
+// slots hold (40 small full-width slots here): every frame the slots go
+// round, and still an idle frame lays out no line again (no more texts
+// than an idle frame before the lines came) and draws what the frame before
+// drew.
+TEST_F(ChatMessagesTest, AnIdleFrameLaysOutNoLineAgainWhenTheGlyphSlotsGoRound) {
+  const int32_t savedSlots = qel_GlyphSlotCount[3];
+  qel_GlyphSlotCount[3] = 40;
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  qel_BackSurface = &back;
+  const auto frame = [&] {
+    back.Fill(0);
+    qel_MenuHandler->PaintAll();
+    std::vector<uint16_t> pixels;
+    for (int32_t y = 0; y < back.Height(); ++y)
+      for (int32_t x = 0; x < back.Width(); ++x) pixels.push_back(back.PixelAt(x, y));
+    return pixels;
+  };
+  const auto idleLayouts = [&] {
+    const uint64_t before = fonts.R().Layouts();
+    frame();
+    return fonts.R().Layouts() - before;
+  };
+  frame();
+  frame();
+  const uint64_t quiet = idleLayouts();
+  // Forty lines of sixty characters each, no character twice.
+  uint8_t lead = 0xB0, trail = 0xA1;
+  for (int line = 0; line < 40; ++line) {
+    std::string text;
+    for (int c = 0; c < 60; ++c) {
+      text += static_cast<char>(lead);
+      text += static_cast<char>(trail);
+      if (++trail == 0xFF) {
+        trail = 0xA1;
+        ++lead;
+      }
+    }
+    Dispatch(4, Chat(1, kAnn, text));
+  }
+  frame();
+  const std::vector<uint16_t> first = frame();
+  const int32_t cursor = fonts.R().Cursor(3);
+  const uint64_t layouts = fonts.R().Layouts();
+  EXPECT_EQ(frame(), first);
+  EXPECT_NE(fonts.R().Cursor(3), cursor) << "the lines' glyphs did not go round the slots";
+  EXPECT_EQ(fonts.R().Layouts() - layouts, quiet);
+  qel_BackSurface = nullptr;
+  qel_GlyphSlotCount[3] = savedSlots;
 }
 
 }  // namespace

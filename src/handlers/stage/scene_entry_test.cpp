@@ -17,6 +17,7 @@
 #include "windows/hud/sys_form.h"
 #include "world/role/effect_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 namespace {
 
@@ -87,6 +88,28 @@ TEST_F(MapEntryMessageTest, TheOwnManStandsOnTheNewMapAndTheHoverIsForgotten) {
   // A body cut short changes nothing.
   EXPECT_THROW(Dispatch(8, Bytes().u16(2000).u16(1).u16(1).s), ERangeError);
   EXPECT_EQ(qel_Mans->MyRole->NowMap, 1000);
+}
+
+// Message 30 too short for its fields (or with more items than the bags
+// hold) raises before the stage is left: the game goes on as it was. The
+// whole body leaves the game stage, as a second entry does.
+TEST_F(MapEntryMessageTest, AnEnterMessageTooShortForItsFieldsKeepsTheGameStage) {
+  const size_t whole = 4 + 2 + 45 + kEnterRecordSize + kAttributeBlockSize + kEnterWorldTailSize;
+  std::string threeItems = Bytes().u32(1).u16(3).s + std::string(5 * 3 + whole - 6, '\0');
+  const std::string cuts[] = {
+      std::string(),
+      std::string(5, '\0'),
+      std::string(whole - 1, '\0'),
+      threeItems.substr(0, threeItems.size() - 1),
+      Bytes().u32(1).u16(516).s + std::string(5 * 516 + whole, '\0'),
+  };
+  for (const std::string& body : cuts) {
+    EXPECT_THROW(Dispatch(30, body), ERangeError) << body.size();
+    EXPECT_EQ(stage_->Stage(), kStageGame) << body.size();
+    ASSERT_NE(qel_Mans, nullptr);
+  }
+  Dispatch(30, std::string(whole, '\0'));
+  EXPECT_EQ(stage_->Stage(), kStageExit);
 }
 
 TEST_F(MapEntryMessageTest, TheAlchemyMapTellsTheServerAndABattleIsLeft) {

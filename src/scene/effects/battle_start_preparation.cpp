@@ -32,8 +32,9 @@ bool IsArenaMap(int32_t map) {
 int32_t Fit(int32_t value, int bits, const char* what) {
   const int32_t top = (1 << bits) - 1;
   if (value >= 0 && value <= top) return value;
-  WriteErrorLogLine(std::string("battle preparation: war option ") + what + " " +
-                    std::to_string(value) + " does not fit; clamped");
+  WriteRepeatedErrorLogLine("battle preparation war option",
+                            std::string("battle preparation: war option ") + what + " " +
+                                std::to_string(value) + " does not fit; clamped");
   return std::clamp(value, 0, top);
 }
 
@@ -93,7 +94,9 @@ void Tqel_SceneCtrl::PrepareServerBattle(const TBattleStartValues& v) {
       uint16_t col = 0, row = 0;
       if (!EffectHost().HeadquartersSeat(seat, id, col, row) || id == 0) continue;
       if (col >= kBattleGridSide || row >= kBattleGridSide) {
-        WriteErrorLogLine("battle preparation: seat " + std::to_string(seat) + " off the grid");
+        WriteRepeatedErrorLogLine(
+            "battle preparation seat",
+            "battle preparation: seat " + std::to_string(seat) + " off the grid");
         continue;
       }
       s.SeatCells[row * kBattleGridSide + col] = id;
@@ -132,8 +135,9 @@ bool Tqel_SceneCtrl::PrepareEventBattle(const TBattleStartValues& v) {
   TPelk_EventPack* pack = Pelk_Event;
   if (!pack || v.WarIndex < 0 || v.WarIndex >= kMaxWarIndex ||
       v.WarIndex >= pack->EffectTable.Count) {
-    WriteErrorLogLine("battle preparation: war " + std::to_string(v.WarIndex) +
-                      " is not in the map's script");
+    WriteRepeatedErrorLogLine(
+        "battle preparation war",
+        "battle preparation: war " + std::to_string(v.WarIndex) + " is not in the map's script");
     return false;
   }
   const TPelk_War& w = pack->EffectTable.Items[static_cast<size_t>(v.WarIndex)].FWar;
@@ -234,8 +238,9 @@ void Tqel_SceneCtrl::SetBattleParams() {
   for (const TBattleOpponent& o : s.Opponents) {
     // A kind beyond the NPC table's ids names no NPC: its group is left out.
     if (o.Kind < 0 || o.Kind > 0xFFFF) {
-      WriteErrorLogLine("battle parameters: opponent kind " + std::to_string(o.Kind) +
-                        " is no NPC id; left out");
+      WriteRepeatedErrorLogLine(
+          "battle parameters opponent",
+          "battle parameters: opponent kind " + std::to_string(o.Kind) + " is no NPC id; left out");
       continue;
     }
     TBattleNpcGroup g;
@@ -256,7 +261,8 @@ void Tqel_SceneCtrl::SetBattleParams() {
   if (plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + file), bytes)) {
     std::string problem;
     ReadBattleSetRules(bytes, s.Start.BattleMap % 100, p.Rules, problem);
-    if (!problem.empty()) WriteErrorLogLine("battle set " + file + ": " + problem);
+    if (!problem.empty())
+      WriteRepeatedErrorLogLine("battle set rules", "battle set " + file + ": " + problem);
   }
   FBattleParams = p;
   if (qel_BattleStateService) qel_BattleStateService->SetBattleParams(FBattleParams);

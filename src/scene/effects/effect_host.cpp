@@ -15,5 +15,5 @@ void TEffectHost::Ask(const std::string& name, const std::vector<int64_t>& value
   // A request no window answers yet is kept and logged, never lost silently.
   if (Asked.size() >= 64) Asked.erase(Asked.begin());
   Asked.push_back(line);
-  WriteLogLine("effect asked for " + line + " (not built)");
+  WriteRepeatedLogLine("effect not built", "effect asked for " + line + " (not built)");
 }

@@ -141,7 +141,7 @@ bool OpenAsk(TServiceWindowAsk ask) {
   // answer OpenWindow; until then the ask is kept and logged.
   std::string line = "npc service: window " + ask.Window + " is not built;";
   for (int32_t v : ask.Values) line += " " + std::to_string(v);
-  WriteLogLine(line);
+  WriteRepeatedLogLine("npc service window not built", line);
   w.Unbuilt.push_back(std::move(ask));
   if (w.Unbuilt.size() > kKeptAsks) w.Unbuilt.erase(w.Unbuilt.begin());
   return false;

@@ -157,7 +157,8 @@ TSceneGameHost& Tqel_SceneCtrl::GameHost() {
 
 void Tqel_SceneCtrl::StartMiniGame(int32_t n) {
   if (n <= 0 || n > 64) {
-    WriteErrorLogLine("game mode: no game " + std::to_string(n) + "; nothing started");
+    WriteRepeatedErrorLogLine("game mode missing",
+                              "game mode: no game " + std::to_string(n) + "; nothing started");
     return;
   }
   const TGameRow row = GameRowOf(n);

@@ -218,7 +218,8 @@ bool TPelk_objArray::ReadObjectList(const std::string& data, std::string& error)
       }
       if (slot >= kMaxObjectSlots) {
         // The table holds slots 0..3199: the record is read past and dropped.
-        WriteErrorLogLine("map objects: slot " + std::to_string(slot) + " dropped");
+        WriteRepeatedErrorLogLine("map objects slot dropped",
+                                  "map objects: slot " + std::to_string(slot) + " dropped");
         continue;
       }
       o.FSlot = slot;
@@ -379,7 +380,9 @@ void TPelk_EventPack::AddServerObject(uint8_t code, const std::string& body) {
   o.FObjType = kObjectItemSource;
   const int32_t slot = objects.FindFreeSlot();
   if (slot < 0 || objects.FCount + 1 > kMaxObjectSlots) {
-    WriteErrorLogLine("map objects: no free slot for the server's object " + std::to_string(o.FId));
+    WriteRepeatedErrorLogLine(
+        "map objects no free slot",
+        "map objects: no free slot for the server's object " + std::to_string(o.FId));
     return;
   }
   objects.Slot(slot) = o;

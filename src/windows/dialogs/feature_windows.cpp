@@ -60,7 +60,7 @@ Tqel_Form* OpenFeatureWindow(const std::string& className, std::initializer_list
     if (!entry) {
       std::string line = "window " + className + " is not built yet;";
       for (int32_t v : values) line += " " + std::to_string(v);
-      WriteLogLine(line);
+      WriteRepeatedLogLine("window not built", line);
       return nullptr;
     }
     w = entry->create();

@@ -74,7 +74,8 @@ void TMorv_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t hei
   if (FShown) {
     // A caller refilling the shown dialog without closing it would append
     // to the old lines; the dialog is closed and reset instead.
-    WriteErrorLogLine("list dialog: reset while shown; the open list is closed");
+    WriteRepeatedErrorLogLine("list dialog reset while shown",
+                              "list dialog: reset while shown; the open list is closed");
     CloseForm();
   }
   Tqel_Form::SetBounds(left, top, width, height);

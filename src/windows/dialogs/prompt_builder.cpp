@@ -590,7 +590,8 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
   // player's eyes and append its lines to his; it is refused instead and
   // the open list stays as it is.
   if (qel_MorvForm && qel_MorvForm->FShown && kind != 44) {
-    WriteLogLine("list prompt " + std::to_string(kind) + " refused: the list dialog is open");
+    WriteRepeatedLogLine("list prompt refused", "list prompt " + std::to_string(kind) +
+                                                    " refused: the list dialog is open");
     return;
   }
   switch (kind) {

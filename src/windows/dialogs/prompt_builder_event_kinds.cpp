@@ -55,8 +55,8 @@ void TreasureList(const std::string& data, const char* title, TLineHandler choos
   TMorv_Form* f = Frame(kLayoutA, title, 50, false, choose);
   if (!f) return;
   if (data.size() < 2 * labels.size()) {
-    WriteLogLine("list prompt: treasure rewards cut short (" + std::to_string(data.size()) +
-                 " bytes)");
+    WriteRepeatedLogLine("list prompt treasure", "list prompt: treasure rewards cut short (" +
+                                                     std::to_string(data.size()) + " bytes)");
     return;
   }
   size_t n = 0;
@@ -135,7 +135,7 @@ void MemoryPointList(const std::string& data) {
   if (!f) return;
   f->FTitle.clear();
   if (data.empty()) {
-    WriteLogLine("list prompt 9: no purpose byte");
+    WriteRepeatedLogLine("list prompt 9", "list prompt 9: no purpose byte");
     return;
   }
   TMorv_Form* target = f;

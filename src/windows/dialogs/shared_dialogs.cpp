@@ -104,8 +104,9 @@ void Tqel_MessageForm::SetVisible(bool value) {
   if (!dismissed) return;
   // Hidden by the window manager for another modal window.
   if (qel_MenuHandler) qel_MenuHandler->UnqueueShow(this);
-  WriteErrorLogLine("message box: hidden by another window; " +
-                    std::to_string(FWaiting.size() + 1) + " message(s) dropped unread");
+  WriteRepeatedErrorLogLine("message box hidden", "message box: hidden by another window; " +
+                                                      std::to_string(FWaiting.size() + 1) +
+                                                      " message(s) dropped unread");
   FShowing = false;
   FOnClose = nullptr;
   FWaiting.clear();
@@ -122,13 +123,14 @@ void Tqel_MessageForm::ShowText(const std::string& text) {
 }
 
 void Tqel_MessageForm::ShowTextThen(const std::string& text, std::function<void()> onClose) {
-  WriteLogLine("message: " + text);
+  WriteRepeatedLogLine("message box text", "message: " + text);
   // A message shown while another is up, or while a close action runs
   // before earlier waiting messages, waits its turn.
   if (FShowing || (FInAction && !FWaiting.empty())) {
     if (FWaiting.size() >= kMaxWaiting) {
-      WriteErrorLogLine("message box: too many waiting messages; dropped: " +
-                        FWaiting.front().Text);
+      WriteRepeatedErrorLogLine(
+          "message box too many waiting",
+          "message box: too many waiting messages; dropped: " + FWaiting.front().Text);
       FWaiting.pop_front();
     }
     FWaiting.push_back({text, std::move(onClose)});

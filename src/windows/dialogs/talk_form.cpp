@@ -153,7 +153,9 @@ void Tqel_TalkForm::SetAnswerCount(int32_t n) {
 
 void Tqel_TalkForm::SetAnswers(const std::vector<std::string>& answers) {
   const auto n = std::min<size_t>(answers.size(), kMaxAnswers);
-  if (answers.size() > n) WriteErrorLogLine("talk window: answers beyond the sixth left out");
+  if (answers.size() > n)
+    WriteRepeatedErrorLogLine("talk window answers",
+                              "talk window: answers beyond the sixth left out");
   for (size_t i = 0; i < n; ++i) SetAnswer(static_cast<int32_t>(i), answers[i]);
   FPending = TPending::Question;
 }
@@ -176,7 +178,7 @@ void Tqel_TalkForm::ShowModal(bool queued) {
 
 void Tqel_TalkForm::ShowLines(const std::vector<std::string>& texts) {
   if (texts.size() > static_cast<size_t>(kMaxLines))
-    WriteErrorLogLine("talk window: lines beyond the 64th left out");
+    WriteRepeatedErrorLogLine("talk window lines", "talk window: lines beyond the 64th left out");
   FResetPending = 1;
   FLineCount = static_cast<int32_t>(std::min<size_t>(texts.size(), kMaxLines));
   FLineIndex = 0;

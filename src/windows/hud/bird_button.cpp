@@ -139,7 +139,7 @@ void HandleMailNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void ApplyMailNotice(TNetMsgReader& body) {
   if (body.Remaining() < 5) {
-    WriteErrorLogLine("mail notice: short body");
+    WriteRepeatedErrorLogLine("mail notice short body", "mail notice: short body");
     return;
   }
   constexpr uint32_t kSystemSender = 100000000;

@@ -19,7 +19,8 @@ void HandleMailList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TPelk_Mail& list = MailListController();
   list.Clear();
   while (!rest.empty() && list.Count < TPelk_Mail::kMaxEntries) list.AddListEntry(rest);
-  if (!rest.empty()) WriteErrorLogLine("mail list: entries past 256 left out");
+  if (!rest.empty())
+    WriteRepeatedErrorLogLine("mail list too long", "mail list: entries past 256 left out");
   // While a letter is shown or written, only the list in memory changes.
   const uint8_t state = MailState();
   if (state == kLetterShown || state == kMailComposing) return;
@@ -37,7 +38,8 @@ void HandleMailLetters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (!rest.empty() && letters.Count < TPelk_Mail::kMaxEntries) {
     if (!letters.AddLetter(rest)) {
       // Cut off before a letter's length: nothing is shown.
-      WriteErrorLogLine("mail letters: body ends inside a letter's head");
+      WriteRepeatedErrorLogLine("mail letters short",
+                                "mail letters: body ends inside a letter's head");
       return;
     }
   }

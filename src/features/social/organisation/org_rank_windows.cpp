@@ -572,7 +572,7 @@ void HandleOrgRanks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_ViewOrgRankForm) return;
   // The three figures lead the body; without them the message is dropped.
   if (body.Remaining() < 12) {
-    WriteErrorLogLine("organisation ranks: short body");
+    WriteRepeatedErrorLogLine("organisation ranks short body", "organisation ranks: short body");
     return;
   }
   const int32_t figure1 = body.ReadInt16();

@@ -263,7 +263,8 @@ void Tqel_OrgManOnLine::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void HandleOrgInvitation(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_AskJoinOrgForm) return;
   if (body.Remaining() < 4 + TOrgProfile::kBytes) {
-    WriteErrorLogLine("organisation invitation: short body");
+    WriteRepeatedErrorLogLine("organisation invitation short body",
+                              "organisation invitation: short body");
     return;
   }
   const int32_t inviter = body.ReadInt32();

@@ -33,7 +33,7 @@ void HandleDiceThrow(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!game) return;
   for (uint8_t v : d)
     if (v < 1 || v > 6) {
-      WriteErrorLogLine("dice roll with a face outside 1..6 dropped");
+      WriteRepeatedErrorLogLine("dice face dropped", "dice roll with a face outside 1..6 dropped");
       return;
     }
   game->Rolled(d[0], d[1], d[2], money);

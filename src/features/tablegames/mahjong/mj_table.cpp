@@ -214,7 +214,8 @@ void TDOSK_Mj::AppendDiscard(uint8_t tile) {
     return;
   }
   // A server that discards more than the table holds: the tile is not shown.
-  WriteLogLine("mahjong: discard " + std::to_string(tile) + " dropped, all 70 records used");
+  WriteRepeatedLogLine("mahjong discard dropped", "mahjong: discard " + std::to_string(tile) +
+                                                      " dropped, all 70 records used");
 }
 
 void TDOSK_Mj::ClearPicks() {
