@@ -18,6 +18,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ class StageCtrlTest : public ::testing::Test {
   int closes_ = 0;
 };
 
+// Message 30 with no item: the clock (4), the item count (2), the worn list
+// (45), the own man's entry record, the attribute block and the tail.
+constexpr size_t kEnterWorldBodyBytes = 4 + 2 + 45 + kEnterRecordSize + kAttributeBlockSize +
+                                        kEnterWorldTailSize;
+
 TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
   sampledata::WriteNewsArchive(dir_.str());
   sampledata::WriteLoginBackground(dir_.str());
@@ -89,8 +95,11 @@ TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
   EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
   ExpectNear565(DrawnAt(400, 300), Rgb565(sampledata::kLoginColours.block));
 
-  // Message 30 enters the game: scene controller and own role exist.
-  Receive(30, "");
+  // Message 30 enters the game: scene controller and own role exist. Its
+  // body holds no item, and zeros in every field (a body too short for its
+  // fields is refused, and the stage stays).
+  const std::string enterWorld(kEnterWorldBodyBytes, '\0');
+  Receive(30, enterWorld);
   stage_->Tick();
   EXPECT_EQ(stage_->Stage(), kStageGame);
   EXPECT_NE(qel_SceneCtrl, nullptr);
@@ -115,7 +124,7 @@ TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
 
   // Message 30 again leaves the game for the exit stage, whose step in the
   // same tick closes the main window.
-  Receive(30, "");
+  Receive(30, enterWorld);
   stage_->Tick();
   EXPECT_EQ(stage_->Stage(), kStageExit);
   EXPECT_EQ(qel_SceneCtrl, nullptr);
