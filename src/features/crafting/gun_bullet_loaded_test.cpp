@@ -8,6 +8,7 @@
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
+#include "windows/command/command_panel_clicks_test_support.h"
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
 
@@ -63,12 +64,7 @@ class GunBulletTest : public CraftingFixture {
   // 0), whose command runs six frames after the click, and gun n chosen,
   // as a click on its line does.
   void Choose(int32_t n) {
-    qel_NowTime += 1000;
-    qel_CommandForm->Open();
-    qel_CommandForm->ClickTag = 6;
-    qel_CommandForm->TabPressed();
-    qel_CommandForm->FButtons[0 * kCommandRows + 1]->MouseDown(0, 0, 0);
-    for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
+    ClickCommandPanelCell(kSystemPageTag, 0, 1);
     ASSERT_FALSE(qel_CommandForm->Visible);
     ASSERT_TRUE(qel_MorvForm->OnLineClick);
     qel_MorvForm->OnLineClick(n);

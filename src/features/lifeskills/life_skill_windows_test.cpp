@@ -23,6 +23,7 @@
 #include "gui/widgets/morv_scroll_bar.h"
 #include "scene/effects/npc_services.h"
 #include "windows/command/command_form.h"
+#include "windows/command/command_panel_clicks_test_support.h"
 #include "windows/dialogs/option_forms.h"
 #include "windows/items/item_use_fixture.h"
 
@@ -278,12 +279,7 @@ TEST_F(LifeSkillWindows, RepairBoxLimitsTicksToItsUsesAndPages) {
 // first of the advanced skills 8, 4, 2, 3, 7 the role has, six frames
 // after the click.
 void ClickPracticeButton() {
-  qel_NowTime += 1000;
-  qel_CommandForm->Open();
-  qel_CommandForm->ClickTag = 6;
-  qel_CommandForm->TabPressed();
-  qel_CommandForm->FButtons[7 * kCommandRows + 0]->MouseDown(0, 0, 0);
-  for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
+  ClickCommandPanelCell(kSystemPageTag, 7, 0);
   qel_MenuHandler->ProcessQueues();
 }
 
