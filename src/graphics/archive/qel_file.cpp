@@ -163,7 +163,6 @@ Tqel_MrgFile::Tqel_MrgFile(const std::string& path) {
   struct stat st;
   if (::stat(realPath.c_str(), &st) != 0) {
     CreateEmptyArchive(FFileName, realPath);
-    FCreatedEmpty = true;
     WriteErrorLogLine("archive " + realPath + " is missing: opened as an empty archive");
   }
 

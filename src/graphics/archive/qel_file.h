@@ -74,8 +74,6 @@ class Tqel_MrgFile {
   const std::string& DiskPath() const { return FDiskPath; }
   // The file that path names on disk, completed as the constructor does.
   static std::string DiskPathOf(const std::string& path);
-  // The file was missing and has just been created empty.
-  bool CreatedEmpty() const { return FCreatedEmpty; }
   // Entries whose bytes reach past the end of the file (a cut archive).
   int32_t EntriesOutside() const { return FEntriesOutside; }
 
@@ -92,7 +90,6 @@ class Tqel_MrgFile {
 
   std::string FFileName;
   std::string FDiskPath;
-  bool FCreatedEmpty = false;
   int32_t FEntriesOutside = 0;
   int FHandle = -1;
   int64_t FFileSize = 0;
