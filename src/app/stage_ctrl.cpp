@@ -22,6 +22,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/assistant_service.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/gm_tools_service.h"
 #include "windows/chat/note_form.h"
@@ -239,6 +240,8 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeItemInfoForm();
       for (const auto& free : ClientRegistry().GameStageEnds())
         Guarded("area windows", [&] { free(); });
+      // Last, what other areas opened by class name and left open.
+      Guarded("feature windows", [] { FreeFeatureWindows(); });
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();

@@ -5,8 +5,10 @@
 // by hand, and what the link queued read back body by body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/chat_permissions.h"
@@ -21,7 +23,9 @@
 #include "tests/support/data_folder.h"
 #include "tests/support/temp_dir.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 
@@ -40,6 +44,9 @@ class GameStageFixture : public ::testing::Test {
     LinkServices().NowTime = [] { return qel_NowTime; };
     // The program's start-up objects: cursor, window manager, shared dialogs.
     CreateStandardWindows();
+    programWide_.clear();
+    for (int32_t i = 0; qel_MenuHandler && i < qel_MenuHandler->Windows.Count(); ++i)
+      programWide_.push_back(qel_MenuHandler->Windows.Items(i));
     // A test that sets up again must free the old game settings first: the
     // new one's service slot would otherwise hand the freed one back when
     // it goes.
@@ -66,12 +73,35 @@ class GameStageFixture : public ::testing::Test {
   }
   void TearDown() override {
     stage_.reset();
+    // The game stage's end frees what it made: a window left in the
+    // manager would be drawn and hit over the next stage.
+    EXPECT_EQ(WindowsLeftByTheStage(), std::vector<std::string>{});
     qel_StageCtrl = nullptr;
     qel_GameSet = nullptr;
     gameSet_.reset();
     SharedMessageForm().Clear();
     FreeStandardWindows();
     ResetLinkServices();
+  }
+
+  // The class of each window the manager holds besides the program-wide
+  // dialogs (those it held before the stage began) and the pop-ups those
+  // make when first used.
+  std::vector<std::string> WindowsLeftByTheStage() const {
+    std::vector<std::string> left;
+    if (!qel_MenuHandler) return left;
+    for (int32_t i = 0; i < qel_MenuHandler->Windows.Count(); ++i) {
+      Tqel_GrBasic* w = qel_MenuHandler->Windows.Items(i);
+      if (!w || std::find(programWide_.begin(), programWide_.end(), w) != programWide_.end())
+        continue;
+      if (dynamic_cast<Tzuvy_NamePickList*>(w)) continue;
+      // The hint panel is program-wide too (its header clashes with a
+      // table game's kit here, so it is known by its class name).
+      const std::string name = typeid(*w).name();
+      if (name.find("THobb_ShowHint") != std::string::npos) continue;
+      left.push_back(name);
+    }
+    return left;
   }
 
   // Every body the link queued since the last call, in queue order.
@@ -138,4 +168,5 @@ class GameStageFixture : public ::testing::Test {
   testsupport::TempDir dir_;
   std::unique_ptr<Tqel_GameSet> gameSet_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
+  std::vector<const Tqel_GrBasic*> programWide_;
 };

@@ -1,6 +1,8 @@
 // Player housing: the housing controller of the game stage, the housing
 // family's messages, and what the scene, the input and the command panel
 // ask of housing through its service.
+#include <utility>
+
 #include "features/housing/dosk_kbuilding_npc.h"
 #include "features/housing/furnishing_notices.h"
 #include "features/housing/home_att_form.h"
@@ -143,5 +145,10 @@ void RegisterHousing(TClientRegistry& registry) {
   registry.AddGameStageEnd([] {
     DropHomeChoice();
     FreeHomeHandle();
+    // The house and headquarters windows made on first use.
+    RemoveAndFreeWindow(std::exchange(qel_HomeInputForm, nullptr));
+    RemoveAndFreeWindow(std::exchange(qel_GameBoardForm, nullptr));
+    RemoveAndFreeWindow(std::exchange(qel_ZoneWorkForm, nullptr));
+    RemoveAndFreeWindow(std::exchange(qel_ZoneStoreForm, nullptr));
   });
 }

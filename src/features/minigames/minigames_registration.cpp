@@ -1,6 +1,8 @@
 // The skill mini-games: each class of the scene's game table that this area
 // builds gets its maker, so that a start of its number makes the real game
 // instead of the stand-in.
+#include <utility>
+
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
@@ -30,10 +32,14 @@
 #include "features/minigames/zuvy_carve_bee.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
 #include "scene/games/scene_game.h"
 
 void RegisterMiniGames(TClientRegistry& registry) {
   registry.AddWindowClass("TLorn_LotteryHandle", [] { return new TLorn_LotteryHandle(); });
+  // The ticket is made on first use and goes with the game stage.
+  registry.AddGameStageEnd(
+      [] { RemoveAndFreeWindow(std::exchange(Lorn_LotteryHandle1, nullptr)); });
   SetMiniGameMaker("TDOSK_WantCake",
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",

@@ -144,6 +144,7 @@ class TSocialWindows : public TSocialWindowsService,
     FreeOrgWindows();
     FreeOrgRankWindows();
     FreeMailHelpers();
+    FreeExpelGangDialog();
     FreeMailComposers();
     FreeMailWindows();
     FreeHqSiegeWindows();

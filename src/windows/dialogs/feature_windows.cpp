@@ -78,3 +78,17 @@ Tqel_Form* OpenFeatureWindow(const std::string& className, std::initializer_list
   qel_MenuHandler->SetModal(true, w);
   return w;
 }
+
+void FreeFeatureWindows() {
+  auto& windows = OpenWindows();
+  std::vector<Tqel_Form*> held;
+  for (auto it = windows.begin(); it != windows.end();) {
+    Tqel_Form* w = OpenFeatureWindowOf((it++)->first);
+    if (w) held.push_back(w);
+  }
+  windows.clear();
+  // A window's destructor may free another one it owns: each is looked up
+  // in the manager again before it goes.
+  for (Tqel_Form* w : held)
+    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) RemoveAndFreeWindow(w);
+}

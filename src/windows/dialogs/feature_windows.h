@@ -34,3 +34,9 @@ enum class TFeatureOpen : uint8_t {
 Tqel_Form* OpenFeatureWindow(const std::string& className,
                              std::initializer_list<int32_t> values = {},
                              TFeatureOpen mode = TFeatureOpen::Always);
+
+// Frees every window opened by class name that the window manager still
+// holds: they belong to the game stage and would otherwise outlive it,
+// drawn and hit over the next stage. Windows their area freed already are
+// skipped.
+void FreeFeatureWindows();

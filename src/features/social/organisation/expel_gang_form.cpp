@@ -133,6 +133,10 @@ void TDosk_ExpelGang::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Tqel_Form::PaintAndHitTest(handler);
 }
 
+void FreeExpelGangDialog() {
+  RemoveAndFreeWindow(std::exchange(qel_ExpelGang, nullptr));
+}
+
 void OpenExpelGangDialog() {
   if (!qel_ExpelGang) {
     qel_ExpelGang = new TDosk_ExpelGang();

@@ -31,3 +31,5 @@ extern TDosk_ExpelGang* qel_ExpelGang;
 // Makes the dialog when none is open, hands it to the window manager and
 // opens it.
 void OpenExpelGangDialog();
+// The dialog goes with the game stage.
+void FreeExpelGangDialog();
