@@ -51,6 +51,8 @@ const char* const kPopTaskOptions[2] = {"1. 继续任务", "2. 结束任务"};
 const char* const kPopTaskHelp[4] = {"请于时间内决定是否 继续", "接受『任务』,若选择『结",
                                      "束任务』或时间终止,视同", "任务失败！"};
 const char* const kPopSiege[3] = {"A.直接进入总坛", "B.使用攻城车", "C.使用强弩车"};
+// Kind 13 carries only the crossbow cart, listed as its second option.
+constexpr const char* kPopCrossbowOnly = "B.使用强弩车";
 const char* const kPopExchange[2] = {"1. 确定兑换？", "2. 取消"};
 const char* const kPopRankings[5] = {"查询《武林风云榜》", "查询《个人战绩》",
                                      "查询《比武大会》下一场对手", "查询《比武大会》前八强",
@@ -97,6 +99,7 @@ bool Enlarged(uint8_t kind) {
 
 Tdosk_Pop_5::Tdosk_Pop_5() {
   SetBounds(300, 200, 254, 240);
+  SetBorderWidth(8);
   Picture = UiPicIndex("ash002");
   FCloseButton = new Tqel_CloseButton(this);
   FCloseButton->SetBounds(223, 5, 16, 16);
@@ -180,9 +183,8 @@ std::string Tdosk_Pop_5::OptionText(int b) const {
     case 11:
     case 12:
     case 13: {
-      // Kind 13 has no siege cart: its second option is the crossbow cart.
-      const size_t at = FKind == 13 && b == 2 ? 2 : i;
-      return b <= 3 ? PopGbk(kPopSiege[at]) : std::string();
+      if (FKind == 13 && b == 2) return PopGbk(kPopCrossbowOnly);
+      return b <= 3 ? PopGbk(kPopSiege[i]) : std::string();
     }
     case 251:
       return b <= 2 ? PopGbk(kPopExchange[i]) : std::string();
@@ -193,12 +195,14 @@ std::string Tdosk_Pop_5::OptionText(int b) const {
   }
 }
 
-int Tdosk_Pop_5::OptionAt(int32_t x, int32_t y) const {
+int Tdosk_Pop_5::OptionAt(int32_t x, int32_t y, bool forClick) const {
   for (int b = 1; b <= FCount; ++b) {
     const int32_t len = PopBytes(OptionText(b));
     const int32_t top = Top + 45 + 25 * (b - 1);
-    // The option is hot over its whole text, from where it is drawn.
-    if (len > 0 && x >= Left + 18 && x < Left + 18 + 12 * len && y >= top - 3 && y < top + 16)
+    // Both rectangles end 12 pixels a byte from the pop-up's left edge,
+    // not from the text's, so they stop short of a line's last bytes.
+    if (len > 0 && x >= Left + 18 && x < Left + 12 * len && y >= top - (forClick ? 3 : 0) &&
+        y < top + 16)
       return b;
   }
   return 0;
@@ -336,11 +340,12 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
     });
     return;
   }
-  const int k = OptionAt(x, y);
+  const int k = OptionAt(x, y, true);
   if (k == 0) return;
   if (IsTaskPrompt()) return TaskAnswer(k);
   switch (FKind) {
     case 0:
+      if (qel_Role1) qel_Role1->FRaceDivision = static_cast<uint8_t>(k);
       PopSend(
           std::string{static_cast<char>(kPopCompetition), 0x04, 0x00, 0x00, static_cast<char>(k)});
       return CloseWindow();

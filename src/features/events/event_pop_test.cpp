@@ -13,6 +13,7 @@
 #include "features/social/headquarters/hq_talk_form.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -202,6 +203,39 @@ TEST_F(EventPop, TheHeroBoardsAndThePrizesAskTheServerByDivision) {
   EXPECT_EQ(qel_DoskPop5, nullptr);
 }
 
+// An option is lit from its drawn top and takes a click from 3 pixels
+// higher; both end 12 pixels a byte from the pop-up's left edge (option 2
+// of the past champions, 18 bytes: x 318 up to 516).
+TEST_F(EventPop, TheOptionRectanglesOfThePastChampions) {
+  npcsvc::RunService0To99({52});
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  const int32_t top = 200 + 45 + 25;
+  const auto lit = [&](int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    Frame();
+    return PixelsOf(318, top, 200, 16, 2016) > 0;
+  };
+  EXPECT_TRUE(lit(330, top));
+  EXPECT_TRUE(lit(515, top + 15));
+  EXPECT_FALSE(lit(330, top - 2)) << "above the drawn line";
+  EXPECT_FALSE(lit(516, top + 5)) << "past 12 pixels a byte from the edge";
+  EXPECT_FALSE(lit(317, top + 5));
+  struct Case {
+    int32_t x, y;
+    bool sends;
+  };
+  const Case clicks[] = {
+      {330, top - 4, false}, {516, top + 5, false}, {317, top + 5, false}, {330, top - 3, true}};
+  for (const Case& c : clicks) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    Sent();
+    qel_DoskPop5->MouseDown(ssLeft, c.x, c.y);
+    EXPECT_EQ(!Sent().empty(), c.sends);
+  }
+  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(qel_Role1->FRaceDivision, 2);
+}
+
 // The headquarters keeper's join dialogue (181/10) for headquarters 2,
 // siege map 9607: "1.加入攻方" with the carts the role carries.
 class SiegeCarts : public EventPop {
@@ -263,6 +297,29 @@ TEST_F(SiegeCarts, TheCartsCarriedPickThePopUpAndTheOptionPicksTheCart) {
     qel_MenuHandler->ProcessQueues();
   }
 }
+// With the crossbow cart alone it is the second option, lettered B.
+TEST_F(SiegeCarts, TheCrossbowCartAloneIsOptionB) {
+  Carry(48039);
+  JoinAttackers();
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  ASSERT_EQ(qel_DoskPop5->FKind, 13);
+  qel_MenuHandler->MouseMove(0, 10, 10);
+  Frame();
+  ASSERT_NE(qel_Chinese, nullptr);
+  plat::Surface expected(800, 600);
+  qel_Chinese->DrawText(318, 270, 0, 2113, 0, 12 * 12, 16, testsupport::Gbk("B.使用强弩车"),
+                        expected, true);
+  int drawn = 0, differing = 0;
+  for (int32_t y = 270; y < 286; ++y)
+    for (int32_t x = 318; x < 318 + 144; ++x) {
+      const bool want = expected.PixelAt(x, y) == 2113, got = back_.PixelAt(x, y) == 2113;
+      drawn += want;
+      differing += want != got;
+    }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(differing, 0);
+}
+
 
 TEST_F(SiegeCarts, WithoutACartTheAttackerGoesInAtOnce) {
   JoinAttackers();

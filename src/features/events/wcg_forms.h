@@ -189,8 +189,9 @@ class Tdosk_Pop_5 : public Tqel_Form {
   void OpenTaskPrompt(uint8_t kind, uint32_t talkStart);
   void CloseWindow();
   void AnswerEdition(bool ok, int32_t n);
-  // The option (1..FCount) under a screen point, 0 for none.
-  int OptionAt(int32_t x, int32_t y) const;
+  // The option (1..FCount) whose hover (lit) or click rectangle holds a
+  // screen point, 0 for none. The click rectangle reaches 3 pixels higher.
+  int OptionAt(int32_t x, int32_t y, bool forClick = false) const;
   bool IsTaskPrompt() const;
   // The group and battle numbers of a task kind; false for another kind.
   static bool TaskNumbers(uint8_t kind, uint8_t& group, int32_t& battle);

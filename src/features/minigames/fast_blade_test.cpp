@@ -109,7 +109,7 @@ TEST_F(FastBlade, AWrongKeyOrTheTimeLimitLetsTheOpponentStrike) {
 }
 
 // Four lives lost, then five strikes landed: the duel is won on the last
-// life, "Winner!" shows for 3 s and the win is the result.
+// life, "Winer!" shows for 3 s and the win is the result.
 TEST_F(FastBlade, TheFifthStrikeWinsOnTheLastLife) {
   TVosk_FastBlade* g = Start();
   ASSERT_NE(g, nullptr);

@@ -276,6 +276,6 @@ void TVosk_FastBlade::Draw() {
   }
   if (!FFoeStriking && !(FOwnStriking && FOwnPose)) DrawGamePic(*FFoeStand, 124, 149);
   if (!FOwnStriking && !(FFoeStriking && FFoePose)) DrawGamePic(*FOwnStand, 264, 189);
-  if (FOutcome == 1) BladeText(364, 204, 0x001F, "Winner!");
+  if (FOutcome == 1) BladeText(364, 204, 0x001F, "Winer!");
   if (FOutcome == 2) BladeText(364, 204, 0x001F, "Loser!");
 }

@@ -280,7 +280,6 @@ std::string HistoryDateText(double dateTime) {
 void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t kind = body.ReadByte();
-  if (kind < 1 || kind > 3) return;
   if (qel_DoskPop5 && qel_DoskPop5->IsTaskPrompt()) return;
   if (!qel_DoskPop5) {
     if (!qel_MenuHandler) return;
@@ -288,7 +287,9 @@ void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     qel_MenuHandler->AddWindow(qel_DoskPop5);
   }
   Tdosk_Pop_5& pop = *qel_DoskPop5;
-  pop.OpenKind(0, static_cast<uint8_t>(kind + 251));
+  // Kinds 1..3 are the three tournament pages; any other byte opens the
+  // kind it names modulo 256 without options (0 gives the exchange's title).
+  pop.OpenKind(0, static_cast<uint8_t>(kind - 5));
   const auto readLines = [&body](std::vector<std::string>& lines, auto&& add) {
     while (!body.AtEnd()) {
       const size_t length = body.ReadByte();
@@ -303,7 +304,7 @@ void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   } else if (kind == 2) {
     pop.FLines.clear();
     readLines(pop.FLines, [](size_t, std::string s) { return s; });
-  } else {
+  } else if (kind == 3) {
     const uint16_t held = body.ReadWord();
     const uint16_t number = body.ReadWord();
     pop.FEditionCount = held;

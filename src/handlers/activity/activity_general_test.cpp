@@ -246,11 +246,19 @@ TEST_F(ActivityGeneralTest, TournamentHistoryFillsThePopUp) {
   // A date outside the calendar shows no date.
   Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(1e300)).raw("x").s);
   EXPECT_EQ(qel_DoskPop5->FDateText, "");
-  // Other kinds open nothing.
+  // Any other byte opens the kind 5 below it (modulo 256) with no options
+  // and fills nothing: 5 the past champions' title, 0 the exchange's.
   Dispatch(50, Bytes().u8(86).u8(5).u8(9).s);
+  EXPECT_EQ(qel_DoskPop5->FKind, 0);
   Dispatch(50, Bytes().u8(86).u8(0).s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 252);
+  EXPECT_EQ(qel_DoskPop5->FKind, 251);
+  EXPECT_EQ(qel_DoskPop5->FCount, 0);
   EXPECT_EQ(qel_DoskPop5->FLines, std::vector<std::string>{"x"});
+  // Where the exchange's first option would be, a click finds none.
+  Sent();
+  qel_DoskPop5->MouseDown(0, qel_DoskPop5->Left + 30, qel_DoskPop5->Top + 50);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_NE(qel_DoskPop5, nullptr);
 }
 
 TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {

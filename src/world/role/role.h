@@ -497,6 +497,9 @@ class Tqel_Role {
   // While set, the battle start leaves FInBattle as the server held it.
   uint8_t FSpecialBattleOverride = 0;
   int32_t FCombatCounter = 0;
+  // The tournament division (1..3) last picked in the past-champions
+  // query, 0 when none; the martial hero-board request carries it.
+  uint8_t FRaceDivision = 0;
 
   // Head of the record.
   uint8_t FRefillPage = 0;

@@ -330,8 +330,8 @@ void Tqel_WugonHistoryForm::DrawTitles() {
 
 void Tqel_WugonHistoryForm::MenuChosen(int32_t) {
   RaceAskContest([](uint16_t contest) {
-    // The division last picked in the martial query window.
-    const uint8_t division = qel_WugonRaceForm ? qel_WugonRaceForm->FDivision : 0;
+    // The division last picked in the past-champions query.
+    const uint8_t division = qel_Role1 ? qel_Role1->FRaceDivision : 0;
     TRequestBody b;
     b.u16(contest);
     if (division != 0) b.u8(division);

@@ -13,10 +13,12 @@
 #include "features/social/competition/npc_role_pick.h"
 #include "features/social/competition/tournament_forms.h"
 #include "features/social/competition/tournament_prize_form.h"
+#include "features/events/wcg_forms.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "scene/effects/npc_services.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "world/role/role.h"
@@ -137,7 +139,14 @@ TEST_F(TournamentMessages, HeroBoardsListRanksAndAskContestNumbers) {
     qel_TextInputForm->OkClick();
   }
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(155).u8(4).u16(12).s});
-  OpenWugonRaceForm(2);
+  // The division comes from the past champions' pop-up (NPC command 52),
+  // not from the schedule window.
+  OpenWugonRaceForm(3);
+  npcsvc::RunService0To99({52});
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  qel_DoskPop5->MouseDown(ssLeft, qel_DoskPop5->Left + 30, qel_DoskPop5->Top + 45 + 25 + 5);
+  EXPECT_EQ(qel_Role1->FRaceDivision, 2);
+  Sent();
   board.MenuChosen(0);
   qel_TextInputForm->FEditor->SetText("12");
   qel_TextInputForm->OkClick();
