@@ -650,6 +650,22 @@ void TMorv_ItemNpcManager::LoadPictures(uint8_t type) {
   };
   load("pic\\ItemNpc1.mrg", first);
   load("pic\\ItemNpc2.mrg", second);
+  // The finishing effects come from the martial-art effect archives.
+  switch (slot) {
+    case kItemNpcPumpkin:
+    case kItemNpcSandCastle:
+      load("pic\\KongFu.mrg", {"012", "014"});
+      load("pic\\KongFu6.mrg", {"374"});
+      break;
+    case kItemNpcSnowman:
+      load("pic\\KongFu4.mrg", {"281", "282", "283"});
+      break;
+    case kItemNpcPeaceTree:
+      load("pic\\KongFu3.mrg", {"198", "175"});
+      break;
+    default:
+      break;
+  }
 }
 
 const Tqel_Mem8bit* TMorv_ItemNpcManager::Picture(const std::string& name) const {

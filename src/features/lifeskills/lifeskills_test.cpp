@@ -8,11 +8,14 @@
 #include "features/lifeskills/life_skill_tables.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/errors.h"
 #include "sampledata/item_npc_writer.h"
+#include "sampledata/picture_writers.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "testserver/item_npc_answers.h"
+#include "windows/command/command_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -627,6 +630,156 @@ TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].substr(sent[0].size() - 2), Bytes().u16(static_cast<uint16_t>(59000 + line)).s);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The markers of "pic\mask.mrg" (k = 1..4, two frames each), each of its
+// own bright colour, so that the per-pixel maximum leaves it as it is.
+class ItemNpcMarkers : public ItemNpcDrawing {
+ protected:
+  static uint16_t MarkerColour(int k, int frame) {
+    return static_cast<uint16_t>(0xFFE0 + 4 * k + frame);
+  }
+  void SetUp() override {
+    ItemNpcDrawing::SetUp();
+    std::vector<sampledata::MrgEntryData> masks;
+    for (int k = 1; k <= 4; ++k)
+      for (int f = 0; f < 2; ++f)
+        masks.push_back(
+            {"mask" + std::to_string(2 * k - 1 + f),
+             sampledata::PlainPicEntryBytes(8, 8, std::vector<uint16_t>(64, MarkerColour(k, f)))});
+    sampledata::WriteMrg(dir_.str() + "pic/mask.mrg", masks);
+    LoadOverlayPictures();
+  }
+  void TearDown() override {
+    FreeOverlayPictures();
+    ItemNpcDrawing::TearDown();
+  }
+  void Draw() {
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+  }
+};
+
+// The campfire's marker (its stage) sits 45, 60 from its corner; the tree's
+// marker 3 at 105, 310 while its show runs, gone once 300 seconds passed.
+// Neither shows when the scene's map is not the own character's.
+TEST_F(ItemNpcMarkers, CampfireAndTreeMarkersShowOnTheOwnMapWhileTheyRun) {
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  // Fire 1 is stage 3; the campfire's corner is 52, 76 from its point.
+  Dispatch(184, Bytes()
+                    .u8(20)
+                    .raw(Campfire(1, static_cast<uint16_t>(bx + 52), static_cast<uint16_t>(by + 76),
+                                  3, 1))
+                    .s);
+  Dispatch(184, Bytes()
+                    .u8(162)
+                    .u16(map)
+                    .u16(static_cast<uint16_t>(bx + 310))
+                    .u16(static_cast<uint16_t>(by))
+                    .u16(10)
+                    .s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  Draw();
+  EXPECT_EQ(Pixel(bx + 45, by + 60), MarkerColour(3, 0));
+  EXPECT_EQ(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, tree->FFrame % 2));
+
+  // 290 seconds later the tree's show is over.
+  for (int s = 0; s < 291; ++s) {
+    qel_NowTime += 1001;
+    Manager().Tick();
+  }
+  ASSERT_GE(tree->FDelta, 300);
+  Draw();
+  EXPECT_NE(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, 0));
+  EXPECT_NE(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, 1));
+
+  const uint16_t ownMap = own->NowMap;
+  own->NowMap = static_cast<uint16_t>(map + 1);
+  Draw();
+  own->NowMap = ownMap;
+  EXPECT_NE(Pixel(bx + 45, by + 60), MarkerColour(3, 0)) << "another map than the own";
+}
+
+// A castle of a variety outside 1..3 draws nothing; a finished one plays
+// the effects "012", "374" and "014" added at 80, 40 and goes after nine
+// steps of at least 81 ms.
+TEST_F(ItemNpcMarkers, ACastleOfAnUnknownVarietyIsNotDrawnAndAFinishedOneGoesAfterItsEffects) {
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  const auto castle = [&](uint32_t id, int32_t x, uint8_t variety) {
+    Dispatch(184, Bytes()
+                      .u8(90)
+                      .u32(id)
+                      .u16(static_cast<uint16_t>(x + 40))
+                      .u16(static_cast<uint16_t>(by + 146))
+                      .u8(variety)
+                      .u8(60)
+                      .s);
+  };
+  castle(77, bx, 4);
+  castle(78, bx + 200, 2);
+  Draw();
+  EXPECT_NE(Pixel(bx + 100, by + 130), sampledata::kSandCastleColour) << "variety 4";
+  EXPECT_EQ(Pixel(bx + 300, by + 130), sampledata::kSandCastleColour) << "variety 2";
+
+  // Effect frames: 150-pixel frames stacked, a 20 x 20 block in each.
+  const auto effect = [](const char* name, uint16_t colour) {
+    sampledata::UiPicture p{name, 150, 150 * 13, std::vector<uint16_t>(150 * 150 * 13)};
+    for (int f = 0; f < 13; ++f) sampledata::FillRect(p, 10, 150 * f + 10, 20, 20, colour);
+    return sampledata::MrgEntryData{name, sampledata::PaletteEntryFrom(p, 150, 150)};
+  };
+  sampledata::AddToMrg(
+      dir_.str() + "pic/KongFu.mrg",
+      {effect("012", sampledata::Rgb565(0, 0, 64)), effect("014", sampledata::Rgb565(0, 64, 0))});
+  sampledata::AddToMrg(dir_.str() + "pic/KongFu6.mrg",
+                       {effect("374", sampledata::Rgb565(64, 0, 0))});
+  Manager().Clear();
+  castle(78, bx + 200, 2);
+  const int32_t ex = bx + 200 + 80 + 15, ey = by + 40 + 15;
+  Draw();
+  const uint16_t before = Pixel(ex, ey);
+  Dispatch(184, Bytes().u8(95).u32(78).u32(100).s);
+  qel_NowTime += 81;
+  Manager().Tick();
+  Draw();
+  const uint16_t during = Pixel(ex, ey);
+  EXPECT_NE(during, before);
+  EXPECT_GE(during & 0x1F, before & 0x1F) << "the effects are added";
+  EXPECT_GE((during >> 5) & 0x3F, (before >> 5) & 0x3F);
+  EXPECT_GE(during >> 11, before >> 11);
+  for (int step = 2; step <= 8; ++step) {
+    qel_NowTime += 81;
+    Manager().Tick();
+  }
+  ASSERT_NE(ItemNpcOf(78, kItemNpcSandCastle), nullptr) << "eight steps";
+  qel_NowTime += 81;
+  Manager().Tick();
+  EXPECT_EQ(ItemNpcOf(78, kItemNpcSandCastle), nullptr) << "the ninth step removes it";
+}
+
+// The wish typed for the wish cursor (kind 58) goes up with a click on the
+// tree: request 152 sub 162 with the text.
+TEST_F(ItemNpcDrawing, AClickOnTheTreeWithTheWishCursorSendsTheWish) {
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(10).s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(qel_CommandForm, nullptr);
+  Sent();
+  tree->Click();
+  EXPECT_TRUE(Sent().empty()) << "no wish cursor";
+  qel_CommandForm->WishTextEntered(true, "peace");
+  ASSERT_EQ(qel_Cursor->Kind, 58);
+  tree->Click();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(162).raw("peace").s});
 }
 
 }  // namespace
