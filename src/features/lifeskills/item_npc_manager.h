@@ -145,9 +145,8 @@ class TMorv_ItemNpcManager : public TItemNpcService {
   void AddStallWithAdverts(int32_t ownerId, int32_t x, int32_t y, uint8_t style, uint8_t state,
                            const std::string& goods);
   void RemoveStall(int32_t ownerId);
-  // What the stall-with-adverts message fills before AddStallWithAdverts.
-  // SEAM: the portable stalls' advert message fills it and calls
-  // AddStallWithAdverts once the stalls' messages come.
+  // What the portable stalls' message (189 sub 46) fills before
+  // AddStallWithAdverts.
   struct TPendingAdverts {
     std::array<std::string, 5> Lines;
     uint8_t Count = 0, Line = 0;

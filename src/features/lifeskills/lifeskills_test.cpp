@@ -19,6 +19,7 @@
 #include "windows/items/item_form_fixture.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/stall_map_messages.h"
 #include "world/map_view/map_ctrl.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/morv_form.h"
@@ -523,15 +524,25 @@ TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
   EXPECT_NE(qel_Cursor->Kind, 88);
 }
 
+// The portable stalls' message (189 sub 46) places the stall with its
+// hawking lines; a stall with lines 1 and 3 only alternates between them.
+// A character's own stall (sub 26) comes without lines; 47 and 27 take
+// them away.
 TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
-  TMorv_ItemNpcManager& m = ItemNpcManager();
-  m.FPendingAdverts.Lines = {"", "a", "", "b", ""};
-  m.FPendingAdverts.Count = 2;
-  m.FPendingAdverts.Line = 1;
-  m.AddStallWithAdverts(900, 1000, 1000, 3, 0, std::string());
+  Bytes portable;
+  portable.u8(46).u32(900).u32(1000).u32(1000).u8(3).u8(0).u8(0).u8(5);
+  for (const char* line : {"", "a", "", "b", ""}) portable.str8(line);
+  Dispatch(189, portable.str8("title").s);
   TMorv_ItemNpc* stall = ItemNpcOf(900, kItemNpcStall);
   ASSERT_NE(stall, nullptr);
+  EXPECT_EQ(stall->FKind, 3);
+  EXPECT_EQ(stall->FX, 1000 - 140);
+  EXPECT_EQ(stall->FY, 1060 - 70);
   EXPECT_EQ(stall->FSignX, stall->FX + 151);
+  EXPECT_EQ(stall->FAdvertCount, 5);
+  EXPECT_EQ(stall->FAdvertColour, static_cast<int16_t>(StallSignColour(3)));
+  stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
+  EXPECT_EQ(stall->FAdvertLine, 1);
   stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
   EXPECT_EQ(stall->FAdvertLine, 3);
   stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
@@ -539,8 +550,23 @@ TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
   // No lines at all: the search stops and the line stays.
   stall->FAdverts = {};
   EXPECT_EQ(TMorv_ItemNpcManager::NextAdvertLine(*stall), 1);
-  m.RemoveStall(900);
+  // The same stall again replaces the first.
+  Dispatch(189, portable.s);
+  EXPECT_EQ(Manager().FCount, 1);
+  Dispatch(189, Bytes().u8(47).u32(900).s);
   EXPECT_EQ(ItemNpcOf(900, kItemNpcStall), nullptr);
+
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const auto id = static_cast<uint32_t>(qel_Role1->FRoleId);
+  Dispatch(189, Bytes().u8(26).u32(id).u8(2).u8(0).u8(0).u8(1).str8("hi").s);
+  stall = ItemNpcOf(id, kItemNpcStall);
+  ASSERT_NE(stall, nullptr);
+  EXPECT_EQ(stall->FKind, 2);
+  EXPECT_EQ(stall->FX, own->GetX() - 140);
+  EXPECT_EQ(stall->FAdvertCount, 0);
+  Dispatch(189, Bytes().u8(27).u32(id).s);
+  EXPECT_EQ(ItemNpcOf(id, kItemNpcStall), nullptr);
 }
 
 }  // namespace
@@ -780,6 +806,43 @@ TEST_F(ItemNpcDrawing, AClickOnTheTreeWithTheWishCursorSendsTheWish) {
   ASSERT_EQ(qel_Cursor->Kind, 58);
   tree->Click();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(162).raw("peace").s});
+}
+
+}  // namespace
+
+namespace {
+
+// A castle carries the name of its maker's organisation; reaching 100 it
+// plays its finish at once only when that is not the own organisation.
+TEST_F(LifeSkills, AnotherOrganisationsFinishedCastlePlaysItsFinishAndTheOwnWaits) {
+  const auto org = [this](uint16_t id, const std::string& name) {
+    Bytes b;
+    b.u16(id);
+    for (int i = 0; i < 15; ++i) b.u32(0);
+    Dispatch(68, b.str8(name).s);
+  };
+  org(5, "Tigers");
+  org(6, "Wolves");
+  const int32_t own = qel_Role1->FRoleId;
+  const int at = qel_Players->IndexOfPlayer(own);
+  (at >= 0 ? qel_Players->GetPlayer(at) : AddPlayer(own, "me"))->FOrgId = 5;
+  AddPlayer(99, "other")->FOrgId = 6;
+  const auto castle = [this](uint32_t id) {
+    Dispatch(184, Bytes().u8(90).u32(id).u16(500).u16(500).u8(1).u8(60).s);
+    return ItemNpcOf(id, kItemNpcSandCastle);
+  };
+  TMorv_ItemNpc* theirs = castle(99);
+  TMorv_ItemNpc* ours = castle(static_cast<uint32_t>(own));
+  TMorv_ItemNpc* nobodys = castle(98);
+  ASSERT_TRUE(theirs && ours && nobodys);
+  EXPECT_EQ(theirs->FName, "Wolves");
+  EXPECT_EQ(ours->FName, "Tigers");
+  EXPECT_EQ(nobodys->FName, "") << "not online";
+  for (uint32_t id : {99u, static_cast<uint32_t>(own), 98u})
+    Dispatch(184, Bytes().u8(91).u32(id).u8(100).s);
+  EXPECT_EQ(theirs->FFinishing, 1);
+  EXPECT_EQ(ours->FFinishing, 0);
+  EXPECT_EQ(nobodys->FFinishing, 1);
 }
 
 }  // namespace
