@@ -76,6 +76,9 @@ Human* FindUnit(TZarn_Fight& f, Fn matches) {
   return nullptr;
 }
 
+// The unit record keeps one id: a player's unit carries the character id,
+// so the player ids of the mark lists (79, 85) and the unit ids of 81, 84
+// and 87 are both matched against it.
 Human* UnitById(TZarn_Fight& f, int32_t id) {
   return FindUnit(f, [id](const Human& u) { return u.ID == id; });
 }
