@@ -412,10 +412,10 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
     const uint16_t area = NpcLe16(body, at + 6);
     const int32_t x = NpcLe16(body, at + 8), y = NpcLe16(body, at + 10);
     const uint8_t op = NpcByte(body, at + 12);
+    // Any word on an own area ends the radar that tracks it.
+    if (qel_CraftingService && qel_Role1 && owner == qel_Role1->FRoleId)
+      qel_CraftingService->CloseRadarOfArea(area);
     if (op == 1) {
-      // The area was taken: the radar that led to it has done its work.
-      if (qel_CraftingService && qel_Role1 && owner == qel_Role1->FRoleId)
-        qel_CraftingService->CloseRadarOfArea(area);
       const int n = ResourceVariant(item);
       uint8_t kind = 3, variant = static_cast<uint8_t>(n);
       if (n >= 4 && n <= 8) {
