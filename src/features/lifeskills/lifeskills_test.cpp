@@ -3,11 +3,17 @@
 // work result of message 189, the timers of message 188 and the tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/shell/game_set.h"
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/item_npc_manager.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/text_test_fixture.h"
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/errors.h"
@@ -843,6 +849,61 @@ TEST_F(LifeSkills, AnotherOrganisationsFinishedCastlePlaysItsFinishAndTheOwnWait
   EXPECT_EQ(theirs->FFinishing, 1);
   EXPECT_EQ(ours->FFinishing, 0);
   EXPECT_EQ(nobodys->FFinishing, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With the stall-names option (byte 69) on, a stall shows its owner's name
+// + " 的摊位" at 110, -70 from its corner; off, nothing is written there.
+TEST_F(ItemNpcDrawing, AStallShowsItsOwnersNameOnlyWithTheStallNamesOption) {
+  ASSERT_NE(qel_GameSet, nullptr);
+  plat::Surface screen(800, 600);
+  plat::Surface* savedScreen = qel_BackSurface;
+  qel_BackSurface = &screen;
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  // The stall's corner is 140, 70 from its point, which lies 60 below the
+  // message's point: 100, 200 from the own man.
+  // The own stall: the owner's name is the own man's.
+  const auto own = static_cast<uint32_t>(qel_Role1->FRoleId);
+  Dispatch(189, Bytes()
+                    .u8(46)
+                    .u32(own)
+                    .u32(static_cast<uint32_t>(bx + 240))
+                    .u32(static_cast<uint32_t>(by + 210))
+                    .u8(3)
+                    .u8(0)
+                    .u8(0)
+                    .u8(0)
+                    .str8("")
+                    .s);
+  TMorv_ItemNpc* stall = ItemNpcOf(own, kItemNpcStall);
+  ASSERT_NE(stall, nullptr);
+  ASSERT_EQ(stall->FX, bx + 100);
+  ASSERT_EQ(stall->FY, by + 200);
+  // The game stage of the tests loads no fonts: the fixture's fonts.
+  texttest::FixtureFonts fonts;
+  const auto yellow = [&] {
+    qel_BackSurface->Fill(0);
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+    const int32_t x = stall->FX - qel_MapCtrl->FViewX + 110,
+                  y = stall->FY - qel_MapCtrl->FViewY - 70;
+    int count = 0;
+    for (int32_t j = std::max(y, 0); j < y + 16 && j < qel_BackSurface->Height(); ++j)
+      for (int32_t i = std::max(x, 0); i < x + 120 && i < qel_BackSurface->Width(); ++i)
+        count += qel_BackSurface->PixelAt(i, j) == 0xFFE0;
+    return count;
+  };
+  const uint8_t saved = qel_GameSet->Option(69);
+  qel_GameSet->Option(69) = 0;
+  EXPECT_EQ(yellow(), 0);
+  qel_GameSet->Option(69) = 1;
+  EXPECT_GT(yellow(), 0);
+  qel_GameSet->Option(69) = saved;
+  qel_BackSurface = savedScreen;
 }
 
 }  // namespace
