@@ -907,3 +907,55 @@ TEST_F(ItemNpcDrawing, AStallShowsItsOwnersNameOnlyWithTheStallNamesOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// A castle's progress rising by 20 or more floats "+n" in the large font in
+// 0x07FF; by less, in the small font in 0x07E0; both at 57, 70 from its
+// corner.
+TEST_F(ItemNpcDrawing, AFloatingNumberOfTwentyOrMoreIsDrawnLarge) {
+  plat::Surface screen(800, 600);
+  plat::Surface* savedScreen = qel_BackSurface;
+  qel_BackSurface = &screen;
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  Dispatch(184, Bytes()
+                    .u8(90)
+                    .u32(77)
+                    .u16(static_cast<uint16_t>(bx + 140))
+                    .u16(static_cast<uint16_t>(by + 346))
+                    .u8(2)
+                    .u8(30)
+                    .s);
+  TMorv_ItemNpc* castle = ItemNpcOf(77, kItemNpcSandCastle);
+  ASSERT_NE(castle, nullptr);
+  texttest::FixtureFonts fonts;
+  const auto count = [&](uint16_t colour, int32_t* height) {
+    screen.Fill(0);
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+    const int32_t x = castle->FX - qel_MapCtrl->FViewX + 57,
+                  y = castle->FY - qel_MapCtrl->FViewY + 70;
+    int n = 0, top = 1000, bottom = -1;
+    for (int32_t j = y; j < y + 30; ++j)
+      for (int32_t i = x; i < x + 60; ++i)
+        if (screen.PixelAt(i, j) == colour) {
+          ++n;
+          top = std::min(top, j);
+          bottom = std::max(bottom, j);
+        }
+    *height = n ? bottom - top + 1 : 0;
+    return n;
+  };
+  int32_t small = 0, large = 0;
+  Dispatch(184, Bytes().u8(91).u32(77).u8(35).s);
+  ASSERT_EQ(castle->FDelta, 5);
+  EXPECT_GT(count(0x07E0, &small), 0);
+  Dispatch(184, Bytes().u8(91).u32(77).u8(60).s);
+  ASSERT_EQ(castle->FDelta, 25);
+  EXPECT_GT(count(0x07FF, &large), 0);
+  EXPECT_GT(large, small) << "the large font is taller";
+  qel_BackSurface = savedScreen;
+}
+
+}  // namespace
