@@ -281,4 +281,29 @@ TEST_F(RadarPermitsTest, ShortBodiesRaiseAndChangeNothing) {
   ASSERT_NE(qel_PermitWorkerForm, nullptr);
 }
 
+// A resource-area record of an own area closes the radar tracking that
+// area, whether it opens or closes the area; another area leaves it.
+TEST_F(RadarPermitsTest, AnOwnAreasRecordClosesTheRadarThatTracksIt) {
+  const auto area = [this](uint16_t id, uint8_t op) {
+    Dispatch(189, Bytes()
+                      .u8(2)
+                      .u16(59040)
+                      .u32(static_cast<uint32_t>(qel_Role1->FRoleId))
+                      .u16(id)
+                      .u16(1600)
+                      .u16(1600)
+                      .u8(op)
+                      .s);
+  };
+  for (uint8_t op : {1, 2}) {
+    Report(0, 1, 300);
+    ASSERT_NE(qel_Radar, nullptr);
+    area(301, op);
+    EXPECT_NE(qel_Radar, nullptr) << "another area, op " << int(op);
+    area(300, op);
+    EXPECT_EQ(qel_Radar, nullptr) << "op " << int(op);
+    qel_MenuHandler->ProcessQueues();
+  }
+}
+
 }  // namespace

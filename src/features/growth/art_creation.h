@@ -31,8 +31,9 @@ struct TArtCreation {
   // The art a change of light applies to: the one chosen in the creation
   // window's reference list or named by the server's light-change answer.
   uint16_t ChangeArt = 0;
-  // SEAM: the battle controller's combination moves read these once they
-  // come; until then they are only kept.
+  // The battle combination values and flags of message 182 subs 1 and 2:
+  // the protocol names no reader of them in the battle, so they are kept
+  // as the server sends them.
   uint8_t LastSub = 0;
   std::array<int32_t, 3> ComboValues{};
   std::array<uint8_t, 9> ComboFlags{};

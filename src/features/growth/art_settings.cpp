@@ -93,8 +93,8 @@ void TDosk_ThreeTurnRoleWugon::Fill() {
     FLevels[static_cast<size_t>(c)].clear();
   }
   if (!qel_Role1) return;
-  // SEAM: the role data message writes the special flag once its
-  // remaining role bytes are read; until then it is 0 and nothing is hidden.
+  // No message of the protocol is known to set the special flag: it stays
+  // 0 and nothing is hidden unless a later role message sets it.
   const bool special = qel_Role1->FSpecialFlag == 1;
   for (const KongfuSlot& slot : qel_Role1->FKongfu) {
     if (slot.KongfuId == 0) continue;

@@ -154,9 +154,8 @@ void TDosk_God_Angel::OfferFlowers() {
   CloseForm();
 }
 
-// SEAM: the following and possessing gods of the own man are set by the god
-// messages of message 169 (sub-codes 187 and 188), not registered yet;
-// until then no god follows or possesses.
+// The following and possessing gods of the own man come with message 169
+// sub-codes 187 and 188.
 void TDosk_God_Angel::Follow() {
   if (!SelectedGuardianGod()) return;
   const Tqel_Man* own = OwnMan();
@@ -186,8 +185,6 @@ void TDosk_God_Angel::Possess() {
 void TDosk_God_Angel::EndPossession() {
   const TGuardianGod* god = SelectedGuardianGod();
   if (!god) return;
-  // SEAM: the possessing god is set by message 169 sub-code 188, not
-  // registered yet.
   const Tqel_Man* own = OwnMan();
   if (!own || own->FPossessingGod != god->Kind || god->Possession == 0) return;
   GrowthSend(GodRequest(kSubEndPossession));

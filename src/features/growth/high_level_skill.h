@@ -33,8 +33,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   }
   bool ServantHired() const override { return FServantHired; }
   void SetServantHired(bool hired) override { FServantHired = hired; }
-  // SEAM: the porter is hired by the porter service's answer (185 sub-codes 12..40), not
-  // registered yet.
+  // The porter storage window hires the porter when it sends the porter's load.
   bool PorterHired() const override { return FPorterHired; }
   void ClearPorter() override {
     FPorterHired = false;

@@ -22,6 +22,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_use.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -65,6 +66,11 @@ bool FreeKongfuSlot(const Tqel_Role& r) {
 
 int32_t JingThreshold(uint8_t comprehension) {
   return 20 - comprehension / 2;
+}
+
+// The quick point-spend state a pill starts (item use) and the server ends.
+bool QuickMode() {
+  return ItemUseState().QuickResetActive;
 }
 
 bool ServerKindFlag() {
@@ -298,6 +304,7 @@ bool TMorv_StudyWugon::CheckSubject(uint16_t listId, bool checkJing) {
 }
 
 void TMorv_StudyWugon::DblClick() {
+  if (QuickMode()) return TellPlayerUtf8("在快速消点状态下 至少要1000点才能消");
   if (ServerKindFlag() && FMode != 2) return;
   if (!FLastDownInOffer || !qel_Role1) return;
   if (Moved()) return CloseForm();
@@ -356,13 +363,28 @@ void TMorv_StudyWugon::StudyPoints(bool ok, int32_t points) {
   if (!ok || points < 1 || !qel_Role1) return;
   if (FSelectedOffer < 0 || FSelectedOffer >= static_cast<int32_t>(FOffer.size())) return;
   Tqel_Role& r = *qel_Role1;
+  const bool quick = QuickMode();
+  if (quick && points < kQuickMinPoints)
+    return TellPlayerUtf8("在快速消点状态下 至少要1000点才能消");
   if (r.FLearnPoints < points) return TellPlayerUtf8("学习点数不足");
   const uint16_t listId = FOffer[static_cast<size_t>(FSelectedOffer)].Id;
   if (!CheckLearnOf(listId)) return;
   FRequestedPoints = points;
-  if (!CheckSubject(listId, true)) return;
-  FUnits = static_cast<int16_t>(AffordableUnits(points, r.FJing, r.FComprehension));
+  const int32_t rate = ItemUseState().QuickResetRate;
+  FQuickWait = rate > 0 ? points / rate * 1000 : 0;
+  if (!CheckSubject(listId, !quick)) return;
+  if (!quick) FUnits = static_cast<int16_t>(AffordableUnits(points, r.FJing, r.FComprehension));
   FSendId = ExchangeId(listId);
+  if (quick) {
+    // The request itself goes out from Tick once the server has started
+    // the countdown (message 184 sub-code 171).
+    FQuickRequest = 1;
+    if (qel_MsgSender) qel_MsgSender->SendCode152Sub170();
+    r.FJing = 0;
+    r.FShen = 0;
+    r.FInnerPower = 0;
+    return;
+  }
   if (FMode != 1 && ServerKindFlag()) {
     // These servers study by meditating: the request follows a minute later.
     if (r.FJing < 200) return TellPlayerUtf8("精不足无法学习");
@@ -379,6 +401,7 @@ void TMorv_StudyWugon::StudyPoints(bool ok, int32_t points) {
 }
 
 void TMorv_StudyWugon::Tick() {
+  TickQuickMode();
   if (FMeditationStart == 0 || qel_NowTime - FMeditationStart <= kMeditationMs) return;
   FMeditationStart = 0;
   if (qel_MsgSender)
@@ -388,6 +411,37 @@ void TMorv_StudyWugon::Tick() {
     qel_Cursor->SetActionMode(false);
     qel_Cursor->Reset();
   }
+  FIdle = 0;
+}
+
+void TMorv_StudyWugon::TickQuickMode() {
+  TItemUseState& s = ItemUseState();
+  if (s.QuickResetActive && s.QuickResetStart != 0 &&
+      qel_NowTime - s.QuickResetStart > kQuickModeMs) {
+    s.QuickResetActive = false;
+    s.QuickResetStart = 0;
+    TellPlayerUtf8("你的快速消点状态 已经结束了");
+  }
+  TCommandPanelState& panel = CommandPanel();
+  if (panel.QuickCountdownStart == 0) return;
+  const bool quick = s.QuickResetActive;
+  if (quick &&
+      qel_NowTime - panel.QuickCountdownStart <= static_cast<uint32_t>(std::max(FQuickWait, 0)))
+    return;
+  const auto count = static_cast<uint16_t>(FRequestedPoints);
+  if (qel_MsgSender) {
+    if (FMode == 1)
+      qel_MsgSender->SendStudyMartialArt(quick ? panel.LearnTargetId : FTeacherId, FSendId, count);
+    else
+      qel_MsgSender->SendCode94(static_cast<uint16_t>(FTeacherId), FSendId, count);
+  }
+  panel.QuickCountdownStart = 0;
+  FQuickRequest = 0;
+  if (qel_Cursor) {
+    qel_Cursor->SetActionMode(false);
+    qel_Cursor->Reset();
+  }
+  FLastRequest = qel_NowTime;
   FIdle = 0;
 }
 

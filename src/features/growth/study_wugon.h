@@ -31,6 +31,9 @@ class TMorv_StudyWugon : public Tqel_Form {
   static constexpr uint32_t kRequestGapMs = 500;
   static constexpr uint32_t kCloseWaitMs = 5000;
   static constexpr uint32_t kMeditationMs = 60000;
+  // The quick point-spend state lasts 8 minutes and spends at least 1000.
+  static constexpr uint32_t kQuickModeMs = 480000;
+  static constexpr int32_t kQuickMinPoints = 1000;
 
   TMorv_StudyWugon();
   ~TMorv_StudyWugon() override;
@@ -70,7 +73,9 @@ class TMorv_StudyWugon : public Tqel_Form {
   uint32_t FMeditationStart = 0;
   std::string FSectName, FTeacherName;
   int32_t FRequestedPoints = 0;
+  int32_t FQuickWait = 0;  // ms after the server's countdown start
   uint16_t FSendId = 0;
+  uint8_t FQuickRequest = 0;
   uint8_t FMode = 0;
   int32_t FTeacherId = 0;
   int16_t FUnits = 0;
@@ -89,6 +94,9 @@ class TMorv_StudyWugon : public Tqel_Form {
   // false after a refusal's notice.
   bool CheckSubject(uint16_t listId, bool checkJing);
   void SendStudy(uint16_t count);
+  // The quick point-spend state's end after 8 minutes, and the study
+  // request sent once the server has started its countdown.
+  void TickQuickMode();
 };
 
 extern TMorv_StudyWugon* Morv_StudyWugon1;

@@ -14,6 +14,12 @@
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/test_items.h"
+#include "windows/command/command_panel.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_slots.h"
+#include "windows/items/item_use.h"
 #include "world/role/role.h"
 
 namespace {
@@ -215,6 +221,113 @@ TEST_F(StudyWindow, TheMastersStudyReplyComesAsTheServiceFamilysAndOnlyForTheOpe
   EXPECT_EQ(qel_Role1->FLearnPoints, 49);
   EXPECT_EQ(qel_Role1->FJing, 85);
   EXPECT_EQ(w.FIdle, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The quick point-spend state as the player gets it: a pill used from its
+// bag cell starts it (rate 250), the server's countdown (184 sub-code 171)
+// lets the window's request go once requested / rate seconds have passed,
+// and it ends after 8 minutes or by the server's 184 sub-code 170.
+class StudyQuickMode : public StudyWindow {
+ protected:
+  void TearDown() override {
+    items_.Clear();
+    ItemUseState() = TItemUseState{};
+    CommandPanel() = TCommandPanelState{};
+    StudyWindow::TearDown();
+  }
+  void UsePill() {
+    constexpr uint16_t kPill = 28165;
+    ItemRecord& rec = items_.Add(kPill);
+    rec.Kind = 18;
+    rec.StandardGrade = 100;
+    qel_ItemCount = qel_ItemCodeIndex[kPill];
+    qel_Role1->ClearInventory();
+    ASSERT_TRUE(qel_Role1->AddItem(kPill, 0, 100, 0));
+    qel_ItemForm1->ClickTag = Tqel_Role::BagOfItem(kPill);
+    qel_ItemForm1->TabClicked();
+    for (Tqel_ItemImage* cell : qel_ItemForm1->FCells)
+      if (GetItemSlotEntry(*cell).ItemCode == kPill) return cell->RightMouseDown(0, 0, 0);
+    FAIL() << "no cell holds the pill";
+  }
+  void AskPoints(TMorv_StudyWugon& w, int32_t points) {
+    w.RightMouseDown(0, w.Left + 150, w.Top + 185);
+    ASSERT_NE(qel_TextInputForm, nullptr);
+    qel_TextInputForm->FEditor->Text = std::to_string(points);
+    qel_TextInputForm->OkClick();
+  }
+  testsupport::TestItems items_;
+};
+
+TEST_F(StudyQuickMode, QuickPointsWaitForTheServersCountdownAndTheStateEnds) {
+  const std::string kRefusal = plat::Utf8ToGbk("在快速消点状态下 至少要1000点才能消");
+  qel_Role1->FLearnPoints = 1500;
+  const uint32_t pillAt = qel_NowTime;
+  UsePill();
+  ASSERT_EQ(Notices().back(), plat::Utf8ToGbk("你现在是快速消点状态 快去消点吧!"));
+  TMorv_StudyWugon& w = OpenAtReadingTeacher();
+  Sent();
+  qel_NowTime += 1000;
+  DoubleClickOfferRow(w, 0);
+  EXPECT_EQ(Notices().back(), kRefusal);
+  AskPoints(w, 999);
+  EXPECT_EQ(Notices().back(), kRefusal);
+  EXPECT_TRUE(Sent().empty());
+
+  // 1200 points: request 152 sub 170 alone, the role's jing, shen and inner
+  // power emptied; the study request waits for the countdown.
+  qel_Role1->FShen = 30;
+  qel_Role1->FInnerPower = 40;
+  AskPoints(w, 1200);
+  EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::Bytes().u8(152).u8(170).s});
+  EXPECT_EQ(qel_Role1->FJing, 0);
+  EXPECT_EQ(qel_Role1->FShen, 0);
+  EXPECT_EQ(qel_Role1->FInnerPower, 0);
+  EXPECT_EQ(w.FQuickRequest, 1);
+  qel_NowTime += 10000;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_TRUE(Sent().empty()) << "no countdown yet";
+
+  // 1200 / 250 = 4 whole seconds after the countdown starts.
+  Dispatch(184, testsupport::Bytes().u8(171).s);
+  qel_NowTime += 4000;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_TRUE(Requests(94).empty());
+  qel_NowTime += 1;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  const auto sent = Requests(94);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 7),
+            testsupport::Bytes().u8(94).u16(kBookTeacher).u16(55555).u16(1200).s);
+  EXPECT_EQ(w.FQuickRequest, 0);
+  EXPECT_EQ(w.FIdle, 0);
+  EXPECT_EQ(w.FLastRequest, qel_NowTime);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_TRUE(Sent().empty()) << "the countdown is spent";
+
+  // Eight minutes after the pill the state ends.
+  qel_NowTime = pillAt + 480000;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_NE(Notices().back(), plat::Utf8ToGbk("你的快速消点状态 已经结束了"));
+  qel_NowTime += 1;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("你的快速消点状态 已经结束了"));
+  EXPECT_FALSE(ItemUseState().QuickResetActive);
+  qel_Role1->FJing = 100;
+  qel_Role1->FLearnPoints = 1500;
+  DoubleClickOfferRow(w, 0);
+  EXPECT_NE(Notices().back(), kRefusal);
+  EXPECT_EQ(Requests(94).size(), 1u);
+
+  // A second pill, ended by the server.
+  UsePill();
+  ASSERT_TRUE(ItemUseState().QuickResetActive);
+  Dispatch(184, testsupport::Bytes().u8(170).s);
+  EXPECT_FALSE(ItemUseState().QuickResetActive);
+  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("你的快速消点状态 已经结束了"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One map item NPC: its animation steps, its pictures in the depth-sorted
 // map draw, its labels and floating numbers, and its clicks.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/cursor/qel_cursor_host.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "world/crafting_service.h"
 #include "world/man/man.h"
@@ -26,9 +29,13 @@
 
 namespace {
 
-void NpcLabel(int32_t x, int32_t y, uint16_t colour, int32_t lineHeight, const std::string& gbk) {
+void NpcLabel(int32_t x, int32_t y, uint16_t colour, int32_t lineHeight, const std::string& gbk,
+              bool large = false) {
   if (!qel_Chinese || !qel_BackSurface || gbk.empty()) return;
-  qel_Chinese->DrawText(x, y, 0, colour, 0, 200, lineHeight, gbk, *qel_BackSurface, true);
+  if (large)
+    qel_Chinese->DrawLargeText(x, y, 0, colour, 0, 200, lineHeight, gbk, *qel_BackSurface, true);
+  else
+    qel_Chinese->DrawText(x, y, 0, colour, 0, 200, lineHeight, gbk, *qel_BackSurface, true);
 }
 
 std::string FrameName(const char* stem, int a, int b) {
@@ -36,6 +43,31 @@ std::string FrameName(const char* stem, int a, int b) {
 }
 
 int CursorKind() { return qel_Cursor ? qel_Cursor->Kind : 0; }
+
+// The shortcut slot whose item the cursor carries is emptied (none: -1,
+// stored as 255).
+void ClearCarriedSlot() {
+  if (qel_Cursor && qel_Cursor->ItemSlot != -1 && qel_Cursor->Host)
+    qel_Cursor->Host->EmptyShortcutSlot(qel_Cursor->ItemSlot);
+}
+
+// The scene kinds in which the campfire's marker shows.
+bool MarkerViewMode() {
+  const uint8_t kind = qel_SceneService ? qel_SceneService->SceneKind() : 0;
+  return kind <= 2 || kind == 10 || kind == 11;
+}
+
+// The map's area that the finishing effects stay inside.
+constexpr int32_t kEffectAreaWidth = 800, kEffectAreaHeight = 490;
+
+// The 150-pixel frame n of a picture strip stacked downward.
+plat::TRect StackedFrame(int32_t size, int32_t n) {
+  return {0, size * n, size, size * n + size};
+}
+
+bool IsOwnRole(uint32_t id) {
+  return qel_Role1 && static_cast<uint32_t>(qel_Role1->FRoleId) == id;
+}
 
 // An object's id as a request carries it: 4 bytes, little-endian.
 std::string IdBytes(uint32_t id) {
@@ -140,6 +172,12 @@ void TMorv_ItemNpc::Animate() {
     case kItemNpcResourceArea4:
       FFrame = static_cast<uint16_t>((FFrame + 1) % std::max<uint8_t>(FFrameCount, 1));
       break;
+    case kItemNpcPumpkin:
+      if (FFinishing && !AnimatePumpkin()) return;
+      break;
+    case kItemNpcPeaceTree:
+      if (FFinishing && !AnimatePeaceTree()) return;
+      break;
     default:
       break;
   }
@@ -152,6 +190,47 @@ void TMorv_ItemNpc::Animate() {
       FDelta = 0;
     }
   }
+}
+
+// A pumpkin finishes in two phases: 13 frames of 150 pixels (with the
+// sound for its owner at the change), then 20 frames of 180 pixels.
+bool TMorv_ItemNpc::AnimatePumpkin() {
+  FFrame = static_cast<uint16_t>((FFrame + 1) % 13);
+  ++FFrame2;
+  if (FFrame2 >= FFrame2Count) {
+    if (FFrame2Count == 20) {
+      FFinishing = 0;
+      FFrame2 = 0;
+      FFrame2Count = 13;
+      FOwner.RemoveItemNpc(FId, FType);
+      return false;
+    }
+    FFrame2 = 0;
+    FFrame2Count = 20;
+    if (IsOwnRole(FId)) PlaySoundEffect("sg17", false);
+  }
+  FSrcRect = StackedFrame(150, FFrame);
+  FSrcRect2 = StackedFrame(FFrame2Count == 20 ? 180 : 150, FFrame2);
+  return true;
+}
+
+// A peace tree fades while its two effects run; it goes when the second
+// effect's 24 frames have wrapped.
+bool TMorv_ItemNpc::AnimatePeaceTree() {
+  FFrame = static_cast<uint16_t>((FFrame + 1) % 25);
+  FFrame2 = static_cast<int16_t>((FFrame2 + 1) % 24);
+  if (FFade > 10) FFade = static_cast<int16_t>(FFade - 10);
+  if (FFrame2 == 0) {
+    FFinishing = 0;
+    FFrame = 0;
+    FFrameCount = 25;
+    FFrame2Count = 24;
+    FOwner.RemoveItemNpc(FId, FType);
+    return false;
+  }
+  FSrcRect = StackedFrame(200, FFrame);
+  FSrcRect2 = StackedFrame(200, FFrame2);
+  return true;
 }
 
 // ------------------------------------------------------------------ draw
@@ -179,22 +258,98 @@ void TMorv_ItemNpc::DrawPicture(const char* name, int32_t dx, int32_t dy, int32_
   }
 }
 
+void TMorv_ItemNpc::DrawBlended(const char* name, int32_t ox, int32_t oy, int32_t level) {
+  const Tqel_Mem8bit* pic = FOwner.Picture(name);
+  if (!pic || !pic->FPixels || !qel_FrameBuffer.FPixels) return;
+  qel_FrameBuffer.DrawAlpha(FX - ox, FY - oy, *pic,
+                            static_cast<uint16_t>(std::clamp(level, 0, 255)), Keying::On);
+}
+
+void TMorv_ItemNpc::DrawEffect(const char* name, const plat::TRect& rect, int32_t dx, int32_t dy,
+                               int32_t ox, int32_t oy) {
+  const Tqel_Mem8bit* pic = FOwner.Picture(name);
+  if (!pic || !pic->FPixels || !qel_FrameBuffer.FPixels) return;
+  const int32_t x = FX - ox + dx, y = FY - oy + dy;
+  plat::TRect r = rect;
+  r.Right = std::min(r.Right, pic->FWidth);
+  r.Bottom = std::min(r.Bottom, pic->FHeight);
+  // Clip to the effect area: the frame buffer is taller than the map.
+  r.Right = std::min(r.Right, r.Left + kEffectAreaWidth - x);
+  r.Bottom = std::min(r.Bottom, r.Top + kEffectAreaHeight - y);
+  if (r.IsEmpty()) return;
+  qel_FrameBuffer.DrawAdditiveRect(x, y, *pic, r, Keying::On);
+}
+
+void TMorv_ItemNpc::DrawFinishEffects(int32_t ox, int32_t oy) {
+  if (!FFinishing) return;
+  switch (FType) {
+    case kItemNpcPumpkin:
+      if (FFrame2Count == 13) {
+        DrawEffect("014", FSrcRect2, -50, -25, ox, oy);
+      } else {
+        DrawEffect("012", FSrcRect, -50, -10, ox, oy);
+        DrawEffect("374", FSrcRect2, -65, -15, ox, oy);
+      }
+      break;
+    case kItemNpcSnowman:
+      for (const char* name : {"281", "282", "283"}) DrawEffect(name, FSrcRect, -10, -20, ox, oy);
+      break;
+    case kItemNpcSandCastle:
+      for (const char* name : {"012", "374", "014"}) DrawEffect(name, FSrcRect, 80, 40, ox, oy);
+      break;
+    case kItemNpcPeaceTree:
+      DrawEffect("198", FSrcRect, 40, 30, ox, oy);
+      DrawEffect("175", FSrcRect2, 40, 30, ox, oy);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMorv_ItemNpc::DrawMarker(int k, int32_t x, int32_t y) {
+  if (k < 1 || k > 4) return;
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  if (!own || own->NowMap != map) return;
+  const Tqel_PlainPic* marker = qel_LightMasks[k - 1][FFrame % 2 == 1 ? 1 : 0].get();
+  if (!marker || !marker->FPixels || !qel_FrameBuffer.FPixels) return;
+  const int32_t cx = x - marker->FWidth / 2, cy = y - marker->FHeight / 2;
+  const int32_t w = std::min(qel_FrameBuffer.FWidth, 800),
+                h = std::min(qel_FrameBuffer.FHeight, 600);
+  for (int32_t j = 0; j < marker->FHeight; ++j) {
+    const int32_t ty = cy + j;
+    if (ty < 0 || ty >= h) continue;
+    for (int32_t i = 0; i < marker->FWidth; ++i) {
+      const int32_t tx = cx + i;
+      if (tx < 0 || tx >= w) continue;
+      uint16_t& d = qel_FrameBuffer.FPixels[static_cast<size_t>(ty) * qel_FrameBuffer.FWidth + tx];
+      d = std::max(d, marker->FPixels[static_cast<size_t>(j) * marker->FWidth + i]);
+    }
+  }
+}
+
 void TMorv_ItemNpc::Draw(int32_t ox, int32_t oy) {
   switch (FType) {
     case kItemNpcCampfire: {
       static const char* const kFires[3] = {"bfire", "mfire", "sfire"};
       static const char* const kFoods[5] = {"gempty", "gother", "gfish", "gchick", "gpig"};
-      if (FState <= 2) DrawPicture(kFires[FState], 0, FState == 0 ? 0 : 48, ox, oy, true, &FSrcRect);
+      if (FState != 255) {
+        if (FState <= 2)
+          DrawPicture(kFires[FState], 0, FState == 0 ? 0 : 48, ox, oy, true, &FSrcRect);
+        if (MarkerViewMode()) DrawMarker(FStage, FX - ox + 45, FY - oy + 60);
+      }
       if (FKind >= 1 && FKind <= 5) DrawPicture(kFoods[FKind - 1], -20, -30, ox, oy, true, &FSrcRect2);
       break;
     }
     case kItemNpcXmasTree:
       DrawPicture("XMasTree", 0, 0, ox, oy, true);
+      if (FDelta < 300) DrawMarker(3, FX - ox + 105, FY - oy + 310);
       DrawPicture("snowpm5", -80, 210, ox, oy, true);
       DrawPicture("snowpm4", 160, 210, ox, oy, true);
       break;
     case kItemNpcSandCastle: {
-      const int v = FKind >= 1 && FKind <= 3 ? FKind : 1;
+      if (FKind < 1 || FKind > 3) break;
+      const int v = FKind;
       const int p = FStage <= 1 ? 1 : FStage - 1;
       DrawPicture(FrameName("ksand", v, p).c_str(), 0, 0, ox, oy, true);
       break;
@@ -202,20 +357,35 @@ void TMorv_ItemNpc::Draw(int32_t ox, int32_t oy) {
     case kItemNpcSnowman:
       if (FStage >= 1 && FStage <= 4)
         DrawPicture(("snowp" + std::to_string(FStage)).c_str(), 0, 0, ox, oy, true);
-      else if (FStage >= 5 && FKind >= 1 && FKind <= 5)
+      else if (FStage == 5 && FKind >= 1 && FKind <= 5)
         DrawPicture(("snowpm" + std::to_string(FKind)).c_str(), 0, 0, ox, oy, true);
+      else if (FStage == 6 && FKind >= 1 && FKind <= 5)
+        DrawBlended(("snowpm" + std::to_string(FKind)).c_str(), ox, oy, FFrame2);
       break;
-    case kItemNpcPumpkin:
-      if (FStage <= 1)
-        DrawPicture("pump00", 0, 48, ox, oy, true);
+    case kItemNpcPumpkin: {
+      // Stages 1..4; a dropped patch shows the withered variety 4.
+      static constexpr int32_t kAt[4][2] = {{0, 48}, {0, 48}, {-20, 20}, {-25, 10}};
+      if (FStage < 1 || FStage > 4) break;
+      const int32_t dx = kAt[FStage - 1][0], dy = kAt[FStage - 1][1];
+      const int picture = FStage <= 2 ? 1 : FStage - 1;
+      if (FDropped)
+        DrawPicture(FrameName("pump", 4, picture).c_str(), dx, dy, ox, oy, true);
+      else if (FStage == 1)
+        DrawPicture("pump00", dx, dy, ox, oy, true);
       else if (FKind >= 1 && FKind <= 4)
-        DrawPicture(FrameName("pump", FDropped ? 4 : FKind, FStage - 1).c_str(),
-                    FStage == 2 ? 0 : FStage == 3 ? -20 : -25, FStage == 2 ? 48 : FStage == 3 ? 20 : 10,
-                    ox, oy, true);
+        DrawPicture(FrameName("pump", FKind, picture).c_str(), dx, dy, ox, oy, true);
+      // Just watered: the wet pictures over it.
+      if (FDelta > 0 && FStage >= 2 && FKind >= 1 && FKind <= 3)
+        DrawPicture(FrameName("pumpfc", FKind, picture).c_str(), dx, dy, ox, oy, false);
       break;
+    }
     case kItemNpcPeaceTree: {
       const int k = FDropped ? (FStage <= 3 ? FStage + 6 : 10) : (FStage <= 3 ? FStage : FKind + 3);
-      if (FStage >= 1 && FStage <= 4) DrawPicture(("PeaceT" + std::to_string(k)).c_str(), 0, 0, ox, oy, true);
+      const std::string name = "PeaceT" + std::to_string(k);
+      if (FStage >= 1 && FStage <= 4)
+        DrawPicture(name.c_str(), 0, 0, ox, oy, true);
+      else if (FStage == 5 && !FDropped)
+        DrawBlended(name.c_str(), ox, oy, FFade);
       break;
     }
     case kItemNpcResourceArea:
@@ -261,23 +431,6 @@ void TMorv_ItemNpc::Draw(int32_t ox, int32_t oy) {
 
 void TMorv_ItemNpc::DrawOverlay(int32_t ox, int32_t oy) {
   const int32_t x = FX - ox, y = FY - oy;
-  if (FType == kItemNpcCampfire && FState <= 2 && FStage >= 1 && FStage <= 4) {
-    // The campfire's marker, combined with the frame by per-pixel maximum.
-    const Tqel_PlainPic* marker = qel_LightMasks[FStage - 1][FFrame % 2 == 1 ? 1 : 0].get();
-    if (marker && marker->FPixels && qel_FrameBuffer.FPixels) {
-      const int32_t cx = x + 45 - marker->FWidth / 2, cy = y + 60 - marker->FHeight / 2;
-      for (int32_t j = 0; j < marker->FHeight; ++j) {
-        const int32_t ty = cy + j;
-        if (ty < 0 || ty >= qel_FrameBuffer.FHeight) continue;
-        for (int32_t i = 0; i < marker->FWidth; ++i) {
-          const int32_t tx = cx + i;
-          if (tx < 0 || tx >= qel_FrameBuffer.FWidth) continue;
-          uint16_t& d = qel_FrameBuffer.FPixels[static_cast<size_t>(ty) * qel_FrameBuffer.FWidth + tx];
-          d = std::max(d, marker->FPixels[static_cast<size_t>(j) * marker->FWidth + i]);
-        }
-      }
-    }
-  }
   const bool floats = FType == kItemNpcPumpkin || FType == kItemNpcSnowman ||
                       FType == kItemNpcPeaceTree || FType == kItemNpcSandCastle;
   if (floats && FDelta != 0) {
@@ -289,10 +442,15 @@ void TMorv_ItemNpc::DrawOverlay(int32_t ox, int32_t oy) {
     int32_t px = 57, py = 70;
     if (FType == kItemNpcPumpkin) px = big ? 5 : 15;
     if (FType == kItemNpcPeaceTree) px = 140, py = 170;
-    NpcLabel(x + px, y + py - FRise, colour, 20, text);
+    NpcLabel(x + px, y + py - FRise, colour, 20, text, big);
   }
+  DrawFinishEffects(ox, oy);
   if (FType == kItemNpcXmasTree && FDelta < 300) DrawTreeLights(ox, oy);
-  if (FType == kItemNpcStall) DrawAdverts(x, y);
+  if (FType == kItemNpcStall) {
+    if (qel_MapViewOptions && qel_MapViewOptions->OptionByte(kOptionNameLabels) == 1)
+      NpcLabel(x + 110, y - 70, 0xFFE0, 15, FOwnerName + " " + plat::Utf8ToGbk("的摊位"));
+    DrawAdverts(x, y);
+  }
 }
 
 // ------------------------------------------------------- the tree's lights
@@ -438,15 +596,23 @@ void TMorv_ItemNpc::Click() {
     }
     case kItemNpcPumpkin:
     case kItemNpcPeaceTree:
-      if (CursorKind() == 56 && qel_MsgSender) {
-        qel_MsgSender->SendCode152(91, IdBytes(FId));
+      if (CursorKind() == 56) {
+        ClearCarriedSlot();
+        if (qel_MsgSender) qel_MsgSender->SendCode152(91, IdBytes(FId));
         PlaySoundEffect("sg04", false);
       }
       break;
+    case kItemNpcXmasTree:
+      // The wish typed for the wish cursor goes up at the tree.
+      if (CursorKind() == 58 && qel_MsgSender && qel_CommandForm)
+        qel_MsgSender->SendCode152(162, qel_CommandForm->FActionText);
+      break;
     case kItemNpcSnowman:
     case kItemNpcSandCastle:
-      if (CursorKind() == (FType == kItemNpcSnowman ? 59 : 102) && qel_MsgSender)
-        qel_MsgSender->SendCode152(91, IdBytes(FId));
+      if (CursorKind() == (FType == kItemNpcSnowman ? 59 : 102)) {
+        ClearCarriedSlot();
+        if (qel_MsgSender) qel_MsgSender->SendCode152(91, IdBytes(FId));
+      }
       break;
     case kItemNpcResourceArea:
       ClickResourceArea();

@@ -24,6 +24,7 @@
 #include "windows/chat/note_form.h"
 #include "world/crafting_service.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/ground/ground_items.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -86,6 +87,21 @@ void SystemChannelLine(const std::string& gbk) {
 // A player of the online list; null when not listed.
 const Tqel_Player* OnlinePlayer(int32_t roleId) {
   return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId)) : nullptr;
+}
+
+// The name of the organisation of an online player, when the organisation
+// table holds it; empty otherwise.
+std::string OrgNameOfPlayer(int32_t roleId) {
+  const Tqel_Player* p = OnlinePlayer(roleId);
+  if (!p || p->FOrgId == 0 || !qel_Orgs ||
+      qel_Orgs->IndexOfOrg(static_cast<int16_t>(p->FOrgId)) < 0)
+    return {};
+  return qel_Orgs->OrgName(p->FOrgId);
+}
+
+bool IsSeasonalType(uint8_t type) {
+  return type == kItemNpcPumpkin || type == kItemNpcSnowman || type == kItemNpcPeaceTree ||
+         type == kItemNpcSandCastle;
 }
 
 }  // namespace
@@ -241,6 +257,7 @@ int TMorv_ItemNpcManager::AddItemNpc(uint32_t id, uint8_t type, int32_t x, int32
   if (fresh && (type == kItemNpcPumpkin || type == kItemNpcSnowman || type == kItemNpcSandCastle))
     n.FDropped = state < 15 ? 1 : 0;
   n.FStage = StageOf(type, state, n.FStage);
+  if (IsSeasonalType(type)) n.FName = OrgNameOfPlayer(static_cast<int32_t>(id));
   if (n.IsResourceArea()) RebuildCells();
   return slot;
 }
@@ -272,10 +289,14 @@ void TMorv_ItemNpcManager::UpdateProgress(uint8_t type, uint32_t id, uint8_t val
   n->FRise = 0;
   n->FState = value;
   n->FStage = StageOf(type, value, n->FStage);
-  // SEAM: the object's organisation name comes with the organisation table's
-  // lookup by player; until then every finished object of another maker
-  // plays its finish here and the own organisation's waits for message 95.
-  if (value >= threshold && static_cast<int32_t>(id) != OwnRoleId()) n->FFinishing = 1;
+  // Another organisation's finished object plays its finish here; the own
+  // organisation's waits for the server's word (sand castles: sub 95).
+  if (value < threshold || !qel_Role1) return;
+  const Tqel_Player* own = OnlinePlayer(OwnRoleId());
+  if (!own || own->FOrgId == 0 || !qel_Orgs ||
+      qel_Orgs->IndexOfOrg(static_cast<int16_t>(own->FOrgId)) < 0)
+    return;
+  if (n->FName != qel_Orgs->OrgName(own->FOrgId)) n->FFinishing = 1;
 }
 
 void TMorv_ItemNpcManager::SetFood(uint32_t id, uint8_t food) {
@@ -391,10 +412,10 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
     const uint16_t area = NpcLe16(body, at + 6);
     const int32_t x = NpcLe16(body, at + 8), y = NpcLe16(body, at + 10);
     const uint8_t op = NpcByte(body, at + 12);
+    // Any word on an own area ends the radar that tracks it.
+    if (qel_CraftingService && qel_Role1 && owner == qel_Role1->FRoleId)
+      qel_CraftingService->CloseRadarOfArea(area);
     if (op == 1) {
-      // The area was taken: the radar that led to it has done its work.
-      if (qel_CraftingService && qel_Role1 && owner == qel_Role1->FRoleId)
-        qel_CraftingService->CloseRadarOfArea(area);
       const int n = ResourceVariant(item);
       uint8_t kind = 3, variant = static_cast<uint8_t>(n);
       if (n >= 4 && n <= 8) {
@@ -511,8 +532,6 @@ void TMorv_ItemNpcManager::AddStall(int32_t ownerId, int32_t x, int32_t y, uint8
 void TMorv_ItemNpcManager::AddStallWithAdverts(int32_t ownerId, int32_t x, int32_t y, uint8_t style,
                                                uint8_t state, const std::string& goods) {
   AddStall(ownerId, x, y, style, state, goods);
-  // SEAM: the portable stalls' advert message fills FPendingAdverts before
-  // this call once the stalls' messages come.
   if (TMorv_ItemNpc* n = GetItemNpc(IndexOf(static_cast<uint32_t>(ownerId), kItemNpcStall))) {
     n->FAdverts = FPendingAdverts.Lines;
     n->FAdvertCount = FPendingAdverts.Count;
@@ -650,6 +669,22 @@ void TMorv_ItemNpcManager::LoadPictures(uint8_t type) {
   };
   load("pic\\ItemNpc1.mrg", first);
   load("pic\\ItemNpc2.mrg", second);
+  // The finishing effects come from the martial-art effect archives.
+  switch (slot) {
+    case kItemNpcPumpkin:
+    case kItemNpcSandCastle:
+      load("pic\\KongFu.mrg", {"012", "014"});
+      load("pic\\KongFu6.mrg", {"374"});
+      break;
+    case kItemNpcSnowman:
+      load("pic\\KongFu4.mrg", {"281", "282", "283"});
+      break;
+    case kItemNpcPeaceTree:
+      load("pic\\KongFu3.mrg", {"198", "175"});
+      break;
+    default:
+      break;
+  }
 }
 
 const Tqel_Mem8bit* TMorv_ItemNpcManager::Picture(const std::string& name) const {

@@ -42,6 +42,9 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   void DrawAdverts(int32_t x, int32_t y);
   // The Christmas tree's top light and its lit lights.
   void DrawTreeLights(int32_t ox, int32_t oy);
+  // Marker k (1..4) centred on the screen point, combined with the frame
+  // by per-pixel maximum; only on the own character's map.
+  void DrawMarker(int k, int32_t x, int32_t y);
   // Cursor kind 52 near the campfire: the owner lights an empty grill.
   void UseCampfire();
   void UseAction() override {
@@ -97,6 +100,17 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   void ClickResourceArea();
   void DrawPicture(const char* name, int32_t dx, int32_t dy, int32_t ox, int32_t oy, bool hit,
                    const plat::TRect* rect = nullptr);
+  // The picture blended at level 0..255 (255 opaque), not hit-tested.
+  void DrawBlended(const char* name, int32_t ox, int32_t oy, int32_t level);
+  // A finishing effect's frame added to the screen, clipped to the map's
+  // 800 x 490 area.
+  void DrawEffect(const char* name, const plat::TRect& rect, int32_t dx, int32_t dy, int32_t ox,
+                  int32_t oy);
+  void DrawFinishEffects(int32_t ox, int32_t oy);
+  // The pumpkin's and the peace tree's finishing steps; false once the
+  // object removed itself.
+  bool AnimatePumpkin();
+  bool AnimatePeaceTree();
 };
 
 class TMorv_ItemNpcManager : public TItemNpcService {
@@ -131,9 +145,8 @@ class TMorv_ItemNpcManager : public TItemNpcService {
   void AddStallWithAdverts(int32_t ownerId, int32_t x, int32_t y, uint8_t style, uint8_t state,
                            const std::string& goods);
   void RemoveStall(int32_t ownerId);
-  // What the stall-with-adverts message fills before AddStallWithAdverts.
-  // SEAM: the portable stalls' advert message fills it and calls
-  // AddStallWithAdverts once the stalls' messages come.
+  // What the portable stalls' message (189 sub 46) fills before
+  // AddStallWithAdverts.
   struct TPendingAdverts {
     std::array<std::string, 5> Lines;
     uint8_t Count = 0, Line = 0;

@@ -6,10 +6,13 @@
 
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/item_npc_manager.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_use.h"
+#include "world/man/stall_map_messages.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/role/role.h"
 
 void HandleLifeSkill189(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -109,6 +112,23 @@ bool HandleItemNpc184(uint8_t sub, const std::string& rest) {
 
 namespace {
 
+// A stall of the stall messages: the goods are on the ground already, so
+// the item NPC gets none; a stall placed again replaces the old one.
+void PlaceStallFromMessage(const TItemNpcStall& stall) {
+  TMorv_ItemNpcManager& m = ItemNpcManager();
+  m.RemoveItemNpc(static_cast<uint32_t>(stall.Owner), kItemNpcStall);
+  if (!stall.WithLines)
+    return m.AddStall(stall.Owner, stall.X, stall.Y, stall.Colour, 0, std::string());
+  TMorv_ItemNpcManager::TPendingAdverts& texts = m.FPendingAdverts;
+  texts.Lines = stall.Lines;
+  texts.Count = stall.LineCount;
+  texts.Line = 0;
+  texts.Tick = qel_NowTime;
+  texts.Colour = static_cast<int16_t>(StallSignColour(stall.Colour));
+  texts.OwnerName = stall.OwnerName;
+  m.AddStallWithAdverts(stall.Owner, stall.X, stall.Y, stall.Colour, stall.Look, std::string());
+}
+
 bool OwnRoleOwnsItemNpc(int type) {
   return qel_Role1 && ItemNpcOf(static_cast<uint32_t>(qel_Role1->FRoleId), static_cast<uint8_t>(type));
 }
@@ -126,6 +146,10 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "HandleLifeSkill189");
   for (uint8_t sub : {55, 91, 95, 98})
     registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "HandleLifeSkill188");
+  qel_PlaceItemNpcStall = &PlaceStallFromMessage;
+  qel_RemoveItemNpcStall = [](int32_t owner) {
+    if (Morv_ItemNpcManager1) Morv_ItemNpcManager1->RemoveStall(owner);
+  };
   registry.AddGameStageEnd([] { FreeItemNpcManager(); });
   RegisterLifeSkillWindows(registry);
 }

@@ -3,19 +3,29 @@
 // work result of message 189, the timers of message 188 and the tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/shell/game_set.h"
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/item_npc_manager.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/text_test_fixture.h"
+#include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/errors.h"
 #include "sampledata/item_npc_writer.h"
+#include "sampledata/picture_writers.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "testserver/item_npc_answers.h"
+#include "windows/command/command_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/stall_map_messages.h"
 #include "world/map_view/map_ctrl.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/morv_form.h"
@@ -520,15 +530,25 @@ TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
   EXPECT_NE(qel_Cursor->Kind, 88);
 }
 
+// The portable stalls' message (189 sub 46) places the stall with its
+// hawking lines; a stall with lines 1 and 3 only alternates between them.
+// A character's own stall (sub 26) comes without lines; 47 and 27 take
+// them away.
 TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
-  TMorv_ItemNpcManager& m = ItemNpcManager();
-  m.FPendingAdverts.Lines = {"", "a", "", "b", ""};
-  m.FPendingAdverts.Count = 2;
-  m.FPendingAdverts.Line = 1;
-  m.AddStallWithAdverts(900, 1000, 1000, 3, 0, std::string());
+  Bytes portable;
+  portable.u8(46).u32(900).u32(1000).u32(1000).u8(3).u8(0).u8(0).u8(5);
+  for (const char* line : {"", "a", "", "b", ""}) portable.str8(line);
+  Dispatch(189, portable.str8("title").s);
   TMorv_ItemNpc* stall = ItemNpcOf(900, kItemNpcStall);
   ASSERT_NE(stall, nullptr);
+  EXPECT_EQ(stall->FKind, 3);
+  EXPECT_EQ(stall->FX, 1000 - 140);
+  EXPECT_EQ(stall->FY, 1060 - 70);
   EXPECT_EQ(stall->FSignX, stall->FX + 151);
+  EXPECT_EQ(stall->FAdvertCount, 5);
+  EXPECT_EQ(stall->FAdvertColour, static_cast<int16_t>(StallSignColour(3)));
+  stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
+  EXPECT_EQ(stall->FAdvertLine, 1);
   stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
   EXPECT_EQ(stall->FAdvertLine, 3);
   stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
@@ -536,8 +556,23 @@ TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
   // No lines at all: the search stops and the line stays.
   stall->FAdverts = {};
   EXPECT_EQ(TMorv_ItemNpcManager::NextAdvertLine(*stall), 1);
-  m.RemoveStall(900);
+  // The same stall again replaces the first.
+  Dispatch(189, portable.s);
+  EXPECT_EQ(Manager().FCount, 1);
+  Dispatch(189, Bytes().u8(47).u32(900).s);
   EXPECT_EQ(ItemNpcOf(900, kItemNpcStall), nullptr);
+
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const auto id = static_cast<uint32_t>(qel_Role1->FRoleId);
+  Dispatch(189, Bytes().u8(26).u32(id).u8(2).u8(0).u8(0).u8(1).str8("hi").s);
+  stall = ItemNpcOf(id, kItemNpcStall);
+  ASSERT_NE(stall, nullptr);
+  EXPECT_EQ(stall->FKind, 2);
+  EXPECT_EQ(stall->FX, own->GetX() - 140);
+  EXPECT_EQ(stall->FAdvertCount, 0);
+  Dispatch(189, Bytes().u8(27).u32(id).s);
+  EXPECT_EQ(ItemNpcOf(id, kItemNpcStall), nullptr);
 }
 
 }  // namespace
@@ -627,6 +662,300 @@ TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].substr(sent[0].size() - 2), Bytes().u16(static_cast<uint16_t>(59000 + line)).s);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The markers of "pic\mask.mrg" (k = 1..4, two frames each), each of its
+// own bright colour, so that the per-pixel maximum leaves it as it is.
+class ItemNpcMarkers : public ItemNpcDrawing {
+ protected:
+  static uint16_t MarkerColour(int k, int frame) {
+    return static_cast<uint16_t>(0xFFE0 + 4 * k + frame);
+  }
+  void SetUp() override {
+    ItemNpcDrawing::SetUp();
+    std::vector<sampledata::MrgEntryData> masks;
+    for (int k = 1; k <= 4; ++k)
+      for (int f = 0; f < 2; ++f)
+        masks.push_back(
+            {"mask" + std::to_string(2 * k - 1 + f),
+             sampledata::PlainPicEntryBytes(8, 8, std::vector<uint16_t>(64, MarkerColour(k, f)))});
+    sampledata::WriteMrg(dir_.str() + "pic/mask.mrg", masks);
+    LoadOverlayPictures();
+  }
+  void TearDown() override {
+    FreeOverlayPictures();
+    ItemNpcDrawing::TearDown();
+  }
+  void Draw() {
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+  }
+};
+
+// The campfire's marker (its stage) sits 45, 60 from its corner; the tree's
+// marker 3 at 105, 310 while its show runs, gone once 300 seconds passed.
+// Neither shows when the scene's map is not the own character's.
+TEST_F(ItemNpcMarkers, CampfireAndTreeMarkersShowOnTheOwnMapWhileTheyRun) {
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  // Fire 1 is stage 3; the campfire's corner is 52, 76 from its point.
+  Dispatch(184, Bytes()
+                    .u8(20)
+                    .raw(Campfire(1, static_cast<uint16_t>(bx + 52), static_cast<uint16_t>(by + 76),
+                                  3, 1))
+                    .s);
+  Dispatch(184, Bytes()
+                    .u8(162)
+                    .u16(map)
+                    .u16(static_cast<uint16_t>(bx + 310))
+                    .u16(static_cast<uint16_t>(by))
+                    .u16(10)
+                    .s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  Draw();
+  EXPECT_EQ(Pixel(bx + 45, by + 60), MarkerColour(3, 0));
+  EXPECT_EQ(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, tree->FFrame % 2));
+
+  // 290 seconds later the tree's show is over.
+  for (int s = 0; s < 291; ++s) {
+    qel_NowTime += 1001;
+    Manager().Tick();
+  }
+  ASSERT_GE(tree->FDelta, 300);
+  Draw();
+  EXPECT_NE(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, 0));
+  EXPECT_NE(Pixel(tree->FX + 105, tree->FY + 310), MarkerColour(3, 1));
+
+  const uint16_t ownMap = own->NowMap;
+  own->NowMap = static_cast<uint16_t>(map + 1);
+  Draw();
+  own->NowMap = ownMap;
+  EXPECT_NE(Pixel(bx + 45, by + 60), MarkerColour(3, 0)) << "another map than the own";
+}
+
+// A castle of a variety outside 1..3 draws nothing; a finished one plays
+// the effects "012", "374" and "014" added at 80, 40 and goes after nine
+// steps of at least 81 ms.
+TEST_F(ItemNpcMarkers, ACastleOfAnUnknownVarietyIsNotDrawnAndAFinishedOneGoesAfterItsEffects) {
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  const auto castle = [&](uint32_t id, int32_t x, uint8_t variety) {
+    Dispatch(184, Bytes()
+                      .u8(90)
+                      .u32(id)
+                      .u16(static_cast<uint16_t>(x + 40))
+                      .u16(static_cast<uint16_t>(by + 146))
+                      .u8(variety)
+                      .u8(60)
+                      .s);
+  };
+  castle(77, bx, 4);
+  castle(78, bx + 200, 2);
+  Draw();
+  EXPECT_NE(Pixel(bx + 100, by + 130), sampledata::kSandCastleColour) << "variety 4";
+  EXPECT_EQ(Pixel(bx + 300, by + 130), sampledata::kSandCastleColour) << "variety 2";
+
+  // Effect frames: 150-pixel frames stacked, a 20 x 20 block in each.
+  const auto effect = [](const char* name, uint16_t colour) {
+    sampledata::UiPicture p{name, 150, 150 * 13, std::vector<uint16_t>(150 * 150 * 13)};
+    for (int f = 0; f < 13; ++f) sampledata::FillRect(p, 10, 150 * f + 10, 20, 20, colour);
+    return sampledata::MrgEntryData{name, sampledata::PaletteEntryFrom(p, 150, 150)};
+  };
+  sampledata::AddToMrg(
+      dir_.str() + "pic/KongFu.mrg",
+      {effect("012", sampledata::Rgb565(0, 0, 64)), effect("014", sampledata::Rgb565(0, 64, 0))});
+  sampledata::AddToMrg(dir_.str() + "pic/KongFu6.mrg",
+                       {effect("374", sampledata::Rgb565(64, 0, 0))});
+  Manager().Clear();
+  castle(78, bx + 200, 2);
+  const int32_t ex = bx + 200 + 80 + 15, ey = by + 40 + 15;
+  Draw();
+  const uint16_t before = Pixel(ex, ey);
+  Dispatch(184, Bytes().u8(95).u32(78).u32(100).s);
+  qel_NowTime += 81;
+  Manager().Tick();
+  Draw();
+  const uint16_t during = Pixel(ex, ey);
+  EXPECT_NE(during, before);
+  EXPECT_GE(during & 0x1F, before & 0x1F) << "the effects are added";
+  EXPECT_GE((during >> 5) & 0x3F, (before >> 5) & 0x3F);
+  EXPECT_GE(during >> 11, before >> 11);
+  for (int step = 2; step <= 8; ++step) {
+    qel_NowTime += 81;
+    Manager().Tick();
+  }
+  ASSERT_NE(ItemNpcOf(78, kItemNpcSandCastle), nullptr) << "eight steps";
+  qel_NowTime += 81;
+  Manager().Tick();
+  EXPECT_EQ(ItemNpcOf(78, kItemNpcSandCastle), nullptr) << "the ninth step removes it";
+}
+
+// The wish typed for the wish cursor (kind 58) goes up with a click on the
+// tree: request 152 sub 162 with the text.
+TEST_F(ItemNpcDrawing, AClickOnTheTreeWithTheWishCursorSendsTheWish) {
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(10).s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(qel_CommandForm, nullptr);
+  Sent();
+  tree->Click();
+  EXPECT_TRUE(Sent().empty()) << "no wish cursor";
+  qel_CommandForm->WishTextEntered(true, "peace");
+  ASSERT_EQ(qel_Cursor->Kind, 58);
+  tree->Click();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(162).raw("peace").s});
+}
+
+}  // namespace
+
+namespace {
+
+// A castle carries the name of its maker's organisation; reaching 100 it
+// plays its finish at once only when that is not the own organisation.
+TEST_F(LifeSkills, AnotherOrganisationsFinishedCastlePlaysItsFinishAndTheOwnWaits) {
+  const auto org = [this](uint16_t id, const std::string& name) {
+    Bytes b;
+    b.u16(id);
+    for (int i = 0; i < 15; ++i) b.u32(0);
+    Dispatch(68, b.str8(name).s);
+  };
+  org(5, "Tigers");
+  org(6, "Wolves");
+  const int32_t own = qel_Role1->FRoleId;
+  const int at = qel_Players->IndexOfPlayer(own);
+  (at >= 0 ? qel_Players->GetPlayer(at) : AddPlayer(own, "me"))->FOrgId = 5;
+  AddPlayer(99, "other")->FOrgId = 6;
+  const auto castle = [this](uint32_t id) {
+    Dispatch(184, Bytes().u8(90).u32(id).u16(500).u16(500).u8(1).u8(60).s);
+    return ItemNpcOf(id, kItemNpcSandCastle);
+  };
+  TMorv_ItemNpc* theirs = castle(99);
+  TMorv_ItemNpc* ours = castle(static_cast<uint32_t>(own));
+  TMorv_ItemNpc* nobodys = castle(98);
+  ASSERT_TRUE(theirs && ours && nobodys);
+  EXPECT_EQ(theirs->FName, "Wolves");
+  EXPECT_EQ(ours->FName, "Tigers");
+  EXPECT_EQ(nobodys->FName, "") << "not online";
+  for (uint32_t id : {99u, static_cast<uint32_t>(own), 98u})
+    Dispatch(184, Bytes().u8(91).u32(id).u8(100).s);
+  EXPECT_EQ(theirs->FFinishing, 1);
+  EXPECT_EQ(ours->FFinishing, 0);
+  EXPECT_EQ(nobodys->FFinishing, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With the stall-names option (byte 69) on, a stall shows its owner's name
+// + " 的摊位" at 110, -70 from its corner; off, nothing is written there.
+TEST_F(ItemNpcDrawing, AStallShowsItsOwnersNameOnlyWithTheStallNamesOption) {
+  ASSERT_NE(qel_GameSet, nullptr);
+  plat::Surface screen(800, 600);
+  plat::Surface* savedScreen = qel_BackSurface;
+  qel_BackSurface = &screen;
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  // The stall's corner is 140, 70 from its point, which lies 60 below the
+  // message's point: 100, 200 from the own man.
+  // The own stall: the owner's name is the own man's.
+  const auto own = static_cast<uint32_t>(qel_Role1->FRoleId);
+  Dispatch(189, Bytes()
+                    .u8(46)
+                    .u32(own)
+                    .u32(static_cast<uint32_t>(bx + 240))
+                    .u32(static_cast<uint32_t>(by + 210))
+                    .u8(3)
+                    .u8(0)
+                    .u8(0)
+                    .u8(0)
+                    .str8("")
+                    .s);
+  TMorv_ItemNpc* stall = ItemNpcOf(own, kItemNpcStall);
+  ASSERT_NE(stall, nullptr);
+  ASSERT_EQ(stall->FX, bx + 100);
+  ASSERT_EQ(stall->FY, by + 200);
+  // The game stage of the tests loads no fonts: the fixture's fonts.
+  texttest::FixtureFonts fonts;
+  const auto yellow = [&] {
+    qel_BackSurface->Fill(0);
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+    const int32_t x = stall->FX - qel_MapCtrl->FViewX + 110,
+                  y = stall->FY - qel_MapCtrl->FViewY - 70;
+    int count = 0;
+    for (int32_t j = std::max(y, 0); j < y + 16 && j < qel_BackSurface->Height(); ++j)
+      for (int32_t i = std::max(x, 0); i < x + 120 && i < qel_BackSurface->Width(); ++i)
+        count += qel_BackSurface->PixelAt(i, j) == 0xFFE0;
+    return count;
+  };
+  const uint8_t saved = qel_GameSet->Option(69);
+  qel_GameSet->Option(69) = 0;
+  EXPECT_EQ(yellow(), 0);
+  qel_GameSet->Option(69) = 1;
+  EXPECT_GT(yellow(), 0);
+  qel_GameSet->Option(69) = saved;
+  qel_BackSurface = savedScreen;
+}
+
+}  // namespace
+
+namespace {
+
+// A castle's progress rising by 20 or more floats "+n" in the large font in
+// 0x07FF; by less, in the small font in 0x07E0; both at 57, 70 from its
+// corner.
+TEST_F(ItemNpcDrawing, AFloatingNumberOfTwentyOrMoreIsDrawnLarge) {
+  plat::Surface screen(800, 600);
+  plat::Surface* savedScreen = qel_BackSurface;
+  qel_BackSurface = &screen;
+  const int32_t bx = OwnMan()->GetX(), by = OwnMan()->GetY();
+  Dispatch(184, Bytes()
+                    .u8(90)
+                    .u32(77)
+                    .u16(static_cast<uint16_t>(bx + 140))
+                    .u16(static_cast<uint16_t>(by + 346))
+                    .u8(2)
+                    .u8(30)
+                    .s);
+  TMorv_ItemNpc* castle = ItemNpcOf(77, kItemNpcSandCastle);
+  ASSERT_NE(castle, nullptr);
+  texttest::FixtureFonts fonts;
+  const auto count = [&](uint16_t colour, int32_t* height) {
+    screen.Fill(0);
+    qel_MenuHandler->MouseX = -100;
+    qel_MapCtrl->DrawWorld();
+    qel_MapCtrl->DrawOverlays();
+    const int32_t x = castle->FX - qel_MapCtrl->FViewX + 57,
+                  y = castle->FY - qel_MapCtrl->FViewY + 70;
+    int n = 0, top = 1000, bottom = -1;
+    for (int32_t j = y; j < y + 30; ++j)
+      for (int32_t i = x; i < x + 60; ++i)
+        if (screen.PixelAt(i, j) == colour) {
+          ++n;
+          top = std::min(top, j);
+          bottom = std::max(bottom, j);
+        }
+    *height = n ? bottom - top + 1 : 0;
+    return n;
+  };
+  int32_t small = 0, large = 0;
+  Dispatch(184, Bytes().u8(91).u32(77).u8(35).s);
+  ASSERT_EQ(castle->FDelta, 5);
+  EXPECT_GT(count(0x07E0, &small), 0);
+  Dispatch(184, Bytes().u8(91).u32(77).u8(60).s);
+  ASSERT_EQ(castle->FDelta, 25);
+  EXPECT_GT(count(0x07FF, &large), 0);
+  EXPECT_GT(large, small) << "the large font is taller";
+  qel_BackSurface = savedScreen;
 }
 
 }  // namespace

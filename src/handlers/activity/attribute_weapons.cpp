@@ -65,11 +65,10 @@ void PutWord(TWeaponAttributeRecord& r, size_t at, uint16_t v) {
   r.Bytes[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// One record off the front of the body; a short last record is read as far
-// as it goes, the rest 0.
+// One whole record off the front of the body; callers check its size.
 TWeaponAttributeRecord TakeRecord(TAttributeTable t, TNetMsgReader& body) {
   TWeaponAttributeRecord r;
-  const std::string bytes = body.ReadBytes(std::min(body.Remaining(), Layout(t).Size));
+  const std::string bytes = body.ReadBytes(Layout(t).Size);
   std::copy(bytes.begin(), bytes.end(), r.Bytes.begin());
   DecodeWeaponRecord(t, r);
   return r;
@@ -112,7 +111,8 @@ void WeaponsListed(Tqel_StageCtrl& stage, TAttributeTable t, TNetMsgReader& body
   body.ReadWord();
   auto all = Table(stage, t);
   const size_t own = static_cast<size_t>(Layout(t).OwnSlots);
-  while (!body.AtEnd()) {
+  // A record cut short ends the list; those before it stay.
+  while (body.Remaining() >= Layout(t).Size) {
     const TWeaponAttributeRecord r = TakeRecord(t, body);
     auto slots = r.OwnerId == OwnId(stage) ? all.first(own) : all.subspan(own);
     if (TWeaponAttributeRecord* s = SlotFor(slots, r.Id)) *s = r;

@@ -117,16 +117,14 @@ TEST_F(AttributeWeapons, AListedWeaponReplacesItsOwnSlotAndOthersGoToTheOtherPla
   std::string again;
   PutU16(again, 0);
   again += GrowthRecord(0x0011, kOwnId, 1, 4, 900);
-  // A short last record is read as far as it goes.
+  // A record cut short ends the list unread.
   again += GrowthRecord(0x0013, 99, 6, 0, 0).substr(0, 7);
   Dispatch(50, Sub(75, again));
   EXPECT_EQ(A(1).Id, 0x0010);
   EXPECT_EQ(A(2).Proficiency, 900);
   EXPECT_EQ(A(2).FreePoints, 4);
   EXPECT_EQ(A(3).Id, 0x0012);
-  EXPECT_EQ(A(4).Id, 0x0013);
-  EXPECT_EQ(A(4).WeaponClass, 6);
-  EXPECT_EQ(A(4).Proficiency, 0);
+  EXPECT_EQ(A(4).Id, 0);
   EXPECT_TRUE(NewNotices().empty());
 
   // Table B: slots 1..20 own, 21..40 the others'.

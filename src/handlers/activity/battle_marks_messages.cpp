@@ -43,11 +43,12 @@ std::string NameInView(int32_t id) {
 }
 
 // An entry of the player keeps his count; a new player takes the first
-// free entry, and with none left the record is dropped.
+// free entry, and with none left the record is dropped. A record cut short
+// ends the list.
 void BattleKillList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  while (!body.AtEnd()) {
-    const std::string record = TakeListRecord(body, 6);
+  std::string record;
+  while (TakeWholeRecord(body, 6, record)) {
     const uint8_t* b = lebytes::Bytes(record);
     const int32_t id = lebytes::I32(b, 0);
     const uint16_t kills = lebytes::U16(b, 4);
@@ -75,6 +76,9 @@ Human* FindUnit(TZarn_Fight& f, Fn matches) {
   return nullptr;
 }
 
+// The unit record keeps one id: a player's unit carries the character id,
+// so the player ids of the mark lists (79, 85) and the unit ids of 81, 84
+// and 87 are both matched against it.
 Human* UnitById(TZarn_Fight& f, int32_t id) {
   return FindUnit(f, [id](const Human& u) { return u.ID == id; });
 }
@@ -82,13 +86,13 @@ Human* UnitById(TZarn_Fight& f, int32_t id) {
 bool IsOwnUnit(const Human& u) { return u.ID == battlerole::RoleId(); }
 
 // Records of 13 bytes: player, mark 1..4, then the three values marks 3
-// and 4 carry. A mark outside 1..4 ends the message.
+// and 4 carry. A mark outside 1..4 or a record cut short ends the message.
 void BattleMarksSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
-  while (!body.AtEnd()) {
-    const std::string record = TakeListRecord(body, 13);
+  std::string record;
+  while (TakeWholeRecord(body, 13, record)) {
     const uint8_t* b = lebytes::Bytes(record);
     const uint8_t mark = lebytes::U8(b, 4);
     if (mark < 1 || mark > 4) return;
@@ -113,8 +117,8 @@ void BattleMarksCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
-  while (!body.AtEnd()) {
-    const std::string record = TakeListRecord(body, 6);
+  std::string record;
+  while (TakeWholeRecord(body, 6, record)) {
     const uint8_t* b = lebytes::Bytes(record);
     const uint8_t mark = lebytes::U8(b, 4);
     if (mark < 1 || mark > 4) return;
@@ -163,8 +167,8 @@ void BattleHit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void BattleUnitExtra(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (!ZarnFight) return;
-  while (!body.AtEnd()) {
-    const std::string record = TakeListRecord(body, 5);
+  std::string record;
+  while (TakeWholeRecord(body, 5, record)) {
     const uint8_t* b = lebytes::Bytes(record);
     if (Human* u = UnitById(*ZarnFight, lebytes::I32(b, 0))) u->MarkExtra = lebytes::U8(b, 4);
   }

@@ -51,7 +51,7 @@ TEST_F(BattleMarksMessages, KillListKeepsEightPlayersWithTheNamesInView) {
   EXPECT_EQ(list[1].Kills, 5);
   EXPECT_EQ(list[1].Name, "");
   // A known player keeps his entry; six more fill the list and a ninth is
-  // dropped; a last record cut after the id counts 0 kills.
+  // dropped; a last record cut after the id ends the list unread.
   Bytes more;
   more.u8(38).u32(21).u16(4);
   for (uint32_t id = 30; id < 37; ++id) more.u32(id).u16(1);
@@ -60,7 +60,7 @@ TEST_F(BattleMarksMessages, KillListKeepsEightPlayersWithTheNamesInView) {
   EXPECT_EQ(list[7].PlayerId, 35);
   for (const TWarKill& k : list) EXPECT_NE(k.PlayerId, 36);
   Dispatch(50, Bytes().u8(38).u32(22).s);
-  EXPECT_EQ(list[1].Kills, 0);
+  EXPECT_EQ(list[1].Kills, 5);
   // A battle's start empties the list.
   StartBattle(1);
   EXPECT_EQ(qel_Role1->FWarKills[0].PlayerId, 0);
@@ -145,6 +145,44 @@ TEST_F(BattleMarksMessages, FixedFieldsCutAtEveryByteStoreNothing) {
   EXPECT_EQ(f.FSide2Units[1].HitFlag2, 0);
   EXPECT_EQ(f.FServerBattleByte, 0);
   EXPECT_EQ(Zarn().FServerSwitch, 0);
+}
+
+// Each list stops at a record cut short: the whole records before it are
+// applied, nothing of the cut one is.
+TEST_F(BattleMarksMessages, RecordListsStopAtARecordCutShort) {
+  TZarn_Fight& f = Battle();
+  const Human& first = f.FSide2Units[0];
+  const Human& cut = f.FSide2Units[1];
+  struct Case {
+    uint8_t sub;
+    std::string whole, last;
+  };
+  Bytes mark500, mark501;
+  MarkRecord(mark500, 500, 3, 1, 2, 3);
+  MarkRecord(mark501, 501, 3, 1, 2, 3);
+  const Case cases[] = {
+      {79, mark500.s, mark501.s},
+      {87, Bytes().u32(500).u8(7).s, Bytes().u32(501).u8(7).s},
+  };
+  for (const Case& c : cases)
+    for (size_t n = 1; n < c.last.size(); ++n) {
+      Dispatch(50, Bytes().u8(c.sub).s + c.whole + c.last.substr(0, n));
+      EXPECT_TRUE(first.ServerMarks[2] == 1 || c.sub != 79) << "sub " << int(c.sub);
+      EXPECT_TRUE(first.MarkExtra == 7 || c.sub != 87) << "sub " << int(c.sub);
+      EXPECT_EQ(cut.ServerMarks[2], 0) << "sub " << int(c.sub) << " cut " << n;
+      EXPECT_EQ(cut.MarkWord1, 0) << "sub " << int(c.sub) << " cut " << n;
+      EXPECT_EQ(cut.MarkExtra, 0) << "sub " << int(c.sub) << " cut " << n;
+    }
+  // 85 with the mark of 501 set: a cut record leaves it set.
+  Dispatch(50, Bytes().u8(79).s + mark501.s);
+  ASSERT_EQ(cut.ServerMarks[2], 1);
+  for (size_t n = 1; n < 6; ++n) {
+    Dispatch(50,
+             Bytes().u8(85).u32(500).u8(3).u8(2).s + Bytes().u32(501).u8(3).u8(2).s.substr(0, n));
+    EXPECT_EQ(first.ServerMarks[2], 0);
+    EXPECT_EQ(cut.ServerMarks[2], 1) << "cut " << n;
+    EXPECT_EQ(cut.MarkValue, 2) << "cut " << n;
+  }
 }
 
 }  // namespace

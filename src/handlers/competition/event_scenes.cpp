@@ -182,6 +182,12 @@ void ManEventBytes(uint8_t sub, TNetMsgReader& body) {
     if (id < 0) return;
     if (!qel_Mans || qel_Mans->IndexOfMan(id) < 0) continue;
     qel_EventScene.FManEventBytes[id][which] = value;
+    // Bytes B and C are also the kinds of the guardian gods that follow
+    // and possess the man.
+    if (Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(id))) {
+      if (sub == kSubManByteB) man->FFollowingGod = value;
+      if (sub == kSubManByteC) man->FPossessingGod = value;
+    }
   }
 }
 

@@ -28,8 +28,10 @@
 #include "scene/weather/b_weather.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
+#include "windows/command/command_panel.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/control_form.h"
+#include "windows/items/item_use.h"
 #include "world/man/man_disguises.h"
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
@@ -110,8 +112,9 @@ void SandCastleCount(uint8_t, TNetMsgReader& body) {
 }
 
 void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
-  // SEAM: the command panel's quick point-removal state is cleared here
-  // once the command panel keeps it.
+  TItemUseState& s = ItemUseState();
+  s.QuickResetActive = false;
+  s.QuickResetStart = 0;
   TellPlayerUtf8("你的快速消点状态 已经结束了");
 }
 
@@ -238,6 +241,8 @@ void PlantingRefused(uint8_t, TNetMsgReader& body) {
 // its action running from now.
 void TimedPracticeStarts(uint8_t, TNetMsgReader&) {
   constexpr int kPracticeCursor = 11;
+  // The study window's quick point-spend request waits on this time.
+  CommandPanel().QuickCountdownStart = qel_NowTime;
   if (!qel_Cursor) return;
   qel_Cursor->SetKind(kPracticeCursor);
   qel_Cursor->SetActionMode(true);

@@ -60,6 +60,9 @@ struct TCommandPanelState {
   // The gun-loading list and the chosen gun (1-based; 0 none).
   std::vector<Rquov_GunInfo> Guns;
   int32_t CurrentGun = 0;
+  // When the server started the quick point-spend countdown (message 184
+  // sub-code 171); 0 none. The study window sends its request from it.
+  uint32_t QuickCountdownStart = 0;
 };
 
 TCommandPanelState& CommandPanel();

@@ -9,6 +9,7 @@
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/role/role.h"
 
 void (*qel_OwnPortableStallShown)(bool) = nullptr;
@@ -182,7 +183,27 @@ void ShowStall(const TStallRecord& r, uint8_t style, size_t lineBytes) {
   }
 }
 
+// The stall itself among the map's item NPCs.
+void PlaceItemNpcStall(const TStallRecord& r, bool portable) {
+  if (!qel_PlaceItemNpcStall) return;
+  TItemNpcStall s;
+  s.Owner = r.Owner;
+  s.X = r.X;
+  s.Y = r.Y;
+  s.Colour = r.Colour;
+  s.Look = portable ? r.Look : 0;
+  s.WithLines = portable;
+  if (portable) {
+    for (size_t i = 0; i < r.Lines.size() && i < s.Lines.size(); ++i)
+      s.Lines[i] = CutLine(r.Lines[i], kPortableLineBytes);
+    s.LineCount = r.LineCount;
+    if (const Tqel_Man* man = ManOf(r.Owner)) s.OwnerName = man->GetName();
+  }
+  qel_PlaceItemNpcStall(s);
+}
+
 void RemoveStall(int32_t owner) {
+  if (qel_RemoveItemNpcStall) qel_RemoveItemNpcStall(owner);
   if (qel_GdItemManager) qel_GdItemManager->RemoveOwnerItems(owner, -1);
   if (Tqel_Man* man = ManOf(owner)) {
     man->FMarks = static_cast<uint8_t>(man->FMarks & ~kMarkStallSign);
@@ -216,6 +237,7 @@ void ReadPersonalStalls(TNetMsgReader& body) {
       r.X = man->GetX();
       r.Y = man->GetY();
       ShowStall(r, 0, kPersonalLineBytes);
+      PlaceItemNpcStall(r, false);
     }
     if (tooMany) return;
   }
@@ -241,6 +263,7 @@ void ReadPortableStalls(TNetMsgReader& body) {
     r.LineCount = static_cast<uint8_t>(r.Lines.size());
     ReadLine(body);  // the title
     ShowStall(r, r.Look, kPortableLineBytes);
+    PlaceItemNpcStall(r, true);
     if (qel_Role1 && r.Owner == qel_Role1->FRoleId && qel_OwnPortableStallShown)
       qel_OwnPortableStallShown(true);
   }

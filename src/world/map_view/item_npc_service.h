@@ -4,6 +4,7 @@
 // itself here while it exists; with none, the map has no item NPCs.
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TItemNpcService {
  public:
@@ -23,6 +24,26 @@ class TItemNpcService {
 };
 
 extern TItemNpcService* qel_ItemNpcService;
+
+// A stall of the stall messages placed among the item NPCs: the owner, his
+// map point, the colour index 1..10 (the stall's picture and its lines'
+// colour) and the look byte; a portable stall also brings its hawking
+// lines and the owner's name. Its goods lie on the ground, laid out by the
+// stall messages themselves.
+struct TItemNpcStall {
+  int32_t Owner = 0;
+  int32_t X = 0, Y = 0;
+  uint8_t Colour = 0;
+  uint8_t Look = 0;
+  bool WithLines = false;
+  std::array<std::string, 5> Lines;  // GBK
+  uint8_t LineCount = 0;
+  std::string OwnerName;  // GBK
+};
+// Installed by the life-skill area, which makes its item NPCs on the first
+// stall; null before.
+extern void (*qel_PlaceItemNpcStall)(const TItemNpcStall& stall);
+extern void (*qel_RemoveItemNpcStall)(int32_t owner);
 
 // The path finding of the own man's clicks and of the children: a 16-pixel
 // cell in a placed resource area's cell block is not walked through.

@@ -53,7 +53,8 @@ class OrgRankWindows : public GameStageFixture {
     for (int i = 1; i <= 15; ++i) b.u32(i == slot ? static_cast<uint32_t>(own_) : 900u + i);
     Dispatch(68, b.str8("Tigers").s);
   }
-  static std::string Figures() { return Bytes().u16(12).u32(0x10).u32(1).u16(345).s; }
+  // Figures 1 and 3 are above 32767, so a signed read would show them negative.
+  static std::string Figures() { return Bytes().u16(40000).u32(0x10).u32(1).u16(50000).s; }
   static std::string Record(const std::string& name, uint8_t rank, const std::string& title) {
     return Bytes().str8(name).u8(rank).str8(title).s;
   }
@@ -70,18 +71,20 @@ TEST_F(OrgRankWindows, RanksArePlacedByRankWithTitlesAsHints) {
   ASSERT_NE(qel_ViewOrgRankForm, nullptr);
   Tqel_ViewOrgRankForm& w = *qel_ViewOrgRankForm;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
-  EXPECT_EQ(w.FFigure1, 12);
+  EXPECT_EQ(w.FFigure1, 40000);
   EXPECT_EQ(w.FFigure2, 0x100000010LL);
-  EXPECT_EQ(w.FFigure3, 345);
+  EXPECT_EQ(w.FFigure3, 50000);
   ASSERT_EQ(w.FRecords.size(), 6u);
   // Centred in 140 pixels: (140 - 8 n) / 2 / 8 spaces; 18 bytes get none.
   EXPECT_EQ(w.FRecords[0].Name, std::string(6, ' ') + "boss");
   EXPECT_EQ(w.FRecords[4].Name, longName);
   EXPECT_EQ(w.FNameLabel->Left, 266 + (144 - 8 * 6) / 2);
-  EXPECT_EQ(w.FFigureLabels[0]->Left, 615 - 16);
+  EXPECT_EQ(w.FFigureLabels[0]->Left, 615 - 8 * 5);
   EXPECT_EQ(w.FFigureLabels[1]->Left, 615 - 8 * 10);
   w.Paint();
   EXPECT_EQ(w.FNameLabel->Caption, "Tigers");
+  EXPECT_EQ(w.FFigureLabels[0]->Caption, "40000");
+  EXPECT_EQ(w.FFigureLabels[2]->Caption, "50000");
   EXPECT_EQ(w.FMemberLabels[0]->Hint, "chief");
   EXPECT_EQ(w.FMemberLabels[1]->Caption, std::string(7, ' ') + "ab");
   EXPECT_EQ(w.FMemberLabels[2]->Hint, "t2b");
