@@ -199,6 +199,13 @@ void SetUsingFromSlot(bool on);
 // use opens read.
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index);
 void HideInventoryWindow();
+// The map's screen effect of a few items (the map controller's effect
+// counter 70 and its flag) and their fireworks at the mouse point.
+void StartMapScreenEffect();
+void LaunchFireworksAtMouse();
+// The weapon worn in slot 6 matches one of the 20 own ancient-weapon
+// records the stage keeps.
+bool WornAncientWeapon();
 
 // The answers of the questions item use asks (item_use_prompts.cpp).
 // The pet-food prompt: the item's name cut to 72 bytes, the whole to 88,
@@ -226,12 +233,6 @@ struct TItemUseState {
   int32_t QuickResetRate = 0;
   uint8_t DoubleKind = 0;  // proficiency double: 0 none, 1..4
   uint32_t DoubleStart = 0;
-  struct Pill {
-    bool Active = false;
-    uint32_t Start = 0;  // the clock at use
-    int32_t Seconds = 0;
-  };
-  Pill Pills[3];  // 28202, 28203, 28204
   struct Slot {
     uint16_t Code = 0, Value = 0;
     uint8_t Grade = 0;
@@ -246,6 +247,8 @@ struct TItemUseState {
   uint16_t LastSpecialItem = 0;
   bool OneDayFood = false;
   bool BreadFlag = false, WaterFlag = false;
+  // The jade effect flag: no message sets it, so the jade items are never
+  // refused for an effect still running.
   uint8_t JadeEffect = 0;
   // The practice and inner-power pills' battle marks and the automatic
   // use a start from a shortcut slot switches on.
