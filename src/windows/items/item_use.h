@@ -90,8 +90,8 @@ struct TItemUseWorld {
   // a slot gives no battle order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
-  // SEAM: the control bar's pet-food mode count (its pet panel) comes with
-  // its feature; until then the mode is off. The own role's placed item
+  // The control bar's pet-food mode count has no writer (no message or
+  // window sets it), so the mode stays off. The own role's placed item
   // NPCs by kind (1 campfire, 2 pumpkin, 5 tree) are answered by the
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
@@ -99,12 +99,11 @@ struct TItemUseWorld {
   // The repair box window for a box item and its uses left; nothing while
   // one is open. Installed by the life-skill area.
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
-  // SEAM: the martial-arts manager's checks of books (a refusal text,
-  // empty when the book may be read), the level a secret book grants and
-  // the special arts known, and the life-skill object's pill flags and
-  // counters, come with the martial arts and the advanced life skills.
-  // Until then no check refuses, a secret book grants no level (so none is
-  // read), no special art is known and no pill is running.
+  // The martial-arts manager's checks of books (a refusal text, empty when
+  // the book may be read), the level a secret book grants and the special
+  // arts known are installed with the rules' answers. SEAM: the life-skill
+  // object's pill flags and counters come with the messages that set them;
+  // until then no pill is running.
   std::function<std::string(uint16_t)> ArtSlotsRefusal;
   std::function<int32_t(uint16_t)> SecretBookLevel;
   std::function<std::string(uint16_t)> ArtManualRefusal;
