@@ -74,6 +74,8 @@ struct TItemUseWorld {
   std::function<uint8_t()> ZoneValue;
   std::function<bool()> InSafeZone;
   std::function<bool()> GaugeFull;
+  // The battle's item lock byte: no message or battle rule sets it, so it
+  // is never 1 and never holds back the gauge items.
   std::function<uint8_t()> ItemLock;
   std::function<void(uint16_t, uint16_t, uint8_t)> UseItemOrder;
   std::function<void()> CancelCommand;
