@@ -343,9 +343,12 @@ void TMorv_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
                                                   y + kLineHitHeight);
     if (hovered) {
       ListText(x, y, kHoverText, kHoverBack, text, false);
-      FHoverIndex = static_cast<int16_t>(n);
       if (FMode == 2 && FLineIndent == 0) FItemLineHovered = true;
-      if (OnLineHover) OnLineHover(n);
+      // The hovered line is kept only for a caller that listens to hovers.
+      if (OnLineHover) {
+        OnLineHover(n);
+        FHoverIndex = static_cast<int16_t>(n);
+      }
     } else if (FSpecialMode == 1 && FMode == 1 && FLineIndent != 0 && FHighlight &&
                (n == 2 || n == 3)) {
       ListText(x, y, kListWhite, kZoneRed, text, false);

@@ -98,6 +98,17 @@ TEST_F(ListChoice, AHandlerMayOpenTheNextListThroughTheSameDialog) {
   EXPECT_EQ(list->Width, 300);
 }
 
+TEST_F(ListChoice, WithoutAHoverHandlerTheHoveredLineIsNotKept) {
+  texttest::FixtureFonts fonts;
+  Menu();
+  list->OnLineHover = nullptr;
+  back.Fill(0);
+  manager.SetMousePos(LineX(2), LineY(2));
+  list->PaintAndHitTest(manager);
+  EXPECT_EQ(list->FHoverIndex, -1);
+  EXPECT_EQ(back.PixelAt(LineX(2) - 1, LineY(2)), 0xF800) << "still highlighted";
+}
+
 TEST_F(ListChoice, HoverReportsTheLineFromZeroAndHighlightsIt) {
   texttest::FixtureFonts fonts;
   std::vector<int32_t> hovers;

@@ -413,13 +413,13 @@ void BurstSkillList(const std::string& data, int32_t wantedKind, TLineHandler ch
 void GrowthBurstSkillList(const std::string& data) {
   const TWeaponAttributeRecord* r = WornGrowthRecord(2);
   // Without the weapon's record no kind matches: the list stays empty.
-  BurstSkillList(data, r ? ArtKindOfClass(r->WeaponClass) : -1, &ChooseBurstSkill,
+  BurstSkillList(data, r ? ArtKindOfClass(r->WeaponClass) : -1, &ConfirmBurstArt,
                  "  投第10点后将无法更换属性武功！");
 }
 
 void AttributeBurstSkillList(const std::string& data) {
   const TWeaponAttributeRecord* r = WornAttributeRecord();
-  BurstSkillList(data, r ? ArtKindOfAttributeWeapon(r->ItemCode) : 0, &ChooseBurstSkill2,
+  BurstSkillList(data, r ? ArtKindOfAttributeWeapon(r->ItemCode) : 0, &ConfirmBurstArtSlot,
                  nullptr);
 }
 
@@ -557,31 +557,7 @@ void ChooseWeaponAttribute(TMorv_Form& list, int32_t line) {
 
 namespace promptfill {
 
-// The question names the art as its line shows it, past the line's number.
-void AskBurstSkill(TMorv_Form& list, int32_t line, std::function<void(int32_t, int32_t)> send) {
-  if (line < 1 || static_cast<size_t>(line) > list.FLines.size()) return;
-  const std::string& text = list.FLines[static_cast<size_t>(line - 1)];
-  const int32_t art = lc::Code(list, line - 1);
-  const int32_t weapon = list.FContext;
-  lc::Ask(line, lc::Chosen(text.size() > 2 ? text.substr(2) : std::string()),
-          [send = std::move(send), art, weapon](int32_t) { send(art, weapon); });
-}
-
 }  // namespace promptfill
-
-void ChooseBurstSkill(TMorv_Form& list, int32_t line) {
-  promptfill::AskBurstSkill(list, line, [](int32_t art, int32_t weapon) {
-    // The burst point first, then the art it fires.
-    lc::Send(lc::TBody().u8(0x31).u8(0x36).u8(promptfill::kBurstAttribute).u16(weapon));
-    lc::Send(lc::TBody().u8(0x31).u8(0x38).u16(art).u16(weapon));
-  });
-}
-
-void ChooseBurstSkill2(TMorv_Form& list, int32_t line) {
-  promptfill::AskBurstSkill(list, line, [](int32_t art, int32_t weapon) {
-    lc::Send(lc::TBody().u8(0x31).u8(0x74).u16(art).u16(weapon));
-  });
-}
 
 void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data) {
   using namespace promptfill;

@@ -23,6 +23,5 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
 void ChooseWeaponAttribute(TMorv_Form& list, int32_t line);
 
 // The burst attribute's art (prompt 7, a growth weapon; prompt 23, an
-// attribute weapon): asks, then sends the art for the weapon.
-void ChooseBurstSkill(TMorv_Form& list, int32_t line);
-void ChooseBurstSkill2(TMorv_Form& list, int32_t line);
+// attribute weapon) is chosen by ConfirmBurstArt and ConfirmBurstArtSlot
+// (windows/lists/prompt_lists.h).

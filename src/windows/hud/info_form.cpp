@@ -18,6 +18,7 @@
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/pets/q_pet.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -385,9 +386,10 @@ void Tqel_InfoForm::FillSkills(const Tqel_Role& role) {
     SetStatusRow(FLifeRows[r], LifeSkillName(static_cast<int32_t>(r)),
                  std::to_string(role.FLifeSkills[r].Level),
                  std::to_string(role.FLifeSkills[r].Exp));
-  // A speed pet lends the body skill three levels while it is out.
-  const bool speedPet = role.FPetIndex >= 1 && role.FPetIndex <= 5 &&
-                        role.FPets[role.FPetIndex].Kind == kSpeedPetKind;
+  // A speed pet lends the body skill three levels while it follows the
+  // own man.
+  const Tqel_Man* own = OwnMan();
+  const bool speedPet = own && own->FPet && own->FPet->Kind == kSpeedPetKind;
   for (size_t n = 0; n < FBasicRows.size(); ++n) {
     std::string level = std::to_string(role.FSpecialSkills[n].Level);
     uint16_t ink = kInfoValueInk;

@@ -162,8 +162,8 @@ void Tqel_InfoForm2::Refresh() {
   FTrade[1][0]->SetCaption(std::to_string(role.FBusinessLevel));
   FTrade[1][1]->SetCaption(std::to_string(role.FBusinessExp));
   FTrade[2][0]->SetCaption(std::to_string(role.FAlchemyLevel));
-  // SEAM: the alchemy row is kept by the role, but no message the client
-  // reads writes its level and experience yet.
+  // The alchemy row is kept by the role, but no message of the protocol
+  // carries its level and experience.
   FTrade[2][1]->SetCaption(std::to_string(role.FAlchemyExp));
   // This window has no antidote texts.
   FStatusIds = BuildStatusIds(role, std::string(), std::string());

@@ -214,14 +214,20 @@ TEST_F(InfoFormTest, SectPageReadsNoneWithoutSectAndColoursTheValues) {
   EXPECT_EQ(W().FSect.GoodEvil->FontColor, kInfoWarnInk);
 }
 
+// The active Q-pet the own man leads (message 183 sub-code 14 names the
+// record that goes with the player) lends the body skill three levels
+// when it is the speed pet; a speed pet merely kept in a record does not.
 TEST_F(InfoFormTest, TheBodySpeedPetAddsThreeLevelsInYellow) {
   R().FSpecialSkills[7].Level = 12;
-  R().FPetIndex = 2;
   R().FPets[2].Kind = 52008;
+  R().FPets[3].Kind = 52001;
+  W().Refresh();
+  EXPECT_EQ(W().FBasicRows[7].Level->Caption, "12");
+  Dispatch(183, std::string("\x0E\x02", 2));
   W().Refresh();
   EXPECT_EQ(W().FBasicRows[7].Level->Caption, "12+3");
   EXPECT_EQ(W().FBasicRows[7].Level->FontColor, kInfoCaptionInk);
-  R().FPets[2].Kind = 52001;
+  Dispatch(183, std::string("\x0E\x03", 2));
   W().Refresh();
   EXPECT_EQ(W().FBasicRows[7].Level->Caption, "12");
   EXPECT_EQ(W().FBasicRows[7].Level->FontColor, kInfoValueInk);

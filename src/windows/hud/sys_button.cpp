@@ -112,7 +112,8 @@ void HideArtWindow() {
 
 void HideStatusWindows() {
   if (qel_InfoForm1) {
-    // SEAM: the point lock is set by the status window's point-allocation answer, not built yet.
+    // The point-allocation lock is cleared here; nothing in the protocol
+    // sets it.
     qel_InfoForm1->FPointLock = 0;
     qel_InfoForm1->SetVisible(false);
   }

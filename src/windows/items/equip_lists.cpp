@@ -183,8 +183,8 @@ void TMorv_Form::RepairClicked(int32_t line) {
 void TMorv_Form::EquipmentPicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0 || !qel_MsgSender) return;
-  // SEAM: the value is given by the opener of list kind 2 (the inlay service's equipment pick),
-  // not built yet.
+  // The value is the opener's: nothing in the protocol opens list kind 2
+  // yet, so it stays as the list was reset.
   qel_MsgSender->SendCode27(static_cast<uint16_t>(FContext4), it.ItemNo, it.Value, it.Grade);
 }
 

@@ -53,7 +53,8 @@ int32_t ExchangeTabOfKind(uint8_t k) {
 void FillExchangeTab(TMorv_Form& list, int32_t tab) {
   list.ClearLines();
   if (list.FScrollBar) list.FScrollBar->Position = 0;
-  // SEAM: the tab items are filled by the exchange list's server list, not registered yet.
+  // The tab items are the server's exchange list (activity message 50),
+  // kept whole by the prompt that opened the list.
   const std::string& data = list.FTabItems;
   int32_t n = 0;
   for (size_t at = 0; at + kItemChoiceExchangeRecordBytes <= data.size();

@@ -14,9 +14,11 @@
 #include "windows/items/item_use.h"
 #include "world/chance_service.h"
 #include "world/ground/ground_items.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
 #include "world/world_services.h"
 #include "foundation/tables/item_table.h"
 #include "windows/command/command_form.h"
@@ -113,7 +115,7 @@ uint8_t Tqel_ItemForm::GetBlockReason(uint8_t kind) const {
     return 0;
   }
   if (kind == 2) {
-    // SEAM: the own child out comes with the children; none is out.
+    if (qel_Children && qel_Children->FOwnChild) return 1;
     if (qel_Role1->FHorseKind != 0) return 2;
     if (qel_Role1->FPetIndex != 0) return 3;
     if (qel_Role1->FMercenaryIndex != 0) return 4;
@@ -162,9 +164,7 @@ bool Tqel_ItemForm::CanStudyNpcSectArt(uint16_t art) {
     TellPlayer(ChecksGbk(text));
     return false;
   };
-  // SEAM: the NPC-sect lifetime-member flag comes with the sect records;
-  // nobody holds it until then.
-  if (true) return no("你不是NPC门派终身制人员");
+  if (r.FLifelongDisciple == 0) return no("你不是NPC门派终身制人员");
   if (ChecksArtLevel(art) < 100) {
     TellPlayer(ChecksArtName(art) + ChecksGbk("等级不足"));
     return false;
@@ -205,8 +205,9 @@ bool Tqel_ItemForm::CanStudyManual(uint8_t grade) {
                  ChecksGbk("万以上"));
     return false;
   }
-  // SEAM: the control bar's activity that forbids practice comes with its
-  // activities.
+  // The control bar's activity that forbids practice ("不能修练" after its
+  // text) has no source: no message or window names such an activity, so
+  // none forbids it here.
   const Tqel_Man* own = OwnMan();
   if (ChecksInBattle() || (own && (own->FStatus & 0x3F) != 0) || r.FGetOnCartID != 0) {
     TellPlayer(ChecksGbk("目前状态无法修练"));
@@ -234,8 +235,10 @@ void Tqel_ItemForm::PutPickedIntoShortcuts(bool ok, int32_t count) {
   count = std::min(count, FSelCount);
   const int bag = Tqel_Role::BagOfItem(FSelCode);
   if (bag < 1 || bag > 4) return;
-  const bool exact = GetItemSpecialClass(FSelCode) == 1;
-  if (qel_ControlForm) qel_ControlForm->SaveShortcutPage();
+  const bool exact = (bag == 1 || bag == 2) && GetItemSpecialClass(FSelCode) == 1;
+  // A full page makes the placing turn to the next ones; the player is
+  // brought back to the page he was on.
+  const int page = shortcutpages::Current();
   int placed = 0;
   for (int i = 0; i < qel_Role1->FBagLength[bag] && placed < count; ++i) {
     const BagEntry& e = qel_Role1->Bag(bag)[i];
@@ -248,6 +251,7 @@ void Tqel_ItemForm::PutPickedIntoShortcuts(bool ok, int32_t count) {
   }
   if (qel_ControlForm) {
     qel_ControlForm->SaveShortcutPage();
+    shortcutpages::SetCurrent(page);
     qel_ControlForm->LoadShortcutPage();
   }
 }

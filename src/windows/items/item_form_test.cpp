@@ -12,6 +12,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/ground/ground_items.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 
@@ -262,6 +263,43 @@ TEST_F(ItemFormTest, BlockReasonsComeInTheirOrder) {
   EXPECT_EQ(Form().GetBlockReason(1), 1);
   EXPECT_EQ(Form().GetBlockReason(2), 2);
   EXPECT_EQ(Form().GetBlockReason(3), 0);
+  // The own child out comes first of the alone-only reasons.
+  ASSERT_NE(qel_Children, nullptr);
+  const int32_t child = ChildIdOfRole(OwnMan()->FRoleID);
+  qel_Children->AddChild(child);
+  EXPECT_EQ(Form().GetBlockReason(2), 1);
+  qel_Children->RemoveChild(child);
+  EXPECT_EQ(Form().GetBlockReason(2), 2);
+}
+
+// The lifelong NPC-sect flag comes with message 190 (sub-code 21 sets it,
+// 52 clears it); the sect book's other tests follow it.
+TEST_F(ItemFormTest, TheNpcSectBookNeedsTheLifelongFlagTheServerSets) {
+  Tqel_Role& r = *qel_Role1;
+  r.FKongfu[0].KongfuId = 3001;
+  r.FKongfu[0].Level = 100;
+  r.FKongfuCount = 1;
+  r.FCombatExp = 5000000;
+  r.FJingMax = r.FJing = 900;
+  r.FShenMax = r.FShen = 900;
+  for (int s : {5, 7, 12, 13}) r.FSpecialSkills[static_cast<size_t>(s)].Level = 100;
+  r.FSectSkillLevel = 100;
+  r.FLearnPoints = 65200;
+  EXPECT_FALSE(Form().CanStudyNpcSectArt(3001));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你不是NPC门派终身制人员")});
+  Dispatch(190, std::string(1, char(21)));
+  EXPECT_TRUE(Form().CanStudyNpcSectArt(3001));
+  EXPECT_EQ(r.FJing, 0);
+  EXPECT_EQ(qel_Cursor->Kind, 67);
+  r.FJing = 900;
+  r.FShen = 900;
+  r.FLearnPoints = 65199;
+  EXPECT_FALSE(Form().CanStudyNpcSectArt(3001));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("学点不足")});
+  r.FLearnPoints = 65200;
+  Dispatch(190, std::string(1, char(52)));
+  EXPECT_FALSE(Form().CanStudyNpcSectArt(3001));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你不是NPC门派终身制人员")});
 }
 
 TEST_F(ItemFormTest, StudyChecksTheLearningPointsUnlessWaived) {

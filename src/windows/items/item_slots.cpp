@@ -24,8 +24,10 @@
 #include "windows/items/item_use.h"
 #include "windows/chat/note_form.h"
 #include "world/man/man.h"
+#include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -81,9 +83,9 @@ void SlotHideInventory() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
-// SEAM: the own role's summon gate; the maps that allow summon items come
-// with the role's item rules, so every map allows them for now. The boat,
-// cart and team refusals are its own.
+// The own role's summon gate: the boat, the cart and the team refuse. The
+// maps that allow summon items are named by no table, so every map allows
+// them.
 bool SlotSummonAllowed() {
   auto refuse = [](const char* text) {
     TellPlayerUtf8(text, 0);
@@ -91,6 +93,12 @@ bool SlotSummonAllowed() {
   };
   if (qel_Role1 && qel_Role1->FBoatId != 0) return refuse("坐船时无法使用此物品");
   if (qel_Role1 && qel_Role1->FGetOnCartID != 0) return refuse("坐马车时无法使用此物品");
+  const Tqel_Man* own = OwnMan();
+  if (own && own->FGroup) {
+    if (own->FGroup->FLeaderID != own->FRoleID) return refuse("队员无法使用此物品");
+    if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
+      return refuse("战斗中无法使用此物品");
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/text/text_test_fixture.h"
 #include "windows/hud/control_form.h"
 #include "windows/items/item_form_fixture.h"
+#include "world/lists/group_list.h"
 #include "windows/items/item_info_form.h"
 
 namespace {
@@ -104,6 +105,36 @@ TEST_F(ItemSlotsTest, CtrlClickPutsALinkIntoTheChatLineUnlessRefused) {
   Click(Cell(0), ssCtrl);
   EXPECT_EQ(editor.LinkCount, 1);
   EXPECT_TRUE(Sent().empty()) << "a click is no drop";
+}
+
+// A summon item pressed in its cell asks the server, unless the team
+// refuses: a member never, the leader not in battle.
+TEST_F(ItemSlotsTest, ASummonItemIsRefusedToATeamMemberAndToTheLeaderInBattle) {
+  static constexpr uint16_t kSummon = 23045;
+  Item(kSummon, 0);
+  qel_Role1->ClearInventory();
+  Give(kSummon, 7, 100);
+  const int bag = Tqel_Role::BagOfItem(kSummon);
+  ShowTab(bag);
+  Tqel_Man& own = *OwnMan();
+  const auto press = [this] {
+    EXPECT_EQ(GetItemSlotEntry(Cell(0)).ItemCode, kSummon);
+    Cell(0).Paint();
+    Cell(0).MouseDown(0, 0, 0);
+    return std::pair{TakeNotices(), Sent().size()};
+  };
+  using Result = std::pair<std::vector<std::string>, size_t>;
+  EXPECT_EQ(press(), (Result{{G("要求召唤询问讯息已送出")}, 1u}));
+  Tqel_Group team(own.FRoleID + 1, "t");
+  own.FGroup = &team;
+  EXPECT_EQ(press(), (Result{{G("队员无法使用此物品")}, 0u}));
+  Tqel_Group led(own.FRoleID, "t");
+  own.FGroup = &led;
+  EXPECT_EQ(press(), (Result{{G("要求召唤询问讯息已送出")}, 1u}));
+  StartBattle(1);
+  ShowTab(bag);
+  EXPECT_EQ(press(), (Result{{G("战斗中无法使用此物品")}, 0u}));
+  own.FGroup = nullptr;
 }
 
 TEST_F(ItemSlotsTest, AnEmptyEquipmentSlotNamesItselfOnlyUnderTheMouse) {

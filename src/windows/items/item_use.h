@@ -74,6 +74,8 @@ struct TItemUseWorld {
   std::function<uint8_t()> ZoneValue;
   std::function<bool()> InSafeZone;
   std::function<bool()> GaugeFull;
+  // The battle's item lock byte: no message or battle rule sets it, so it
+  // is never 1 and never holds back the gauge items.
   std::function<uint8_t()> ItemLock;
   std::function<void(uint16_t, uint16_t, uint8_t)> UseItemOrder;
   std::function<void()> CancelCommand;
@@ -90,8 +92,8 @@ struct TItemUseWorld {
   // a slot gives no battle order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
-  // SEAM: the control bar's pet-food mode count (its pet panel) comes with
-  // its feature; until then the mode is off. The own role's placed item
+  // The control bar's pet-food mode count has no writer (no message or
+  // window sets it), so the mode stays off. The own role's placed item
   // NPCs by kind (1 campfire, 2 pumpkin, 5 tree) are answered by the
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
@@ -99,12 +101,11 @@ struct TItemUseWorld {
   // The repair box window for a box item and its uses left; nothing while
   // one is open. Installed by the life-skill area.
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
-  // SEAM: the martial-arts manager's checks of books (a refusal text,
-  // empty when the book may be read), the level a secret book grants and
-  // the special arts known, and the life-skill object's pill flags and
-  // counters, come with the martial arts and the advanced life skills.
-  // Until then no check refuses, a secret book grants no level (so none is
-  // read), no special art is known and no pill is running.
+  // The martial-arts manager's checks of books (a refusal text, empty when
+  // the book may be read), the level a secret book grants and the special
+  // arts known are installed with the rules' answers. SEAM: the life-skill
+  // object's pill flags and counters come with the messages that set them;
+  // until then no pill is running.
   std::function<std::string(uint16_t)> ArtSlotsRefusal;
   std::function<int32_t(uint16_t)> SecretBookLevel;
   std::function<std::string(uint16_t)> ArtManualRefusal;
@@ -199,6 +200,13 @@ void SetUsingFromSlot(bool on);
 // use opens read.
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index);
 void HideInventoryWindow();
+// The map's screen effect of a few items (the map controller's effect
+// counter 70 and its flag) and their fireworks at the mouse point.
+void StartMapScreenEffect();
+void LaunchFireworksAtMouse();
+// The weapon worn in slot 6 matches one of the 20 own ancient-weapon
+// records the stage keeps.
+bool WornAncientWeapon();
 
 // The answers of the questions item use asks (item_use_prompts.cpp).
 // The pet-food prompt: the item's name cut to 72 bytes, the whole to 88,
@@ -226,12 +234,6 @@ struct TItemUseState {
   int32_t QuickResetRate = 0;
   uint8_t DoubleKind = 0;  // proficiency double: 0 none, 1..4
   uint32_t DoubleStart = 0;
-  struct Pill {
-    bool Active = false;
-    uint32_t Start = 0;  // the clock at use
-    int32_t Seconds = 0;
-  };
-  Pill Pills[3];  // 28202, 28203, 28204
   struct Slot {
     uint16_t Code = 0, Value = 0;
     uint8_t Grade = 0;
@@ -246,6 +248,8 @@ struct TItemUseState {
   uint16_t LastSpecialItem = 0;
   bool OneDayFood = false;
   bool BreadFlag = false, WaterFlag = false;
+  // The jade effect flag: no message sets it, so the jade items are never
+  // refused for an effect still running.
   uint8_t JadeEffect = 0;
   // The practice and inner-power pills' battle marks and the automatic
   // use a start from a shortcut slot switches on.

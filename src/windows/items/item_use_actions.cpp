@@ -15,12 +15,14 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "net/net_utils.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
+#include "windows/hud/control_form.h"
 #include "windows/lists/exchange_lists.h"
 #include "windows/lists/god_lists.h"
 #include "windows/items/item_form.h"
@@ -33,8 +35,10 @@
 #include "world/man/man_manager.h"
 #include "world/role/effect_manager.h"
 #include "world/role/guardian_gods.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
+#include "world/rules/rules_host.h"
 #include "world/world_services.h"
 
 namespace {
@@ -102,11 +106,16 @@ const char* const kActPillRefusals[3] = {"「杀气不减丹」药效时间未�
 const char* const kActPillStarts[3] = {"「杀气不减丹」药效开始", "「练功丹」药效开始",
                                        "「内力练功丹」药效开始"};
 
+// A pill works while the own role's record of it is active and its time
+// since the start date-time is not past its duration; the own character's
+// periodic check ends it with its notice, this only guards a use made
+// before that check has run.
 bool ActPillActive(int k) {
-  TItemUseState::Pill& p = ItemUseState().Pills[k];
-  if (p.Active && qel_NowTime - p.Start > static_cast<uint32_t>(p.Seconds) * 1000u)
-    p.Active = false;
-  return p.Active;
+  if (!qel_Role1) return false;
+  auto& pill = qel_Role1->FTimedPills[static_cast<size_t>(k)];
+  if (!pill || pill->Active == 0) return false;
+  if ((LocalTimeMs64() - pill->StartMs) / 1000 > pill->Seconds) pill->Active = 0;
+  return pill->Active != 0;
 }
 
 const char* const kActElixirTexts[4] = {"无极武卷使用中...", "无极铠卷使用中...", "爆击丹药效中...",
@@ -138,6 +147,35 @@ bool ActPackageFits(const std::pair<uint16_t, int32_t>* pairs) {
 
 }  // namespace
 
+// The map's screen effect of a few items: the map controller's effect
+// counter and its effect flag.
+void StartMapScreenEffect() {
+  constexpr int16_t kScreenEffectSteps = 70;
+  if (!qel_MapCtrl) return;
+  qel_MapCtrl->FBarrageStep = kScreenEffectSteps;
+  qel_MapCtrl->FFireworksOn = true;
+}
+
+// Fireworks of kind 2, row 2, at the window manager's mouse point.
+void LaunchFireworksAtMouse() {
+  if (!qel_MapCtrl || !qel_MenuHandler) return;
+  qel_MapCtrl->LaunchFireworks(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY, 2, 2);
+}
+
+// The weapon worn in slot 6 (code and value) is one of the own ancient
+// weapons: the first 20 records of the attribute items' table.
+bool WornAncientWeapon() {
+  if (!qel_Role1) return false;
+  const WornEntry& worn = qel_Role1->FWorn[6];
+  const auto& record = RulesWorld().WeaponAttribute;
+  if (worn.ItemCode == 0 || !record) return false;
+  for (int n = 1; n <= 20; ++n) {
+    const TWeaponAttributeRecord* r = record(TAttributeTable::AttributeItems, n);
+    if (r && r->ItemCode == worn.ItemCode && r->Id == worn.Value) return true;
+  }
+  return false;
+}
+
 std::pair<int32_t, int32_t> SumLoadOfList(const std::pair<uint16_t, int32_t>* pairs, int32_t n) {
   int64_t weight = 0, count = 0;
   for (int32_t i = 0; i <= n; ++i) {
@@ -167,7 +205,7 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
       {58504, 58506}, {58583, 58584}, {58996, 58997}, {63560, 63560}};
   for (const auto& a : kAlways)
     if (in(a[0], a[1])) return true;
-  const uint32_t exp = r.FCombatExp;
+  const uint64_t exp = r.GetCombatExp();
   switch (c) {
     case 28315:
       if (exp > 20000000u) return no("已超过使用之实战上限");
@@ -227,9 +265,9 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
     const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
     const int32_t g = (c - 48044) / 5;
     if (online < 480000 || g > 6) return false;
-    // SEAM: the role keeps no effect counters 86.. (attribute codes 85..99
-    // name the equipped arts, not these counters) and no message names
-    // them; until one does they stand at 0, below every cap.
+    // The role's effect counters 86.. have no writer: no message names them
+    // (attribute codes 85..99 name the equipped arts), so they stand at 0,
+    // below every cap.
     const int32_t counter = 0;
     return counter < kActEffectCaps[g] ? true : no("该效果已达上限");
   }
@@ -399,18 +437,19 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     TellPlayerUtf8("喝了矿泉水 饮水度度将维持一天");
     s.WaterFlag = true;
   }
-  // SEAM: 58258's screen effect comes with the map's screen effects.
+  if (c == 58258) StartMapScreenEffect();
   if (in(28202, 28204)) {
     const int k = c - 28202;
     if (ActPillActive(k)) return TellPlayerUtf8(kActPillRefusals[k]);
-    s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kActPillSeconds[k]};
+    r.FTimedPills[static_cast<size_t>(k)] =
+        Tqel_Role::TTimedPill{LocalTimeMs64(), kActPillSeconds[k], 1};
     TellPlayerUtf8(kActPillStarts[k]);
-    // The role's own timer runs the pill's time on the map and its
-    // automatic use.
-    if (c != 28202) {
-      KTime* timer = c == 28203 ? r.FStopwatch3.get() : r.FStopwatch4.get();
-      if (timer) timer->BeginInterval(kActPillSeconds[k]);
-    }
+    // The role's stopwatch of the pill runs its time for the periodic
+    // check, which ends it (and the training pills' automatic use).
+    KTime* timer = c == 28202   ? r.FStopwatch2.get()
+                   : c == 28203 ? r.FStopwatch3.get()
+                                : r.FStopwatch4.get();
+    if (timer) timer->BeginInterval(kActPillSeconds[k]);
     if (slot && c == 28203) {
       r.FAutoPill1 = true;
       TellPlayerUtf8("开始,自动使用「练功丹」");
@@ -457,15 +496,13 @@ void UseKind30(TItemUse& u) {
     const auto& gauge = ItemUseWorld().GaugeFull;
     const auto& lock = ItemUseWorld().ItemLock;
     if (!(gauge && gauge()) || (lock && lock() == 1)) return;
-    if (c == 58179) {
-      // SEAM: the ice talisman's qualification comes with the housing
-      // subsystem; nobody qualifies until then.
+    if (c == 58179 && !CanUseIceTalisman()) {
       TellPlayerUtf8("资格不符,无法使用");
       return;
     }
     const auto& safe = ItemUseWorld().InSafeZone;
     if (ActBattleMode() == 5 && safe && safe()) {
-      TellPlayerUtf8("安全区内无法使用蛊雷");
+      TellPlayerUtf8(c == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
       return;
     }
     if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
@@ -473,9 +510,11 @@ void UseKind30(TItemUse& u) {
     HideInventoryWindow();
     return;
   }
-  // SEAM: 58424's fireworks at the mouse point and the map's screen effect
-  // come with the map's fireworks.
-  if (c == 58424) HideInventoryWindow();
+  if (c == 58424) {
+    LaunchFireworksAtMouse();
+    StartMapScreenEffect();
+    HideInventoryWindow();
+  }
   if (u.FromSlot() && c >= 58372 && c <= 58383) UseElixirAgainFromSlot(u);
   UseTypeStep(u);
 }
@@ -567,8 +606,9 @@ TUseFlow GuardianDismissList(TItemUse&) {
 }
 
 TUseFlow Guardian(TItemUse& u) {
-  // SEAM: the stage controller's two guardian places come with the
-  // guardian gods; until then both are free.
+  bool bothTaken = true;
+  for (const TGuardianGod& g : qel_GuardianGods.Slots) bothTaken = bothTaken && g.Kind != 0;
+  if (bothTaken) return ActRefuse("守护神数量已达上限");
   UseEntry(u);
   if (qel_Commute) qel_Commute->Send(std::string("\x31\x8C", 2));
   HideInventoryWindow();
@@ -576,9 +616,9 @@ TUseFlow Guardian(TItemUse& u) {
 }
 
 TUseFlow ArtSlotsFree(TItemUse&) {
-  // SEAM: the control bar's martial-art slot count comes with its art
-  // slots; none is counted until then, so the item goes on.
-  return TUseFlow::Next;
+  // The control bar's martial-art slot count, as the server sets it.
+  return qel_ControlForm && qel_ControlForm->FKongfuSlotLimit > 49 ? TUseFlow::Stop
+                                                                   : TUseFlow::Next;
 }
 
 TUseFlow NoTeamUse(TItemUse& u) {
@@ -643,8 +683,8 @@ TUseFlow TurnFlags(TItemUse& u) {
 }
 
 TUseFlow PetFoodCount(TItemUse&) {
-  // SEAM: the control bar's pet-food count comes with its pet panel; it
-  // stands at 0 until then, so the food is not used.
+  // The control bar's pet-food count has no writer: no message or window
+  // sets it, so it stands at 0 and the food is not used.
   return TUseFlow::Stop;
 }
 
@@ -738,11 +778,11 @@ TUseFlow LightSmoke(TItemUse& u) {
   return ActUseHide(u);
 }
 
-TUseFlow AncientWeapon(TItemUse&) {
+TUseFlow AncientWeapon(TItemUse& u) {
   if (ActInBattle()) return TUseFlow::Stop;
-  // SEAM: the stage controller's twenty ancient-weapon records come with
-  // the ancient weapons; no weapon matches until then.
-  return ActRefuse("请先装备上古武器");
+  if (!WornAncientWeapon()) return ActRefuse("请先装备上古武器");
+  UseEntry(u);
+  return TUseFlow::Stop;
 }
 
 TUseFlow HorseFollows(TItemUse& u) {
@@ -755,9 +795,8 @@ TUseFlow HorseFollows(TItemUse& u) {
 
 TUseFlow HeadquartersBattle(TItemUse&) {
   if (!ActInBattle()) return ActRefuse("非战斗中,无法使用");
-  // SEAM: the headquarters battle comes with the sieges; no battle is one
-  // until then.
-  return ActRefuse("非总坛战,无法使用");
+  // Battle mode 5 is the headquarters war.
+  return ActBattleMode() == 5 ? TUseFlow::Default : ActRefuse("非总坛战,无法使用");
 }
 
 TUseFlow OutsideUseElseDefault(TItemUse& u) {
@@ -927,7 +966,7 @@ TUseFlow Code152Sub3(TItemUse& u) {
   }
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;
   if (qel_MsgSender) qel_MsgSender->SendCode152(3, std::string(1, static_cast<char>(b)));
-  // SEAM: the map's screen effect comes with the map's screen effects.
+  StartMapScreenEffect();
   HideInventoryWindow();
   if (u.Code == 40917) TellPlayerUtf8("祝端午节愉快...");
   return TUseFlow::Stop;

@@ -277,8 +277,8 @@ TUseFlow CastrationManual(TItemUse& u) {
   if (r.FAgility <= 49) return BookRefuse("机敏不足");
   if (r.FJianghuExp <= 45999) return BookRefuse("江湖历练不足");
   if (r.FSpecialSkills[5].Level <= 99) return BookRefuse("基本内功不足");
-  // SEAM: the main window's online-time switch comes with the play-time
-  // reminders; it is off until then.
+  // The main window's online-time switch that also refuses is set by no
+  // message or window, so only the counter decides.
   const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
   if (online <= 192000) return BookRefuse("上线时数不足");
   if (r.FCastrated != 0) {

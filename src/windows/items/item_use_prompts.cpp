@@ -54,12 +54,6 @@ Tqel_OKCancelForm::TIntAnswer FormAnswer(TFormAnswer answer) {
   };
 }
 
-// SEAM: the stage controller's ancient-weapon records come with the
-// ancient weapons; no worn weapon matches one until then.
-bool WornAncientWeapon() {
-  return false;
-}
-
 // The armed target cursors: the cursor file loaded into its slot and the
 // kind set.
 void ArmCursor(int slot, const char* file) {
@@ -414,9 +408,8 @@ TUseFlow ThrownToy(TItemUse& u) {
 }
 
 TUseFlow FireworksAtMouse(TItemUse& u) {
-  // SEAM: the fireworks at the mouse point and the map's screen effect
-  // come with the map's fireworks; the item is used and the player sees
-  // the server's answer.
+  LaunchFireworksAtMouse();
+  StartMapScreenEffect();
   UseEntry(u);
   HideInventoryWindow();
   return TUseFlow::Stop;

@@ -8,6 +8,14 @@
 #include "scene/scene_ctrl.h"
 #include "windows/items/item_use_fixture.h"
 #include "windows/items/item_use_actions.h"
+#include "net/net_utils.h"
+#include "platform/clock.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/lists/panel_lists.h"
+#include "world/man/own_role_timers.h"
+#include "world/housing_service.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/role/guardian_gods.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 
@@ -160,20 +168,66 @@ TEST_F(ItemUseTest, TheWeddingLetterSendsOnceInFiveSeconds) {
   EXPECT_EQ(Codes(), std::vector<int>{138});
 }
 
-TEST_F(ItemUseTest, TheTimedPillRefusesASecondUseUntilItsTimeIsUp) {
+// The local clock at 10:00 plus `seconds` (within the day).
+void LocalClockAt(int seconds) {
+  plat::SetLocalTimeSource([seconds] {
+    plat::LocalTimeRec t{2026, 12, 14, 10, 0, 0, 0, 1};
+    t.hour += seconds / 3600;
+    t.minute = seconds / 60 % 60;
+    t.second = seconds % 60;
+    return t;
+  });
+}
+
+// The timed-effect list's pill lines, as the command opening it fills them.
+std::vector<std::string> ListedPills() {
+  std::vector<std::string> out;
+  TMorv_Form list;
+  FillTimedEffectList(list, LocalTimeMs64());
+  for (const std::string& line : list.FLines) out.push_back(line.substr(0, line.find(' ')));
+  return out;
+}
+
+TEST_F(ItemUseTest, TheTimedPillRefusesASecondUseUntilItsTimeIsUpAndIsListedMeanwhile) {
+  LocalClockAt(0);
   qel_Role1->ClearInventory();
   Give(kUsePill, 0, 100, 0, 3);
   Use(kUsePill);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「杀气不减丹」药效开始")});
   EXPECT_EQ(Codes(), std::vector<int>{11});
-  qel_NowTime += 1200 * 1000;
+  EXPECT_EQ(ListedPills(), std::vector<std::string>{G("杀气不减丹")});
+  LocalClockAt(1200);
+  RunOwnRoleTimers(OwnMan()->NowMap);
+  EXPECT_TRUE(TakeNotices().empty()) << "1200 s is not more than 1200 s";
   Use(kUsePill);
   EXPECT_EQ(TakeNotices(),
             std::vector<std::string>{G("「杀气不减丹」药效时间未过，不能使用此物品")});
   EXPECT_TRUE(Codes().empty());
-  qel_NowTime += 1001;
+  // The own character's periodic check ends it with its notice, before any
+  // further use.
+  LocalClockAt(1201);
+  RunOwnRoleTimers(OwnMan()->NowMap);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「杀气不减丹」药效已过")});
+  EXPECT_TRUE(ListedPills().empty());
   Use(kUsePill);
   EXPECT_EQ(Codes(), std::vector<int>{11});
+  plat::SetLocalTimeSource(nullptr);
+}
+
+// The training pills started by item use are the ones the list names and
+// the periodic check ends when the player leaves the cave.
+TEST_F(ItemUseTest, ATrainingPillLeftInTheCaveEndsItsListedRecord) {
+  LocalClockAt(0);
+  Item(28204, 20);
+  UseOnly(28204);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「内力练功丹」药效开始")});
+  EXPECT_EQ(ListedPills(), std::vector<std::string>{G("内力不减丹")});
+  RunOwnRoleTimers(3300);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("离开练功山洞，「内力练功丹」药效结束")});
+  EXPECT_TRUE(ListedPills().empty());
+  UseOnly(28204);
+  EXPECT_EQ(Codes(), (std::vector<int>{11, 11}));
+  plat::SetLocalTimeSource(nullptr);
 }
 
 TEST_F(ItemUseTest, KindThirtyConditions) {
@@ -341,6 +395,126 @@ TEST_F(ItemUseTest, EveryStageListIsInItsStageAndACodeInTwoOnlyWhereTheTablesSay
   add("BD", 63537, 63537);
   add("BE", 63534, 63534);
   EXPECT_EQ(twice, expected);
+}
+
+// The map's screen effect (its effect counter 70 and flag) of 58258, the
+// code-152 sub-3 items and 58424, with 58424's fireworks at the mouse.
+TEST_F(ItemUseTest, ScreenEffectItemsStartTheMapsEffectAndFireworksAtTheMouse) {
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  Item(58258, 20);
+  Item(31062, 30);
+  Item(58424, 30);
+  for (uint16_t code : {uint16_t{58258}, uint16_t{31062}, uint16_t{58424}}) {
+    qel_MapCtrl->FBarrageStep = 0;
+    qel_MapCtrl->FFireworksOn = false;
+    qel_MapCtrl->FShowAge.fill(0);
+    UseOnly(code);
+    EXPECT_EQ(qel_MapCtrl->FBarrageStep, 70) << code;
+    EXPECT_TRUE(qel_MapCtrl->FFireworksOn) << code;
+    EXPECT_EQ(qel_MapCtrl->FShowAge[0], code == 58424 ? 1 : 0) << code << ": a show at the mouse";
+  }
+  EXPECT_EQ(Codes(), (std::vector<int>{11, 152, 11}));
+}
+
+// 37111 needs the worn weapon to be one of the own ancient weapons the
+// server listed (message 50 sub-code 105: a record of the attribute items'
+// table, its identifying value at 0 and its item code at 6).
+TEST_F(ItemUseTest, AnAncientWeaponItemNeedsTheWornWeaponInTheServersRecords) {
+  Item(37111, 30);
+  const auto useWearing = [this](uint16_t value) {
+    qel_Role1->ClearInventory();
+    qel_Role1->FWorn[6] = WornEntry{15110, value, 100, 0};
+    Give(37111);
+    Use(37111);
+  };
+  useWearing(0x1234);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请先装备上古武器")});
+  EXPECT_TRUE(Codes().empty());
+  std::string record(25, '\0');
+  record[0] = 0x34;
+  record[1] = 0x12;
+  record[6] = static_cast<char>(15110 & 0xFF);
+  record[7] = static_cast<char>(15110 >> 8);
+  Dispatch(50, std::string(1, char(105)) + record);
+  TakeNotices();
+  useWearing(0x1234);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  // Another weapon with the same item code but another value is not it.
+  useWearing(0x1235);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请先装备上古武器")});
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ItemUseTest, TheHeadquartersItemWorksOnlyInTheHeadquartersWar) {
+  Item(48017, 30);
+  UseOnly(48017);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("非战斗中,无法使用")});
+  StartBattle(3);
+  UseOnly(48017);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("非总坛战,无法使用")});
+  StartBattle(5);
+  UseOnly(48017);
+  EXPECT_TRUE(TakeNotices().empty()) << "battle type 5 goes on to the default by kind";
+}
+
+TEST_F(ItemUseTest, TheGuardianItemIsRefusedWhileBothPlacesHoldAGod) {
+  Item(37162, 30);
+  qel_GuardianGods.Slots[0].Kind = 2;
+  qel_GuardianGods.Slots[1].Kind = 5;
+  UseOnly(37162);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("守护神数量已达上限")});
+  EXPECT_TRUE(Codes().empty());
+  qel_GuardianGods.Slots[1].Kind = 0;
+  UseOnly(37162);
+  EXPECT_EQ(Codes(), (std::vector<int>{11, 49}));
+  qel_GuardianGods = TGuardianGods{};
+}
+
+// 28263 stops silently while the server's art capacity (message 50
+// sub-code 70) is above 49 slots.
+TEST_F(ItemUseTest, TheArtSlotItemStopsWhileTheArtCapacityIsAboveFortyNine) {
+  Item(28263, 20);
+  UseOnly(28263);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  Dispatch(50, std::string("\x46\x32\x00", 3));
+  UseOnly(28263);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  Dispatch(50, std::string("\x46\x31\x00", 3));
+  UseOnly(28263);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+// 28315's cap is on the 64-bit combat experience: the stored 32-bit value
+// plus 2,000,000,000 for each overflow the server counts (50 sub-code 121).
+TEST_F(ItemUseTest, ThePackageCapReadsTheCombatExperienceWithItsOverflow) {
+  Item(28315, 30);
+  qel_Role1->FCombatExp = 100;
+  UseOnly(28315);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  Dispatch(50, std::string("\x79\x01", 2));
+  UseOnly(28315);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已超过使用之实战上限")});
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ItemUseTest, TheIceTalismanNeedsSectTypeThirtySixAndOneOfItsArtsAtFifty) {
+  struct Case {
+    uint16_t sect, art, level;
+    bool allowed;
+  };
+  for (const Case& c :
+       {Case{36, 3607, 50, true}, Case{36, 3616, 80, true}, Case{36, 3607, 49, false},
+        Case{36, 3608, 90, false}, Case{35, 3607, 50, false}}) {
+    qel_Role1->SetFactionId(c.sect);
+    qel_Role1->FKongfu[4] = KongfuSlot{};
+    qel_Role1->FKongfu[4].KongfuId = c.art;
+    qel_Role1->FKongfu[4].Level = c.level;
+    EXPECT_EQ(CanUseIceTalisman(), c.allowed) << c.sect << " " << c.art << " " << c.level;
+  }
+  qel_Role1->FKongfu[4] = KongfuSlot{};
+  qel_Role1->SetFactionId(0);
 }
 
 }  // namespace

@@ -171,7 +171,6 @@ void ShowTimedEffectList() {
 
 void FillTimedEffectList(TMorv_Form& list, int64_t nowMs) {
   if (qel_Role1) {
-    // SEAM: the timed pills are set by the training-pill messages, not registered yet.
     for (size_t i = 0; i < qel_Role1->FTimedPills.size(); ++i) {
       const auto& pill = qel_Role1->FTimedPills[i];
       if (!pill || !pill->Active) continue;

@@ -16,6 +16,9 @@
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/pets/q_pet.h"
 #include "world/npc_store_service.h"
 #include "world/role/role.h"
 
@@ -158,12 +161,12 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
   namespace lc = listchoice;
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
-  const auto useScroll = [&role, &form] {
-    role.UseBagItem(kScrollBag, form.FContext, 0);
-  };
-  // SEAM: a pet's outings and training come with the pets; until then a
-  // pet that follows is never out.
+  const auto useScroll = [&role, &form] { role.UseBagItem(kScrollBag, form.FContext, 0); };
   const bool follows = role.GetPetKind() > 0;
+  // The following pet is out while the server shows it away from the
+  // player (on an outing or a job).
+  const Tqel_Man* own = OwnMan();
+  const bool out = follows && own && own->FPet && own->FPet->FOut;
   Tqel_MsgSender* sender = qel_MsgSender;
   switch (tag - kPrizeTagBase) {
     case 1:
@@ -174,6 +177,7 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       return;
     case 2:
       if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (out) return TellPlayerUtf8("目前Q宝外出,无法治疗");
       if (role.FMoney < kPetHealFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetHeal();
@@ -182,6 +186,7 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       if (role.GetPetMoney() != 0 || role.PetStoreHasItems())
         return TellPlayerUtf8("目前Q宝还有金钱或物品,无法寄养");
       if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (out) return TellPlayerUtf8("目前Q宝外出,无法寄放Q宝");
       if (role.FMoney < kPetCareFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetDeposit();
@@ -199,6 +204,7 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       return;
     case 6:
       if (!follows) return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (out) return TellPlayerUtf8("目前Q宝外出,无法休息");
       if (role.FMoney < kPetRestFee) return TellPlayerUtf8("银两不足,无法使用此功能");
       useScroll();
       if (sender) sender->SendPetRest();

@@ -14,6 +14,9 @@
 #include "windows/lists/list_choice_support.h"
 #include "net/qel_commute.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/pets/q_pet.h"
 #include "world/role/role.h"
 
 namespace {
@@ -127,6 +130,33 @@ TEST_F(PromptChoices, EachQPetActionUsesTheScrollOnlyWhenItsTestsPass) {
   ConfirmPetMenu(form, 6);
   Answer(false);
   EXPECT_TRUE(Sent().empty());
+}
+
+// While the server shows the following pet away (183 sub-code 40 names
+// its owner), healing, leaving it in care and resting are refused with
+// their own texts and the scroll is not used.
+TEST_F(PromptChoices, APetThatIsOutIsNeitherHealedNorLeftInCareNorRested) {
+  Tqel_Role& r = *qel_Role1;
+  r.FMoney = 5000;
+  r.FPets[1].Kind = 52001;
+  r.FPets[1].State = 1;
+  Dispatch(183, std::string("\x0E\x01", 2));
+  ASSERT_NE(OwnMan()->FPet, nullptr);
+  Dispatch(183, testsupport::Bytes().u8(40).u32(kOwnId).u16(52001).s);
+  ASSERT_TRUE(OwnMan()->FPet->FOut);
+  const std::pair<int, const char*> cases[] = {
+      {2, "目前Q宝外出,无法治疗"}, {3, "目前Q宝外出,无法寄放Q宝"}, {6, "目前Q宝外出,无法休息"}};
+  for (const auto& [line, text] : cases) {
+    ConfirmPetMenu(form, line);
+    Answer(true);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(text)}) << line;
+    EXPECT_TRUE(Sent().empty()) << line;
+  }
+  Dispatch(183, testsupport::Bytes().u8(41).u32(kOwnId).u16(52001).s);
+  ConfirmPetMenu(form, 6);
+  Answer(true);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(Sent().empty()) << "the rest request once it is back";
 }
 
 TEST_F(PromptChoices, NicknameAndRename) {

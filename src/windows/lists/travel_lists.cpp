@@ -58,9 +58,9 @@ void OnLightnessArtMenuChoice(TMorv_Form& list, int32_t line) {
     return;
   }
   if (line != 2 && line != 3) return;
-  // SEAM: nothing the client has sets the art in use (the martial-arts
-  // window's choice comes back as the equipped arts, not this field); the
-  // role record keeps it for the feature that will.
+  // No message or window sets the art in use (the martial-arts window's
+  // choice comes back as the equipped arts, not this field), so the place
+  // entries stay shut.
   if (!qel_Role1 || qel_Role1->FArtInUse != kTravelLightnessArt ||
       cmd::Refused(kTravelLightnessAction))
     return;

@@ -41,6 +41,13 @@ void RunPillAutoUse(bool& autoUse, KTime* timer, bool inCave, const char* stoppe
   if (timer && !timer->FRunning) use();
 }
 
+// The role's record of timed pill k (listed by the timed-effect list and
+// read by item use) ends with the pill's stopwatch.
+void EndPillRecord(Tqel_Role& role, size_t k, const KTime* timer) {
+  auto& pill = role.FTimedPills[k];
+  if (pill && pill->Active != 0 && !(timer && timer->FRunning)) pill->Active = 0;
+}
+
 }  // namespace
 
 TOwnRoleTimers OwnRoleTimers() {
@@ -70,4 +77,7 @@ void RunOwnRoleTimers(uint16_t map) {
                  [role] { role->AutoUsePill2(); });
   RunPillTimer(t.InnerPowerPill, inCave, "「内力练功丹」药效已过",
                "离开练功山洞，「内力练功丹」药效结束");
+  EndPillRecord(*role, 0, t.KillingSpirit);
+  EndPillRecord(*role, 1, t.TrainingPill);
+  EndPillRecord(*role, 2, t.InnerPowerPill);
 }

@@ -786,7 +786,9 @@ class Tqel_Role {
   std::unique_ptr<TRole_SyncInfo> FSyncInfo;
   // The three timed pills ("杀气不减丹", "练功丹", "内力不减丹"): when each
   // started (local time in ms since 1899-12-30), how long it lasts and
-  // whether it works. SEAM: the pill messages fill them when they come.
+  // whether it works. Item use and the training pills' automatic use start
+  // them; the own character's periodic check ends them with their
+  // stopwatches.
   struct TTimedPill {
     int64_t StartMs = 0;
     int32_t Seconds = 0;

@@ -2,6 +2,7 @@
 // stopped inside the training cave, the next pill is taken from the
 // control bar's shortcut pages.
 #include "foundation/util/ktime.h"
+#include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/role/role.h"
@@ -46,6 +47,8 @@ void AutoUsePill(Tqel_Role& role, const TPill& pill, bool& autoUse, KTime* timer
   const ShortcutSlot& s = role.FShortcuts[static_cast<size_t>(slot)];
   if (qel_MsgSender) qel_MsgSender->SendUseItem(s.ItemCode, s.Value, 0, 1, s.Grade);
   if (timer) timer->BeginInterval(kPillSeconds);
+  role.FTimedPills[pill.Code == 28203 ? 1 : 2] =
+      Tqel_Role::TTimedPill{LocalTimeMs64(), kPillSeconds, 1};
   PillNotice(pill.Started);
   role.ClearShortcutSlot(slot);
 }

@@ -152,22 +152,6 @@ void DropItems(const TItemClass& c, int32_t n) {
   if (taken > 0 && qel_MsgSender) qel_MsgSender->SendCode13(w.Data());
 }
 
-// The first n idle entries of the class, each into the first free
-// shortcut slot, until the slots are full.
-void PutClassIntoShortcuts(const TItemClass& c, int32_t n) {
-  if (!qel_Role1 || c.Bag < 1 || c.Bag > 4) return;
-  const BagEntry* bag = qel_Role1->Bag(c.Bag);
-  const bool exact = (c.Bag == 1 || c.Bag == 2) && GetItemSpecialClass(c.Code) == 1;
-  int32_t placed = 0;
-  for (int32_t i = 0; i < qel_Role1->FBagLength[c.Bag] && placed < n; ++i) {
-    const BagEntry& e = bag[i];
-    if (!IdleEntry(e) || e.ItemCode != c.Code) continue;
-    if (exact && (e.Value != c.Value || e.Grade != c.Grade)) continue;
-    if (qel_Role1->PutIntoShortcut(c.Bag, i) < 0) return;
-    ++placed;
-  }
-}
-
 void RecycleConfirmed(TMorv_Bonus* window, TItemClass c, int32_t n, bool yes) {
   if (yes && qel_Role1 && c.Bag >= 1 && c.Bag <= 4) {
     const auto records =
@@ -223,8 +207,8 @@ void ItemClassChosen(TMorv_Bonus& window) {
     const std::string prompt = window.FShortcutPrompt;
     window.Close();
     if (qel_TextInputForm)
-      qel_TextInputForm->AskNumber(prompt, c.Held, [c](bool ok, int32_t number) {
-        if (ok) PutClassIntoShortcuts(c, std::min(number, c.Held));
+      qel_TextInputForm->AskNumber(prompt, c.Held, [](bool ok, int32_t number) {
+        if (qel_ItemForm1) qel_ItemForm1->PutPickedIntoShortcuts(ok, number);
       });
     return;
   }

@@ -12,6 +12,7 @@
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/feature_windows.h"
+#include "world/role/shortcut_pages.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ class ItemClassActions : public BonusChoice {
     qel_TextInputForm->FEditor->SetText(std::to_string(n));
     qel_TextInputForm->OkClick();
   }
-  static constexpr uint16_t kHerb = 31555;
+  static constexpr uint16_t kHerb = 31555, kOther = 31556;
   ItemRecord* herb_ = nullptr;
 };
 
@@ -250,6 +251,30 @@ TEST_F(ItemClassActions, TheShortcutLinePutsThatManyEntriesIntoTheShortcutSlots)
   EXPECT_EQ(bound, 2);
   EXPECT_EQ(EntryState(qel_Role1->Bag(3)[0]), kStateInShortcut);
   EXPECT_EQ(EntryState(qel_Role1->Bag(3)[2]), 0) << "the third stays in the bag";
+}
+
+// With the shown page full the entries go onto the next page; the player
+// is brought back to the page he was on.
+TEST_F(ItemClassActions, ShortcutsPlacedOnTheNextPageLeaveThePlayerOnHisPage) {
+  const int page = shortcutpages::Current();
+  ASSERT_GE(page, 1);
+  ASSERT_LT(page, kShortcutPageCount);
+  for (auto& slot : qel_Role1->FShortcuts) {
+    slot = ShortcutSlot{};
+    slot.ItemCode = kOther;
+    slot.Filled = 1;
+  }
+  shortcutpages::Save();
+  DoubleClickFirstCell();
+  Choose(1);
+  Type(2);
+  EXPECT_EQ(shortcutpages::Current(), page);
+  for (const auto& slot : qel_Role1->FShortcuts) EXPECT_EQ(slot.ItemCode, kOther);
+  const ShortcutSlot* next = shortcutpages::Slots(page + 1);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next[0].ItemCode, kHerb);
+  EXPECT_EQ(next[1].ItemCode, kHerb);
+  EXPECT_EQ(next[2].ItemCode, 0);
 }
 
 TEST_F(ItemClassActions, RefusalsNameTheirReasonAndCloseTheWindow) {
