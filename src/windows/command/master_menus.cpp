@@ -155,14 +155,8 @@ void TMorv_Form::MasterMenuChoice(int32_t line) {
       f.SetTextTop(58);
       return;
     }
-    case 3: {
-      if (!TeachingSetUp()) return TellPlayerUtf8("你已经达到师父的条件 但你还没有设定武功传授");
-      const TCommandWindows& w = CommandWindows();
-      if (w.OptionByte && w.OptionByte(kMasterSwitchOption) == 0)
-        return TellPlayerUtf8("请先打开师徒关系开关");
-      ArmMasterPick(&TakeApprenticePicked);
-      return;
-    }
+    case 3:
+      return BeginTakeApprentice();
     case 4:
     case 5:
       if (OwnSect() == 0) return TellPlayerUtf8("你没有门派 无法使用此指令");
@@ -236,6 +230,14 @@ void MasterNameEntered(bool ok, const std::string& name) {
 
 void MasterPicked() {
   if (const Tqel_Man* man = PickedOtherMan()) AskAboutMaster(man->FRoleID);
+}
+
+void BeginTakeApprentice() {
+  if (!TeachingSetUp()) return TellPlayerUtf8("你已经达到师父的条件 但你还没有设定武功传授");
+  const TCommandWindows& w = CommandWindows();
+  if (w.OptionByte && w.OptionByte(kMasterSwitchOption) == 0)
+    return TellPlayerUtf8("请先打开师徒关系开关");
+  ArmMasterPick(&TakeApprenticePicked);
 }
 
 void BeginPickApprenticeRequest() {

@@ -84,9 +84,7 @@ void Tquov_WuGonTrainInfo::Open(const std::string& intro) {
   for (const TTaughtArt& a : TeachingView().MasterArts) {
     if (a.Id == 0) break;
     if (static_cast<int32_t>(FLearnable.size()) >= kLearnable) break;
-    // SEAM: a self-created art's power comes from the self-created arts'
-    // table once the manager keeps it; until then it counts as 0.
-    const double power = a.Id <= 10000 ? KFManager().GetSkillValue(a.Id, 100) : 0.0;
+    const double power = a.Id <= 10000 ? KFManager().GetSkillValue(a.Id, 100) : SelfMadePower(a.Id);
     const bool tierAllows = PowerTierAllows(power, role ? role->FCombatExp : 0);
     const KongfuSlot* own = nullptr;
     if (role)
