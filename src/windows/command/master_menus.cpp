@@ -385,8 +385,7 @@ void StrongBoxMenuChoice(int32_t line) {
 
 void InlayMenuChoice(int32_t line) {
   if (line != 1 && line != 2) return;
-  // The weapon and armour inlay replaces an open inlay window.
-  if (line == 1) OpenFeatureWindow("THobb_Inlay", {3});
-  // SEAM: the stone enhancement (mode 4) comes with the suit-stone table
-  // and the enhancement results (169 sub-code 210).
+  // The weapon and armour inlay (1) or the stone enhancement (2) takes the
+  // inlay window afresh.
+  OpenFeatureWindow("THobb_Inlay", {line == 1 ? 3 : 4});
 }
