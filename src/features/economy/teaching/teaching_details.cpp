@@ -167,8 +167,9 @@ void Tquov_WuGonTrainInfo::Paint() {
   }
   qel_Chinese->DrawText(Left + 66, Top + 75, 0, kDetailFeatureInk, 0, 96, 16,
                         DetailGbk("门派特色:"), s, true);
-  // SEAM: the ten sect features come with the sect messages; until then
-  // there are none to show.
+  // The master's ten sect features would be drawn here, but no message of
+  // the protocol sets them (nor the flag that they are known), so the
+  // window always shows that there are none.
   qel_Chinese->DrawText(Left + 140, Top + 75, 0, kDetailFeatureInk, 0, 160, 16,
                         DetailGbk("尚无门派特色"), s, true);
   qel_Chinese->DrawText(Left + 418, Top + 75, 0, kDetailFeatureInk, 0, 240, 16, FIntro, s, true);

@@ -17,6 +17,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -161,12 +162,24 @@ Tquov_WuGonTrain::Tquov_WuGonTrain() {
   FMemo->SetFontColor(31);
   FMemo->SetVisible(true);
   FMemo->SetEnabled(true);
-  FLeftScroll = new THobb_Scroll(this, 1);
-  FLeftScroll->Layout(329, 169, 27, 148);
-  FLeftScroll->SetPageSize(kRows);
-  FRightScroll = new THobb_Scroll(this, 1);
-  FRightScroll->Layout(658, 169, 27, 148);
-  FRightScroll->SetPageSize(kRows);
+  // The two bars have pictures and places of their own: no track, the
+  // buttons at bx and the thumb at tx from 20 below the bar's top.
+  const auto bar = [this](int32_t x, int32_t bx, int32_t tx) {
+    auto* b = new THobb_Scroll(this, 1);
+    b->Layout(x, 169, 27, 148);
+    b->TrackPicture = -1;
+    b->UpButton->SetBounds(bx, 167, 12, 12);
+    b->UpButton->Picture = UiPicIndex("scr001");
+    b->DownButton->SetBounds(bx, 342, 12, 12);
+    b->DownButton->Picture = UiPicIndex("scr002");
+    b->Thumb->SetBounds(tx, 189, 10, 10);
+    b->Thumb->Picture = UiPicIndex("scr003");
+    b->Thumb->SetMinPos(189);
+    b->SetPageSize(kRows);
+    return b;
+  };
+  FLeftScroll = bar(329, 337, 334);
+  FRightScroll = bar(658, 665, 662);
   for (const KongfuSlot* k : RoleArts()) FArtNames.push_back(KFManager().GetSkillName(k->KongfuId));
   SelectTab(1);
 }

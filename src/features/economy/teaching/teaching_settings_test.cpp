@@ -17,6 +17,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -162,6 +163,28 @@ TEST_F(TeachingSettingsTest, ANewListFromTheServerSetsTheOpenWindowsRowCount) {
   Dispatch(185, list.s);
   EXPECT_EQ(TeachingData().Count, 9);
   EXPECT_EQ(w.FRightScroll->Max, 3);
+}
+
+// The two scroll bars' own places: buttons at x 337 (left) and 665
+// (right), y 167 and 342; the thumbs at x 334 and 662 from y 189; no track.
+TEST_F(TeachingSettingsTest, TheScrollBarsSitWhereTheWindowPutsThem) {
+  Tquov_WuGonTrain& w = Open();
+  struct Case {
+    THobb_Scroll* bar;
+    int32_t buttonX, thumbX;
+  } cases[] = {{w.FLeftScroll, 337, 334}, {w.FRightScroll, 665, 662}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.bar->UpButton->Left, c.buttonX);
+    EXPECT_EQ(c.bar->UpButton->Top, 167);
+    EXPECT_EQ(c.bar->DownButton->Left, c.buttonX);
+    EXPECT_EQ(c.bar->DownButton->Top, 342);
+    EXPECT_EQ(c.bar->Thumb->Left, c.thumbX);
+    EXPECT_EQ(c.bar->Thumb->MinPos, 189);
+    EXPECT_EQ(c.bar->TrackPicture, -1);
+  }
+  // Tab 1's fifteen basic arts scroll by the down button.
+  w.FLeftScroll->DownButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(w.FLeftScroll->Position, 1);
 }
 
 // The power rule covers every art, a self-created one too (its power is
