@@ -7,7 +7,11 @@
 #include "windows/command/command_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "scene/scene_ctrl.h"
+#include "gui/qel_back_surface.h"
+#include "platform/surface.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
+#include "sampledata/ui_picture_writers.h"
 #include "windows/items/item_form_fixture.h"
 #include "windows/items/item_use.h"
 
@@ -334,6 +338,38 @@ TEST_F(InlayStoneTest, EachLevelTakesItsStoneAndTheTopLevelSendsNothing) {
   w.FOk->MouseDown(0, 0, 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已达强化上限")});
   EXPECT_TRUE(Inlays().empty());
+}
+
+// The pips on a small frame: one a level of the stone, 21 pixels apart from
+// the centred origin at y 290, the lit half of "Suit002" below the
+// equipment's level and the dark half above; none without equipment.
+TEST_F(InlayStoneTest, ThePipsShowTheLevelOnTheFrame) {
+  constexpr uint16_t kBack = 0x0841, kDark = 0x001F, kLit = 0xF800;
+  sampledata::UiPicture pip{"Suit002", 38, 20, std::vector<uint16_t>(38 * 20, kDark)};
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 19; x < 38; ++x) pip.pixels[static_cast<size_t>(y * 38 + x)] = kLit;
+  testsupport::UiPicCache pictures{{sampledata::SolidPicture("Suit001", 402, 500, kBack), pip},
+                                   400000};
+  plat::Surface frame(800, 600);
+  plat::Surface* const saved = qel_BackSurface;
+  qel_BackSurface = &frame;
+  THobb_Inlay& w = OpenByCommand();
+  ASSERT_TRUE(w.AcceptEquipment(kSuit, 2));
+  w.FEquipCode = kSuit, w.FEquipValue = 2;
+  const auto at = [&](int32_t x, int32_t y) {
+    const plat::SurfaceLock lock = frame.Lock();
+    const uint16_t v = lock.Bits[(w.Top + y) * lock.Pitch / 2 + w.Left + x];
+    frame.Unlock();
+    return v;
+  };
+  w.Paint();
+  for (int32_t i = 0; i < 12; ++i)
+    EXPECT_EQ(at(w.FPipsX + 21 * i + 5, 295), i < 2 ? kLit : kDark) << i;
+  EXPECT_EQ(at(w.FPipsX + 21 * 12 + 5, 295), kBack) << "twelve pips, no more";
+  w.FEquipCode = 0;
+  w.Paint();
+  EXPECT_EQ(at(w.FPipsX + 5, 295), kBack) << "no pips without equipment";
+  qel_BackSurface = saved;
 }
 
 }  // namespace
