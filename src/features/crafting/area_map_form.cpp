@@ -231,8 +231,8 @@ void THobb_MapForm::Show() {
                              static_cast<uint16_t>(own->GetY()))
                  : TAreaPoint{};
   FOwnArea = FOwnMark.Area;
-  // SEAM: the scene controller's target point (map, x, y) is marked here
-  // once the scene keeps one; until then there is no target marker.
+  // The scene's target point (map, x, y) would be marked here, but nothing
+  // in the protocol sets one, so there is no target marker.
   FTargetMark = TAreaPoint{};
   PlaceMembers();
   Scroll(0);

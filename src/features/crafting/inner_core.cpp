@@ -79,8 +79,9 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     }
     default:
-      // SEAM: subs 5 and 7 switch overhead pictures of the players in view
-      // on and off; they come once the men draw overhead picture slots.
+      // Subs 5 and 7 switch overhead picture slots of the players in view
+      // on and off; the men keep no such slots, since no Part says how
+      // they are drawn, so the records are passed over.
       break;
   }
   body.ReadRest();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "app/shell/per_character_files.h"
 #include "features/events/wcg_forms.h"
 #include "features/social/competition/champion_king.h"
 #include "features/social/friends/chat_settings.h"
@@ -51,14 +52,18 @@
 #include "features/social/wedding/wedding_invitations.h"
 #include "features/social/wedding/wedding_messages.h"
 #include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "platform/fs.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
 #include "world/lists/player_list.h"
 #include "world/man/children.h"
+#include "world/role/role.h"
 #include "world/man/followers.h"
 #include "world/world_services.h"
 
@@ -106,19 +111,64 @@ class TSocialWindows : public TSocialWindowsService,
   void OpenHolyFeedAmount(int32_t slot) override { ::OpenHolyFeedAmount(slot); }
   void OpenActiveMercenary() override { ::OpenActiveMercenary(); }
 
-  // The friend list of the settings store for the name dialog: offline
-  // friends plain, online ones marked; an online id of 300 or less (a
-  // staff or system role) is left out.
+  // The friends for the name dialog's drop-down. The friend list window
+  // opens in friend mode and hides at once, which brings the friend file
+  // up to date; then the file is read: offline friends plain, online ones
+  // marked, an online id of 300 or less (a staff or system role) left out.
   static std::vector<TFriendPick> FriendPicks() {
+    if (qel_MenuHandler) {
+      // The dialog asking stays modal under the list window's brief opening.
+      Tqel_HoverTarget* modal = qel_MenuHandler->ModalWindow;
+      Tqel_GrBasic* focused = qel_MenuHandler->Focused;
+      OpenStopListen(2);
+      if (Morv_StopListen1) {
+        qel_MenuHandler->SetModal(false, Morv_StopListen1);
+        qel_MenuHandler->QueueHide(Morv_StopListen1);
+      }
+      if (modal) qel_MenuHandler->SetModal(true, modal);
+      if (focused) qel_MenuHandler->SetFocus(focused);
+    }
     std::vector<TFriendPick> out;
-    if (!qel_GameSet) return out;
-    for (const std::string& name : qel_GameSet->FFriendNames) {
-      if (name.empty() || name.size() > 16) continue;
+    const auto add = [&out](const std::string& name) {
       const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
       if (at < 0) {
         out.emplace_back(name, std::string());
       } else if (qel_Players->GetPlayer(at)->FRoleId > kLastStaffId) {
         out.emplace_back(name, plat::Utf8ToGbk("[上线中]"));
+      }
+    };
+    const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+    const std::string frd = charfiles::FriendFilePath(own, false);
+    const std::string txt = charfiles::FriendFilePath(own, true);
+    std::string bytes;
+    if (plat::FileExists(frd)) {
+      // A u16 count, then entries of 45 bytes with the name's length byte at
+      // 3; a count the file cannot hold gives the whole entries it holds.
+      if (!plat::ReadWholeFile(frd, bytes) || bytes.size() < 2) return out;
+      const size_t count =
+          static_cast<uint8_t>(bytes[0]) | static_cast<size_t>(static_cast<uint8_t>(bytes[1])) << 8;
+      for (size_t k = 0; k < count && 2 + 45 * (k + 1) <= bytes.size(); ++k) {
+        const size_t at = 2 + 45 * k + 3;
+        const size_t n = static_cast<uint8_t>(bytes[at]);
+        if (n >= 1 && n <= 16) add(bytes.substr(at + 1, n));
+      }
+    } else if (plat::FileExists(txt)) {
+      if (!plat::ReadWholeFile(txt, bytes)) {
+        TellPlayer(plat::Utf8ToGbk("读档不完整"));
+        return out;
+      }
+      size_t from = 0;
+      while (from < bytes.size()) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(from, end - from);
+        from = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.size() > 16) continue;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+        add(line);
       }
     }
     return out;

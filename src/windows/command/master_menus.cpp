@@ -155,14 +155,8 @@ void TMorv_Form::MasterMenuChoice(int32_t line) {
       f.SetTextTop(58);
       return;
     }
-    case 3: {
-      if (!TeachingSetUp()) return TellPlayerUtf8("你已经达到师父的条件 但你还没有设定武功传授");
-      const TCommandWindows& w = CommandWindows();
-      if (w.OptionByte && w.OptionByte(kMasterSwitchOption) == 0)
-        return TellPlayerUtf8("请先打开师徒关系开关");
-      ArmMasterPick(&TakeApprenticePicked);
-      return;
-    }
+    case 3:
+      return BeginTakeApprentice();
     case 4:
     case 5:
       if (OwnSect() == 0) return TellPlayerUtf8("你没有门派 无法使用此指令");
@@ -236,6 +230,14 @@ void MasterNameEntered(bool ok, const std::string& name) {
 
 void MasterPicked() {
   if (const Tqel_Man* man = PickedOtherMan()) AskAboutMaster(man->FRoleID);
+}
+
+void BeginTakeApprentice() {
+  if (!TeachingSetUp()) return TellPlayerUtf8("你已经达到师父的条件 但你还没有设定武功传授");
+  const TCommandWindows& w = CommandWindows();
+  if (w.OptionByte && w.OptionByte(kMasterSwitchOption) == 0)
+    return TellPlayerUtf8("请先打开师徒关系开关");
+  ArmMasterPick(&TakeApprenticePicked);
 }
 
 void BeginPickApprenticeRequest() {
@@ -383,8 +385,7 @@ void StrongBoxMenuChoice(int32_t line) {
 
 void InlayMenuChoice(int32_t line) {
   if (line != 1 && line != 2) return;
-  // The weapon and armour inlay replaces an open inlay window.
-  if (line == 1) OpenFeatureWindow("THobb_Inlay", {3});
-  // SEAM: the stone enhancement (mode 4) comes with the suit-stone table
-  // and the enhancement results (169 sub-code 210).
+  // The weapon and armour inlay (1) or the stone enhancement (2) takes the
+  // inlay window afresh.
+  OpenFeatureWindow("THobb_Inlay", {line == 1 ? 3 : 4});
 }

@@ -21,6 +21,10 @@ void ApprenticeClicked(int32_t line);
 void MasterPickChoice(int32_t line);
 void MasterNameEntered(bool ok, const std::string& name);
 void MasterPicked();
+// "收徒": with teaching set up and the master-and-apprentice switch on,
+// the cursor picks the player to take (`TakeApprenticePicked`).
+void BeginTakeApprentice();
+// Seeking a master: the cursor picks the player asked (153/7).
 void BeginPickApprenticeRequest();
 void ApprenticeRequestPicked();
 void TakeApprenticePicked();

@@ -334,9 +334,8 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
   switch (tag) {
     case 1: {
       if (s.Level() >= kLevelCap) return TellPlayerUtf8("等级已达上限");
-      // SEAM: the role's knowledge points are written by the message that
-      // reports them, which comes with the status window's knowledge page;
-      // until then they stay 0 and cultivating is refused.
+      // No message of the protocol carries the role's knowledge points, so
+      // they stay 0 and cultivating is refused.
       if (!qel_Role1 || static_cast<int32_t>(qel_Role1->FKnowledgePoints) <= 0)
         return TellPlayerUtf8("学识点数不足");
       if (qel_TextInputForm)
@@ -387,7 +386,7 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
 
 void THobb_NormalForm::OnCultivateAmount(bool ok, int32_t amount) {
   if (!ok || !qel_Role1) return;
-  // SEAM: the knowledge points' writer, as in ButtonClick.
+  // The knowledge points have no writer in the protocol (see ButtonClick).
   if (static_cast<int64_t>(amount) > static_cast<int64_t>(qel_Role1->FKnowledgePoints))
     return TellPlayerUtf8("学识点数不足");
   const int32_t level = qel_InnerCoreStatus.Level();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/text/common_ini.h"
+#include "foundation/text/gb_big5.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -124,6 +126,7 @@ Tzuvy_TextInputForm::~Tzuvy_TextInputForm() {
 
 void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnswer answer) {
   FListOpen = false;
+  FPickedName.clear();
   if (FList) {
     FList->FTop = 0;
     FList->SetVisible(false);
@@ -179,6 +182,7 @@ void Tzuvy_TextInputForm::SetListNames(std::vector<TFriendPick> names) {
 
 void Tzuvy_TextInputForm::PickName(const std::string& name) {
   FEditor->SetText(name);
+  if (IsSimplifiedChinese(false)) FPickedName = name;
   FListOpen = false;
   HideList();
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(FEditor);
@@ -205,7 +209,19 @@ void Tzuvy_TextInputForm::Finish(bool ok) {
   // One answer a question; the answer may ask again.
   TNameAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;
-  if (answer) answer(ok, ok ? FEditor->Text : std::string());
+  // The simplified-script edition passes a picked name as the list holds
+  // it and converts a typed one to the traditional script.
+  std::string text;
+  if (ok) {
+    if (!IsSimplifiedChinese(false))
+      text = FEditor->Text;
+    else if (!FPickedName.empty())
+      text = FPickedName;
+    else
+      text = GBToBig5(FEditor->Text, true);
+  }
+  FPickedName.clear();
+  if (answer) answer(ok, text);
 }
 
 void Tzuvy_TextInputForm::Paint() {

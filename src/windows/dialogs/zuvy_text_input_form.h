@@ -78,6 +78,9 @@ class Tzuvy_TextInputForm : public Tqel_Form {
   int32_t FPromptX = 18;
   int FKind = kFriendKind;
   bool FListOpen = false;
+  // In the simplified-script edition, the name picked from the list as the
+  // list holds it (passed on unconverted); empty otherwise.
+  std::string FPickedName;
 
  private:
   void Finish(bool ok);

@@ -8,6 +8,7 @@
 #include "net/net_common.h"
 #include "platform/le_bytes.h"
 #include "windows/hud/info_form_parts.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/lists/list_choice_support.h"
 #include "windows/chat/note_form.h"
@@ -66,8 +67,8 @@ void OnWorkshopChosen(TMorv_Form&, int32_t line) {
     if (qel_Cursor) qel_Cursor->SetKind(0);
     if (qel_CraftingService) qel_CraftingService->OpenForTool(kWorkshopRecipes);
   } else if (line == 2) {
-    // SEAM: the inlay window (mode 2, strengthening) comes with the
-    // equipment windows; nothing opens until then.
+    // The Tianqin enhancement takes the inlay window afresh.
+    OpenFeatureWindow("THobb_Inlay", {2});
   }
 }
 

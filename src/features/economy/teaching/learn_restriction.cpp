@@ -22,6 +22,7 @@ namespace {
 
 constexpr int32_t kStrongPower = 31, kFirmPower = 25, kNotablePower = 21;
 constexpr int32_t kCombatCondition = 25;
+constexpr int32_t kBasicConditions = 15;  // conditions 0..14 are the basic arts
 constexpr int64_t kStrongCombat = 8000000, kFirmCombat = 4000000, kNotableCombat = 2000000;
 constexpr int32_t kStrongBasic = 80;
 constexpr uint8_t kLearnSub = 14;
@@ -51,7 +52,7 @@ bool IsUltimate(int32_t id) {
 int64_t MasterValue(int32_t index) {
   const Tqel_Role* r = qel_Role1;
   if (!r) return 0;
-  if (index < 15) return r->FSpecialSkills[static_cast<size_t>(index)].Level;
+  if (index < kBasicConditions) return r->FSpecialSkills[static_cast<size_t>(index)].Level;
   switch (index) {
     case 15:
       return r->FReadingLevel;
@@ -149,16 +150,21 @@ void Tquov_LearnRestriction::Open(int32_t id, const std::string& name) {
   FArtId = id;
   FName = name;
   TLorn_KFManager& kf = KFManager();
-  // SEAM: a self-created art's power comes from the self-created arts'
-  // table once the manager keeps it; until then it counts as 0.
-  FPower = id > 9999 ? 0.0 : kf.GetSkillValue(id, 100);
+  FPower = id > 9999 ? SelfMadePower(id) : kf.GetSkillValue(id, 100);
+  // The related basic art: for a self-created art the basic art it was
+  // built on (the index the manager gives for its effect id), otherwise the
+  // first related-basic-art byte of its skill record.
   FRelatedBasic = 0;
-  if (const KFAtrRecord* row = kf.AttributeRow(kf.IndexOfSkill(id > 9999 ? id * 100 : id)))
+  if (id > 9999) {
+    const int32_t basic = kf.IndexOfSkill(id * 100);
+    if (basic >= 0 && basic < kBasicConditions) FRelatedBasic = basic;
+  } else if (const KFAtrRecord* row = kf.AttributeRow(kf.IndexOfSkill(id))) {
     for (uint8_t k : row->Kinds)
       if (k != 0) {
         FRelatedBasic = k - 1;
         break;
       }
+  }
   const auto set = [this](int32_t index, const char* text) {
     FEditors[static_cast<size_t>(index)]->SetText(text);
   };
@@ -206,7 +212,7 @@ std::string Tquov_LearnRestriction::CheckCondition(int32_t index, int64_t value)
 
 void Tquov_LearnRestriction::Save() {
   // Every editor is read first: a word that is no number, or no slot to
-  // keep the values in, refuses before anything is stored or sent.
+  // keep the values in, refuses before anything is stored.
   std::array<int64_t, kConditions> values{};
   std::array<bool, kConditions> filled{};
   for (int32_t i = 0; i < kConditions; ++i) {
@@ -233,16 +239,15 @@ void Tquov_LearnRestriction::Save() {
     if (combat < kStrongCombat)
       return TellPlayer(LearnGbk("必杀技 实战经验条件设定需大于8000000"), 1);
   }
-  for (int32_t i = 0; i < kConditions; ++i) {
-    if (!filled[static_cast<size_t>(i)]) continue;
-    const std::string refusal = CheckCondition(i, values[static_cast<size_t>(i)]);
-    if (!refusal.empty()) return TellPlayer(refusal, 1);
-  }
+  // Each editor is checked and stored in turn: a refused one ends the save
+  // with nothing sent, and the values stored before it stay stored.
   TLearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
   std::string payload(1, static_cast<char>(kLearnSub));
   PutI32(payload, FArtId);
   for (int32_t i = 0; i < kConditions; ++i) {
     if (!filled[static_cast<size_t>(i)]) continue;
+    const std::string refusal = CheckCondition(i, values[static_cast<size_t>(i)]);
+    if (!refusal.empty()) return TellPlayer(refusal, 1);
     const auto v = static_cast<int32_t>(values[static_cast<size_t>(i)]);
     r.Values[static_cast<size_t>(i)] = v;
     FEditors[static_cast<size_t>(i)]->SetText(std::to_string(v));

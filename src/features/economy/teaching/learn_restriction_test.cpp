@@ -69,7 +69,9 @@ TEST_F(LearnRestrictionTest, ABasicArtFollowsTheSystemAndAnUltimateMoveNeedsItsL
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(LearnRestrictionTest, ValuesAboveTheMastersOwnOrNoNumbersAreRefusedBeforeAnythingIsSent) {
+// A condition above the master's own value stops the save at its editor:
+// the editors before it are already stored, nothing is sent.
+TEST_F(LearnRestrictionTest, AValueAboveTheMastersOwnStopsTheSaveWithTheEditorsBeforeItStored) {
   Tquov_LearnRestriction* w = Choose(2);
   ASSERT_NE(w, nullptr);
   for (int i = 0; i < Tquov_LearnRestriction::kConditions; ++i) Set(*w, i, "");
@@ -81,9 +83,13 @@ TEST_F(LearnRestrictionTest, ValuesAboveTheMastersOwnOrNoNumbersAreRefusedBefore
   w->FSave->OnPress();
   EXPECT_EQ(TakeNotices().size(), 1u);
   EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(LearnConditions()[0].Values[23], 0) << "a word that is no number stores nothing";
   Set(*w, 25, "9000001");
   w->FSave->OnPress();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你设定实战经验不能大于自己的实战经验")});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(LearnConditions()[0].Values[23], -5) << "the editor before the refused one is stored";
+  EXPECT_EQ(LearnConditions()[0].Values[25], 0);
   Set(*w, 25, "500");
   w->FSave->OnPress();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你要传授的武功学习条件已经设定成功")});

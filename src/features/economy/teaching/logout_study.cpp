@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -91,6 +92,14 @@ THobb_LogoutStudy::THobb_LogoutStudy() {
   FOk->OnPress = [this] { OkClick(); };
   FScroll = new THobb_Scroll(this, 1);
   FScroll->Layout(296, 42, 10, 202);
+  // This window's bar has figures of its own, apart from the kit's layout:
+  // the track lies right of the buttons' column.
+  FScroll->SetTrackArea(305, 64, 10, 172);
+  FScroll->UpButton->SetBounds(296, 42, 12, 12);
+  FScroll->DownButton->SetBounds(296, 232, 12, 12);
+  FScroll->Thumb->SetBounds(297, 33, 10, 10);
+  FScroll->Thumb->SetMinPos(56);
+  FScroll->Thumb->SetMaxPos(222);
   FScroll->SetPageSize(kRows);
 }
 
@@ -297,7 +306,7 @@ void THobb_LogoutStudy::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const bool hot = row == FHotRow;
       const uint16_t ink = hot ? 0xFE04 : i == FSelection ? 0xF800 : 0xFFFF;
       const int32_t y = Top + kRowTop + kRowPitch * row;
-      qel_Chinese->DrawText(Left + 10, y, 0, ink, hot ? 0xF800 : 0, 160, 16, FNames[at],
+      qel_Chinese->DrawText(Left + 10, y, 0, ink, hot ? 0xF800 : 0, 96, 16, FNames[at],
                             *qel_BackSurface, !hot);
       qel_Chinese->DrawText(Left + 170, y, 0, ink, hot ? 0xF800 : 0, 96, 16,
                             std::to_string(FLevels[at]) + "/" + std::to_string(FProficiencies[at]),

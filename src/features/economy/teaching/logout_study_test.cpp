@@ -12,7 +12,9 @@
 #include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/kits/kit_hobb_scroll.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "tests/support/bytes.h"
 #include "windows/items/item_use_fixture.h"
 
@@ -97,7 +99,8 @@ TEST_F(LogoutStudyTest, ClickedArtsPassOrFailTheirClasssTests) {
     const char* what;
     TStudyArt art;
     std::function<void()> set;
-    const char* notice;  // empty: selected
+    const char* notice;          // empty: selected
+    const char* then = nullptr;  // the base-art rules' notice after a class's own
   };
   const Case cases[] = {
       {"level 194 on base 130", {1600, {3, 0, 0}, 0, 194}, [this] { Base(3, 130); }, ""},
@@ -121,7 +124,8 @@ TEST_F(LogoutStudyTest, ClickedArtsPassOrFailTheirClasssTests) {
        },
        ""},
       {"no base art trained", {1602, {4, 5, 0}, 0, 10}, [] {}, "无符合的基本武功"},
-      {"another sect's art", {1522, {3, 0, 0}, 1, 10}, [] {}, "非自身门派武功"},
+      // A class-1 art refused by its own tests meets the base-art rules too.
+      {"another sect's art", {1522, {3, 0, 0}, 1, 10}, [] {}, "非自身门派武功", "无符合的基本武功"},
       {"castrated",
        {1001, {3, 0, 0}, 0, 10},
        [] { qel_Role1->FCastrated = 1; },
@@ -141,7 +145,9 @@ TEST_F(LogoutStudyTest, ClickedArtsPassOrFailTheirClasssTests) {
       EXPECT_EQ(w.FSelection, 0) << c.what;
     } else {
       EXPECT_EQ(w.FSelection, -1) << c.what;
-      ASSERT_FALSE(TakeNotices().empty()) << c.what;
+      std::vector<std::string> want{G(c.notice)};
+      if (c.then) want.push_back(G(c.then));
+      EXPECT_EQ(TakeNotices(), want) << c.what;
     }
     w.Close();
     qel_MenuHandler->ProcessQueues();
@@ -179,10 +185,56 @@ TEST_F(LogoutStudyTest, OkSendsTheArtWithOrWithoutAToken) {
   w.FOk->OnPress();
   EXPECT_TRUE(Sent().empty()) << "no selection sends nothing";
   ClickRow(0);
-  qel_Role1->ClearInventory();
+  // A carried token is used first (request 11 with its item number, its
+  // value and its bag), then the choice goes.
+  BagEntry token{};
+  for (int32_t i = 0; i < qel_Role1->FBagLength[3]; ++i)
+    if (qel_Role1->Bag(3)[i].ItemCode == kToken) token = qel_Role1->Bag(3)[i];
+  ASSERT_EQ(token.ItemCode, kToken);
   w.FOk->OnPress();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 7),
+            Bytes().u8(11).u16(kToken).u16(token.Value).u8(token.Grade).u8(1).s);
+  EXPECT_EQ(sent[1], Bytes().u8(0x31).u8(0xA8).u16(1600).s);
+  EXPECT_EQ(qel_LogoutStudy, nullptr);
+  // Without a token the choice still goes.
+  THobb_LogoutStudy& again = Open();
+  ClickRow(0);
+  qel_Role1->ClearInventory();
+  again.FOk->OnPress();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0x31).u8(0xA8).u16(1600).s});
   EXPECT_EQ(qel_LogoutStudy, nullptr);
+}
+
+// The scroll bar's own figures: buttons at (296, 42) and (296, 232), the
+// track at (305, 64) 10 x 172, the thumb from (297, 33) moving over
+// 56..222; twelve arts give three hidden rows, which the down button
+// brings in.
+TEST_F(LogoutStudyTest, TheScrollBarHasItsOwnFiguresAndMovesTheRows) {
+  std::vector<TStudyArt> arts;
+  for (uint16_t i = 0; i < 12; ++i)
+    arts.push_back({static_cast<uint16_t>(1600 + i), {3, 0, 0}, 0, 10});
+  Know(arts);
+  Base(3, 100);
+  qel_Role1->FCombatExp = 100000;
+  THobb_LogoutStudy& w = Open();
+  THobb_Scroll& bar = *w.FScroll;
+  const auto bounds = [](const Tqel_GrBasic* c) {
+    return std::array<int32_t, 4>{c->Left, c->Top, c->Width, c->Height};
+  };
+  EXPECT_EQ(bounds(bar.UpButton), (std::array<int32_t, 4>{296, 42, 12, 12}));
+  EXPECT_EQ(bounds(bar.DownButton), (std::array<int32_t, 4>{296, 232, 12, 12}));
+  EXPECT_EQ(bar.Thumb->Left, 297);
+  EXPECT_EQ(bar.Thumb->MinPos, 56);
+  EXPECT_EQ(bar.Thumb->MaxPos, 222);
+  EXPECT_EQ((std::array<int32_t, 4>{bar.TrackX, bar.TrackY, bar.TrackWidth, bar.TrackHeight}),
+            (std::array<int32_t, 4>{w.Left + 305, w.Top + 64, 10, 172}));
+  EXPECT_EQ(bar.Max, 3);
+  bar.DownButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(bar.Position, 1);
+  ClickRow(0);
+  EXPECT_EQ(w.FSelection, 1) << "row 0 shows the second art";
 }
 
 }  // namespace

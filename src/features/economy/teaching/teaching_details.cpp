@@ -84,9 +84,7 @@ void Tquov_WuGonTrainInfo::Open(const std::string& intro) {
   for (const TTaughtArt& a : TeachingView().MasterArts) {
     if (a.Id == 0) break;
     if (static_cast<int32_t>(FLearnable.size()) >= kLearnable) break;
-    // SEAM: a self-created art's power comes from the self-created arts'
-    // table once the manager keeps it; until then it counts as 0.
-    const double power = a.Id <= 10000 ? KFManager().GetSkillValue(a.Id, 100) : 0.0;
+    const double power = a.Id <= 10000 ? KFManager().GetSkillValue(a.Id, 100) : SelfMadePower(a.Id);
     const bool tierAllows = PowerTierAllows(power, role ? role->FCombatExp : 0);
     const KongfuSlot* own = nullptr;
     if (role)
@@ -169,8 +167,9 @@ void Tquov_WuGonTrainInfo::Paint() {
   }
   qel_Chinese->DrawText(Left + 66, Top + 75, 0, kDetailFeatureInk, 0, 96, 16,
                         DetailGbk("门派特色:"), s, true);
-  // SEAM: the ten sect features come with the sect messages; until then
-  // there are none to show.
+  // The master's ten sect features would be drawn here, but no message of
+  // the protocol sets them (nor the flag that they are known), so the
+  // window always shows that there are none.
   qel_Chinese->DrawText(Left + 140, Top + 75, 0, kDetailFeatureInk, 0, 160, 16,
                         DetailGbk("尚无门派特色"), s, true);
   qel_Chinese->DrawText(Left + 418, Top + 75, 0, kDetailFeatureInk, 0, 240, 16, FIntro, s, true);

@@ -17,11 +17,13 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
@@ -96,6 +98,12 @@ TTeachingData& TeachingData() {
   return data;
 }
 
+double SelfMadePower(int32_t id) {
+  for (const TTeachingData::TSelfMadeArt& a : TeachingData().SelfMadeArts)
+    if (a.Id != 0 && a.Id == id) return a.Power;
+  return 0.0;
+}
+
 uint16_t BasicArtId(int32_t index) {
   return index >= 0 && index < kBasicArts ? kBasicIds[index] : 0;
 }
@@ -154,12 +162,24 @@ Tquov_WuGonTrain::Tquov_WuGonTrain() {
   FMemo->SetFontColor(31);
   FMemo->SetVisible(true);
   FMemo->SetEnabled(true);
-  FLeftScroll = new THobb_Scroll(this, 1);
-  FLeftScroll->Layout(329, 169, 27, 148);
-  FLeftScroll->SetPageSize(kRows);
-  FRightScroll = new THobb_Scroll(this, 1);
-  FRightScroll->Layout(658, 169, 27, 148);
-  FRightScroll->SetPageSize(kRows);
+  // The two bars have pictures and places of their own: no track, the
+  // buttons at bx and the thumb at tx from 20 below the bar's top.
+  const auto bar = [this](int32_t x, int32_t bx, int32_t tx) {
+    auto* b = new THobb_Scroll(this, 1);
+    b->Layout(x, 169, 27, 148);
+    b->TrackPicture = -1;
+    b->UpButton->SetBounds(bx, 167, 12, 12);
+    b->UpButton->Picture = UiPicIndex("scr001");
+    b->DownButton->SetBounds(bx, 342, 12, 12);
+    b->DownButton->Picture = UiPicIndex("scr002");
+    b->Thumb->SetBounds(tx, 189, 10, 10);
+    b->Thumb->Picture = UiPicIndex("scr003");
+    b->Thumb->SetMinPos(189);
+    b->SetPageSize(kRows);
+    return b;
+  };
+  FLeftScroll = bar(329, 337, 334);
+  FRightScroll = bar(658, 665, 662);
   for (const KongfuSlot* k : RoleArts()) FArtNames.push_back(KFManager().GetSkillName(k->KongfuId));
   SelectTab(1);
 }
@@ -282,13 +302,13 @@ void Tquov_WuGonTrain::MouseDown(TShiftState, int32_t x, int32_t y) {
                                                 2611, 2709, 3004, 3605, 3802, 3808, 3811, 3828,
                                                 3842, 3843, 3858, 3865, 3867, 3880};
     const uint8_t kind = kf.GetDrillKind(id);
-    if (id <= 10000 && kf.GetSkillValue(id, 100) > kMostPower)
+    if (kf.GetSkillValue(id, 100) > kMostPower)
       return TellPlayer(TeachGbk("武功威力过大 无法传授"), 2);
     if (kind == 1 || kind == 2 || kind == 4 ||
         std::find(std::begin(kNeverTaught), std::end(kNeverTaught), id) != std::end(kNeverTaught) ||
         (id >= 5500 && id <= 5529) || (id >= 4127 && id <= 4130))
       return TellPlayer(TeachGbk("此武功无法传授"), 2);
-    if (!HasSect() && id > 10000 && kf.GetSkillValue(id, 100) > kMostSelfMadePower)
+    if (!HasSect() && id > 10000 && SelfMadePower(id) > kMostSelfMadePower)
       return TellPlayer(TeachGbk("自创武功威力过大 无法传授"), 2);
     if (!HasSect() && id < 10000)
       return TellPlayer(TeachGbk("你尚无门派 只能传授基本武功和自创武功"), 2);
@@ -389,19 +409,15 @@ void Tquov_WuGonTrain::Save() {
     if (qel_MsgSender) qel_MsgSender->SendCode153Sub12(pairs);
     TellPlayer(TeachGbk("你要传授的武功等级已经设定成功"), 1);
   }
-  // The lines joined by CR LF; a trailing break is trimmed only when it is
-  // there, so a last line is never cut short.
+  // The memo's text is its lines, each ended by CR LF. That whole text is
+  // what is compared and kept; the server gets it without the last break,
+  // so blank last lines survive both ways.
   std::string text;
-  for (size_t k = 0; k < FMemo->Lines.size(); ++k) {
-    if (k > 0) text += "\r\n";
-    text += FMemo->Lines[k];
-  }
-  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-    text.resize(text.size() - 2);
-  if (text.size() > TTeachingData::kIntroBytes) text.resize(TTeachingData::kIntroBytes);
+  for (const std::string& line : FMemo->Lines) text += line + "\r\n";
   if (text != d.Intro) {
-    if (qel_MsgSender) qel_MsgSender->SendCode153Sub13(text);
-    d.Intro = text;
+    if (qel_MsgSender)
+      qel_MsgSender->SendCode153Sub13(text.size() >= 2 ? text.substr(0, text.size() - 2) : text);
+    d.Intro = text.substr(0, TTeachingData::kIntroBytes);
   }
   FClean = true;
 }
@@ -541,6 +557,9 @@ void HandleTeachableArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   for (size_t k = d.Count; k < d.Entries.size(); ++k) d.Entries[k] = TTeachEntry{};
   d.Known = true;
+  // A settings window that is open scrolls over the new list.
+  if (auto* w = dynamic_cast<Tquov_WuGonTrain*>(OpenFeatureWindowOf("Tquov_WuGonTrain")))
+    w->FRightScroll->SetMax(std::max(0, d.Count - Tquov_WuGonTrain::kRows));
 }
 
 // 185/15: the introduction.

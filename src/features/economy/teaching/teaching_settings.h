@@ -38,8 +38,18 @@ struct TTeachingData {
   std::string Intro;  // GBK
   uint8_t Count = 0;
   std::array<TTeachEntry, kEntries> Entries{};
+  // The self-created arts' powers (art id, power). No message of the
+  // protocol fills this table: until one does, every self-created art is
+  // looked up in it and, not found, counts as power 0.
+  struct TSelfMadeArt {
+    uint16_t Id = 0;
+    uint8_t Power = 0;
+  };
+  std::array<TSelfMadeArt, 16> SelfMadeArts{};
 };
 TTeachingData& TeachingData();
+// A self-created art's power from that table, 0 when it is not there.
+double SelfMadePower(int32_t id);
 
 // The basic arts in the teaching's order: names and ids.
 constexpr int32_t kBasicArts = 15;

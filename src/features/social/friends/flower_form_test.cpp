@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/social/friends/friend_file_fixture.h"
+#include "features/social/friends/stop_listen.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "foundation/text/gb_big5.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/chat/note_form.h"
@@ -224,9 +227,14 @@ TEST_F(FlowerWindow, ThePhrasesStayOverTheWindowFrameAfterFrame) {
   EXPECT_EQ(h.Focused, w.FMemo);
 }
 
+// The drop-down reads the friend file: offline friends plain, online ones
+// marked, an online staff id (250) and a 17-byte name left out; the
+// friend list window that brings the file up to date hides at once and
+// the dialog stays modal.
 TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40304);
-  qel_GameSet->FFriendNames = {"Away", "Rose", "Staff", std::string(17, 'L')};
+  ASSERT_TRUE(friendfile::Write(
+      qel_Role1->FRoleId, friendfile::FrdBytes({"Away", "Rose", "Staff", std::string(17, 'L')})));
   AddPlayer(5001, "Rose");
   AddPlayer(250, "Staff");
   w.FTypeNameButton->OnPress();
@@ -237,12 +245,51 @@ TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
   EXPECT_TRUE(ask.FList->Visible);
   EXPECT_EQ(ask.FList->FNames,
             (std::vector<TFriendPick>{{"Away", ""}, {"Rose", plat::Utf8ToGbk("[上线中]")}}));
+  ASSERT_NE(Morv_StopListen1, nullptr);
+  EXPECT_FALSE(Morv_StopListen1->Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &ask);
   ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 10 + 18 + 2);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(ask.FEditor->Text, "Rose");
   EXPECT_FALSE(ask.FList->Visible);
   ask.OkClick();
   EXPECT_EQ(Sent().size(), 2u);
+}
+
+// The older text file: lines of more than 16 bytes are skipped, the others
+// trimmed. In the simplified-script edition (the default setting) a
+// picked name goes on as the list holds it, a typed one converted to the
+// traditional script.
+TEST_F(FlowerWindow, TheTextFriendFileAndThePickedOrTypedName) {
+  Tzuvy_GiveFlowerForm& w = UseFlower(40304);
+  const std::string typed = plat::Utf8ToGbk("玫瑰");
+  ASSERT_TRUE(friendfile::Write(
+      qel_Role1->FRoleId, " Away \r\n" + std::string(17, 'L') + "\r\n\r\n" + typed + "\r\n", true));
+  std::vector<std::string> answers;
+  Tzuvy_TextInputForm& ask = *qel_ZuvyTextInputForm;
+  const auto askName = [&] {
+    ask.AskName("who?", Tzuvy_TextInputForm::kFriendKind,
+                [&answers](bool ok, const std::string& name) {
+                  if (ok) answers.push_back(name);
+                });
+  };
+  askName();
+  ask.FListButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(ask.FList, nullptr);
+  EXPECT_EQ(ask.FList->FNames, (std::vector<TFriendPick>{{"Away", ""}, {typed, ""}}));
+  ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 10 + 18 + 2);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_EQ(ask.FEditor->Text, typed);
+  ask.OkClick();
+  askName();
+  ask.FEditor->SetText(typed);
+  ask.OkClick();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], typed) << "a picked name goes as the list holds it";
+  EXPECT_EQ(answers[1], GBToBig5(typed, true)) << "a typed name is converted";
+  EXPECT_NE(answers[1], typed);
+  (void)w;
 }
 
 TEST_F(FlowerWindow, APickOnTheMapNeedsACharacter) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "features/social/friends/friend_file_fixture.h"
+
 #include <string>
 #include <vector>
 
@@ -243,7 +245,7 @@ TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
   TScreen screen;
   const auto click = &TScreen::Click;
   AddPlayer(5001, "Rose");
-  qel_GameSet->FFriendNames = {"Away", "Rose"};
+  ASSERT_TRUE(friendfile::Write(qel_Role1->FRoleId, friendfile::FrdBytes({"Away", "Rose"})));
   Tzuvy_AirLightForm& w = UseLantern(40497);
   w.FNameButton->OnPress();
   qel_MenuHandler->ProcessQueues();

@@ -15,9 +15,11 @@
 #include "gui/widgets/qel_button.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "windows/command/master_menus.h"
 
 TMorv_Simulate* qel_Simulate = nullptr;
 TMorv_MessageForm* qel_SimulateAnswer = nullptr;
+TMorv_SimulatePop* qel_SimulatePop = nullptr;
 
 namespace sectguide {
 
@@ -106,10 +108,9 @@ TMorv_Simulate::TMorv_Simulate() {
   FBackground = UiPicIndex("sghost01");
   FPanel = UiPicIndex("teach04");
   FCells = UiPicIndex("myteam06");
-  // The way out when the pages lead nowhere: closing gives up the guide.
-  FCloseButton = KitButton(new Tqel_Button(this), UiPicIndex("cls002"), 470, 10, 16, 16,
-                           [this] { Close(false); });
+  // No close button: a final answer is the only way out of the guide.
   FPop = new TMorv_SimulatePop();
+  qel_SimulatePop = FPop;
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
   SetEnabled(true);
   SetVisible(true);
@@ -118,6 +119,7 @@ TMorv_Simulate::TMorv_Simulate() {
 TMorv_Simulate::~TMorv_Simulate() {
   if (qel_Simulate == this) qel_Simulate = nullptr;
   if (FPop) {
+    if (qel_SimulatePop == FPop) qel_SimulatePop = nullptr;
     RemoveAndFreeWindow(std::exchange(FPop, nullptr));
   }
 }
@@ -320,14 +322,14 @@ void OpenSituationGuide(uint8_t followUp) {
 
 void RunGuideFollowUp() {
   switch (sectkit::GuideFollowUp) {
+    case 1:
+      return BeginTakeApprentice();
+    case 2:
+      return BeginPickApprenticeRequest();
     case 3:
       OpenSectCommandWindow();
       return;
     default:
-      // SEAM: the take-an-apprentice (1) and seek-a-master (2) flows of the
-      // master-and-apprentice commands follow here once they are built.
-      WriteLogLine("situation guide: follow-up " + std::to_string(sectkit::GuideFollowUp) +
-                   " waits for its commands");
       return;
   }
 }

@@ -6,7 +6,7 @@
 // command panel's follow-up (the sect command window for the sect
 // founders). A page may carry a worked example shown in a pop-up, and the
 // probationers' note shows while the mouse rests on its button. The guide
-// is modal; its close button gives up without a follow-up.
+// is modal and has no close button: a final answer is its only way out.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,7 +73,6 @@ class TMorv_Simulate : public Tqel_Form {
   std::array<int32_t, 5> FOptionRows{};
   int32_t FAnswer = -1;  // the option (0..4) chosen as the final answer
   TMorv_SimulatePop* FPop = nullptr;
-  Tqel_Button* FCloseButton = nullptr;
   int32_t FBackground = -1, FPanel = -1, FCells = -1;
 
  private:
@@ -96,10 +95,13 @@ class TMorv_MessageForm : public Tqel_Form {
 
 extern TMorv_Simulate* qel_Simulate;
 extern TMorv_MessageForm* qel_SimulateAnswer;
+// The guide's example pop-up, created and freed with the guide.
+extern TMorv_SimulatePop* qel_SimulatePop;
 
 // The guide opened by the command panel (follow-up 1..3) or by the new
 // feature notice (0 keeps the follow-up).
 void OpenSituationGuide(uint8_t followUp);
-// What the answer box's OK runs: 3 opens the sect command window.
+// What the answer box's OK runs: 1 the take-an-apprentice pick, 2 the
+// seek-a-master pick, 3 the sect command window.
 void RunGuideFollowUp();
 void FreeSectGuide();

@@ -16,7 +16,9 @@
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
 #include "foundation/files/resource_paths.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
@@ -135,6 +137,54 @@ TEST_F(SectGuide, TheFinalAnswerHandsOverToTheSectCommandWindow) {
   ASSERT_NE(qel_MyFactionForm, nullptr);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_MyFactionForm);
   EXPECT_EQ(qel_MyFactionForm->FTab, 1);
+}
+
+// Commands 3012 and 3014 keep follow-ups 1 and 2: the answer's OK starts
+// the take-an-apprentice flow (its first gate: teaching not set up) and
+// the seek-a-master pick (a picked player is asked, 153/7).
+TEST_F(SectGuide, TheAnswerOfTheMasterCommandsStartsTheirPicks) {
+  WriteGuide(1, {Page("ready?", {{"yes", 0}})});
+  const auto answer = [this](int32_t command) {
+    RunNumbered(command);
+    ASSERT_NE(qel_Simulate, nullptr);
+    ClickOption(0);
+    qel_Simulate->MouseDown(0, qel_Simulate->Left + 480, qel_Simulate->Top + 400);
+    ASSERT_NE(qel_SimulateAnswer, nullptr);
+    qel_SimulateAnswer->FOkButton->MouseDown(0, 0, 0);
+    EXPECT_EQ(qel_SimulateAnswer, nullptr);
+  };
+  answer(3012);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("你已经达到师父的条件 但你还没有设定武功传授")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  EXPECT_EQ(qel_MyFactionForm, nullptr);
+
+  answer(3014);
+  ASSERT_TRUE(qel_Cursor->PickArmed);
+  Tqel_Man* master = AddMan(60020, "Gh");
+  Hover(master);
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({153, 7, 0x74, 0xEA, 0, 0})});
+  EXPECT_EQ(qel_MyFactionForm, nullptr);
+}
+
+TEST_F(SectGuide, TheGuideHasNoCloseButtonAndItsPopUpHasItsGlobal) {
+  WriteGuide(1, {Page("q", {{"a", 0}}, "example@b@c@d")});
+  RunNumbered(3017);
+  ASSERT_NE(qel_Simulate, nullptr);
+  EXPECT_EQ(qel_SimulatePop, qel_Simulate->FPop);
+  // Where a close button would sit, a click is no answer and no way out.
+  qel_Simulate->MouseDown(0, qel_Simulate->Left + 475, qel_Simulate->Top + 15);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(qel_Simulate, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_Simulate);
+  for (int32_t i = 0; i < qel_Simulate->Children.Count(); ++i)
+    EXPECT_EQ(dynamic_cast<Tqel_Button*>(qel_Simulate->Children.Items(i)), nullptr);
+  ClickOption(0);
+  qel_Simulate->MouseDown(0, qel_Simulate->Left + 480, qel_Simulate->Top + 400);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_Simulate, nullptr);
+  EXPECT_EQ(qel_SimulatePop, nullptr) << "the pop-up goes with the guide";
 }
 
 TEST_F(SectGuide, WithoutPagesNoGuideHoldsTheScreen) {
