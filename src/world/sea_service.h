@@ -29,6 +29,9 @@ class TSeaService {
   virtual void DrawOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // While the player sails, the view follows the own boat: its position.
   virtual bool FollowPoint(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
+  // The player walks on the deck scene of his ship: the map draws it in
+  // place of the sea.
+  virtual bool OnDeck() const { return false; }
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }

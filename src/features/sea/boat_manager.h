@@ -93,9 +93,22 @@ class TMorv_BoatManager {
   void ClearCrewBoatIds();
   void SendDeckWalk(int32_t x, int32_t y);
   void OnSetSailAnswer(bool ok);
-  // SEAM: the deck flames come with the deck scene; until then the
-  // burning flag is only kept.
+  // SEAM: the deck flames' pictures come with the sea battles' effects;
+  // until then the burning flag is only kept.
   void FreeBoatFires() { FDeckFlamesCreated = false; }
+
+  // --- the deck (sea_deck.cpp)
+  // Setting out while the work of kind 4 runs: onto the deck of a ship of
+  // kind 1..6.
+  void EnterDeck();
+  // The own character steps onto the deck scene (9902 or 9903).
+  void GoOnDeck(uint16_t scene);
+  // The mouse (plus the view origin) lies on one of the deck's exits.
+  bool IsMouseOnDeckExit() const;
+  // Each tick on deck: the cursor shows whether the mouse is on an exit.
+  void TickDeckExit();
+  // Where the own character stood at sea when he went on deck.
+  int32_t FSeaX = 0, FSeaY = 0;
 
   // --- shots (boat_manager_combat.cpp)
   // A shot in the first free slot, flying; -1 when none is free or the

@@ -90,6 +90,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FMastFrame = UiPicIndex("seaf77");
   FCoverA = UiPicIndex("seaf75");
   FCoverB = UiPicIndex("seaf71");
+  FFlashPic = UiPicIndex("seaf43");
   for (int n = 1; n <= 8; ++n) {
     auto* b = new Tqel_AddButton(this);
     const int32_t l = n <= 3 ? 137 + 40 * (n - 1) : n <= 6 ? 539 + 40 * (n - 4) : 182 + 30 * (n - 7);
@@ -480,6 +481,11 @@ void TMorv_CtrlBoat::StartSeaBattle(int32_t firstId, int32_t secondId) {
   }
 }
 
+void TMorv_CtrlBoat::StartMuzzleFlash() {
+  FFlashRunning = true;
+  FLastFlashStep = qel_NowTime;
+}
+
 // --- drawing
 
 void TMorv_CtrlBoat::Paint() {
@@ -488,6 +494,17 @@ void TMorv_CtrlBoat::Paint() {
     FDialFrame = FDialFrame >= 3 ? 1 : FDialFrame + 1;
     FWindFrame = FWindFrame >= 4 ? 1 : FWindFrame + 1;
     FLastAnimate = now;
+  }
+  if (FFlashRunning && now - FLastFlashStep > FFlashInterval) {
+    const uint8_t before = FFlashFrame++;
+    if (before == 2) FFlashInterval = 150;
+    if (FFlashFrame == 4) FFlashInterval = 250;
+    if (FFlashFrame > 4) {
+      FFlashFrame = 0;
+      FFlashInterval = 100;
+      FFlashRunning = false;
+    }
+    FLastFlashStep = now;
   }
   if (FHeadingPending && now - FLastBlink > 200) {
     FConfirmLit = !FConfirmLit;
@@ -544,6 +561,9 @@ void TMorv_CtrlBoat::Paint() {
     DrawUiPicRect(FMastIcons, L + mastAt[m][0], T + mastAt[m][1],
                   {22 * col, 23 * row, 22 * (col + 1), 23 * (row + 1)}, true);
   }
+  // The flash sits over the sea by the gun, wherever the panel is.
+  if (FFlashRunning && FFlashFrame >= 1 && FFlashFrame <= 4)
+    DrawUiPicRect(FFlashPic, 120, 377, {(FFlashFrame - 1) * 86, 0, FFlashFrame * 86, 83}, true);
   if (qel_Chinese && qel_BackSurface) {
     const int32_t at[4][2] = {{723, 45}, {727, 68}, {736, 91}, {740, 113}};
     const int32_t values[4] = {FCounters[0], FCounters[1], FCounters[2], FCounters[3]};

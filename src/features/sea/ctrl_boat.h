@@ -107,6 +107,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void SetTalkTargetByName(const std::string& name);
   void ChatEnter();
   void StartSeaBattle(int32_t firstId, int32_t secondId);
+  // The own boat fired from the own gun.
+  void StartMuzzleFlash();
 
   // --- ship and crew
   std::vector<TShipItemRecord> FParts;
@@ -155,6 +157,11 @@ class TMorv_CtrlBoat : public Tqel_Form {
   uint8_t FDialFrame = 0, FWindFrame = 0;
   uint32_t FLastAnimate = 0, FLastBlink = 0;
   bool FConfirmLit = false;
+  // The own gun's muzzle flash: frames 1..4 over the sea, 0 before the
+  // first step.
+  bool FFlashRunning = false;
+  uint8_t FFlashFrame = 0;
+  uint32_t FFlashInterval = 100, FLastFlashStep = 0;
 
   // --- controls
   std::array<Tqel_AddButton*, 9> FCommandButtons{};  // 1..8
@@ -169,13 +176,18 @@ class TMorv_CtrlBoat : public Tqel_Form {
  private:
   int32_t FBackground = -1, FSheet = -1, FLabels = -1, FDial[5] = {-1, -1, -1, -1, -1};
   int32_t FMastIcons = -1, FCrewIcons = -1, FPositionIcon = -1, FMastFrame = -1;
-  int32_t FCoverA = -1, FCoverB = -1;
+  int32_t FCoverA = -1, FCoverB = -1, FFlashPic = -1;
   bool IsCaptain() const;
   bool OwnAt(int32_t id) const;
   bool HoldsMastPost() const;
   bool HoldsGunPost() const;
   void ReadSupplies(TNetMsgReader& body, std::array<uint16_t, 9>& into) const;
   void LeaveShipScene();
+  // The scene goes to the landing map of the current sea map.
+  void GoToLandingMap();
+  // Setting out while the work of kind 4 runs: on deck with its tool and
+  // its cursor.
+  void ResumeWorkAtSea();
   void ShowGunButtons(bool on);
 };
 

@@ -252,15 +252,19 @@ void TMorv_Boat::DrawName(int32_t viewX, int32_t viewY) {
 }
 
 void TMorv_Boat::ClickDeck() {
-  // SEAM: the deck scenes 9902/9903 and the crew placed on them come with
-  // the sea battles; until then a click on the own ship only answers the
-  // crew member who may not leave his post.
   if (FKind == 8 || !qel_BoatManager) return;
   if (SeaWarOn() && sea::CurrentMap() == kSeaZoneMap) return;
   if (!qel_BoatManager->FSailing || FId != qel_BoatManager->FOwnBoatId) return;
+  // A crew member at his post stays there.
   if (FId != sea::OwnId() && qel_CtrlBoat &&
       (qel_CtrlBoat->FOwnAtMast || qel_CtrlBoat->FOwnAtGun || qel_CtrlBoat->FOwnInRepair))
-    sea::Notice("你不是待命人员，无法到甲板上");
+    return sea::Notice("你不是待命人员，无法到甲板上");
+  if (FKind == 1 || FKind == 2 || FKind == 7)
+    qel_BoatManager->GoOnDeck(9903);
+  else if (FKind >= 3 && FKind <= 6)
+    qel_BoatManager->GoOnDeck(9902);
+  // SEAM: the deck flames of a burning ship come with the sea battles'
+  // effects.
 }
 
 void TMorv_Boat::StrikeNearby(int32_t x, int32_t y) {

@@ -69,10 +69,13 @@ class TSeaBoats : public TSeaService {
   bool FollowPoint(int32_t& x, int32_t& y) const override {
     const TMorv_BoatManager* m = qel_BoatManager;
     if (!m || !m->FSailing || !m->FOwnBoat || !qel_Role1 || qel_Role1->FBoatId == 0) return false;
+    // The deck is a scene of its own: the view stays on it.
+    if (m->FOnDeck) return false;
     x = m->FOwnBoat->FX;
     y = m->FOwnBoat->FY;
     return true;
   }
+  bool OnDeck() const override { return qel_BoatManager && qel_BoatManager->FOnDeck; }
   bool SteerOwnBoat(int32_t x, int32_t y) override {
     if (!qel_BoatManager || qel_BoatManager->FOnDeck) return false;
     qel_BoatManager->SteerOwnBoat(x, y);
