@@ -46,6 +46,10 @@ class TSeaService {
   virtual void CloseFerryPanel() {}
   // The snowball cursor throws: the shot manager that will fly the ball.
   virtual void PrepareThrow() {}
+  // The aim cursor's click on the map: the own gun's aimed shot at the
+  // point; and the aim's end, shot or cancelled.
+  virtual void SendAimedShot(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  virtual void EndAim() {}
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }

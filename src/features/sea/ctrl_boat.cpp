@@ -134,9 +134,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FHeadingButtons[1] = PictureButton(this, "seaf54", 489, 112, 19, 19, [this] { CancelHeading(); });
   FHeadingButtons[2] = PictureButton(this, "seaf50", 309, 88, 19, 19, [this] { PreviousHeading(); });
   FHeadingButtons[3] = PictureButton(this, "seaf51", 463, 89, 19, 19, [this] { NextHeading(); });
-  // SEAM: aiming and the aimed shot's click come with the sea battles; the
-  // aim button is there and does nothing until then.
-  FGunButtons[0] = PictureButton(this, "seaf47", 68, 69, 35, 17, [] {});
+  FGunButtons[0] = PictureButton(this, "seaf47", 68, 69, 35, 17, [this] { Aim(); });
   FGunButtons[1] = PictureButton(this, "seaf76", 6, 69, 35, 17, [this] { LoadGun(); });
   FGunButtons[2] = PictureButton(this, "seaf48", 8, 110, 20, 17, [this] { PreviousAmmunition(); });
   FGunButtons[3] = PictureButton(this, "seaf49", 69, 110, 20, 17, [this] { NextAmmunition(); });
@@ -358,19 +356,51 @@ void TMorv_CtrlBoat::LoadGun() {
   if (own && IsInSeaSafeArea(sea::CurrentMap(), own->FX, own->FY))
     return sea::Notice("船只在安全区域不能发炮");
   if (FReloadSeconds != 0) return;
-  int slot = 0;
-  if (IsCaptain()) {
-    slot = FOwnGunPost - 9;
-  } else {
-    const int crew = IndexOfCrew(sea::OwnId());
-    slot = crew > 0 ? FCrew[static_cast<size_t>(crew)].Post - 9 : 0;
-  }
+  const int slot = OwnGunSlot();
   if (slot <= 0) return;
   std::string body;
   lebytes::PutI32(body, OwnBoat());
   lebytes::PutU8(body, static_cast<uint8_t>(slot));
   lebytes::PutU8(body, FAmmoKind);
   sea::SendShip(30, body);
+}
+
+int TMorv_CtrlBoat::OwnGunSlot() const {
+  if (IsCaptain()) return FOwnGunPost - 9;
+  const int crew = IndexOfCrew(sea::OwnId());
+  return crew > 0 ? FCrew[static_cast<size_t>(crew)].Post - 9 : 0;
+}
+
+void TMorv_CtrlBoat::Aim() {
+  if (!HoldsGunPost() || !Manager() || !Manager()->FSailing) return;
+  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!qel_Cursor || qel_Cursor->Kind == kAimCursor) return;
+  // Only a loaded gun aims: its reload bar is full.
+  if (FReloadSeconds == 0 || !FReloadBar.FDone) return;
+  FReloadSeconds = 0;
+  if (FAngleEditor) {
+    const std::string& text = FAngleEditor->Text;
+    const int angle = text.empty() ? 0 : std::atoi(text.c_str());
+    if (angle < 15 || angle > 85) FAngleEditor->SetText("45");
+    FAimAngle = std::atoi(FAngleEditor->Text.c_str());
+  }
+  qel_Cursor->LoadSlot(kAimCursor, "cursor\\cur52_02.ani");
+  qel_Cursor->SetKind(kAimCursor);
+  // The cursor's own click sends the shot (SendAimedShot).
+  qel_Cursor->BeginPickTarget([] {});
+}
+
+void TMorv_CtrlBoat::SendAimedShot(int32_t x, int32_t y) {
+  const int slot = OwnGunSlot();
+  if (slot <= 0) return;
+  std::string body;
+  lebytes::PutI32(body, OwnBoat());
+  lebytes::PutU8(body, static_cast<uint8_t>(slot));
+  lebytes::PutU16(body, static_cast<uint16_t>(x));
+  lebytes::PutU16(body, static_cast<uint16_t>(y));
+  lebytes::PutU8(body, static_cast<uint8_t>(FAimAngle));
+  lebytes::PutU8(body, FCannonClass);
+  sea::SendShip(31, body);
 }
 
 void TMorv_CtrlBoat::PreviousAmmunition() {
@@ -406,8 +436,7 @@ void TMorv_CtrlBoat::KeyDown(uint16_t& key, TShiftState) {
   }
   if (key >= 112 && key <= 117) return DoCommand(key - 111);
   if (key == 13) return ConfirmHeading();
-  // SEAM: Space aims once aiming comes with the sea battles.
-  if (key == 32) return;
+  if (key == 32) return Aim();
   if ((key == 'W' || key == 'S') && FAngleEditor && !FAngleEditor->Text.empty()) {
     const int v = std::atoi(FAngleEditor->Text.c_str());
     if (key == 'W' && v < 85) FAngleEditor->SetText(std::to_string(v + 1));

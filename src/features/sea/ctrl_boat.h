@@ -98,6 +98,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // The ship to aid, picked on the sea after the aid command.
   void AssistPicked();
   void LoadGun();
+  // The loaded gun aims: the aim cursor picks the target on the map.
+  void Aim();
+  void SendAimedShot(int32_t x, int32_t y);
   void PreviousAmmunition();
   void NextAmmunition();
   void SelectChannel(int32_t index);
@@ -148,6 +151,7 @@ class TMorv_CtrlBoat : public Tqel_Form {
   bool FHasAmmo = false;
   bool FGunBusy = false;
   uint8_t FCannonClass = 0;
+  int32_t FAimAngle = 0;
   // The reload bar of the own gun: seconds and start; 0 seconds = none.
   int32_t FReloadSeconds = 0;
   uint32_t FReloadStart = 0;
@@ -181,6 +185,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   bool OwnAt(int32_t id) const;
   bool HoldsMastPost() const;
   bool HoldsGunPost() const;
+  // The gun slot 1..7 the own character mans, 0 for none.
+  int OwnGunSlot() const;
   void ReadSupplies(TNetMsgReader& body, std::array<uint16_t, 9>& into) const;
   void LeaveShipScene();
   // The scene goes to the landing map of the current sea map.

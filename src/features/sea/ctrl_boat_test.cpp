@@ -286,6 +286,46 @@ TEST_F(SailingPanel, TheOwnGunsShotFlashesAtTheMuzzle) {
   EXPECT_FALSE(Panel().FFlashRunning);
 }
 
+// The loaded own gun aims with Space once its reload bar is full: the
+// angle editor falls back to 45, the aim cursor (kind 46) picks the target
+// and its click sends 156/31 with the boat, the gun slot, the point, the
+// angle and the cannon class; the gun is free again after the shot.
+TEST_F(SailingPanel, TheLoadedGunAimsAndTheClickFiresTheAimedShot) {
+  BoardOwnShip();
+  SetOut();
+  Sea(Bytes().u8(76).u16(5).u16(0).u16(0).u16(0).u16(0).u16(0).s);
+  Posts({{kOwnId, 10}});
+  ASSERT_EQ(Panel().FOwnGunPost, 10);
+  uint16_t space = 32;
+  Sea(Bytes().u8(50).u8(1).u8(1).s);
+  ASSERT_TRUE(Panel().FGunBusy);
+  Panel().KeyDown(space, 0);
+  EXPECT_NE(qel_Cursor->Kind, 46) << "the gun is still loading";
+  qel_NowTime += 1001;
+  Panel().PaintAndHitTest(*qel_MenuHandler);
+  ASSERT_TRUE(Panel().FReloadBar.FDone);
+  Panel().FAngleEditor->SetText("86");
+  space = 32;
+  Panel().KeyDown(space, 0);
+  EXPECT_EQ(qel_Cursor->Kind, 46);
+  EXPECT_EQ(qel_Cursor->SlotFile(46), "cursor\\cur52_02.ani");
+  EXPECT_EQ(Panel().FAngleEditor->Text, "45");
+  EXPECT_EQ(Panel().FReloadSeconds, 0) << "the bar is gone";
+  qel_MapCtrl->FViewX = 3000;
+  qel_MapCtrl->FViewY = 2000;
+  Sent();
+  qel_NowTime += 1000;
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MenuHandler->SetMousePos(300, 200);
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 300, 200);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 300, 200);
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{testsupport::Hex(
+                Bytes().u8(156).u8(31).u32(kOwnId).u8(1).u16(3300).u16(2200).u8(45).u8(2).s)});
+  EXPECT_FALSE(Panel().FGunBusy);
+  EXPECT_NE(qel_Cursor->Kind, 46);
+}
+
 TEST_F(SailingPanel, CommandsOfTheCaptainOnly) {
   AddMan(30, "cap");
   // Aboard another captain's ship.

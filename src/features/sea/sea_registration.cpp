@@ -99,6 +99,12 @@ class TSeaBoats : public TSeaService {
     m->PlaceOwnBoatAtRole();
   }
   void PrepareThrow() override { EnsureAmmuManager(); }
+  void SendAimedShot(int32_t x, int32_t y) override {
+    if (qel_CtrlBoat) qel_CtrlBoat->SendAimedShot(x, y);
+  }
+  void EndAim() override {
+    if (qel_CtrlBoat) qel_CtrlBoat->FGunBusy = false;
+  }
   bool FerryPanelExists() const override { return qel_BoatMenuTemp != nullptr; }
   void OpenFerryPanel() override {
     sea::SetControlBarVisible(false);
