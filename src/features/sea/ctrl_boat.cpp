@@ -26,6 +26,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/talker_pop.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
 
@@ -43,7 +44,7 @@ const char* const kAmmoNames[7] = {"", "雷火弹", "迅雷弹", "火鸟弹", "�
 // Top-left corners of the ammunition icons in "seaf45".
 constexpr int32_t kAmmoIcon[7][2] = {{0, 0}, {70, 0}, {96, 26}, {70, 26}, {122, 26}, {122, 0}, {143, 0}};
 
-constexpr int kAimCursor = 46, kLandCursor = 49;
+constexpr int kAimCursor = 46, kLandCursor = 49, kMeleeCursor = 1;
 
 TMorv_BoatManager* Manager() {
   return qel_BoatManager;
@@ -214,7 +215,11 @@ void TMorv_CtrlBoat::DoCommand(int n) {
   switch (n) {
     case 1:
       if (FShipKind == 7) return sea::Notice("幽灵船不能肉搏");
-      // SEAM: the melee target pick comes with the sea battles.
+      if (!qel_Cursor) return;
+      qel_Cursor->SetKind(kMeleeCursor);
+      qel_Cursor->BeginPickTarget([] {
+        if (qel_CtrlBoat) qel_CtrlBoat->MeleePicked();
+      });
       return;
     case 2: {
       if (!own || (own->FCourseX == 0 && own->FCourseY == 0))
@@ -254,7 +259,11 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       if (!FOwnInRepair || FOwnRepairPost < 20) {
         return sea::Notice(IsCaptain() ? "船内没有修复室或修复室已满" : "你担任的工作不是修复师");
       }
-      // SEAM: the repair question comes with the crew windows.
+      if (!qel_OKCancelForm) return;
+      qel_OKCancelForm->Ask(FOwnRepairPost - 19, plat::Utf8ToGbk("你现在要修复船只吗？"),
+                            [](bool ok, int32_t slot) {
+                              if (qel_CtrlBoat) qel_CtrlBoat->RepairAnswer(ok, slot);
+                            });
       return;
     case 8:
       if (sea::CurrentMap() == 9857) return sea::Notice("特殊场景不能使用此指令");
@@ -268,6 +277,27 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     default:
       return;
   }
+}
+
+void TMorv_CtrlBoat::MeleePicked() {
+  TMorv_BoatManager* m = Manager();
+  const TMorv_Boat* own = m ? m->FOwnBoat : nullptr;
+  auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
+  if (!boat || !own) return;
+  if (std::abs(boat->FX - own->FX) > 100 || std::abs(boat->FY - own->FY) > 100)
+    return sea::Notice("船只太远，无法肉搏");
+  if (boat->FKind < 1 || boat->FKind > 6 || boat->FId == m->FOwnBoatId) return;
+  std::string body;
+  lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
+  sea::SendShip(33, body);
+}
+
+void TMorv_CtrlBoat::RepairAnswer(bool ok, int32_t slot) {
+  if (!ok) return;
+  std::string body;
+  lebytes::PutI32(body, OwnBoat());
+  lebytes::PutU8(body, static_cast<uint8_t>(slot));
+  sea::SendShip(23, body);
 }
 
 void TMorv_CtrlBoat::LandPicked() {

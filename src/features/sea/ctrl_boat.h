@@ -95,6 +95,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void PreviousHeading();
   void NextHeading();
   void LandPicked();
+  // The boat picked for a melee, and the answer of the repair question.
+  void MeleePicked();
+  void RepairAnswer(bool ok, int32_t slot);
   // The ship to aid, picked on the sea after the aid command.
   void AssistPicked();
   void LoadGun();

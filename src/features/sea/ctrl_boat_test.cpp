@@ -326,6 +326,49 @@ TEST_F(SailingPanel, TheLoadedGunAimsAndTheClickFiresTheAimedShot) {
   EXPECT_NE(qel_Cursor->Kind, 46);
 }
 
+// Melee (F1) picks a boat within 100 pixels of the own one and sends
+// 156/33 with its id; the repair command (button 7) of a repairer asks and
+// sends 156/23 with the own boat and his repair slot.
+TEST_F(SailingPanel, MeleePicksANearBoatAndTheRepairerIsAskedToRepair) {
+  BoardOwnShip();
+  SetOut();
+  Sea(Bytes()
+          .u8(60)
+          .raw(BoatRecord(41, 2, "near", 1000, 1000, 3100, 3000))
+          .raw(BoatRecord(42, 2, "far", 1000, 1000, 3000, 3101))
+          .s);
+  ASSERT_NE(Boats().FOwnBoat, nullptr);
+  Boats().FOwnBoat->FX = 3000;
+  Boats().FOwnBoat->FY = 3000;
+  const auto melee = [&](int32_t id) {
+    uint16_t f1 = 112;
+    Panel().KeyDown(f1, 0);
+    EXPECT_EQ(qel_Cursor->Kind, 1);
+    qel_NowTime += 1000;
+    qel_MenuHandler->Hovered = Boats().BoatById(id);
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 300, 200);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 300, 200);
+  };
+  Sent();
+  melee(42);
+  EXPECT_EQ(LastNotice(), "船只太远，无法肉搏");
+  EXPECT_TRUE(ShipRequests().empty());
+  melee(41);
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 21 29 00 00 00"});
+
+  Posts({{kOwnId, 22}});
+  ASSERT_EQ(Panel().FOwnRepairPost, 22);
+  Tqel_AddButton* repair = Panel().FCommandButtons[7];
+  repair->MouseDown(TShiftState{}, repair->Left + 2, repair->Top + 2);
+  repair->MouseUp(TShiftState{}, repair->Left + 2, repair->Top + 2);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(plat::GbkToUtf8(qel_OKCancelForm->FPrompt.Text), "你现在要修复船只吗？");
+  Sent();
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{testsupport::Hex(Bytes().u8(156).u8(23).u32(kOwnId).u8(3).s)});
+}
+
 TEST_F(SailingPanel, CommandsOfTheCaptainOnly) {
   AddMan(30, "cap");
   // Aboard another captain's ship.

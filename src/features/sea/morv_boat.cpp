@@ -246,7 +246,7 @@ void TMorv_Boat::DrawName(int32_t viewX, int32_t viewY) {
   const int32_t w = 8 * static_cast<int32_t>(FName.size());
   const int32_t x = FX - viewX - 64 + (128 - w) / 2;
   const int32_t y = FY - viewY - 20;
-  // SEAM: the side is written by the sea headquarters' zone messages.
+  // The attackers of the sea headquarters (side 2 and above) in orange.
   const uint16_t colour = FSide >= 2 ? kNameOrange : kNameWhite;
   qel_Chinese->DrawText(x, y, 0, colour, 0, 200, 15, FName, *qel_BackSurface, true);
 }
