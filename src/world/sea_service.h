@@ -32,6 +32,9 @@ class TSeaService {
   // The player walks on the deck scene of his ship: the map draws it in
   // place of the sea.
   virtual bool OnDeck() const { return false; }
+  // The deck scene's own drawing after its objects: the flames of a
+  // burning ship.
+  virtual void DrawDeck(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }

@@ -435,6 +435,8 @@ void TMorv_BoatManager::UpdateBoatPicture(TMorv_Boat& boat, uint16_t hp, uint16_
   if (boat.FId != FOwnBoatId) return;
   if (damaged) {
     FOwnBoatBurning = true;
+    // On deck the fire breaks out at once.
+    if (FOnDeck && !FDeckFlamesCreated) CreateBoatFires();
   } else {
     if (FOwnBoatBurning) FreeBoatFires();
     FOwnBoatBurning = false;

@@ -263,8 +263,8 @@ void TMorv_Boat::ClickDeck() {
     qel_BoatManager->GoOnDeck(9903);
   else if (FKind >= 3 && FKind <= 6)
     qel_BoatManager->GoOnDeck(9902);
-  // SEAM: the deck flames of a burning ship come with the sea battles'
-  // effects.
+  if (qel_BoatManager->FOwnBoatBurning && !qel_BoatManager->FDeckFlamesCreated)
+    qel_BoatManager->CreateBoatFires();
 }
 
 void TMorv_Boat::StrikeNearby(int32_t x, int32_t y) {

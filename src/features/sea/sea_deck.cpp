@@ -36,7 +36,60 @@ bool InExit(const TExitRect& r, int32_t x, int32_t y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
+// Where the flames burn on the deck scenes: table A for the large ships
+// (kinds 3..6), table B for the small ones (kinds 1..2).
+constexpr int32_t kLargeDeckFlames[28][2] = {
+    {223, 390},  {380, 330},  {169, 386},  {267, 450}, {313, 630}, {745, 655},  {815, 686},
+    {825, 630},  {900, 650},  {907, 528},  {946, 466}, {688, 463}, {752, 515},  {1414, 654},
+    {1235, 574}, {778, 825},  {1634, 750}, {787, 283}, {840, 530}, {988, 542},  {757, 444},
+    {385, 614},  {1173, 579}, {1308, 603}, {551, 704}, {985, 855}, {1550, 627}, {1107, 480}};
+constexpr int32_t kSmallDeckFlames[14][2] = {
+    {784, 644},  {822, 667},  {880, 638},  {963, 697},  {1015, 677}, {1055, 720}, {944, 554},
+    {1005, 558}, {1174, 652}, {1235, 660}, {1350, 709}, {630, 615},  {586, 575},  {885, 372}};
+constexpr int32_t kDeckFlameTag = 918;
+
 }  // namespace
+
+void TMorv_BoatManager::AddBoatFire(int32_t tag, uint8_t kind, int32_t x, int32_t y) {
+  for (auto& slot : FBoatFires) {
+    if (slot) continue;
+    auto fire = std::make_unique<TMorv_BoatFire>();
+    if (!fire->Create(kind)) return;
+    fire->FTag = tag;
+    fire->FX = x;
+    fire->FY = y;
+    slot = std::move(fire);
+    return;
+  }
+}
+
+void TMorv_BoatManager::CreateBoatFires() {
+  const uint8_t kind = qel_CtrlBoat ? qel_CtrlBoat->FShipKind : 0;
+  if (kind >= 3 && kind <= 6) {
+    for (int i = 0; i < 18; ++i)
+      AddBoatFire(kDeckFlameTag, 1, kLargeDeckFlames[i][0] - 125, kLargeDeckFlames[i][1] - 195);
+    for (int i = 18; i < 28; ++i)
+      AddBoatFire(kDeckFlameTag, 2, kLargeDeckFlames[i][0] - 115, kLargeDeckFlames[i][1] - 205);
+  } else if (kind == 1 || kind == 2) {
+    for (const auto& p : kSmallDeckFlames) AddBoatFire(kDeckFlameTag, 1, p[0] - 125, p[1] - 195);
+  }
+  FDeckFlamesCreated = true;
+}
+
+void TMorv_BoatManager::FreeBoatFires() {
+  for (auto& slot : FBoatFires) slot.reset();
+  FDeckFlamesCreated = false;
+}
+
+void TMorv_BoatManager::DrawBoatFires(int32_t viewX, int32_t viewY) {
+  if (!FOwnBoatBurning) return;
+  for (auto& slot : FBoatFires)
+    if (slot) slot->Draw(viewX, viewY);
+}
+
+const TMorv_BoatFire* TMorv_BoatManager::GetBoatFire(int slot) const {
+  return slot >= 0 && slot < kBoatFireSlots ? FBoatFires[static_cast<size_t>(slot)].get() : nullptr;
+}
 
 void TMorv_BoatManager::GoOnDeck(uint16_t scene) {
   if (qel_Cursor) qel_Cursor->SetKind(kDeckCursor);
@@ -57,8 +110,7 @@ void TMorv_BoatManager::EnterDeck() {
     GoOnDeck(9903);
   else if (kind >= 3 && kind <= 6)
     GoOnDeck(9902);
-  // SEAM: the deck flames of a burning ship come with the sea battles'
-  // effects.
+  if (FOwnBoatBurning && !FDeckFlamesCreated) CreateBoatFires();
 }
 
 bool TMorv_BoatManager::IsMouseOnDeckExit() const {

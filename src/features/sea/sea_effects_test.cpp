@@ -328,6 +328,41 @@ TEST_F(SeaEffects, AClickOnTheOwnShipGoesOnDeckAndSinkingLeavesItFirst) {
   EXPECT_EQ(qel_Role1->FBoatId, 0);
 }
 
+// A burning own ship (hit points below 30 %) has flames on its deck: the
+// 14 of a kind-1 ship at table B less (125, 195), made when the player
+// steps on deck or at once while he is there, looping frames 4..12; the
+// repair to 30 % takes them away.
+TEST_F(SeaEffects, ABurningShipsDeckHasItsFlamesUntilItIsRepaired) {
+  SailWithBoats();
+  Sea(Bytes().u8(53).u32(kOwnId).u16(200).s);
+  ASSERT_TRUE(Boats().FOwnBoatBurning);
+  EXPECT_FALSE(Boats().FDeckFlamesCreated) << "not on deck";
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FDeckFlamesCreated);
+  const TMorv_BoatFire* first = Boats().GetBoatFire(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->FX, 784 - 125);
+  EXPECT_EQ(first->FY, 644 - 195);
+  EXPECT_EQ(first->FTag, 918);
+  ASSERT_NE(Boats().GetBoatFire(13), nullptr);
+  EXPECT_EQ(Boats().GetBoatFire(13)->FX, 885 - 125);
+  EXPECT_EQ(Boats().GetBoatFire(14), nullptr);
+  TMorv_BoatFire flame;
+  ASSERT_TRUE(flame.Create(1));
+  EXPECT_EQ(flame.FFrame, 4);
+  for (int step = 0; step < 9; ++step) {
+    qel_NowTime += 101;
+    flame.Tick();
+  }
+  EXPECT_EQ(flame.FFrame, 4) << "past frame 12 it loops from 4";
+  Sea(Bytes().u8(53).u32(kOwnId).u16(300).s);
+  EXPECT_FALSE(Boats().FOwnBoatBurning);
+  EXPECT_EQ(Boats().GetBoatFire(0), nullptr);
+  // Damaged again while on deck: the flames at once.
+  Sea(Bytes().u8(53).u32(kOwnId).u16(100).s);
+  EXPECT_NE(Boats().GetBoatFire(0), nullptr);
+}
+
 // On deck the cursor turns to the exit cursor over the deck's exits: for a
 // kind-1 ship the first is (423, 818)-(572, 890) in deck pixels, its right
 // and bottom edges outside.

@@ -76,6 +76,9 @@ class TSeaBoats : public TSeaService {
     return true;
   }
   bool OnDeck() const override { return qel_BoatManager && qel_BoatManager->FOnDeck; }
+  void DrawDeck(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->DrawBoatFires(viewX, viewY);
+  }
   bool SteerOwnBoat(int32_t x, int32_t y) override {
     if (!qel_BoatManager || qel_BoatManager->FOnDeck) return false;
     qel_BoatManager->SteerOwnBoat(x, y);

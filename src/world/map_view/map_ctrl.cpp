@@ -325,6 +325,7 @@ void Tqel_MapCtrl::DrawWorld() {
       }
       if (qel_SeaService && qel_SeaService->OnDeck()) {
         DrawElementScene();
+        qel_SeaService->DrawDeck(FViewX, FViewY);
         break;
       }
       DrawWorldMap();
