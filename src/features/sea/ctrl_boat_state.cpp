@@ -425,8 +425,8 @@ void TMorv_CtrlBoat::GoToLandingMap() {
   qel_SceneService->ResetInteraction();
   qel_SceneService->EnterScene(landing);
   if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
-  // The harbour is no map of its own for the server: it sends no
-  // scene-ready message for the landing.
+  // The landing is the client's own scene change: no scene-ready message
+  // follows it.
   if (qel_SceneCtrl) {
     qel_SceneCtrl->FSceneKind = kSceneKindElement;
     qel_SceneCtrl->FWaitSceneReady = false;

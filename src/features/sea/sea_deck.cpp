@@ -141,10 +141,12 @@ void TMorv_BoatManager::TickDeckExit() {
 void LeaveDeck() {
   TMorv_BoatManager* m = qel_BoatManager;
   if (!m || !m->FOnDeck) return;
+  // Back aboard at sea: where his ship is now (it sailed on while he was on
+  // deck), else where he stood.
   Tqel_Man* own = sea::OwnMan();
   if (own) {
-    own->SetX(m->FSeaX);
-    own->SetY(m->FSeaY);
+    own->SetX(m->FOwnBoat ? m->FOwnBoat->FX : m->FSeaX);
+    own->SetY(m->FOwnBoat ? m->FOwnBoat->FY : m->FSeaY);
   }
   // Cleared first: the sea map's load places the sailing boat at the own
   // character again.

@@ -300,7 +300,7 @@ TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
 // A click on his sailing ship takes the captain onto its deck (scene 9903
 // for a kind-1 ship): the deck cursor, the crew at the deck point, the deck
 // drawn in place of the sea and the view left on it. Sinking takes him off
-// the deck first: back where he stood at sea, the cursor reset.
+// the deck first: back aboard where his ship is, the cursor reset.
 TEST_F(SeaEffects, AClickOnTheOwnShipGoesOnDeckAndSinkingLeavesItFirst) {
   SailWithBoats();
   Tqel_Man* own = qel_Mans->MyRole;
@@ -318,10 +318,12 @@ TEST_F(SeaEffects, AClickOnTheOwnShipGoesOnDeckAndSinkingLeavesItFirst) {
   int32_t fx = 0, fy = 0;
   EXPECT_FALSE(qel_SeaService->FollowPoint(fx, fy)) << "the view stays on the deck";
   qel_CtrlBoat->FGunBusy = true;
+  // The ship sails on while he is on deck: he comes back where it is.
+  Boats().FOwnBoat->FX = 3040;
   Sea(Bytes().u8(77).u32(kOwnId).u8(0).str8("own").u16(3000).u16(3000).u8(0).s);
   EXPECT_FALSE(Boats().FOnDeck);
   EXPECT_FALSE(qel_CtrlBoat->FGunBusy);
-  EXPECT_EQ(own->GetX(), 3000);
+  EXPECT_EQ(own->GetX(), 3040);
   EXPECT_EQ(own->GetY(), 3000);
   EXPECT_EQ(qel_Cursor->Kind, 0);
   EXPECT_EQ(Boats().FOwnBoat->FMotion, kBoatSunk);
