@@ -81,6 +81,14 @@ TPoint Tqel_StageCursorHost::MapPoint(int32_t x, int32_t y) const {
 
 // The snowball cursor's throw at a map point: the shot manager is made
 // first, so that the server's answer finds it with its throw table.
+void Tqel_StageCursorHost::SendCannonShot(int32_t mapX, int32_t mapY) {
+  if (qel_SeaService) qel_SeaService->SendAimedShot(mapX, mapY);
+}
+
+void Tqel_StageCursorHost::EndFireMode() {
+  if (qel_SeaService) qel_SeaService->EndAim();
+}
+
 void Tqel_StageCursorHost::SendThrow(int32_t mapX, int32_t mapY) {
   if (qel_SeaService) qel_SeaService->PrepareThrow();
   if (!qel_MsgSender) return;

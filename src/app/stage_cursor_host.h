@@ -28,6 +28,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // The snowman and sand-castle cursors place through the command panel.
   void CommandFallback(int kind) override;
   void SendThrow(int32_t mapX, int32_t mapY) override;
+  void SendCannonShot(int32_t mapX, int32_t mapY) override;
+  void EndFireMode() override;
   TPoint MapPoint(int32_t x, int32_t y) const override;
   // The second picks the cursor arms itself: the spouse to pair with (61),
   // the player to give the summon item to (101).

@@ -152,6 +152,11 @@ class Tqel_SceneCtrl : public TSceneService {
   void EnterScene(uint16_t map) override;
   // Loads 9902 or 9903 as an element scene while the kind stays 0.
   void EnterSceneDirect(uint16_t map);
+  // The deck of the own ship at sea: its scene is shown over the sea map,
+  // which stays the current map; the sea map is loaded again when the
+  // player leaves the deck.
+  void LoadElementScene(uint16_t scene) { EnterSceneDirect(scene); }
+  void ReloadWorldMap(uint16_t map) { LoadMapOfKind(map, kSceneKindWorld); }
   // Back on the own man's map after a battle, with its kind restored.
   virtual void ReturnFromBattle();
   // Asks the battle controller to leave the battle.
@@ -319,6 +324,8 @@ class Tqel_SceneCtrl : public TSceneService {
   uint32_t FEnterTime = 0;
   uint32_t FGameEndTime = 0;
   uint8_t FSceneKind = kSceneKindWorld;
+  // The kind a passenger boarded from: a landing takes him back there.
+  uint8_t FBoardingSceneKind = kSceneKindWorld;
   int32_t FDiceKind = 0;
   int32_t FMusicKind = 0;  // the music kind last played
   int32_t FMapOriginX = 0, FMapOriginY = 0;

@@ -29,6 +29,12 @@ class TSeaService {
   virtual void DrawOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // While the player sails, the view follows the own boat: its position.
   virtual bool FollowPoint(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
+  // The player walks on the deck scene of his ship: the map draws it in
+  // place of the sea.
+  virtual bool OnDeck() const { return false; }
+  // The deck scene's own drawing after its objects: the flames of a
+  // burning ship.
+  virtual void DrawDeck(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }
@@ -43,6 +49,10 @@ class TSeaService {
   virtual void CloseFerryPanel() {}
   // The snowball cursor throws: the shot manager that will fly the ball.
   virtual void PrepareThrow() {}
+  // The aim cursor's click on the map: the own gun's aimed shot at the
+  // point; and the aim's end, shot or cancelled.
+  virtual void SendAimedShot(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  virtual void EndAim() {}
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }

@@ -380,6 +380,11 @@ void TTextInputDialogs::SetEntries(const std::vector<std::string>& entries) {
   dialog->FDropDown->SetCount(static_cast<int32_t>(entries.size()));
 }
 
+void TTextInputDialogs::LockEditor() {
+  if (qel_MorvTextInputForm && qel_MorvTextInputForm->FEditor)
+    qel_MorvTextInputForm->FEditor->Editable = false;
+}
+
 Tqel_GrBasic* TTextInputDialogs::Dialog() const {
   return qel_MorvTextInputForm;
 }

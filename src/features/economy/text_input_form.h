@@ -109,6 +109,7 @@ class TTextInputDialogs : public TDropDownTextInputService {
   ~TTextInputDialogs() override;
   bool Ask(TDropDownKind kind, const std::string& prompt, TDropDownAnswer answer) override;
   void SetEntries(const std::vector<std::string>& entries) override;
+  void LockEditor() override;
   Tqel_GrBasic* Dialog() const override;
   Tqel_GrBasic* DropDown() const override;
   const Tqel_GrBasic* DropDownThumb() const override;

@@ -14,6 +14,7 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/text/text_test_fixture.h"
+#include "app/shell/game_set.h"
 #include "app/stage_frame.h"
 #include "gui/qel_back_surface.h"
 #include "sampledata/sprite_writers.h"
@@ -22,7 +23,10 @@
 #include "world/housing_service.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "sampledata/hq_pictures_writer.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
@@ -482,6 +486,72 @@ TEST_F(HQLayoutTest, TheAltarShowsTheBeastOfItsRecordWithItsLabel) {
   Dispatch(169, Bytes().u8(51).u8(1).u8(3).u8(5).s);
   overlay();
   EXPECT_GT(label(-47, -360, 0x001F), 0) << "branch 3 is blue at level 5's place";
+}
+
+// The strips of a burning object, as the siege's Tenth pictures hold them:
+// every frame of a strip one colour of its own.
+class HQSiegeTest : public HQLayoutTest {
+ protected:
+  static uint16_t FrameColour(int tenth, int frame) {
+    return static_cast<uint16_t>((tenth << 8) | (frame + 1));
+  }
+  void SetUp() override {
+    std::vector<sampledata::MrgEntryData> entries;
+    for (int tenth : {36, 39}) {
+      sampledata::UiPicture p{std::to_string(tenth), 7 + 17 * 192, 130, {}};
+      p.pixels.assign(static_cast<size_t>(p.width) * p.height, 0);
+      for (int f = 0; f < 17; ++f)
+        sampledata::FillRect(p, 7 + 192 * f, 0, 192, 130, FrameColour(tenth, f));
+      entries.push_back({p.name, sampledata::PaletteEntryFrom(p, p.width, p.height)});
+    }
+    plat::CreateDir(dir_.str() + "pic");
+    sampledata::WriteMrg(dir_.str() + "pic/Tenth.mrg", entries);
+    HQLayoutTest::SetUp();
+  }
+};
+
+// With game option 96 on and a battle of kind 5 running, the poison pillar
+// (picture 356) burns: strip 39 at (-116, +6) from where the pillar is
+// drawn, its frame stepping every 80 ms; nothing without the option or in
+// another battle.
+TEST_F(HQSiegeTest, ABurningPillarShowsItsSiegeStripsOnlyInASiegeWithTheOption) {
+  Enter(9601);
+  Layout({{103, 38, 64}});
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  int index = -1;
+  for (int i = 0; i < D().ListCount(1); ++i)
+    if (D().ListCell(1, i).Picture == 356) index = i;
+  ASSERT_GE(index, 0);
+  int32_t mx = 0, my = 0;
+  D().CellToMap(38, 64, mx, my);
+  vx_ = mx - 400;
+  vy_ = my - 300;
+  const int32_t sx = mx - vx_ - 48, sy = my - vy_ - D().Cache().GetSlot(356).FHeight + 16;
+  const auto strip = [&] {
+    ClearFrame();
+    D().DrawObjectCell(vx_, vy_, 0, 0, index);
+    return qel_FrameBuffer.Pixel(sx - 116 + 1, sy + 6 + 1);
+  };
+  qel_NowTime = 500000;
+  qel_GameSet->Option(96) = 0;
+  const uint16_t plain = strip();
+  {
+    FakeBattle siege(5, 9601);
+    EXPECT_EQ(strip(), plain) << "the option is off";
+    qel_GameSet->Option(96) = 1;
+    const uint16_t first = strip();
+    EXPECT_EQ(first, FrameColour(39, 1)) << "strip 39, its counter stepped once, added on nothing";
+    qel_NowTime += 80;
+    EXPECT_EQ(strip(), first) << "not yet 80 ms";
+    qel_NowTime += 1;
+    const uint16_t second = strip();
+    EXPECT_EQ(second, FrameColour(39, 2)) << "the next frame";
+  }
+  {
+    FakeBattle other(4, 9601);
+    EXPECT_EQ(strip(), plain) << "another kind of battle";
+  }
+  qel_GameSet->Option(96) = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/holy_beast_records.h"
+#include "app/shell/game_set.h"
 #include "features/housing/pelk_kdraw.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/hover_state.h"
@@ -14,6 +15,9 @@
 #include "world/man/man_manager.h"
 
 namespace {
+
+// The game option that shows the fire and smoke of a siege.
+constexpr uint8_t kOptionSiegeEffects = 96;
 
 struct HQNudgeRow {
   uint16_t first, last;
@@ -173,7 +177,6 @@ int TKPelk_CachePic::DrawFigure(int32_t viewX, int32_t viewY, int entry, uint16_
 
 int TKPelk_CachePic::DrawPicture(int32_t viewX, int32_t viewY, int state, int entry, int tintRow,
                                  int tintCol, uint16_t picture, int layer, int x, int y) {
-  (void)state;
   if (entry != FLastHovered) FHovered = 0;
   const uint8_t kind = HQPictureSceneKind();
   uint16_t p = picture;
@@ -202,10 +205,20 @@ int TKPelk_CachePic::DrawPicture(int32_t viewX, int32_t viewY, int state, int en
   sy += dy;
   if (kind == kSceneKindBattle && p == 912) sy += FDraw.FFrameCounter * 10 - 180;
   if (!pic.FPixels || !qel_FrameBuffer.FPixels) return -1;
+  const int result =
+      DrawPlaced(viewX, viewY, pic, p, r, kind, entry, tintRow, tintCol, layer, x, y, sx, sy);
+  if (result != kNotDrawn && qel_GameSet && qel_GameSet->Option(kOptionSiegeEffects) != 0)
+    FDraw.DrawSiegeEffects(p, sx, sy, state);
+  return result == kNotDrawn ? -1 : result;
+}
+
+int TKPelk_CachePic::DrawPlaced(int32_t viewX, int32_t viewY, const Tqel_Mem8bit& pic, uint16_t p,
+                                const TPictureRecord& r, uint8_t kind, int entry, int tintRow,
+                                int tintCol, int layer, int x, int y, int32_t sx, int32_t sy) {
   if (kind == kSceneKindHeadquartersEdit || kind == kSceneKindBattle) {
     uint16_t colour = 0;
     bool checker = false;
-    if (!TintOf(10 * tintRow + tintCol, colour, checker)) return -1;
+    if (!TintOf(10 * tintRow + tintCol, colour, checker)) return kNotDrawn;
     if (checker && colour)
       qel_FrameBuffer.DrawCheckerBrightened(sx, sy, pic, colour);
     else if (checker)

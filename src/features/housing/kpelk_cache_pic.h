@@ -13,6 +13,7 @@
 class Tqel_MrgFile;
 class Tqel_Mem8bit;
 class TPelk_KDraw;
+struct TPictureRecord;
 
 inline constexpr int kHQPictureSlots = 50;
 
@@ -49,6 +50,12 @@ class TKPelk_CachePic {
 
  private:
   int DrawFigure(int32_t viewX, int32_t viewY, int entry, uint16_t picture, int x, int y);
+  // The picture placed at (sx, sy) in the scene kind's way: as DrawPicture
+  // answers, or kNotDrawn when its tint draws nothing.
+  static constexpr int kNotDrawn = -2;
+  int DrawPlaced(int32_t viewX, int32_t viewY, const Tqel_Mem8bit& pic, uint16_t p,
+                 const TPictureRecord& r, uint8_t kind, int entry, int tintRow, int tintCol,
+                 int layer, int x, int y, int32_t sx, int32_t sy);
   TPelk_KDraw& FDraw;
   std::array<std::unique_ptr<Tqel_MrgFile>, 4> FArchives;  // in look-up order
   std::array<std::unique_ptr<Tqel_Mem8bit>, kHQPictureSlots> FSlots;

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <random>
 
+#include "app/shell/game_set.h"
 #include "features/housing/kpelk_cache_pic.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/util/frame_clock.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -135,6 +137,89 @@ TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) 
 TPelk_KDraw::~TPelk_KDraw() {
   if (qel_KDraw == this) qel_KDraw = nullptr;
   if (qel_KBuildingNPC == FStore.get()) qel_KBuildingNPC = nullptr;
+}
+
+namespace {
+
+constexpr uint8_t kSiegeBattleKind = 5;
+constexpr uint32_t kSiegeStepMs = 80;
+
+struct TSiegeStrip {
+  int Tenth;
+  int32_t Dx, Dy;
+};
+
+}  // namespace
+
+void TPelk_KDraw::DrawSiegeEffects(uint16_t p, int32_t sx, int32_t sy, int state) {
+  const TBattleStateService* battle = qel_BattleStateService;
+  if (!battle || battle->BattleKind() != kSiegeBattleKind) return;
+  const uint32_t now = qel_NowTime;
+  if (now - FSiegeAAt > kSiegeStepMs) {
+    FSiegeA = FSiegeA >= 53 ? 0 : FSiegeA + 1;
+    FSiegeAAt = now;
+  }
+  const bool burning =
+      p == 356 || p == 357 || p == 360 || p == 363 || p == 365 || p == 366 || p == 369 || p == 372;
+  if (!burning) return;
+  if (now - FSiegeCAt > kSiegeStepMs) {
+    FSiegeC = FSiegeC >= 16 ? 0 : FSiegeC + 1;
+    FSiegeCAt = now;
+  }
+  if (!qel_FrameBuffer.FPixels) return;
+  // One frame of a strip: frame f of width w from x0 on, drawn added to the
+  // picture under it.
+  const auto strip = [&](const TSiegeStrip& s, int frame, int32_t x0, int32_t w, int32_t h) {
+    const Tqel_Mem8bit* pic = Tenth(s.Tenth);
+    if (!pic || !pic->FPixels) return;
+    const int32_t left = x0 + frame * w;
+    qel_FrameBuffer.DrawAdditiveRect(sx + s.Dx, sy + s.Dy, *pic, {left, 0, left + w, h},
+                                     Keying::On);
+  };
+  const int a = FSiegeA, c = FSiegeC;
+  // The A-counted flames: three pictures in turn, each from its first frame.
+  const auto flameOfA = [a](int first) {
+    return a <= 13 ? first : a <= 33 ? first + 1 : first + 2;
+  };
+  const int frameOfA = a <= 13 ? a : a <= 33 ? a - 14 : a - 34;
+  if (p == 356) {
+    static constexpr TSiegeStrip kLow[] = {{39, -127, 201}, {36, 127, 201}};
+    static constexpr TSiegeStrip kAll[] = {{39, -116, 6},   {39, -118, 66}, {39, -122, 132},
+                                           {39, -127, 201}, {36, 116, 6},   {36, 118, 66},
+                                           {36, 122, 132},  {36, 127, 201}};
+    if (state == 4)
+      for (const TSiegeStrip& s : kLow) strip(s, c, 7, 192, 130);
+    else
+      for (const TSiegeStrip& s : kAll) strip(s, c, 7, 192, 130);
+  } else if (p == 357 || p == 360) {
+    static constexpr TSiegeStrip kAll[] = {{38, -201, 101}, {38, -203, 161}, {38, -207, 227},
+                                           {38, -212, 295}, {37, 71, 96},    {37, 73, 156},
+                                           {37, 77, 222},   {37, 82, 291}};
+    for (const TSiegeStrip& s : kAll) strip(s, c, 0, 231, 143);
+  } else if (p == 363) {
+    strip({38, -212, 295}, c, 0, 231, 143);
+    strip({37, 82, 291}, c, 0, 231, 143);
+  } else if (p == 365) {
+    const int left = a <= 13 ? 30 : a <= 33 ? 30 : 32;
+    const int right = flameOfA(33);
+    if (state == 4) {
+      strip({left, -66, 239}, frameOfA, 0, 147, 92);
+      strip({right, 102, 237}, frameOfA, 0, 147, 92);
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        strip({left, -66, 147 + 46 * k}, frameOfA, 0, 147, 92);
+        strip({right, 102, 145 + 46 * k}, frameOfA, 0, 147, 92);
+      }
+    }
+  } else if ((p == 366 || p == 369) && state < 4) {
+    for (int k = 0; k < 3; ++k) {
+      strip({flameOfA(24), -154, 177 + 46 * k}, frameOfA, 0, 185, 151);
+      strip({flameOfA(27), 62, 175 + 46 * k}, frameOfA, 0, 185, 143);
+    }
+  } else if (p == 372) {
+    strip({flameOfA(24), -154, 269}, frameOfA, 0, 185, 151);
+    strip({flameOfA(27), 62, 267}, frameOfA, 0, 185, 143);
+  }
 }
 
 const Tqel_Mem8bit* TPelk_KDraw::Tenth(int number) const {

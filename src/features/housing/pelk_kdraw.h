@@ -129,6 +129,9 @@ class TPelk_KDraw : public TMapDrawer {
   uint8_t NextPhase(uint8_t frames);
   bool HasMap() const { return FW > 0 && FH > 0; }
   const Tqel_Mem8bit* Tenth(int number) const;
+  // The fire and smoke over a burning headquarters object during a battle
+  // of kind 5, drawn onto picture p drawn at screen point (sx, sy).
+  void DrawSiegeEffects(uint16_t p, int32_t sx, int32_t sy, int state);
 
   // The current piece.
   int16_t FKind = 0;

@@ -237,7 +237,7 @@ TEST_F(ShotManager, TheSnowballCursorsClickThrowsAtTheMapPoint) {
   qel_MenuHandler->MouseX = 300;
   qel_MenuHandler->MouseY = 200;
   Sent();
-  // SEAM: the snowball's item use arms the cursor once it is built.
+  // The snowball's use arms this cursor; the item-use tests cover that step.
   qel_Cursor->SetKind(cursor_kind::kThrow);
   qel_Cursor->ClickAction();
   EXPECT_NE(qel_AmmuManager, nullptr) << "made before the answer comes";

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_deck.h"
 #include "features/sea/sea_world.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -294,8 +295,7 @@ void TMorv_BoatManager::ClearBoats() {
   if (roleBoat != 0) {
     FOwnBoat = GetBoat(keep);
     FDistanceSailed = 0;
-    // SEAM: the deck scene is left here once the deck comes with the sea
-    // battles; until then nobody is on deck.
+    if (FOnDeck) LeaveDeck();
   }
   for (int i = 0; i < FNpcHighWater; ++i) FreeNpcSlot(i);
   FNpcHighWater = 0;
@@ -435,6 +435,8 @@ void TMorv_BoatManager::UpdateBoatPicture(TMorv_Boat& boat, uint16_t hp, uint16_
   if (boat.FId != FOwnBoatId) return;
   if (damaged) {
     FOwnBoatBurning = true;
+    // On deck the fire breaks out at once.
+    if (FOnDeck && !FDeckFlamesCreated) CreateBoatFires();
   } else {
     if (FOwnBoatBurning) FreeBoatFires();
     FOwnBoatBurning = false;
@@ -465,8 +467,8 @@ void TMorv_BoatManager::PlaceOwnBoatAtRole() {
   }
   if (own) own->FBoatID = FOwnBoatId;
   FSeaAreaName = GetSeaAreaName(sea::CurrentMap());
-  // SEAM: the sailing panel's reload flag comes with the battle pictures of
-  // the sea battles.
+  // A gun loaded on the last map is not ready on this one.
+  if (qel_CtrlBoat) qel_CtrlBoat->FGunBusy = false;
 }
 
 void TMorv_BoatManager::SteerOwnBoat(int32_t x, int32_t y) {
@@ -492,7 +494,7 @@ void TMorv_BoatManager::ClearCrewBoatIds() {
 }
 
 void TMorv_BoatManager::LeaveBoat() {
-  FOnDeck = false;
+  if (FOnDeck) LeaveDeck();
   FSailing = false;
   if (qel_CtrlBoat) {
     ClearCrewBoatIds();
@@ -536,7 +538,7 @@ void TMorv_BoatManager::Tick() {
   }
   TickShots();
   FZone->Tick();
-  // SEAM: the deck-exit cursor ticks here once the deck scene comes.
+  if (FOnDeck) TickDeckExit();
   if (FHitEffectsActive) {
     for (int i = 0; i < FAmmuFireHighWater; ++i) {
       auto& f = FAmmuFires[static_cast<size_t>(i)];

@@ -32,6 +32,7 @@ constexpr int kNpcBoatSlots = 50;
 constexpr int kShotSlots = 1000;
 constexpr int kAmmuFireSlots = 1000;
 constexpr int kRainDrops = 15;
+constexpr int kBoatFireSlots = 28;
 constexpr int32_t kNpcBoatIdBase = 100000000;  // ids above it are NPC boats
 
 // A movement record of a boat (message 186, sub-code 27).
@@ -93,9 +94,26 @@ class TMorv_BoatManager {
   void ClearCrewBoatIds();
   void SendDeckWalk(int32_t x, int32_t y);
   void OnSetSailAnswer(bool ok);
-  // SEAM: the deck flames come with the deck scene; until then the
-  // burning flag is only kept.
-  void FreeBoatFires() { FDeckFlamesCreated = false; }
+  // The flames on the deck of the burning own ship (28 slots, tag 918).
+  void AddBoatFire(int32_t tag, uint8_t kind, int32_t x, int32_t y);
+  void CreateBoatFires();
+  void FreeBoatFires();
+  // The deck scene's drawing: the flames, only while the ship burns.
+  void DrawBoatFires(int32_t viewX, int32_t viewY);
+  const TMorv_BoatFire* GetBoatFire(int slot) const;
+
+  // --- the deck (sea_deck.cpp)
+  // Setting out while the work of kind 4 runs: onto the deck of a ship of
+  // kind 1..6.
+  void EnterDeck();
+  // The own character steps onto the deck scene (9902 or 9903).
+  void GoOnDeck(uint16_t scene);
+  // The mouse (plus the view origin) lies on one of the deck's exits.
+  bool IsMouseOnDeckExit() const;
+  // Each tick on deck: the cursor shows whether the mouse is on an exit.
+  void TickDeckExit();
+  // Where the own character stood at sea when he went on deck.
+  int32_t FSeaX = 0, FSeaY = 0;
 
   // --- shots (boat_manager_combat.cpp)
   // A shot in the first free slot, flying; -1 when none is free or the
@@ -200,6 +218,7 @@ class TMorv_BoatManager {
 
   std::array<std::unique_ptr<TMorv_AmmuFire>, kAmmuFireSlots> FAmmuFires;
   std::array<std::unique_ptr<TMorv_SeaRain>, kRainDrops> FRain;
+  std::array<std::unique_ptr<TMorv_BoatFire>, kBoatFireSlots> FBoatFires;
   TRainFrames FRainFrames;
   std::unique_ptr<Tqel_MrgFile> FShipArchive, FSecondArchive;
   std::unique_ptr<TSceneRandom> FRandom = std::make_unique<TSceneRandom>();

@@ -230,8 +230,7 @@ void TMorv_BoatManager::ShotLanded(int32_t serial, int32_t x, int32_t y, int32_t
       PlaySoundEffect("Ammu02", true);
     }
   }
-  // SEAM: the deck scene's EnterDeck sets FOnDeck once it comes; until then
-  // no hit shakes the view.
+  // Only a player standing on the deck feels his ship hit.
   if (boatId != 0 && boatId == FOwnBoatId && FOnDeck) {
     FShaking = true;
     PlaySoundEffect("Ammu01", true);

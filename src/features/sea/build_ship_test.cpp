@@ -5,6 +5,7 @@
 // yard closing for builders and for everyone; short bodies are dropped.
 #include <gtest/gtest.h>
 
+#include "features/economy/text_input_form.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
 #include "features/sea/sea_fixture.h"
@@ -18,6 +19,9 @@
 #include "sampledata/shipyard_pictures.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/talker_pop.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "windows/hud/control_form.h"
 #include "features/sea/sea_chat.h"
 #include "gui/text/qel_editor.h"
@@ -146,6 +150,67 @@ TEST_F(ShipYard, StockRowsFollowThePartGroups) {
   const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
   qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, slot.Left + 5, slot.Top + 5);
   EXPECT_EQ(LastNotice(), "仓库已满，无法建造");
+  EXPECT_EQ(qel_DoShipItem, nullptr);
+}
+
+// The part-making window from an empty builder slot: the makeable parts
+// (all seven of the table), a selection by its name's rectangle, making it
+// oneself (156/2 with salary 0) and hiring a man within 500 x 400 pixels,
+// picked from the list (the dialog's editor takes no typing), for the salary
+// asked next.
+TEST_F(ShipYard, PartMakingMakesItselfOrHiresAHelperNearby) {
+  OpenYard(6);
+  Sea(Bytes().u8(6).u8(21).u8(5).s);
+  const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
+  const auto open = [&] {
+    qel_NowTime += 1000;
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, slot.Left + 5, slot.Top + 5);
+    ASSERT_NE(qel_DoShipItem, nullptr);
+  };
+  open();
+  TMorv_DoShipItem& w = *qel_DoShipItem;
+  ASSERT_EQ(w.FList.size(), 7u);
+  w.PageDown();
+  EXPECT_EQ(w.FOffset, 0) << "one page holds them all";
+  // Row 1 ("pole", 4 letters): its rectangle is 32 pixels wide.
+  w.MouseDown(ssLeft, w.Left + 55 + 33, w.Top + 80 + 22 + 2);
+  EXPECT_EQ(w.FSelected, -1);
+  w.MouseDown(ssLeft, w.Left + 55 + 31, w.Top + 80 + 22 + 2);
+  EXPECT_EQ(w.FSelected, 1);
+  EXPECT_EQ(Y().FPreviewKey, "m015");
+  Sent();
+  w.MakeClick();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{testsupport::Hex(
+                                Bytes().u8(156).u8(2).u32(kOwnId).u8(Y().FShip).u8(15).u32(0).s)});
+  EXPECT_EQ(qel_DoShipItem, nullptr);
+  qel_MenuHandler->ProcessQueues();
+
+  open();
+  qel_DoShipItem->MouseDown(ssLeft, qel_DoShipItem->Left + 57, qel_DoShipItem->Top + 82);
+  Tqel_Man* own = qel_Mans->MyRole;
+  own->SetX(2000);
+  own->SetY(2000);
+  Tqel_Man* helper = AddMan(9, "helper");
+  helper->NowMap = own->NowMap;
+  helper->SetX(2501);
+  helper->SetY(2000);
+  qel_DoShipItem->HireClick();
+  EXPECT_EQ(LastNotice(), "码头附近无人可邀请");
+  EXPECT_EQ(qel_MorvTextInputForm, nullptr);
+  helper->SetX(2500);
+  helper->SetY(2400);
+  qel_DoShipItem->HireClick();
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_FALSE(qel_MorvTextInputForm->FEditor->Editable);
+  qel_MorvTextInputForm->FEditor->SetText("helper");
+  qel_MorvTextInputForm->OkClick();
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(plat::GbkToUtf8(qel_TextInputForm->FPrompt.Text), "请输入你愿意付给helper多少薪水？");
+  Sent();
+  qel_TextInputForm->FEditor->SetText("300");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{testsupport::Hex(
+                                Bytes().u8(156).u8(2).u32(9).u8(Y().FShip).u8(12).u32(300).s)});
   EXPECT_EQ(qel_DoShipItem, nullptr);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/talker_pop.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
 
@@ -43,7 +44,7 @@ const char* const kAmmoNames[7] = {"", "雷火弹", "迅雷弹", "火鸟弹", "�
 // Top-left corners of the ammunition icons in "seaf45".
 constexpr int32_t kAmmoIcon[7][2] = {{0, 0}, {70, 0}, {96, 26}, {70, 26}, {122, 26}, {122, 0}, {143, 0}};
 
-constexpr int kAimCursor = 46, kLandCursor = 49;
+constexpr int kAimCursor = 46, kLandCursor = 49, kMeleeCursor = 1;
 
 TMorv_BoatManager* Manager() {
   return qel_BoatManager;
@@ -90,6 +91,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FMastFrame = UiPicIndex("seaf77");
   FCoverA = UiPicIndex("seaf75");
   FCoverB = UiPicIndex("seaf71");
+  FFlashPic = UiPicIndex("seaf43");
   for (int n = 1; n <= 8; ++n) {
     auto* b = new Tqel_AddButton(this);
     const int32_t l = n <= 3 ? 137 + 40 * (n - 1) : n <= 6 ? 539 + 40 * (n - 4) : 182 + 30 * (n - 7);
@@ -133,9 +135,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FHeadingButtons[1] = PictureButton(this, "seaf54", 489, 112, 19, 19, [this] { CancelHeading(); });
   FHeadingButtons[2] = PictureButton(this, "seaf50", 309, 88, 19, 19, [this] { PreviousHeading(); });
   FHeadingButtons[3] = PictureButton(this, "seaf51", 463, 89, 19, 19, [this] { NextHeading(); });
-  // SEAM: aiming and the aimed shot's click come with the sea battles; the
-  // aim button is there and does nothing until then.
-  FGunButtons[0] = PictureButton(this, "seaf47", 68, 69, 35, 17, [] {});
+  FGunButtons[0] = PictureButton(this, "seaf47", 68, 69, 35, 17, [this] { Aim(); });
   FGunButtons[1] = PictureButton(this, "seaf76", 6, 69, 35, 17, [this] { LoadGun(); });
   FGunButtons[2] = PictureButton(this, "seaf48", 8, 110, 20, 17, [this] { PreviousAmmunition(); });
   FGunButtons[3] = PictureButton(this, "seaf49", 69, 110, 20, 17, [this] { NextAmmunition(); });
@@ -215,7 +215,11 @@ void TMorv_CtrlBoat::DoCommand(int n) {
   switch (n) {
     case 1:
       if (FShipKind == 7) return sea::Notice("幽灵船不能肉搏");
-      // SEAM: the melee target pick comes with the sea battles.
+      if (!qel_Cursor) return;
+      qel_Cursor->SetKind(kMeleeCursor);
+      qel_Cursor->BeginPickTarget([] {
+        if (qel_CtrlBoat) qel_CtrlBoat->MeleePicked();
+      });
       return;
     case 2: {
       if (!own || (own->FCourseX == 0 && own->FCourseY == 0))
@@ -255,7 +259,11 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       if (!FOwnInRepair || FOwnRepairPost < 20) {
         return sea::Notice(IsCaptain() ? "船内没有修复室或修复室已满" : "你担任的工作不是修复师");
       }
-      // SEAM: the repair question comes with the crew windows.
+      if (!qel_OKCancelForm) return;
+      qel_OKCancelForm->Ask(FOwnRepairPost - 19, plat::Utf8ToGbk("你现在要修复船只吗？"),
+                            [](bool ok, int32_t slot) {
+                              if (qel_CtrlBoat) qel_CtrlBoat->RepairAnswer(ok, slot);
+                            });
       return;
     case 8:
       if (sea::CurrentMap() == 9857) return sea::Notice("特殊场景不能使用此指令");
@@ -269,6 +277,27 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     default:
       return;
   }
+}
+
+void TMorv_CtrlBoat::MeleePicked() {
+  TMorv_BoatManager* m = Manager();
+  const TMorv_Boat* own = m ? m->FOwnBoat : nullptr;
+  auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
+  if (!boat || !own) return;
+  if (std::abs(boat->FX - own->FX) > 100 || std::abs(boat->FY - own->FY) > 100)
+    return sea::Notice("船只太远，无法肉搏");
+  if (boat->FKind < 1 || boat->FKind > 6 || boat->FId == m->FOwnBoatId) return;
+  std::string body;
+  lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
+  sea::SendShip(33, body);
+}
+
+void TMorv_CtrlBoat::RepairAnswer(bool ok, int32_t slot) {
+  if (!ok) return;
+  std::string body;
+  lebytes::PutI32(body, OwnBoat());
+  lebytes::PutU8(body, static_cast<uint8_t>(slot));
+  sea::SendShip(23, body);
 }
 
 void TMorv_CtrlBoat::LandPicked() {
@@ -357,19 +386,51 @@ void TMorv_CtrlBoat::LoadGun() {
   if (own && IsInSeaSafeArea(sea::CurrentMap(), own->FX, own->FY))
     return sea::Notice("船只在安全区域不能发炮");
   if (FReloadSeconds != 0) return;
-  int slot = 0;
-  if (IsCaptain()) {
-    slot = FOwnGunPost - 9;
-  } else {
-    const int crew = IndexOfCrew(sea::OwnId());
-    slot = crew > 0 ? FCrew[static_cast<size_t>(crew)].Post - 9 : 0;
-  }
+  const int slot = OwnGunSlot();
   if (slot <= 0) return;
   std::string body;
   lebytes::PutI32(body, OwnBoat());
   lebytes::PutU8(body, static_cast<uint8_t>(slot));
   lebytes::PutU8(body, FAmmoKind);
   sea::SendShip(30, body);
+}
+
+int TMorv_CtrlBoat::OwnGunSlot() const {
+  if (IsCaptain()) return FOwnGunPost - 9;
+  const int crew = IndexOfCrew(sea::OwnId());
+  return crew > 0 ? FCrew[static_cast<size_t>(crew)].Post - 9 : 0;
+}
+
+void TMorv_CtrlBoat::Aim() {
+  if (!HoldsGunPost() || !Manager() || !Manager()->FSailing) return;
+  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!qel_Cursor || qel_Cursor->Kind == kAimCursor) return;
+  // Only a loaded gun aims: its reload bar is full.
+  if (FReloadSeconds == 0 || !FReloadBar.FDone) return;
+  FReloadSeconds = 0;
+  if (FAngleEditor) {
+    const std::string& text = FAngleEditor->Text;
+    const int angle = text.empty() ? 0 : std::atoi(text.c_str());
+    if (angle < 15 || angle > 85) FAngleEditor->SetText("45");
+    FAimAngle = std::atoi(FAngleEditor->Text.c_str());
+  }
+  qel_Cursor->LoadSlot(kAimCursor, "cursor\\cur52_02.ani");
+  qel_Cursor->SetKind(kAimCursor);
+  // The cursor's own click sends the shot (SendAimedShot).
+  qel_Cursor->BeginPickTarget([] {});
+}
+
+void TMorv_CtrlBoat::SendAimedShot(int32_t x, int32_t y) {
+  const int slot = OwnGunSlot();
+  if (slot <= 0) return;
+  std::string body;
+  lebytes::PutI32(body, OwnBoat());
+  lebytes::PutU8(body, static_cast<uint8_t>(slot));
+  lebytes::PutU16(body, static_cast<uint16_t>(x));
+  lebytes::PutU16(body, static_cast<uint16_t>(y));
+  lebytes::PutU8(body, static_cast<uint8_t>(FAimAngle));
+  lebytes::PutU8(body, FCannonClass);
+  sea::SendShip(31, body);
 }
 
 void TMorv_CtrlBoat::PreviousAmmunition() {
@@ -405,8 +466,7 @@ void TMorv_CtrlBoat::KeyDown(uint16_t& key, TShiftState) {
   }
   if (key >= 112 && key <= 117) return DoCommand(key - 111);
   if (key == 13) return ConfirmHeading();
-  // SEAM: Space aims once aiming comes with the sea battles.
-  if (key == 32) return;
+  if (key == 32) return Aim();
   if ((key == 'W' || key == 'S') && FAngleEditor && !FAngleEditor->Text.empty()) {
     const int v = std::atoi(FAngleEditor->Text.c_str());
     if (key == 'W' && v < 85) FAngleEditor->SetText(std::to_string(v + 1));
@@ -480,6 +540,11 @@ void TMorv_CtrlBoat::StartSeaBattle(int32_t firstId, int32_t secondId) {
   }
 }
 
+void TMorv_CtrlBoat::StartMuzzleFlash() {
+  FFlashRunning = true;
+  FLastFlashStep = qel_NowTime;
+}
+
 // --- drawing
 
 void TMorv_CtrlBoat::Paint() {
@@ -488,6 +553,17 @@ void TMorv_CtrlBoat::Paint() {
     FDialFrame = FDialFrame >= 3 ? 1 : FDialFrame + 1;
     FWindFrame = FWindFrame >= 4 ? 1 : FWindFrame + 1;
     FLastAnimate = now;
+  }
+  if (FFlashRunning && now - FLastFlashStep > FFlashInterval) {
+    const uint8_t before = FFlashFrame++;
+    if (before == 2) FFlashInterval = 150;
+    if (FFlashFrame == 4) FFlashInterval = 250;
+    if (FFlashFrame > 4) {
+      FFlashFrame = 0;
+      FFlashInterval = 100;
+      FFlashRunning = false;
+    }
+    FLastFlashStep = now;
   }
   if (FHeadingPending && now - FLastBlink > 200) {
     FConfirmLit = !FConfirmLit;
@@ -544,6 +620,9 @@ void TMorv_CtrlBoat::Paint() {
     DrawUiPicRect(FMastIcons, L + mastAt[m][0], T + mastAt[m][1],
                   {22 * col, 23 * row, 22 * (col + 1), 23 * (row + 1)}, true);
   }
+  // The flash sits over the sea by the gun, wherever the panel is.
+  if (FFlashRunning && FFlashFrame >= 1 && FFlashFrame <= 4)
+    DrawUiPicRect(FFlashPic, 120, 377, {(FFlashFrame - 1) * 86, 0, FFlashFrame * 86, 83}, true);
   if (qel_Chinese && qel_BackSurface) {
     const int32_t at[4][2] = {{723, 45}, {727, 68}, {736, 91}, {740, 113}};
     const int32_t values[4] = {FCounters[0], FCounters[1], FCounters[2], FCounters[3]};

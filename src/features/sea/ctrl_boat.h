@@ -95,9 +95,15 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void PreviousHeading();
   void NextHeading();
   void LandPicked();
+  // The boat picked for a melee, and the answer of the repair question.
+  void MeleePicked();
+  void RepairAnswer(bool ok, int32_t slot);
   // The ship to aid, picked on the sea after the aid command.
   void AssistPicked();
   void LoadGun();
+  // The loaded gun aims: the aim cursor picks the target on the map.
+  void Aim();
+  void SendAimedShot(int32_t x, int32_t y);
   void PreviousAmmunition();
   void NextAmmunition();
   void SelectChannel(int32_t index);
@@ -107,6 +113,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void SetTalkTargetByName(const std::string& name);
   void ChatEnter();
   void StartSeaBattle(int32_t firstId, int32_t secondId);
+  // The own boat fired from the own gun.
+  void StartMuzzleFlash();
 
   // --- ship and crew
   std::vector<TShipItemRecord> FParts;
@@ -146,6 +154,7 @@ class TMorv_CtrlBoat : public Tqel_Form {
   bool FHasAmmo = false;
   bool FGunBusy = false;
   uint8_t FCannonClass = 0;
+  int32_t FAimAngle = 0;
   // The reload bar of the own gun: seconds and start; 0 seconds = none.
   int32_t FReloadSeconds = 0;
   uint32_t FReloadStart = 0;
@@ -155,6 +164,11 @@ class TMorv_CtrlBoat : public Tqel_Form {
   uint8_t FDialFrame = 0, FWindFrame = 0;
   uint32_t FLastAnimate = 0, FLastBlink = 0;
   bool FConfirmLit = false;
+  // The own gun's muzzle flash: frames 1..4 over the sea, 0 before the
+  // first step.
+  bool FFlashRunning = false;
+  uint8_t FFlashFrame = 0;
+  uint32_t FFlashInterval = 100, FLastFlashStep = 0;
 
   // --- controls
   std::array<Tqel_AddButton*, 9> FCommandButtons{};  // 1..8
@@ -169,13 +183,20 @@ class TMorv_CtrlBoat : public Tqel_Form {
  private:
   int32_t FBackground = -1, FSheet = -1, FLabels = -1, FDial[5] = {-1, -1, -1, -1, -1};
   int32_t FMastIcons = -1, FCrewIcons = -1, FPositionIcon = -1, FMastFrame = -1;
-  int32_t FCoverA = -1, FCoverB = -1;
+  int32_t FCoverA = -1, FCoverB = -1, FFlashPic = -1;
   bool IsCaptain() const;
   bool OwnAt(int32_t id) const;
   bool HoldsMastPost() const;
   bool HoldsGunPost() const;
+  // The gun slot 1..7 the own character mans, 0 for none.
+  int OwnGunSlot() const;
   void ReadSupplies(TNetMsgReader& body, std::array<uint16_t, 9>& into) const;
   void LeaveShipScene();
+  // The scene goes to the landing map of the current sea map.
+  void GoToLandingMap();
+  // Setting out while the work of kind 4 runs: on deck with its tool and
+  // its cursor.
+  void ResumeWorkAtSea();
   void ShowGunButtons(bool on);
 };
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/stage_ctrl.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_deck.h"
 #include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
@@ -17,6 +19,8 @@
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "scene/scene_ctrl.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -24,6 +28,9 @@
 namespace {
 
 constexpr int kBasePower[9] = {0, 50, 55, 60, 70, 80, 90, 55, 50};
+// The work with a tool that goes on at sea, and its cursor's slot.
+constexpr uint8_t kWorkAtSea = 4;
+constexpr int kWorkCursorSlot = 22;
 constexpr uint8_t kFirstSailIndex[9] = {5, 3, 1, 15, 5, 3, 1, 15, 5};
 // 100 sin a, a = 0..90, as the panel's table holds it.
 constexpr uint8_t kSinPercent[91] = {
@@ -275,7 +282,7 @@ void TMorv_CtrlBoat::PlaceCrewOnDeck() {
     if (!man || (man->FBoatX != 0 && man->FBoatY != 0)) continue;
     man->FBoatX = x;
     man->FBoatY = y;
-    // SEAM: the child that follows him is moved along once children board.
+    if (man->FHasChild && qel_Children) qel_Children->SetChildBoatPosition(FCrew[s].Id, x, y);
   }
 }
 
@@ -409,12 +416,32 @@ void TMorv_CtrlBoat::LeaveShipScene() {
     m->FSailing = false;
     m->FOwnBoatId = 0;
   }
+  GoToLandingMap();
+}
+
+void TMorv_CtrlBoat::GoToLandingMap() {
   const uint16_t landing = GetLandingPlace(sea::CurrentMap());
-  if (landing != 0 && qel_SceneService) {
-    qel_SceneService->ResetInteraction();
-    qel_SceneService->EnterScene(landing);
-    if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
+  if (landing == 0 || !qel_SceneService) return;
+  qel_SceneService->ResetInteraction();
+  qel_SceneService->EnterScene(landing);
+  if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
+  // The landing is the client's own scene change: no scene-ready message
+  // follows it.
+  if (qel_SceneCtrl) {
+    qel_SceneCtrl->FSceneKind = kSceneKindElement;
+    qel_SceneCtrl->FWaitSceneReady = false;
   }
+}
+
+void TMorv_CtrlBoat::ResumeWorkAtSea() {
+  if (!qel_StageCtrl || qel_StageCtrl->ResumeActivity.Kind != kWorkAtSea) return;
+  if (TMorv_BoatManager* m = Boats()) m->EnterDeck();
+  if (qel_Role1) qel_Role1->ReequipAutoTool(2);
+  if (!qel_Cursor) return;
+  const uint16_t item = qel_StageCtrl->ResumeActivity.WorkItem;
+  const bool ownTool = item == 45002 || item == 45405 || item == 45425;
+  qel_Cursor->LoadSlot(kWorkCursorSlot, ownTool ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
+  qel_Cursor->SetKind(kWorkCursorSlot);
 }
 
 void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
@@ -468,6 +495,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         if (!ValidPost(code)) return;  // never half applied
         pairs.emplace_back(id, code);
       }
+      const bool wasOnStandby = FOwnOnStandby;
       for (size_t s = 1; s <= 7; ++s) FCrew[s].Post = 0;
       FOwnAtMast = FOwnAtGun = FOwnInRepair = false;
       FOwnMastPost = FOwnGunPost = FOwnRepairPost = 0;
@@ -490,8 +518,8 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         }
         FCrew[static_cast<size_t>(slot)].Post = code;
         if (slot == 1 && code >= 1 && code <= 3) captainMast = code;
-        // SEAM: a standby member on the deck leaves the deck scene here once
-        // the deck comes with the sea battles.
+        // Given a post, he leaves the deck for it.
+        if (id == own && wasOnStandby && m && m->FOnDeck) LeaveDeck();
       }
       FCrew[1].Post = captainMast;
       BuildPostLists();
@@ -536,12 +564,13 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         SaveSteerPoint();
         if (m) m->FSeaAreaName = GetSeaAreaName(sea::CurrentMap());
         if (qel_Cursor) qel_Cursor->SetKind(11);
-        // SEAM: the battle pictures and the automatic work resumed at sea
-        // come with the sea battles.
+        // SEAM: the battle pictures come with the sea battles' view.
+        ResumeWorkAtSea();
         return;
       }
-      // SEAM: a passenger who boarded from a scene goes back to the landing
-      // map here once boarding from a scene comes with the ferries.
+      // A passenger who came aboard from a scene goes back to its landing.
+      if (!IsCaptain() && qel_SceneCtrl && qel_SceneCtrl->FBoardingSceneKind == kSceneKindElement)
+        GoToLandingMap();
       UnmarkCrewAboard();
       ClosePanel();
       sea::SetRoleAndOwnBoatId(0);
@@ -686,10 +715,15 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (!FOwnOnStandby || id == own) return;
       Tqel_Man* man = sea::ManById(id);
       if (!man) return;
-      // SEAM: on the deck he walks there once the deck comes with the sea
-      // battles; until then his deck position is set.
-      man->FBoatX = x;
-      man->FBoatY = y;
+      const bool onDeck = m && m->FOnDeck;
+      if (onDeck) {
+        man->BoatWalkTo(x, y);
+      } else {
+        man->FBoatX = x;
+        man->FBoatY = y;
+      }
+      if (man->FHasChild && qel_Children)
+        qel_Children->ChildBoatMove(onDeck ? 1 : 0, id, x, y, man->FDir);
       return;
     }
     default:

@@ -10,7 +10,9 @@
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_fixture.h"
 #include "gui/cursor/qel_cursor.h"
+#include "app/stage_ctrl.h"
 #include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/errors.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_pop.h"
@@ -168,10 +170,203 @@ TEST_F(SailingPanel, TheCaptainLeavesOnHisOwnReplyAndLandsAtTheHarbour) {
   Sea(Bytes().u8(19).u32(kOwnId).s);
   EXPECT_EQ(qel_CtrlBoat, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FMapNo, 66);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
+  EXPECT_FALSE(qel_SceneCtrl->FWaitSceneReady) << "no scene-ready message comes for a landing";
   EXPECT_EQ(qel_Role1->FBoatId, 0);
   EXPECT_FALSE(Boats().FSailing);
   EXPECT_TRUE(qel_ControlForm->Visible);
   EXPECT_EQ(LastNotice(), "船长请你下船");
+}
+
+// A passenger boarding from a scene on map 66 goes to sea map 9804 first,
+// the view on the landing point (1318, 4869); when the outing ends he lands
+// on map 66 again, in a scene. From the world map he stays where he is.
+TEST_F(SailingPanel, APassengerFromASceneGoesToSeaAndLandsWhenTheOutingEnds) {
+  AddMan(30, "cap");
+  Map(66);
+  qel_SceneCtrl->FSceneKind = kSceneKindElement;
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("his").s);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 9804);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
+  EXPECT_FALSE(qel_SceneCtrl->FWaitSceneReady);
+  EXPECT_EQ(qel_SceneCtrl->FBoardingSceneKind, kSceneKindElement);
+  EXPECT_EQ(qel_MapCtrl->FViewX, 1318 - 403);
+  EXPECT_EQ(qel_MapCtrl->FViewY, 4869 - 246);
+  EXPECT_EQ(qel_Mans->MyRole->FBoatID, 30);
+  ASSERT_NE(Boats().BoatById(30), nullptr);
+  EXPECT_EQ(Boats().BoatById(30)->FX, 1318);
+  Sea(Bytes().u8(25).u8(2).s);
+  EXPECT_EQ(qel_CtrlBoat, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 66);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
+
+  Map(66);
+  qel_SceneCtrl->FSceneKind = kSceneKindWorld;
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("his").s);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 66);
+  EXPECT_EQ(qel_SceneCtrl->FBoardingSceneKind, kSceneKindWorld);
+  Sea(Bytes().u8(25).u8(2).s);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 66);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
+}
+
+// Setting out while the work with the fourth tool was going on: onto the
+// deck of the kind-3 ship (scene 9902) with the work cursor in slot 22, the
+// own tool's file for items 45002, 45405 and 45425.
+TEST_F(SailingPanel, SettingOutDuringTheWorkAtSeaGoesOnDeckWithTheWorkCursor) {
+  for (const auto& [item, file] : {std::pair<uint16_t, const char*>{45405, "cursor\\cur14_02.ani"},
+                                   {45001, "cursor\\cur43_01.ani"}}) {
+    qel_StageCtrl->ResumeActivity.Kind = 4;
+    qel_StageCtrl->ResumeActivity.WorkItem = item;
+    BoardOwnShip(3);
+    SetOut();
+    EXPECT_TRUE(Boats().FOnDeck) << item;
+    EXPECT_EQ(qel_Cursor->Kind, 22) << item;
+    EXPECT_EQ(qel_Cursor->SlotFile(22), file) << item;
+    EXPECT_EQ(qel_Mans->MyRole->FBoatX, 560) << "the large ships' deck point";
+    Sea(Bytes().u8(26).s);
+    EXPECT_FALSE(Boats().FOnDeck) << "leaving the boat leaves the deck";
+    qel_Mans->MyRole->FBoatX = qel_Mans->MyRole->FBoatY = 0;
+  }
+  qel_StageCtrl->ResumeActivity.Kind = 0;
+  BoardOwnShip(3);
+  SetOut();
+  EXPECT_FALSE(Boats().FOnDeck) << "without that work he stays at sea";
+}
+
+// A standby crew member on the deck: another standby member's move walks
+// him there; a post given to him takes him off the deck.
+TEST_F(SailingPanel, OnTheDeckStandbyMovesWalkAndAPostLeavesTheDeck) {
+  AddMan(30, "cap");
+  Tqel_Man* mate = AddMan(31, "mate");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("his").s);
+  Sea(Bytes().u8(31).u32(kOwnId).u32(31).s);
+  Posts({{kOwnId, 0}, {31, 0}});
+  ASSERT_TRUE(Panel().FOwnOnStandby);
+  Sea(Bytes().u8(81).u32(31).u16(700).u16(600).s);
+  EXPECT_EQ(mate->FBoatX, 700) << "off the deck the position is only kept";
+  qel_NowTime += 1000;
+  qel_MenuHandler->Hovered = Boats().BoatById(30);
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 20, 20);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 20, 20);
+  ASSERT_TRUE(Boats().FOnDeck);
+  Sea(Bytes().u8(81).u32(31).u16(820).u16(640).s);
+  EXPECT_EQ(mate->FTargetX, 820);
+  EXPECT_EQ(mate->FTargetY, 640);
+  EXPECT_EQ(mate->FStartX, 700) << "he walks from his deck position";
+  Posts({{kOwnId, 10}, {31, 0}});
+  EXPECT_FALSE(Boats().FOnDeck);
+  EXPECT_TRUE(Panel().FOwnAtGun);
+}
+
+// The own boat fires from the gun the own character mans (gun number + 9 =
+// his gun post code): the panel's muzzle flash shows frames 1..4 for 100,
+// 100, 150 and 250 ms, then stops; another gun of his ship flashes nothing.
+TEST_F(SailingPanel, TheOwnGunsShotFlashesAtTheMuzzle) {
+  BoardOwnShip();
+  SetOut();
+  Posts({{kOwnId, 10}});
+  ASSERT_EQ(Panel().FOwnGunPost, 10);
+  const auto fires = [this](uint8_t gun) {
+    Sea(Bytes().u8(51).u32(kOwnId).u8(gun).u16(7).u16(3000).u16(3000).u8(1).u8(1).u8(20).s);
+  };
+  fires(2);
+  EXPECT_FALSE(Panel().FFlashRunning);
+  fires(1);
+  ASSERT_TRUE(Panel().FFlashRunning);
+  const struct {
+    uint32_t after;
+    uint8_t frame;
+  } steps[] = {{101, 1}, {101, 2}, {101, 3}, {101, 3}, {51, 4}, {200, 4}, {51, 0}};
+  for (const auto& st : steps) {
+    qel_NowTime += st.after;
+    Panel().PaintAndHitTest(*qel_MenuHandler);
+    EXPECT_EQ(Panel().FFlashFrame, st.frame) << st.after;
+  }
+  EXPECT_FALSE(Panel().FFlashRunning);
+}
+
+// The loaded own gun aims with Space once its reload bar is full: the
+// angle editor falls back to 45, the aim cursor (kind 46) picks the target
+// and its click sends 156/31 with the boat, the gun slot, the point, the
+// angle and the cannon class; the gun is free again after the shot.
+TEST_F(SailingPanel, TheLoadedGunAimsAndTheClickFiresTheAimedShot) {
+  BoardOwnShip();
+  SetOut();
+  Sea(Bytes().u8(76).u16(5).u16(0).u16(0).u16(0).u16(0).u16(0).s);
+  Posts({{kOwnId, 10}});
+  ASSERT_EQ(Panel().FOwnGunPost, 10);
+  uint16_t space = 32;
+  Sea(Bytes().u8(50).u8(1).u8(1).s);
+  ASSERT_TRUE(Panel().FGunBusy);
+  Panel().KeyDown(space, 0);
+  EXPECT_NE(qel_Cursor->Kind, 46) << "the gun is still loading";
+  qel_NowTime += 1001;
+  Panel().PaintAndHitTest(*qel_MenuHandler);
+  ASSERT_TRUE(Panel().FReloadBar.FDone);
+  Panel().FAngleEditor->SetText("86");
+  space = 32;
+  Panel().KeyDown(space, 0);
+  EXPECT_EQ(qel_Cursor->Kind, 46);
+  EXPECT_EQ(qel_Cursor->SlotFile(46), "cursor\\cur52_02.ani");
+  EXPECT_EQ(Panel().FAngleEditor->Text, "45");
+  EXPECT_EQ(Panel().FReloadSeconds, 0) << "the bar is gone";
+  qel_MapCtrl->FViewX = 3000;
+  qel_MapCtrl->FViewY = 2000;
+  Sent();
+  qel_NowTime += 1000;
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MenuHandler->SetMousePos(300, 200);
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 300, 200);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 300, 200);
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{testsupport::Hex(
+                Bytes().u8(156).u8(31).u32(kOwnId).u8(1).u16(3300).u16(2200).u8(45).u8(2).s)});
+  EXPECT_FALSE(Panel().FGunBusy);
+  EXPECT_NE(qel_Cursor->Kind, 46);
+}
+
+// Melee (F1) picks a boat within 100 pixels of the own one and sends
+// 156/33 with its id; the repair command (button 7) of a repairer asks and
+// sends 156/23 with the own boat and his repair slot.
+TEST_F(SailingPanel, MeleePicksANearBoatAndTheRepairerIsAskedToRepair) {
+  BoardOwnShip();
+  SetOut();
+  Sea(Bytes()
+          .u8(60)
+          .raw(BoatRecord(41, 2, "near", 1000, 1000, 3100, 3000))
+          .raw(BoatRecord(42, 2, "far", 1000, 1000, 3000, 3101))
+          .s);
+  ASSERT_NE(Boats().FOwnBoat, nullptr);
+  Boats().FOwnBoat->FX = 3000;
+  Boats().FOwnBoat->FY = 3000;
+  const auto melee = [&](int32_t id) {
+    uint16_t f1 = 112;
+    Panel().KeyDown(f1, 0);
+    EXPECT_EQ(qel_Cursor->Kind, 1);
+    qel_NowTime += 1000;
+    qel_MenuHandler->Hovered = Boats().BoatById(id);
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 300, 200);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 300, 200);
+  };
+  Sent();
+  melee(42);
+  EXPECT_EQ(LastNotice(), "船只太远，无法肉搏");
+  EXPECT_TRUE(ShipRequests().empty());
+  melee(41);
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 21 29 00 00 00"});
+
+  Posts({{kOwnId, 22}});
+  ASSERT_EQ(Panel().FOwnRepairPost, 22);
+  Tqel_AddButton* repair = Panel().FCommandButtons[7];
+  repair->MouseDown(TShiftState{}, repair->Left + 2, repair->Top + 2);
+  repair->MouseUp(TShiftState{}, repair->Left + 2, repair->Top + 2);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(plat::GbkToUtf8(qel_OKCancelForm->FPrompt.Text), "你现在要修复船只吗？");
+  Sent();
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{testsupport::Hex(Bytes().u8(156).u8(23).u32(kOwnId).u8(3).s)});
 }
 
 TEST_F(SailingPanel, CommandsOfTheCaptainOnly) {

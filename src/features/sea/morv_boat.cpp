@@ -246,21 +246,25 @@ void TMorv_Boat::DrawName(int32_t viewX, int32_t viewY) {
   const int32_t w = 8 * static_cast<int32_t>(FName.size());
   const int32_t x = FX - viewX - 64 + (128 - w) / 2;
   const int32_t y = FY - viewY - 20;
-  // SEAM: the side is written by the sea headquarters' zone messages.
+  // The attackers of the sea headquarters (side 2 and above) in orange.
   const uint16_t colour = FSide >= 2 ? kNameOrange : kNameWhite;
   qel_Chinese->DrawText(x, y, 0, colour, 0, 200, 15, FName, *qel_BackSurface, true);
 }
 
 void TMorv_Boat::ClickDeck() {
-  // SEAM: the deck scenes 9902/9903 and the crew placed on them come with
-  // the sea battles; until then a click on the own ship only answers the
-  // crew member who may not leave his post.
   if (FKind == 8 || !qel_BoatManager) return;
   if (SeaWarOn() && sea::CurrentMap() == kSeaZoneMap) return;
   if (!qel_BoatManager->FSailing || FId != qel_BoatManager->FOwnBoatId) return;
+  // A crew member at his post stays there.
   if (FId != sea::OwnId() && qel_CtrlBoat &&
       (qel_CtrlBoat->FOwnAtMast || qel_CtrlBoat->FOwnAtGun || qel_CtrlBoat->FOwnInRepair))
-    sea::Notice("你不是待命人员，无法到甲板上");
+    return sea::Notice("你不是待命人员，无法到甲板上");
+  if (FKind == 1 || FKind == 2 || FKind == 7)
+    qel_BoatManager->GoOnDeck(9903);
+  else if (FKind >= 3 && FKind <= 6)
+    qel_BoatManager->GoOnDeck(9902);
+  if (qel_BoatManager->FOwnBoatBurning && !qel_BoatManager->FDeckFlamesCreated)
+    qel_BoatManager->CreateBoatFires();
 }
 
 void TMorv_Boat::StrikeNearby(int32_t x, int32_t y) {

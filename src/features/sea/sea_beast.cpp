@@ -31,6 +31,8 @@ namespace {
 constexpr uint16_t kBeastRed = 0xF800, kBeastFeedLabel = 0xFE04, kBeastScale = 21;
 constexpr uint32_t kBeastFrameMs = 110;
 constexpr uint8_t kBeastRequest = 166, kAskBeast = 4;
+// The feed amount's editor, and the shared number dialog's own length.
+constexpr int32_t kFeedAmountChars = 5, kDialogEditorChars = 16;
 
 struct TBeastLayout {
   int32_t Left, Top, Width, Height;
@@ -403,6 +405,11 @@ void TVOLM_FeedStBeastForm::ChooseItem(uint16_t code) {
     name = GetItemRecord(code, index).Name.Text();
   }
   if (!qel_TextInputForm) return;
+  // An amount of at most five digits, typed into an empty editor.
+  if (Tqel_Editor* editor = qel_TextInputForm->FEditor) {
+    editor->SetMaxLength(kFeedAmountChars);
+    editor->SetText(std::string());
+  }
   qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要喂养「") + name + plat::Utf8ToGbk("」") +
                                    plat::Utf8ToGbk("物品的数量") + "(1.." + std::to_string(FChosenCount) + ")",
                                0, [](bool ok, int32_t amount) {
@@ -411,6 +418,9 @@ void TVOLM_FeedStBeastForm::ChooseItem(uint16_t code) {
 }
 
 void TVOLM_FeedStBeastForm::AmountEntered(bool ok, int32_t amount) {
+  // The shared dialog takes its usual 16 characters again.
+  if (qel_TextInputForm && qel_TextInputForm->FEditor)
+    qel_TextInputForm->FEditor->SetMaxLength(kDialogEditorChars);
   if (amount < 1 || amount > FChosenCount) {
     sea::Notice("请输入正确数量");
     return ShowFeeding();

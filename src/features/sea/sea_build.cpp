@@ -236,15 +236,20 @@ void TSea_Build::Paint() {
   for (int32_t i = 0; i < 10; ++i) {
     const std::string& name = FRows[static_cast<size_t>(i)];
     if (name.empty()) continue;
-    const int32_t y = Top + 45 + 25 * i;
-    if (i == FSelected) {
-      BuildText(Left + 40, y, kBuildWhite, kBuildBlue, false, 130, name);
-      continue;
-    }
     char line[64];
     std::snprintf(line, sizeof line, "%-16s%4d", name.c_str(), FCounts[static_cast<size_t>(10 * FPage + i)]);
-    BuildText(Left + 40, y, i == hover ? kBuildRed : kBuildWhite, 0, true, 200, line);
+    BuildText(Left + 40, Top + 45 + 25 * i, kBuildWhite, 0, true, 200, line);
   }
+  // The names again over their lines: the one under the mouse in red.
+  for (int32_t i = 0; i < 10; ++i) {
+    const std::string& name = FRows[static_cast<size_t>(i)];
+    if (name.empty()) continue;
+    BuildText(Left + 40, Top + 45 + 25 * i, i == hover ? kBuildRed : kBuildWhite, 0, true, 150,
+              name);
+  }
+  if (FSelected >= 0 && FSelected < 10 && !FRows[static_cast<size_t>(FSelected)].empty())
+    BuildText(Left + 40, Top + 45 + 25 * FSelected, kBuildWhite, kBuildBlue, false, 130,
+              FRows[static_cast<size_t>(FSelected)]);
 }
 
 void TSea_Build::PaintAndHitTest(Tqel_MenuHandler& handler) {

@@ -1,5 +1,6 @@
 #include "features/sea/sea_effects.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -64,6 +65,62 @@ void LoadFromOwnArchive(const char* file, const char* name, Tqel_Mem8bit& out) {
 }
 
 }  // namespace
+
+bool TMorv_BoatFire::Create(uint8_t kind) {
+  if (kind != 1 && kind != 2) return false;
+  FKind = kind;
+  FFrameWidth = kind == 1 ? 230 : 250;
+  FFrameHeight = 210;
+  FFrame = kind == 1 ? 4 : 8;
+  FLastFrame = kind == 1 ? 12 : 16;
+  FGlowFrame = 0;
+  FLastFrameTime = FLastGlowTime = qel_NowTime;
+  if (qel_BoatManager)
+    if (Tqel_MrgFile* archive = qel_BoatManager->ShipArchive(0))
+      LoadKeyedPicture(*archive, kind == 1 ? "Ammu02" : "Ammu03", FPicture);
+  return true;
+}
+
+void TMorv_BoatFire::Tick() {
+  const uint32_t now = qel_NowTime;
+  if (now - FLastFrameTime > 100) {
+    ++FFrame;
+    // The flame loops over its later frames.
+    if (FFrame > FLastFrame) FFrame = FKind == 1 ? 4 : 8;
+    FLastFrameTime = now;
+  }
+  if (now - FLastGlowTime > 250) {
+    FGlowFrame = FGlowFrame >= 1 ? 0 : FGlowFrame + 1;
+    FLastGlowTime = now;
+  }
+}
+
+void TMorv_BoatFire::Draw(int32_t viewLeft, int32_t viewTop) {
+  Tick();
+  if (FPicture.FPixels && qel_FrameBuffer.FPixels) {
+    const int32_t top = FFrameHeight * FFrame;
+    qel_FrameBuffer.DrawAdditiveRect(FX - viewLeft, FY - viewTop, FPicture,
+                                     {0, top, FFrameWidth, top + FFrameHeight}, Keying::On);
+  }
+  DrawGlow(viewLeft, viewTop);
+}
+
+void TMorv_BoatFire::DrawGlow(int32_t viewLeft, int32_t viewTop) {
+  if (!qel_BoatManager || !qel_FrameBuffer.FPixels) return;
+  const Tqel_PlainPic* glow = qel_BoatManager->GlowPicture(1, FGlowFrame + 1);
+  if (!glow || !glow->FPixels) return;
+  const int32_t left = FX - viewLeft, top = FY - viewTop + 50;
+  plat::TRect box{left, top, left + std::min<int32_t>(270, glow->FWidth),
+                  top + std::min<int32_t>(224, glow->FHeight)};
+  plat::TRect dest;
+  if (!plat::IntersectRect(dest, box, plat::TRect{0, 0, 800, 600})) return;
+  if (!plat::IntersectRect(dest, dest,
+                           plat::TRect{0, 0, qel_FrameBuffer.FWidth, qel_FrameBuffer.FHeight}))
+    return;
+  const plat::TRect src{dest.Left - left, dest.Top - top, dest.Right - left, dest.Bottom - top};
+  BlitMax16(glow->FPixels, qel_FrameBuffer.FPixels, src, dest.Left, dest.Top, glow->FPitch,
+            qel_FrameBuffer.FPitch);
+}
 
 bool LoadKeyedPicture(Tqel_MrgFile& archive, const char* name, Tqel_Mem8bit& out) {
   const int32_t entry = archive.IndexOf(name);

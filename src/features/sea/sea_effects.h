@@ -69,6 +69,29 @@ class TMorv_SeaRain {
   const TRainFrames* FFrames;
 };
 
+// One flame on the deck of a burning ship: it plays its first frames once,
+// then loops its later ones, with a glow that flickers under it.
+class TMorv_BoatFire {
+ public:
+  // Kind 1 ("Ammu02", 230 x 210, frames 4..12) or 2 ("Ammu03", 250 x 210,
+  // frames 8..16) from the boat manager's ship archive; false for another
+  // kind.
+  bool Create(uint8_t kind);
+  void Tick();
+  // Ticks, then adds the current frame into the frame buffer at the deck
+  // point less the view origin, and its glow under it.
+  void Draw(int32_t viewLeft, int32_t viewTop);
+  void DrawGlow(int32_t viewLeft, int32_t viewTop);
+
+  uint8_t FKind = 0;
+  int32_t FTag = 0;
+  int32_t FX = 0, FY = 0;
+  uint16_t FFrameWidth = 0, FFrameHeight = 0;
+  uint32_t FLastFrameTime = 0, FLastGlowTime = 0;
+  uint8_t FFrame = 0, FGlowFrame = 0, FLastFrame = 0;
+  Tqel_Mem8bit FPicture;
+};
+
 // Loads the named entry of the archive as a colour-keyed (key 0) picture;
 // false (the picture left empty) when the entry is missing or unreadable.
 bool LoadKeyedPicture(Tqel_MrgFile& archive, const char* name, Tqel_Mem8bit& out);

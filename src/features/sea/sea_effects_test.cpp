@@ -11,6 +11,12 @@
 #include <deque>
 
 #include "features/sea/sea_fixture.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/sea_service.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sound/sound_form.h"
@@ -75,6 +81,13 @@ class SeaEffects : public SeaFixture {
     Boats().FOwnBoat->FX = Boats().FOwnBoat->FDestX = 3000;
     Boats().FOwnBoat->FY = Boats().FOwnBoat->FDestY = 3000;
     Boats().FOwnBoat->FMotion = kBoatIdle;
+  }
+  // The mouse rests on the object and presses outside every window.
+  void ClickOnMap(Tqel_HoverTarget* target) {
+    qel_NowTime += 1000;
+    qel_MenuHandler->Hovered = target;
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 20, 20);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 20, 20);
   }
   // 186/52: serial, x and y biased by 30000, boat id, boat kind, hit kind.
   void Lands(uint16_t serial, int32_t x, int32_t y, uint32_t boat = 0, uint8_t kind = 0,
@@ -261,7 +274,8 @@ TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
       {90, 10, 80, 20, 70, 30, 60, 40, 50, 50, 45, 55, 35, 65, 25, 75, 15, 85, 5, 95, 99, 0})));
   Lands(1, 3000, 3000, kOwnId, 1, 0);
   EXPECT_FALSE(Boats().FShaking) << "not on deck";
-  Boats().FOnDeck = true;  // SEAM: EnterDeck sets it once the deck scene comes
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
   Lands(2, 3000, 3000, kOwnId, 1, 0);
   EXPECT_TRUE(Boats().FShaking);
   qel_MapCtrl->FViewX = 500;
@@ -281,7 +295,96 @@ TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
   EXPECT_EQ(jolts, 11);
   EXPECT_EQ(qel_MapCtrl->FViewX, 500);
   EXPECT_EQ(qel_MapCtrl->FViewY, 600);
-  Boats().FOnDeck = false;
+}
+
+// A click on his sailing ship takes the captain onto its deck (scene 9903
+// for a kind-1 ship): the deck cursor, the crew at the deck point, the deck
+// drawn in place of the sea and the view left on it. Sinking takes him off
+// the deck first: back aboard where his ship is, the cursor reset.
+TEST_F(SeaEffects, AClickOnTheOwnShipGoesOnDeckAndSinkingLeavesItFirst) {
+  SailWithBoats();
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  own->SetX(3000);
+  own->SetY(3000);
+  ClickOnMap(Boats().BoatById(41));
+  EXPECT_FALSE(Boats().FOnDeck) << "another captain's ship";
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
+  EXPECT_EQ(qel_Cursor->Kind, 11);
+  EXPECT_EQ(own->FBoatX, 790);
+  EXPECT_EQ(own->FBoatY, 590);
+  EXPECT_TRUE(qel_SeaService->OnDeck());
+  int32_t fx = 0, fy = 0;
+  EXPECT_FALSE(qel_SeaService->FollowPoint(fx, fy)) << "the view stays on the deck";
+  qel_CtrlBoat->FGunBusy = true;
+  // The ship sails on while he is on deck: he comes back where it is.
+  Boats().FOwnBoat->FX = 3040;
+  Sea(Bytes().u8(77).u32(kOwnId).u8(0).str8("own").u16(3000).u16(3000).u8(0).s);
+  EXPECT_FALSE(Boats().FOnDeck);
+  EXPECT_FALSE(qel_CtrlBoat->FGunBusy);
+  EXPECT_EQ(own->GetX(), 3040);
+  EXPECT_EQ(own->GetY(), 3000);
+  EXPECT_EQ(qel_Cursor->Kind, 0);
+  EXPECT_EQ(Boats().FOwnBoat->FMotion, kBoatSunk);
+  EXPECT_EQ(qel_Role1->FBoatId, 0);
+}
+
+// A burning own ship (hit points below 30 %) has flames on its deck: the
+// 14 of a kind-1 ship at table B less (125, 195), made when the player
+// steps on deck or at once while he is there, looping frames 4..12; the
+// repair to 30 % takes them away.
+TEST_F(SeaEffects, ABurningShipsDeckHasItsFlamesUntilItIsRepaired) {
+  SailWithBoats();
+  Sea(Bytes().u8(53).u32(kOwnId).u16(200).s);
+  ASSERT_TRUE(Boats().FOwnBoatBurning);
+  EXPECT_FALSE(Boats().FDeckFlamesCreated) << "not on deck";
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FDeckFlamesCreated);
+  const TMorv_BoatFire* first = Boats().GetBoatFire(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->FX, 784 - 125);
+  EXPECT_EQ(first->FY, 644 - 195);
+  EXPECT_EQ(first->FTag, 918);
+  ASSERT_NE(Boats().GetBoatFire(13), nullptr);
+  EXPECT_EQ(Boats().GetBoatFire(13)->FX, 885 - 125);
+  EXPECT_EQ(Boats().GetBoatFire(14), nullptr);
+  TMorv_BoatFire flame;
+  ASSERT_TRUE(flame.Create(1));
+  EXPECT_EQ(flame.FFrame, 4);
+  for (int step = 0; step < 9; ++step) {
+    qel_NowTime += 101;
+    flame.Tick();
+  }
+  EXPECT_EQ(flame.FFrame, 4) << "past frame 12 it loops from 4";
+  Sea(Bytes().u8(53).u32(kOwnId).u16(300).s);
+  EXPECT_FALSE(Boats().FOwnBoatBurning);
+  EXPECT_EQ(Boats().GetBoatFire(0), nullptr);
+  // Damaged again while on deck: the flames at once.
+  Sea(Bytes().u8(53).u32(kOwnId).u16(100).s);
+  EXPECT_NE(Boats().GetBoatFire(0), nullptr);
+}
+
+// On deck the cursor turns to the exit cursor over the deck's exits: for a
+// kind-1 ship the first is (423, 818)-(572, 890) in deck pixels, its right
+// and bottom edges outside.
+TEST_F(SeaEffects, TheDeckCursorMarksTheExitsUnderTheMouse) {
+  SailWithBoats();
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
+  qel_MapCtrl->FViewX = 400;
+  qel_MapCtrl->FViewY = 800;
+  qel_Cursor->SetKind(20);
+  struct Case {
+    int32_t x, y;
+    int kind;
+  } cases[] = {{23, 18, 21}, {171, 89, 21}, {172, 89, 20}, {22, 17, 20}, {60, 50, 21}};
+  for (const Case& c : cases) {
+    qel_MenuHandler->MouseX = c.x;
+    qel_MenuHandler->MouseY = c.y;
+    Boats().Tick();
+    EXPECT_EQ(qel_Cursor->Kind, c.kind) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(SeaEffects, TheSeaNpcsServiceRainsRoundTheShipUntilItSailsOut) {

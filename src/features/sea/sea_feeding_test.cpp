@@ -72,8 +72,13 @@ TEST_F(SeaFeedingTest, AChosenItemIsFedUpToItsBagEntries) {
     EXPECT_FALSE(qel_FeedStBeastForm->Visible);
     EXPECT_EQ(qel_FeedStBeastForm->FChosenCount, 2);
     TakeNotices();
-    // The player's answer in the number dialog.
+    // The player's answer in the number dialog: at most five characters,
+    // typed into an empty editor.
     ASSERT_NE(qel_TextInputForm, nullptr);
+    Tqel_Editor& editor = *qel_TextInputForm->FEditor;
+    EXPECT_TRUE(editor.Text.empty());
+    for (char ch : std::string("123456")) editor.KeyPress(static_cast<uint8_t>(ch));
+    EXPECT_EQ(editor.Text, "12345");
     qel_TextInputForm->FEditor->SetText(c.amount >= 0 ? std::to_string(c.amount) : std::string());
     if (c.ok) {
       qel_TextInputForm->OkClick();
@@ -81,6 +86,7 @@ TEST_F(SeaFeedingTest, AChosenItemIsFedUpToItsBagEntries) {
       qel_TextInputForm->CancelClick();
     }
     qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(editor.MaxLength, 16) << "the dialog's own length again";
     const auto sent = Sent();
     if (c.sent) {
       ASSERT_EQ(sent.size(), 1u);

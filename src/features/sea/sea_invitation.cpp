@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "scene/events/pelk_event_class.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
@@ -58,10 +59,6 @@ bool InvitIn(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b) {
 
 uint8_t GuestPlaces(uint8_t shipKind) {
   return shipKind >= 1 && shipKind <= 8 ? kInvitPlaces[shipKind - 1] : 0;
-}
-
-bool IsMerchantFigure(uint8_t figure) {
-  return (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145);
 }
 
 TMorv_InvitManGetOnShip::TMorv_InvitManGetOnShip() {

@@ -53,5 +53,3 @@ extern TMorv_InvitManGetOnShip* qel_InvitManGetOnShip;
 uint8_t GuestPlaces(uint8_t shipKind);
 // Creates the window when there is none, adds it and shows it for the ship.
 TMorv_InvitManGetOnShip& OpenInvitationWindow();
-// The own body figure marks a merchant (figures 11..18 and 138..145).
-bool IsMerchantFigure(uint8_t figure);

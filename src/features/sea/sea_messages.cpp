@@ -6,6 +6,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_deck.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_world.h"
 #include "features/sea/sea_zone.h"
@@ -14,13 +15,16 @@
 #include "graphics/sound/sound_form.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/children.h"
 #include "world/man/man.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 namespace {
@@ -68,6 +72,31 @@ bool ReadNamed(TNetMsgReader& body, size_t tail, std::string& name) {
   return true;
 }
 
+// A passenger boarding from a scene (or on a harbour) enters the sea map
+// of the landing point first, the view on the point, as a map scene that
+// waits for no scene-ready message; the kind he boarded from is kept for
+// his landing.
+void PassengerGoesToSea(int32_t boatId, uint16_t seaMap, int32_t x, int32_t y) {
+  Tqel_SceneCtrl& scene = *qel_SceneCtrl;
+  scene.FBoardingSceneKind = scene.FSceneKind;
+  if (scene.FSceneKind != kSceneKindElement && !IsHarbourMap(sea::CurrentMap())) return;
+  // A scene without a landing point has no sea map to go to.
+  if (seaMap == 0) return;
+  scene.ResetInteraction();
+  scene.EnterScene(seaMap);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->ButtonFlags &= static_cast<uint8_t>(~Tqel_MenuHandler::kCapture);
+    qel_MenuHandler->Dragged = nullptr;
+  }
+  if (qel_MapCtrl) {
+    qel_MapCtrl->FViewX = x - 403;
+    qel_MapCtrl->FViewY = y - 246;
+  }
+  if (Tqel_Man* man = sea::OwnMan()) man->FBoatID = boatId;
+  scene.FSceneKind = kSceneKindWorld;
+  scene.FWaitSceneReady = false;
+}
+
 void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t kind = body.ReadByte();
@@ -77,9 +106,11 @@ void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
   const uint16_t map = sea::CurrentMap();
   const int32_t own = sea::OwnId();
   int32_t x = 0, y = 0;
+  uint16_t seaMap = 0;
   if (IsHarbourMap(map)) {
     x = 422;
     y = 800;
+    seaMap = map;
   } else if (id == own && sea::SceneKind() == 0 && qel_Cursor) {
     // The sea point the captain picked to launch at.
     x = qel_Cursor->CommandArg1;
@@ -89,16 +120,16 @@ void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
       if (e.From == map) {
         x = e.X;
         y = e.Y;
+        seaMap = e.SeaMap;
       }
   }
+  if (id != own && qel_SceneCtrl) PassengerGoesToSea(id, seaMap, x, y);
   if (x == 0 && y == 0) {
     if (const Tqel_Man* man = sea::OwnMan()) {
       x = man->GetX();
       y = man->GetY();
     }
   }
-  // SEAM: a passenger who boards from a scene enters the sea map first once
-  // the scene's re-entry from a message comes with the ferries.
   TMorv_BoatManager& m = EnsureBoatManager();
   m.FOwnBoatId = id;
   m.AddBoat(id, kind, name, x, y, 0, 0);
@@ -175,6 +206,7 @@ void BoatsDock(TNetMsgReader& body) {
     if (!ReadNamed(body, 5, name)) break;
     const int32_t x = body.ReadWord(), y = body.ReadWord();
     body.Skip(1);
+    if (id == m.FOwnBoatId) LeaveDeck();
     m.SinkBoat(id, x, y);
     if (id == m.FOwnBoatId && qel_Role1) qel_Role1->FBoatId = 0;
   }
@@ -234,13 +266,13 @@ void BoatFires(TNetMsgReader& body) {
   bool own = false;
   if (shooter == m->FOwnBoatId && qel_CtrlBoat) {
     qel_CtrlBoat->UseAmmunition(kind);
-    // SEAM: the panel's next reload starts here once the aimed shot comes.
-    const TMorv_CtrlBoat& panel = *qel_CtrlBoat;
+    TMorv_CtrlBoat& panel = *qel_CtrlBoat;
     const int slot = panel.IndexOfCrew(sea::OwnId());
     const uint8_t post = panel.FOwnGunPost != 0 ? panel.FOwnGunPost
                          : slot > 1          ? panel.FCrew[static_cast<size_t>(slot)].Post
                                              : 0;
     own = post != 0 && post == gun + 9;
+    if (own) panel.StartMuzzleFlash();
   }
   m->Fire(shooter, x, y, serial, kind, gunClass, own, elevation);
   if (m->IsNearView(x, y)) PlaySoundEffect("Ammu09", true);

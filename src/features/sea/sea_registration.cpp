@@ -69,9 +69,15 @@ class TSeaBoats : public TSeaService {
   bool FollowPoint(int32_t& x, int32_t& y) const override {
     const TMorv_BoatManager* m = qel_BoatManager;
     if (!m || !m->FSailing || !m->FOwnBoat || !qel_Role1 || qel_Role1->FBoatId == 0) return false;
+    // The deck is a scene of its own: the view stays on it.
+    if (m->FOnDeck) return false;
     x = m->FOwnBoat->FX;
     y = m->FOwnBoat->FY;
     return true;
+  }
+  bool OnDeck() const override { return qel_BoatManager && qel_BoatManager->FOnDeck; }
+  void DrawDeck(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->DrawBoatFires(viewX, viewY);
   }
   bool SteerOwnBoat(int32_t x, int32_t y) override {
     if (!qel_BoatManager || qel_BoatManager->FOnDeck) return false;
@@ -96,6 +102,12 @@ class TSeaBoats : public TSeaService {
     m->PlaceOwnBoatAtRole();
   }
   void PrepareThrow() override { EnsureAmmuManager(); }
+  void SendAimedShot(int32_t x, int32_t y) override {
+    if (qel_CtrlBoat) qel_CtrlBoat->SendAimedShot(x, y);
+  }
+  void EndAim() override {
+    if (qel_CtrlBoat) qel_CtrlBoat->FGunBusy = false;
+  }
   bool FerryPanelExists() const override { return qel_BoatMenuTemp != nullptr; }
   void OpenFerryPanel() override {
     sea::SetControlBarVisible(false);

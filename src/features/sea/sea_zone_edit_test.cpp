@@ -9,6 +9,8 @@
 #include "features/sea/sea_fixture.h"
 #include "features/sea/sea_zone.h"
 #include "features/sea/sea_zone_edit.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -336,6 +338,34 @@ TEST_F(SeaZoneEditTest, TheSeaWarEndsTheArrangingAndScrollingStopsAtTheZonesEdge
   EXPECT_EQ(testsupport::Hex(sent[0]), "A6 03");
   Dispatch(182, Bytes().u8(20).u8(0).s);
   EXPECT_FALSE(SeaWarOn());
+}
+
+// The build panel's rows in add mode: each row's "%-16s%4d" line in white
+// (the count's last digit at byte 19), the name under the mouse again in
+// red, the selected row's name again white on blue with its count still
+// shown.
+TEST_F(SeaZoneEditTest, TheBuildPanelDrawsCountsForEveryRowAndTheHoveredNameInRed) {
+  Start(NoFacilities(), {5, 6, 7, 8, 9});
+  Panel().MouseDown(TShiftState{}, Panel().Left + 50, Panel().Top + 50);
+  ASSERT_EQ(Panel().FSelected, 0);
+  qel_MenuHandler->MouseX = Panel().Left + 50;
+  qel_MenuHandler->MouseY = Panel().Top + 50 + 25;
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  Panel().Paint();
+  qel_BackSurface = before;
+  const int32_t x = Panel().Left + 40, y = Panel().Top + 45;
+  for (int row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(texttest::SmallHalfAt(back, x + 19 * 8, y + 25 * row, 0xFFFF), '5' + row);
+  }
+  EXPECT_EQ(back.PixelAt(x, y + 25), 0xF800) << "the hovered name";
+  EXPECT_EQ(back.PixelAt(x, y + 50), 0xFFFF) << "another name";
+  EXPECT_EQ(back.PixelAt(x, y), 0xFFFF) << "the selected name";
+  EXPECT_EQ(back.PixelAt(x + 1, y + 1), 31) << "on blue";
+  EXPECT_EQ(back.PixelAt(x + 1, y + 26), 0) << "the other rows are transparent";
 }
 
 }  // namespace

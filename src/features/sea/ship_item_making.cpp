@@ -54,12 +54,19 @@ Tqel_Button* MakingPictureButton(Tqel_Form* owner, const std::string& pic, int32
   return b;
 }
 
-// The players around the own man, as the world collects them.
+// The men who could help: within 500 pixels left and right and 400 up and
+// down of the own man on his map, at most 255.
 int MakingCountMenAround() {
-  if (!qel_Mans) return 0;
-  uint8_t count = 0;
-  std::array<int32_t, 256> ids{};
-  qel_Mans->CollectMenAround(count, ids);
+  if (!qel_Mans || !qel_Mans->MyRole) return 0;
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  int count = 0;
+  for (int i = 0; i < qel_Mans->FManCount && count < 255; ++i) {
+    const Tqel_Man* man = qel_Mans->GetMan(i);
+    if (!man || man == &own || man->NowMap != own.NowMap) continue;
+    const int32_t dx = man->GetX() - own.GetX(), dy = man->GetY() - own.GetY();
+    if (dx < -500 || dx > 500 || dy < -400 || dy > 400) continue;
+    ++count;
+  }
   return count;
 }
 
@@ -244,9 +251,12 @@ void TMorv_DoShipItem::HireClick() {
   if (MakingCountMenAround() == 0) return sea::Notice("码头附近无人可邀请");
   const std::string prompt = MakingGbk("请选择要帮你做「") +
                              FList[static_cast<size_t>(FSelected)].Name + MakingGbk("」物件的人？");
-  AskDropDownText(TDropDownKind::MenAround, prompt, [](bool ok, const std::string& name) {
-    if (qel_DoShipItem) qel_DoShipItem->AskSalary(ok, name);
-  });
+  const bool asked =
+      AskDropDownText(TDropDownKind::MenAround, prompt, [](bool ok, const std::string& name) {
+        if (qel_DoShipItem) qel_DoShipItem->AskSalary(ok, name);
+      });
+  // The helper is one of the men listed, never a typed name.
+  if (asked && qel_DropDownTextInput) qel_DropDownTextInput->LockEditor();
 }
 
 void TMorv_DoShipItem::AskSalary(bool ok, const std::string& name) {

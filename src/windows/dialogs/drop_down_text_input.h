@@ -36,6 +36,9 @@ class TDropDownTextInputService {
   }
   // A kind-0 caller's own entries, offered after the Ask that opened it.
   virtual void SetEntries(const std::vector<std::string>& /*entries*/) {}
+  // The open dialog's editor takes no typing: the answer is picked from
+  // the list.
+  virtual void LockEditor() {}
   virtual Tqel_GrBasic* Dialog() const { return nullptr; }
   virtual Tqel_GrBasic* DropDown() const { return nullptr; }
   // The drop-down's thumb, which keeps the focus while it is dragged.

@@ -323,7 +323,11 @@ void Tqel_MapCtrl::DrawWorld() {
           DrawCartInterior(0, 0);
         break;
       }
-      // SEAM: the ship deck of the own boat comes with the boats.
+      if (qel_SeaService && qel_SeaService->OnDeck()) {
+        DrawElementScene();
+        qel_SeaService->DrawDeck(FViewX, FViewY);
+        break;
+      }
       DrawWorldMap();
       break;
     case 12:
