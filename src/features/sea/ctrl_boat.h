@@ -131,6 +131,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // --- sailing
   bool FUnderWay = true;
   bool FSailsFurled = true;
+  // Set when an NPC's set-sail service has asked the server (request
+  // 156/19): the service asks once for the panel's life.
+  bool FSailFlag = false;
   bool FRowing = false;
   uint8_t FTargetHeading = 5, FEffectiveHeading = 5, FConfirmedHeading = 5;
   bool FHeadingPending = false;

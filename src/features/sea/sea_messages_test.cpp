@@ -8,6 +8,7 @@
 #include "windows/dialogs/morv_form.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "scene/effects/npc_services.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/sea_service.h"
@@ -223,6 +224,24 @@ TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   Dispatch(8, Bytes().u16(66).u16(500).u16(500).u8(4).s);
   EXPECT_EQ(qel_BoatManager, nullptr);
   EXPECT_EQ(qel_CtrlBoat, nullptr);
+}
+
+// The harbour NPC's set-sail service (62) asks the server once while the
+// sailing panel lives; a new panel may ask again.
+TEST_F(SeaMessages, TheSetSailServiceAsksOnceForThePanel) {
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  Sent();
+  npcsvc::RunService0To99({62});
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});
+  npcsvc::RunService0To99({62});
+  EXPECT_TRUE(ShipRequests().empty());
+  Dispatch(8, Bytes().u16(66).u16(500).u16(500).u8(4).s);
+  ASSERT_EQ(qel_CtrlBoat, nullptr);
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  Sent();
+  npcsvc::RunService0To99({62});
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});
 }
 
 TEST_F(SeaMessages, MenAboardAreMarkedAndAShortRecordIsDropped) {

@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/info_form.h"
 #include "windows/hud/tag_button.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -110,9 +111,9 @@ std::string Tqel_ControlForm::GetStatusText() const {
         s += StatusEffectNames.At(n + 1) + " ";
         any = true;
       }
-  // SEAM: the character window's two condition texts come with it; they
-  // are empty until then.
-  const std::string cond1, cond2;
+  // The character window's two condition texts: the antidotes' states.
+  const std::string cond1 = qel_InfoForm1 ? qel_InfoForm1->FAntidoteText1 : std::string();
+  const std::string cond2 = qel_InfoForm1 ? qel_InfoForm1->FAntidoteText2 : std::string();
   const bool pregnant = qel_Role1 && qel_Role1->FPregnancyDate != 0;
   if (!any && cond1.empty() && cond2.empty() && !pregnant) return BarGbk("无");
   s += cond1 + " " + cond2;
