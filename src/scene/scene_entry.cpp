@@ -195,8 +195,9 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 1. Home maps; the housing controller hears of the new map once it is
   // the current one (below).
   FHomeMap = IsHomeMapNumber(map);
-  // 2-3. SEAM: the role's event-field and aspect flags come with the role's
-  // aspect pictures.
+  // 2-3. The role keeps no event-field flag (no message the client knows
+  // sets it), and its race markers are reset by the man's own entry; the
+  // race flags are the race messages' to set.
   // 4. Nothing of the previous map stays on screen or pending.
   ClearParticles();
   EndOwnTeleportSkill();
@@ -249,7 +250,8 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 15. Headquarters have no NPCs or monsters of their own.
   if (FSceneKind != kSceneKindHeadquarters)
     RefillNpcsAndMonsters(FSceneKind == kSceneKindWorld ? kWorldNpcCell : kSceneCellSize);
-  // 16. SEAM: the command panel's pending paired action comes with it.
+  // 16. No message the client knows leaves a paired-action value pending on
+  // the command panel, so there is nothing to mark the own man with.
   // 17.
   if (FBattleWeather == 0) ApplyWeatherOnEntry(map);
 }

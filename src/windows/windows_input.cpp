@@ -67,7 +67,8 @@ class TWindowsAreaInput : public TWindowsInput {
       return qel_DropDownTextInput->DropDown();
     // The control bar's chat line, which typing on the map focuses, and its
     // channel button, which the training and camp windows leave usable.
-    if (control == TNamedControl::ChatEditor) return qel_ControlForm ? qel_ControlForm->FChatEditor : nullptr;
+    if (control == TNamedControl::ChatEditor)
+      return qel_ControlForm ? qel_ControlForm->FChatEditor : nullptr;
     if (control == TNamedControl::ChannelButton)
       return qel_ControlForm ? qel_ControlForm->FChannelButton : nullptr;
     if (!qel_GrowthService) return nullptr;

@@ -231,3 +231,28 @@ TEST_F(HouseFloorEntryTest, AManOnAWalledHouseCellIsMovedAndReported) {
   EXPECT_EQ(std::vector<std::string>(reports.end() - 2, reports.end()),
             (std::vector<std::string>{"12 03", StandAt(own)}));
 }
+
+namespace {
+
+// A battle ends: the horse the man rode into it is toggled, which for a
+// ridden horse is the dismount request (159/2 with 2).
+TEST_F(MapEntryMessageTest, TheBattlesEndTogglesTheRiddenHorse) {
+  Enter(3300, 400, 300, 0);
+  Dispatch(49, std::string());                                  // the scene is ready
+  Dispatch(172, Bytes().u8(6).u32(kOwnId).u8(2).raw("nag").s);  // the own horse
+  Dispatch(172, Bytes().u8(3).u32(kOwnId).u8(1).s);             // ridden
+  ASSERT_NE(qel_Mans->MyRole->FHorse, nullptr);
+  ASSERT_TRUE(qel_Mans->MyRole->FRiding);
+  StartBattle(1);
+  stage_->Tick();  // the battle is built on its first frame
+  Sent();
+  Dispatch(253, Bytes().u8(1).s);
+  stage_->Tick();
+  ASSERT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  std::vector<std::string> rides;
+  for (const std::string& b : Sent())
+    if (static_cast<uint8_t>(b[0]) == 159) rides.push_back(Hex(b));
+  EXPECT_EQ(rides, std::vector<std::string>{"9F 02 02"});
+}
+
+}  // namespace

@@ -67,8 +67,9 @@ TBarGaugeValues BarOwnGauges() {
     g.Value[3] = r->FInnerPower;
     g.Maximum[3] = r->FInnerPowerMax;
   }
-  // SEAM: during battles of types 11, 13 and 15 the gauges show the battle's
-  // own values; they come with the battle HUD.
+  // During battles of types 11, 13 and 15 the gauges would show the
+  // battle's own qi and inner values; no battle message the client knows
+  // carries them, so the gauges show the role's.
   return g;
 }
 
@@ -206,7 +207,8 @@ void Tqel_ControlForm::Paint() {
                          qel_SceneCtrl->FPhase),
             true);
 
-  // 5. SEAM: the GM's special-battle-map lines come with the GM tools.
+  // 5. The GM's map-number lines wait on a special-battle-map test and an
+  // element-scene text that the protocol the client knows does not name.
 
   // 6. Layout refresh.
   LayoutShortcutArea();
