@@ -43,6 +43,9 @@ class TSeaService {
   virtual void CloseFerryPanel() {}
   // The snowball cursor throws: the shot manager that will fly the ball.
   virtual void PrepareThrow() {}
+  // While the sailing panel is shown it takes the whisper partner the
+  // control bar would (true when it took the id).
+  virtual bool TakeTalkTarget(int32_t /*roleId*/) { return false; }
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }

@@ -105,6 +105,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // The whisper-partner window's name: an online player becomes the
   // control bar's partner and the panel turns to whispering.
   void SetTalkTargetByName(const std::string& name);
+  // The same by role id (a name clicked in the chat log, a crew member).
+  void SetTalkTarget(int32_t roleId);
   void ChatEnter();
   void StartSeaBattle(int32_t firstId, int32_t secondId);
 

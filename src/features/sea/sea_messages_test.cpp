@@ -6,8 +6,10 @@
 
 #include "features/sea/sea_fixture.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/hud/control_form.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "features/sea/sea_chat.h"
 #include "scene/effects/npc_services.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -200,6 +202,26 @@ TEST_F(SeaMessages, MoneyNoticesAndTheirShortBodies) {
   EXPECT_EQ(LastNotice(), "补给成功");
   Sea(Bytes().u8(103).u8(2).s);
   EXPECT_EQ(LastNotice(), "寄卖失败");
+}
+
+// While the sailing panel stands in the control bar's place, a player
+// picked as whisper partner (a name in the chat log) becomes the panel's
+// partner and the panel turns to whispering.
+TEST_F(SeaMessages, TheShownSailingPanelTakesTheWhisperPartner) {
+  AddPlayer(30, "cap");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("junk").s);  // aboard another's ship
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  ASSERT_TRUE(qel_CtrlBoat->Visible);
+  ASSERT_NE(qel_CtrlBoat->FChannelButton, nullptr);
+  qel_CtrlBoat->SelectChannel(0);
+  qel_ControlForm->SetWhisperTarget(30);
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(qel_CtrlBoat->FChannelButton->FChannel, 1);
+  // A player not online changes nothing.
+  qel_CtrlBoat->SelectChannel(0);
+  qel_ControlForm->SetWhisperTarget(31);
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(qel_CtrlBoat->FChannelButton->FChannel, 0);
 }
 
 TEST_F(SeaMessages, InvitationDuringNoBattleAsksAndTheAnswerIsSent) {
