@@ -106,11 +106,18 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
     case THotKeyAction::GmJumpToTarget:
       if (qel_GmToolsService) qel_GmToolsService->JumpToTarget();
       return;
-    case THotKeyAction::BattleDebug:
     case THotKeyAction::GmMovePrompt:
+      // The answer, "map-x-y", moves the GM there through the scene.
+      if (qel_TextInputForm && qel_SceneCtrl)
+        qel_TextInputForm->AskText(plat::Utf8ToGbk("场景号码-X-Y"),
+                                   [](bool ok, const std::string& text) {
+                                     if (qel_SceneCtrl) qel_SceneCtrl->OnJumpInput(ok, text);
+                                   });
+      return;
+    case THotKeyAction::BattleDebug:
     case THotKeyAction::GmEventPrompt:
-      // SEAM: the battle-debug flag and the GM's scene and event prompts
-      // come with the rest of the GM tools.
+      // SEAM: the battle-debug flag and the GM's event prompt come with the
+      // rest of the GM tools.
       return;
     case THotKeyAction::AssistantPanel:
       // With the GM flag (value 1) the settings file is read again first.

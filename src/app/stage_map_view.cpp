@@ -33,7 +33,7 @@ const bool kInstalled = (Options(), true);
 
 void Tqel_StageCtrl::CtrlPressed() {
   Options().FCtrlHeld = true;
-  if (qel_ControlForm) qel_ControlForm->KeyDownMap(kKeyCtrl, 0);
+  if (qel_ControlForm) qel_ControlForm->KeyDownMap(kKeyCtrl);
 }
 
 // The view scrolls by arrow key only while the player's option allows it.

@@ -386,7 +386,7 @@ void Tqel_SceneCtrl::LeaveGameMode() {
   // A practice game's weather goes with it.
   FreeWeatherManager();
   FGameEndTime = qel_NowTime;
-  // SEAM: the command panel's item game sets it when it starts a game, not built yet.
+  // The jigsaw item's game was started without a busy report.
   if (FItemGameFlag) {
     FItemGameFlag = false;
   } else {

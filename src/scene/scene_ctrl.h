@@ -587,6 +587,9 @@ class Tqel_SceneCtrl : public TSceneService {
   void ClearWorldMap();
   void PlaceOwnMan(int32_t x, int32_t y);
   void EnterHouse(uint16_t map);
+  // Moves the own man off a blocked cell of the house floor (reported as
+  // any placement), sets the map size and centres the view.
+  void PlaceOnHouseFloor();
   // The branches of RunEffect (effect_queue.cpp).
   void RunTalkEffect(TPelk_Effect& head, TPelk_Object* object);
   void RunPracticeEffect(TPelk_Effect& head);

@@ -17,9 +17,12 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
+#include "scene/events/pelk_event_class.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
 #include "world/lists/group_list.h"
+#include "world/man/followers.h"
 #include "world/man/man_manager.h"
 #include "world/man/teleport_skill.h"
 #include "world/map_view/map_ctrl.h"
@@ -192,8 +195,9 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 1. Home maps; the housing controller hears of the new map once it is
   // the current one (below).
   FHomeMap = IsHomeMapNumber(map);
-  // 2-3. SEAM: the role's event-field and aspect flags come with the role's
-  // aspect pictures.
+  // 2-3. The role keeps no event-field flag (no message the client knows
+  // sets it), and its race markers are reset by the man's own entry; the
+  // race flags are the race messages' to set.
   // 4. Nothing of the previous map stays on screen or pending.
   ClearParticles();
   EndOwnTeleportSkill();
@@ -246,7 +250,8 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 15. Headquarters have no NPCs or monsters of their own.
   if (FSceneKind != kSceneKindHeadquarters)
     RefillNpcsAndMonsters(FSceneKind == kSceneKindWorld ? kWorldNpcCell : kSceneCellSize);
-  // 16. SEAM: the command panel's pending paired action comes with it.
+  // 16. No message the client knows leaves a paired-action value pending on
+  // the command panel, so there is nothing to mark the own man with.
   // 17.
   if (FBattleWeather == 0) ApplyWeatherOnEntry(map);
 }
@@ -258,15 +263,19 @@ void Tqel_SceneCtrl::EnterHouse(uint16_t map) {
   // A house shown without its objects is better than no house.
   LoadMapObjects(HouseObjectList(k, map));
   LoadHouse(map, s);
-  Tqel_Man* own = OwnMan();
+  PlaceOnHouseFloor();
+}
+
+void Tqel_SceneCtrl::PlaceOnHouseFloor() {
   int32_t w = 0, h = 0;
   FloorPlanSize(w, h);
+  Tqel_Man* own = OwnMan();
   if (own && FloorPlanBlocked(own->GetX(), own->GetY()) && qel_MapCtrl) {
-    // Off a walled floor cell onto the nearest free neighbour.
+    // Off a walled floor cell onto the nearest free neighbour; the server
+    // hears of the new point as on every other map.
     int32_t x = own->GetX(), y = own->GetY();
     qel_MapCtrl->NearestFreeDiamondCell(x, y);
-    own->SetX(x);
-    own->SetY(y);
+    if (x != own->GetX() || y != own->GetY()) PlaceOwnMan(x, y);
   }
   CentreViewOnOwnMan(w, h);
 }
@@ -377,18 +386,25 @@ void Tqel_SceneCtrl::ReturnFromBattle() {
   EndFightEffect();
   Tqel_Man* own = OwnMan();
   if (own) own->StopWalking();
-  // SEAM: the character manager's selected target and the horse's riding
-  // state come with the world population; the war record's trigger object
-  // with the event runner.
+  if (qel_Mans) qel_Mans->FSelectedTarget = -1;
   const uint16_t map = own ? own->NowMap : FMapNo;
   FSceneKind = ReturnKindOfMap(map);
   if (FSceneKind == kSceneKindHouse) {
     LoadHouse(map, HouseStateOfKind(SelectHouseByMap(map)));
-    int32_t w = 0, h = 0;
-    FloorPlanSize(w, h);
-    CentreViewOnOwnMan(w, h);
+    PlaceOnHouseFloor();
   } else {
     LoadMapOfKind(map, FSceneKind);
+  }
+  // 4. The horse ridden into the battle is taken up again (or left).
+  if (own && own->FHorse) own->FHorse->ToggleRiding();
+  // 5. A war record's own battle map leaves the map's objects as they were:
+  // the NPC that started it triggers its events again.
+  if (FWarMapBattle && Pelk_Event && Pelk_ObjArray && Pelk_Event->FTriggerId != 0) {
+    for (TPelk_Object& o : Pelk_ObjArray->FSlots)
+      if (o.Used() && o.FId == Pelk_Event->FTriggerId) {
+        Pelk_Event->SetTrigger(&o);
+        break;
+      }
   }
   FWaitSceneReady = false;
   if (qel_Cursor && qel_Cursor->Kind == kSceneWaitCursor) qel_Cursor->SetKind(0);

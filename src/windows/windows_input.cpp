@@ -1,5 +1,6 @@
 #include "windows/windows_input.h"
 
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/text/typed_characters.h"
 #include "windows/hud/control_form.h"
@@ -64,6 +65,12 @@ class TWindowsAreaInput : public TWindowsInput {
   Tqel_GrBasic* Control(TNamedControl control) const override {
     if (control == TNamedControl::TextInputDropDown && qel_DropDownTextInput)
       return qel_DropDownTextInput->DropDown();
+    // The control bar's chat line, which typing on the map focuses, and its
+    // channel button, which the training and camp windows leave usable.
+    if (control == TNamedControl::ChatEditor)
+      return qel_ControlForm ? qel_ControlForm->FChatEditor : nullptr;
+    if (control == TNamedControl::ChannelButton)
+      return qel_ControlForm ? qel_ControlForm->FChannelButton : nullptr;
     if (!qel_GrowthService) return nullptr;
     switch (control) {
       case TNamedControl::TrainingButton1:

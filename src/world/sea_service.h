@@ -53,6 +53,9 @@ class TSeaService {
   // point; and the aim's end, shot or cancelled.
   virtual void SendAimedShot(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual void EndAim() {}
+  // While the sailing panel is shown it takes the whisper partner the
+  // control bar would (true when it took the id).
+  virtual bool TakeTalkTarget(int32_t /*roleId*/) { return false; }
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
+#include "windows/hud/control_form.h"
 #include "windows/hud/info_form.h"
 #include "windows/lists/choice_lists_fixture.h"
 
@@ -38,6 +39,11 @@ TEST_F(ApprenticeMessagesTest, AntidoteStateNamesTheStartAndEndOnceAndKeepsTheTe
   Antidote(0, 1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("抗一般毒药效状态")});
   EXPECT_EQ(qel_InfoForm1->FAntidoteText1, G("抗一般毒"));
+  // The control bar's status hover text carries both after the (here no)
+  // status names.
+  ASSERT_NE(qel_ControlForm, nullptr);
+  EXPECT_EQ(qel_ControlForm->GetStatusText(),
+            G("抗一般毒") + " " + G("抗") + "3" + G("等级物品毒"));
   Antidote(3, 2);
   Antidote(0, 2);
   EXPECT_EQ(TakeNotices(),

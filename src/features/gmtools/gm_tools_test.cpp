@@ -420,6 +420,42 @@ TEST_F(GmTools, TheHeadquartersKeySendsItsRequestAndTheSceneNotesIt) {
   EXPECT_TRUE(qel_SceneCtrl->FGmHqRequested);
 }
 
+// F10 asks for "map-x-y"; the answer is sent as the raw request 155 '9'
+// with the three numbers and marks the scene change as pending.
+TEST_F(GmTools, F10AsksForASceneAndPointAndTheAnswerMovesTheGmThere) {
+  BecomeGm(60);
+  uint16_t f10 = 121;
+  qel_MenuHandler->KeyDown(f10, 0);
+  ASSERT_TRUE(Asking());
+  EXPECT_EQ(Prompt(), Gbk("场景号码-X-Y"));
+  Answer("3309-120-80");
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B"
+                                                         "9\xED\x0C\x78\x00\x50\x00",
+                                                         8)});
+  EXPECT_TRUE(qel_SceneCtrl->FSceneChangePending);
+  EXPECT_EQ(qel_SceneCtrl->FChangeMap, 3309);
+  EXPECT_EQ(qel_SceneCtrl->FChangeX, 120);
+  EXPECT_EQ(qel_SceneCtrl->FChangeY, 80);
+  EXPECT_EQ(qel_SceneCtrl->FChangeDir, 4);
+  // The server's entry ends the wait; then a cancelled or malformed answer
+  // sends nothing.
+  Dispatch(8, Bytes().u16(3309).u16(120).u16(80).u8(4).s);
+  EXPECT_FALSE(qel_SceneCtrl->FSceneChangePending);
+  Sent();
+  for (const char* typed : {"3309-120", "a-1-1"}) {
+    qel_MenuHandler->KeyDown(f10, 0);
+    Answer(typed);
+  }
+  qel_MenuHandler->KeyDown(f10, 0);
+  qel_TextInputForm->CancelClick();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(qel_SceneCtrl->FSceneChangePending);
+  // Without the GM flag the key asks nothing.
+  qel_Role1->FGmFlag = 0;
+  qel_MenuHandler->KeyDown(f10, 0);
+  EXPECT_FALSE(Asking());
+}
+
 TEST_F(GmTools, TheJailListQuerySendsAtOnceAndClosesTheWindow) {
   BecomeGm(45);
   PressF9();

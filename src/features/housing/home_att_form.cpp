@@ -398,3 +398,7 @@ bool OpenHouseWindowCommand() {
 void CloseHouseWindow() {
   if (qel_HomeAttForm) qel_HomeAttForm->CloseWindow();
 }
+
+void RefreshHouseWindow() {
+  if (qel_HomeAttForm && qel_HomeAttForm->Visible) qel_HomeAttForm->RebuildFurnitureList();
+}

@@ -78,5 +78,7 @@ int FurnitureModelOfItem(int code);
 // Command 2022: inside a house, for its occupant, the window opens modal;
 // otherwise the refusal is shown.
 bool OpenHouseWindowCommand();
-// Closed on entering a land map.
+// Closed when the house is sold.
 void CloseHouseWindow();
+// Entering a land map keeps the window open with its list made again.
+void RefreshHouseWindow();

@@ -41,7 +41,7 @@ class THousing : public THousingService {
   void SceneEntered(uint16_t map, bool house) override {
     Tquov_homeHandle& h = EnsureHomeHandle();
     h.FOnLandMap = IsLandMapNumber(map);
-    if (h.FOnLandMap) CloseHouseWindow();
+    if (h.FOnLandMap) RefreshHouseWindow();
     if (house) h.SelectHouseByMap();
   }
   void Tick() override {

@@ -701,8 +701,13 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   role_->FBagItemCount[3] = 6;
   role_->Bag(1)[0].ItemCode = 49510;
   role_->FBagItemCount[1] = 1;
-  qel_HomeAttForm->RebuildFurnitureList();
+  // Stepping out onto the land map keeps the window open, its list made
+  // again from the bag.
+  Enter(21000);
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  EXPECT_TRUE(qel_HomeAttForm->Visible);
   EXPECT_EQ(qel_HomeAttForm->FFurnitureCount, 5);
+  Enter(23013);
   EXPECT_EQ(qel_HomeAttForm->FRowCount, 4);
   qel_HomeAttForm->RowDownClick();
   qel_HomeAttForm->RowDownClick();
@@ -721,9 +726,11 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   ASSERT_NE(qel_HomeOkCancelForm, nullptr);
   EXPECT_EQ(H().FConfirmKind, 2);
   qel_HomeOkCancelForm->CloseDialog();
-  // Entering a land map closes the window.
+  // Entering a land map keeps the window open.
   Enter(21000);
-  EXPECT_EQ(qel_HomeAttForm, nullptr);
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  EXPECT_TRUE(qel_HomeAttForm->Visible);
+  qel_HomeAttForm->CloseWindow();
 }
 
 TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {

@@ -505,6 +505,10 @@ void TMorv_CtrlBoat::SetTalkTargetByName(const std::string& name) {
   if (TakeWhisperPartnerByName(name)) SelectChannel(1);
 }
 
+void TMorv_CtrlBoat::SetTalkTarget(int32_t roleId) {
+  if (TakeWhisperPartner(roleId)) SelectChannel(1);
+}
+
 // --- sea battle start
 
 void TMorv_CtrlBoat::StartSeaBattle(int32_t firstId, int32_t secondId) {

@@ -111,6 +111,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // The whisper-partner window's name: an online player becomes the
   // control bar's partner and the panel turns to whispering.
   void SetTalkTargetByName(const std::string& name);
+  // The same by role id (a name clicked in the chat log, a crew member).
+  void SetTalkTarget(int32_t roleId);
   void ChatEnter();
   void StartSeaBattle(int32_t firstId, int32_t secondId);
   // The own boat fired from the own gun.
@@ -139,6 +141,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // --- sailing
   bool FUnderWay = true;
   bool FSailsFurled = true;
+  // Set when an NPC's set-sail service has asked the server (request
+  // 156/19): the service asks once for the panel's life.
+  bool FSailFlag = false;
   bool FRowing = false;
   uint8_t FTargetHeading = 5, FEffectiveHeading = 5, FConfirmedHeading = 5;
   bool FHeadingPending = false;

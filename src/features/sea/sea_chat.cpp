@@ -35,6 +35,16 @@ bool TakeWhisperPartnerByName(const std::string& name) {
   return true;
 }
 
+bool TakeWhisperPartner(int32_t roleId) {
+  const int i = qel_Players ? qel_Players->IndexOfPlayer(roleId) : -1;
+  const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+  if (!p) return false;
+  if (qel_ControlForm) qel_ControlForm->FWhisperTarget = roleId;
+  if (qel_NoteForm)
+    qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + p->GetName(), 3, 0, -1);
+  return true;
+}
+
 void TMorv_DlgButton::CopyFromControlBar() {
   if (!qel_ControlForm) return;
   if (auto* bar = dynamic_cast<Tqel_DlgButton*>(qel_ControlForm->FChannelButton))

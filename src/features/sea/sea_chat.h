@@ -41,3 +41,5 @@ void MirrorChannelOnControlBar(int32_t index, const std::string& caption);
 // returned (the window then turns to whispering); anyone else gives the
 // notice that he is not in the game.
 bool TakeWhisperPartnerByName(const std::string& name);
+// The same by role id; a player not online is passed over without a word.
+bool TakeWhisperPartner(int32_t roleId);

@@ -6,8 +6,11 @@
 
 #include "features/sea/sea_fixture.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/hud/control_form.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "features/sea/sea_chat.h"
+#include "scene/effects/npc_services.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/sea_service.h"
@@ -201,6 +204,26 @@ TEST_F(SeaMessages, MoneyNoticesAndTheirShortBodies) {
   EXPECT_EQ(LastNotice(), "寄卖失败");
 }
 
+// While the sailing panel stands in the control bar's place, a player
+// picked as whisper partner (a name in the chat log) becomes the panel's
+// partner and the panel turns to whispering.
+TEST_F(SeaMessages, TheShownSailingPanelTakesTheWhisperPartner) {
+  AddPlayer(30, "cap");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("junk").s);  // aboard another's ship
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  ASSERT_TRUE(qel_CtrlBoat->Visible);
+  ASSERT_NE(qel_CtrlBoat->FChannelButton, nullptr);
+  qel_CtrlBoat->SelectChannel(0);
+  qel_ControlForm->SetWhisperTarget(30);
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(qel_CtrlBoat->FChannelButton->FChannel, 1);
+  // A player not online changes nothing.
+  qel_CtrlBoat->SelectChannel(0);
+  qel_ControlForm->SetWhisperTarget(31);
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 30);
+  EXPECT_EQ(qel_CtrlBoat->FChannelButton->FChannel, 0);
+}
+
 TEST_F(SeaMessages, InvitationDuringNoBattleAsksAndTheAnswerIsSent) {
   AddPlayer(30, "cap");
   Sea(Bytes().u8(17).u32(30).raw("junk").s);
@@ -223,6 +246,24 @@ TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   Dispatch(8, Bytes().u16(66).u16(500).u16(500).u8(4).s);
   EXPECT_EQ(qel_BoatManager, nullptr);
   EXPECT_EQ(qel_CtrlBoat, nullptr);
+}
+
+// The harbour NPC's set-sail service (62) asks the server once while the
+// sailing panel lives; a new panel may ask again.
+TEST_F(SeaMessages, TheSetSailServiceAsksOnceForThePanel) {
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  Sent();
+  npcsvc::RunService0To99({62});
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});
+  npcsvc::RunService0To99({62});
+  EXPECT_TRUE(ShipRequests().empty());
+  Dispatch(8, Bytes().u16(66).u16(500).u16(500).u8(4).s);
+  ASSERT_EQ(qel_CtrlBoat, nullptr);
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  Sent();
+  npcsvc::RunService0To99({62});
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});
 }
 
 TEST_F(SeaMessages, MenAboardAreMarkedAndAShortRecordIsDropped) {

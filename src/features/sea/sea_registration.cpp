@@ -118,6 +118,11 @@ class TSeaBoats : public TSeaService {
     sea::SetControlBarVisible(true);
   }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
+  bool TakeTalkTarget(int32_t roleId) override {
+    if (!qel_CtrlBoat || !qel_CtrlBoat->Visible) return false;
+    qel_CtrlBoat->SetTalkTarget(roleId);
+    return true;
+  }
   void OpenBeastWindow() override { ::OpenBeastWindow(); }
   void OpenDepotInquiry() override { ::OpenDepotInquiry(); }
   void OpenFeedUnitAmount() override { OpenRewardFeedForm(); }

@@ -23,6 +23,7 @@
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_zone_edit.h"
 #include "features/sea/shipyard_menu.h"
 #include "features/social/headquarters/hq_talk_form.h"
@@ -60,6 +61,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  // The harbour NPC's set-sail service marks the sailing panel.
+  if (ask.Window == "TShipControl.Sail") {
+    if (qel_CtrlBoat) qel_CtrlBoat->FSailFlag = true;
     return true;
   }
   // The headquarters and practice-battle NPCs: the talk kind and the NPC.
@@ -273,6 +279,8 @@ int64_t ServiceValue(TServiceValue v) {
     // rain round it.
     case TServiceValue::ShipState:
       return qel_BoatManager && qel_BoatManager->FOwnBoat ? qel_BoatManager->FOwnBoat->FKind : 0;
+    case TServiceValue::SailFlag:
+      return qel_CtrlBoat && qel_CtrlBoat->FSailFlag ? 1 : 0;
     case TServiceValue::ShipSearching:
       return qel_BoatManager && qel_BoatManager->FRaining ? 1 : 0;
     // The sea headquarters: the war under way, and the own organisation

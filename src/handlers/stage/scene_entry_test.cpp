@@ -6,7 +6,9 @@
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/errors.h"
+#include "scene/house_floor_host.h"
 #include "scene/scene_ctrl.h"
+#include "world/map_view/map_ctrl.h"
 #include "windows/chat/chat_channels.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/control_form.h"
@@ -153,6 +155,104 @@ TEST_F(MapEntryMessageTest, TheGameClockBringsTheOnlineTimeTheConditionsRead) {
   }
   EXPECT_THROW(Dispatch(51, Bytes().u32(3000).u16(1).s), ERangeError);
   EXPECT_EQ(stage_->OnlineTime(), -2);
+}
+
+}  // namespace
+
+// A man the server puts on a walled cell of a house floor is moved off it
+// and the server told, as on every other map: motion state 3, then the
+// stand report of the new point. The same holds when a battle fought there
+// ends and the floor is set up again.
+class HouseFloorEntryTest : public MapEntryMessageTest {
+ protected:
+  // The motion-state and stand reports among what was sent, as hex; the
+  // stand report without its check byte.
+  std::vector<std::string> PlacementReports() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent()) {
+      if (b.empty()) continue;
+      if (static_cast<uint8_t>(b[0]) == 0x12) out.push_back(Hex(b));
+      if (static_cast<uint8_t>(b[0]) == 0x07) out.push_back(Hex(b.substr(0, 7)));
+    }
+    return out;
+  }
+  std::string StandAt(const Tqel_Man& man) {
+    return Hex(Bytes()
+                   .u8(0x07)
+                   .u8(0x01)
+                   .u16(static_cast<uint16_t>(man.GetX()))
+                   .u16(static_cast<uint16_t>(man.GetY()))
+                   .u8(man.FDir)
+                   .s);
+  }
+};
+
+TEST_F(HouseFloorEntryTest, AManOnAWalledHouseCellIsMovedAndReported) {
+  // The floor of the house is set up by the first entry; a walled point
+  // beside its free cells is where the server puts the man next.
+  Enter(23001, 100, 100, 0);
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHouse);
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(qel_HouseFloorHost && qel_HouseFloorHost->FloorPlanSize(w, h));
+  int32_t wallX = -1, wallY = -1, freeX = 0, freeY = 0;
+  for (int32_t y = 8; y < h && wallX < 0; y += 8)
+    for (int32_t x = 8; x < w && wallX < 0; x += 8) {
+      if (!qel_HouseFloorHost->FloorPlanBlocked(x, y)) continue;
+      int32_t fx = x, fy = y;
+      qel_MapCtrl->NearestFreeDiamondCell(fx, fy);
+      if (fx == x && fy == y) continue;
+      wallX = x, wallY = y, freeX = fx, freeY = fy;
+    }
+  ASSERT_GE(wallX, 0) << "the floor has no free cell beside a wall";
+  Sent();
+  Enter(23001, static_cast<uint16_t>(wallX), static_cast<uint16_t>(wallY), 0);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.GetX(), freeX);
+  EXPECT_EQ(own.GetY(), freeY);
+  EXPECT_EQ(PlacementReports(), (std::vector<std::string>{"12 03", StandAt(own)}));
+
+  // The battle ends on the house floor: the floor is set up again and the
+  // man, put back on the wall meanwhile, moved off it once more.
+  Dispatch(49, std::string());  // the scene is ready
+  StartBattle(1);
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  stage_->Tick();  // the battle is built on its first frame
+  qel_Mans->MyRole->SetX(wallX);
+  qel_Mans->MyRole->SetY(wallY);
+  Sent();
+  Dispatch(253, Bytes().u8(2).s);
+  stage_->Tick();
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHouse);
+  EXPECT_EQ(own.GetX(), freeX);
+  EXPECT_EQ(own.GetY(), freeY);
+  // The man stands still where the battle left him, then is placed.
+  const std::vector<std::string> reports = PlacementReports();
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(reports.end() - 2, reports.end()),
+            (std::vector<std::string>{"12 03", StandAt(own)}));
+}
+
+namespace {
+
+// A battle ends: the horse the man rode into it is toggled, which for a
+// ridden horse is the dismount request (159/2 with 2).
+TEST_F(MapEntryMessageTest, TheBattlesEndTogglesTheRiddenHorse) {
+  Enter(3300, 400, 300, 0);
+  Dispatch(49, std::string());                                  // the scene is ready
+  Dispatch(172, Bytes().u8(6).u32(kOwnId).u8(2).raw("nag").s);  // the own horse
+  Dispatch(172, Bytes().u8(3).u32(kOwnId).u8(1).s);             // ridden
+  ASSERT_NE(qel_Mans->MyRole->FHorse, nullptr);
+  ASSERT_TRUE(qel_Mans->MyRole->FRiding);
+  StartBattle(1);
+  stage_->Tick();  // the battle is built on its first frame
+  Sent();
+  Dispatch(253, Bytes().u8(1).s);
+  stage_->Tick();
+  ASSERT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  std::vector<std::string> rides;
+  for (const std::string& b : Sent())
+    if (static_cast<uint8_t>(b[0]) == 159) rides.push_back(Hex(b));
+  EXPECT_EQ(rides, std::vector<std::string>{"9F 02 02"});
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ bool ParseNumber(const std::string& s, int32_t& out) {
 // --- the two-speaker exchange
 
 bool Tqel_SceneCtrl::SpeakerDone(int speaker) const {
-  // SEAM: nothing the client has starts a two-speaker exchange yet; the
-  // feature that does sets the two speakers, the lines and the first turn.
+  // No message or effect the client knows starts a two-speaker exchange:
+  // whatever does sets the two speakers, the lines and the first turn.
   return SaysNothingNow(speaker == 1 ? FSpeakerA : FSpeakerB);
 }
 

@@ -249,8 +249,9 @@ void PickTarget(std::function<void()> onPick) {
 
 void HeadquartersTalk(const TServiceCall& call) {
   if (Val(V::HqTalkOpen) != 0) return;
-  // SEAM: the command panel keeps the NPC kind for the talk window once
-  // the panel's headquarters talk is built; the ask carries it.
+  // The talk window gets the NPC kind with the ask: nothing else reads a
+  // kind kept on the command panel. No message the client knows sets the
+  // battle controller's siege mode, so its answer stays 0.
   const int32_t kind = call.Object ? call.Object->FId : 0;
   switch (Val(V::SiegeMode)) {
     case 1:

@@ -163,6 +163,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
     if (qel_StageValueService) qel_StageValueService->SendStandPosition(x, y, dir);
     if (own) own->PlaceAt(x, y, dir);
     if (qel_MapCtrl) qel_MapCtrl->SetViewCentre(x, y);
+    if (qel_Mans) qel_Mans->FSelectedTarget = -1;
     if (group) group->SendMembersStand(x, y, dir);
     return;
   }

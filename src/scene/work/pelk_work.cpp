@@ -318,10 +318,6 @@ void TPelk_Work::AdvanceSlotTimers() {
     const uint32_t stage = s.Stage + gained;
     if (gained != 0) s.Timer = t % kSlotStageMs;
     s.Stage = static_cast<uint8_t>(stage > 5 || (stage == 5 && s.Timer > 1000) ? 0 : stage);
-    // A timer of 0 in stage 1 marks a plot placed but not started: a
-    // started plot visited with no time passed (the clock's first visit)
-    // must not fall back to waiting for ever.
-    if (s.Stage == 1 && s.Timer == 0) s.Timer = 1;
   }
   FSlotClock = qel_NowTime;
 }
@@ -383,7 +379,8 @@ void TPelk_Work::ApplyWorkResult(uint16_t item, uint8_t count, int32_t experienc
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   if (count != 0) {
-    const bool working = role.FWorkMode != 0 || (qel_Cursor && qel_Cursor->WorkState == 2);
+    // The role's own field, or the cursor's repeated work.
+    const bool working = FOwnField != 0 || (qel_Cursor && qel_Cursor->WorkState == 2);
     if (working && AutoSells && AutoSells(item) && qel_MsgSender) {
       uint16_t index = 0;
       const uint8_t grade = GetItemRecord(item, index).StandardGrade;

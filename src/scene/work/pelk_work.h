@@ -125,8 +125,8 @@ class TPelk_Work : public TWorkSpotService {
   uint8_t FWorkState = 0;
   bool FNoMineCheck = false;
   // The plot the own role works as its own field, 0 when it works none.
-  // SEAM: the home farm sets it when the role works its own field; until
-  // that exists every plot is the one the map drawer picked.
+  // No message the client knows names the own field: until one does,
+  // every plot is the one the map drawer picked.
   int32_t FOwnField = 0;
   // Whether the player's filter sells a harvested item rather than keep it
   // (the stage answers from the options; nothing is sold without it).

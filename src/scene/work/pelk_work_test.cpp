@@ -206,11 +206,12 @@ TEST_F(PelkWork, StepsGoOutEveryEightSecondsCarryingAtMostTwo) {
 }
 
 TEST_F(PelkWork, SlotsGrowAStageEveryFourSeconds) {
+  // The farm map's first frame starts the clock before any plot is sown.
+  qel_NowTime = 1000;
+  work.AdvanceSlotTimers();
   work.OccupySlotOf(20001, 2, kSeed);  // another player's plot
   work.OccupySlotOf(20002, 3, kSeed);
   work.StartSlotTimerOf(3);
-  qel_NowTime = 1000;
-  work.AdvanceSlotTimers();
   qel_NowTime = 5500;
   work.AdvanceSlotTimers();
   // Placed but not started: slot 2 waits; slot 3 grew one stage.
@@ -274,8 +275,8 @@ TEST_F(PelkWork, WorkResultsAddTheHarvestAndTheSkill) {
   EXPECT_EQ(notices.lines.back(), Gbk("鱼都不吃饵,等到快睡着..."));
   EXPECT_EQ(role.FLifeSkills[2].Level, 4);
   EXPECT_EQ(role.FLifeSkills[2].Exp, 77);
-  // Filtered materials are sold while automatic work runs.
-  role.FWorkMode = 2;
+  // Filtered materials are sold while the cursor repeats the work.
+  cursor.WorkState = 2;
   work.AutoSells = [](uint16_t item) { return item == kWood; };
   Dispatch(100, Bytes().u16(kWood).u8(3).u8(1).u8(3).u32(130).s);
   EXPECT_EQ(One(), Bytes().u8(153).u8('#').u16(kWood).u16(0).u8(0).u16(3).s);

@@ -22,6 +22,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 
 namespace {
@@ -393,9 +394,9 @@ void Tqel_ControlForm::SetWhisperTarget(int32_t roleId) {
     qel_TalkTargetTaker(roleId);
     return;
   }
+  // The shown sailing panel takes the partner in the bar's place.
+  if (qel_SeaService && qel_SeaService->TakeTalkTarget(roleId)) return;
   if (!ChatPlayerOnline(roleId)) return;
-  // SEAM: the sailing panel takes the id while it is shown; it comes with
-  // the sea.
   FWhisperTarget = roleId;
   if (qel_NoteForm)
     qel_NoteForm->AddChatLine(ChatGbk("交谈对象设为 ") + ChatPlayerName(roleId), 3, 0, -1);

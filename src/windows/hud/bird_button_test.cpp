@@ -188,3 +188,47 @@ TEST_F(MailBirdTest, AClickAsksForTheMailboxUnlessMutedOrAMailWindowIsOpen) {
 }
 
 }  // namespace
+
+#include "handlers/game_stage_fixture.h"
+
+namespace {
+
+// The bird on the game stage as the player meets it: the server's mail
+// notice (message 63) sends it flying in, the frames pass with the window
+// manager's painting, and a press on the resting bird asks for the mailbox
+// (request 56) instead of walking the man.
+class MailBirdOnStage : public GameStageFixture {
+ protected:
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      qel_NowTime += 130;
+      qel_MenuHandler->UpdateHoverEvents();
+      qel_MenuHandler->PaintAll();
+    }
+  }
+  void PressAt(int32_t x, int32_t y) {
+    qel_MenuHandler->SetMousePos(x, y);
+    qel_MenuHandler->UpdateHoverEvents();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(0, ssLeft, x, y);
+  }
+};
+
+TEST_F(MailBirdOnStage, APressOnTheRestingBirdAsksForTheMailbox) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  ASSERT_TRUE(qel_ControlForm->Visible);
+  Tqel_BirdButton& bird = *qel_ControlForm->FMailBird;
+  Dispatch(63, testsupport::Bytes().u32(0).u8(1).s);
+  EXPECT_EQ(bird.FBirdKind, 1);
+  Frames(14);
+  ASSERT_EQ(bird.FFrame, 12);
+  Sent();
+  const plat::TRect r = bird.ClickRect();
+  PressAt(r.Left + 5, r.Top + 5);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, '\x38')});
+  // Beside the rectangle the press is the map's.
+  PressAt(r.Left - 20, r.Top + 5);
+  for (const std::string& b : Sent()) EXPECT_NE(b, std::string(1, '\x38'));
+}
+
+}  // namespace

@@ -94,20 +94,8 @@ class TControlBarPlaceText : public TPlaceTextService {
 
 TControlBarPlaceText gControlBarPlaceText;
 
-// Virtual-key codes of the key map.
-enum : uint16_t {
-  kVkDelete = 46,
-  kVkEscape = 27,
-  kVkCtrl = 17,
-  kVkPageUp = 33,
-  kVkPageDown = 34,
-  kVkLeft = 37,
-  kVkUp = 38,
-  kVkRight = 39,
-  kVkDown = 40,
-  kVkF1 = 112,
-  kVkF8 = 119,
-};
+// The Ctrl key's virtual-key code.
+constexpr uint16_t kVkCtrl = 17;
 
 Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, int32_t h,
                        const char* picture, TNotifyEvent press) {
@@ -116,11 +104,6 @@ Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, i
   b->Picture = picture ? UiPicIndex(picture) : -1;
   b->OnPress = std::move(press);
   return b;
-}
-
-// Whether an editor (or memo) of any window holds the focus.
-bool BarEditorFocused() {
-  return qel_MenuHandler && TakesTypedText(qel_MenuHandler->Focused);
 }
 
 }  // namespace
@@ -411,64 +394,11 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
 
 // --- key map
 
-bool Tqel_ControlForm::KeyDownMap(uint16_t key, TShiftState shift) {
-  const bool ctrl = shift & ssCtrl, alt = shift & ssAlt;
-  if (key == kVkCtrl) {
-    if (qel_SceneCtrl) FShowValues = 1;
-    return false;
-  }
-  const bool editing = BarEditorFocused();
-  if (ctrl && !editing && Visible) {
-    switch (key) {
-      case kVkLeft:
-        PrevShortcutPage();
-        return true;
-      case kVkRight:
-        NextShortcutPage();
-        return true;
-      case kVkPageUp:
-        FirstShortcutPage();
-        return true;
-      case kVkPageDown:
-        LastShortcutPage();
-        return true;
-      case kVkUp:
-        PrevCommandPage();
-        return true;
-      case kVkDown:
-        NextCommandPage();
-        return true;
-      default:
-        break;
-    }
-  }
-  if (key >= kVkF1 && key <= kVkF8) {
-    Tqel_TagButton* b = FCommandButtons[static_cast<size_t>(key - kVkF1)];
-    const bool always = b->FCommandId == 1010 || b->FCommandId == 2024;
-    const bool free = qel_Cursor && !qel_Cursor->Carrying && !qel_Cursor->ActionMode &&
-                      qel_Cursor->Kind != 22 && !(qel_MenuHandler && qel_MenuHandler->Modal) &&
-                      Visible;
-    if (always || free) b->MouseDown(0, 0, 0);
-    return true;
-  }
-  if (alt && key >= '1' && key <= '8') {
-    if (Visible) ControlBarHost().UseShortcutSlot(key - '1');
-    return true;
-  }
-  if (key == kVkEscape) {
-    FoldInterface();
-    return true;
-  }
-  if (editing) return false;
-  if (key == kVkDelete) {
-    if (qel_NoteForm) qel_NoteForm->ClearClick();
-    return true;
-  }
-  const bool arrow = key >= kVkLeft && key <= kVkDown;
-  if (!ctrl && !arrow && Visible && (!qel_SceneCtrl || qel_SceneCtrl->FSceneKind != 5) &&
-      qel_MenuHandler && !qel_MenuHandler->Modal)
-    qel_MenuHandler->SetFocus(FChatEditor);
-  return false;
+// The window manager routes the bar's keys (pages, command buttons, the
+// chat editor's focus) through the stage; the bar itself only follows the
+// Ctrl key, which shows the gauge values while held.
+void Tqel_ControlForm::KeyDownMap(uint16_t key) {
+  if (key == kVkCtrl && qel_SceneCtrl) FShowValues = 1;
 }
 
 void Tqel_ControlForm::KeyUpMap(uint16_t key) {

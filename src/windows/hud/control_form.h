@@ -68,8 +68,8 @@ class Tqel_ControlForm : public Tqel_Form {
   void LastShortcutPage();
   void ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target);
 
-  // --- key map: true when the bar took the key
-  bool KeyDownMap(uint16_t key, TShiftState shift);
+  // --- key map: the Ctrl key held shows the gauge values
+  void KeyDownMap(uint16_t key);
   void KeyUpMap(uint16_t key);
 
   // --- status texts (control_form_paint.cpp)

@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/info_form.h"
 #include "windows/hud/tag_button.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -66,8 +67,9 @@ TBarGaugeValues BarOwnGauges() {
     g.Value[3] = r->FInnerPower;
     g.Maximum[3] = r->FInnerPowerMax;
   }
-  // SEAM: during battles of types 11, 13 and 15 the gauges show the battle's
-  // own values; they come with the battle HUD.
+  // During battles of types 11, 13 and 15 the gauges would show the
+  // battle's own qi and inner values; no battle message the client knows
+  // carries them, so the gauges show the role's.
   return g;
 }
 
@@ -110,9 +112,9 @@ std::string Tqel_ControlForm::GetStatusText() const {
         s += StatusEffectNames.At(n + 1) + " ";
         any = true;
       }
-  // SEAM: the character window's two condition texts come with it; they
-  // are empty until then.
-  const std::string cond1, cond2;
+  // The character window's two condition texts: the antidotes' states.
+  const std::string cond1 = qel_InfoForm1 ? qel_InfoForm1->FAntidoteText1 : std::string();
+  const std::string cond2 = qel_InfoForm1 ? qel_InfoForm1->FAntidoteText2 : std::string();
   const bool pregnant = qel_Role1 && qel_Role1->FPregnancyDate != 0;
   if (!any && cond1.empty() && cond2.empty() && !pregnant) return BarGbk("无");
   s += cond1 + " " + cond2;
@@ -205,7 +207,8 @@ void Tqel_ControlForm::Paint() {
                          qel_SceneCtrl->FPhase),
             true);
 
-  // 5. SEAM: the GM's special-battle-map lines come with the GM tools.
+  // 5. The GM's map-number lines wait on a special-battle-map test and an
+  // element-scene text that the protocol the client knows does not name.
 
   // 6. Layout refresh.
   LayoutShortcutArea();

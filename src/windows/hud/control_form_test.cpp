@@ -161,32 +161,10 @@ TEST_F(ControlBarTest, FoldingMovesTheButtonsAndTheBoxCyclesThroughThreeStates) 
   EXPECT_EQ(boxTops, (std::vector<int>{-57, -57, B().FBoxTop - 657}));
   EXPECT_EQ(B().FBirdButton->Top, B().FBoxTop - 652);
   // Esc folds everything back, the box from state 0 to hidden.
-  B().KeyDownMap(27, 0);
+  B().FoldInterface();
   EXPECT_EQ(B().FStatusFolded, 0);
   EXPECT_EQ(B().FShortcutHidden, 0);
   EXPECT_EQ(B().FBoxState, 1);
-}
-
-TEST_F(ControlBarTest, KeyMapTurnsPagesAndFunctionKeysPressTheirButtons) {
-  B().SetVisible(true);
-  host_.FCommandPages[1] = {1010, 2008, -1, -1, -1, -1, -1, -1};
-  host_.CommandPage = 2;
-  EXPECT_TRUE(B().KeyDownMap(38, ssCtrl));  // Ctrl+Up
-  EXPECT_EQ(host_.CommandPage, 1);
-  // F1 presses button 0 always for command 1010; F2's command waits for a
-  // free cursor, which these tests do not have.
-  EXPECT_TRUE(B().KeyDownMap(112, 0));
-  EXPECT_TRUE(B().KeyDownMap(113, 0));
-  EXPECT_EQ(host_.Executed, std::vector<int32_t>{1010});
-  host_.ShortcutPage = 1;
-  B().KeyDownMap(37, ssCtrl);  // Ctrl+Left
-  EXPECT_EQ(host_.ShortcutPage, 50);
-  // A plain key gives the chat editor the focus.
-  Tqel_MenuHandler menu;
-  qel_MenuHandler = &menu;
-  EXPECT_FALSE(B().KeyDownMap('A', 0));
-  EXPECT_EQ(menu.Focused, static_cast<Tqel_GrBasic*>(B().FChatEditor));
-  qel_MenuHandler = nullptr;
 }
 
 TEST(ControlBarTexts, GaugeFillPositionAndCalendar) {
@@ -324,6 +302,51 @@ TEST_F(ControlBarPixelTest, TheStatusIconReadsNoneAndHoldingCtrlWritesEveryGauge
   B().PaintAndHitTest(menu);
   EXPECT_EQ(Count(0, 440, 160, 160, 0x0540), 0);
   qel_NowTime = 0;
+}
+
+}  // namespace
+
+#include "handlers/game_stage_fixture.h"
+
+namespace {
+
+// The bar's keys as the player presses them: the window manager's key
+// handler routes them through the stage to the bar.
+class ControlBarKeysOnStage : public GameStageFixture {
+ protected:
+  void Press(uint16_t key, TShiftState shift) {
+    uint16_t k = key;
+    qel_MenuHandler->KeyDown(k, shift);
+  }
+};
+
+TEST_F(ControlBarKeysOnStage, PagesTurnWithCtrlAndTypingGoesToTheChat) {
+  Tqel_ControlForm& bar = *qel_ControlForm;
+  bar.SetVisible(true);
+  qel_GameSet->FCommandPage = 2;
+  // While the chat line has the focus the page keys are the editor's.
+  ASSERT_EQ(qel_MenuHandler->Focused, static_cast<Tqel_GrBasic*>(bar.FChatEditor));
+  Press(38, ssCtrl);  // Ctrl+Up
+  EXPECT_EQ(qel_GameSet->FCommandPage, 2);
+  // The focus away from it, they turn the command pages.
+  qel_MenuHandler->SetFocus(nullptr);
+  Press(38, ssCtrl);
+  EXPECT_EQ(qel_GameSet->FCommandPage, 1);
+  Press(40, ssCtrl);  // Ctrl+Down
+  EXPECT_EQ(qel_GameSet->FCommandPage, 2);
+  // Ctrl held shows the gauge values until it is let go.
+  Press(17, ssCtrl);
+  EXPECT_EQ(bar.FShowValues, 1);
+  uint16_t ctrl = 17;
+  qel_MenuHandler->KeyUp(ctrl, 0);
+  EXPECT_EQ(bar.FShowValues, 0);
+  // A plain key on the map gives the chat editor the focus back.
+  Press('A', 0);
+  EXPECT_EQ(qel_MenuHandler->Focused, static_cast<Tqel_GrBasic*>(bar.FChatEditor));
+  // Esc folds the status panel.
+  const uint8_t folded = bar.FStatusFolded;
+  Press(27, 0);
+  EXPECT_NE(bar.FStatusFolded, folded);
 }
 
 }  // namespace

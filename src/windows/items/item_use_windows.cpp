@@ -157,9 +157,11 @@ TUseFlow HundredBagMenu(TItemUse&) {
 TUseFlow TableGame(TItemUse&) {
   constexpr int32_t kTableGame = 50;
   HideInventoryWindow();
-  // SEAM: the command panel's mini-game flag has no reader in this client
-  // yet; the scene's game mode is what stops the commands meanwhile.
-  if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(kTableGame);
+  // The item's game ends quietly: no result, no busy report.
+  if (qel_SceneCtrl) {
+    qel_SceneCtrl->FItemGameFlag = true;
+    qel_SceneCtrl->StartMiniGame(kTableGame);
+  }
   return TUseFlow::Stop;
 }
 

@@ -100,7 +100,13 @@ TEST_F(ItemWindowRowsTest, TheTableGameItemStartsGameFifty) {
   EXPECT_FALSE(Form().Visible);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindGame);
   EXPECT_EQ(qel_SceneCtrl->FGameNo, 50);
+  EXPECT_TRUE(qel_SceneCtrl->FItemGameFlag);
+  Codes();
+  // The item's game ends quietly: no result and no busy report go out.
   qel_SceneCtrl->EndMiniGame();
+  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindGame);
+  EXPECT_FALSE(qel_SceneCtrl->FItemGameFlag);
+  EXPECT_TRUE(Codes().empty());
 }
 
 TEST_F(ItemWindowRowsTest, WindowsStillToComeRunTheirChecksAndKeepTheItem) {

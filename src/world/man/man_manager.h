@@ -120,6 +120,9 @@ class Tqel_ManManager {
   int32_t FOwnRoleId = 0;
   int32_t FKeptSpeed = 0;
   int32_t FPathStep = -1;
+  // The man picked as a target; -1 for none. A battle's end and a move
+  // within the map forget it.
+  int32_t FSelectedTarget = -1;
   int32_t FKeptAura = 0;
   uint32_t FKeptAuraTime = 0, FKeptAuraDuration = 0;
   int32_t FKeptEscortKind = 0;
