@@ -7,6 +7,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/files/program_logs.h"
 #include "app/agreement_form.h"
@@ -205,7 +206,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   }
   StartGameClock();
   qel_NowTime = FClock();
-  FImeName = plat::Utf8ToGbk("英数");
+  UpdateImeName();
 
   LoadItemTable();
   BuildItemCodeIndex();
@@ -240,6 +241,11 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   if (FExitStatus != 0) return TStartResult::Stopped;
   DXDraw1InitializeSurface();
   return TStartResult::Running;
+}
+
+void TForm1::UpdateImeName(const std::string& description) {
+  if (description.size() > kImeDescriptionBytes) throw std::length_error("not enough length");
+  FImeName = description.empty() ? plat::Utf8ToGbk("英数") : description.substr(0, 4);
 }
 
 TStartResult TForm1::ShowAgreement() {

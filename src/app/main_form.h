@@ -95,8 +95,13 @@ class TForm1 : public plat::InputSink {
   bool FAppActive = true;
   bool FHalting = false;
   bool FReconnectTried = false;
-  bool FGMRepeatOn = false;
   std::string FImeName;
+  // FImeName from an input method's description (GBK): its first 4 bytes,
+  // "英数" for none. The platform's windows carry no input method of their
+  // own, so the current keyboard layout has an empty description. A
+  // description above 255 bytes raises std::length_error.
+  void UpdateImeName(const std::string& description = {});
+  static constexpr size_t kImeDescriptionBytes = 255;
   bool FClosing = false;
   int32_t FReconnectToken = kNoReconnectTokenValue;
   uint8_t FServerKindFlags[4] = {};

@@ -362,6 +362,51 @@ TEST_F(MainFormTest, StartUpLoadsTheDailyLoginTableAndGoesOnWithoutIt) {
   plat::WriteWholeFile(file, saved);
 }
 
+TEST_F(MainFormTest, TheInputMethodNameIsTheFirstFourBytesOfItsDescription) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  EXPECT_EQ(form_->FImeName, "\xD3\xA2\xCA\xFD") << "no description: \"英数\" in GBK";
+  const struct {
+    std::string description, name;
+  } cases[] = {
+      {"\xCE\xA2\xC8\xED\xC6\xB4\xD2\xF4", "\xCE\xA2\xC8\xED"},  // 4 of 8 bytes
+      {"ab", "ab"},
+      {std::string(255, 'x'), "xxxx"},
+      {"", "\xD3\xA2\xCA\xFD"},
+  };
+  for (const auto& c : cases) {
+    form_->UpdateImeName(c.description);
+    EXPECT_EQ(form_->FImeName, c.name) << c.description.size() << " bytes";
+  }
+  EXPECT_THROW(form_->UpdateImeName(std::string(256, 'x')), std::length_error);
+}
+
+TEST_F(MainFormTest, TheAutomaticReconnectSendsTheReconnectPasswordSetting) {
+  const std::string ini = data_->str() + "GameSetting.ini";
+  std::string saved;
+  const bool hadIni = plat::ReadWholeFile(ini, saved);
+  for (const bool set : {false, true}) {
+    SCOPED_TRACE(set ? "set" : "default");
+    if (set) {
+      std::string text = saved;
+      text += "\r\n[Connect]\r\nReconnectPassword=815273\r\n";
+      ASSERT_TRUE(plat::WriteWholeFile(ini, text));
+      form_.reset();
+      SetUp();
+    }
+    ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+    qel_StageCtrl->FOwnRoleId = 4321;
+    qel_Commute->FReconnectRequested = true;
+    Frame();  // the request becomes the switch
+    Frame();  // the frame after connects
+    EXPECT_EQ(qel_StageCtrl->FAccount, "4321");
+    EXPECT_EQ(qel_StageCtrl->FPassword, set ? "815273" : "470958");
+  }
+  if (hadIni)
+    plat::WriteWholeFile(ini, saved);
+  else
+    plat::DeleteFileAt(ini);
+}
+
 TEST_F(MainFormTest, MissingMandatoryPartPaletteStopsTheStartUp) {
   // The composer is made once a run; this start-up must make its own.
   Tmainrole* const kept = qel_MainRole;

@@ -575,9 +575,9 @@ void HandleOrgRanks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     WriteRepeatedErrorLogLine("organisation ranks short body", "organisation ranks: short body");
     return;
   }
-  const int32_t figure1 = body.ReadInt16();
+  const int32_t figure1 = body.ReadWord();
   const int64_t figure2 = body.ReadInt64();
-  const int32_t figure3 = body.ReadInt16();
+  const int32_t figure3 = body.ReadWord();
   qel_ViewOrgRankForm = new Tqel_ViewOrgRankForm();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ViewOrgRankForm);
   qel_ViewOrgRankForm->FFigure1 = figure1;
