@@ -124,6 +124,11 @@ class TForm1 : public plat::InputSink {
   // closed the window, Stopped when the file or the window failed.
   TStartResult ShowAgreement();
   void DrawFrame();
+  // Frames of the last whole second, counted once a frame.
+  void CountFrameRate();
+  // The GM's debug texts over the frame: the frame rate, the counts of men,
+  // players and ground items, the own position and the focused window.
+  void DrawDebugOverlay();
 
   DisplayFactory FMakeDisplay;
   Clock FClock;
@@ -133,6 +138,9 @@ class TForm1 : public plat::InputSink {
   std::string FCaption;
   int FExitStatus = 0;
   bool FDrewLastFrame = false;
+  int32_t FFrameRate = 0;
+  uint32_t FFramesCounted = 0;
+  uint32_t FFrameRateStart = 0;
   bool FDestroyed = false;
 };
 
