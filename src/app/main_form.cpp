@@ -2,11 +2,15 @@
 
 #include "gui/client_registry.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "foundation/files/program_logs.h"
 #include "app/agreement_form.h"
@@ -51,6 +55,10 @@
 #include "platform/surface.h"
 #include "foundation/tables/item_table.h"
 #include "world/role/special_art_slot.h"
+#include "gui/widgets/qel_form.h"
+#include "world/ground/ground_items.h"
+#include "world/lists/player_list.h"
+#include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/role/effect_manager.h"
@@ -205,7 +213,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   }
   StartGameClock();
   qel_NowTime = FClock();
-  FImeName = plat::Utf8ToGbk("英数");
+  UpdateImeName();
 
   LoadItemTable();
   BuildItemCodeIndex();
@@ -240,6 +248,11 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   if (FExitStatus != 0) return TStartResult::Stopped;
   DXDraw1InitializeSurface();
   return TStartResult::Running;
+}
+
+void TForm1::UpdateImeName(const std::string& description) {
+  if (description.size() > kImeDescriptionBytes) throw std::length_error("not enough length");
+  FImeName = description.empty() ? plat::Utf8ToGbk("英数") : description.substr(0, 4);
 }
 
 TStartResult TForm1::ShowAgreement() {
@@ -382,6 +395,7 @@ void TForm1::DXTimer1Timer(std::vector<plat::InputEvent>& events) {
   if (!FTimerEnabled) return;
 
   qel_NowTime = FClock();
+  CountFrameRate();
   if (qel_Ping) qel_Ping->Tick();
   AdvanceServerTime(qel_NowTime);
 
@@ -409,11 +423,62 @@ void TForm1::DrawFrame() {
   }
   // Pictures not drawn for a while give their pool space back.
   if (qel_CachePicDB) qel_CachePicDB->AgeUseCounts();
+  if (qel_GMMode) DrawDebugOverlay();
   if (plat::Display* d = Display()) d->Present(FBack->Pixels(), FBack->Pitch());
   FDrewLastFrame = true;
   if (InBattleNow && InBattleNow()) {
     const uint32_t spent = FClock() - qel_NowTime;
     if (spent < kBattleFrameFloorMs) plat::SleepMs(kBattleFrameFloorMs - spent);
+  }
+}
+
+void TForm1::CountFrameRate() {
+  ++FFramesCounted;
+  const uint32_t spent = qel_NowTime - FFrameRateStart;
+  if (spent < 1000) return;
+  FFrameRate = static_cast<int32_t>(static_cast<uint64_t>(FFramesCounted) * 1000 / spent);
+  FFramesCounted = 0;
+  FFrameRateStart = qel_NowTime;
+}
+
+namespace {
+
+// The name of a window's class as the program declares it.
+std::string WindowClassName(const Tqel_Form& form) {
+  const char* mangled = typeid(form).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  return name;
+}
+
+}  // namespace
+
+void TForm1::DrawDebugOverlay() {
+  if (!qel_Chinese) return;
+  constexpr int32_t kRed = 0xF800, kLine = 20;
+  const auto text = [this](int32_t x, int32_t y, const std::string& t) {
+    qel_Chinese->DrawText(x, y, 0, kRed, 0, kScreenWidth, kLine, t, *FBack, true);
+  };
+  text(20, 20, std::to_string(FFrameRate));
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!qel_Role1 || !own) return;
+  text(36, 20,
+       plat::Utf8ToGbk("人数:") + std::to_string(qel_Mans->FLiveCount) + "/" +
+           std::to_string(qel_Players ? qel_Players->FUsedCount : 0) +
+           plat::Utf8ToGbk("   地上物:") +
+           std::to_string(qel_GdItemManager ? qel_GdItemManager->FItemCount : 0));
+  text(20, 40,
+       "(" + std::to_string(own->NowMap) + "  " + std::to_string(own->GetX()) + "," +
+           std::to_string(own->GetY()) + ")");
+  // The battle state keeps no debug counters and the sea area hands out no
+  // current zone, so their lines are not drawn.
+  const auto* form =
+      qel_MenuHandler ? dynamic_cast<const Tqel_Form*>(qel_MenuHandler->Focused) : nullptr;
+  if (form) {
+    const std::string name = WindowClassName(*form);
+    text(400 - 4 * static_cast<int32_t>(name.size()), 20, name);
   }
 }
 

@@ -95,8 +95,13 @@ class TForm1 : public plat::InputSink {
   bool FAppActive = true;
   bool FHalting = false;
   bool FReconnectTried = false;
-  bool FGMRepeatOn = false;
   std::string FImeName;
+  // FImeName from an input method's description (GBK): its first 4 bytes,
+  // "英数" for none. The platform's windows carry no input method of their
+  // own, so the current keyboard layout has an empty description. A
+  // description above 255 bytes raises std::length_error.
+  void UpdateImeName(const std::string& description = {});
+  static constexpr size_t kImeDescriptionBytes = 255;
   bool FClosing = false;
   int32_t FReconnectToken = kNoReconnectTokenValue;
   uint8_t FServerKindFlags[4] = {};
@@ -119,6 +124,11 @@ class TForm1 : public plat::InputSink {
   // closed the window, Stopped when the file or the window failed.
   TStartResult ShowAgreement();
   void DrawFrame();
+  // Frames of the last whole second, counted once a frame.
+  void CountFrameRate();
+  // The GM's debug texts over the frame: the frame rate, the counts of men,
+  // players and ground items, the own position and the focused window.
+  void DrawDebugOverlay();
 
   DisplayFactory FMakeDisplay;
   Clock FClock;
@@ -128,6 +138,9 @@ class TForm1 : public plat::InputSink {
   std::string FCaption;
   int FExitStatus = 0;
   bool FDrewLastFrame = false;
+  int32_t FFrameRate = 0;
+  uint32_t FFramesCounted = 0;
+  uint32_t FFrameRateStart = 0;
   bool FDestroyed = false;
 };
 

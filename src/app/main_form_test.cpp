@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "foundation/tables/day_login_items.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,85 @@ TEST_F(MainFormTest, StartUpLoadsTheDailyLoginTableAndGoesOnWithoutIt) {
   EXPECT_NE(boxes_[0].find("DayLoginItem.Dat Not Found"), std::string::npos);
   EXPECT_EQ(qel_DayLoginItems->MaxDay(), 0);
   plat::WriteWholeFile(file, saved);
+}
+
+TEST_F(MainFormTest, TheInputMethodNameIsTheFirstFourBytesOfItsDescription) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  EXPECT_EQ(form_->FImeName, "\xD3\xA2\xCA\xFD") << "no description: \"英数\" in GBK";
+  const struct {
+    std::string description, name;
+  } cases[] = {
+      {"\xCE\xA2\xC8\xED\xC6\xB4\xD2\xF4", "\xCE\xA2\xC8\xED"},  // 4 of 8 bytes
+      {"ab", "ab"},
+      {std::string(255, 'x'), "xxxx"},
+      {"", "\xD3\xA2\xCA\xFD"},
+  };
+  for (const auto& c : cases) {
+    form_->UpdateImeName(c.description);
+    EXPECT_EQ(form_->FImeName, c.name) << c.description.size() << " bytes";
+  }
+  EXPECT_THROW(form_->UpdateImeName(std::string(256, 'x')), std::length_error);
+}
+
+TEST_F(MainFormTest, TheAutomaticReconnectSendsTheReconnectPasswordSetting) {
+  const std::string ini = data_->str() + "GameSetting.ini";
+  std::string saved;
+  const bool hadIni = plat::ReadWholeFile(ini, saved);
+  for (const bool set : {false, true}) {
+    SCOPED_TRACE(set ? "set" : "default");
+    if (set) {
+      std::string text = saved;
+      text += "\r\n[Connect]\r\nReconnectPassword=815273\r\n";
+      ASSERT_TRUE(plat::WriteWholeFile(ini, text));
+      form_.reset();
+      SetUp();
+    }
+    ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+    qel_StageCtrl->FOwnRoleId = 4321;
+    qel_Commute->FReconnectRequested = true;
+    Frame();  // the request becomes the switch
+    Frame();  // the frame after connects
+    EXPECT_EQ(qel_StageCtrl->FAccount, "4321");
+    EXPECT_EQ(qel_StageCtrl->FPassword, set ? "815273" : "470958");
+  }
+  if (hadIni)
+    plat::WriteWholeFile(ini, saved);
+  else
+    plat::DeleteFileAt(ini);
+}
+
+TEST_F(MainFormTest, AGameMastersFramesShowTheFrameRateInRed) {
+  InitChineseFonts();  // as the program's start does before the main window
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  // The frame rate stands at (20, 20); a second of 20 ms frames gives 50.
+  const auto second = [this] {
+    for (int i = 0; i < 60; ++i) {
+      clock_ += 20;
+      Frame();
+    }
+    return display_->LastFrame();
+  };
+  const std::vector<uint16_t> plain = second();
+  ASSERT_TRUE(form_->DrawnLastFrame());
+  qel_GMMode = true;
+  const std::vector<uint16_t> gm = second();
+  qel_GMMode = false;
+  const std::vector<uint16_t> after = second();
+  // Pixels of the rate's place that the overlay changed, and how many of
+  // them are red; the rest of the frame is untouched.
+  int changed = 0, red = 0, elsewhere = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const size_t at = static_cast<size_t>(y) * 800 + x;
+      if (gm[at] == plain[at]) continue;
+      const bool place = x >= 20 && x < 40 && y >= 20 && y < 40;
+      (place ? changed : elsewhere) += 1;
+      red += place && (gm[at] & 0xF800) != 0 && (gm[at] & 0x07FF) == 0;
+    }
+  EXPECT_GT(changed, 0);
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(after, plain) << "the overlay goes with the GM mode";
 }
 
 TEST_F(MainFormTest, MissingMandatoryPartPaletteStopsTheStartUp) {

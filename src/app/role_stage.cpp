@@ -77,11 +77,13 @@ void HandleMessage90(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
                  plat::Utf8ToGbk(sub == kRecallVoteSubCode ? "投下罢免票" : "撤销罢免"));
     return;
   }
-  if (sub != kNewBaseSubCode) return;
+  // Rolled values belong to the creation window on screen; without it a
+  // later window must not start from them.
+  if (sub != kNewBaseSubCode || !stage.FRoleForm) return;
   std::array<uint8_t, 7> base{};
   for (uint8_t& v : base) v = r.ReadByte();
   stage.FNewRoleBase = base;
-  if (stage.FRoleForm) stage.FRoleForm->ResetAttributes();
+  stage.FRoleForm->ResetAttributes();
 }
 
 bool Tqel_StageCtrl::HasForbiddenWord(const std::string& text) const {

@@ -368,6 +368,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint8_t FRoleCount = 0;
   std::array<std::string, 2> FRoleNames;
   std::array<uint8_t, 7> FNewRoleBase{};
+  // The value of the last message 137 sub-code 1, given back by request 26
+  // when sub-code 2 asks for it.
+  int32_t FEchoValue = 0;
   std::array<uint8_t, 7> FRoleDataBytes{};
   std::string FSecondAccount;
   int32_t FReferrerValue = 0;

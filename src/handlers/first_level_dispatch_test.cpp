@@ -74,6 +74,7 @@ const std::vector<TCodeRow> kCodeTable = {
     {128, "HandleMessage128"}, {129, "HandleMessage129"},  {130, "HandleMessage130"},
     {131, "HandleMessage131"}, {132, "HandleMessage132"},  {133, "HandleMessage133"},
     {134, "HandleMessage134"}, {135, "HandleMessage135"},  {136, "HandleMessage136"},
+    {137, "HandleMessage137"},  // the value given back by request 26
     {138, "HandleMessage138"}, {139, "HandleMessage139"},  {140, "HandleMessage140"},
     {141, "HandleMessage141"}, {143, "HandleMessage143"},  {144, "HandleMessage144"},
     {145, "HandleMessage145"}, {147, "HandleMessage147"},  {148, "HandleMessage148"},

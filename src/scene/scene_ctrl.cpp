@@ -162,8 +162,9 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FChildMen, qel_Children);
   MakeInto(FKids, qel_Kids);
   MakeInto(FChildRoutes, qel_ChildRoute);
-  FChildRoutes->LoadFromFiles(qel_SharePath + "dat\\ChildLine.dat",
-                              qel_SharePath + "dat\\CityChild.dat");
+  // The child routes are the installation's own files, in the program folder.
+  FChildRoutes->LoadFromFiles(qel_VevivPath + "dat\\ChildLine.dat",
+                              qel_VevivPath + "dat\\CityChild.dat");
   // 8: the own role.
   CreateOwnRole(ownRoleId);
   MakeInto(FNpcs, qel_NPCManager);

@@ -9,6 +9,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "scene/events/pelk_event_class.h"
 #include "platform/errors.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
@@ -265,6 +266,28 @@ TEST_F(GameMessages, KongfuUpdateAndRestCost) {
   Dispatch(139, Bytes{}.u32(0x80000000u).s);
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, Gm("休息要花银两 2147483648 ,要休息吗?"));
+  // The open question holds the map events; either answer lets them go.
+  ASSERT_NE(Pelk_Event, nullptr);
+  EXPECT_TRUE(Pelk_Event->CloseFight);
+  qel_OKCancelForm->CancelClick();
+  EXPECT_FALSE(Pelk_Event->CloseFight);
+  Dispatch(139, Bytes{}.u32(30).s);
+  EXPECT_TRUE(Pelk_Event->CloseFight);
+  qel_OKCancelForm->OkClick();
+  EXPECT_FALSE(Pelk_Event->CloseFight);
+}
+
+TEST_F(GameMessages, Message137GivesBackTheLastValueWithRequest26) {
+  Sent();
+  Dispatch(137, Bytes{}.u8(2).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes{}.u8(26).u32(0).s}) << "none yet";
+  Dispatch(137, Bytes{}.u8(1).u32(0x12345678).s);
+  Dispatch(137, Bytes{}.u8(1).u32(0xFFFFFFFE).s);
+  EXPECT_TRUE(Sent().empty()) << "sub-code 1 only keeps the value";
+  Dispatch(137, Bytes{}.u8(2).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes{}.u8(26).u32(0xFFFFFFFE).s});
+  Dispatch(137, Bytes{}.u8(3).u32(7).s);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(GameMessages, ShortBodiesEndTheHandlerAndTheStageGoesOn) {

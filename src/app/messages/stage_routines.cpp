@@ -12,6 +12,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/events/pelk_event_class.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/social_windows_service.h"
@@ -30,6 +31,14 @@ constexpr uint8_t kAnswerYes = 1, kAnswerNo = 2;
 void SendCouplesAnswer(uint8_t sub, bool yes) {
   if (qel_MsgSender) qel_MsgSender->SendCode163(sub, std::string(1, yes ? kAnswerYes : kAnswerNo));
 }
+
+// Message 137: sub-code 1 brings a 32-bit value, sub-code 2 asks for the
+// last one back (request 26). Other sub-codes do nothing.
+void HandleMessage137(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub == 1) stage.FEchoValue = body.ReadInt32();
+  if (sub == 2 && qel_MsgSender) qel_MsgSender->SendCode26(stage.FEchoValue);
+}
 }  // namespace
 
 void HandleKongfuUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -44,10 +53,13 @@ void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_OKCancelForm) return;
   const std::string prompt = plat::Utf8ToGbk("休息要花银两 ") + std::to_string(price) +
                              plat::Utf8ToGbk(" ,") + plat::Utf8ToGbk("要休息吗?");
-  // SEAM: the scene's rest answer sends the rest request on yes, and the
-  // event runner keeps its rest-question flag, once the scene's inn
-  // effects come; until then the question is asked and answered alone.
-  qel_OKCancelForm->Ask(0, prompt, [](bool, int32_t) {});
+  // Map events wait while the question is open; either answer ends it. The
+  // protocol names no request as the rest request a yes would send, so the
+  // yes sends nothing.
+  qel_OKCancelForm->Ask(0, prompt, [](bool, int32_t) {
+    if (Pelk_Event) Pelk_Event->CloseFight = false;
+  });
+  if (Pelk_Event) Pelk_Event->CloseFight = true;
 }
 
 bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
@@ -111,6 +123,7 @@ void RegisterGameMessages(TClientRegistry& registry) {
   registry.AddRoute(109, &HandleSpotStates, "HandleSpotStates");
   registry.AddRoute(122, &HandleSkillsRemoved, "HandleSkillsRemoved");
   registry.AddRoute(128, &HandleKongfuUpdate, "HandleKongfuUpdate");
+  registry.AddRoute(137, &HandleMessage137, "HandleMessage137");
   registry.AddRoute(139, &HandleRestCost, "HandleRestCost");
   registry.AddRoute(153, &HandleRoleEffect, "HandleRoleEffect");
   registry.AddRoute(157, &HandleStatusFlags, "HandleStatusFlags");

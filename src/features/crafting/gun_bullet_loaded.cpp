@@ -262,17 +262,17 @@ void HandleGunAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TCommandPanelState& panel = CommandPanel();
   if (panel.CurrentGun < 1 || static_cast<size_t>(panel.CurrentGun) > panel.Guns.size()) return;
   Rquov_GunInfo& gun = panel.Guns[static_cast<size_t>(panel.CurrentGun - 1)];
-  // The gun keeps its place in the bag (and its state) under its new value.
+  // The gun as it was leaves the bags and the gun as the server made it
+  // comes in, as any new item does.
   const int bag = qel_Role1 ? Tqel_Role::BagOfItem(gun.Item) : 0;
   if (bag >= 1 && bag <= 4) {
-    BagEntry* entries = qel_Role1->Bag(bag);
+    const BagEntry* entries = qel_Role1->Bag(bag);
     const int32_t n = std::clamp(qel_Role1->FBagLength[bag], 0, kBagSize);
     for (int32_t i = 0; i < n; ++i) {
-      BagEntry& e = entries[i];
+      const BagEntry& e = entries[i];
       if (e.ItemCode != gun.Item || e.Value != gun.Value || e.Grade != gun.Grade) continue;
-      e.ItemCode = item;
-      e.Value = value;
-      e.Grade = grade;
+      if (qel_Role1->RemoveItem(gun.Item, gun.Value, gun.Grade, EntryState(e)))
+        qel_Role1->AddItem(item, value, grade, 0);
       break;
     }
   }

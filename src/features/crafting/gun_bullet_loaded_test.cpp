@@ -189,4 +189,23 @@ TEST_F(GunBulletTest, LoadAndUnloadAnswersReplaceTheGun) {
   EXPECT_ANY_THROW(Dispatch(190, Bytes().u8(10).u16(14901).s));
 }
 
+TEST_F(GunBulletTest, TheAnsweredGunLeavesItsEntryAndComesInAsANewItem) {
+  // An empty entry before the gun's: the new gun fills it, as a new item does.
+  Give(14903, 1, 0, 80);
+  Give(14901, 1, 0, 90);
+  ASSERT_TRUE(qel_Role1->RemoveItem(14903, 0, 80, 0));
+  Give(kBullet, 1, 0, 200);
+  Choose(1);
+  ASSERT_EQ(CommandPanel().Guns.size(), 1u);
+  const uint16_t loadedOnce = (1 << 2) | (1 << 10);
+  Dispatch(190, Bytes().u8(9).u16(14902).u16(loadedOnce).u8(91).s);
+  const BagEntry* bag = qel_Role1->Bag(1);
+  EXPECT_EQ(bag[0].ItemCode, 14902);
+  EXPECT_EQ(bag[0].Value, loadedOnce);
+  EXPECT_EQ(bag[0].Grade, 91);
+  EXPECT_EQ(EntryState(bag[0]), 0);
+  EXPECT_EQ(bag[1].ItemCode, 0) << "the old gun's entry is gone";
+  EXPECT_EQ(CommandPanel().Guns[0].Item, 14902);
+}
+
 }  // namespace

@@ -160,13 +160,17 @@ void ShowSheet(TLorn_ShowAtrForm& sheet) {
   sheet.Open();
 }
 
-// Appends the dump to the monitor log while the monitor runs with minutes
-// set; a file that cannot be opened is skipped without a word to the GM.
+// While the monitor runs, the log is created when missing; a monitor without
+// minutes (a one-off query) empties it, one with minutes appends the dump. A
+// file that cannot be opened is skipped without a word to the GM.
 void AppendMonitorLog(const std::string& record) {
   if (!Lorn_GMMonitorOn) return;
-  if (!Lorn_GMForm || Lorn_GMForm->FMonitorMinutes == 0) return;
-  std::ofstream out(plat::ResolvePath(qel_VevivPath + kMonitorLogName),
-                    std::ios::binary | std::ios::app);
+  const std::string path = plat::ResolvePath(qel_VevivPath + kMonitorLogName);
+  if (!Lorn_GMForm || Lorn_GMForm->FMonitorMinutes == 0) {
+    std::ofstream emptied(path, std::ios::binary | std::ios::trunc);
+    return;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return;
   const plat::LocalTimeRec t = plat::LocalTime();
   const TDumpStamp when{t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond};

@@ -500,7 +500,7 @@ TEST_F(GmTools, TheSameMapListPicksByRankAndThePickerJumpsThere) {
   qel_MenuHandler->ProcessQueues();
 }
 
-TEST_F(GmTools, TheMonitorLogIsWrittenOnlyWhileTheMonitorRunsWithMinutes) {
+TEST_F(GmTools, TheMonitorLogIsAppendedWhileTheMonitorRunsWithMinutes) {
   BecomeGm(400);
   const std::string path = plat::ResolvePath(qel_VevivPath + kMonitorLogName);
   std::remove(path.c_str());
@@ -527,6 +527,30 @@ TEST_F(GmTools, TheMonitorLogIsWrittenOnlyWhileTheMonitorRunsWithMinutes) {
   // F9 ends the monitor.
   PressF9();
   EXPECT_FALSE(Lorn_GMMonitorOn);
+}
+
+TEST_F(GmTools, AMonitorWithoutMinutesLeavesTheMonitorLogThereAndEmpty) {
+  BecomeGm(400);
+  const std::string path = plat::ResolvePath(qel_VevivPath + kMonitorLogName);
+  const auto fileText = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  PressF9();
+  for (const bool existed : {false, true}) {
+    SCOPED_TRACE(existed ? "an earlier log" : "no log yet");
+    std::remove(path.c_str());
+    if (existed) std::ofstream(path, std::ios::binary) << "earlier lines\r\n";
+    ClickPosition(16);
+    Answer("0");
+    Answer("321");
+    ASSERT_TRUE(Lorn_GMMonitorOn);
+    Dispatch(172, "\x01" + TRecord().name("X").u32(0, 321).b);
+    ASSERT_TRUE(plat::FileExists(path));
+    EXPECT_EQ(fileText(), "");
+    PressF9();  // ends the monitor and opens the window again
+    ASSERT_FALSE(Lorn_GMMonitorOn);
+  }
 }
 
 // ------------------------------------------------------------ the GM keys

@@ -75,6 +75,9 @@ class Tqel_Cursor {
   // The last inner-power training: two must lie 5 s apart.
   uint32_t InnerTrainingTime = 0;
   int32_t Kind = 0;
+  // Non-zero while the own character takes part in a paired action (the
+  // couples' flight), set and cleared by the server's paired-action updates.
+  uint8_t Pairing = 0;
   Tqel_MapObject* CarriedObject = nullptr;
   std::function<void()> PickCallback;
   uint32_t PickTimeout = 5000;

@@ -223,8 +223,8 @@ void HandleEffectCategory(uint8_t sub, TNetMsgReader& body) {
     case 3:
       return EffectOrItemRefused(body);
     case 4: {
-      const uint32_t mask = body.ReadUInt32();
-      if (qel_Role1) qel_Role1->FEffectValue = mask;
+      // The flag word of the timed effects, switched on for storing.
+      TEffectManager::SetFlagWord(1, body.ReadUInt32());
       return;
     }
     default:

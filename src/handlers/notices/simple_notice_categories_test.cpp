@@ -180,6 +180,8 @@ TEST_F(SimpleNoticeTest, EffectsAreAddedAndExpired) {
   // The mask.
   Dispatch(93, Bytes().u8(2).u8(4).u32(0x80000001u).s);
   EXPECT_EQ(qel_Role1->FEffectValue, 0x80000001u);
+  EXPECT_TRUE(TEffectManager::TestFlag(1, 31));
+  EXPECT_FALSE(TEffectManager::TestFlag(1, 7));
 }
 
 TEST_F(SimpleNoticeTest, KillBoardStoresRowsAndStopsAtABadOne) {

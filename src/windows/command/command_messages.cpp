@@ -20,6 +20,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/pair_flight.h"
 #include "world/role/role.h"
 
 namespace {
@@ -112,12 +113,20 @@ void HandlePairedActions(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const Tqel_Man* man = qel_Mans->GetMan(index);
       if (man && BoatsApart(*own, *man)) return;
     }
-    // SEAM: the heart over the man, the men's pairing marks and the
-    // cursor's paired flag come with the men's pairing; until then only
-    // the own start arms the spouse pick and an end cancels its question.
-    (void)partner;
-    if (action == kPairStart && id == ownId) ArmSpousePick();
-    if (action == kPairEnded) EndPairRequest(id);
+    const bool ownPair = ownId != 0 && (id == ownId || partner == ownId);
+    if (action == kPairStart) {
+      // The man rises into the air with the hearts; the own one then picks
+      // the spouse to ask.
+      if (index >= 0) StartFlight(index);
+      if (id == ownId) ArmSpousePick();
+    } else if (action == kPairJoined) {
+      StartPairFlight(id, partner);
+      if (ownPair && qel_Cursor) qel_Cursor->Pairing = 1;
+    } else if (action == kPairEnded) {
+      EndPairRequest(id);
+      if (ownPair && qel_Cursor) qel_Cursor->Pairing = 0;
+      EndPairFlight(id, partner);
+    }
   }
 }
 

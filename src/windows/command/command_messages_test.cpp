@@ -203,6 +203,48 @@ TEST_F(CommandMessages, TheOwnPairedStartArmsTheSpousePickAndAnEndCancelsTheQues
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuestionGbk("对方结束爱的请求")});
 }
 
+TEST_F(CommandMessages, PairedActionsFlyThePairAndMarkTheCursorWhileTheOwnManTakesPart) {
+  // The own role under the own man's id.
+  const int32_t ownId = kOwnId;
+  qel_Role1->FRoleId = ownId;
+  ASSERT_NE(qel_Mans->IndexOfMan(ownId), -1);
+  Tqel_Man* own = qel_Mans->GetMan(qel_Mans->IndexOfMan(ownId));
+  Tqel_Man* spouse = AddMan(0x0407, QuestionGbk("配偶"));
+  Tqel_Man* a = AddMan(0x0501, "a");
+  Tqel_Man* b = AddMan(0x0502, "b");
+
+  // A start: the man rises alone with the hearts.
+  Dispatch(190, QuestionBytes({15}) + PairRecord(0x0407, ownId, 1));
+  EXPECT_NE(spouse->FMarks & kMarkPairFlight, 0);
+  EXPECT_EQ(spouse->FFlightEffect, 1);
+  EXPECT_FALSE(spouse->FFlying);
+  EXPECT_EQ(qel_Cursor->Pairing, 0);
+
+  // Paired with the own man: both fly and the cursor is marked.
+  Dispatch(190, QuestionBytes({15}) + PairRecord(0x0407, ownId, 2));
+  EXPECT_TRUE(spouse->FFlying);
+  EXPECT_TRUE(own->FFlying);
+  EXPECT_EQ(qel_Cursor->Pairing, 1);
+  // Two other men pair without touching the mark.
+  Dispatch(190,
+           QuestionBytes({15}) + PairRecord(0x0501, 0x0502, 1) + PairRecord(0x0501, 0x0502, 2));
+  EXPECT_TRUE(a->FFlying);
+  EXPECT_TRUE(b->FFlying);
+  EXPECT_EQ(qel_Cursor->Pairing, 1);
+
+  // Ended: the mark goes and both land.
+  Dispatch(190, QuestionBytes({15}) + PairRecord(0x0407, ownId, 3));
+  EXPECT_EQ(qel_Cursor->Pairing, 0);
+  EXPECT_TRUE(spouse->FLanding);
+  EXPECT_TRUE(own->FLanding);
+  EXPECT_FALSE(a->FLanding);
+  // An end of another pair leaves the mark as it is.
+  qel_Cursor->Pairing = 1;
+  Dispatch(190, QuestionBytes({15}) + PairRecord(0x0501, 0x0502, 3));
+  EXPECT_EQ(qel_Cursor->Pairing, 1);
+  EXPECT_TRUE(a->FLanding);
+}
+
 TEST_F(CommandMessages, ANewArtSetBeginsOnlyWithinTheSetsTheRoleQualifiesFor) {
   Tqel_Role& r = *qel_Role1;
   // Qualified for set 1 only: set 2 wants 10,000,000 combat experience.

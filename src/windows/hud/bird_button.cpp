@@ -142,8 +142,9 @@ void ApplyMailNotice(TNetMsgReader& body) {
     WriteRepeatedErrorLogLine("mail notice short body", "mail notice: short body");
     return;
   }
-  constexpr uint32_t kSystemSender = 100000000;
-  const uint32_t sender = static_cast<uint32_t>(body.ReadInt32());
+  // The sender code is signed: a negative one is neither the system nor a GM.
+  constexpr int32_t kSystemSender = 100000000;
+  const int32_t sender = body.ReadInt32();
   const uint8_t state = body.ReadByte();
   // 250 asks for the mailbox state again; nothing else happens.
   if (state == 250) {
@@ -162,7 +163,7 @@ void ApplyMailNotice(TNetMsgReader& body) {
     if (bird) bird->SetMailWaiting(state != 0);
   } else if (state == 255) {
     // A full mailbox: the sender is told by name when he is in the list.
-    const int at = qel_Players ? qel_Players->IndexOfPlayer(static_cast<int32_t>(sender)) : -1;
+    const int at = qel_Players ? qel_Players->IndexOfPlayer(sender) : -1;
     if (const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr)
       notice(p->GetName() + plat::Utf8ToGbk("想寄信给你，但信箱已满"));
   } else if (bird) {

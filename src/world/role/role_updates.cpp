@@ -149,7 +149,7 @@ void Tqel_Role::ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint
   }
   const bool useValue1000 =
       (w.Value != 3 && (w.Value & 3) * 256 + w.Grade == 1000) || w.Value == 1000;
-  if (GetItemSpecialClass(code) == 1 && w.ItemCode == code && useValue1000) {
+  if (GetItemSpecialClass(code) == 1 && useValue1000) {
     w.Value = value;
     w.Grade = grade;
     w.State = 0;

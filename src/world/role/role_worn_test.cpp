@@ -99,6 +99,32 @@ TEST_F(RoleWorn, EquippingIntoAnEmptySlotLowersTheCountsByOne) {
   EXPECT_EQ(bonuses.rate, 1);
 }
 
+TEST_F(RoleWorn, ASlotOfUseValue1000TakesTheSpecialItemsValueAndGrade) {
+  // 11178 is of special class 1; the slot's use value is what counts, not
+  // whether it holds the message's code.
+  const struct {
+    const char* what;
+    uint16_t code, value;
+    uint8_t grade;
+    bool takes;
+  } cases[] = {
+      {"value 1000", kBlade, 1000, 0, true},
+      {"(value AND 3) x 256 + grade = 1000", kBlade, 3 + 4, 232, true},
+      {"value 3 with grade 232", kBlade, 3, 232, false},
+      {"the same code", 11178, 1000, 0, true},
+      {"another use value", kBlade, 5, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    role.FWorn[6] = WornEntry{c.code, c.value, c.grade, kStateEquipPending};
+    Dispatch(23, Bytes().u32(groundfixture::kOwnId).u8(6).u16(11178).u16(9).u8(7).s);
+    EXPECT_EQ(role.FWorn[6].ItemCode, c.code);
+    EXPECT_EQ(role.FWorn[6].Value, c.takes ? 9 : c.value);
+    EXPECT_EQ(role.FWorn[6].Grade, c.takes ? 7 : c.grade);
+    EXPECT_EQ(role.FWorn[6].State, c.takes ? 0 : kStateEquipPending);
+  }
+}
+
 TEST_F(RoleWorn, AnOccupiedSlotSendsTheTakeOffFirstAndTheOldItemWaitsInTheEntry) {
   Wear(6, kBlade, 1, 1);
   const int i = Add(kBlade2, 2, 2);

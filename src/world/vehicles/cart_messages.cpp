@@ -344,5 +344,5 @@ void HandleCartMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterCartMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(185, 1, 11, &HandleCartMessage, "HandleCartMessage");
+  registry.AddSubRoute(185, 0, 11, &HandleCartMessage, "HandleCartMessage");
 }

@@ -439,6 +439,14 @@ TEST_F(MailWindows, MailNoticesBySender) {
       {"full box, sender listed", 4242, 255, {"bo" + G("想寄信给你，但信箱已满")}, {}},
       {"full box, sender unknown", 777, 255, {}, {}},
       {"state asked again", 100000000, 250, {}, {Bytes().u8(36).u8(21).s}},
+      // The code is signed: -5 and 2^31 + 7 are below the system's code.
+      {"a negative sender", static_cast<uint32_t>(-5), 1, {}, {}},
+      {"a sender above 2^31", 0x80000007u, 1, {}, {}},
+      {"the largest GM code",
+       0x7FFFFFFFu,
+       1,
+       {G("客服中心 GM") + "2047483647" + G("寄信给你")},
+       {}},
   };
   for (const Case& c : cases) {
     const size_t mark = Notices().size();

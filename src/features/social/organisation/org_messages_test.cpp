@@ -188,9 +188,12 @@ TEST_F(OrgMessages, RecallVotesAreToldOnlyForTheirSubCodes) {
   EXPECT_EQ(Say(90, Bytes().u8(1).s), std::vector<std::string>{"me" + G("投下罢免票")});
   EXPECT_EQ(Say(90, Bytes().u8(2).s), std::vector<std::string>{"me" + G("撤销罢免")});
   EXPECT_EQ(Say(90, Bytes().u8(4).s), std::vector<std::string>{});
-  // Sub-code 3 without the creation window does nothing.
-  EXPECT_EQ(Say(90, Bytes().u8(3).u8(1).u8(2).u8(3).u8(4).u8(5).u8(6).u8(7).s),
+  // Sub-code 3 without the creation window does nothing: a later creation
+  // window does not start from the rolled values.
+  stage_->FNewRoleBase = {};
+  EXPECT_EQ(Say(90, Bytes().u8(3).u8(11).u8(12).u8(13).u8(14).u8(15).u8(16).u8(17).s),
             std::vector<std::string>{});
+  EXPECT_EQ(stage_->FNewRoleBase, (std::array<uint8_t, 7>{}));
 }
 
 }  // namespace orgmsg_test

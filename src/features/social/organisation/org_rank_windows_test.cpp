@@ -97,6 +97,13 @@ TEST_F(OrgRankWindows, RanksArePlacedByRankWithTitlesAsHints) {
   EXPECT_EQ(w.FRecords.size(), 6u);
 }
 
+TEST_F(OrgRankWindows, TheFirstAndLastFiguresAreUnsigned16Bit) {
+  Dispatch(88, Bytes().u16(40000).u32(0).u32(0).u16(50000).s + Record("boss", 1, "chief"));
+  ASSERT_NE(qel_ViewOrgRankForm, nullptr);
+  EXPECT_EQ(qel_ViewOrgRankForm->FFigure1, 40000);
+  EXPECT_EQ(qel_ViewOrgRankForm->FFigure3, 50000);
+}
+
 TEST_F(OrgRankWindows, RankBodiesCutShortKeepTheWholeRecords) {
   Dispatch(88, Bytes().u16(1).u32(2).s);
   EXPECT_EQ(qel_ViewOrgRankForm, nullptr) << "the figures cut short";

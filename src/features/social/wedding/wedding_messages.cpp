@@ -10,6 +10,7 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "features/social/wedding/wedding_gift_form.h"
 #include "features/social/wedding/wedding_invitations.h"
+#include "foundation/tables/npc_table.h"
 #include "foundation/util/string_utils.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
@@ -26,6 +27,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/pair_flight.h"
 #include "world/role/role.h"
 
 namespace {
@@ -225,6 +227,15 @@ void HandleWeddingMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 // ------------------------------------------------------------- message 190
 
+// The study list's title: the name of the NPC the role holds as its master;
+// a master who is no NPC has the name the new-master message gave.
+std::string MasterTitle(const Tqel_Role& role) {
+  if (role.FMasterId <= 0) return std::string();
+  if (role.FMasterId <= 0xFFFF)
+    if (const NpcRecord* npc = FindNpc(static_cast<uint16_t>(role.FMasterId))) return npc->Name();
+  return role.FMasterName.Text();
+}
+
 // The study window of a copied manual: its arts offered at level 100.
 void CmCopiedManual(TNetMsgReader& body) {
   if (body.AtEnd()) return TellPlayer(WmGbk("未记录武功无法开启抄本"));
@@ -236,8 +247,7 @@ void CmCopiedManual(TNetMsgReader& body) {
   }
   body.ReadRest();
   if (Morv_StudyWugon1) return;
-  const std::string title =
-      qel_Role1 && qel_Role1->FMasterId > 0 ? qel_Role1->FMasterName.Text() : std::string();
+  const std::string title = qel_Role1 ? MasterTitle(*qel_Role1) : std::string();
   if (qel_MsgSender) qel_MsgSender->SendPlayerOption(5, 2);
   OpenStudyWindow(2, 0, title, rows);
 }
@@ -281,6 +291,9 @@ void CmLoveRequest(int32_t inviter) {
 
 void CmLoveAnswer(int32_t id, uint8_t answer) {
   if (answer == 1) {
+    // The own man joins the partner's flight first: the love cursor below
+    // is the one that stays.
+    StartPairFlight(WmOwnId(), id);
     // The love cursor's picture lives in the cursor's slot of the spouse
     // pick; the paired cursor is that picture with the map-action mode on.
     if (qel_Cursor) {
@@ -288,8 +301,6 @@ void CmLoveAnswer(int32_t id, uint8_t answer) {
       qel_Cursor->SetKind(kLoveCursor);
       qel_Cursor->SetActionMode(true);
     }
-    // SEAM: the own man is paired with the partner once the men's pairing
-    // exists; the cursor shows the paired pick meanwhile.
     return;
   }
   std::string name;
@@ -338,22 +349,12 @@ void CmFoundPerson(TNetMsgReader& body) {
   TellPlayer(WmGbk("你已成功找到") + name + where);
 }
 
-// One entry of the item with value 0 leaves the bags: an idle one first,
-// else one in state 20.
-// SEAM: the command panel's grade byte picks the entry's grade once the
-// panel keeps it; the first entry's grade serves meanwhile.
+// One entry of the item with value 0 and the grade the command panel kept
+// when the item was used leaves the bags: an idle one first, else one in
+// state 20.
 void CmRemoveSpentItem(Tqel_Role& role, uint16_t code) {
-  for (const uint8_t state : {uint8_t{0}, uint8_t{20}}) {
-    for (int bag = 1; bag <= 4; ++bag) {
-      const int32_t len = std::clamp(role.FBagLength[bag], 0, kBagSize);
-      for (int32_t i = 0; i < len; ++i) {
-        const BagEntry& e = role.Bag(bag)[i];
-        if (e.ItemCode == code && e.Value == 0 && (e.State & 0x7F) == state &&
-            role.RemoveItem(code, 0, e.Grade, state))
-          return;
-      }
-    }
-  }
+  const uint8_t grade = qel_CommandForm ? qel_CommandForm->FPending.Grade : 0;
+  if (!role.RemoveItem(code, 0, grade, 0)) role.RemoveItem(code, 0, grade, 20);
 }
 
 void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -13,6 +13,8 @@
 #include "features/social/wedding/wedding_forms.h"
 #include "features/social/wedding/wedding_gift_form.h"
 #include "features/social/wedding/wedding_invitations.h"
+#include "features/growth/study_wugon.h"
+#include "foundation/tables/npc_table.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
@@ -25,6 +27,7 @@
 #include "tests/support/test_items.h"
 #include "windows/command/command_form.h"
 #include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -519,6 +522,83 @@ TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
   EXPECT_EQ(qel_Role1->FLifelongDisciple, 0);
   Say190(28, "");
   EXPECT_EQ(LastNotice(), WtGbk("矿泉水饮水度时效已过"));
+}
+
+TEST_F(WeddingMessages, AnAcceptedLoveRequestTakesTheOwnManIntoThePartnersFlight) {
+  Tqel_Man* partner = qel_Mans->GetMan(qel_Mans->AddMan(501));
+  ASSERT_NE(qel_Mans->IndexOfMan(kOwnId), -1);
+  Tqel_Man* own = qel_Mans->GetMan(qel_Mans->IndexOfMan(kOwnId));
+  Say190(12, Bytes().u32(501).u8(1).s);
+  EXPECT_TRUE(partner->FFlying);
+  EXPECT_TRUE(own->FFlying);
+  EXPECT_NE(own->FMarks & kMarkPairFlight, 0);
+  // The love cursor is the one that stays.
+  EXPECT_EQ(qel_Cursor->Kind, 61);
+  EXPECT_EQ(qel_Cursor->SlotFile(61), "cursor\\Cur25_02.ani");
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+  // A refusal pairs nobody.
+  Tqel_Man* other = qel_Mans->GetMan(qel_Mans->AddMan(502));
+  Say190(12, Bytes().u32(502).u8(2).s);
+  EXPECT_FALSE(other->FFlying);
+  EXPECT_EQ(other->FMarks & kMarkPairFlight, 0);
+}
+
+TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
+  NpcRecord& npc = NpcTable[1];
+  const NpcRecord savedNpc = npc;
+  const uint16_t savedCount = NpcCount;
+  NpcCount = 1;
+  npc.Id = 41000;
+  npc.SetName("Teacher");
+  BuildNpcIndexById();
+  qel_Role1->FMasterName.Assign("Player");
+  const struct {
+    int32_t master;
+    std::string title;
+  } cases[] = {
+      {41000, "Teacher"},  // an NPC master, as attribute 66 sets it
+      {900001, "Player"},  // a player master, named by the new-master message
+      {0, ""},
+      {-3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.master);
+    qel_Role1->FMasterId = c.master;
+    Say190(1, Bytes().u16(1101).s);
+    ASSERT_NE(Morv_StudyWugon1, nullptr);
+    EXPECT_EQ(Morv_StudyWugon1->FTeacherName, c.title);
+    Morv_StudyWugon1->FIdle = 1;
+    Morv_StudyWugon1->CloseForm();
+    qel_MenuHandler->ProcessQueues();
+  }
+  npc = savedNpc;
+  NpcCount = savedCount;
+  BuildNpcIndexById();
+}
+
+TEST_F(WeddingMessages, TheSpentRestItemIsTheOneOfThePanelsPendingGrade) {
+  Item(58204, 20, "Rest");
+  Tqel_Role& r = *qel_Role1;
+  ASSERT_TRUE(r.AddItem(58204, 0, 3, 0));
+  ASSERT_TRUE(r.AddItem(58204, 0, 5, 20));
+  ASSERT_TRUE(r.AddItem(58204, 0, 5, 0));
+  const auto held = [&r](uint8_t grade, uint8_t state) {
+    int n = 0;
+    const int bag = Tqel_Role::BagOfItem(58204);
+    for (int32_t i = 0; i < r.FBagLength[bag]; ++i) {
+      const BagEntry& e = r.Bag(bag)[i];
+      if (e.ItemCode == 58204 && e.Grade == grade && EntryState(e) == state) ++n;
+    }
+    return n;
+  };
+  qel_CommandForm->FPending.Grade = 5;
+  Say190(19, "");
+  EXPECT_EQ(held(5, 0), 0) << "the idle one of grade 5 first";
+  EXPECT_EQ(held(5, 20), 1);
+  EXPECT_EQ(held(3, 0), 1);
+  Say190(19, "");
+  EXPECT_EQ(held(5, 20), 0) << "then the one in state 20";
+  EXPECT_EQ(held(3, 0), 1) << "another grade stays";
 }
 
 TEST_F(WeddingMessages, FindingAPersonStoresThePlaceOrSaysWhere) {
