@@ -32,6 +32,14 @@ class TSeaService {
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The boat list is in sea mode (the own ship has set out): men tick on
+  // their boat positions and the own man's legs are boat legs.
+  virtual bool SeaMode() const { return false; }
+  // The own boat's sail request to a map point (one leg of a sail).
+  virtual void SailTo(int32_t /*x*/, int32_t /*y*/) {}
+  // A man placed by the server (message 7): the boat of that id, when the
+  // boat list knows it, takes the point on the sea headquarters' map.
+  virtual void PlaceBoat(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
   // The server moves the player to another map (message 8), before the map
   // is entered: outside the sea range the manager goes.
   virtual void SceneChanging(uint16_t /*map*/) {}

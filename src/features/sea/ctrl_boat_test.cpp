@@ -37,8 +37,21 @@ class SailingPanel : public SeaFixture {
 };
 
 TEST_F(SailingPanel, PartListOfTheBoardingReply) {
-  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
-          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
+  Sea(Bytes()
+          .u8(30)
+          .u32(kOwnId)
+          .u8(1)
+          .str8("flag")
+          .u8(4)
+          .u8(12)
+          .u8(100)
+          .u8(1)
+          .u8(61)
+          .u8(50)
+          .u8(7)
+          .u8(91)
+          .u8(80)
+          .s);
   ASSERT_NE(qel_CtrlBoat, nullptr);
   EXPECT_EQ(Panel().FMannedMasts, 1);
   EXPECT_EQ(Panel().FMastPower[1], 6 + 4);
@@ -47,8 +60,21 @@ TEST_F(SailingPanel, PartListOfTheBoardingReply) {
   EXPECT_EQ(Panel().FDurability, 230);
   EXPECT_EQ(Panel().FMaxDurability, 230);
   // A second reply replaces the sums rather than adding to them.
-  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
-          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
+  Sea(Bytes()
+          .u8(30)
+          .u32(kOwnId)
+          .u8(1)
+          .str8("flag")
+          .u8(4)
+          .u8(12)
+          .u8(100)
+          .u8(1)
+          .u8(61)
+          .u8(50)
+          .u8(7)
+          .u8(91)
+          .u8(80)
+          .s);
   EXPECT_EQ(Panel().FAmmoCapacity, 30);
   EXPECT_EQ(Panel().FMastPower[1], 10);
   // A mast outside slots 4..6 spoils the list: nothing of it is applied.
@@ -77,8 +103,8 @@ TEST_F(SailingPanel, CaptainPostsAreAskedForOnlyWhenHeHoldsNoMast) {
   EXPECT_TRUE(Panel().FOwnAtGun);
   Sent();
   SetOut();
-  EXPECT_EQ(ShipRequests(), std::vector<std::string>{
-                                "9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{"9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
 }
 
 TEST_F(SailingPanel, OutOfRangeNumbersLeaveTheReplyUnapplied) {
@@ -122,9 +148,10 @@ TEST_F(SailingPanel, HeadingTablesAndWindSectors) {
   const struct {
     uint16_t angle;
     uint8_t heading;
-  } rows[] = {{90, 1}, {112, 1}, {113, 2}, {359, 12}, {0, 13}, {22, 13}, {67, 15},
-              {68, 16}, {89, 16}, {360, 16}, {361, 13}};
-  for (const auto& r : rows) EXPECT_EQ(TMorv_CtrlBoat::AngleToHeading(r.angle), r.heading) << r.angle;
+  } rows[] = {{90, 1},  {112, 1}, {113, 2}, {359, 12}, {0, 13},  {22, 13},
+              {67, 15}, {68, 16}, {89, 16}, {360, 16}, {361, 13}};
+  for (const auto& r : rows)
+    EXPECT_EQ(TMorv_CtrlBoat::AngleToHeading(r.angle), r.heading) << r.angle;
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(360), 0.0f);
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(72), 0.96f);
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(200), -0.34f);
@@ -204,8 +231,7 @@ TEST_F(SailingPanel, SailsAnchorAndLanding) {
   ASSERT_NE(own, nullptr);
   Panel().DoCommand(8);
   EXPECT_EQ(qel_Cursor->Kind, 49);
-  qel_MenuHandler->SetMousePos(own->FX - qel_MapCtrl->FViewX + 201,
-                               own->FY - qel_MapCtrl->FViewY);
+  qel_MenuHandler->SetMousePos(own->FX - qel_MapCtrl->FViewX + 201, own->FY - qel_MapCtrl->FViewY);
   Panel().LandPicked();
   EXPECT_EQ(LastNotice(), "距离太远，无法登陆");
 }
@@ -233,6 +259,26 @@ TEST_F(SailingPanel, GroundClickSteersTheOwnBoatOnlyOnAThreeDegreeChange) {
   EXPECT_EQ(sent[0].substr(0, 5), "9C 10");
   EXPECT_EQ(sent[0].size(), std::string("9C 10 5F 00 00 00 00 00 06").size());
   EXPECT_EQ(own->FHeading, 95);
+}
+
+// Message 7 places a man; on the sea headquarters' map the boat of that id
+// takes the point as well, on any other map it stays where it sails.
+TEST_F(SailingPanel, APlacedManTakesHisBoatAlongOnlyOnTheSeaHeadquartersMap) {
+  BoardOwnShip();
+  SetOut();
+  TMorv_Boat* own = Boats().FOwnBoat;
+  ASSERT_NE(own, nullptr);
+  const int32_t x0 = own->FX, y0 = own->FY;
+  const auto place = [&](uint16_t x, uint16_t y) {
+    Dispatch(7, Bytes().u32(kOwnId).u16(x).u16(y).u8(2).s);
+  };
+  place(static_cast<uint16_t>(x0 + 40), static_cast<uint16_t>(y0 + 30));
+  EXPECT_EQ(own->FX, x0);
+  EXPECT_EQ(own->FY, y0);
+  Map(9857);
+  place(5100, 5200);
+  EXPECT_EQ(own->FX, 5100);
+  EXPECT_EQ(own->FY, 5200);
 }
 
 TEST_F(SailingPanel, ChannelButtonCyclesSevenChannelsOnBothButtons) {

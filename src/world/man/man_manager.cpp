@@ -11,6 +11,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/hunters.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
@@ -440,13 +441,16 @@ void Tqel_ManManager::AdvanceCounters() {
 
 void Tqel_ManManager::Tick() {
   AdvanceCounters();
-  // SEAM: while the world is shown at sea every man steps on his boat
-  // position (TickOnBoat); the sea mode comes with the boats.
+  // While the world is shown at sea every man steps on his boat position.
+  const bool atSea = qel_SeaService && qel_SeaService->SeaMode();
   for (int i = 0; i < FManCount; ++i) {
     Tqel_Man* man = FMen[i].get();
     if (!man) continue;
     try {
-      man->Tick();
+      if (atSea)
+        man->TickOnBoat();
+      else
+        man->Tick();
       man->StepWornItemCounters();
     } catch (const std::exception&) {
       // A failing man loses only his own step this frame.
