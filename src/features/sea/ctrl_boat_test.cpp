@@ -37,21 +37,8 @@ class SailingPanel : public SeaFixture {
 };
 
 TEST_F(SailingPanel, PartListOfTheBoardingReply) {
-  Sea(Bytes()
-          .u8(30)
-          .u32(kOwnId)
-          .u8(1)
-          .str8("flag")
-          .u8(4)
-          .u8(12)
-          .u8(100)
-          .u8(1)
-          .u8(61)
-          .u8(50)
-          .u8(7)
-          .u8(91)
-          .u8(80)
-          .s);
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
+          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
   ASSERT_NE(qel_CtrlBoat, nullptr);
   EXPECT_EQ(Panel().FMannedMasts, 1);
   EXPECT_EQ(Panel().FMastPower[1], 6 + 4);
@@ -60,21 +47,8 @@ TEST_F(SailingPanel, PartListOfTheBoardingReply) {
   EXPECT_EQ(Panel().FDurability, 230);
   EXPECT_EQ(Panel().FMaxDurability, 230);
   // A second reply replaces the sums rather than adding to them.
-  Sea(Bytes()
-          .u8(30)
-          .u32(kOwnId)
-          .u8(1)
-          .str8("flag")
-          .u8(4)
-          .u8(12)
-          .u8(100)
-          .u8(1)
-          .u8(61)
-          .u8(50)
-          .u8(7)
-          .u8(91)
-          .u8(80)
-          .s);
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
+          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
   EXPECT_EQ(Panel().FAmmoCapacity, 30);
   EXPECT_EQ(Panel().FMastPower[1], 10);
   // A mast outside slots 4..6 spoils the list: nothing of it is applied.
@@ -103,8 +77,8 @@ TEST_F(SailingPanel, CaptainPostsAreAskedForOnlyWhenHeHoldsNoMast) {
   EXPECT_TRUE(Panel().FOwnAtGun);
   Sent();
   SetOut();
-  EXPECT_EQ(ShipRequests(),
-            std::vector<std::string>{"9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{
+                                "9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
 }
 
 TEST_F(SailingPanel, OutOfRangeNumbersLeaveTheReplyUnapplied) {
@@ -148,10 +122,9 @@ TEST_F(SailingPanel, HeadingTablesAndWindSectors) {
   const struct {
     uint16_t angle;
     uint8_t heading;
-  } rows[] = {{90, 1},  {112, 1}, {113, 2}, {359, 12}, {0, 13},  {22, 13},
-              {67, 15}, {68, 16}, {89, 16}, {360, 16}, {361, 13}};
-  for (const auto& r : rows)
-    EXPECT_EQ(TMorv_CtrlBoat::AngleToHeading(r.angle), r.heading) << r.angle;
+  } rows[] = {{90, 1}, {112, 1}, {113, 2}, {359, 12}, {0, 13}, {22, 13}, {67, 15},
+              {68, 16}, {89, 16}, {360, 16}, {361, 13}};
+  for (const auto& r : rows) EXPECT_EQ(TMorv_CtrlBoat::AngleToHeading(r.angle), r.heading) << r.angle;
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(360), 0.0f);
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(72), 0.96f);
   EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(200), -0.34f);
@@ -231,7 +204,8 @@ TEST_F(SailingPanel, SailsAnchorAndLanding) {
   ASSERT_NE(own, nullptr);
   Panel().DoCommand(8);
   EXPECT_EQ(qel_Cursor->Kind, 49);
-  qel_MenuHandler->SetMousePos(own->FX - qel_MapCtrl->FViewX + 201, own->FY - qel_MapCtrl->FViewY);
+  qel_MenuHandler->SetMousePos(own->FX - qel_MapCtrl->FViewX + 201,
+                               own->FY - qel_MapCtrl->FViewY);
   Panel().LandPicked();
   EXPECT_EQ(LastNotice(), "距离太远，无法登陆");
 }
