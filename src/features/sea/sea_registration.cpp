@@ -79,6 +79,12 @@ class TSeaBoats : public TSeaService {
     return true;
   }
   bool SeaMode() const override { return qel_BoatManager && qel_BoatManager->FSailing; }
+  int32_t OwnBoatState() const override {
+    const TMorv_Boat* boat = qel_BoatManager && qel_Role1 && qel_Role1->FBoatId != 0
+                                 ? qel_BoatManager->BoatById(qel_Role1->FBoatId)
+                                 : nullptr;
+    return boat ? boat->FMotion : -1;
+  }
   void SailTo(int32_t x, int32_t y) override {
     if (qel_BoatManager) qel_BoatManager->SendDeckWalk(x, y);
   }
