@@ -54,12 +54,14 @@ Tqel_Button* MakingPictureButton(Tqel_Form* owner, const std::string& pic, int32
   return b;
 }
 
-// The players around the own man, as the world collects them.
+// The men a captain may hire: within 500 px left and right and 400 px up
+// and down of the own man, at most 255.
 int MakingCountMenAround() {
-  if (!qel_Mans) return 0;
+  if (!qel_Mans || !qel_Mans->MyRole) return 0;
+  const int32_t x = qel_Mans->MyRole->FX, y = qel_Mans->MyRole->FY;
   uint8_t count = 0;
   std::array<int32_t, 256> ids{};
-  qel_Mans->CollectMenAround(count, ids);
+  qel_Mans->CollectMenAround(x - 500, y - 400, x + 500, y + 400, 255, count, ids);
   return count;
 }
 

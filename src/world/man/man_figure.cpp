@@ -166,8 +166,8 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   DrawAura(viewX, viewY);
   // The owl a player hired flies beside him while his mark is on.
   if (FOverlayFlag) DrawOverlayFlagFigure(sx, sy, action);
-  // SEAM: the overlay flag and layers 1..3 are set by the special-figure messages of the men in
-  // view, not registered yet.
+  // The protocol as the client knows it names no message that sets layers
+  // 1..3: they draw once a family writes them.
   if (FLayer1) DrawLayer1(sx, sy, action, FLayer1);
   if (FLayer2) DrawLayer2(sx, sy, action);
   if (FLayer3) DrawLayer3(sx, sy);
@@ -186,7 +186,7 @@ void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_
   const int costume = FRoleID >= 1 && qel_Players ? qel_Players->CostumeIndex(FRoleID) : 0;
   if (costume > 0) {
     // Costumes are always drawn at three-quarter size.
-    DrawCostume(costume, TFigureSize::Small, sx, sy, effect, action);
+    DrawCostume(costume, TFigureSize::Small, sx, sy, effect, words, action, figure);
     return;
   }
   if (FSkillOn) {

@@ -351,6 +351,18 @@ void Tqel_ManManager::CollectMenAround(uint8_t& count, std::array<int32_t, 256>&
   }
 }
 
+void Tqel_ManManager::CollectMenAround(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                       uint8_t limit, uint8_t& count,
+                                       std::array<int32_t, 256>& ids) const {
+  count = 0;
+  for (int i = 0; i < FManCount && count < limit; ++i) {
+    const Tqel_Man* man = FMen[i].get();
+    if (!man || man == MyRole) continue;
+    if (man->FX < left || man->FX > right || man->FY < top || man->FY > bottom) continue;
+    ids[count++] = man->FRoleID;
+  }
+}
+
 namespace {
 void StartMark(Tqel_Man& m, uint8_t bit, uint32_t duration, uint32_t markKind) {
   m.FMarks |= bit;

@@ -207,6 +207,37 @@ TEST_F(ManOverlays, AWalkingOrRidingSpecialFigureKeepsTheOwnFigure) {
   EXPECT_EQ(CountAll(creature), 0);
 }
 
+// While the teleport skill runs (the server's special state starts it) its
+// animation stands in for a special figure and for a costume alike: the
+// circle lies under the man and the figure rises out of it.
+TEST_F(ManOverlays, TheTeleportSkillStandsInForSpecialFiguresAndCostumes) {
+  const uint16_t circle = Added(kGround, sampledata::kTeleportCircleColour);
+  // The circle's frame round the man's feet.
+  const auto circleShown = [&] {
+    Clear();
+    Draw();
+    return Count(circle, 325, 225, 475, 375) > 0;
+  };
+  man_->FSpecialFigure = true;
+  man_->FSpecialFigureKind = 41109;
+  EXPECT_FALSE(circleShown());
+  man_->StartTeleportSkill(1, 0);
+  ASSERT_NE(man_->FSkillOn, 0);
+  EXPECT_TRUE(circleShown());
+  EXPECT_GT(SpriteAll(41109) + SpriteAll(41110), 0) << "the special figure rises";
+  man_->StartTeleportSkill(0, 0);
+  EXPECT_FALSE(circleShown());
+
+  man_->FSpecialFigure = false;
+  players_.FRankHolders[0] = 20;
+  man_->Player()->FFigureKind = 99;
+  EXPECT_FALSE(circleShown());
+  EXPECT_GT(SpriteAll(10772), 0);
+  man_->StartTeleportSkill(1, 0);
+  EXPECT_TRUE(circleShown());
+  EXPECT_EQ(SpriteAll(10772), 0) << "the man's own figure rises instead of the costume";
+}
+
 TEST_F(ManOverlays, CostumesByPlaceAndFigureByte) {
   struct Case {
     int place;

@@ -215,6 +215,10 @@ TEST_F(OwnWalk, ASailGoesRoundByBoatLegsEachWithASailRequest) {
   ASSERT_GE(sea.sails.size(), 3u);
   EXPECT_EQ(sea.sails.back(), click);
   EXPECT_TRUE(stage.moves.empty()) << "a sail sends no walk request";
+  // Stopped at sea, the own man reports no stand position.
+  const size_t stands = stage.stands.size();
+  Own().StopWalking();
+  EXPECT_EQ(stage.stands.size(), stands);
 }
 
 // Out of sea mode the legs of a world-map walk are the man's own.
@@ -233,6 +237,9 @@ TEST_F(OwnWalk, OutOfSeaModeTheLegsAreWalkedWithWalkRequests) {
   EXPECT_EQ(OwnPoint(), (Point{Centre(15), Centre(6)}));
   EXPECT_TRUE(sea.sails.empty());
   EXPECT_GE(stage.moves.size(), 3u);
+  const size_t stands = stage.stands.size();
+  Own().StopWalking();
+  EXPECT_EQ(stage.stands.size(), stands + 1);
 }
 
 TEST_F(OwnWalk, OnAFloorStraightLinesSkipTurningPoints) {
