@@ -38,6 +38,17 @@ class TSeaService {
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The boat list is in sea mode (the own ship has set out): men tick on
+  // their boat positions and the own man's legs are boat legs.
+  virtual bool SeaMode() const { return false; }
+  // The state of the boat the own role is on, -1 when the boat list has no
+  // such boat; state 7 keeps the monsters from engaging.
+  virtual int32_t OwnBoatState() const { return -1; }
+  // The own boat's sail request to a map point (one leg of a sail).
+  virtual void SailTo(int32_t /*x*/, int32_t /*y*/) {}
+  // A man placed by the server (message 7): the boat of that id, when the
+  // boat list knows it, takes the point on the sea headquarters' map.
+  virtual void PlaceBoat(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
   // The server moves the player to another map (message 8), before the map
   // is entered: outside the sea range the manager goes.
   virtual void SceneChanging(uint16_t /*map*/) {}
@@ -69,5 +80,7 @@ class TSeaService {
   // The keeper's list, line 4, for the leader: the amount paid per feed unit.
   virtual void OpenFeedUnitAmount() {}
 };
+
+constexpr int32_t kBoatStateNoMonsters = 7;
 
 extern TSeaService* qel_SeaService;

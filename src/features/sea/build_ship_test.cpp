@@ -214,6 +214,46 @@ TEST_F(ShipYard, PartMakingMakesItselfOrHiresAHelperNearby) {
   EXPECT_EQ(qel_DoShipItem, nullptr);
 }
 
+// A captain hires a part maker among the men within 500 px left and right
+// and 400 px up and down of him; with nobody there he is told so and no
+// name is asked for.
+TEST_F(ShipYard, AHiredPartMakerIsSoughtWithin500By400PxOfTheCaptain) {
+  OpenYard(6);
+  Sea(Bytes().u8(6).u8(21).u8(5).s);
+  Tqel_Man& own = *qel_Mans->MyRole;
+  own.FX = 2000;
+  own.FY = 2000;
+  const auto click = [&](int32_t x, int32_t y) {
+    Point(x, y);
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, ssLeft, x, y);
+  };
+  const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
+  click(slot.Left + 5, slot.Top + 5);
+  ASSERT_NE(qel_DoShipItem, nullptr);
+  TMorv_DoShipItem& w = *qel_DoShipItem;
+  click(w.Left + 57, w.Top + 84);  // the first part's name
+  ASSERT_EQ(w.FSelected, 0);
+  Tqel_Man* helper = AddMan(9, "helper");
+  const auto hire = [&](int32_t dx, int32_t dy) {
+    helper->FX = own.FX + dx;
+    helper->FY = own.FY + dy;
+    qel_NoteForm->FNotices.clear();
+    // The hire button as the player presses it (the sample data has no
+    // picture for it to be hit on the frame).
+    qel_NowTime += 1000;
+    qel_MenuHandler->PaintAll();  // the last press's frame is over
+    w.FHire->MouseDown(TShiftState{}, 1, 1);
+    w.FHire->MouseUp(TShiftState{}, 1, 1);
+    return LastNotice() != "码头附近无人可邀请";
+  };
+  EXPECT_FALSE(hire(501, 0));
+  EXPECT_FALSE(hire(0, -401));
+  EXPECT_EQ(qel_MorvTextInputForm, nullptr);
+  EXPECT_TRUE(hire(480, -380)) << "beyond 400 x 300 but within 500 x 400";
+  EXPECT_NE(qel_MorvTextInputForm, nullptr) << "the names are asked for";
+}
+
 TEST_F(ShipYard, DragAndDropPlacesSwapsAndDiscards) {
   OpenYard(6, Bytes().u8(4).u8(23).u8(30).s);
   Sea(Bytes().u8(6).u8(21).u8(5).u8(41).u8(9).s);

@@ -430,6 +430,26 @@ TEST_F(SailingPanel, GroundClickSteersTheOwnBoatOnlyOnAThreeDegreeChange) {
   EXPECT_EQ(own->FHeading, 95);
 }
 
+// Message 7 places a man; on the sea headquarters' map the boat of that id
+// takes the point as well, on any other map it stays where it sails.
+TEST_F(SailingPanel, APlacedManTakesHisBoatAlongOnlyOnTheSeaHeadquartersMap) {
+  BoardOwnShip();
+  SetOut();
+  TMorv_Boat* own = Boats().FOwnBoat;
+  ASSERT_NE(own, nullptr);
+  const int32_t x0 = own->FX, y0 = own->FY;
+  const auto place = [&](uint16_t x, uint16_t y) {
+    Dispatch(7, Bytes().u32(kOwnId).u16(x).u16(y).u8(2).s);
+  };
+  place(static_cast<uint16_t>(x0 + 40), static_cast<uint16_t>(y0 + 30));
+  EXPECT_EQ(own->FX, x0);
+  EXPECT_EQ(own->FY, y0);
+  Map(9857);
+  place(5100, 5200);
+  EXPECT_EQ(own->FX, 5100);
+  EXPECT_EQ(own->FY, 5200);
+}
+
 TEST_F(SailingPanel, ChannelButtonCyclesSevenChannelsOnBothButtons) {
   BoardOwnShip();
   TMorv_DlgButton* button = Panel().FChannelButton;

@@ -84,6 +84,23 @@ class TSeaBoats : public TSeaService {
     qel_BoatManager->SteerOwnBoat(x, y);
     return true;
   }
+  bool SeaMode() const override { return qel_BoatManager && qel_BoatManager->FSailing; }
+  int32_t OwnBoatState() const override {
+    const TMorv_Boat* boat = qel_BoatManager && qel_Role1 && qel_Role1->FBoatId != 0
+                                 ? qel_BoatManager->BoatById(qel_Role1->FBoatId)
+                                 : nullptr;
+    return boat ? boat->FMotion : -1;
+  }
+  void SailTo(int32_t x, int32_t y) override {
+    if (qel_BoatManager) qel_BoatManager->SendDeckWalk(x, y);
+  }
+  void PlaceBoat(int32_t id, int32_t x, int32_t y) override {
+    if (!qel_BoatManager || sea::CurrentMap() != kSeaZoneMap) return;
+    if (TMorv_Boat* boat = qel_BoatManager->BoatById(id)) {
+      boat->FX = x;
+      boat->FY = y;
+    }
+  }
   void SceneChanging(uint16_t map) override {
     // The snowballs and cannon balls in the air stay with the map they
     // were thrown on.

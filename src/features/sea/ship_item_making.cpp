@@ -54,19 +54,14 @@ Tqel_Button* MakingPictureButton(Tqel_Form* owner, const std::string& pic, int32
   return b;
 }
 
-// The men who could help: within 500 pixels left and right and 400 up and
-// down of the own man on his map, at most 255.
+// The men a captain may hire: within 500 px left and right and 400 px up
+// and down of the own man, at most 255.
 int MakingCountMenAround() {
   if (!qel_Mans || !qel_Mans->MyRole) return 0;
-  const Tqel_Man& own = *qel_Mans->MyRole;
-  int count = 0;
-  for (int i = 0; i < qel_Mans->FManCount && count < 255; ++i) {
-    const Tqel_Man* man = qel_Mans->GetMan(i);
-    if (!man || man == &own || man->NowMap != own.NowMap) continue;
-    const int32_t dx = man->GetX() - own.GetX(), dy = man->GetY() - own.GetY();
-    if (dx < -500 || dx > 500 || dy < -400 || dy > 400) continue;
-    ++count;
-  }
+  const int32_t x = qel_Mans->MyRole->FX, y = qel_Mans->MyRole->FY;
+  uint8_t count = 0;
+  std::array<int32_t, 256> ids{};
+  qel_Mans->CollectMenAround(x - 500, y - 400, x + 500, y + 400, 255, count, ids);
   return count;
 }
 

@@ -268,7 +268,10 @@ void Tqel_GdItemManager::RemoveOwnerItems(int32_t owner, int32_t slot) {
   for (int32_t i = 0; i < FHighWater; ++i) {
     Tqel_GroundItem* it = FItems[static_cast<size_t>(i)].get();
     if (it && it->FOwnerID == owner) {
-      LoseCarriedObject(it);
+      // The whole stall closes: the cursor lets go of a carried good, with
+      // no "picked up by someone else" notice (only a single good that
+      // leaves the stall tells the player).
+      ForgetCarriedObject(it);
       Free(i);
     }
   }

@@ -195,6 +195,19 @@ TEST_F(TeamWorld, LeadingSendsEachMembersFollowPoint) {
   EXPECT_EQ(static_cast<uint8_t>(edge[5]) | static_cast<uint8_t>(edge[6]) << 8, 0);
 }
 
+// The leader's click on the ground leads his team there (the members get
+// their follow points) and still asks the server for his own walk.
+TEST_F(TeamWorld, TheLeadersClickLeadsTheTeamAndSendsTheMoveRequest) {
+  OwnTeamWith({501, 502});
+  ASSERT_TRUE(Own().FIsLeader);
+  mapCtrl.FViewX = 800;  // the click's path window holds both points
+  mapCtrl.FViewY = 800;
+  mans->WalkToClickOnMap(1200, 1000);
+  EXPECT_EQ(Sent(46).size(), 1u + 2 * 8);
+  EXPECT_EQ(stage.moves, (std::vector<std::pair<int32_t, int32_t>>{{1200, 1000}}));
+  EXPECT_EQ(Own().FAction, kManWalking);
+}
+
 TEST_F(TeamWorld, EmptyTeamWalksWithoutFollowPoints) {
   Tqel_Group& team = *groups.GetGroup(groups.AddGroup(kOwnId, "Alone"));
   team.LeadTo(1100, 1000);

@@ -65,7 +65,8 @@ class Tqel_Player {
   std::string FServerName;  // the home server on the cross-server link
   MercenaryRecord FMercenary;
   // Which sect-title picture shows over the man (4..10 have one).
-  // SEAM: no message fills it yet; it comes with the sect-title lists.
+  // No message the client knows carries it, so no title picture shows and
+  // the title frame counters stand still until one does.
   uint8_t FSectTitleKind = 0;
   uint8_t FNameColourA = 0;
   uint8_t FNameColourB = 0;

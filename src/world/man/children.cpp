@@ -16,6 +16,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/path/ground_view.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 TMorv_ChildManager* qel_Children = nullptr;
@@ -614,13 +615,16 @@ void TMorv_ChildManager::SetOwnChildState(uint8_t state) {
 // --- the frame
 
 void TMorv_ChildManager::Tick() {
-  // SEAM: at sea the children walk their boat positions once the boats
-  // tell the world that the sea is shown.
+  // While the world is shown at sea the children walk their boat positions.
+  const bool atSea = qel_SeaService && qel_SeaService->SeaMode();
   for (int i = 0; i < FCount; ++i) {
     TMorv_ChildMan* c = FChildren[static_cast<size_t>(i)].get();
     if (!c) continue;
     try {
-      c->Tick();
+      if (atSea)
+        c->TickAtSea();
+      else
+        c->Tick();
     } catch (...) {
       // One child's failing tick does not stop the others.
     }

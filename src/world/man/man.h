@@ -330,7 +330,7 @@ class Tqel_Man : public Tqel_MapObject {
                               std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
   // Costume 1..4 of the player list's costume list.
   void DrawCostume(int costume, TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
-                   int32_t action);
+                   std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
   void DrawOverlayFlagFigure(int32_t sx, int32_t sy, int32_t action);
   // Layer 1 by the given value (FLayer1, or a special entry's layer).
   void DrawLayer1(int32_t sx, int32_t sy, int32_t action, uint8_t layer);

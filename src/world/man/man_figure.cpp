@@ -12,6 +12,7 @@
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
 #include "world/man/own_role_timers.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
@@ -43,6 +44,27 @@ constexpr uint8_t kNightCoatHours = 3;
 bool NightCoatGlows(const std::array<uint16_t, 3>& words) {
   return words[1] == kNightCoat && qel_SceneService &&
          qel_SceneService->GameHour() < kNightCoatHours;
+}
+
+// The figure at the man's boat position while the world is shown at sea:
+// the status effect without the buffs, the walking or standing picture at
+// full size, lifted while the man flies.
+void DrawOnBoat(Tqel_Man& man, int32_t viewX, int32_t viewY) {
+  if ((man.FState & 0x3F) == 10) return;
+  int32_t effect = man.ChooseStatusEffect(false);
+  const int32_t action = man.FAction == kManWalking ? 1 : 7;
+  std::array<uint16_t, 3> words{};
+  if (CurrentSceneKind() == 0) {
+    words = {static_cast<uint16_t>(FirstEffectWord(man)), man.FEffectSlots[2].Code,
+             man.FEffectSlots[3].Code};
+    if (NightCoatGlows(words)) effect = kNightCoatEffect;
+  }
+  int32_t figure = man.GetBodyFigure();
+  if (figure == 0) figure = 1;
+  if (man.FMarks & kMarkMan) man.DrawMarkC(viewX, viewY);
+  const int32_t lift = (man.FMarks & kMarkPairFlight) ? man.FFlightHeight : 0;
+  DrawManRole(man, TFigureSize::Full, man.FBoatX - viewX, man.FBoatY - viewY - lift, effect, words,
+              action, figure);
 }
 
 }  // namespace
@@ -104,9 +126,11 @@ int32_t Tqel_Man::ActionPicture() {
 
 void Tqel_Man::Draw(int32_t viewX, int32_t viewY) {
   // A man in a coach shows only in the coach's inside view.
-  // SEAM: at sea a man on a boat is drawn at his boat position
-  // (DrawOnBoat) once the boats come.
-  if ((FCartID == 0 && FOnBoat == 0) || CartRideViewOn()) DrawFigure(viewX, viewY);
+  // At sea a man on a boat is drawn at his boat position.
+  if ((FCartID == 0 && FOnBoat == 0) || CartRideViewOn())
+    DrawFigure(viewX, viewY);
+  else if (qel_SeaService && qel_SeaService->SeaMode())
+    DrawOnBoat(*this, viewX, viewY);
   // SEAM: the timed skill effect is drawn by the martial-arts effect tables
   // when they come; until then it only runs its time.
   if (FEffectOn) FEffectOn = qel_NowTime - FEffectStart < FEffectDuration;
@@ -166,8 +190,8 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   DrawAura(viewX, viewY);
   // The owl a player hired flies beside him while his mark is on.
   if (FOverlayFlag) DrawOverlayFlagFigure(sx, sy, action);
-  // SEAM: the overlay flag and layers 1..3 are set by the special-figure messages of the men in
-  // view, not registered yet.
+  // The protocol as the client knows it names no message that sets layers
+  // 1..3: they draw once a family writes them.
   if (FLayer1) DrawLayer1(sx, sy, action, FLayer1);
   if (FLayer2) DrawLayer2(sx, sy, action);
   if (FLayer3) DrawLayer3(sx, sy);
@@ -186,7 +210,7 @@ void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_
   const int costume = FRoleID >= 1 && qel_Players ? qel_Players->CostumeIndex(FRoleID) : 0;
   if (costume > 0) {
     // Costumes are always drawn at three-quarter size.
-    DrawCostume(costume, TFigureSize::Small, sx, sy, effect, action);
+    DrawCostume(costume, TFigureSize::Small, sx, sy, effect, words, action, figure);
     return;
   }
   if (FSkillOn) {

@@ -21,6 +21,7 @@
 #include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
@@ -354,9 +355,13 @@ void Tqel_Man::DrawBubble(int32_t viewX, int32_t viewY) {
   const int32_t ridden = CartOwnRiddenId();
   if (ridden != 0 && !CartRideViewOn()) return;
   if (ridden != 0 && ridden / 100 != 5 && ridden / 100 != 6) viewX = viewY = 0;
-  // SEAM: at sea the bubble stands over the boat position once boats come.
+  // While the own role is aboard at sea the bubbles stand over the boat
+  // positions.
+  const bool ownAtSea = ridden == 0 && qel_Role1 && qel_Role1->FBoatId != 0 && qel_SeaService &&
+                        qel_SeaService->SeaMode();
   if (!FBubbleText.empty()) {
-    const int32_t px = FX + FBubbleDX - viewX, py = FY + FBubbleDY - viewY;
+    const int32_t bx = ownAtSea ? FBoatX : FX, by = ownAtSea ? FBoatY : FY;
+    const int32_t px = bx + FBubbleDX - viewX, py = by + FBubbleDY - viewY;
     DrawTextAt(px + 10, py + 8, 0, ManBubbleNameColour(*this), 0, 128, 18, GetName());
     DrawTextAt(px + 6, py + 26, 0, kWhite, 0, 168, 18, FBubbleText);
   }
@@ -390,10 +395,11 @@ void Tqel_Man::DrawMarks(int32_t viewX, int32_t viewY) {
       FMarks = static_cast<uint8_t>(FMarks - kMarkYear);
     }
   }
-  // SEAM: at sea the flight name stands over the boat position once boats
-  // come.
-  if ((FMarks & kMarkPairFlight) && FFlying)
-    DrawTextAt(sx - 50, sy, 0, ManNameColour(*this), 0, 200, 15, GetDisplayName());
+  // A man on a boat flies over his boat position.
+  if ((FMarks & kMarkPairFlight) && FFlying) {
+    const int32_t fx = FOnBoat ? FBoatX - viewX : sx, fy = FOnBoat ? FBoatY - viewY : sy;
+    DrawTextAt(fx - 50, fy, 0, ManNameColour(*this), 0, 200, 15, GetDisplayName());
+  }
   if (FMarks & kMarkMartialArts) {
     const int32_t last = FMarkStyle == 3 ? 15 : FMarkStyle == 4 ? 13 : 9;
     StepMarkFrame(*this, last);

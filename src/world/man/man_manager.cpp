@@ -11,6 +11,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/hunters.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
@@ -350,6 +351,18 @@ void Tqel_ManManager::CollectMenAround(uint8_t& count, std::array<int32_t, 256>&
   }
 }
 
+void Tqel_ManManager::CollectMenAround(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                       uint8_t limit, uint8_t& count,
+                                       std::array<int32_t, 256>& ids) const {
+  count = 0;
+  for (int i = 0; i < FManCount && count < limit; ++i) {
+    const Tqel_Man* man = FMen[i].get();
+    if (!man || man == MyRole) continue;
+    if (man->FX < left || man->FX > right || man->FY < top || man->FY > bottom) continue;
+    ids[count++] = man->FRoleID;
+  }
+}
+
 namespace {
 void StartMark(Tqel_Man& m, uint8_t bit, uint32_t duration, uint32_t markKind) {
   m.FMarks |= bit;
@@ -440,13 +453,16 @@ void Tqel_ManManager::AdvanceCounters() {
 
 void Tqel_ManManager::Tick() {
   AdvanceCounters();
-  // SEAM: while the world is shown at sea every man steps on his boat
-  // position (TickOnBoat); the sea mode comes with the boats.
+  // While the world is shown at sea every man steps on his boat position.
+  const bool atSea = qel_SeaService && qel_SeaService->SeaMode();
   for (int i = 0; i < FManCount; ++i) {
     Tqel_Man* man = FMen[i].get();
     if (!man) continue;
     try {
-      man->Tick();
+      if (atSea)
+        man->TickOnBoat();
+      else
+        man->Tick();
       man->StepWornItemCounters();
     } catch (const std::exception&) {
       // A failing man loses only his own step this frame.

@@ -56,6 +56,10 @@ class Tqel_ManManager {
   void AddCartPassengersToDrawList(int32_t viewX, int32_t viewY);
   // Role ids of the players around the own man (chat, emotes, fireworks).
   void CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const;
+  // Role ids of the men other than the own one whose point lies in the map
+  // rectangle (edges included), at most limit of them.
+  void CollectMenAround(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t limit,
+                        uint8_t& count, std::array<int32_t, 256>& ids) const;
 
   // Timed marks over a man: A (the sea's year mark, by slot), B (the sea's
   // martial-arts mark, by slot) and C (the sect mark, by role id); each

@@ -18,6 +18,7 @@
 #include "world/path/ground_view.h"
 #include "world/path/walk_cells.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -196,9 +197,9 @@ void Tqel_Man::StopWalking() {
   SetAction(kManStanding, 0, 100, 8);
   if (own) {
     qel_Mans->FPathStep = -1;
-    // SEAM: at sea no stand position is reported (the boat list's sea mode
-    // comes with the sea).
-    if (qel_StageValueService) qel_StageValueService->SendStandPosition(FX, FY, FDir);
+    // At sea the boats carry the men: no stand position is reported.
+    const bool atSea = qel_SeaService && qel_SeaService->SeaMode();
+    if (qel_StageValueService && !atSea) qel_StageValueService->SendStandPosition(FX, FY, FDir);
     if (FIsLeader && qel_Groups && qel_Groups->FOwnGroup &&
         qel_Groups->FOwnGroup->FLeaderID == FRoleID)
       qel_Groups->FOwnGroup->SendMembersStand(FX, FY, FDir);

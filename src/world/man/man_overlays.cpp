@@ -130,7 +130,17 @@ void DrawManCreature(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy, in
                           effect, 0, 1, 1, 0, 0);
 }
 
-void DrawSpecialFigureSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
+// The teleport skill's animation at the man's screen point, full or small.
+static void DrawTeleportSkillSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
+                            int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
+                            int32_t figure) {
+  if (size == TFigureSize::Small)
+    man.DrawTeleportSkillSmall(man.FX - sx, man.FY - sy, effect, words, action, figure);
+  else
+    man.DrawTeleportSkill(man.FX - sx, man.FY - sy, effect, words, action, figure);
+}
+
+void DrawSpecialFigureShape(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
                             int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
                             int32_t figure) {
   const int32_t kind = man.FSpecialFigureKind;
@@ -142,8 +152,6 @@ void DrawSpecialFigureSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t
     return;
   }
   if (kind > 10000) action = CreatureAction(action);
-  // SEAM: while the teleport skill runs its animation stands in for the
-  // figure; that animation comes with the teleport skills.
   if (IsBlinkingFigure(kind)) {
     int32_t sprite = kind;
     const uint32_t now = qel_NowTime;
@@ -159,11 +167,31 @@ void DrawSpecialFigureSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t
   }
 }
 
+void DrawSpecialFigureSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
+                            int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
+                            int32_t figure) {
+  // While the teleport skill runs its animation stands in for the figure,
+  // except for the shapes that keep the man's own figure.
+  const int32_t kind = man.FSpecialFigureKind;
+  const bool ownFigure =
+      (action == 1 && (kind / 1000 == 41 || kind / 1000 == 43)) || action == 8 || action == 9;
+  if (man.FSkillOn && !ownFigure) {
+    DrawTeleportSkillSized(man, size, sx, sy, effect, words,
+                           kind > 10000 ? CreatureAction(action) : action, figure);
+    return;
+  }
+  DrawSpecialFigureShape(man, size, sx, sy, effect, words, action, figure);
+}
+
 void Tqel_Man::DrawCostume(int costume, TFigureSize size, int32_t sx, int32_t sy,
-                           int32_t effect, int32_t action) {
+                           int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
+                           int32_t figure) {
   if (costume < 1 || costume > 4) return;
-  // SEAM: while the teleport skill runs its animation stands in for the
-  // costume; that animation comes with the teleport skills.
+  // While the teleport skill runs its animation stands in for the costume.
+  if (FSkillOn) {
+    DrawTeleportSkillSized(*this, size, sx, sy, effect, words, action, figure);
+    return;
+  }
   const Tqel_Player* player = Player();
   const int big = player && player->FFigureKind > 99 ? 1 : 0;
   const int32_t sprite = costume == 1 ? kCostumeFirst[big] : kCostumeOther[big];
@@ -185,7 +213,8 @@ void Tqel_Man::DrawLayer1(int32_t sx, int32_t sy, int32_t action, uint8_t layer)
 }
 
 void Tqel_Man::DrawLayer2(int32_t sx, int32_t sy, int32_t action) {
-  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
+  // No message the client knows sets the three layers: the drawing is
+  // ready for the family that will.
   if (FLayer2 < 1 || FLayer2 > 6) return;
   const int32_t* offset = kLayer2Offsets[FDir & 7];
   DrawManCreature(*this, TFigureSize::Full, sx + offset[0], sy + offset[1],
@@ -194,7 +223,7 @@ void Tqel_Man::DrawLayer2(int32_t sx, int32_t sy, int32_t action) {
 
 void Tqel_Man::DrawLayer3(int32_t sx, int32_t sy) {
   TManPictures* pictures = SharedPictures();
-  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
+  // Like layers 1 and 2, no message the client knows sets it.
   if (!pictures || FLayer3 < 1 || FLayer3 > 6 || !qel_FrameBuffer.FPixels) return;
   const Tqel_Mem8bit* guardian = pictures->Guardian(static_cast<size_t>(FLayer3 - 1));
   if (!guardian || !guardian->FPixels) return;

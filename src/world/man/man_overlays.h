@@ -35,6 +35,12 @@ void DrawManRole(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy, int32_
                  std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
 void DrawManCreature(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy, int32_t sprite,
                      int32_t effect, int32_t action);
+// The special figure, or the teleport skill's animation while it runs.
 void DrawSpecialFigureSized(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
+                            int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
+                            int32_t figure);
+// The special figure itself: the shape the teleport skill's animation
+// lifts.
+void DrawSpecialFigureShape(Tqel_Man& man, TFigureSize size, int32_t sx, int32_t sy,
                             int32_t effect, std::array<uint16_t, 3>& words, int32_t action,
                             int32_t figure);

@@ -21,6 +21,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -205,6 +206,61 @@ TEST_F(ManOverlays, AWalkingOrRidingSpecialFigureKeepsTheOwnFigure) {
   man_->FRiding = true;
   Draw();
   EXPECT_EQ(CountAll(creature), 0);
+}
+
+// While the teleport skill runs (the server's special state starts it) its
+// animation stands in for a special figure and for a costume alike: the
+// circle lies under the man and the figure rises out of it.
+TEST_F(ManOverlays, TheTeleportSkillStandsInForSpecialFiguresAndCostumes) {
+  const uint16_t circle = Added(kGround, sampledata::kTeleportCircleColour);
+  // The circle's frame round the man's feet.
+  const auto circleShown = [&] {
+    Clear();
+    Draw();
+    return Count(circle, 325, 225, 475, 375) > 0;
+  };
+  man_->FSpecialFigure = true;
+  man_->FSpecialFigureKind = 41109;
+  EXPECT_FALSE(circleShown());
+  man_->StartTeleportSkill(1, 0);
+  ASSERT_NE(man_->FSkillOn, 0);
+  EXPECT_TRUE(circleShown());
+  EXPECT_GT(SpriteAll(41109) + SpriteAll(41110), 0) << "the special figure rises";
+  man_->StartTeleportSkill(0, 0);
+  EXPECT_FALSE(circleShown());
+
+  man_->FSpecialFigure = false;
+  players_.FRankHolders[0] = 20;
+  man_->Player()->FFigureKind = 99;
+  EXPECT_FALSE(circleShown());
+  EXPECT_GT(SpriteAll(10772), 0);
+  man_->StartTeleportSkill(1, 0);
+  EXPECT_TRUE(circleShown());
+  EXPECT_EQ(SpriteAll(10772), 0) << "the man's own figure rises instead of the costume";
+}
+
+// The boat list in sea mode, as the men's drawing asks it.
+class SeaShown : public TSeaService {
+ public:
+  bool SeaMode() const override { return true; }
+};
+
+// A man on a boat is drawn at his boat position while the world is shown
+// at sea, and not at all otherwise.
+TEST_F(ManOverlays, AtSeaAManOnABoatIsDrawnAtHisBoatPosition) {
+  man_->FOnBoat = 1;
+  man_->FBoatX = 1200;  // (600, 400) on the screen
+  man_->FBoatY = 900;
+  const auto drawnNear = [](int32_t x, int32_t y) {
+    return 80 * 120 - Count(kGround, x - 40, y - 100, x + 40, y + 20);
+  };
+  man_->Draw(600, 500);
+  EXPECT_EQ(CountAll(kGround), 800 * 600) << "not at sea: the man on a boat is not drawn";
+  SeaShown sea;
+  ServiceSlot<TSeaService> seaSlot{qel_SeaService, &sea};
+  man_->Draw(600, 500);
+  EXPECT_GT(drawnNear(600, 400), 0);
+  EXPECT_EQ(drawnNear(400, 300), 0);
 }
 
 TEST_F(ManOverlays, CostumesByPlaceAndFigureByte) {

@@ -199,7 +199,7 @@ void DrawTeleportSkillSized(Tqel_Man& man, TFigureSize size, int32_t viewX, int3
   const int32_t y = man.FSkillY - viewY;
   if (man.FSkillFrame2 < look.LabelFrames) {
     if (man.FSpecialFigure)
-      DrawSpecialFigureSized(man, size, x, y, effect, words, action, figure);
+      DrawSpecialFigureShape(man, size, x, y, effect, words, action, figure);
     else
       DrawManRole(man, size, x, y, effect, words, action, figure);
     if (qel_Chinese && qel_FrameBuffer.FPixels)

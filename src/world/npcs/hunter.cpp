@@ -19,6 +19,7 @@
 #include "world/npcs/walk_point.h"
 #include "world/path/find_path.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -38,10 +39,11 @@ uint16_t HunterOwnMap() {
 }
 // The maps of the advanced life skills' hunting grounds: monsters rest and
 // wait less there.
+// The advanced life-skill controller's flag would shorten them everywhere,
+// but nothing the client knows sets it: its own description keeps no such
+// field and no message names it.
 bool QuickHuntingMap() {
   const uint16_t map = HunterOwnMap();
-  // SEAM: the advanced life-skill controller's flag counts too once it
-  // exists.
   return map >= 10611 && map <= 10643;
 }
 bool WaterMonster(uint16_t code) {
@@ -432,7 +434,10 @@ bool Tqel_Hunter::ShouldAggro() {
   if (qel_NowTime - FAggroTime < (quick ? 300u : 10000u)) return false;
   const Tqel_Man* own = OwnMan();
   if (!own) return false;
-  // SEAM: a boat in state 7 protects its crew once the sea comes.
+  // A boat in state 7 keeps its crew out of the monsters' reach.
+  if (qel_Role1 && qel_Role1->FBoatId != 0 && qel_SeaService &&
+      qel_SeaService->OwnBoatState() == kBoatStateNoMonsters)
+    return false;
   if (own->FEffectSlots[2].Code == 27068 &&
       (qel_SceneService ? qel_SceneService->GameHour() : 0) < 3)
     return false;

@@ -89,10 +89,12 @@ void Tqel_Hunter::Draw(int32_t viewX, int32_t viewY) {
                                    1, 1, 0, 0);
       break;
     case 1:
-      // SEAM: the event scene's figures (FSprite2) come with the control
-      // bar's event-scene flag.
-      qel_MainRole->DrawNpc(x, y, this, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1, 1,
-                            0, 0);
+    {
+      const bool eventFigure = qel_ControlBarState && qel_ControlBarState->InEventScene() &&
+                               !IsEventSceneOwnCode(FCode);
+      qel_MainRole->DrawNpc(x, y, this, eventFigure ? FSprite2 : FSprite, action, FDir, FFrame,
+                            qel_FrameBuffer, 0, 0, 1, 1, 0, 0);
+    }
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/slot_search.h"
 #include "world/npcs/hunters.h"
+#include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
 Tqel_HunterManager* qel_HunterManager = nullptr;
@@ -51,8 +52,7 @@ void Tqel_HunterManager::LoadMapMonsters() {
   FWalls.Placed = false;
   const uint8_t kind = HuntersSceneKind();
   const int32_t scale = kind == 0 ? 48 : kind == 1 ? 20 : 0;
-  // SEAM: in the event scene the monsters take one of the scene's four
-  // figures; the control bar's event-scene flag comes with it.
+  const bool eventScene = qel_ControlBarState && qel_ControlBarState->InEventScene();
   const size_t count = std::min<size_t>(qel_MapMonsterEntries.size(), kMaxMonsterEntries);
   for (size_t i = 0; i < count; ++i) {
     const TMonsterEntry& e = qel_MapMonsterEntries[i];
@@ -68,6 +68,11 @@ void Tqel_HunterManager::LoadMapMonsters() {
     h.FShowTo = e.ShowTo;
     h.FStateTime = h.FWalkTime = h.FFrameTime = qel_NowTime;
     h.UpdateShown();
+    // In the event scene a monster wears one of the scene's four figures,
+    // unless it is one of the scene's own (55001..55004) or already has a
+    // figure of the 41000 range.
+    if (eventScene && !IsEventSceneOwnCode(h.FCode) && h.FSprite2 / 1000 != 41)
+      h.FSprite2 = static_cast<uint16_t>(kEventSceneSprite + NpcRandom(4));
   }
 }
 

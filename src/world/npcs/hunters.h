@@ -22,6 +22,13 @@ class Tqel_Man;
 
 constexpr int32_t kMaxHunters = 3200;
 
+// The event scene's own monsters keep their figure there; every other one
+// wears one of the scene's four figures from 10664 on.
+constexpr uint16_t kEventSceneSprite = 10664;
+inline bool IsEventSceneOwnCode(uint16_t code) {
+  return code >= 55001 && code <= 55004;
+}
+
 // A monster's path window on the world map: 16-pixel cells, and at most 48
 // columns and 36 rows between the two cells a search joins.
 constexpr int32_t kHunterMapCell = 16, kHunterMapSpanX = 48, kHunterMapSpanY = 36;

@@ -24,6 +24,7 @@
 #include "tests/support/temp_dir.h"
 #include "world/npcs/npcs.h"
 #include "world/path/walk_fixture.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -208,6 +209,59 @@ TEST_F(Hunters, MonstersAtTheEndsOfTheRangeStayThere) {
     EXPECT_EQ(At(i).FState, kHunterIdle);
   }
   EXPECT_TRUE(Sent().empty());
+}
+
+// The boat the own role is on, as the monsters ask the boat list for it.
+class BoatStateSea : public TSeaService {
+ public:
+  int32_t state = 0;
+  int32_t OwnBoatState() const override { return state; }
+};
+
+// Aboard a boat in state 7 no monster engages; in any other state, or off
+// the boat, they do as on land.
+TEST_F(Hunters, ABoatInStateSevenKeepsTheMonstersFromEngaging) {
+  BoatStateSea sea;
+  ServiceSlot<TSeaService> seaSlot{qel_SeaService, &sea};
+  role.FBoatId = 5;
+  sea.state = 7;
+  Load({Entry(30, 50, 50)});  // (1000, 1000): on the own man
+  Frames(15000);
+  EXPECT_NE(At(0).FState, kHunterEngaged);
+  EXPECT_TRUE(Sent().empty());
+  sea.state = 1;
+  Frames(3000);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{130, 0}}));
+}
+
+// The control bar's event scene as the monsters ask it.
+class EventSceneBar : public TControlBarState {
+ public:
+  bool eventScene = true;
+  bool InEventScene() const override { return eventScene; }
+};
+
+// Loaded in the event scene, a monster wears one of the scene's figures
+// 10664..10667; the scene's own monsters 55001..55004 keep theirs; outside
+// the event scene nobody changes.
+TEST_F(Hunters, InTheEventSceneTheMonstersTakeTheScenesFigures) {
+  EventSceneBar bar;
+  ServiceSlot<TControlBarState> barSlot{qel_ControlBarState, &bar};
+  std::vector<TMonsterEntry> entries;
+  for (int i = 0; i < 8; ++i) entries.push_back(Entry(30, 10 + i, 10));
+  entries[7].Code = 55002;
+  Load(entries);
+  std::set<uint16_t> figures;
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_GE(At(i).FSprite2, 10664);
+    EXPECT_LE(At(i).FSprite2, 10667);
+    figures.insert(At(i).FSprite2);
+  }
+  EXPECT_GT(figures.size(), 1u) << "a random one of the four";
+  EXPECT_EQ(At(7).FSprite2, At(7).FSprite);
+  bar.eventScene = false;
+  Load(entries);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(At(i).FSprite2, At(i).FSprite);
 }
 
 TEST_F(Hunters, AnUnansweredEngagementEndsAfterFourSecondsAndAResetPausesTenSeconds) {

@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
@@ -36,12 +37,18 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
     if (kind == 0)
       qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
                                  0, 1, 1, 0, 0);
-    else if (kind == 1 || kind == 6 || kind == 8)
-      // SEAM: the war display, the war NPCs' figure and the event scene's
-      // figures come with the control bar's war state.
-      qel_MainRole->DrawNpc(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1,
+    else if (kind == 1 || kind == 6 || kind == 8) {
+      // SEAM: the war display mode's hiding and the small-figure switch come
+      // with the control bar's war display and the scene's options.
+      const TControlBarState* bar = qel_ControlBarState;
+      uint16_t sprite = FSprite;
+      if (bar && FCode >= 60028 && FCode <= 60063 && bar->WarSide() == 3)
+        sprite = 20435;
+      else if (bar && bar->InEventScene())
+        sprite = FSprite2;
+      qel_MainRole->DrawNpc(x, y, nullptr, sprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1,
                             1, 0, 0);
-    else
+    } else
       return;
   }
   if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));

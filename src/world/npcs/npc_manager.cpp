@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/slot_search.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
@@ -129,10 +130,10 @@ void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the hero-battle slots, the token games' names, the counter spots,
-  // the champion statues and the event scene's figures come with the
-  // features that keep their state.
+  // SEAM: the hero-battle slots, the token games' names, the counter spots
+  // and the champion statues come with the features that keep their state.
   FHideClock = qel_NowTime;
+  const bool eventScene = qel_ControlBarState && qel_ControlBarState->InEventScene();
   const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
   for (size_t k = 0; k < count; ++k) {
     const TNpcEntry& e = qel_MapNpcEntries[k];
@@ -153,6 +154,10 @@ void Tqel_NPCManager::LoadMapNpcs() {
             n.FLineTextId <= std::numeric_limits<int32_t>::max() - i ? LineText(n.FLineTextId + i)
                                                                      : std::string();
     }
+    // In the event scene an NPC wears one of the scene's four figures, as
+    // the monsters do.
+    if (eventScene && !IsEventSceneOwnCode(n.FCode) && n.FSprite2 / 1000 != 41)
+      n.FSprite2 = static_cast<uint16_t>(kEventSceneSprite + NpcRandom(4));
   }
   // The puzzle maps deal their NPCs new places on each entry.
   const uint16_t map = NpcOwnMap();

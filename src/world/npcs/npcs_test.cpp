@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "foundation/files/program_logs.h"
 #include "gui/cursor/qel_cursor.h"
@@ -129,6 +130,35 @@ TEST_F(Npcs, EntriesAreReadFieldByField) {
   EXPECT_EQ(e.ShowTo[3], 1);
   EXPECT_EQ(e.LineTextId, 5000);
   EXPECT_THROW(ParseNpcEntry(bytes.substr(0, 93)), ERangeError);
+}
+
+// The control bar's event scene as the NPC list asks it.
+class NpcEventBar : public TControlBarState {
+ public:
+  bool eventScene = true;
+  bool InEventScene() const override { return eventScene; }
+};
+
+// Entering the event scene, every NPC but the scene's own 55001..55004
+// wears one of its four figures 10664..10667; elsewhere nobody changes.
+TEST_F(Npcs, InTheEventSceneTheNpcsTakeTheScenesFigures) {
+  NpcEventBar bar;
+  ServiceSlot<TControlBarState> barSlot{qel_ControlBarState, &bar};
+  std::vector<TNpcEntry> entries;
+  for (int16_t i = 0; i < 8; ++i) entries.push_back(Entry(i, 300, 10 + i, 10));
+  entries[7].Code = 55004;
+  Enter(3301, entries);
+  std::set<uint16_t> figures;
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_GE(At(i).FSprite2, 10664);
+    EXPECT_LE(At(i).FSprite2, 10667);
+    figures.insert(At(i).FSprite2);
+  }
+  EXPECT_GT(figures.size(), 1u);
+  EXPECT_EQ(At(7).FSprite2, At(7).FSprite);
+  bar.eventScene = false;
+  Enter(3301, entries);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(At(i).FSprite2, At(i).FSprite);
 }
 
 TEST_F(Npcs, EntryPointsAreCellsOfTheSceneKind) {

@@ -14,6 +14,7 @@
 #include "world/path/find_path.h"
 #include "world/path/floor_walk.h"
 #include "world/path/walk_cells.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -32,11 +33,11 @@ bool FitsWalkRequest(int32_t x, int32_t y) {
 void StartLeg(Tqel_Man& own, LegForm form, int32_t x, int32_t y) {
   if (form == LegForm::Boat) {
     own.BoatWalkTo(x, y);
-    // SEAM: the boat list's sail request for (x, y) comes with the boats.
+    if (qel_SeaService) qel_SeaService->SailTo(x, y);
     return;
   }
   Tqel_Group* team = qel_Groups ? qel_Groups->FOwnGroup : nullptr;
-  if (form == LegForm::TeamAware && team && own.FIsLeader && team->FLeaderID == own.FRoleID) {
+  if (form == LegForm::TeamAware && team && own.FIsLeader) {
     const uint8_t kind = WalkSceneKind();
     if (kind == kWalkKindHeadquarters || kind == kWalkKindHouse)
       team->LeadToOnDiamond(x, y);
@@ -198,15 +199,19 @@ void Tqel_ManManager::StepOwnLegs() {
       FPathStep = -1;
       return;
     }
-    // SEAM: at sea the legs are boat legs; the sea mode comes with the boats.
+    // At sea the legs are boat legs. They keep the finder and the cell size
+    // of the plan that made them, so a sail planned on 20-px cells goes on
+    // on 20-px cells.
+    const bool atSea = kind == kWalkKindWorld && qel_SeaService && qel_SeaService->SeaMode();
+    const LegForm form = atSea ? LegForm::Boat : LegForm::TeamAware;
     ++FPathStep;
     if (FPathStep < f->TurnCount()) {
       const TPathCell& turn = f->PathCell(f->Turn(FPathStep));
-      StartLeg(*MyRole, LegForm::TeamAware, CellCentre(turn.Col + FPathOriginCol, FPathCell),
+      StartLeg(*MyRole, form, CellCentre(turn.Col + FPathOriginCol, FPathCell),
                CellCentre(turn.Row + FPathOriginRow, FPathCell));
     } else {
       FPathStep = -1;
-      StartLeg(*MyRole, LegForm::TeamAware, FPathTargetX, FPathTargetY);
+      StartLeg(*MyRole, form, FPathTargetX, FPathTargetY);
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include "tests/support/bytes.h"
 #include "world/path/walk_cells.h"
 #include "world/path/walk_fixture.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -175,6 +176,70 @@ TEST_F(OwnWalk, AFarServerPointInAnElementSceneIsWalkedStraight) {
   Own().StopWalking();
   mans->WalkToPointInScene(110 + 40 * 20, 130);
   EXPECT_TRUE(stage.moves.empty());
+}
+
+// The boat list as the sail sees it: in sea mode or not, and the sail
+// requests it was asked to send.
+class FakeSea : public TSeaService {
+ public:
+  bool seaMode = true;
+  std::vector<Point> sails;
+  bool ManagerExists() const override { return true; }
+  bool SeaMode() const override { return seaMode; }
+  void SailTo(int32_t x, int32_t y) override { sails.emplace_back(x, y); }
+};
+
+// A sail round a reef on the world map: planned on 20-px cells from the
+// boat position, every leg a boat leg with the boat list's sail request and
+// no walk request, each next leg taken when the man stands on his boat
+// position, the last one to the clicked pixel.
+TEST_F(OwnWalk, ASailGoesRoundByBoatLegsEachWithASailRequest) {
+  FakeSea sea;
+  ServiceSlot<TSeaService> seaSlot{qel_SeaService, &sea};
+  scene.kind = kWalkKindWorld;
+  sceneView.cells.rows.assign(60, std::string(60, '.'));
+  for (int r = 0; r < 60; ++r)
+    if (r != 12) sceneView.cells.rows[static_cast<size_t>(r)][8] = '#';
+  Own().FBoatX = 5 * 20 + 10;
+  Own().FBoatY = 6 * 20 + 10;
+  const Point click{12 * 20 + 4, 6 * 20 + 6};
+  mans->SailToClick(click.first, click.second);
+  EXPECT_EQ(mans->FPathStep, 1);
+  ASSERT_EQ(sea.sails.size(), 1u);
+  EXPECT_EQ(sea.sails[0].first % 20, 10) << "the first leg goes to a 20-px cell centre";
+  for (int i = 0; i < 3000 && !(Own().FAction == kManStanding && mans->FPathStep < 0); ++i) {
+    qel_NowTime += 20;
+    mans->Tick();
+  }
+  EXPECT_EQ((Point{Own().FBoatX, Own().FBoatY}), click);
+  ASSERT_GE(sea.sails.size(), 3u);
+  EXPECT_EQ(sea.sails.back(), click);
+  EXPECT_TRUE(stage.moves.empty()) << "a sail sends no walk request";
+  // Stopped at sea, the own man reports no stand position.
+  const size_t stands = stage.stands.size();
+  Own().StopWalking();
+  EXPECT_EQ(stage.stands.size(), stands);
+}
+
+// Out of sea mode the legs of a world-map walk are the man's own.
+TEST_F(OwnWalk, OutOfSeaModeTheLegsAreWalkedWithWalkRequests) {
+  FakeSea sea;
+  sea.seaMode = false;
+  ServiceSlot<TSeaService> seaSlot{qel_SeaService, &sea};
+  for (int r = 0; r < 60; ++r)
+    if (r != 20) drawer.world.rows[static_cast<size_t>(r)][10] = '#';
+  mans->WalkToClickOnMap(Centre(15), Centre(6));
+  ASSERT_EQ(mans->FPathStep, 1);
+  for (int i = 0; i < 3000 && !(Own().FAction == kManStanding && mans->FPathStep < 0); ++i) {
+    qel_NowTime += 20;
+    mans->Tick();
+  }
+  EXPECT_EQ(OwnPoint(), (Point{Centre(15), Centre(6)}));
+  EXPECT_TRUE(sea.sails.empty());
+  EXPECT_GE(stage.moves.size(), 3u);
+  const size_t stands = stage.stands.size();
+  Own().StopWalking();
+  EXPECT_EQ(stage.stands.size(), stands + 1);
 }
 
 TEST_F(OwnWalk, OnAFloorStraightLinesSkipTurningPoints) {

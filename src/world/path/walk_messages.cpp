@@ -9,6 +9,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/path/walk_cells.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ void HandlePlaceMan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_Commute) qel_Commute->Send(PlaceProbeReply());
     return;
   }
+  // On the sea headquarters' map the boat of that id takes the point too,
+  // whether or not its man is in view.
+  if (qel_SeaService) qel_SeaService->PlaceBoat(id, x, y);
   if (qel_Mans == nullptr) return;
   Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(id));
   if (man == nullptr) return;
   man->PlaceAt(x, y, static_cast<uint8_t>(dir & 7));
-  // SEAM: on map 9857 the boat of that id takes the point once boats come.
   if (man != qel_Mans->MyRole) return;
   qel_Mans->FPathStep = -1;
   if (qel_MapCtrl) qel_MapCtrl->CenterViewOn(x, y);

@@ -19,7 +19,9 @@ struct TPill {
   const char* Started;
 };
 constexpr TPill kTrainingPill{28203, "停止,自动使用「练功丹」", "「练功丹」药效开始"};
-constexpr TPill kInnerPowerPill{28204, "停止,自动使用「内力练功丹」", "「内力练功丹」药效开始"};
+// The automatic use posts the same texts for both pills; only the cave's
+// timers name the inner-power pill.
+constexpr TPill kInnerPowerPill{28204, "停止,自动使用「练功丹」", "「练功丹」药效开始"};
 
 void PillNotice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);

@@ -51,13 +51,22 @@ TEST_F(RolePills, APillOnTheThirdPageIsFoundByTurningTwice) {
   EXPECT_EQ(Notices(), std::vector<std::string>{Gbk("「练功丹」药效开始")});
 }
 
-TEST_F(RolePills, NoPillOnAnyPageEndsTheAutomaticUse) {
+// The inner-power pill's automatic use, reached from the cave's timers,
+// posts the same texts as the training pill's.
+TEST_F(RolePills, TheInnerPowerPillsAutomaticUsePostsTheTrainingPillTexts) {
   role.FAutoPill2 = true;
-  role.AutoUsePill2();
+  RunOwnRoleTimers(13001);
   EXPECT_FALSE(role.FAutoPill2);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(role.FStopwatch4->FRunning);
-  EXPECT_EQ(Notices(), std::vector<std::string>{Gbk("停止,自动使用「内力练功丹」")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{Gbk("停止,自动使用「练功丹」")});
+  Save(1, 2, kInnerPracticePill, 9, 1);
+  shortcutpages::Load();
+  role.FAutoPill2 = true;
+  RunOwnRoleTimers(13001);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_TRUE(role.FStopwatch4->FRunning);
+  EXPECT_EQ(Notices(), std::vector<std::string>{Gbk("「练功丹」药效开始")});
 }
 
 TEST_F(RolePills, TheTimersUseThePillInTheCaveAndStopOutside) {
