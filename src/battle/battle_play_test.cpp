@@ -99,6 +99,28 @@ TEST_F(BattlePlayTest, GaugesFillByTimeAndState) {
   }
 }
 
+// Automatic qi gathering makes the slowdown 1 whatever the states, but only
+// while the own unit is the own character.
+TEST_F(BattlePlayTest, AutomaticQiGatheringSpeedsOnlyTheOwnCharacter) {
+  const int32_t ownId = Own().Kind;
+  F().FAutoQiGathering = 1;
+  for (const bool ownCharacter : {true, false}) {
+    Human& u = Own();
+    u.Kind = ownCharacter ? ownId : ownId + 1;
+    u.Active = 1;
+    u.Gauge = 0;
+    u.GaugeCarry = 0;
+    u.Speed = 60;
+    for (int16_t& st : u.Status) st = 0;
+    u.Status[6] = 1;  // sealed: 1400 otherwise
+    u.Timer->Reset();
+    tick_.Step(610);
+    F().FillGauges();
+    EXPECT_EQ(u.Gauge, ownCharacter ? 10 : 0) << ownCharacter;
+  }
+  Own().Kind = ownId;
+}
+
 TEST_F(BattlePlayTest, PlaybackRunsPhasesAndReportsTheArtsHit) {
   Human& own = Own();
   own.ActionState = 3;

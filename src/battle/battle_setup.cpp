@@ -11,7 +11,9 @@
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/text/server_name.h"
 #include "net/battle_wire.h"
+#include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/effects/battle_prep_state.h"
 #include "scene/map_objects/pelk_event_obj.h"
@@ -19,6 +21,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/rules_host.h"
 
 using battleutil::Between;
 using battleutil::In;
@@ -114,9 +117,18 @@ void TZarn_Fight::InitOwnUnit() {
   const Tqel_Role* role = qel_Role1;
   own.Kind = own.ID = battlerole::RoleId();
   if (role) {
-    // SEAM: a cross-server battle puts the own server's short name before
-    // the name once the server link keeps that flag.
-    own.ShortName.Assign(role->GetName());
+    // On the cross-server link the own home server's short name goes before
+    // the name, as the man's label shows it.
+    std::string name = role->GetName().substr(0, sizeof own.ShortName.Chars);
+    if (qel_Commute && qel_Commute->FCrossLink)
+      if (const Tqel_Man* man = OwnMan()) {
+        const auto& edition = RulesWorld().EditionFlag;
+        const bool edited = edition && (edition(1) || edition(2));
+        name = ShortenServerName(man->FServerName,
+                                 edited ? kEditionServerNameBytes : kServerNameBytes) +
+               " " + name;
+      }
+    own.ShortName.Assign(name);
     own.OrgId = role->GetOrgId();
     own.Life = role->FQi;
     own.MaxLife = role->FQiMax;

@@ -573,8 +573,8 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FCommandPanelMode = 0;
   // The role's command flag and automatic qi-gathering flag, kept here.
   // The sect-skill timers of message 50 switch the qi-gathering off (sub-code
-  // 6). SEAM: no message of the server switches it on; until one does it
-  // stays off.
+  // 6); the protocol names no message or control that switches it on, so it
+  // stays off until one does.
   uint8_t FCommandFlag = 0;
   uint8_t FAutoQiGathering = 0;
   // The sect-skill byte the server sets (message 50 sub-code 3), and the
