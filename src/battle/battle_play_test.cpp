@@ -102,7 +102,8 @@ TEST_F(BattlePlayTest, GaugesFillByTimeAndState) {
 // Automatic qi gathering makes the slowdown 1 whatever the states, but only
 // while the own unit is the own character.
 TEST_F(BattlePlayTest, AutomaticQiGatheringSpeedsOnlyTheOwnCharacter) {
-  const int32_t ownId = Own().Kind;
+  ASSERT_NE(qel_Role1, nullptr);
+  const int32_t ownId = qel_Role1->FRoleId;
   F().FAutoQiGathering = 1;
   for (const bool ownCharacter : {true, false}) {
     Human& u = Own();
