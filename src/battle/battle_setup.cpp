@@ -237,8 +237,9 @@ void TZarn_Fight::InitNpcUnits() {
       unit.BodyShape = static_cast<uint8_t>(unit.SizeCode / 10);
       if (unit.Timer) unit.Timer->Reset();
     }
-    // SEAM: the control window's ten (owner, maximum life) pairs of kinds
-    // 60236 and 60237 come with that window.
+    // Kinds 60236 and 60237 would take their maximum life from the control
+    // window's ten (owner, maximum life) pairs, but no message or control
+    // of the protocol fills those pairs, so none matches.
     if (In(FBattleType, {1, 4, 8, 9, 10, 12, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31})) {
       unit.Side = 2;
       NoteSide(2);

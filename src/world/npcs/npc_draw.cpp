@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
@@ -26,6 +27,14 @@ uint8_t NpcKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
 
+// A map event that hides its NPCs on its maps draws none of them there.
+bool HiddenByEvent() {
+  if (!qel_ControlBarState) return false;
+  const Tqel_Man* own = OwnMan();
+  const uint16_t map = own ? own->NowMap : qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  return qel_ControlBarState->HidesEventNpcs(map);
+}
+
 }  // namespace
 
 void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
@@ -36,18 +45,21 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
     if (kind == 0)
       qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
                                  0, 1, 1, 0, 0);
-    else if (kind == 1 || kind == 6 || kind == 8)
-      // SEAM: the war display, the war NPCs' figure and the event scene's
-      // figures come with the control bar's war state.
+    else if (kind == 1 || kind == 6 || kind == 8) {
+      if (HiddenByEvent()) return;
+      // SEAM: the war NPCs' figure and the event scene's figures come with
+      // the control bar's war state.
       qel_MainRole->DrawNpc(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1,
                             1, 0, 0);
-    else
+    } else {
       return;
+    }
   }
   if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));
 }
 
 void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
+  if (HiddenByEvent()) return;
   const int32_t x = FX - viewX - 40, y = FY - viewY - 100;
   if (FSect >= 1 && FSect <= 54) {
     const int sect = FSect >= 52 ? FSect - 14 : FSect;
