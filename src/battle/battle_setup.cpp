@@ -60,7 +60,9 @@ int32_t ClassLife(int t) {
 }
 
 // Inner power and life of the 23 heroes of battle kind 13: most have
-// 30000 life, four 15000 and the last two 90000.
+// 30000 life, four 15000 and the last two 90000. The hero table's own
+// records are not given, so which four heroes have 15000 and the inner
+// power (1000, as in kinds 11 and 15) are this client's choice.
 void HeroLife(int t, int32_t& inner, int32_t& life) {
   inner = 1000;
   life = 30000;
