@@ -196,8 +196,9 @@ void TZarn_Fight::InitCommandTable() {
       break;
     case 14:
       if (FBattleMap == 211400) {
-        // SEAM: the control window's lock flag comes with the control
-        // window; while it is absent the flag reads clear.
+        // The control window's lock flag would refuse every other command
+        // here too, but no message or control of the protocol sets it, so it
+        // is never on.
         DisableRange(c, 2, 13);
         DisableRange(c, 15, 21);
         c[27].Enabled = 0;

@@ -18,6 +18,7 @@
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "foundation/tables/game_tables.h"
+#include "foundation/tables/item_table.h"
 #include "net/battle_wire.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
@@ -56,6 +57,8 @@ std::string MissingEntryText(int kind) {
 
 constexpr int32_t kScreenW = 800;
 constexpr int32_t kScreenH = 600;
+// The worn charm that lets its wearer flee from any cell.
+constexpr uint16_t kEscapeCharm = 26029;
 
 bool ArenaBattle(const TZarn_Fight& f) {
   return In(f.FBattleType, {5, 11, 13, 15}) || (f.FBattleMap >= 9601 && f.FBattleMap <= 9603);
@@ -293,8 +296,9 @@ bool TZarn_Fight::CanUseCommand() {
       break;
     case 11:
     case 13: {
-      // SEAM: the class table's role kind of types 11 and 13 comes with the
-      // event features; the unit's class index stands for it until then.
+      // The role kind is a byte of the unit's class record, but the protocol
+      // gives neither the class table's contents nor a message that sends
+      // it; the unit's class index stands for the kind.
       const int roleKind = own.TransformIndex;
       if (K == 3 && roleKind >= 3 && roleKind <= 6) {
         battlerole::Notice("只有攻击型,防御型角色可以使用");
@@ -690,10 +694,12 @@ bool TZarn_Fight::RunFlee() {
   } else {
     const bool startCell = AreaIndexValid(own.CellMajor, own.CellMinor) &&
                            Area(own.CellMajor, own.CellMinor).StartMark == 1;
+    // The escape charm counts only in the one worn slot its item record
+    // names; the same code kept in another slot does not let him flee.
     const bool wearsCharm = qel_Role1 && [] {
-      for (const WornEntry& w : qel_Role1->FWorn)
-        if (w.ItemCode == 26029) return true;
-      return false;
+      const size_t slot = GetItemRecord(kEscapeCharm).WornSlot;
+      return slot >= 1 && slot < qel_Role1->FWorn.size() &&
+             qel_Role1->FWorn[slot].ItemCode == kEscapeCharm;
     }();
     exitCell = startCell || wearsCharm || battlerole::KongfuLevel(battlerole::LightFootArt()) >= 20;
     if (exitCell)

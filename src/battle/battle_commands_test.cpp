@@ -256,8 +256,22 @@ TEST_F(BattleCommandTest, FleeFromStartCellsOnly) {
   OwnUnit().ActionGranted = 1;
   Run(10);
   EXPECT_TRUE(Shown().empty());
-  // A light-foot art of level 20 flees from anywhere.
+  // The escape charm lets him flee from anywhere, but only in the worn slot
+  // its record names.
   OwnUnit().CellMajor = 5;
+  Item(26029, 20).WornSlot = 8;
+  role->FWorn[3].ItemCode = 26029;
+  OwnUnit().ActionGranted = 1;
+  Run(10);
+  EXPECT_EQ(LastShown(), "此处非逃离点");
+  notices.Lines.clear();
+  role->FWorn[3].ItemCode = 0;
+  role->FWorn[8].ItemCode = 26029;
+  OwnUnit().ActionGranted = 1;
+  Run(10);
+  EXPECT_TRUE(Shown().empty());
+  role->FWorn[8].ItemCode = 0;
+  // A light-foot art of level 20 flees from anywhere.
   OwnUnit().ActionGranted = 1;
   Equip(7, 1007, 20);
   Run(10);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "battle/battle_messages.h"
+#include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
@@ -113,7 +114,8 @@ void TZarn_Fight::FillGauges() {
     } else if (FBattleType != 19) {
       b = OwnSlowdown(own);
     }
-    if (FAutoQiGathering) b = 1;
+    // The own role's automatic qi gathering speeds only his own character.
+    if (FAutoQiGathering && own.Kind == battlerole::RoleId()) b = 1;
     Fill(own, b, true);
   }
   for (int i = 0; i < FSide2Count && i < kBattleUnitSlots; ++i) {

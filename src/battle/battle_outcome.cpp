@@ -29,9 +29,8 @@ bool OnCell(const Human& u, int major, int minor) {
 }
 
 // The own character's value at role field 220 (the kill memory's gate).
-// SEAM: no message or table of the role writes that field yet, so the role
-// keeps none and no kill is remembered; the server's role record that
-// carries it will.
+// The protocol names no message or table that writes that field of the
+// role, so the role keeps none and no kill is remembered.
 int32_t KillMemoryValue() {
   return 0;
 }
@@ -150,10 +149,11 @@ void TZarn_Fight::EvaluateOutcome() {
       else if (FKillKind[2] != 0 && u.Kind == FKillKind[2])
         code = 22;
     }
-    const uint32_t seconds = FTimers[1].ElapsedMs() / 1000;
-    if (FTimeLimit[1] != 0 && seconds > FTimeLimit[1])
+    // The limits are whole seconds; the clock is compared to the millisecond.
+    const int64_t ms = FTimers[1].ElapsedMs();
+    if (FTimeLimit[1] != 0 && ms > int64_t{FTimeLimit[1]} * 1000)
       code = 11;
-    else if (FTimeLimit[2] != 0 && seconds > FTimeLimit[2])
+    else if (FTimeLimit[2] != 0 && ms > int64_t{FTimeLimit[2]} * 1000)
       code = 22;
     for (int r = 1; r <= 2; ++r)
       if ((FGoalMajor[r] != 0 || FGoalMinor[r] != 0) && own.ActionDone &&

@@ -10,6 +10,9 @@
 #include "battle/battle_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
+#include "platform/codepage.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -97,6 +100,46 @@ TEST_F(BattlePlayTest, GaugesFillByTimeAndState) {
     u.Active = 0;
     Own().Active = 1;
   }
+}
+
+// Automatic qi gathering makes the slowdown 1 whatever the states, but only
+// while the own unit is the own character.
+TEST_F(BattlePlayTest, AutomaticQiGatheringSpeedsOnlyTheOwnCharacter) {
+  ASSERT_NE(qel_Role1, nullptr);
+  const int32_t ownId = qel_Role1->FRoleId;
+  F().FAutoQiGathering = 1;
+  for (const bool ownCharacter : {true, false}) {
+    Human& u = Own();
+    u.Kind = ownCharacter ? ownId : ownId + 1;
+    u.Active = 1;
+    u.Gauge = 0;
+    u.GaugeCarry = 0;
+    u.Speed = 60;
+    for (int16_t& st : u.Status) st = 0;
+    u.Status[6] = 1;  // sealed: 1400 otherwise
+    u.Timer->Reset();
+    tick_.Step(610);
+    F().FillGauges();
+    EXPECT_EQ(u.Gauge, ownCharacter ? 10 : 0) << ownCharacter;
+  }
+  Own().Kind = ownId;
+}
+
+// On the cross-server link the own unit's name is his home server's short
+// name (six bytes, never half a character), a blank and his name, cut to
+// 20 bytes; on the home link it is his name alone.
+TEST_F(BattlePlayTest, TheOwnUnitCarriesItsHomeServerOnTheCrossServerLink) {
+  Tqel_Man* man = OwnMan();
+  ASSERT_NE(man, nullptr);
+  ASSERT_NE(qel_Role1, nullptr);
+  const std::string name = qel_Role1->GetName();
+  man->FServerName = plat::Utf8ToGbk("长安一区");
+  F().InitOwnUnit();
+  EXPECT_EQ(Own().ShortName.Text(), name);
+  qel_Commute->FCrossLink = true;
+  F().InitOwnUnit();
+  qel_Commute->FCrossLink = false;
+  EXPECT_EQ(Own().ShortName.Text(), (plat::Utf8ToGbk("长安一") + " " + name).substr(0, 20));
 }
 
 TEST_F(BattlePlayTest, PlaybackRunsPhasesAndReportsTheArtsHit) {

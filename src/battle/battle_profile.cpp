@@ -216,8 +216,8 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
       u.RangeShape =
           ((cls >= 1 && cls <= 9) || (cls >= 13 && cls <= 19) || cls == 22 || cls == 23) ? 10 : 4;
       u.ArtLevel = 100;
-      // SEAM: the class table of types 11 and 13 comes with the event
-      // features; its range byte is taken as the player's range until then.
+      // The range byte belongs to the unit's class record, whose table the
+      // protocol neither gives nor sends; the player's range stands for it.
       u.AttackRange = r;
       break;
     case 19:

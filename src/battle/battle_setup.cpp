@@ -11,7 +11,9 @@
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/text/server_name.h"
 #include "net/battle_wire.h"
+#include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/effects/battle_prep_state.h"
 #include "scene/map_objects/pelk_event_obj.h"
@@ -19,6 +21,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/rules_host.h"
 
 using battleutil::Between;
 using battleutil::In;
@@ -57,7 +60,9 @@ int32_t ClassLife(int t) {
 }
 
 // Inner power and life of the 23 heroes of battle kind 13: most have
-// 30000 life, four 15000 and the last two 90000.
+// 30000 life, four 15000 and the last two 90000. The hero table's own
+// records are not given, so which four heroes have 15000 and the inner
+// power (1000, as in kinds 11 and 15) are this client's choice.
 void HeroLife(int t, int32_t& inner, int32_t& life) {
   inner = 1000;
   life = 30000;
@@ -114,9 +119,18 @@ void TZarn_Fight::InitOwnUnit() {
   const Tqel_Role* role = qel_Role1;
   own.Kind = own.ID = battlerole::RoleId();
   if (role) {
-    // SEAM: a cross-server battle puts the own server's short name before
-    // the name once the server link keeps that flag.
-    own.ShortName.Assign(role->GetName());
+    // On the cross-server link the own home server's short name goes before
+    // the name, as the man's label shows it.
+    std::string name = role->GetName().substr(0, sizeof own.ShortName.Chars);
+    if (qel_Commute && qel_Commute->FCrossLink)
+      if (const Tqel_Man* man = OwnMan()) {
+        const auto& edition = RulesWorld().EditionFlag;
+        const bool edited = edition && (edition(1) || edition(2));
+        name = ShortenServerName(man->FServerName,
+                                 edited ? kEditionServerNameBytes : kServerNameBytes) +
+               " " + name;
+      }
+    own.ShortName.Assign(name);
     own.OrgId = role->GetOrgId();
     own.Life = role->FQi;
     own.MaxLife = role->FQiMax;
@@ -225,8 +239,9 @@ void TZarn_Fight::InitNpcUnits() {
       unit.BodyShape = static_cast<uint8_t>(unit.SizeCode / 10);
       if (unit.Timer) unit.Timer->Reset();
     }
-    // SEAM: the control window's ten (owner, maximum life) pairs of kinds
-    // 60236 and 60237 come with that window.
+    // Kinds 60236 and 60237 would take their maximum life from the control
+    // window's ten (owner, maximum life) pairs, but no message or control
+    // of the protocol fills those pairs, so none matches.
     if (In(FBattleType, {1, 4, 8, 9, 10, 12, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31})) {
       unit.Side = 2;
       NoteSide(2);

@@ -219,6 +219,24 @@ TEST_F(BattleSetupTest, OutcomeWaitsFiveSecondsThenReportsAfterFifteen) {
   EXPECT_EQ(F().FResultCode, 1022);
 }
 
+// A time limit is passed as soon as the battle clock shows more than its
+// seconds, not a whole second later.
+TEST_F(BattleSetupTest, TimeLimitPassesOnTheFirstMillisecondOver) {
+  LayOutSquareField(F(), 12);
+  F().FBattleType = 1;
+  F().FTimeLimit[2] = 10;
+  Own(1, 1);
+  Foe(0, 5, 5);
+  F().MergeUnitLists();
+  F().FTimers[1].Reset();
+  tick_.Step(10000);
+  F().EvaluateOutcome();
+  EXPECT_EQ(F().FResultCode, 0) << "10 s is not past 10 s";
+  tick_.Step(1);
+  F().EvaluateOutcome();
+  EXPECT_EQ(F().FResultCode, 22);
+}
+
 TEST_F(BattleSetupTest, OutcomeOfKindTwentyIsNeverSent) {
   LayOutSquareField(F(), 12);
   F().FBattleType = 20;

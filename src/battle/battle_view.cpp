@@ -143,10 +143,12 @@ struct TDrawnUnit {
 };
 
 // The kill list: a line per player in it, "玩家名称:" and the name, then
-// "人斩:" and his kills; under them the war spoils.
+// "人斩:" and his kills; under them the war spoils. It starts below the
+// row of the four special-effect buttons (their default places are 48
+// pixels high from y 15), so their circles never cover its lines.
 void DrawKillList(Tqel_PlainPic& target) {
   if (!qel_Role1 || !qel_Chinese) return;
-  constexpr int32_t kLeft = 10, kKillsLeft = 190, kTop = 30, kLineHeight = 16;
+  constexpr int32_t kLeft = 10, kKillsLeft = 190, kTop = 66, kLineHeight = 16;
   constexpr uint16_t kKillListColour = 0xFFE0;
   static const std::string kNameLabel = plat::Utf8ToGbk("玩家名称:");
   static const std::string kKillsLabel = plat::Utf8ToGbk("人斩:");

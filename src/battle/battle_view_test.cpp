@@ -543,6 +543,8 @@ TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
   qel_SharePath = saved;
 }
 
+// The kill list stands in the upper left corner, below the row of the
+// special-effect buttons (y 15..63 at their default places).
 TEST_F(BattleViewTest, TheKillListStandsInTheUpperLeftCorner) {
   texttest::FixtureFonts fonts;
   constexpr uint16_t kKillListColour = 0xFFE0;
@@ -551,13 +553,15 @@ TEST_F(BattleViewTest, TheKillListStandsInTheUpperLeftCorner) {
   qel_Role1 = &role;
   const auto listed = [&] {
     Zarn().DrawView(frame_);
-    return CountColour(frame_, 0, 25, 200, 70, kKillListColour);
+    return CountColour(frame_, 0, 61, 200, 106, kKillListColour);
   };
   EXPECT_EQ(listed(), 0) << "an empty list shows nothing";
   role.FWarKills[2] = TWarKill{21, 3, "ab"};
   const int oneLine = listed();
   EXPECT_GT(oneLine, 20);
-  EXPECT_EQ(CountColour(frame_, 0, 62, 200, 70, kKillListColour), 0) << "two lines: name and money";
+  EXPECT_EQ(CountColour(frame_, 0, 0, 200, 64, kKillListColour), 0)
+      << "nothing of it under the effect buttons";
+  EXPECT_EQ(CountColour(frame_, 0, 98, 200, 106, kKillListColour), 0) << "two lines: name and money";
   role.FWarKills[5] = TWarKill{22, 12, "cd"};
   EXPECT_GT(listed(), oneLine);
   qel_Role1 = saved;

@@ -128,8 +128,9 @@ void TZarn_Fight::ResetBattleLists() {
   FSavedControlText.clear();
   FSide1Units[0].QiGathering = 0;
   FKillCountShown = 0;
-  // SEAM: the special battle maps (1050, 1051, 1052, 1069) set FSpecialMap
-  // once the stage's special-map switch reaches the battle.
+  // The special battle maps (1050, 1051, 1052, 1069) would set FSpecialMap
+  // while the stage's special-map switch is on, but the protocol names no
+  // message or role field that sets that switch, so it never is.
   FSpecialMap = 0;
   for (int32_t& count : FMarkCount) count = 0;
   for (auto& list : FMarkLists)

@@ -559,8 +559,8 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FTargetRule = 0;
   uint8_t FStructureLost = 0;
   // 1..4: the effects of buttons 30..33 still run.
-  // SEAM: the server's activity messages (message 50's families) set and
-  // clear these flags; until they come no effect runs.
+  // The server's activity messages set and clear these flags, but the
+  // protocol does not say which message or sub-code does, so none is set.
   std::array<uint8_t, 5> FEffectRunning{};
   uint8_t FFormationShown = 0;
   uint8_t FZoneNoticeArmed = 0, FAttackNoticeArmed = 0;
@@ -573,8 +573,8 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FCommandPanelMode = 0;
   // The role's command flag and automatic qi-gathering flag, kept here.
   // The sect-skill timers of message 50 switch the qi-gathering off (sub-code
-  // 6). SEAM: no message of the server switches it on; until one does it
-  // stays off.
+  // 6); the protocol names no message or control that switches it on, so it
+  // stays off until one does.
   uint8_t FCommandFlag = 0;
   uint8_t FAutoQiGathering = 0;
   // The sect-skill byte the server sets (message 50 sub-code 3), and the
@@ -709,8 +709,9 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FNpcGroupCount = 0;
   NpcGroup FNpcGroups[kBattleUnitSlots];
   uint8_t FNpcCount = 0;
-  // The sailing panel's mode byte (3..6 push enemies back in kind 8).
-  // SEAM: the sailing control panel sets it; it comes with the boats.
+  // The sailing panel's mode byte (3..6 push enemies back in kind 8). The
+  // protocol does not say which of the panel's bytes this is, nor a message
+  // that sets it, so it stays 0 and the sea push does not happen.
   uint8_t FBoatMode = 0;
 
   // --- outcome rules (record 1 and 2 at 1 and 2)

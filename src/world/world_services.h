@@ -222,16 +222,19 @@ class TSceneService {
                                    int32_t /*count*/) {}
 };
 
-// The control bar's war state and its pending request, as the NPC click
-// reads and writes them.
-// SEAM: the war feature installs it with its messages; until then no war
-// runs and no event scene is reported.
+// The control bar's event state and its pending request, as the NPC click
+// and drawing read and write them. The control bar installs it.
 class TControlBarState {
  public:
   virtual ~TControlBarState() = default;
+  // A timed map event (the war of the event NPCs) runs.
   virtual bool WarOn() const { return false; }
-  // The own side of a running war, 1..4.
+  // The own side of the running event (`FEventSide`): 1 or 2; 3 hides the
+  // side-bound event NPCs.
   virtual uint8_t WarSide() const { return 0; }
+  // True while the event hides its NPCs (`FEventMode` 2) and the map is one
+  // of its kind's maps.
+  virtual bool HidesEventNpcs(uint16_t /*map*/) const { return false; }
   virtual bool InEventScene() const { return false; }
   // A request kept to be sent when the event scene asks for it.
   virtual void SetPendingRequest(const std::string& /*request*/) {}

@@ -582,12 +582,14 @@ namespace {
 
 // The timed battle of the town's third area: the own unit stands where it
 // starts and strikes nothing. Its area's rules give the battle to the side
-// that holds out for the time limit: once the battle has lasted longer,
-// the outcome stands, and 15 seconds later the client reports it and the
-// server ends the battle.
+// that holds out for the time limit: once the battle has lasted longer
+// (by a millisecond), the outcome stands, and 15 seconds later the client
+// reports it and the server ends the battle. The battle opens about 2.6 s
+// into the road, so at 8 s it has lasted past its first 5 s (the rules are
+// weighed) but not its 6 s limit.
 constexpr const char* kHoldOutRoad =
     "2500 shot town.bmp\n"
-    "9000 shot standing.bmp\n"
+    "8000 shot standing.bmp\n"
     "29500 shot heldback.bmp\n"
     "29600 close\n";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/growth/high_level_skill.h"
+#include "features/sea/sea_beast.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
@@ -70,14 +71,14 @@ int32_t CountAttributeWeapons() {
   return n;
 }
 
-// SEAM: the control bar's 24 beast slots and the stage's beast level come
-// with the sea headquarters' holy beasts; until then no slot is filled and
-// the level is 0.
+// The control bar keeps 24 beast slots for this check, but no server
+// message or window the protocol defines writes them, so none is filled.
 int32_t BeastSlot(int32_t /*slot*/) {
   return 0;
 }
+// The sea headquarters' beast level as message 194/4 last gave it.
 int32_t BeastLevel() {
-  return 0;
+  return SeaBeastState().Level;
 }
 
 // A compose ends whatever work step the map's work spots were pacing.

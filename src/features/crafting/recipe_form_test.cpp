@@ -122,6 +122,29 @@ TEST_F(RecipeFormTest, EveryRefusalShowsItsNoticeAndSendsNothing) {
   }
 }
 
+// The beast products 49058..49063 need the sea beast's level, as message
+// 194/4 gives it, of at least the product less 49058.
+TEST_F(RecipeFormTest, BeastProductsFollowTheSeaBeastLevel) {
+  Recipes({{6, MakeRecipe(49060, 1, {})}, {9, MakeRecipe(49063, 1, {})}});
+  Item(49060);
+  Item(49063);
+  const struct {
+    uint8_t level;
+    uint16_t product;
+    bool passes;
+  } cases[] = {{1, 49060, false}, {2, 49060, true}, {4, 49063, false}, {5, 49063, true}};
+  for (const auto& c : cases) {
+    Dispatch(194, std::string("\x04", 1) + static_cast<char>(c.level) + std::string(8, '\0'));
+    TPelk_ComChooseForm2& w = Open(99);
+    w.FProduct = c.product;
+    qel_NowTime += 2000;
+    w.Compose();
+    EXPECT_EQ(Sent().size(), c.passes ? 1u : 0u) << int{c.level} << " " << c.product;
+    EXPECT_EQ(TakeNotices(), c.passes ? std::vector<std::string>{} : G1("蛟龙圣兽等级不足"))
+        << int{c.level};
+  }
+}
+
 TEST_F(RecipeFormTest, ASecondPressWithin1500MsDoesNothing) {
   Recipes({{3, MakeRecipe(kSword, 1, {{kOre, 1}}, 210070, 1)}});
   Give(kOre, 5);

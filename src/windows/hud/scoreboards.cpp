@@ -13,6 +13,7 @@
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
+#include "world/npcs/event_npc_battles.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -196,6 +197,12 @@ void PaintRanking(const TBarBattleScores& s) {
 // The bar answers the world's questions about it for the program's life.
 class TBarStateAnswers : public TControlBarState {
  public:
+  bool WarOn() const override { return qel_ControlForm && qel_ControlForm->FEventActive != 0; }
+  uint8_t WarSide() const override { return qel_ControlForm ? qel_ControlForm->FEventSide : 0; }
+  bool HidesEventNpcs(uint16_t map) const override {
+    return qel_ControlForm && qel_ControlForm->FEventMode == 2 &&
+           IsOnEventMap(qel_ControlForm->FEventKind, map);
+  }
   bool InEventScene() const override {
     return qel_ControlForm &&
            ::InEventScene(*qel_ControlForm, qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0);

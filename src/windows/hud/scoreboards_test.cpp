@@ -158,6 +158,26 @@ TEST_F(ScoreboardTest, TheGhostEventSceneIsItsMapsOnly) {
   EXPECT_FALSE(qel_ControlBarState->InEventScene());
 }
 
+// The bar tells the world of its running event: whether one runs, the own
+// side, and whether its NPCs are hidden on a map (mode 2 on its kind's maps).
+TEST_F(ScoreboardTest, TheBarAnswersTheEventNpcsQuestions) {
+  const TControlBarState* state = qel_ControlBarState;
+  ASSERT_NE(state, nullptr);
+  EXPECT_FALSE(state->WarOn());
+  bar_.FEventActive = 1;
+  bar_.FEventKind = 1;
+  bar_.FEventSide = 2;
+  EXPECT_TRUE(state->WarOn());
+  EXPECT_EQ(state->WarSide(), 2);
+  EXPECT_FALSE(state->HidesEventNpcs(3307)) << "mode 0 shows them";
+  bar_.FEventMode = 2;
+  EXPECT_TRUE(state->HidesEventNpcs(3307));
+  EXPECT_FALSE(state->HidesEventNpcs(3306));
+  bar_.FEventKind = 2;
+  EXPECT_FALSE(state->HidesEventNpcs(3307));
+  EXPECT_TRUE(state->HidesEventNpcs(1317));
+}
+
 TEST_F(ScoreboardTest, EachBattleTypeWritesItsBoard) {
   counters_.Values[kScoreKills] = 12;
   counters_.Values[kScoreEscaped] = 4;

@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
@@ -27,6 +28,14 @@ uint8_t NpcKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
 
+// A map event that hides its NPCs on its maps draws none of them there.
+bool HiddenByEvent() {
+  if (!qel_ControlBarState) return false;
+  const Tqel_Man* own = OwnMan();
+  const uint16_t map = own ? own->NowMap : qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  return qel_ControlBarState->HidesEventNpcs(map);
+}
+
 }  // namespace
 
 void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
@@ -38,8 +47,8 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
       qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
                                  0, 1, 1, 0, 0);
     else if (kind == 1 || kind == 6 || kind == 8) {
-      // SEAM: the war display mode's hiding and the small-figure switch come
-      // with the control bar's war display and the scene's options.
+      if (HiddenByEvent()) return;
+      // SEAM: the small-figure switch comes with the scene's options.
       const TControlBarState* bar = qel_ControlBarState;
       uint16_t sprite = FSprite;
       if (bar && FCode >= 60028 && FCode <= 60063 && bar->WarSide() == 3)
@@ -48,13 +57,15 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
         sprite = FSprite2;
       qel_MainRole->DrawNpc(x, y, nullptr, sprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1,
                             1, 0, 0);
-    } else
+    } else {
       return;
+    }
   }
   if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));
 }
 
 void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
+  if (HiddenByEvent()) return;
   const int32_t x = FX - viewX - 40, y = FY - viewY - 100;
   if (FSect >= 1 && FSect <= 54) {
     const int sect = FSect >= 52 ? FSect - 14 : FSect;

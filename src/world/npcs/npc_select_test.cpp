@@ -56,6 +56,8 @@ class WarBar : public TControlBarState {
   uint8_t WarSide() const override { return side; }
   bool InEventScene() const override { return eventScene; }
   void SetPendingRequest(const std::string& request) override { pending = request; }
+  uint16_t hidingMap = 0;
+  bool HidesEventNpcs(uint16_t map) const override { return map == hidingMap; }
 };
 
 class NpcSelect : public walkfixture::WalkWorld {
@@ -225,6 +227,21 @@ TEST_F(NpcSelect, WarNpcsSendTheirRequestsByTheOwnSideAndPass) {
   Click(Npc(1301, 5, 60040));
   Click(Npc(1300, 5, 60040));
   EXPECT_TRUE(Sent().empty());
+}
+
+// While the running event hides its NPCs on the own map, an NPC there is
+// not drawn, and so its name cannot be pointed at either.
+TEST_F(NpcSelect, AnEventThatHidesItsNpcsLeavesThemUndrawnOnItsMaps) {
+  Tqel_NPC& n = Npc(3307, 5, 60040);
+  menu.MouseX = n.FX - 40 + 4;
+  menu.MouseY = n.FY - 100 + 18 + 4;
+  menu.Hovered = nullptr;
+  n.DrawLabels(0, 0);
+  EXPECT_EQ(menu.Hovered, &n) << "drawn: its name takes the mouse";
+  bar.hidingMap = 3307;
+  menu.Hovered = nullptr;
+  n.DrawLabels(0, 0);
+  EXPECT_EQ(menu.Hovered, nullptr);
 }
 
 TEST_F(NpcSelect, EventSceneNpcsLeaveTheirRequestPending) {

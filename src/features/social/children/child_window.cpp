@@ -23,6 +23,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/hud/random_path.h"
 #include "windows/hud/small_buttons.h"
+#include "windows/panels/dosk_face_off_forms.h"
 #include "world/man/children.h"
 
 TMorv_ChildMenu* qel_ChildMenu = nullptr;
@@ -265,8 +266,10 @@ void TMorv_ChildMenu::ChildItemRightClicked(uint16_t code, uint16_t value, int32
                                             uint8_t grade) {
   if (FPage != kEquipPage || RecentlyRequested() || !qel_Children) return;
   if (code == kCwAppearanceItem) {
-    // SEAM: the appearance window for the child (mode 2) comes with the
-    // face-off windows' child mode; the page closes as it will then.
+    // The appearance window for the child (mode 2) starts from its
+    // portrait and figure bytes; the child window closes behind it.
+    const TMorv_ChildMan* child = qel_Children->FOwnChild;
+    OpenChildFaceOffForm(child ? child->GetLook() : 0, child ? child->GetFace() : 0, 2);
     return CloseWindow();
   }
   const ItemRecord* r = CwRecordOf(code);

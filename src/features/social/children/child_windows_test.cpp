@@ -23,6 +23,7 @@
 #include "tests/support/test_items.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/child_lists.h"
+#include "windows/panels/dosk_face_off_forms.h"
 #include "windows/panels/special_form.h"
 #include "app/shell/game_set.h"
 #include "windows/lists/choice_lists_fixture.h"
@@ -300,6 +301,27 @@ TEST_F(ChildWindows, TheSkillBlockOpensThePageWhoseArrowsStopAtBothEnds) {
 // grade, slot.
 std::string CwtWornAnswer(uint8_t sub, uint16_t code, uint8_t slot) {
   return testsupport::Bytes().u8(sub).u32(7 + kChildIdBase).u16(code).u16(0).u8(0).u8(slot).s;
+}
+
+// The appearance item on the equipment page opens the child's appearance
+// window (mode 2) at the child's portrait and figure, and closes the page.
+TEST_F(ChildWindows, TheAppearanceItemOpensTheChildsAppearanceWindow) {
+  AddItem(40759, "looks", 20, 0, 1);
+  ReceiveOwnChild({{40759, 0}}, 3);
+  Kid().SetFace(6);
+  RunCommand(2);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  ASSERT_EQ(Window().FPage, TMorv_ChildMenu::kEquipPage);
+  // The item's own tab lists it first; its right click comes as the grid
+  // reports it.
+  Window().FChildGrid->OnRightClick(40759, 0, 0, 0, 1, 0);
+  ASSERT_NE(qel_ChildFaceOffForm, nullptr);
+  EXPECT_TRUE(qel_ChildFaceOffForm->Visible);
+  EXPECT_EQ(qel_ChildFaceOffForm->FFace, 3);
+  EXPECT_EQ(qel_ChildFaceOffForm->FFigure, 6);
+  EXPECT_EQ(qel_ChildFaceOffForm->FMode, 2);
+  EXPECT_TRUE(qel_ChildMenu == nullptr || !qel_ChildMenu->Visible) << "the child window closes";
+  EXPECT_TRUE(SentHex().empty());
 }
 
 TEST_F(ChildWindows, EquippingSendsOnceAndTheAnswerMovesTheItemIntoItsCell) {
