@@ -384,8 +384,7 @@ void Tdosk_QA_Exchange::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawLargeText(Left + 180, Top + 12, kQuizOutlined, 0xFC00, 0, 250, 30,
-                               QuizText("积分兑换选单"),
-                               *qel_BackSurface, true);
+                               QuizText("积分兑换选单"), *qel_BackSurface, true);
   const int32_t mark = UiPicIndex("ash007"), chosen = UiPicIndex("ash008");
   for (int t = 0; t < kTiers; ++t) {
     int32_t tx = 0, ty = 0;
