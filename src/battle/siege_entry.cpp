@@ -6,9 +6,10 @@
 #include "scene/battle_view_service.h"
 #include "world/role/role.h"
 
-// SEAM: the least of the battle entry: a start point and the request. The
-// scene controller's flag that holds its siege-map check while the entry
-// is under way comes with the scene's battle entry.
+// The least of the battle entry: a start point and the request. The siege
+// entry is said to hold a check of the scene controller's that the own
+// organisation may stay on a siege map; no such check is given (what it
+// tests, when it runs, what it does on failure), so there is no flag to set.
 void (*qel_SiegeCartChoice)(uint8_t count, uint8_t kind) = nullptr;
 int32_t qel_SiegeMap = 0;
 

@@ -536,6 +536,8 @@ class TZarn_Fight : public TBattleStateService {
   std::array<BossTarget, 4> FBossTargets{};
   // The battle's own pause of the NPC AI.
   uint8_t FAIPaused = 0;
+  // The hero battle's host flag (1 = set), as its messages last gave it.
+  uint8_t FHostFlag = 0;
 
   // --- the tick (battle_tick.cpp)
   uint8_t Tick();

@@ -136,10 +136,9 @@ void DOSK_PhCamera::WriteStamp(const std::string& shotPath, int kind, int64_t ca
     const int32_t camX = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
     const int32_t camY = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
     v.Map = own->NowMap;
-    // SEAM: the scene controller's view offset is added here once the
-    // scene keeps one apart from the map camera.
-    v.PixelX = own->FX;
-    v.PixelY = own->FY;
+    // The place in world pixels: the map's own pixels plus the scene's origin.
+    v.PixelX = own->FX + (qel_SceneCtrl ? qel_SceneCtrl->FMapOriginX : 0);
+    v.PixelY = own->FY + (qel_SceneCtrl ? qel_SceneCtrl->FMapOriginY : 0);
     v.Own = {qel_Role1 ? qel_Role1->FRoleId : own->FRoleID, own->FX - camX, own->FY - camY,
              own->GetName()};
   }

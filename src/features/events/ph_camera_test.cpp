@@ -13,6 +13,9 @@
 #include "platform/fs.h"
 #include "sampledata/stamp_reader.h"
 #include "scene/scene_ctrl.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 namespace {
@@ -150,6 +153,26 @@ TEST_F(PhCameraShot, TheScreenshotKeyWritesTheStampBesideThePicture) {
   ASSERT_TRUE(sampledata::ReadStamp(bytes, s));
   EXPECT_EQ(s.Kind, 1);
   EXPECT_EQ(s.Own.A, qel_Role1->FRoleId);
+}
+
+// The place record holds the own pixel position plus the scene's origin of
+// the map; the own record the position on the screen.
+TEST_F(PhCameraShot, ThePlaceAddsTheScenesOriginToTheOwnPixelPosition) {
+  qel_SceneCtrl->FSceneKind = 0;
+  ASSERT_NE(qel_Mans->MyRole, nullptr);
+  qel_Mans->MyRole->FX = 1500;
+  qel_Mans->MyRole->FY = 900;
+  qel_SceneCtrl->FMapOriginX = 3200;
+  qel_SceneCtrl->FMapOriginY = 1600;
+  qel_MenuHandler->Screenshot();
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(qel_SharePath + "bmp10001.psf", bytes));
+  sampledata::TReadStamp s;
+  ASSERT_TRUE(sampledata::ReadStamp(bytes, s));
+  EXPECT_EQ(s.Place.B, 1500 + 3200);
+  EXPECT_EQ(s.Place.C, 900 + 1600);
+  const int32_t camX = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+  EXPECT_EQ(s.Own.B, 1500 - camX);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ namespace {
 
 constexpr uint16_t kQuizInk = 0x0841, kQuizBlue = 0x001F, kQuizGreen = 0x07E0, kQuizRed = 0xF800;
 constexpr uint16_t kQuizWhite = 0xFFFF, kQuizYellow = 0xFFE0;
+constexpr uint8_t kQuizOutlined = 1;
 constexpr char kQuizRequest = 0x31;
 constexpr char kAnswerSub = 0x09, kScoreSub = 0x0A, kExchangeSub = 0x0B, kGiveUpSub = 0x20;
 
@@ -231,6 +232,8 @@ void Tdosk_Inquire_QA::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (line == 0) FShowScore = 1;
   if (line != 1 || dosk_QA_Exchange1) return;
   auto* exchange = new Tdosk_QA_Exchange();
+  // Shown at once: it is drawn and takes clicks from the next frame on.
+  exchange->SetVisible(true);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(exchange);
   exchange->SetScore(FCorrectCount, FPoints);
   CloseWindow();
@@ -380,8 +383,8 @@ void Tdosk_QA_Exchange::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tdosk_QA_Exchange::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(Left + 180, Top + 12, 0, 0xFC00, 0, 250, 30, QuizText("积分兑换选单"),
-                               *qel_BackSurface, true);
+    qel_Chinese->DrawLargeText(Left + 180, Top + 12, kQuizOutlined, 0xFC00, 0, 250, 30,
+                               QuizText("积分兑换选单"), *qel_BackSurface, true);
   const int32_t mark = UiPicIndex("ash007"), chosen = UiPicIndex("ash008");
   for (int t = 0; t < kTiers; ++t) {
     int32_t tx = 0, ty = 0;
@@ -407,18 +410,39 @@ void Tdosk_QA_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const auto& prizes = TierPrizes(FTier);
+  int hovered = -1;
   for (int i = 0; i < kPrizePlaces; ++i) {
     const uint16_t item = prizes[static_cast<size_t>(i)];
     if (item == 0) continue;
     uint16_t index = 0;
     const std::string text =
         "<<" + CutGbkPrefix(GetItemRecord(item, index).Name.Text(), 66) + ">>";
+    if (qel_ItemPicDB && qel_BackSurface)
+      qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, 180, 195 + 36 * i, item, true);
     QuizDraw(217, 205 + 36 * i, 0xF81F, 0, 300, 16, text);
+    if (QuizInside(handler.MouseX, handler.MouseY, 180, 195 + 36 * i,
+                   232 + 8 * static_cast<int32_t>(text.size()), 231 + 36 * i))
+      hovered = i;
   }
+  // The prize under the mouse is shown large; else the tier's first one.
+  ShowPrize(hovered < 0 ? 0 : hovered);
   handler.SetFocus(FQuantityEditor);
   handler.SetModal(true, this);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
+}
+
+void Tdosk_QA_Exchange::ShowPrize(int index) {
+  const auto& prizes = TierPrizes(FTier);
+  const auto place = static_cast<size_t>(index % 10);
+  if (place >= prizes.size() || prizes[place] == 0 || !qel_BackSurface) return;
+  const uint16_t item = prizes[place];
+  if (qel_ItemPicDB) qel_ItemPicDB->DrawItemPicture(*qel_BackSurface, Left + 250, Top + 140, item);
+  uint16_t at = 0;
+  const std::string text = GetItemRecord(item, at).Description.Text();
+  if (qel_Chinese && !text.empty())
+    qel_Chinese->DrawText(Left + 375, Top + 150, kQuizOutlined, kQuizYellow, 0, 112, 16, text,
+                          *qel_BackSurface, true);
 }
 
 void RegisterQuizForms(TClientRegistry& registry) {

@@ -82,6 +82,9 @@ class Tdosk_QA_Exchange : public Tqel_Form {
   void SetScore(int32_t count, int32_t points);
   void Exchange();
   void CloseWindow();
+  // The 120 x 120 picture and the description of the chosen tier's prize at
+  // a place (index mod 10); nothing for an empty place.
+  void ShowPrize(int index);
   // The quantity typed, checked against the points once a frame.
   void CheckQuantity();
   // The prize items of a tier, 0 for an empty place.

@@ -4,13 +4,19 @@
 // tiers, arrows, typed quantity and request.
 #include "features/events/quiz_forms.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/small_buttons.h"
+#include "tests/support/test_items.h"
 #include "windows/lists/choice_lists_fixture.h"
 
 namespace {
@@ -129,6 +135,7 @@ TEST_F(QuizForms, TheScoreQueryAsksShowsTheAnswerAndHandsOverToTheExchange) {
   // closes.
   query->MouseDown(ssLeft, query->Left + 20, query->Top + 42 + 25 + 5);
   ASSERT_NE(dosk_QA_Exchange1, nullptr);
+  EXPECT_TRUE(dosk_QA_Exchange1->Visible);
   EXPECT_EQ(dosk_QA_Exchange1->FPoints, 250);
   EXPECT_EQ(dosk_Inquire_QA1, nullptr);
 }
@@ -183,6 +190,88 @@ TEST_F(QuizForms, TheExchangeCountsWithinThePointsAndSendsPriceAndQuantity) {
   x.FExchangeButton->OnPress();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 0B 64 00 02 00"});
   EXPECT_EQ(dosk_QA_Exchange1, nullptr);
+}
+
+// The exchange drawn on a small back surface: the chosen tier's prizes with
+// their names, the large picture and description of the prize
+// under the mouse (the first one when none is), and the outlined title.
+class QuizExchangeDrawing : public QuizForms {
+ protected:
+  static constexpr uint16_t kFill = 0x1234;
+  void SetUp() override {
+    QuizForms::SetUp();
+    fonts_ = std::make_unique<texttest::FixtureFonts>();
+    backBefore_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+    const char* descriptions[] = {"说明甲", "说明乙乙乙"};
+    for (int i = 0; i < 2; ++i) {
+      ItemRecord& r = prizes_.Add(Tdosk_QA_Exchange::TierPrizes(0)[static_cast<size_t>(i)]);
+      r.Name.Assign(G(i == 0 ? "甲药" : "乙药"));
+      r.Description.Assign(G(descriptions[i]));
+    }
+    OpenQuizScores();
+    TakeQuizScore(40, 250);
+    Tdosk_Inquire_QA& query = *dosk_Inquire_QA1;
+    query.MouseDown(ssLeft, query.Left + 20, query.Top + 72);
+  }
+  void TearDown() override {
+    prizes_.Clear();
+    qel_BackSurface = backBefore_;
+    fonts_.reset();
+    QuizForms::TearDown();
+  }
+  void HoverAndPaint(int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    back_.Fill(kFill);
+    qel_MenuHandler->PaintAll();
+  }
+  std::vector<uint16_t> Area(int32_t l, int32_t t, int32_t r, int32_t b) const {
+    std::vector<uint16_t> px;
+    for (int32_t y = t; y < b; ++y)
+      for (int32_t x = l; x < r; ++x) px.push_back(back_.PixelAt(x, y));
+    return px;
+  }
+  static int Count(const std::vector<uint16_t>& px, uint16_t colour) {
+    return static_cast<int>(std::count(px.begin(), px.end(), colour));
+  }
+
+  plat::Surface back_{800, 600};
+  plat::Surface* backBefore_ = nullptr;
+  std::unique_ptr<texttest::FixtureFonts> fonts_;
+  testsupport::TestItems prizes_;
+};
+
+TEST_F(QuizExchangeDrawing, ThePrizeUnderTheMouseIsShownLargeAndTheFirstOneOtherwise) {
+  ASSERT_NE(dosk_QA_Exchange1, nullptr);
+  const Tdosk_QA_Exchange& x = *dosk_QA_Exchange1;
+  const auto description = [&] {
+    return Area(x.Left + 375, x.Top + 150, x.Left + 375 + 112, x.Top + 150 + 32);
+  };
+  HoverAndPaint(5, 5);
+  const auto first = description();
+  EXPECT_GT(Count(first, 0xFFE0), 10) << "the first prize's description, in yellow";
+  // The 120 x 120 picture covers its square (no picture archive: opaque black).
+  EXPECT_EQ(Count(Area(x.Left + 250, x.Top + 140, x.Left + 370, x.Top + 260), kFill), 0);
+  // The second place's name: its hover rectangle reaches 232 + 8 x its length.
+  const int32_t nameLength = static_cast<int32_t>(("<<" + G("乙药") + ">>").size());
+  HoverAndPaint(232 + 8 * nameLength - 1, 195 + 36 + 10);
+  const auto second = description();
+  EXPECT_NE(second, first);
+  EXPECT_GT(Count(second, 0xFFE0), Count(first, 0xFFE0)) << "the longer description";
+  HoverAndPaint(232 + 8 * nameLength, 195 + 36 + 10);
+  EXPECT_EQ(description(), first) << "beside the rectangle: the first prize again";
+}
+
+TEST_F(QuizExchangeDrawing, TheTitleIsOutlined) {
+  ASSERT_NE(dosk_QA_Exchange1, nullptr);
+  const Tdosk_QA_Exchange& x = *dosk_QA_Exchange1;
+  HoverAndPaint(5, 5);
+  const auto title = Area(x.Left + 180, x.Top + 12, x.Left + 180 + 250, x.Top + 12 + 30);
+  const int ink = Count(title, 0xFC00);
+  EXPECT_GT(ink, 20);
+  EXPECT_GT(static_cast<int>(title.size()) - ink - Count(title, kFill), 20)
+      << "an outline around the letters";
 }
 
 TEST_F(QuizForms, EachTierListsItsPrizesInSixPlaces) {

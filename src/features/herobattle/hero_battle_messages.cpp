@@ -197,9 +197,7 @@ void ReEntry(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
   f.FSide1Units[0].DeploySlot = static_cast<uint8_t>(slot);
-  // SEAM: the host flag belongs to the battle's computer-controlled units;
-  // until their host is modelled the byte is read and kept nowhere.
-  (void)host;
+  f.FHostFlag = host;
   for (int i = 0; i < kBattleUnitSlots; ++i) {
     Human& u = f.FSide2Units[i];
     if (!u.Active) continue;

@@ -324,6 +324,19 @@ TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUn
   EXPECT_EQ(hud.FTeamMarkers[1].FMarkerY, (30 * 40 - 760) / 68 + 119);
 }
 
+// Sub-codes 29 and 42 carry the host flag into the battle state.
+TEST_F(HeroBattleMessages, TheHostFlagIsKeptFromBothItsMessages) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  EXPECT_EQ(f.FHostFlag, 0);
+  Send(Bytes().u8(29).u8(1));
+  EXPECT_EQ(ZarnFight->FHostFlag, 1);
+  Send(Bytes().u8(29).u8(0));
+  EXPECT_EQ(ZarnFight->FHostFlag, 0);
+  Send(Bytes().u8(42).u16(20).u16(30).u8(1));
+  ASSERT_NE(ZarnFight, nullptr);
+  EXPECT_EQ(ZarnFight->FHostFlag, 1);
+}
+
 TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
   TZarn_Fight& f = StartOnTheFirstMap();
   Send(Bytes().u8(8).u32(kOther).u32(60).u32(12345).u32(1));

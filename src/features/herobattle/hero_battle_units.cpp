@@ -503,8 +503,9 @@ void Markers(TNetMsgReader& body) {
 }
 
 void HostFlag(TNetMsgReader& body) {
-  body.ReadByte();
+  const uint8_t host = body.ReadByte();
   if (!ZarnFight) return;
+  ZarnFight->FHostFlag = host;
   for (int i = 0; i < ZarnFight->FSide2Count && i < kBattleUnitSlots; ++i) {
     Human& u = ZarnFight->FSide2Units[i];
     if (!u.Active) continue;

@@ -162,6 +162,10 @@ int32_t GameRandom(uint32_t n) {
   return static_cast<int32_t>(wire::Random(n));
 }
 
+void ReseedGameRandom() {
+  wire::RandSeed = qel_NowTime;
+}
+
 void PlayGameSound(const std::string& name) {
   PlaySoundEffect(name, true);
 }

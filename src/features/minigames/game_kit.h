@@ -91,6 +91,8 @@ uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b);
 bool MsPassed(uint32_t since, uint32_t ms);
 // A random number in 0..n-1 from the program's generator.
 int32_t GameRandom(uint32_t n);
+// Reseeds the program's generator from the clock, so each game's draws differ.
+void ReseedGameRandom();
 
 // An effect of the sound archives, with the 720 ms repeat guard on.
 void PlayGameSound(const std::string& name);

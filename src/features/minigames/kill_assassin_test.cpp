@@ -13,6 +13,8 @@
 #include "features/minigames/quov_kill_assassin.h"
 #include "platform/errors.h"
 #include "net/qel_commute.h"
+#include "net/wire_constants.h"
+#include "foundation/util/frame_clock.h"
 #include "windows/hud/control_form.h"
 
 namespace {
@@ -22,6 +24,9 @@ using namespace minigamestest;
 using Assassins = Tquov_KillAssassin;
 const std::string kAssassinLeaveTable("\x98\xbe\x00\x03", 4);
 const std::string kAssassinLobby("\x98\x16\x05\x00", 4);
+
+// Where each assassin type can be cut down in his wind-up.
+constexpr TRect kHitRects[3] = {{415, 200, 546, 315}, {535, 305, 649, 431}, {485, 255, 688, 379}};
 
 std::string Bytes(std::initializer_list<int> bytes) {
   std::string b;
@@ -79,7 +84,7 @@ class AssassinRoad : public MiniGameFixture {
       Press(200, 300);
       ASSERT_TRUE(game->FJumping);
     } else {
-      const TRect r = Assassins::HitRect(game->FType);
+      const TRect r = kHitRects[game->FType];
       const uint16_t kills = game->FKills;
       Press((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
       ASSERT_EQ(game->FKills, kills + 1);
@@ -109,7 +114,7 @@ TEST_F(AssassinRoad, OnlyTheFirstPressAtAnAssassinCounts) {
   EXPECT_TRUE(game->FSwinging);
   const uint32_t swing = game->FSwingTime;
   Frame();
-  const TRect r = Assassins::HitRect(game->FType);
+  const TRect r = kHitRects[game->FType];
   Press(r.Left + 2, r.Top + 2);
   Press(200, 300);  // on the swordsman
   EXPECT_EQ(game->FKills, 0);
@@ -131,7 +136,7 @@ TEST_F(AssassinRoad, ASwordAssassinFallsOnlyToAPressInTheHalfSecondBeforeHisStri
     ASSERT_TRUE(WaitForWindUp());
     const uint16_t kills = game->FKills;
     while (qel_NowTime - game->FFrameTime < c.afterMs) Frame();
-    const TRect r = Assassins::HitRect(game->FType);
+    const TRect r = kHitRects[game->FType];
     Press(r.Left + 3, r.Bottom - 3);
     EXPECT_EQ(game->FKills, kills + (c.killed ? 1 : 0));
     if (c.killed) {
@@ -148,11 +153,49 @@ TEST_F(AssassinRoad, ASwordAssassinFallsOnlyToAPressInTheHalfSecondBeforeHisStri
   }
 }
 
+// A sword assassin falls to a press on his rectangle's inner edges, not to one
+// a pixel beside it.
+TEST_F(AssassinRoad, EachSwordAssassinFallsOnlyInsideHisOwnRectangle) {
+  for (const bool inside : {true, false}) {
+    for (const uint8_t type : {uint8_t{0}, uint8_t{1}}) {
+      for (const int corner : {0, 1}) {
+        SCOPED_TRACE(std::to_string(type) + (inside ? " inside " : " outside ") +
+                     std::to_string(corner));
+        StartRoad();
+        ASSERT_TRUE(WaitForWindUp());
+        game->FType = type;
+        const TRect r = kHitRects[type];
+        const int32_t x =
+            corner == 0 ? (inside ? r.Left : r.Left - 1) : (inside ? r.Right - 1 : r.Right);
+        const int32_t y = corner == 0 ? r.Top : r.Bottom - 1;
+        Press(x, y);
+        EXPECT_EQ(game->FKills, inside ? 1 : 0);
+        TearDown();
+        SetUp();
+      }
+    }
+  }
+}
+
+// Each game starts the generator afresh from its clock.
+TEST_F(AssassinRoad, OpeningTheGameReseedsTheGeneratorFromTheClock) {
+  for (const uint32_t at : {5000u, 91234u}) {
+    SCOPED_TRACE(at);
+    wire::RandSeed = 0;
+    qel_NowTime = at;
+    StartByEffect(30);
+    ASSERT_NE(Game<Assassins>(), nullptr);
+    EXPECT_EQ(wire::RandSeed, at);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(AssassinRoad, TheThrowerCannotBeCutDownAndHisWeaponLosesTheGame) {
   StartRoad();
   UntilType(true);
   ASSERT_TRUE(WaitForWindUp());
-  const TRect r = Assassins::HitRect(Assassins::kThrower);
+  const TRect r = kHitRects[Assassins::kThrower];
   Press((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   EXPECT_FALSE(game->FDone);
   bool thrown = false;

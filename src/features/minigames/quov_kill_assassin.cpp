@@ -65,6 +65,8 @@ Tquov_KillAssassin::Tquov_KillAssassin(int32_t gameNumber) : FGameNumber(gameNum
   FHideWPic = LoadGamePic(archive.get(), "HideW");
   FBloodPic = LoadGamePic(archive.get(), "Blooding");
   FType = static_cast<uint8_t>(GameRandom(kTypes));
+  // The later assassins come from a generator started at this game's clock.
+  ReseedGameRandom();
 }
 
 Tquov_KillAssassin::~Tquov_KillAssassin() = default;

@@ -18,6 +18,7 @@
 #include "world/world_services.h"
 
 Tqel_NPCManager* qel_NPCManager = nullptr;
+void (*qel_TokenExchangeClick)() = nullptr;
 uint32_t qel_NpcRandomSeed = 1;
 
 namespace {

@@ -128,8 +128,7 @@ void Tqel_NPC::DoSelect() {
     return;
   }
   if (map == 8000 && FCode == 39007 && FNpcNo == 199) {
-    // SEAM: the option pop-up of the token exchange comes with the events
-    // feature.
+    if (qel_TokenExchangeClick) qel_TokenExchangeClick();
     return;
   }
 

@@ -168,6 +168,10 @@ void SetNpcVisible(Tqel_NPC& npc, bool visible);
 // The NPCs of the game stage, nil outside it.
 extern Tqel_NPCManager* qel_NPCManager;
 
+// A click on the token exchange NPC of map 8000 (39007, number 199): opens
+// the exchange's option pop-up; installed by the area that owns the pop-up.
+extern void (*qel_TokenExchangeClick)();
+
 // The pseudo-random source of the NPCs' rests and wander targets: a number
 // below n. Tests seed it.
 uint32_t NpcRandom(uint32_t n);
