@@ -367,6 +367,9 @@ class Tqel_CommandForm : public Tqel_Form {
   // A choice carried from one sea window to the next: the ship to aid,
   // picked on the sea; the window that reads it sets it back to 0.
   int32_t FPendingValue = 0;
+  // The inn keeper's item (58204) while the shop his merchant opened is up:
+  // that shop's close tells the server the merchant may go.
+  int32_t FInnShopMark = 0;
 
  private:
   void RunCommand(int32_t command);

@@ -45,7 +45,9 @@ void ReadLines(TNetMsgReader& body) {
   Tqel_Role* role = qel_Role1;
   if (!role) return;
   uint8_t count = 0;
-  while (body.Remaining() > 2) {
+  // An entry is at least its number and its length: an emptied last line
+  // is two bytes.
+  while (body.Remaining() >= 2) {
     const uint8_t line = body.ReadByte();
     const uint8_t length = body.ReadByte();
     // A length past the body's end takes what is there.

@@ -409,12 +409,23 @@ TEST_F(StallTest, CancellingASaleAsksAndSendsAnEmptyPrice) {
 }
 
 TEST_F(StallTest, HawkingLinesSendOnlyWhatChanged) {
-  Msg(31, Bytes().u8(1).str8("one").u8(3).str8("three").u8(9).str8("none").u8(2).str8(
-              std::string(30, 'w')));
+  qel_Role1->FStallLines[3] = "old fourth";
+  Msg(31, Bytes()
+              .u8(1)
+              .str8("one")
+              .u8(3)
+              .str8("three")
+              .u8(9)
+              .str8("none")
+              .u8(2)
+              .str8(std::string(30, 'w'))
+              .u8(4)
+              .u8(0));
   EXPECT_EQ(qel_Role1->FStallLines[0], "one");
   EXPECT_EQ(qel_Role1->FStallLines[1], std::string(20, 'w'));
   EXPECT_EQ(qel_Role1->FStallLines[2], "three");
-  EXPECT_EQ(qel_Role1->FStallLineCount, 3) << "the line numbered 9 names no line";
+  EXPECT_EQ(qel_Role1->FStallLines[3], "") << "an empty last entry empties its line";
+  EXPECT_EQ(qel_Role1->FStallLineCount, 4) << "the line numbered 9 names no line";
   TStallStockForm& w = OpenStock(TStallKind::Personal);
   w.RunAction(1);
   TStallHawkForm& hawk = *qel_StallHawkForms[0];

@@ -250,6 +250,9 @@ void TLorn_BackHandle::TakeEntry(int32_t place) {
 }
 
 bool TLorn_BackHandle::AddEntry(const BackpackEntry& e) {
+  // An entry without a key or an item holds no place: counted, it would
+  // be overwritten by the next one and leave the count above the places.
+  if (!e.Used()) return false;
   for (int32_t p = 1; p <= kBackpackPlaces; ++p) {
     BackpackEntry& slot = FPlaces[static_cast<size_t>(p)];
     if (slot.Used()) continue;

@@ -82,6 +82,11 @@ TEST_F(BackpackTest, ListMessagesReplaceKeepOrEmptyThePlaces) {
   Dispatch(93, List(0));
   EXPECT_EQ(Back().FHeld, 0);
   EXPECT_EQ(TakeNotices().back(), G("您没有任何物品"));
+  // Entries without an item take no place.
+  Dispatch(93, List(3, 1, 0));
+  EXPECT_EQ(Back().FHeld, 0);
+  EXPECT_EQ(TakeNotices().back(), G("您没有任何物品"));
+  EXPECT_EQ(Back().FreePlaces(), 50);
   // Cut short inside an entry: the reader raises, what was stored stays.
   std::string cut = List(2);
   cut.resize(cut.size() - 5);

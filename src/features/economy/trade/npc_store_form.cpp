@@ -24,6 +24,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/items/item_info_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
@@ -35,6 +36,10 @@ constexpr int32_t kColumns = 5, kSlotSize = 36, kSlotPitch = 40;
 constexpr int32_t kPickColumns = 2, kPickRows = 6;
 constexpr uint16_t kSoldOutColour = 0xFFE0, kLabelColour = 0xFFFF;
 constexpr uint8_t kFree = 1;
+// The inn keeper's item, which marks the shop his merchant opened, and the
+// request sub-code that calls and dismisses the merchant.
+constexpr int32_t kInnKeeperItem = 58204;
+constexpr uint8_t kInnMerchantSub = 15;
 // Carried entries beyond bag 5 the role may hold.
 constexpr int32_t kMaxCarriedEntries = 300;
 
@@ -411,9 +416,11 @@ void TPelk_Store_Form::CloseClick() {
   if (store && (store->FReady != 1 || store->FClosable != 1)) return;
   ClearClick();
   if (qel_MsgSender) qel_MsgSender->SendPlayerOption(kBusyOption, kFree);
-  // SEAM: the inn keeper's talk opens his shop with the command panel's
-  // inn-shop mark, whose close also sends 163/15 with the byte 2 and clears
-  // the mark; until that talk exists no shop carries the mark.
+  // The inn keeper's merchant is sent away with his shop.
+  if (qel_CommandForm && qel_CommandForm->FInnShopMark == kInnKeeperItem) {
+    if (qel_MsgSender) qel_MsgSender->SendCode163(kInnMerchantSub, std::string(1, '\x02'));
+    qel_CommandForm->FInnShopMark = 0;
+  }
   CloseNpcStore();
 }
 

@@ -9,11 +9,13 @@
 
 #include "features/economy/trade/npc_store.h"
 #include "features/economy/trade/npc_store_form.h"
+#include "features/social/headquarters/hq_talk_form.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/hosts/effect_host_answers.h"
 #include "scene/effects/effect_host.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "windows/command/command_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -362,6 +364,31 @@ TEST_F(NpcStoreTest, TheCloseWaitsForTheAnswersThenFreesTheShopAndDropsTheEffect
   EXPECT_NE(qel_MenuHandler->ModalWindow, form);
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(qel_MenuHandler->IsRegistered(form));
+}
+
+// The inn keeper's merchant: his shop's close dismisses him; another shop's
+// close does not.
+TEST_F(NpcStoreTest, TheInnKeepersShopSendsItsMerchantAwayOnClose) {
+  ASSERT_NE(qel_CommandForm, nullptr);
+  ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
+  TMorv_NpcTalk& talk = *Morv_NpcTalk1;
+  talk.MouseDown(ssLeft, talk.Left + 210, talk.Top + TMorv_NpcTalk::kFirstLineY + 18 + 5);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  ASSERT_NE(qel_NpcStore, nullptr);
+  EXPECT_EQ(qel_CommandForm->FInnShopMark, 58204);
+  Dispatch(9, Goods({{kBun, 0, 5}}));
+  Dispatch(27, "");
+  ASSERT_NE(qel_NpcStoreForm, nullptr);
+  Sent();
+  qel_NpcStoreForm->CloseClick();
+  EXPECT_EQ(qel_NpcStore, nullptr);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Bytes().u8(36).u8(5).u8(1).s),
+                                                 Hex(Bytes().u8(0xA3).u8(15).u8(2).s)}));
+  EXPECT_EQ(qel_CommandForm->FInnShopMark, 0);
+  qel_MenuHandler->ProcessQueues();
+  Open(Goods({{kBun, 0, 5}})).CloseClick();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex(Bytes().u8(36).u8(5).u8(1).s)});
 }
 
 TEST_F(NpcStoreTest, TheShopEffectWaitsForTheCloseAndABattleEndsTheShop) {

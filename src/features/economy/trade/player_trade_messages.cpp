@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/game_set.h"
+#include "features/crafting/inlay_form.h"
 #include "features/crafting/recipe_form.h"
 #include "features/economy/trade/npc_store_form.h"
 #include "features/economy/trade/player_trade.h"
@@ -34,8 +35,7 @@ bool AcceptsTrades() {
 
 // The windows that keep the player too busy to trade: the generic list
 // dialog, the martial-arts training window, the NPC shop and the recipe
-// window.
-// SEAM: (for message 31) the inlay window joins the test when it is built.
+// window. A trade that would open also waits for the inlay window.
 bool BusyForTrade() {
   return (qel_MorvForm && qel_MorvForm->Visible) ||
          (qel_GrowthService && qel_GrowthService->TrainingWindow()) || qel_NpcStoreForm ||
@@ -59,7 +59,7 @@ std::string OnlineName(int32_t id, bool& found) {
 void HandleTradeRequest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t requester = body.ReadInt32();
   const int32_t partner = body.ReadInt32();
-  if (TradeMessagesHeard()) return OpenPlayerTrade(requester, partner);
+  if (TradeMessagesHeard() && !qel_Inlay) return OpenPlayerTrade(requester, partner);
   const int32_t own = TradeOwnId();
   if (own == partner) {
     bool online = false;

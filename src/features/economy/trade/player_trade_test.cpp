@@ -11,6 +11,7 @@
 
 #include "app/shell/game_set.h"
 #include "features/assistant/little_ghost_form.h"
+#include "features/crafting/inlay_form.h"
 #include "features/economy/amount_entry.h"
 #include "features/economy/trade/npc_store_form.h"
 #include "features/economy/trade/player_trade.h"
@@ -20,6 +21,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
@@ -144,6 +146,30 @@ TEST_F(PlayerTradeTest, WithTheSwitchOffOrAShopOpenNoTradeOpensAndEachSideIsTold
   Open(kOwnId, kPartner);
   EXPECT_EQ(qel_PlayerTrade, nullptr);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("对方没空进行安全交易")});
+}
+
+// The inlay window keeps a new trade from opening, but a running one goes on.
+TEST_F(PlayerTradeTest, TheInlayWindowHoldsOffOnlyANewTrade) {
+  OpenWithOffer(100);
+  // The inlay NPC's service, as the scene's effect queue runs it for a player.
+  const int32_t own = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = 50007;
+  TPelk_Effect e;
+  e.FType = 19;
+  e.FValueA = 150;
+  qel_SceneCtrl->RunNpcServiceEffect(e, nullptr);
+  qel_Role1->FRoleId = own;
+  ASSERT_NE(qel_Inlay, nullptr);
+  Dispatch(33, Money33(kOwnId, 300));
+  EXPECT_EQ(qel_Role1->FMoney, 600u) << "the running trade still hears its offers";
+  FreePlayerTrade();
+  TakeNotices();
+  Open(kOwnId, kPartner);
+  EXPECT_EQ(qel_PlayerTrade, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("对方没空进行安全交易")});
+  qel_Inlay->CloseWindow();
+  Open(kOwnId, kPartner);
+  EXPECT_NE(qel_PlayerTrade, nullptr);
 }
 
 TEST_F(PlayerTradeTest, ItemMessagesMoveOwnItemsOutOfTheBagAndBackAndFillThePartnersOffer) {

@@ -319,6 +319,7 @@ void TMorv_NpcTalk::BuyAnswer(bool yes) {
     NewNpcStore();
     qel_MsgSender->SendOpenStore(kTalkMerchantStore);
     qel_HqTalkNpc = kInnKeeperItem;
+    if (qel_CommandForm) qel_CommandForm->FInnShopMark = kInnKeeperItem;
   }
   CloseTalk();
 }
