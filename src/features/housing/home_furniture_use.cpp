@@ -127,7 +127,7 @@ void TDOSK_NPCModule::Click() {
   } else if (kind == 77) {
     if (owner) {
       OpenGameBoard();
-      EnsureHomeHandle().FBoardOpened = 1;
+      MarkHouseBoardOpened();
     } else if (s) {
       s->SendCode158Sub33();
     }

@@ -116,7 +116,9 @@ TEST_F(HomeFurnitureUseTest, TheOwnerIsAskedBeforeRestingAndOpensTheBoardHimself
   EXPECT_EQ(SentHex(), "9E 23");
   Marker(1).Click();
   EXPECT_NE(qel_GameBoardForm, nullptr);
-  EXPECT_EQ(EnsureHomeHandle().FBoardOpened, 1);
+  // A game from the own board ends quietly at the scene.
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  EXPECT_TRUE(qel_SceneCtrl->FBoardGameFlag);
   EXPECT_EQ(SentHex(), "");
   if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
   qel_MenuHandler->ProcessQueues();

@@ -128,7 +128,7 @@ void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
   if (result == 2) return MessageNoticeUtf8("钱不够,不能使用");
   OpenGameBoard();
-  EnsureHomeHandle().FBoardOpened = 1;
+  MarkHouseBoardOpened();
 }
 
 // The owner's price for the game board (40) or the bed (41).

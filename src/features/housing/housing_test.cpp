@@ -770,7 +770,8 @@ TEST_F(HousingTest, TheGameBoardOpensForItsPriceAndMapsRowsToGames) {
   Send(43, Bytes().u8(1).u32(30).s);
   ASSERT_NE(qel_GameBoardForm, nullptr);
   EXPECT_EQ(role_->FMoney, 30u);
-  EXPECT_EQ(H().FBoardOpened, 1);
+  // A game started from this board ends quietly at the scene.
+  EXPECT_TRUE(qel_SceneCtrl->FBoardGameFlag);
   Tquov_Game_BoardForm& b = *qel_GameBoardForm;
   EXPECT_EQ(b.FRowCount, 30);
   EXPECT_EQ(b.ShownRows(), 12);
