@@ -29,6 +29,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_use.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man_disguises.h"
 #include "world/role/air_lights.h"
@@ -110,8 +111,11 @@ void SandCastleCount(uint8_t, TNetMsgReader& body) {
 }
 
 void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
-  // SEAM: the command panel's quick point-removal state is cleared here
-  // once the command panel keeps it.
+  // The quick point-removal state the pill started ends: another pill may
+  // start it again.
+  TItemUseState& s = ItemUseState();
+  s.QuickResetActive = false;
+  s.QuickResetStart = 0;
   TellPlayerUtf8("你的快速消点状态 已经结束了");
 }
 
