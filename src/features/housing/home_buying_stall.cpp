@@ -106,13 +106,16 @@ void HandleBuyingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         qel_RegraterForm = new Tquov_RegraterForm();
         if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_RegraterForm);
       }
-      while (body.Remaining() >= 9) {
+      // A 13th record, a record cut short or a negative price ends the
+      // handling: the rows added so far stay, the window is not shown.
+      while (!body.AtEnd()) {
+        if (body.Remaining() < 9) return;
         const uint8_t key = body.ReadByte();
         const uint16_t code = body.ReadWord();
         const uint16_t quantity = body.ReadWord();
         int32_t total = 0;
-        if (!i32(total)) break;
-        if (qel_RegraterForm->FWantedCount >= kWantedEntries) break;
+        if (!i32(total)) return;
+        if (qel_RegraterForm->FWantedCount >= kWantedEntries) return;
         qel_RegraterForm->AddWanted(key, code, quantity, total);
       }
       return qel_RegraterForm->ShowStall();

@@ -68,7 +68,9 @@ int PieceKind(int marker) {
 void AskPriced(const char* before, const char* after, void (*answer)(), TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 4) return;
-  const int32_t price = std::max<int32_t>(0, body.ReadInt32());
+  // A price with its top bit set ends the handling: nothing is asked.
+  const int32_t price = body.ReadInt32();
+  if (price < 0) return;
   AskYes(std::string(before) + std::to_string(price) + " 两" + after, answer);
 }
 
@@ -125,7 +127,7 @@ void TDOSK_NPCModule::Click() {
   } else if (kind == 77) {
     if (owner) {
       OpenGameBoard();
-      EnsureHomeHandle().FBoardOpened = 1;
+      MarkHouseBoardOpened();
     } else if (s) {
       s->SendCode158Sub33();
     }

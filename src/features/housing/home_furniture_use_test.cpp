@@ -116,7 +116,9 @@ TEST_F(HomeFurnitureUseTest, TheOwnerIsAskedBeforeRestingAndOpensTheBoardHimself
   EXPECT_EQ(SentHex(), "9E 23");
   Marker(1).Click();
   EXPECT_NE(qel_GameBoardForm, nullptr);
-  EXPECT_EQ(EnsureHomeHandle().FBoardOpened, 1);
+  // A game from the own board ends quietly at the scene.
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  EXPECT_TRUE(qel_SceneCtrl->FBoardGameFlag);
   EXPECT_EQ(SentHex(), "");
   if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
   qel_MenuHandler->ProcessQueues();
@@ -192,8 +194,7 @@ TEST_F(HomeFurnitureUseTest, PricedQuestionsOfBedAndBoardSendTheirUseOnYes) {
     const char* question;
     const char* sent;
   } cases[] = {{39, 50, "休息要花银两 50 两是否要休息？", "9E 23"},
-               {38, 80, "小游戏,需要要花银两 80 两是否要使用？", "9E 24"},
-               {39, -5, "休息要花银两 0 两是否要休息？", "9E 23"}};
+               {38, 80, "小游戏,需要要花银两 80 两是否要使用？", "9E 24"}};
   for (const auto& c : cases) {
     Dispatch(188, Bytes().u8(c.sub).u32(static_cast<uint32_t>(c.price)).s);
     ASSERT_TRUE(qel_OKCancelForm->FAsking) << int(c.sub);
@@ -201,9 +202,14 @@ TEST_F(HomeFurnitureUseTest, PricedQuestionsOfBedAndBoardSendTheirUseOnYes) {
     qel_OKCancelForm->OkClick();
     EXPECT_EQ(SentHex(), c.sent);
   }
-  // A body too short for its price asks nothing.
+  // A body too short for its price asks nothing, nor does a negative price.
   Dispatch(188, Bytes().u8(39).u16(50).s);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  for (const uint8_t sub : {38, 39}) {
+    Dispatch(188, Bytes().u8(sub).u32(static_cast<uint32_t>(-5)).s);
+    EXPECT_FALSE(qel_OKCancelForm->FAsking) << int(sub);
+  }
+  EXPECT_EQ(SentHex(), "");
 }
 
 }  // namespace

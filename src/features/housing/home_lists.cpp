@@ -226,3 +226,10 @@ void OpenGameBoard() {
   qel_GameBoardForm->FRows.clear();
   qel_GameBoardForm->ShowGameList();
 }
+
+void MarkHouseBoardOpened() {
+  EnsureHomeHandle().FBoardOpened = 1;
+  // The scene's end of a mini-game reads this: a game from a house board
+  // ends quietly, as one from the board keeper's service does.
+  if (qel_SceneCtrl) qel_SceneCtrl->FBoardGameFlag = true;
+}

@@ -75,3 +75,5 @@ int BoardGameOfRow(int k);
 Tquov_PermitFriListForm& EnsurePermitList();
 // The board made when absent, handed over and shown with its 30 games.
 void OpenGameBoard();
+// The board opened in a house: its games end quietly.
+void MarkHouseBoardOpened();

@@ -58,9 +58,12 @@ Tqel_Button* StallButton(Tqel_Form* parent, const char* picture, int32_t x, int3
   return b;
 }
 
-int RowsListed(int first) {
+// A full page while the first shown row plus a page fits in the count;
+// `slack` lets it reach one row past the count (the rule after a sale is
+// cancelled).
+int RowsListed(int first, int slack = 0) {
   const int count = StallHome().FSaleCount;
-  const int rows = count < first + kStallRowsShown ? count - first : kStallRowsShown;
+  const int rows = count + slack < first + kStallRowsShown ? count - first : kStallRowsShown;
   return rows < 0 ? 0 : rows;
 }
 
@@ -195,12 +198,13 @@ void Tquov_ChandleryForm::RemoveTakenBack() {
   if (row < 1 || row > h.FSaleCount || row > kStallEntries) return;
   for (int i = row - 1; i + 1 < kStallEntries; ++i) {
     FEntries[static_cast<size_t>(i)] = FEntries[static_cast<size_t>(i + 1)];
-    if (FEntries[static_cast<size_t>(i)].Used) FEntries[static_cast<size_t>(i)].EntryNo = i + 1;
+    FEntries[static_cast<size_t>(i)].EntryNo = i + 1;
   }
   FEntries[kStallEntries - 1] = TSaleEntry{};
+  FEntries[kStallEntries - 1].EntryNo = kStallEntries;
   --h.FSaleCount;
   if (FFirstRow > 0) --FFirstRow;
-  RecountRows();
+  FRowsListed = RowsListed(FFirstRow, 1);
 }
 
 void Tquov_ChandleryForm::TabClick(int tab) {

@@ -128,7 +128,7 @@ void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
   if (result == 2) return MessageNoticeUtf8("钱不够,不能使用");
   OpenGameBoard();
-  EnsureHomeHandle().FBoardOpened = 1;
+  MarkHouseBoardOpened();
 }
 
 // The owner's price for the game board (40) or the bed (41).
@@ -217,15 +217,21 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 29: {
       uint8_t result = 0;
       if (!f.U8(result)) return;
-      // Whole records naming rows 1..30; a row outside ends the list.
+      // Whole records naming rows 1..30. A row outside ends the handling
+      // before the notice; the marks of the rows before it are cleared.
       std::string records;
+      bool inRange = true;
       while (body.Remaining() >= 6) {
         const std::string r = body.ReadBytes(6);
         const uint8_t row = static_cast<uint8_t>(r[0]);
-        if (row < 1 || row > kStallEntries) break;
+        if (row < 1 || row > kStallEntries) {
+          inRange = false;
+          break;
+        }
         records += r;
       }
       if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
+      if (!inRange) return;
       if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
       if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
       return;

@@ -777,7 +777,8 @@ TEST_F(HousingTest, TheGameBoardOpensForItsPriceAndMapsRowsToGames) {
   Send(43, Bytes().u8(1).u32(30).s);
   ASSERT_NE(qel_GameBoardForm, nullptr);
   EXPECT_EQ(role_->FMoney, 30u);
-  EXPECT_EQ(H().FBoardOpened, 1);
+  // A game started from this board ends quietly at the scene.
+  EXPECT_TRUE(qel_SceneCtrl->FBoardGameFlag);
   Tquov_Game_BoardForm& b = *qel_GameBoardForm;
   EXPECT_EQ(b.FRowCount, 30);
   EXPECT_EQ(b.ShownRows(), 12);
@@ -876,12 +877,17 @@ TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
       std::vector<std::string>{
           Bytes().u8(158).u8(23).u8(1).u16(1001).u16(0).u8(0).u8(2).u16(1002).u16(0).u8(0).s});
   EXPECT_EQ(w.FCartCount, 2);
-  // Refused for money: the named entry loses its mark; rows past 30 end
-  // the list.
+  // A row past 30 ends the handling before the notice; the row named
+  // before it has lost its mark.
+  notices_.lines.clear();
   Send(29, Bytes().u8(1).u8(1).u16(1001).u16(0).u8(0).u8(31).u16(1002).u16(0).u8(0).s);
-  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 购买失败"));
+  EXPECT_TRUE(notices_.lines.empty());
   EXPECT_EQ(w.FCartCount, 1);
   EXPECT_EQ(w.FCart[0].Code, 1002);
+  // Refused for room: the named entry loses its mark.
+  Send(29, Bytes().u8(2).u8(2).u16(1002).u16(0).u8(0).s);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的物品太多放不下 交易失败"));
+  EXPECT_EQ(w.FCartCount, 0);
   // Done: the window closes.
   Send(28, "");
   EXPECT_EQ(qel_ChandleryBuyerForm, nullptr);
@@ -938,11 +944,63 @@ TEST_F(HousingTest, TheOccupantPutsUpAndTakesBack) {
   EXPECT_EQ(w.FEntries[1].Price, 300);
   EXPECT_EQ(w.FEntries[1].EntryNo, 2);
   EXPECT_EQ(w.FEntries[2].EntryNo, 3);
+  // The emptied last row keeps its number, 30.
+  EXPECT_EQ(w.FEntries[29].Used, 0);
+  EXPECT_EQ(w.FEntries[29].EntryNo, 30);
   Drain(link_);
   w.CloseClick();
   EXPECT_EQ(qel_ChandleryForm, nullptr);
   EXPECT_EQ(H().FIsStallOwner, 0);
   EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(28).s});
+}
+
+TEST_F(HousingTest, ABuyingStallListBeyondTwelveRowsOrCutShortIsNotShown) {
+  Lots(21000, {Lot(kOwnId, 19, 3)});
+  Enter(HouseMapOfLot(21000, 19));
+  const auto records = [](int n) {
+    std::string r;
+    for (int i = 1; i <= n; ++i)
+      r += Bytes().u8(static_cast<uint8_t>(i)).u16(11001).u16(1).u32(10).s;
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::string body;
+    int rows;
+    bool shown;
+  } cases[] = {
+      {"twelve", records(12), 12, true},
+      {"a 13th record", records(13), 12, false},
+      {"a cut record", records(2) + "\x03\x01", 2, false},
+      {"a negative price", records(1) + Bytes().u8(2).u16(11001).u16(1).u32(0xFFFFFFFBu).s, 1,
+       false},
+  };
+  for (const auto& c : cases) {
+    if (qel_RegraterForm) qel_RegraterForm->CloseClick();
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
+    Send(17, c.body);
+    ASSERT_NE(qel_RegraterForm, nullptr) << c.what;
+    EXPECT_EQ(qel_RegraterForm->FWantedCount, c.rows) << c.what;
+    EXPECT_EQ(qel_RegraterForm->Visible, c.shown) << c.what;
+  }
+}
+
+TEST_F(HousingTest, ACancelledSaleKeepsAFullPageWhenOneRowMoreWouldFit) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  Send(24, StallRecords(std::vector<uint32_t>(12, 100)));
+  ASSERT_NE(qel_ChandleryForm, nullptr);
+  Tquov_ChandleryForm& w = *qel_ChandleryForm;
+  w.FFirstRow = 2;  // scrolled to the end: rows 3..12
+  w.MouseDown({}, w.Left + 400, w.Top + 87 + 4);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  ASSERT_EQ(H().FConfirmKind, 5);
+  qel_HomeOkCancelForm->CloseDialog();
+  Send(27, Bytes().u8(0).u16(0).u16(0).u8(0).s);
+  // 11 rows, first shown row 1: 1 + 10 does not exceed 11 + 1.
+  EXPECT_EQ(H().FSaleCount, 11);
+  EXPECT_EQ(w.FFirstRow, 1);
+  EXPECT_EQ(w.FRowsListed, 10);
 }
 
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {

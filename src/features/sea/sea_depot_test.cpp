@@ -3,6 +3,7 @@
 // reach the build panel; placed devices come from the stored zone data.
 #include <gtest/gtest.h>
 
+#include "features/growth/high_level_skill.h"
 #include "features/sea/sea_build.h"
 #include "features/sea/sea_depot.h"
 #include "features/sea/sea_fixture.h"
@@ -75,6 +76,19 @@ TEST_F(SeaDepotTest, TheCountsFillTheLinesWithPlacedAndStoredDevices) {
   Dispatch(194, Counts({{49054, 7}}));
   ASSERT_NE(qel_SeaBuild, nullptr);
   EXPECT_EQ(qel_SeaBuild->FCounts[1], 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaDepotTest, TheHeadquartersBonusLevelsGoToTheAdvancedSkillRecord) {
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  qel_HighLevelSkill->FBonusLevels = {};
+  // Index 2 level 3, index 4 level 9; index 0 and 5 are skipped, an odd
+  // trailing byte has no level.
+  Dispatch(194, std::string("\x06\x02\x03\x00\x07\x04\x09\x05\x08\x01", 10));
+  EXPECT_EQ(qel_HighLevelSkill->FBonusLevels, (std::array<uint8_t, 4>{0, 3, 0, 9}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // facility numbers outside the current list are ignored.
 #include <string>
 
+#include "features/growth/high_level_skill.h"
 #include "features/sea/ammu_manager.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_beast.h"
@@ -184,6 +185,10 @@ void HandleSeaHeadquartersMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return ShowFeedValue(body.ReadRest());
     case 2:
       return TakeSeaDeviceCounts(body.ReadRest());
+    case 6:
+      // The headquarters' bonus levels: 2-byte records of index 1-4 and level.
+      if (qel_HighLevelSkill) qel_HighLevelSkill->SetBonusLevels(body.ReadRest());
+      return;
     default:
       return;
   }
@@ -199,5 +204,5 @@ void HandleSeaWarFlag(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterSeaZone(TClientRegistry& registry) {
   registry.AddSubRoute(182, 20, 20, &HandleSeaWarFlag, "HandleSeaWarFlag");
   registry.AddSubRoute(188, 82, 90, &HandleSeaZoneMessage, "HandleSeaZoneMessage");
-  registry.AddSubRoute(194, 1, 5, &HandleSeaHeadquartersMessage, "HandleSeaHeadquartersMessage");
+  registry.AddSubRoute(194, 1, 6, &HandleSeaHeadquartersMessage, "HandleSeaHeadquartersMessage");
 }

@@ -6,6 +6,7 @@
 
 #include "app/reward_state.h"
 #include "app/stage_ctrl.h"
+#include "foundation/tables/item_table.h"
 #include "features/tablegames/chance/chance_messages.h"
 #include "gui/client_registry.h"
 #include "handlers/handler_seams.h"
@@ -58,6 +59,13 @@ constexpr uint16_t kResetFlags = 32;
 // phase, shown flag, foe kind), the remaining count (u16), the phase
 // changes (phase, active).
 constexpr uint8_t kSubEventStart = 100, kSubEventCount = 102, kSubEventPhase = 103;
+
+// The own role restored in full (10), its worn slot 8 set (94) and the
+// equipment strengthening table refilled (209).
+constexpr uint8_t kSubRestoreAll = 10, kSubWornSlot8 = 94, kSubEnhanceRecipes = 209;
+constexpr size_t kWornSlot8 = 8;
+// Status counter 17 (from 0) outlives a full restore.
+constexpr size_t kKeptStatusCounter = 17;
 
 // Each handler's reader stands at its sub-code byte.
 void CompetitionEventCounter(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -217,6 +225,54 @@ void CompetitionWeaponEvent(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Commute) qel_Commute->FEventFlag195 = 1;
 }
 
+// Jing, qi, shen and inner power at their maxima; the status counters
+// cleared but one.
+void RestoreAll(Tqel_Role& role) {
+  role.FJing = role.FJingMax;
+  role.FQi = role.FQiMax;
+  role.FShen = role.FShenMax;
+  role.FInnerPower = role.FInnerPowerMax;
+  for (size_t i = 0; i < std::size(role.FStatus); ++i)
+    if (i != kKeptStatusCounter) role.FStatus[i] = 0;
+}
+
+void CompetitionRestoreAll(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_Role1) RestoreAll(*qel_Role1);
+}
+
+void CompetitionWornSlot8(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint16_t code = body.ReadWord();
+  const uint16_t value = body.ReadWord();
+  const uint8_t grade = body.ReadByte();
+  if (!qel_Role1) return;
+  WornEntry& slot = qel_Role1->FWorn[kWornSlot8];
+  slot.ItemCode = code;
+  slot.Value = value;
+  slot.Grade = grade;
+}
+
+// Whole 47-byte records: one whose item code is listed replaces that entry,
+// any other takes the next place while the table has room.
+void CompetitionEnhanceRecipes(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  while (body.Remaining() >= kEnhanceRecipeRecordSize) {
+    const std::string raw = body.ReadBytes(kEnhanceRecipeRecordSize);
+    EnhanceRecipeRecord record;
+    record.Code =
+        static_cast<uint16_t>(static_cast<uint8_t>(raw[0]) | static_cast<uint8_t>(raw[1]) << 8);
+    std::copy(raw.begin() + 2, raw.end(), record.Data);
+    const int at = IndexOfEnhanceRecipe(record.Code);
+    if (at >= 1) {
+      qel_EnhanceRecipes[static_cast<size_t>(at - 1)] = record;
+    } else if (qel_EnhanceRecipeCount < kMaxEnhanceRecipes) {
+      qel_EnhanceRecipes[qel_EnhanceRecipeCount] = record;
+      ++qel_EnhanceRecipeCount;
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterCompetitionMessages(TClientRegistry& registry) {
@@ -234,6 +290,9 @@ void RegisterCompetitionMessages(TClientRegistry& registry) {
       {kSubGuardianGods, &CompetitionGuardianGods, "CompetitionGuardianGods"},
       {kSubAttributeWeaponEvent, &CompetitionWeaponEvent, "CompetitionWeaponEvent"},
       {kSubBurst, &CompetitionBurst, "CompetitionBurst"},
+      {kSubRestoreAll, &CompetitionRestoreAll, "RestoreAll"},
+      {kSubWornSlot8, &CompetitionWornSlot8, "CompetitionWornSlot8"},
+      {kSubEnhanceRecipes, &CompetitionEnhanceRecipes, "CompetitionEnhanceRecipes"},
   };
   for (const auto& r : kRoutes)
     registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);

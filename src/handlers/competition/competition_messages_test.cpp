@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/item_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "windows/hud/control_form.h"
@@ -117,6 +118,64 @@ TEST_F(EventFoeCounter, TheEventMessagesFillTheBarsFields) {
   EXPECT_EQ(bar.FEventCount, 300);
   EXPECT_EQ(bar.FEventKind, 3);
   EXPECT_EQ(bar.FEventPhase, 4);
+}
+
+class OwnRoleValues : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    qel_EnhanceRecipes = {};
+    qel_EnhanceRecipeCount = 0;
+    GameStageFixture::TearDown();
+  }
+};
+
+TEST_F(OwnRoleValues, AFullRestoreFillsThePoolsAndClearsTheCountersButSeventeen) {
+  Tqel_Role& r = *qel_Role1;
+  r.FJingMax = 300, r.FQiMax = 4000, r.FShenMax = 250, r.FInnerPowerMax = 900;
+  r.FJing = 1, r.FQi = 2, r.FShen = 3, r.FInnerPower = 4;
+  for (int16_t& c : r.FStatus) c = 7;
+  Dispatch(169, Body({10}));
+  EXPECT_EQ(r.FJing, 300);
+  EXPECT_EQ(r.FQi, 4000);
+  EXPECT_EQ(r.FShen, 250);
+  EXPECT_EQ(r.FInnerPower, 900);
+  for (size_t i = 0; i < std::size(r.FStatus); ++i) EXPECT_EQ(r.FStatus[i], i == 17 ? 7 : 0) << i;
+}
+
+TEST_F(OwnRoleValues, WornSlotEightTakesTheItem) {
+  Dispatch(169, Body({94, 0x39, 0x30, 0x05, 0x00, 3}));  // item 12345, value 5, grade 3
+  const WornEntry& w = qel_Role1->FWorn[8];
+  EXPECT_EQ(w.ItemCode, 12345);
+  EXPECT_EQ(w.Value, 5);
+  EXPECT_EQ(w.Grade, 3);
+  EXPECT_EQ(qel_Role1->FWorn[7].ItemCode, 0);
+  EXPECT_ANY_THROW(Dispatch(169, Body({94, 1, 0, 2})));
+}
+
+TEST_F(OwnRoleValues, TheStrengtheningTableReplacesKnownCodesAndHoldsFiveHundred) {
+  const auto record = [](uint16_t code, uint8_t fill) {
+    std::string r(47, static_cast<char>(fill));
+    r[0] = static_cast<char>(code & 0xFF);
+    r[1] = static_cast<char>(code >> 8);
+    return r;
+  };
+  Dispatch(169, std::string(1, '\xD1') + record(1001, 1) + record(1002, 2) + record(1001, 9) +
+                    record(1003, 3).substr(0, 46));
+  EXPECT_EQ(qel_EnhanceRecipeCount, 2);
+  EXPECT_EQ(IndexOfEnhanceRecipe(1001), 1);
+  EXPECT_EQ(IndexOfEnhanceRecipe(1002), 2);
+  EXPECT_EQ(IndexOfEnhanceRecipe(1003), -1) << "a cut record is none";
+  EXPECT_EQ(qel_EnhanceRecipes[0].Data[0], 9);
+  EXPECT_EQ(qel_EnhanceRecipes[0].Data[44], 9);
+  // Up to 500 records; the 501st is dropped, a known code still replaces.
+  std::string body(1, '\xD1');
+  for (uint16_t c = 2000; c < 2000 + 499; ++c) body += record(c, 4);
+  Dispatch(169, body);
+  EXPECT_EQ(qel_EnhanceRecipeCount, 500);
+  Dispatch(169, std::string(1, '\xD1') + record(5000, 5) + record(1002, 6));
+  EXPECT_EQ(qel_EnhanceRecipeCount, 500);
+  EXPECT_EQ(IndexOfEnhanceRecipe(5000), -1);
+  EXPECT_EQ(qel_EnhanceRecipes[1].Data[0], 6);
 }
 
 }  // namespace

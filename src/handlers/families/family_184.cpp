@@ -112,6 +112,8 @@ void SandCastleCount(uint8_t, TNetMsgReader& body) {
 }
 
 void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
+  // The quick point-removal state the pill started ends: another pill may
+  // start it again.
   TItemUseState& s = ItemUseState();
   s.QuickResetActive = false;
   s.QuickResetStart = 0;

@@ -16,6 +16,7 @@
 #include "battle/zarn.h"
 #include "features/growth/kf_manager.h"
 #include "windows/command/command_form.h"
+#include "windows/items/item_use.h"
 #include "windows/items/item_use_fixture.h"
 #include "world/man/children.h"
 
@@ -187,6 +188,15 @@ TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
       EXPECT_EQ(rows[static_cast<size_t>(s)], 1);
     }
   }
+}
+
+TEST_F(Family184, TheEndOfQuickPointRemovalLetsAnotherPillStartIt) {
+  TItemUseState& s = ItemUseState();
+  s.QuickResetActive = true;
+  s.QuickResetStart = 5000;
+  Dispatch(184, Bytes().u8(170).s);
+  EXPECT_FALSE(s.QuickResetActive);
+  EXPECT_EQ(s.QuickResetStart, 0u);
 }
 
 TEST_F(Family184, ResultsAndCountsBecomeNotices) {

@@ -9,6 +9,7 @@
 #include "features/crafting/code193_requests.h"
 #include "features/economy/mall/mall_store_form.h"
 #include "features/growth/kf_manager.h"
+#include "features/social/competition/spar_messages.h"
 #include "foundation/files/effect_table.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/common_data.h"
@@ -351,6 +352,9 @@ void DuelInvitation(TNetMsgReader& body) {
     d->FShowCountdown = true;
     d->AskTimed(inviter, question, kDuelAnswerSeconds, &AnswerDuelInvitation);
     d->FOkButton->SetLeft(kDuelOkButtonLeft);
+    // The competition family's spar results cancel this question while the
+    // flag is set.
+    qel_DuelTicketFlag = 1;
   }
   if (qel_MorvForm && qel_MorvForm->Visible) qel_MorvForm->CloseForm();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/zarn_fight.h"
+#include "features/social/competition/spar_messages.h"
 #include "foundation/files/effect_table.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/notice_texts.h"
@@ -220,6 +221,15 @@ TEST_F(SimpleNoticeTest, DuelInvitationAsksWithACountdownAndAnswers) {
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Bytes().u8(193).u8(7).u8(2).u32(5001).u8(1).s);
+  // Asked again, the competition family's spar result (169/36) cancels the
+  // question: the answer is a refusal.
+  qel_DuelTicketFlag = 0;
+  Dispatch(93, Bytes().u8(10).u8(1).u32(5001).u8(0).s);
+  ASSERT_TRUE(qel_MorvOKCancelForm->Visible);
+  EXPECT_EQ(qel_DuelTicketFlag, 1);
+  Dispatch(169, Bytes().u8(36).u32(5001).u8(0).s);
+  EXPECT_EQ(qel_DuelTicketFlag, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(193).u8(7).u8(2).u32(5001).u8(2).s});
 }
 
 TEST_F(SimpleNoticeTest, BattleCountdownStartsOnlyInABattle) {

@@ -13,11 +13,14 @@
 #include "features/economy/storage/bank.h"
 #include "features/events/war_roster.h"
 #include "features/events/wcg_forms.h"
+#include "features/growth/high_level_skill.h"
 #include "features/growth/self_made_messages.h"
 #include "features/lifeskills/scene_objects.h"
+#include "features/social/headquarters/holy_beast.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
+#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
@@ -44,18 +47,22 @@ enum : uint8_t {
   kKindHero = 19,
 };
 
-// Advanced-skill work stops and a hired book boy is sent home.
-// SEAM: advanced-skill work in modes 0 and 2 stops here once the advanced
-// skills' automatic work runs (nothing starts it yet); the pop-ups close
-// with the other windows (CloseWindowsBeforeBattle).
+// Before a battle: advanced-skill practice in work states 0 and 2 stops,
+// a hired book boy is sent home and the holy-beast window closes.
 void StopWorkBeforeBattle() {
-  if (qel_Role1 && qel_Role1->FBookBoyHired != 0 && qel_MsgSender)
-    qel_MsgSender->SendBookBoyRequest(2);
+  if (qel_HighLevelSkill && qel_HighLevelSkill->FPracticeTime != 0 &&
+      (qel_HighLevelSkill->FState == 0 || qel_HighLevelSkill->FState == 2)) {
+    qel_HighLevelSkill->FPracticeTime = 0;
+    qel_HighLevelSkill->FState = 0;
+  }
+  if (qel_Role1 && qel_Role1->FBookBoyHired != 0) {
+    if (qel_MsgSender) qel_MsgSender->SendBookBoyRequest(2);
+    qel_Role1->FBookBoyHired = 0;
+  }
+  if (qel_NewHoly) qel_NewHoly->CloseWindow();
 }
 
 // The windows that may not stay open during a battle.
-// SEAM: the cross-server party windows close here too once the
-// cross-server link keeps them.
 void CloseWindowsBeforeBattle() {
   CloseNpcStoreForBattle();
   if (qel_BankHandle) CloseBank();
@@ -64,10 +71,13 @@ void CloseWindowsBeforeBattle() {
   CloseEventWindows();
   CloseSmallWindowsForBattle();
   ForgetPoisonMines();
+  // On the cross-server link the camp selection and the lobby close too.
+  if (qel_Commute && qel_Commute->FCrossLink) {
+    if (qel_WCGSelParty) qel_WCGSelParty->CloseWindow();
+    if (qel_WCGForm) qel_WCGForm->CloseWindow();
+  }
 }
 
-// The scene's part of the battle: a numbered set-up names a war of the
-// map's event script; any other battle is the server's own.
 void PrepareSceneBattle(Tqel_SceneCtrl& scene, const TBattleSetup& s) {
   TBattleStartValues v;
   v.OpponentId = s.BattleId;

@@ -5,7 +5,12 @@
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "features/events/wcg_forms.h"
+#include "features/growth/high_level_skill.h"
+#include "features/social/headquarters/holy_beast.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -164,6 +169,56 @@ TEST_F(BattleStartTest, AShortBodyStopsTheManButEntersNoBattle) {
   qel_Mans->MyRole->FAction = kManWalking;
   EXPECT_THROW(Dispatch(209, std::string()), ERangeError);
   EXPECT_EQ(qel_Mans->MyRole->FAction, kManWalking);
+}
+
+TEST_F(BattleStartTest, TheStartEndsPracticeDismissesTheBookBoyAndClosesTheHolyBeast) {
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  // Practice in work states 0 and 2 stops; in state 3 (a tool in hand) it runs on.
+  for (const uint8_t state : {0, 2, 3}) {
+    qel_HighLevelSkill->FPracticeTime = 1234;
+    qel_HighLevelSkill->FState = state;
+    Dispatch(209, Start(1, 5, 0));
+    const bool stops = state != 3;
+    EXPECT_EQ(qel_HighLevelSkill->FPracticeTime, stops ? 0u : 1234u) << int{state};
+    EXPECT_EQ(qel_HighLevelSkill->FState, stops ? 0 : 3) << int{state};
+    Zarn().FBattleKind = 0;
+  }
+  Sent();
+  qel_HighLevelSkill->FPracticeTime = 0;
+  qel_Role1->FBookBoyHired = 1;
+  OpenHolyBeastWindow();
+  ASSERT_NE(qel_NewHoly, nullptr);
+  Dispatch(209, Start(1, 5, 0));
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(55).u8(2).s});
+  EXPECT_EQ(qel_Role1->FBookBoyHired, 0) << "the book boy is sent home once";
+  EXPECT_EQ(qel_NewHoly, nullptr);
+  Dispatch(209, Start(1, 5, 0));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BattleStartTest, OnTheCrossServerLinkTheCampSelectionAndTheLobbyClose) {
+  const auto open = [] {
+    qel_WCGForm = new TDosk_WCGForm();
+    qel_MenuHandler->AddWindow(qel_WCGForm);
+    qel_WCGSelParty = new TDosk_WCGSelParty();
+    qel_MenuHandler->AddWindow(qel_WCGSelParty);
+  };
+  open();
+  qel_Commute->FCrossLink = false;
+  Dispatch(209, Start(1, 5, 0));
+  EXPECT_NE(qel_WCGForm, nullptr) << "the home link keeps them";
+  EXPECT_NE(qel_WCGSelParty, nullptr);
+  if (qel_WCGForm) qel_WCGForm->CloseWindow();
+  if (qel_WCGSelParty) qel_WCGSelParty->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+  Zarn().FBattleKind = 0;
+  open();
+  qel_Commute->FCrossLink = true;
+  Dispatch(209, Start(1, 5, 0));
+  qel_Commute->FCrossLink = false;
+  EXPECT_EQ(qel_WCGForm, nullptr);
+  EXPECT_EQ(qel_WCGSelParty, nullptr);
+  qel_MenuHandler->ProcessQueues();
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ void HandleArrestAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_CommandForm) qel_CommandForm->StartArrestBattle();
     return;
   }
+  // Only a sect (code 10 or more) has public enemies; below it nothing is shown.
+  if (!qel_Role1 || qel_Role1->GetFactionId() < 10) return;
   const std::string sect =
-      qel_Mans && qel_Role1 ? qel_Mans->GetFactionName(qel_Role1->GetFactionId()) : std::string();
+      qel_Mans ? qel_Mans->GetFactionName(qel_Role1->GetFactionId()) : std::string();
   SharedMessageForm().ShowText(plat::Utf8ToGbk("该玩家非") + sect + plat::Utf8ToGbk("公敌"));
 }
 

@@ -420,6 +420,12 @@ TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
   Dispatch(175, B({3, 2}));
   EXPECT_TRUE(SharedMessageForm().FShowing);
   EXPECT_EQ(SharedMessageForm().Caption.rfind(G("该玩家非"), 0), 0u);
+  // Without a sect (code below 10) the refusal shows nothing.
+  SharedMessageForm().CloseClick();
+  qel_Role1->SetFactionId(9);
+  Dispatch(175, B({3, 2}));
+  EXPECT_FALSE(SharedMessageForm().FShowing);
+  qel_Role1->SetFactionId(10);
   qel_Mans->RemoveMan(44);
   AddMan(45, G("路人"));
   Dispatch(175, B({3, 1}));

@@ -191,9 +191,10 @@ void HandleSectNamePrompt(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (body.Remaining() >= 2) body.ReadWord();
   while (body.Remaining() >= kSectMemberRecordBytes) {
     const std::string record = body.ReadBytes(kSectMemberRecordBytes);
-    std::string name = record.substr(0, kSectNameBytes);
-    name.resize(std::min(name.size(), name.find('\0')));
-    names.push_back(std::move(name));
+    // A name of 16 is a length byte and 16 bytes of which that many count.
+    const size_t length =
+        std::min<size_t>(static_cast<uint8_t>(record[0]), static_cast<size_t>(kSectNameBytes));
+    names.push_back(record.substr(1, length));
   }
   if (!AskDropDownText(TDropDownKind::Free, plat::Utf8ToGbk(prompt),
                        [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); }))

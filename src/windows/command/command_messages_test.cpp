@@ -284,9 +284,13 @@ TEST_F(CommandMessages, ANewArtSetBeginsOnlyWithinTheSetsTheRoleQualifiesFor) {
 TEST_F(CommandMessages, TheSectNamePromptAsksWhatThePanelWaitsFor) {
   Own().Player()->FFactionId = 12;
   AddPlayer(0x0501, QuestionGbk("大弟子"))->FFactionId = 12;
-  // 16-bit count, then 27-byte member records; a cut record is no name.
-  const std::string record = QuestionGbk("大弟子") + std::string(27 - 6, '\0');
-  const std::string second = std::string("Li") + std::string(25, '\0');
+  // 16-bit count, then 27-byte member records (a length byte and 16 name
+  // bytes, a title of 8, the member byte); a cut record is no name. The
+  // length byte is not part of the name, and all 16 bytes of a full name count.
+  const std::string record =
+      std::string(1, '\x06') + QuestionGbk("大弟子") + std::string(27 - 7, '\0');
+  const std::string full = "ABCDEFGHIJKLMNOP";
+  const std::string second = std::string(1, '\x10') + full + std::string(10, '\0');
   std::string body = QuestionBytes({48, 2, 0}) + record + second + "cut";
   const auto dialog = [] { return qel_MorvTextInputForm; };
 
@@ -299,7 +303,7 @@ TEST_F(CommandMessages, TheSectNamePromptAsksWhatThePanelWaitsFor) {
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(dialog()->FKind, TDropDownKind::Free);
   EXPECT_EQ(dialog()->FPrompt, QuestionGbk("请输入门派弟子的姓名"));
-  EXPECT_EQ(dialog()->FEntries, (std::vector<std::string>{QuestionGbk("大弟子"), "Li"}));
+  EXPECT_EQ(dialog()->FEntries, (std::vector<std::string>{QuestionGbk("大弟子"), full}));
   EXPECT_EQ(dialog()->FEditor->MaxLength, 16);
   EXPECT_EQ(qel_CommandForm->FPendingSectCommand, 0);
   // The prompt already open keeps the panel's wait for the next list.

@@ -144,7 +144,7 @@ void SectPersonnel(TMorv_Form& f, TNetMsgReader& r) {
   f.SetBounds(285, 85, 295, 326);
   Dress(f, "cwugon2", "门派人员清单", kDark, true);
   f.FTitleY = 24;
-  Header1(f, std::string(14, ' ').insert(0, lc::Gbk("姓名")) + lc::Gbk("位阶封号"), kBlue, 64);
+  Header1(f, std::string(10, ' ').insert(0, lc::Gbk("姓名")) + lc::Gbk("位阶封号"), kBlue, 64);
   f.FHeader1Y = 55;
   f.FHeader2 = lc::Gbk("(※见习生)");
   f.FHeader2Color = kWhite;
@@ -200,12 +200,12 @@ void SectStock(TMorv_Form& f, TNetMsgReader& r) {
 void PeopleList(TMorv_Form& f, const char* title) {
   f.SetBounds(175, 85, 500, 379);
   Dress(f, "sghost01", title, kDark, true);
-  f.FCloseOnClick = false;
 }
 
 void PardonList(TMorv_Form& f, TNetMsgReader& r) {
   static const char* const kPunishments[] = {"關監獄", "无法学习武功", "无法使用门频"};
   PeopleList(f, "请选择要特赦的人");
+  f.FCloseOnClick = false;
   Header1(f, lc::Gbk("姓名           处罚项目          尚余时间"), kYellow, 64);
   Lines(f, kWhite, 15);
   Choose(f, &AskPardon);
@@ -225,6 +225,7 @@ void PardonList(TMorv_Form& f, TNetMsgReader& r) {
 
 void WarningBlacklist(TMorv_Form& f, TNetMsgReader& r) {
   PeopleList(f, "门派警告黑名单");
+  f.FCloseOnClick = false;
   f.FTitleY = 20;
   Header1(f, lc::Gbk("姓名           警告函数量        同意开除票数 /"), kYellow, 64);
   f.FHeader1Y = 50;

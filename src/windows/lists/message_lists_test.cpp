@@ -114,6 +114,8 @@ TEST_F(MessageLists, ThePunishmentListNamesTheFlagsAndItsOkClosesThenSends) {
   ASSERT_EQ(f.FLines.size(), 2u);
   EXPECT_EQ(f.FLines[0], "Amy" + std::string(15, ' ') + ListGbk("PK 值,不准吃荤"));
   EXPECT_EQ(f.FLines[1], "Bob" + std::string(15, ' '));
+  // Unlike the pardon list and the blacklist, a click on a line closes it.
+  EXPECT_TRUE(f.FCloseOnClick);
   EXPECT_FALSE(f.FCloseButton->Visible);
   ASSERT_TRUE(f.FOKButton->Visible);
   EXPECT_EQ(f.FOKButton->Left, 170);
@@ -186,6 +188,9 @@ TEST_F(MessageLists, SectPersonnelNumbersTheOnlineMembersAndMarksTrainees) {
   EXPECT_EQ(f.FLines[1], "Bob" + std::string(15, ' ') + ListGbk("(※)"));
   EXPECT_EQ(f.FLineTags, std::vector<int32_t>{2}) << "only Bob is online";
   EXPECT_TRUE(f.OnLineHover);
+  // "姓名", ten blanks, "位阶封号": the title column starts over its values.
+  EXPECT_EQ(f.FHeader1, ListGbk("姓名") + std::string(10, ' ') + ListGbk("位阶封号"));
+  EXPECT_EQ(f.FHeader1.size(), 22u);
 }
 
 TEST_F(MessageLists, PregnancyDatesAndTheGuardianChoice) {

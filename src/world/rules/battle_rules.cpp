@@ -157,8 +157,8 @@ void ApplyUnitMarks(const std::string& body) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
     const uint32_t rawId = lebytes::U32(bytes, at + 1);
     const uint32_t rawValue = lebytes::U32(bytes, at + 5);
-    // Ids and values past 31 bits are outside the message's range.
-    if (rawId > 0x7FFFFFFFu || rawValue > 0x7FFFFFFFu) continue;
+    // A negative id or value ends the handling; the records before it stay.
+    if (rawId > 0x7FFFFFFFu || rawValue > 0x7FFFFFFFu) return;
     const auto id = static_cast<int32_t>(rawId);
     const auto value = static_cast<int32_t>(rawValue);
     TRulesUnit u;

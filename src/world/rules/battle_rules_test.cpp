@@ -147,16 +147,23 @@ TEST_F(BattleRulesTest, UnitMarksSkipWhatLiesOutsideTheMessage) {
   Units(b, 1);
   b.Side2[249].Active = true;
   b.Side2[249].Id = 124900000;
-  // An id whose side-2 index is 250 or more, ids and values past 31 bits,
-  // an inactive side-2 record, a record whose id differs, and a partial
-  // record at the end.
-  ApplyUnitMarks(Mark(1, 125000000, 1) + Mark(1, 0x80000000u, 2) + Mark(1, 500, 0x80000000u) +
-                 Mark(5, 100100000, 3) + Mark(5, 124900001, 4) + Mark(1, 124900000, 5) +
-                 Mark(1, 500, 6).substr(0, 8));
+  // An id whose side-2 index is 250 or more, an inactive side-2 record, a
+  // record whose id differs are skipped; a partial record at the end is none.
+  ApplyUnitMarks(Mark(1, 125000000, 1) + Mark(5, 100100000, 3) + Mark(5, 124900001, 4) +
+                 Mark(1, 124900000, 5) + Mark(1, 500, 6).substr(0, 8));
   EXPECT_EQ(b.Side1[0].Rules.Marks[0].On, 0);
   EXPECT_EQ(b.Side1[0].Rules.MarkValue[0], 0);
   EXPECT_EQ(b.Side2[249].Rules.MarkValue[0], 5) << "index 249 is the last record";
   EXPECT_EQ(b.Side2[1].Rules.Marks[0].Kind, 0);
+  // A negative id or value ends the handling: the records after it are not
+  // applied, those before it stay.
+  for (const auto& bad : {Mark(1, 0x80000000u, 2), Mark(1, 500, 0x80000000u)}) {
+    b.Side1[0].Rules = {};
+    ApplyUnitMarks(Mark(2, 500, 12) + bad + Mark(1, 500, 7));
+    EXPECT_EQ(b.Side1[0].Rules.MarkValue[1], 12);
+    EXPECT_EQ(b.Side1[0].Rules.Marks[0].On, 0);
+    EXPECT_EQ(b.Side1[0].Rules.MarkValue[0], 0);
+  }
 }
 
 TEST_F(BattleRulesTest, SpecialArtCostsByLevelFlowAndSwitches) {

@@ -9,6 +9,7 @@
 #include "features/economy/mall/zodiac_forms.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 
 namespace {
@@ -44,7 +45,10 @@ void HandleZodiacDraw(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandleSharkRaceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
-  // SEAM: while the race itself runs (the shark games) these wait for it.
+  // The lobby and the race are exclusive: while the race runs its lobby's
+  // messages are ignored.
+  if (qel_SceneCtrl && qel_SceneCtrl->FGame && qel_SceneCtrl->FGameClass == "THobb_SharkRace")
+    return;
   SharkRaceLobby().HandleMessage(sub, body.ReadRest());
 }
 

@@ -123,8 +123,8 @@ void SparResult(TNetMsgReader& body) {
   // Results 5 and 6 name nobody.
   if (result >= 1 && result <= 9)
     TellPlayer((result == 5 || result == 6 ? std::string() : name) + SparGbk(kResults[result]), 0);
-  // SEAM: the duel-ticket invitation's own handler sets the flag when it
-  // asks; until it does, no result finds the flag set.
+  // The duel-ticket invitation (a numbered notice) sets the flag while it
+  // asks; a result then cancels its question.
   if (qel_DuelTicketFlag == 0) return;
   if (qel_MorvOKCancelForm) qel_MorvOKCancelForm->CancelClick();
   qel_DuelTicketFlag = 0;

@@ -332,6 +332,14 @@ TEST_F(SharkRaceScreen, TheStartOpensTheRaceInItsLanesAndClosesTheLobbyQuietly) 
   EXPECT_EQ(RunningSharkRace(), same);
   EXPECT_EQ(race.FCount, 1);
   EXPECT_THROW(Race(31, Bytes().u16(1).s), ERangeError);
+  // The lobby's messages are ignored while the race runs: no table opens.
+  Sent();
+  Race(29, Bytes().u16(1).u8(0).u32(kOwnId).u8(3).u8(3).u8(2).u32(5000).s);
+  ASSERT_NE(qel_SharkRaceMenu, nullptr);
+  EXPECT_FALSE(qel_SharkRaceMenu->Visible);
+  EXPECT_TRUE(qel_SharkRaceMenu->FTableWindow == nullptr ||
+              !qel_SharkRaceMenu->FTableWindow->Visible);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(SharkRaceScreen, StandingsRankTheRacersAndCountTheDistanceLeft) {
