@@ -79,6 +79,9 @@ class TSeaService {
   virtual void ConvertLearnPoints() {}
   // The keeper's list, line 4, for the leader: the amount paid per feed unit.
   virtual void OpenFeedUnitAmount() {}
+  // The sea headquarters' beast level as the server last gave it; 0
+  // without a sea area.
+  virtual int32_t SeaBeastLevel() const { return 0; }
 };
 
 constexpr int32_t kBoatStateNoMonsters = 7;

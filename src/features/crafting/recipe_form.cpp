@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "features/growth/high_level_skill.h"
-#include "features/sea/sea_beast.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
@@ -25,6 +24,7 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
+#include "world/sea_service.h"
 
 TPelk_ComChooseForm2* qel_ComChooseForm2 = nullptr;
 uint8_t qel_PracticeFlag = 0;
@@ -78,7 +78,7 @@ int32_t BeastSlot(int32_t /*slot*/) {
 }
 // The sea headquarters' beast level as message 194/4 last gave it.
 int32_t BeastLevel() {
-  return SeaBeastState().Level;
+  return qel_SeaService ? qel_SeaService->SeaBeastLevel() : 0;
 }
 
 // A compose ends whatever work step the map's work spots were pacing.

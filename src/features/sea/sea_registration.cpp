@@ -143,6 +143,7 @@ class TSeaBoats : public TSeaService {
   void OpenBeastWindow() override { ::OpenBeastWindow(); }
   void OpenDepotInquiry() override { ::OpenDepotInquiry(); }
   void OpenFeedUnitAmount() override { OpenRewardFeedForm(); }
+  int32_t SeaBeastLevel() const override { return SeaBeastState().Level; }
   void ConvertLearnPoints() override {
     // The conversion shows nothing of its own: it checks, asks and is gone.
     TClrLearnPt::Start();
