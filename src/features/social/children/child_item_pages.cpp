@@ -31,6 +31,8 @@ namespace {
 constexpr uint8_t kCiPutSub = 8, kCiTakeSub = 9, kCiSellSub = 15;
 constexpr uint16_t kCiBigPack = 58413, kCiSmallPack = 58415;
 constexpr uint8_t kCiPackGrade = 200;
+// A child item on its way to be sold.
+constexpr uint8_t kCiSoldState = 16;
 // The most entries the player carries.
 constexpr int32_t kCiRoleEntryLimit = 300;
 constexpr int32_t kCiCountChars = 3, kCiEditorChars = 16;
@@ -355,8 +357,10 @@ void TMorv_ChildMenu::Confirm() {
       body += static_cast<char>(std::min<size_t>(chosen.size(), 255));
       for (size_t i = 0; i < chosen.size() && i < 255; ++i) body += CiItemBytes(chosen[i]);
       if (qel_MsgSender) qel_MsgSender->SendChildRequest(kCiSellSub, body);
-      // SEAM: the items sold are marked when the server's sale answer
-      // reaches the child manager; the list here only names them.
+      // The sold items are marked at once, so no other page offers them
+      // while the child is on its way.
+      for (const TGridItem& r : chosen)
+        kids.MarkOwnChildItem(r.ItemCode, r.Value, kCiSoldState, r.Grade);
       if (kids.FOwnChild && qel_ChildRoute)
         kids.FOwnChild->FRoute = qel_ChildRoute->GetRoute(static_cast<int16_t>(first));
     }

@@ -23,6 +23,8 @@
 #include "windows/chat/note_form.h"
 #include "windows/hud/random_path.h"
 #include "windows/hud/small_buttons.h"
+#include "windows/command/command_form.h"
+#include "windows/panels/costume_forms.h"
 #include "windows/panels/dosk_face_off_forms.h"
 #include "world/man/children.h"
 
@@ -298,9 +300,11 @@ void TMorv_ChildMenu::ChildItemRightClicked(uint16_t code, uint16_t value, int32
     return;
   }
   if (code >= kCwFirstCostume && code <= kCwLastCostume) {
-    // SEAM: the costume list for the child comes with the costume windows'
-    // child kinds; the page closes as it will then.
-    return CloseWindow();
+    // The costume list sends the grade kept in the command panel with its
+    // choice; target 10 is the own child.
+    if (qel_CommandForm) qel_CommandForm->FPending.Grade = grade;
+    CloseWindow();
+    return OpenCostumeList(static_cast<uint8_t>(code - (kCwFirstCostume - 1)), 10);
   }
 }
 

@@ -23,6 +23,8 @@
 #include "tests/support/test_items.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/child_lists.h"
+#include "windows/command/command_form.h"
+#include "windows/panels/costume_forms.h"
 #include "windows/panels/dosk_face_off_forms.h"
 #include "windows/panels/special_form.h"
 #include "app/shell/game_set.h"
@@ -324,6 +326,33 @@ TEST_F(ChildWindows, TheAppearanceItemOpensTheChildsAppearanceWindow) {
   EXPECT_TRUE(SentHex().empty());
 }
 
+// A costume item of the child's grid opens the costume list of its kind for
+// the own child and closes the page; the list's OK sends the child's use
+// with the item's grade.
+TEST_F(ChildWindows, ACostumeItemOpensTheChildsCostumeListWithItsGrade) {
+  AddItem(58013, "costume", 20, 0, 1);
+  ReceiveOwnChild({{58013, 7}}, 3);
+  const bool ownPanel = qel_CommandForm == nullptr;
+  if (ownPanel) BuildCommandForm();
+  RunCommand(2);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  ASSERT_EQ(Window().FPage, TMorv_ChildMenu::kEquipPage);
+  Window().FChildGrid->OnRightClick(58013, 0, 0, 0, 1, 7);
+  EXPECT_TRUE(qel_ChildMenu == nullptr || !qel_ChildMenu->Visible) << "the child window closes";
+  ASSERT_NE(qel_CutBBInfoForm1, nullptr);
+  Tquov_CutBBInfoForm& list = *qel_CutBBInfoForm1;
+  EXPECT_EQ(list.FList, 2);
+  EXPECT_EQ(list.FTarget, 10);
+  EXPECT_TRUE(SentHex().empty());
+  const TRect a = list.EntryArea(1);
+  list.MouseDown(TShiftState{}, list.Left + a.Left + 2, list.Top + a.Top + 2);
+  list.Confirm();
+  // 152/176: list 2 + 1, choice 1, the kept grade.
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"98 B0 03 01 07"});
+  EXPECT_EQ(qel_CutBBInfoForm1, nullptr);
+  if (ownPanel) FreeCommandForm();
+}
+
 TEST_F(ChildWindows, EquippingSendsOnceAndTheAnswerMovesTheItemIntoItsCell) {
   ReceiveOwnChild({{kCwtSword, 0}, {kCwtHat, 0}, {kCwtHeavy, 0}});
   RunCommand(2);
@@ -407,6 +436,27 @@ TEST_F(ChildWindows, PuttingItemsOnTheChildAsksHowManyAndSendsTheList) {
   w.Confirm();
   EXPECT_EQ(qel_ChildMenu, nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 08 31 75 00 00 00 F9 2A 00 00 00"});
+}
+
+// Selling sends the child off with the chosen items and marks them as
+// handed over at once (state 16); the unchosen one stays free.
+TEST_F(ChildWindows, SellingMarksTheChosenItemsAtOnce) {
+  ReceiveOwnChild({{kCwtSword, 0}, {kCwtHat, 0}});
+  RunCommand(3);
+  TMorv_ChildMenu& w = Window();
+  ASSERT_EQ(w.FPage, TMorv_ChildMenu::kSellPage);
+  w.FSource->ClickTag = TMorv_Grid::TabOfItem(kCwtSword) - 1;
+  RightClick(*w.FSource, 0);
+  ASSERT_EQ(Codes(w.FTransfer->TabLists[0]), std::vector<uint16_t>{kCwtSword});
+  w.Confirm();
+  ASSERT_EQ(Sent().size(), 1u);
+  std::vector<uint8_t> states;
+  for (const auto& list : qel_Children->FItemLists)
+    for (const TChildItemEntry& e : list)
+      if (e.Code == kCwtSword || e.Code == kCwtHat)
+        states.push_back(e.Code == kCwtSword ? e.State : 100 + e.State);
+  std::sort(states.begin(), states.end());
+  EXPECT_EQ(states, (std::vector<uint8_t>{16, 100}));
 }
 
 TEST_F(ChildWindows, TheChildsLoadLimitsWhatMayBePutOn) {
