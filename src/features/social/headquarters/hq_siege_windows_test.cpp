@@ -23,6 +23,7 @@
 #include "tests/support/ui_pic_cache.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class HqSiege : public GameStageFixture {
   static constexpr int16_t kOwnOrg = 41, kOtherOrg = 42;
   void SetUp() override {
     GameStageFixture::SetUp();
-    qel_SiegeTimesOpen = 0;
+    qel_OrgFightDayOpen = 0;
     qel_Role1->FRoleId = kOwnId;
     qel_Mans->MyRole->FRoleID = kOwnId;
     Tqel_Player* me = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId));
@@ -55,7 +56,7 @@ class HqSiege : public GameStageFixture {
     Org(kOtherOrg, "Theirs");
   }
   void TearDown() override {
-    qel_SiegeTimesOpen = 0;
+    qel_OrgFightDayOpen = 0;
     qel_HqTalkNpc = 0;
     GameStageFixture::TearDown();
   }
@@ -71,6 +72,19 @@ class HqSiege : public GameStageFixture {
     org->FMembers.fill(0);
     org->FMembers[leader ? 0 : 8] = kOwnId;
     org->FPosts = {1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+  }
+  // Message 30, the role data on entering the world, on the own man's map,
+  // with the fight-day switch as the first byte of its tail. Its route
+  // first leaves the stage this fixture keeps, so the body goes to the
+  // enter-world reader the route hands it to.
+  void EnterWorld(uint8_t fightDaysOpen) {
+    std::string enter(kEnterRecordSize, '\0'), block(kAttributeBlockSize, '\0'), tail(22, '\0');
+    enter.replace(0, 4, Bytes().u32(kOwnId).s);
+    enter.replace(38, 2, Bytes().u16(static_cast<uint16_t>(qel_Mans->MyRole->NowMap)).s);
+    block.replace(162, 2, Bytes().u16(static_cast<uint16_t>(kOwnOrg)).s);
+    tail[0] = static_cast<char>(fightDaysOpen);
+    HandleEnterWorldMessage(Bytes().u32(0).u16(0).s + std::string(45, '\0') + enter + block + tail);
+    Sent();  // the requests of entering the world
   }
   // Message 157 sub 6: the owners of headquarters 1..8.
   void Owners(std::vector<int16_t> owners) {
@@ -185,7 +199,7 @@ TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
   EXPECT_EQ(Morv_ViewOrgFightDay1, nullptr);
   qel_MenuHandler->ProcessQueues();
   // Once open, the same line shows the list the message carried.
-  qel_SiegeTimesOpen = 1;
+  EnterWorld(1);
   Say(9, times);
   ClickLine(0);
   ASSERT_NE(Morv_ViewOrgFightDay1, nullptr);

@@ -24,10 +24,10 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 TMorv_NpcTalk* Morv_NpcTalk1 = nullptr;
 int32_t qel_HqTalkNpc = 0;
-uint8_t qel_SiegeTimesOpen = 0;
 
 namespace {
 
@@ -225,9 +225,8 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
       }
       return CloseTalk();
     case 2:
-      // SEAM: the role data message sets the siege-times switch once its
-      // byte is read there; until then the times stay closed.
-      if (qel_SiegeTimesOpen < 1) {
+      // The enter-world message's fight-day switch opens the siege times.
+      if (qel_OrgFightDayOpen < 1) {
         TellPlayer(TalkGbk("尚未开放"));
         return CloseTalk();
       } else {

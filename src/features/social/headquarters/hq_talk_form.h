@@ -105,9 +105,6 @@ extern TMorv_NpcTalk* Morv_NpcTalk1;
 // The NPC the player last talked to about the headquarters (the keeper's
 // click), whose portrait the server-opened dialogues show.
 extern int32_t qel_HqTalkNpc;
-// The role data's siege-times switch: below 1 the siege times are not
-// open yet.
-extern uint8_t qel_SiegeTimesOpen;
 
 // The talk of the kind unless one is open; null when none was opened.
 TMorv_NpcTalk* OpenNpcTalk(THqTalk kind, int32_t npcId);
