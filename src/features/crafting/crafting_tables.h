@@ -9,7 +9,8 @@ struct THeadquartersEntry {
   uint8_t A = 0;
   uint8_t B = 0;
 };
-// SEAM: the stage controller's headquarters table, filled by the
-// headquarters messages once they come; until then every entry is 0 and
-// the headquarters lists show only their own recipes.
+// The stage controller's headquarters table. The protocol says server
+// messages fill it but names no message or layout that carries its bytes,
+// so every entry stays 0 and the headquarters lists show only their own
+// recipes.
 extern std::array<THeadquartersEntry, 8> qel_HeadquartersTable;

@@ -381,7 +381,8 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       qel_Role1->FBookBoyHired = 0;
       return;
     default:
-      // SEAM: the spar (2004) chooses its mode with the spars.
+      // Codes without an action here do nothing (the spar, 2004, is a
+      // fight command and chooses its mode there).
       return;
   }
 }

@@ -266,8 +266,8 @@ void MasterInviteAnswered(bool ok, int32_t inviterId) {
   if (qel_MsgSender) qel_MsgSender->SendCode153Sub16(inviterId, ok ? 1 : 2);
 }
 
-// SEAM: the learn-from-master command arms this pick once a command row
-// gives it (none of the panel's rows does yet).
+// The protocol names a learn-from-master command that arms this pick but
+// gives it no command code or panel row, so nothing in the client arms it.
 void LearnFromMasterPicked() {
   TCommandPanelState& panel = CommandPanel();
   panel.LearnTargetId = 0;

@@ -128,9 +128,10 @@ void TMorv_KidsMenu::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t command = CommandAt(x, y);
   if (command == 0) return;
   const TMorv_ChildMan* child = KidsOwnChild();
-  // SEAM: the ghost state and the second status are copied from the
-  // parent's man once the men's states reach the children; until then both
-  // stay 0 and only the restricted map limits the commands.
+  // The ghost state and the second status are said to be copied from the
+  // parent's map character, but the protocol names no field of the men or
+  // message that carries them; both stay 0 and only the restricted map
+  // limits the commands.
   const bool limited = (child && (child->FGhostState != 0 || child->FSecondStatus != 0)) ||
                        (qel_SceneService && qel_SceneService->CurrentMap() == kKidsRestrictedMap);
   if (limited && !KidsHarmlessCommand(command)) {
