@@ -536,8 +536,11 @@ bool Tzuvy_PetTradeForm::PetSlotEntry(const Tzuvy_PetItemImage& slot, TPetSlotEn
 }
 
 bool Tzuvy_PetTradeForm::PetSlotRightPressed(const Tzuvy_PetItemImage& slot) {
+  // Once either side has confirmed the offers are fixed: the click is
+  // ignored and the window keeps its modal hold.
+  if (!FChangesAllowed) return false;
   WithdrawOffer((FOfferScroll.Top + slot.FRow) * kOfferColumns + slot.FColumn);
-  return false;
+  return true;
 }
 
 void Tzuvy_PetTradeForm::Paint() {

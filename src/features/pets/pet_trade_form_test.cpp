@@ -115,6 +115,31 @@ TEST_F(PetTradeTest, TheBuyerOffersItemsAndACancelReturnsThem) {
   EXPECT_FALSE(w.Visible);
 }
 
+TEST_F(PetTradeTest, ARightClickWithdrawsAnOfferOnlyBeforeAConfirm) {
+  qel_Role1->AddItem(30001, 0, 5, 0);
+  Dispatch(183, TradeOpen(kPartner, qel_Role1->FRoleId));
+  ASSERT_NE(zuvy_PetTradeForm1, nullptr);
+  Tzuvy_PetTradeForm& w = *zuvy_PetTradeForm1;
+  Dispatch(183, Offered(1, {{30001, 0, 5}}));
+  Frame();
+  Sent();
+
+  // The partner confirmed: the click does nothing at all, the window stays modal.
+  Dispatch(183, Bytes().u8(31).u8(1).u32(kPartner).s);
+  ASSERT_EQ(qel_MenuHandler->ModalWindow, &w);
+  Press(qel_input::kButtonRight, *w.FSlots[0]);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+
+  // Withdrawn: the offer again open, the click asks to withdraw and lets
+  // the rest of the screen be used.
+  Dispatch(183, Bytes().u8(31).u8(3).u32(kPartner).s);
+  Press(qel_input::kButtonRight, *w.FSlots[0]);
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(151).u8(23).u8(2).u16(30001).u16(0).u8(5).u8(1).s});
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+}
+
 TEST_F(PetTradeTest, TheOwnerGivesThePetAndIsPaid) {
   GivePet();
   qel_Role1->FMoney = 100;
