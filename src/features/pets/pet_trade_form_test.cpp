@@ -14,6 +14,7 @@
 #include "features/pets/pet_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
 #include "world/lists/player_list.h"
 
@@ -161,6 +162,20 @@ TEST_F(PetTradeTest, TheOwnerGivesThePetAndIsPaid) {
   // Five items: three rows, eight in all.
   Dispatch(183, Offered(1, {{30001, 0, 0}, {30002, 0, 0}, {30003, 0, 0}, {30001, 1, 0}, {30002, 1, 0}}));
   EXPECT_EQ(w.FOfferScroll.Rows, 8);
+  // The arrows scroll to the last occupied row and carry the thumb along
+  // its track (136 to 289).
+  const struct {
+    Tqel_Button* arrow;
+    int32_t top, thumb;
+  } steps[] = {{w.FOffersDownButton, 1, 212},
+               {w.FOffersDownButton, 2, 289},
+               {w.FOffersDownButton, 2, 289},
+               {w.FOffersUpButton, 1, 212}};
+  for (const auto& step : steps) {
+    Press(qel_input::kButtonLeft, *step.arrow);
+    EXPECT_EQ(w.FOfferScroll.Top, step.top);
+    EXPECT_EQ(w.FOfferThumb->Top, step.thumb);
+  }
   EXPECT_EQ(Held(30001), 0) << "the owner's bags do not hold the buyer's offer";
   Dispatch(183, Offered(1, {{52006, 0, 0}}));
   EXPECT_EQ(w.FPetCount, 1);
