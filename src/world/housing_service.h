@@ -46,4 +46,4 @@ extern THousingService* qel_HousingService;
 
 // The ice talisman (58179) may be used by a member of sect type 36 who
 // knows art 3607 or 3616 at level 50 or more.
-bool CanUseIceTalisman();
+bool IsIceTalismanQualified();

@@ -14,9 +14,12 @@
 
 #include "app/stage_ctrl.h"
 #include "features/pets/pet_bag.h"
+#include "features/pets/pet_form.h"
 #include "features/pets/pet_test_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "world/man/man.h"
+#include "world/pets/q_pet.h"
 
 namespace {
 
@@ -74,6 +77,19 @@ TEST(PetBankLists, PutAndTakenEntriesCancelOutOneForOne) {
   CancelOutPetBankLists(put, taken);
   EXPECT_EQ(put, (std::vector<E>{{1, 0, 5}, {2, 0, 1}}));
   EXPECT_EQ(taken, (std::vector<E>{{2, 0, 2}, {4, 0, 0}}));
+}
+
+TEST_F(PetBankTest, TheBankButtonNeedsThePetBesideThePlayer) {
+  GivePet();
+  Tzuvy_PetForm& status = OpenByCommand();
+  Frame();
+  // The pet object left the player's side while the window was open: there
+  // is no bank to open and the status window stays.
+  OwnMan()->FPet.reset();
+  Press(qel_input::kButtonLeft, *status.FButtons[6]);
+  EXPECT_EQ(dosk_PetBankForm1, nullptr);
+  EXPECT_EQ(zuvy_PetForm1, &status);
+  EXPECT_TRUE(status.Visible);
 }
 
 TEST_F(PetBankTest, APreviewIsConfirmedAndTheServerSettlesTheBags) {

@@ -316,6 +316,10 @@ void Tzuvy_PetForm::GrowthPointsClick() {
 }
 
 void Tzuvy_PetForm::PetBankClick() {
+  // The bank holds what the pet beside the player carries: without that pet,
+  // or with a bank already open, the status window stays as it is.
+  // The status window steps aside before the bank takes the modal place.
+  if (dosk_PetBankForm1 || !OwnPetObject()) return;
   Discard();
   OpenPetBankForm();
 }

@@ -321,8 +321,14 @@ Tzuvy_PetTradeForm::Tzuvy_PetTradeForm() {
   FMoneyLabel->SetAlignment(2);
   FMoneyLabel->SetVisible(true);
   FOfferButton = TradeButton(this, UiPicIndex("pad23"), 443, 74, 24, 38, [this] { OfferClick(); });
-  TradeButton(this, UiPicIndex("pad018"), 445, 116, 17, 20, [this] { FOfferScroll.Up(); });
-  TradeButton(this, UiPicIndex("pad019"), 445, 301, 17, 20, [this] { FOfferScroll.Down(); });
+  FOffersUpButton = TradeButton(this, UiPicIndex("pad018"), 445, 116, 17, 20, [this] {
+    FOfferScroll.Up();
+    PlaceOfferThumb();
+  });
+  FOffersDownButton = TradeButton(this, UiPicIndex("pad019"), 445, 301, 17, 20, [this] {
+    FOfferScroll.Down();
+    PlaceOfferThumb();
+  });
   FOfferThumb = new Tqel_ScrollButton(this);
   FOfferThumb->SetBounds(443, kTradeOfferMin, 10, 10);
   FOfferThumb->Direction = 1;
@@ -366,6 +372,10 @@ void Tzuvy_PetTradeForm::UpdateRows() {
 
 void Tzuvy_PetTradeForm::PlacePageThumb() {
   FPageThumb->Left = kTradePageMin + (kTradePageMax - kTradePageMin) * (FPage - 1) / 2;
+}
+
+void Tzuvy_PetTradeForm::PlaceOfferThumb() {
+  FOfferThumb->Top = FOfferScroll.ThumbAt(kTradeOfferMin, kTradeOfferMax, FOfferThumb->Top);
 }
 
 void Tzuvy_PetTradeForm::Start(uint8_t side) {
@@ -536,8 +546,11 @@ bool Tzuvy_PetTradeForm::PetSlotEntry(const Tzuvy_PetItemImage& slot, TPetSlotEn
 }
 
 bool Tzuvy_PetTradeForm::PetSlotRightPressed(const Tzuvy_PetItemImage& slot) {
+  // Once either side has confirmed the offers are fixed: the click is
+  // ignored and the window keeps its modal hold.
+  if (!FChangesAllowed) return false;
   WithdrawOffer((FOfferScroll.Top + slot.FRow) * kOfferColumns + slot.FColumn);
-  return false;
+  return true;
 }
 
 void Tzuvy_PetTradeForm::Paint() {

@@ -111,6 +111,8 @@ class Tzuvy_PetTradeForm : public Tqel_Form, public TPetSlotOwner {
   Tqel_Button* FCloseButton = nullptr;
   Tqel_Button* FMoneyButton = nullptr;
   Tqel_Button* FOfferButton = nullptr;
+  Tqel_Button* FOffersUpButton = nullptr;
+  Tqel_Button* FOffersDownButton = nullptr;
   Tqel_ScrollButton* FPageThumb = nullptr;
   Tqel_ScrollButton* FOfferThumb = nullptr;
   std::array<Tzuvy_PetItemImage*, kOfferColumns * kOfferShownRows> FSlots{};
@@ -118,6 +120,7 @@ class Tzuvy_PetTradeForm : public Tqel_Form, public TPetSlotOwner {
  private:
   void UpdateRows();
   void PlacePageThumb();
+  void PlaceOfferThumb();
   bool RefusedToOwner();
 };
 

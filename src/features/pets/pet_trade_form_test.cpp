@@ -14,6 +14,7 @@
 #include "features/pets/pet_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
 #include "world/lists/player_list.h"
 
@@ -115,6 +116,31 @@ TEST_F(PetTradeTest, TheBuyerOffersItemsAndACancelReturnsThem) {
   EXPECT_FALSE(w.Visible);
 }
 
+TEST_F(PetTradeTest, ARightClickWithdrawsAnOfferOnlyBeforeAConfirm) {
+  qel_Role1->AddItem(30001, 0, 5, 0);
+  Dispatch(183, TradeOpen(kPartner, qel_Role1->FRoleId));
+  ASSERT_NE(zuvy_PetTradeForm1, nullptr);
+  Tzuvy_PetTradeForm& w = *zuvy_PetTradeForm1;
+  Dispatch(183, Offered(1, {{30001, 0, 5}}));
+  Frame();
+  Sent();
+
+  // The partner confirmed: the click does nothing at all, the window stays modal.
+  Dispatch(183, Bytes().u8(31).u8(1).u32(kPartner).s);
+  ASSERT_EQ(qel_MenuHandler->ModalWindow, &w);
+  Press(qel_input::kButtonRight, *w.FSlots[0]);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+
+  // Withdrawn: the offer again open, the click asks to withdraw and lets
+  // the rest of the screen be used.
+  Dispatch(183, Bytes().u8(31).u8(3).u32(kPartner).s);
+  Press(qel_input::kButtonRight, *w.FSlots[0]);
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(151).u8(23).u8(2).u16(30001).u16(0).u8(5).u8(1).s});
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+}
+
 TEST_F(PetTradeTest, TheOwnerGivesThePetAndIsPaid) {
   GivePet();
   qel_Role1->FMoney = 100;
@@ -136,6 +162,20 @@ TEST_F(PetTradeTest, TheOwnerGivesThePetAndIsPaid) {
   // Five items: three rows, eight in all.
   Dispatch(183, Offered(1, {{30001, 0, 0}, {30002, 0, 0}, {30003, 0, 0}, {30001, 1, 0}, {30002, 1, 0}}));
   EXPECT_EQ(w.FOfferScroll.Rows, 8);
+  // The arrows scroll to the last occupied row and carry the thumb along
+  // its track (136 to 289).
+  const struct {
+    Tqel_Button* arrow;
+    int32_t top, thumb;
+  } steps[] = {{w.FOffersDownButton, 1, 212},
+               {w.FOffersDownButton, 2, 289},
+               {w.FOffersDownButton, 2, 289},
+               {w.FOffersUpButton, 1, 212}};
+  for (const auto& step : steps) {
+    Press(qel_input::kButtonLeft, *step.arrow);
+    EXPECT_EQ(w.FOfferScroll.Top, step.top);
+    EXPECT_EQ(w.FOfferThumb->Top, step.thumb);
+  }
   EXPECT_EQ(Held(30001), 0) << "the owner's bags do not hold the buyer's offer";
   Dispatch(183, Offered(1, {{52006, 0, 0}}));
   EXPECT_EQ(w.FPetCount, 1);

@@ -496,7 +496,7 @@ void UseKind30(TItemUse& u) {
     const auto& gauge = ItemUseWorld().GaugeFull;
     const auto& lock = ItemUseWorld().ItemLock;
     if (!(gauge && gauge()) || (lock && lock() == 1)) return;
-    if (c == 58179 && !CanUseIceTalisman()) {
+    if (c == 58179 && !IsIceTalismanQualified()) {
       TellPlayerUtf8("资格不符,无法使用");
       return;
     }

@@ -511,7 +511,7 @@ TEST_F(ItemUseTest, TheIceTalismanNeedsSectTypeThirtySixAndOneOfItsArtsAtFifty) 
     qel_Role1->FKongfu[4] = KongfuSlot{};
     qel_Role1->FKongfu[4].KongfuId = c.art;
     qel_Role1->FKongfu[4].Level = c.level;
-    EXPECT_EQ(CanUseIceTalisman(), c.allowed) << c.sect << " " << c.art << " " << c.level;
+    EXPECT_EQ(IsIceTalismanQualified(), c.allowed) << c.sect << " " << c.art << " " << c.level;
   }
   qel_Role1->FKongfu[4] = KongfuSlot{};
   qel_Role1->SetFactionId(0);
