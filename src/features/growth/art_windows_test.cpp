@@ -25,6 +25,7 @@
 #include "sampledata/self_made_art_pictures.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wall_clock.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
@@ -46,6 +47,7 @@ class ArtWindows : public CommandFixture {
     PlayAsPlayer();
     qel_Role1->FKongfu.fill(KongfuSlot{});
     plat::SetTickSource([this] { return tick_; });
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick_); });
     TakeNotices();
     Sent();
   }
@@ -57,6 +59,7 @@ class ArtWindows : public CommandFixture {
     qel_MenuHandler->ProcessQueues();
     ArtCreation() = TArtCreation{};
     plat::SetTickSource({});
+    plat::SetLocalTimeSource({});
     qel_Role1->FThirdTurnDone = 0;
     CommandFixture::TearDown();
   }
@@ -232,6 +235,7 @@ class LightPreviewPixels : public ::testing::Test {
   void SetUp() override {
     testsupport::UseDataFolder(dir_);
     plat::SetTickSource([this] { return now_; });
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(now_); });
     plat::CreateDir(dir_.str() + "pic");
     plat::CreateDir(dir_.str() + "FightPic");
     sampledata::WriteMrg(dir_.str() + "pic/KongFu6.mrg",
@@ -250,6 +254,7 @@ class LightPreviewPixels : public ::testing::Test {
     ClosePreview();
     qel_Role1 = nullptr;
     plat::SetTickSource({});
+    plat::SetLocalTimeSource({});
   }
   // Pixels of the effect's cell in each piece's pure colour (the rings'
   // white inner edges and overlaps left out), and those drawn at all.

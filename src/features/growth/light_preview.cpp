@@ -121,8 +121,8 @@ void TDOSK_EditLight::Step() {
   FDirection = 2;
   bool passed = false;
   if (FTimer) {
-    FTimer->BeginInterval();
-    passed = FTimer->IntervalPassed(StepInterval());
+    FTimer->Start();
+    passed = FTimer->IsTimeUp(StepInterval());
   }
   if (passed) FFigureFrame = (FFigureFrame + 1) % 8;
   const int32_t e1 = FPieceEnd[0], e2 = FPieceEnd[1], e3 = FPieceEnd[2], e4 = FPieceEnd[3];

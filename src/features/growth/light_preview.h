@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/util/ktime.h"
+#include "foundation/util/dosk_time.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/widgets/qel_form.h"
 

@@ -75,8 +75,8 @@ void TDOSK_WantCake::MouseDown(int button, uint16_t /*shift*/, int32_t x, int32_
 void TDOSK_WantCake::Draw() {
   if (FState == 2) {
     FEnding = true;
-    FEndTimer.BeginInterval();
-    if (FEndTimer.IntervalPassed(kClosingMs)) {
+    FEndTimer.Start();
+    if (FEndTimer.IsTimeUp(kClosingMs)) {
       EndRunningGame();
       return;
     }
@@ -92,8 +92,8 @@ void TDOSK_WantCake::Draw() {
       // A time-out leaves the result the effect runner set (0).
       FState = 2;
       CakeText(351, 25, kGreen, "游戏即将结束");
-      FEndTimer.BeginInterval();
-      if (FEndTimer.IntervalPassed(kClosingMs)) {
+      FEndTimer.Start();
+      if (FEndTimer.IsTimeUp(kClosingMs)) {
         EndRunningGame();
         return;
       }
@@ -120,32 +120,32 @@ void TDOSK_WantCake::DrawBoard() {
 }
 
 void TDOSK_WantCake::DrawIntro(uint32_t elapsed) {
-  FIntroTimer.BeginInterval();
+  FIntroTimer.Start();
   DrawGamePic(*FOpenPic, 300, 160);
   CakeText(361, 20, kRed, "找烧饼:");
   // The text names the playing time the limit really gives.
   CakeText(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到",
            260);
-  if (FTokenTimer.IntervalPassed(kTokenShownMs)) FShowToken = false;
+  if (FTokenTimer.IsTimeUp(kTokenShownMs)) FShowToken = false;
   if (FShowToken)
     DrawGamePic(*FTokenPic, 380, 100);
   else
     DrawGamePic(*FStartPic, 280, 220);
   CakeText(591, 25, kYellow,
            "倒数开始:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000) - 100));
-  if (FIntroTimer.IntervalPassed(kIntroMs)) {
+  if (FIntroTimer.IsTimeUp(kIntroMs)) {
     FIntro = false;
     FInputOn = true;
   }
 }
 
 void TDOSK_WantCake::DrawFeedback() {
-  FFeedbackTimer.BeginInterval();
+  FFeedbackTimer.Start();
   if (FFeedback) {
     DrawGamePic(*FOpenPic, 300, 160);
     DrawGamePic(*FMissPic, 300, 200);
   }
-  if (FFeedbackTimer.IntervalPassed(kFeedbackMs)) {
+  if (FFeedbackTimer.IsTimeUp(kFeedbackMs)) {
     FShowFeedback = false;
     FFeedback = false;
   }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/util/ktime.h"
+#include "foundation/util/dosk_time.h"
 #include "graphics/pictures/qel_graph.h"
 #include "scene/games/scene_game.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The mini-games in the scene of the sample town: a game is started by a
 // map effect of type 26 as in the running client, then played frame by frame
-// on a stepped platform tick and frame clock, with presses and keys going in
-// through the scene controller's game input.
+// on a stepped platform tick, local wall clock and frame clock, with presses
+// and keys going in through the scene controller's game input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/events/event_test_fixture.h"
+#include "tests/support/wall_clock.h"
 
 namespace minigamestest {
 
@@ -22,6 +23,7 @@ class MiniGameFixture : public eventtest::EventFixture {
  public:
   void SetUp() override {
     plat::SetTickSource([this] { return tick; });
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick); });
     EventFixture::SetUp();
     ClientRegistry();  // the areas name their game makers
     savedSeed = wire::RandSeed;
@@ -34,6 +36,7 @@ class MiniGameFixture : public eventtest::EventFixture {
     wire::RandSeed = savedSeed;
     EventFixture::TearDown();
     plat::SetTickSource({});
+    plat::SetLocalTimeSource({});
   }
   void WriteArchives() override {
     EventFixture::WriteArchives();

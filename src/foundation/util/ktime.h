@@ -47,9 +47,3 @@ class KTime {
   mutable uint32_t FLastTick = 0;
   mutable int64_t FElapsed = 0;
 };
-
-// The mini-games' stopwatch is this one: Create, Elapsed (ElapsedMs), Start
-// (BeginInterval), IsTimeUp (IntervalPassed). Periodic use calls Start and
-// IsTimeUp every frame; a delay since a moment calls only IsTimeUp, which
-// stays true once it is, because the mark moves only with Start.
-using DOSKTime = KTime;

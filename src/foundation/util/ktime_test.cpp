@@ -1,4 +1,4 @@
-// The mini-games' stopwatch on a stepped platform tick: the mark taken once,
+// The battle stopwatch on a stepped platform tick: the mark taken once,
 // the delay that stays true, and a stopwatch that lives longer than a signed
 // 32-bit count of milliseconds and than one wrap of the platform tick.
 #include "foundation/util/ktime.h"
@@ -23,9 +23,9 @@ class StepTick {
   uint32_t now;
 };
 
-TEST(DOSKTime, NeverStartedMeasuresFromCreationAndZeroIsUpAtOnce) {
+TEST(KTime, NeverStartedMeasuresFromCreationAndZeroIsUpAtOnce) {
   StepTick tick(5000);
-  DOSKTime t;
+  KTime t;
   EXPECT_TRUE(t.IntervalPassed(0));
   tick.now += 2999;
   EXPECT_FALSE(t.IntervalPassed(3000));
@@ -35,9 +35,9 @@ TEST(DOSKTime, NeverStartedMeasuresFromCreationAndZeroIsUpAtOnce) {
   EXPECT_TRUE(t.IntervalPassed(3000)) << "without Start the mark never moves";
 }
 
-TEST(DOSKTime, SecondStartKeepsTheFirstMarkUntilTheTimeIsUp) {
+TEST(KTime, SecondStartKeepsTheFirstMarkUntilTheTimeIsUp) {
   StepTick tick(0);
-  DOSKTime t;
+  KTime t;
   tick.now = 100;
   t.BeginInterval();
   tick.now = 300;
@@ -57,9 +57,9 @@ TEST(DOSKTime, SecondStartKeepsTheFirstMarkUntilTheTimeIsUp) {
 // Past 24.8 days the count would turn negative in 32 signed bits, and past
 // 49.7 days the platform tick wraps; the elapsed time keeps growing and a
 // periodic timer keeps firing across both.
-TEST(DOSKTime, ElapsedStaysMonotonicPastTheSignedLimitAndTheTickWrap) {
+TEST(KTime, ElapsedStaysMonotonicPastTheSignedLimitAndTheTickWrap) {
   StepTick tick(0xF0000000u);
-  DOSKTime t;
+  KTime t;
   constexpr int64_t kDay = 86400000;
   int64_t last = 0;
   for (int day = 1; day <= 60; ++day) {

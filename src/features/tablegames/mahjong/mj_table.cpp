@@ -145,7 +145,7 @@ void TDOSK_Mj::ResetHand() {
 void TDOSK_Mj::ResetTable() {
   ResetHand();
   FPhase = 1;
-  FWaitTimer = std::make_unique<KTime>();
+  FWaitTimer = std::make_unique<DOSKTime>();
   FDealerId = 0;
   FRoundWind = 1;
   FRestartAsked = false;
@@ -279,7 +279,7 @@ void TDOSK_Mj::HandleMessage(uint8_t sub, TNetMsgReader& body) {
       if (body.Remaining() < 3) return;
       for (uint8_t& d : FDice) d = body.ReadByte();
       FDiceRolling = false;
-      FWaitTimer = std::make_unique<KTime>();
+      FWaitTimer = std::make_unique<DOSKTime>();
       return;
     case 52: return Deal(body);
     case 53: return Flowers(body);
@@ -326,7 +326,7 @@ void TDOSK_Mj::Deal(TNetMsgReader& body) {
     FRestartAsked = false;
     ResetHand();
     FPhase = 0;
-    FMoveTimer = std::make_unique<KTime>();
+    FMoveTimer = std::make_unique<DOSKTime>();
   }
   FDealerId = body.ReadInt32();
   const uint8_t wind = body.ReadByte();
@@ -571,26 +571,26 @@ void TDOSK_Mj::TickWaiting() {
   FEnabled = {};
   if (!FWaitTimer) return;
   if (FDiceRolling) {
-    FWaitTimer->BeginInterval();
-    if (FWaitTimer->IntervalPassed(kSeconds) && FCountdown < 5) ++FCountdown;
+    FWaitTimer->Start();
+    if (FWaitTimer->IsTimeUp(kSeconds) && FCountdown < 5) ++FCountdown;
     if (FCountdown >= 5 && !FStartClicked && FMySeat == 1) {
       FStartClicked = true;
       Send(41);
     }
     return;
   }
-  FWaitTimer->BeginInterval();
-  if (!FWaitTimer->IntervalPassed(600)) return;
+  FWaitTimer->Start();
+  if (!FWaitTimer->IsTimeUp(600)) return;
   FDice = {};
   FPhase = 0;
   FWaitTimer.reset();
-  FMoveTimer = std::make_unique<KTime>();
+  FMoveTimer = std::make_unique<DOSKTime>();
 }
 
 void TDOSK_Mj::TickMove() {
   if (!FMoveTimer) return;
-  FMoveTimer->BeginInterval();
-  if (FMoveTimer->IntervalPassed(kSeconds) && FSecondsLeft > 0) --FSecondsLeft;
+  FMoveTimer->Start();
+  if (FMoveTimer->IsTimeUp(kSeconds) && FSecondsLeft > 0) --FSecondsLeft;
 }
 
 void TDOSK_Mj::DrawPic(const std::string& name, int32_t x, int32_t y) {

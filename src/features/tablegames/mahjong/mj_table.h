@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "features/tablegames/mahjong/mj_rules.h"
-#include "foundation/util/ktime.h"
+#include "foundation/util/dosk_time.h"
 #include "scene/games/scene_game.h"
 
 class Tqel_Mem8bit;
@@ -58,7 +58,7 @@ class TDOSK_Mj : public TSceneGame, public mahjong::TMjHandState {
   bool FDiceRolling = true;
   uint8_t FAnnounce = 255;
   int32_t FAnnounceX = 0, FAnnounceY = 0;
-  std::unique_ptr<KTime> FWaitTimer, FMoveTimer;
+  std::unique_ptr<DOSKTime> FWaitTimer, FMoveTimer;
   bool FRestartAsked = false, FStartClicked = false;
   int FCountdown = 0;
   std::array<int32_t, 5> FScores{}, FHandScores{};

@@ -12,6 +12,7 @@
 #include "sampledata/film_writer.h"
 #include "platform/clock.h"
 #include "testserver/table_games.h"
+#include "tests/support/wall_clock.h"
 #include "windows/command/command_form.h"
 
 namespace {
@@ -27,9 +28,11 @@ class MahjongTable : public TableGames {
     AddPlayer(kThird, "third");
     AddPlayer(kFourth, "fourth");
     plat::SetTickSource([this] { return tick_; });
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick_); });
   }
   void TearDown() override {
     plat::SetTickSource(nullptr);
+    plat::SetLocalTimeSource(nullptr);
     TableGames::TearDown();
   }
   // The own role takes seat 2 of table 2 of the mahjong hall, between the
