@@ -5,6 +5,7 @@
 
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -355,6 +356,7 @@ void Tquov_RegraterForm::WithdrawAnswered(uint8_t key) {
 
 void Tquov_RegraterForm::RecountRows() {
   const int count = static_cast<int>(FCandidates.size());
+  FScrollStep = StallScrollStep(count);
   FRowsListed =
       count < FFirstRow + kWantedRowsShown ? std::max(0, count - FFirstRow) : kWantedRowsShown;
 }

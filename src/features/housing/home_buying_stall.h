@@ -79,6 +79,7 @@ class Tquov_RegraterForm : public Tqel_Form {
   std::array<int32_t, kWantedEntries + 1> FKeys{};  // index 1..12
   int FFirstRow = 0;
   int FRowsListed = 0;
+  int FScrollStep = 222;
   int FSelected = -1;
   std::array<Tquov_FurnitureItemImage*, kWantedEntries> FSlots{};
 

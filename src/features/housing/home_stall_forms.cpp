@@ -170,6 +170,7 @@ Tquov_ChandleryForm::~Tquov_ChandleryForm() {
 }
 
 void Tquov_ChandleryForm::RecountRows() {
+  FScrollStep = StallScrollStep(StallHome().FSaleCount);
   FRowsListed = RowsListed(FFirstRow);
 }
 
@@ -204,6 +205,7 @@ void Tquov_ChandleryForm::RemoveTakenBack() {
   FEntries[kStallEntries - 1].EntryNo = kStallEntries;
   --h.FSaleCount;
   if (FFirstRow > 0) --FFirstRow;
+  FScrollStep = StallScrollStep(h.FSaleCount);
   FRowsListed = RowsListed(FFirstRow, 1);
 }
 
@@ -318,6 +320,7 @@ Tquov_Chandlery_BuyerForm::~Tquov_Chandlery_BuyerForm() {
 }
 
 void Tquov_Chandlery_BuyerForm::ShowStall() {
+  FScrollStep = StallScrollStep(StallHome().FSaleCount);
   FRowsListed = RowsListed(FFirstRow);
   ModalOn(this);
 }

@@ -53,6 +53,13 @@ class Tquov_ItemImage : public Tqel_GrBasic {
   int32_t FColumn = 0, FRow = 0;
 };
 
+// Pixel step of the scroll thumb over the 222-pixel track of a stall
+// window: one page needs no scrolling, beyond it each hidden row gets an
+// equal share of the track.
+inline int StallScrollStep(int rows) {
+  return rows <= 10 ? 222 : 222 / (rows - 10);
+}
+
 class Tquov_ChandleryForm : public Tqel_Form {
  public:
   Tquov_ChandleryForm();
@@ -77,6 +84,7 @@ class Tquov_ChandleryForm : public Tqel_Form {
   std::array<TSaleEntry, kStallEntries> FEntries{};
   int FFirstRow = 0;
   int FRowsListed = 0;
+  int FScrollStep = 222;
   int FSelectedRow = -1;
   int FTab = 1;
   std::array<int, 5> FBagFirstRow{};
@@ -112,6 +120,7 @@ class Tquov_Chandlery_BuyerForm : public Tqel_Form {
   int32_t FCartTotal = 0;
   int FFirstRow = 0;
   int FRowsListed = 0;
+  int FScrollStep = 222;
   int FLastClicked = -1;
   std::array<Tquov_FurnitureItemImage*, kCartEntries> FCartSlots{};
   Tqel_Button* FBuyButton = nullptr;

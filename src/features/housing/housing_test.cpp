@@ -933,6 +933,7 @@ TEST_F(HousingTest, TheOccupantPutsUpAndTakesBack) {
   EXPECT_EQ(w.FEntries[3].Code, 1010);
   EXPECT_EQ(w.FEntries[3].EntryNo, 4);
   EXPECT_EQ(w.FRowsListed, 4);
+  EXPECT_EQ(w.FScrollStep, 222);  // one page: no scrolling
   // A click on the second row's name asks to take it back.
   w.MouseDown({}, w.Left + 400, w.Top + 87 + 27 + 4);
   ASSERT_NE(qel_HomeOkCancelForm, nullptr);
@@ -991,6 +992,7 @@ TEST_F(HousingTest, ACancelledSaleKeepsAFullPageWhenOneRowMoreWouldFit) {
   Send(24, StallRecords(std::vector<uint32_t>(12, 100)));
   ASSERT_NE(qel_ChandleryForm, nullptr);
   Tquov_ChandleryForm& w = *qel_ChandleryForm;
+  EXPECT_EQ(w.FScrollStep, 111);  // 222 div (12 - 10)
   w.FFirstRow = 2;  // scrolled to the end: rows 3..12
   w.MouseDown({}, w.Left + 400, w.Top + 87 + 4);
   ASSERT_NE(qel_HomeOkCancelForm, nullptr);
@@ -1001,6 +1003,7 @@ TEST_F(HousingTest, ACancelledSaleKeepsAFullPageWhenOneRowMoreWouldFit) {
   EXPECT_EQ(H().FSaleCount, 11);
   EXPECT_EQ(w.FFirstRow, 1);
   EXPECT_EQ(w.FRowsListed, 10);
+  EXPECT_EQ(w.FScrollStep, 222);  // 222 div (11 - 10)
 }
 
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
