@@ -226,17 +226,6 @@ bool Tqel_Cursor::InSeaSafeZone(int32_t mapX, int32_t mapY) const {
   return host.SeaSafeRect(scene).Contains(mapX, mapY);
 }
 
-void Tqel_Cursor::EndSpecialCursor(uint8_t reason) {
-  if (reason == 1 && (Kind == 47 || Kind == 65 || Kind == 67))
-    H().AddNotice(plat::Utf8ToGbk("黄金PK时间不能使用"));
-  else if (reason == 2)
-    H().AddNotice(plat::Utf8ToGbk("条件不符，使用失败"));
-  // SEAM: the scene's current effect is dropped here too once the scene
-  // effects take that call from the cursor's host.
-  if (!Carrying) H().EndSceneAction();
-  Reset();
-}
-
 void Tqel_Cursor::Reset() {
   if (Locked) return;
   if (Carrying) {

@@ -41,17 +41,16 @@ class Tqel_Cursor {
   bool InSeaSafeZone(int32_t mapX, int32_t mapY) const;
 
   void Reset();
-  // The server ends a special cursor (the practice books' and the like):
-  // reason 1 says the golden PK hours forbid it (told only for the practice
-  // kinds), 2 that the conditions were not met; the scene's timed action
-  // ends with it unless something is carried.
-  void EndSpecialCursor(uint8_t reason);
   void Tick();
   void DrawCarriedIcon();
   void ClickAction();
   void CancelAction();
   void RepeatAction();
   bool StartWork(int flag);
+  // The server's answer to a use (the practice books' and the work's): type
+  // 1 says the golden PK hours forbid it (told only for the practice kinds,
+  // whose steps start over), 2 that the conditions were not met; then the
+  // work goes on or the scene's timed action ends.
   void WorkAnswer(int type);
   void ActionProgress();
   void ActionDone();

@@ -67,7 +67,7 @@ void PracticeBroken(uint8_t, TNetMsgReader&) {
 
 void SpecialCursorEnd(uint8_t, TNetMsgReader& body) {
   const uint8_t reason = body.ReadByte();
-  if (qel_Cursor) qel_Cursor->EndSpecialCursor(reason);
+  if (qel_Cursor) qel_Cursor->WorkAnswer(reason);
 }
 
 void SelfCastration(uint8_t, TNetMsgReader&) {

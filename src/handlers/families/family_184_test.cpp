@@ -290,6 +290,18 @@ TEST_F(Family184, ThePracticeCursorRunsUntilTheServerEndsIt) {
     EXPECT_FALSE(c.ActionMode);
     EXPECT_FALSE(qel_SceneCtrl->FActionRunning);
   }
+  // A golden-PK refusal starts the practice's steps over.
+  c.SetKind(47);
+  Dispatch(184, Bytes().u8(7).s);
+  const int32_t steps = c.Counter;
+  qel_NowTime += 5001;
+  qel_SceneCtrl->Tick();
+  ASSERT_EQ(c.Counter, steps + 1);
+  Dispatch(184, Bytes().u8(210).u8(1).s);
+  EXPECT_EQ(c.Counter, 0);
+  EXPECT_EQ(c.PracticeLock, 0);
+  EXPECT_FALSE(c.ActionMode);
+  EXPECT_EQ(c.Kind, 0);
 }
 
 // The answers about the bags: a changed value, the grill's food going in
