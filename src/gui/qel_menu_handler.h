@@ -170,9 +170,6 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   // picture): the character it types is not passed on either, so that the
   // form the key opened does not receive it.
   bool keyUsedUp_ = false;
-  // Ctrl turned the cursor from kind 10 into kind 2; its release turns it
-  // back.
-  bool ctrlCursorSwap_ = false;
 };
 
 // The one window manager; null before the standard windows are set up.

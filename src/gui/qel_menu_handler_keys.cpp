@@ -139,7 +139,6 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
   }
   if (key == kVkCtrl && Host->CursorKind() == 10) {
     Host->SetCursorKind(2);
-    ctrlCursorSwap_ = true;
     return true;
   }
   const bool fKey = key >= kVkF1 && key <= kVkF12;
@@ -309,11 +308,10 @@ void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
   keyUsedUp_ = false;
   if (!Host) return;
   if (key == kVkCtrl) {
-    Host->CtrlReleased();
-    if (ctrlCursorSwap_) {
-      ctrlCursorSwap_ = false;
-      if (Host->CursorKind() == 2) Host->SetCursorKind(10);
-    }
+    if (Host->SceneCtrlExists()) Host->CtrlReleased();
+    // The partner of the Ctrl key's swap: whatever showed kind 2, the
+    // release shows kind 10.
+    if (Host->CursorKind() == 2) Host->SetCursorKind(10);
   }
   if (key >= kVkLeft && key <= kVkDown) Host->StopArrowScroll();
   if (Modal) {

@@ -206,6 +206,14 @@ TEST_F(HotKeyTest, ReleasingCtrlTurnsTheCursorBack) {
   uint16_t ctrl = 17;
   h.KeyUp(ctrl, 0);
   EXPECT_EQ(host.cursorKind, 10);
+  // Kind 2 shown for another reason (a widget's tag) turns into 10 as well;
+  // other kinds stay.
+  host.cursorKind = 2;
+  h.KeyUp(ctrl, 0);
+  EXPECT_EQ(host.cursorKind, 10);
+  host.cursorKind = 4;
+  h.KeyUp(ctrl, 0);
+  EXPECT_EQ(host.cursorKind, 4);
 }
 
 TEST_F(HotKeyTest, TheHeadquartersAnswerIsStoredWhenWellFormed) {
