@@ -319,8 +319,9 @@ void TForm3::BuildHiddenTabs() {
 }
 
 void TForm3::FillArtList() {
-  // Appended to what the list holds at every call; the tab is never
-  // shown, so its repeats are never seen.
+  // Filled anew at every call: appending would repeat the role's arts once
+  // more at each toggle, and the list would grow without end.
+  ComboBox16->Entries.clear();
   if (qel_Role1)
     for (const KongfuSlot& k : qel_Role1->FKongfu)
       if (k.KongfuId != 0) ComboBox16->AddEntry(KFManager().GetSkillName(k.KongfuId));

@@ -562,11 +562,13 @@ TEST_F(AssistantPanelTest, SelfStudyArtListTakesTheRoleArtsAgainAtEveryToggle) {
   TForm3& p = Opened();
   EXPECT_EQ(p.ComboBox16->Entries.size(), 2u);
   EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
+  // Each enabled toggle fills the list again from the role's arts, without
+  // repeating them; the first is selected.
+  qel_Role1->FKongfu[5].KongfuId = 1502;
+  p.ComboBox16->Select(2);
   Command8036();
   Command8036();
-  // Each enabled toggle appends the arts again; the first stays selected.
-  ASSERT_EQ(p.ComboBox16->Entries.size(), 6u);
-  EXPECT_EQ(p.ComboBox16->Entries[4], p.ComboBox16->Entries[0]);
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 3u);
   EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
   p.CheckBox51->Checked = true;
   p.ComboBox16->OnChange();
