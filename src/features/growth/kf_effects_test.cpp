@@ -81,6 +81,12 @@ TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndEndTheList) {
   Dispatch(182, std::string(1, 16) + ArtRecord24(12345, 4, "新"));
   EXPECT_EQ(KFManager().FCustomSkills.back().Id, 12345);
   EXPECT_EQ(Utf8Of(KFManager().FCustomSkills.back().Name), "新");
+  // An id held twice: only the first record takes the update.
+  Dispatch(182, std::string(1, 3) + ArtRecord24(10005, 1, "甲") + ArtRecord24(10005, 1, "乙"));
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10005, 3, "丙"));
+  ASSERT_EQ(KFManager().FCustomSkills.size(), 2u);
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills[0].Name), "丙");
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills[1].Name), "乙");
   // Sub 3 again replaces everything.
   Dispatch(182, std::string(1, 3));
   EXPECT_TRUE(KFManager().FCustomSkills.empty());
