@@ -134,8 +134,9 @@ class Tqel_NewRoleForm : public Tqel_Form {
   // pending flag and writes the profession (0 martial path, 1 merchant
   // path); the merchant path also sets the body kind and the eight look
   // values above, from FFace to FFigureMax1, to the merchant figures.
-  // SEAM: the form's profession step that opens the chooser, and the
-  // creation request's profession, come with the form's profession page.
+  // The protocol gives the form no step that opens the chooser, and the
+  // creation request carries no profession: the fields wait here for the
+  // chooser alone.
   uint8_t FProfessionPending = 0;
   uint8_t FProfession = 0;
   uint8_t FBodyKind = 0;

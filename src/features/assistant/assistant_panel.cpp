@@ -46,14 +46,12 @@ constexpr int32_t kCaptionHeight = 21, kCaptionGrip = 40, kPanelFrameWidth = 800
 constexpr const char* kTabCaptions[TForm3::kTabs] = {"自动加药", "移动地图", "自动合成"};
 // The battle command the rest step selects, and where it never rests.
 constexpr uint8_t kRestCommand = 9;
-constexpr uint8_t kExcludedBattleKind = 12;
+constexpr uint8_t kExcludedBattleKind = 12, kExcludedJoinMode = 3;
+constexpr int32_t kExcludedBattleValue = 100;
 constexpr int32_t kExcludedMap = 2807;
 constexpr int64_t kRestSpacingMs = 500;
 // Below a fifth of jing or shen the player must look after it himself.
 constexpr double kLowVitals = 0.2;
-// What a loaded setting may hold: a faster detection would eat the frame,
-// a periodic row under a second would drain the bag.
-constexpr int32_t kLeastDetectionMs = 100, kLeastPeriodSeconds = 1;
 
 const std::vector<uint16_t> kRowItems[TForm3::kRows] = {
     {31011, 31165, 31906, 31908, 31909},
@@ -321,8 +319,9 @@ void TForm3::BuildHiddenTabs() {
 }
 
 void TForm3::FillArtList() {
-  // Appended to what the list holds at every call; the tab is never
-  // shown, so its repeats are never seen.
+  // Filled anew at every call: appending would repeat the role's arts once
+  // more at each toggle, and the list would grow without end.
+  ComboBox16->Entries.clear();
   if (qel_Role1)
     for (const KongfuSlot& k : qel_Role1->FKongfu)
       if (k.KongfuId != 0) ComboBox16->AddEntry(KFManager().GetSkillName(k.KongfuId));
@@ -385,13 +384,12 @@ int32_t OwnRoleId() {
   return qel_StageCtrl ? qel_StageCtrl->FOwnRoleId : 0;
 }
 
-void ReadEdit(const plat::IniFile& ini, const char* key, TAssistEdit* e,
-              int32_t least = INT32_MIN) {
+void ReadEdit(const plat::IniFile& ini, const char* key, TAssistEdit* e) {
   int32_t current = 0;
   const bool numeric = plat::ParseIniInteger(e->Text, current);
   const std::string text = ini.ReadString(kSection, key, e->Text);
   int32_t v = 0;
-  if (!plat::ParseIniInteger(text, v) || v < least) return;  // the control keeps its value
+  if (!plat::ParseIniInteger(text, v)) return;  // the control keeps its value
   if (!numeric || v != current) e->SetText(std::to_string(v));
 }
 
@@ -408,7 +406,7 @@ void ReadList(const plat::IniFile& ini, const char* key, TAssistChoice* l) {
 
 void TForm3::LoadSettings() {
   const plat::IniFile ini(SettingsPath(OwnRoleId()));
-  ReadEdit(ini, "RunTime_Medicine", Edit1, kLeastDetectionMs);
+  ReadEdit(ini, "RunTime_Medicine", Edit1);
   ReadCheck(ini, "Check_Rest", CheckBox1);
   ReadEdit(ini, "Value_Rest_Low", Edit2);
   ReadEdit(ini, "Value_Rest_High", Edit3);
@@ -425,7 +423,7 @@ void TForm3::LoadSettings() {
   for (int32_t k = 0; k < 2; ++k) {
     const TItemRow& r = FRows[static_cast<size_t>(kPeriodic1 + k)];
     ReadCheck(ini, periodicKeys[k][0], r.Check);
-    ReadEdit(ini, periodicKeys[k][1], r.Value, kLeastPeriodSeconds);
+    ReadEdit(ini, periodicKeys[k][1], r.Value);
     ReadList(ini, periodicKeys[k][2], r.List);
   }
 }
@@ -521,7 +519,10 @@ void TForm3::UsePeriodicNow(int32_t row) {
 void TForm3::AutoRest() {
   Tqel_Role& role = *qel_Role1;
   if (!CheckBox1->Checked || Edit3->Text.empty() || Edit2->Text.empty()) return;
-  const bool excluded = Zarn().FBattleKind == kExcludedBattleKind && qel_SceneCtrl &&
+  // The arena's fight to the death, where the battle itself refuses to rest.
+  const bool excluded = ZarnFight->FBattleType == kExcludedBattleKind &&
+                        ZarnFight->FJoinMode == kExcludedJoinMode &&
+                        ZarnFight->FBattleMap == kExcludedBattleValue && qel_SceneCtrl &&
                         qel_SceneCtrl->FMapNo == kExcludedMap;
   if (excluded) return;
   if (Strict(Edit3) > role.FQiMax) Edit3->SetText(std::string());

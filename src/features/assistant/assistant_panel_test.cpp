@@ -114,7 +114,7 @@ TEST_F(AssistantPanelTest, OpensOnlyOnceTheServerHasEnabledIt) {
 TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEveryKey) {
   plat::WriteWholeFile(Path(),
                        "[AutoUse]\r\n"
-                       "RunTime_Medicine=50\r\n"  // faster than 100 ms: kept at 300
+                       "RunTime_Medicine=0\r\n"  // every frame, as the player chose
                        "Check_Rest=2\r\n"         // only 1 ticks a box
                        "Value_Rest_Low=40\r\n"
                        "Check_Life=1\r\n"
@@ -122,13 +122,13 @@ TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEver
                        "Value_Life_Low=250\r\n"
                        "Item_InPower=99\r\n"  // no such entry: stays 0
                        "Check_Kill=yes\r\n"
-                       "Time_UseItm1=0\r\n"  // under a second: kept at 60
+                       "Time_UseItm1=0\r\n"
                        "Time_UseItm2=abc\r\n"
                        "Item_UseItm2=1\r\n"
                        "Check_Escape=1\r\n"
                        "Value_Escape_Low=7\r\n");
   TForm3& p = Opened();
-  EXPECT_EQ(p.Edit1->Text, "300");
+  EXPECT_EQ(p.Edit1->Text, "0");
   EXPECT_FALSE(p.CheckBox1->Checked);
   EXPECT_EQ(p.Edit2->Text, "40");
   EXPECT_EQ(p.Edit3->Text, "");
@@ -138,8 +138,8 @@ TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEver
   EXPECT_EQ(p.FRows[TForm3::kQi].Value->Text, "250");
   EXPECT_EQ(p.FRows[TForm3::kInnerPower].List->ItemIndex, 0);
   EXPECT_FALSE(p.FRows[TForm3::kKill].Check->Checked);
-  EXPECT_EQ(p.FRows[TForm3::kPeriodic1].Value->Text, "60");
-  EXPECT_EQ(p.FRows[TForm3::kPeriodic2].Value->Text, "60");
+  EXPECT_EQ(p.FRows[TForm3::kPeriodic1].Value->Text, "0");
+  EXPECT_EQ(p.FRows[TForm3::kPeriodic2].Value->Text, "60") << "not a number: the box keeps 60";
   EXPECT_EQ(p.RowItem(TForm3::kPeriodic2), 28196);
   EXPECT_TRUE(p.CheckBox7->Checked);
   EXPECT_EQ(p.Edit9->Text, "7");
@@ -154,14 +154,14 @@ TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEver
   ASSERT_TRUE(plat::ReadWholeFile(Path(), saved));
   EXPECT_EQ(saved,
             "[AutoUse]\r\n"
-            "RunTime_Medicine=300\r\nCheck_Rest=1\r\nValue_Rest_Low=40\r\nValue_Rest_High=0\r\n"
+            "RunTime_Medicine=0\r\nCheck_Rest=1\r\nValue_Rest_Low=40\r\nValue_Rest_High=0\r\n"
             "Check_Life=0\r\nItem_Life=3\r\nValue_Life_Low=250\r\n"
             "Check_InPower=0\r\nItem_InPower=0\r\nValue_InPower_Low=0\r\n"
             "Check_Kill=0\r\nItem_Kill=0\r\nValue_Kill_Low=0\r\n"
             "Check_Spirit=0\r\nItem_Spirit=0\r\nValue_Spirit_Low=0\r\n"
             "Check_God=0\r\nItem_God=0\r\nValue_God_Low=0\r\n"
             "Check_Escape=1\r\nValue_Escape_Low=7\r\n"
-            "Check_UseItm1=0\r\nTime_UseItm1=60\r\nItem_UseItm1=0\r\n"
+            "Check_UseItm1=0\r\nTime_UseItm1=0\r\nItem_UseItm1=0\r\n"
             "Check_UseItm2=0\r\nTime_UseItm2=60\r\nItem_UseItm2=1\r\n");
 }
 
@@ -268,6 +268,15 @@ TEST_F(AssistantPanelTest, PeriodicRowsUseTheirItemAtTheIntervalInAndOutOfBattle
   EXPECT_FALSE(row.Check->Checked);
   p.Button2->OnPress();
   EXPECT_TRUE(Uses().empty()) << "nothing carried, nothing used";
+  // An interval of 0 uses one every frame while the bag holds any.
+  Give(28254, 0, 100, 0, 2);
+  Type(row.Value, "0");
+  row.Check->Checked = true;
+  for (int frame = 0; frame < 2; ++frame) {
+    Step(1);
+    Tick();
+    EXPECT_EQ(Uses(), std::vector<uint16_t>{28254}) << frame;
+  }
 }
 
 TEST_F(AssistantPanelTest, AutoRestRunsTheRestCommandUnlessJingOrShenIsLow) {
@@ -297,6 +306,27 @@ TEST_F(AssistantPanelTest, AutoRestRunsTheRestCommandUnlessJingOrShenIsLow) {
   Tick();
   EXPECT_TRUE(p.CheckBox1->Checked);
   EXPECT_EQ(ZarnFight->FSelectedCommand, 9);
+}
+
+// Only the arena's fight to the death is spared the rest command: a kind-12
+// battle on map 2807 that is not it (no arena join, another value) rests.
+TEST_F(AssistantPanelTest, AutoRestSparesOnlyTheArenaFightOfMap2807) {
+  TForm3& p = Opened();
+  qel_SceneCtrl->FMapNo = 2807;
+  Dispatch(209, BattleStartBody(12, 100));
+  ASSERT_NE(ZarnFight, nullptr);
+  p.CheckBox1->Checked = true;
+  Type(p.Edit2, "50");
+  Type(p.Edit3, "150");
+  qel_Role1->FQiMax = 200;
+  qel_Role1->FQi = 40;
+  qel_Role1->FJingMax = qel_Role1->FJing = 100;
+  qel_Role1->FShenMax = qel_Role1->FShen = 100;
+  ZarnFight->FSelectedCommand = 0;
+  Step(1000);
+  Tick();
+  EXPECT_EQ(ZarnFight->FSelectedCommand, 9);
+  qel_SceneCtrl->FMapNo = 100;
 }
 
 TEST_F(AssistantPanelTest, NumberBoxesTakeDigitsOnlyAndListsRefreshTheirCount) {
@@ -532,11 +562,13 @@ TEST_F(AssistantPanelTest, SelfStudyArtListTakesTheRoleArtsAgainAtEveryToggle) {
   TForm3& p = Opened();
   EXPECT_EQ(p.ComboBox16->Entries.size(), 2u);
   EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
+  // Each enabled toggle fills the list again from the role's arts, without
+  // repeating them; the first is selected.
+  qel_Role1->FKongfu[5].KongfuId = 1502;
+  p.ComboBox16->Select(2);
   Command8036();
   Command8036();
-  // Each enabled toggle appends the arts again; the first stays selected.
-  ASSERT_EQ(p.ComboBox16->Entries.size(), 6u);
-  EXPECT_EQ(p.ComboBox16->Entries[4], p.ComboBox16->Entries[0]);
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 3u);
   EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
   p.CheckBox51->Checked = true;
   p.ComboBox16->OnChange();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resume_activity.h"
 #include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/use_force.h"
@@ -467,6 +468,43 @@ TEST_F(DrillWindow, InnerPowerMenuSendsItsActionAndCloses) {
   EXPECT_EQ(TMorv_UseForce::CureNeed(101), 0);
   EXPECT_EQ(TMorv_UseForce::CureNeed(55), 60);
   EXPECT_EQ(TMorv_UseForce::CureNeed(89), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// A drill that a re-login interrupted goes on when the self-created arts
+// list arrives: the window again, the role practising, the book boy hired
+// again when the role can pay him; once the window is open, a later list
+// leaves it alone.
+TEST_F(DrillWindow, TheArtListResumesAnInterruptedDrillAndHiresTheBookBoyAgain) {
+  const std::string hire = std::string("\x9E\x37\x01", 3);
+  for (const uint32_t money : {999u, 1000u}) {
+    SCOPED_TRACE(money);
+    if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
+    qel_MenuHandler->ProcessQueues();
+    stage_->ResumeActivity.Kind = kResumeDrill;
+    stage_->ResumeActivity.Flags = kResumeBookBoyHired;
+    qel_Role1->FMoney = money;
+    qel_Role1->FActivityState = 0;
+    qel_Role1->FBookBoyHired = 0;
+    qel_NoteForm->FNotices.clear();
+    Sent();
+    Dispatch(182, std::string(1, 3));
+    ASSERT_NE(Morv_DrillWugon1, nullptr);
+    EXPECT_EQ(qel_Role1->FActivityState, 1);
+    const std::vector<std::string> sent = Sent();
+    const bool hired = std::find(sent.begin(), sent.end(), hire) != sent.end();
+    EXPECT_EQ(hired, money >= 1000);
+    EXPECT_EQ(qel_Role1->FBookBoyHired, money >= 1000 ? 1 : 0);
+    EXPECT_EQ(Notices(), money >= 1000 ? std::vector<std::string>{}
+                                       : std::vector<std::string>{DrillGbk("金钱不足 无法雇用书僮")});
+  }
+  qel_Role1->FActivityState = 0;
+  Dispatch(182, std::string(1, 3));
+  EXPECT_EQ(qel_Role1->FActivityState, 0);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

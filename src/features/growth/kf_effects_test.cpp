@@ -46,31 +46,47 @@ class ArtListMessages : public GameStageFixture {
   }
 };
 
-TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndNeverShortenTheList) {
+TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndEndTheList) {
   Dispatch(182, std::string(1, 3) + ArtRecord24(10001, 2, "逍遥掌") + ArtRecord24(10002, 0, "追风剑") +
                     std::string(10, '\x05'));  // a part record at the end is not read
   EXPECT_EQ(KFManager().FCustomSkills.size(), 2u);
   EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "逍遥掌");
   EXPECT_EQ(Utf8Of(KFManager().GetSkillName(1000203)), "追风剑");
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 3);
-  // Page 22 first, then page 21: the later page's records stay.
+  // Page 22 after the list: the resize adds blank records up to its place.
   Dispatch(182, std::string(1, 22) + ArtRecord24(10009, 1, "乙"));
-  Dispatch(182, std::string(1, 21) + ArtRecord24(10008, 1, "甲"));
   ASSERT_EQ(KFManager().FCustomSkills.size(), 2u * 2700u + 1u);
-  EXPECT_EQ(KFManager().FCustomSkills[2700].Id, 10008);
   EXPECT_EQ(KFManager().FCustomSkills[5400].Id, 10009);
+  EXPECT_EQ(KFManager().FCustomSkills[1].Id, 10002) << "the records before it stay";
   EXPECT_EQ(KFManager().FCustomSkills[100].Id, 0) << "the gap is zero-filled";
-  // Sub 16: one record in the list's 24-byte form replaces the record of
-  // its id; a body shorter than a record changes nothing; a new id is added.
+  EXPECT_TRUE(KFManager().FCustomSkills[2700].Name.empty());
+  // Page 21 then ends the list after its own records: page 22's are dropped.
+  Dispatch(182, std::string(1, 21) + ArtRecord24(10008, 1, "甲"));
+  ASSERT_EQ(KFManager().FCustomSkills.size(), 2701u);
+  EXPECT_EQ(KFManager().FCustomSkills[2700].Id, 10008);
+  EXPECT_TRUE(KFManager().GetSkillName(10009).empty());
+  // Sub 16: the record's fields replace those of the first record of its
+  // id; the id, the base kind and the six data bytes must be there, the
+  // name may be missing; a new id is added.
   Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 9, "新名"));
   EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "新名");
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
   EXPECT_EQ(KFManager().FCustomSkills[0].Sound, 7);
-  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 1, "短").substr(0, 23));
-  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 1, "短").substr(0, 8));
+  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10) << "8 bytes change nothing";
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 1, "短").substr(0, 9));
+  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 2);
+  EXPECT_TRUE(KFManager().GetSkillName(10001).empty()) << "no name: an empty one";
+  EXPECT_EQ(KFManager().FCustomSkills.size(), 2701u);
   Dispatch(182, std::string(1, 16) + ArtRecord24(12345, 4, "新"));
   EXPECT_EQ(KFManager().FCustomSkills.back().Id, 12345);
   EXPECT_EQ(Utf8Of(KFManager().FCustomSkills.back().Name), "新");
+  // An id held twice: only the first record takes the update.
+  Dispatch(182, std::string(1, 3) + ArtRecord24(10005, 1, "甲") + ArtRecord24(10005, 1, "乙"));
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10005, 3, "丙"));
+  ASSERT_EQ(KFManager().FCustomSkills.size(), 2u);
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills[0].Name), "丙");
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills[1].Name), "乙");
   // Sub 3 again replaces everything.
   Dispatch(182, std::string(1, 3));
   EXPECT_TRUE(KFManager().FCustomSkills.empty());

@@ -364,9 +364,9 @@ void TLorn_KFManager::ReplaceCustomSkills(const std::string& records) {
 void TLorn_KFManager::StoreCustomSkillPage(int page, const std::string& records) {
   const size_t first = static_cast<size_t>(page - 20) * kCustomPageRecords;
   const size_t n = records.size() / kCustomRecordSize;
-  // A page never shortens the list: the records of later pages that came
-  // first stay.
-  if (FCustomSkills.size() < first + n) FCustomSkills.resize(first + n);
+  // The page ends the list: records the resize adds are blank, records past
+  // it are dropped.
+  FCustomSkills.resize(first + n);
   const auto* p = reinterpret_cast<const uint8_t*>(records.data());
   for (size_t i = 0; i < n; ++i)
     FCustomSkills[first + i] = ParseCustomSkill(p + i * kCustomRecordSize, kCustomRecordSize);

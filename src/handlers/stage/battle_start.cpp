@@ -139,8 +139,9 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
                          s.Kind == kKindFive || s.Kind == kKindFifteen || s.Kind == kKindHero;
     qel_Role1->FInBattle = special ? 1 : 0;
   }
-  // SEAM: kind 14 clears the control bar's battle entries of its events
-  // once the event scoreboards come.
+  // Kind 14's clearing of the bar's position tables and counters (events
+  // 17133 and 211200) is contained in the scoreboard's reset below, which
+  // every battle entry makes.
   if (s.Kind == kKindHero) {
     if (qel_ControlForm) qel_ControlForm->SetVisible(false);
     ShowWarkind19Panel();

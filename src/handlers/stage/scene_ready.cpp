@@ -225,8 +225,8 @@ void SettleRoleOnNewMap() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   role.FSceneReadyByte = 0;
-  // SEAM: the encounter mode and the scene-ready byte are role values no message the client reads
-  // writes yet.
+  // No message of the protocol sets the encounter mode or the hover byte;
+  // both keep the role's start value (0), so the meter is capped.
   if (role.FEncounterMode == 0 && role.FWalkedDistance > kEncounterMeterCap)
     role.FWalkedDistance = kEncounterMeterCap;
   else if (role.FEncounterMode == 1)

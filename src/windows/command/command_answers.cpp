@@ -184,7 +184,7 @@ void Tqel_CommandForm::EndAffectionPick() {
 
 // -------------------------------------------------------- self-created arts
 
-int32_t Tqel_CommandForm::CheckSelfMadeArtSet(int32_t set) {
+int32_t Tqel_CommandForm::CheckCustomArtSet(int32_t set) {
   struct TArtSetNeeds {
     uint32_t CombatExp;
     uint16_t BasicInnerForce;

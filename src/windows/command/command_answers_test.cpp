@@ -253,28 +253,28 @@ TEST_F(CommandAnswers, SelfMadeArtSetsNameTheFirstNeedNotMet) {
     r.FLearnPoints = 65200;
   };
   meetSet2();
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 0) << "equal values meet the need";
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(1), 0);
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(3), 1);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 0) << "equal values meet the need";
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(1), 0);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(3), 1);
   r.FSpecialSkills[5].Level = 79;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 2);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 2);
   // Each need in its order: the first unmet one answers.
   r.FCombatExp = 9999999;
   r.FFame = 0;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 1);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 1);
   meetSet2();
   r.FFame = 4999;
   r.FLearnPoints = 0;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 3);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 3);
   meetSet2();
   r.FJianghuExp = 4999;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 4);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 4);
   meetSet2();
   r.FComprehension = 49;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 5);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 5);
   meetSet2();
   r.FLearnPoints = 65199;
-  EXPECT_EQ(Tqel_CommandForm::CheckSelfMadeArtSet(2), 6);
+  EXPECT_EQ(Tqel_CommandForm::CheckCustomArtSet(2), 6);
 }
 
 TEST_F(CommandAnswers, SectLeaderTitlesAndSuccessionNameAnOnlineMember) {

@@ -244,7 +244,7 @@ class Tqel_CommandForm : public Tqel_Form {
   // falls short of: 1 combat experience, 2 basic inner force, 3 fame,
   // 4 jianghu experience, 5 comprehension, 6 learning points; 0 when all
   // are met.
-  static int32_t CheckSelfMadeArtSet(int32_t set);
+  static int32_t CheckCustomArtSet(int32_t set);
   // "Would you die for the one you love?": yes on map 4345 runs the map's
   // event 17; nothing is sent.
   void SacrificeConfirmed(bool ok, int32_t tag);

@@ -142,7 +142,7 @@ void HandleNewArtSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // The sets the own role qualifies for, up to the first it falls short of.
   int32_t passed = 0, reason = 0;
   for (int32_t set = 1; set <= kMaxArtSets; ++set) {
-    reason = Tqel_CommandForm::CheckSelfMadeArtSet(set);
+    reason = Tqel_CommandForm::CheckCustomArtSet(set);
     if (reason != 0) break;
     ++passed;
   }
