@@ -25,6 +25,7 @@
 #include "foundation/tables/day_login_items.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "graphics/sprites/sprite_composer_setup.h"
@@ -187,6 +188,8 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   }
   ReadLanguageType();
   ParseCommandLine(args);
+  // The glyph set of the chosen script, and the choice written back.
+  SetChineseType(static_cast<uint16_t>(ChineseType));
   LoadFontOrderTables();
   // Every drawing path is portable code, so no processor feature is checked.
   if (!HasExpansionData()) {
