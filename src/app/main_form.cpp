@@ -299,7 +299,9 @@ void TForm1::DXDraw1Initialize() {
   if (!FFirstInit) return;
   UseRgb565Display();
   if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
-  FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
+  // The option store keeps the classes for whatever sizes itself by them.
+  qel_GameSet->Option(kMemoryClassOption) =
+      static_cast<uint8_t>(plat::MemoryClassFromKB(plat::InstalledMemoryKB()));
   CreateSoundForm(*DXSound1);
   // The one sprite composer, kept for the whole run. Without its mandatory
   // part palettes (the composer has told the player which file is missing)
@@ -308,18 +310,21 @@ void TForm1::DXDraw1Initialize() {
   // its tables and opens the effect archives here.
   for (const auto& start : ClientRegistry().DisplayStarts()) start();
   std::string error;
-  if (!CreateSpriteComposer(FMemoryClass, error)) {
+  if (!CreateSpriteComposer(qel_GameSet->Option(kMemoryClassOption), error)) {
     WriteErrorLogLine("sprite composer: " + error);
     FExitStatus = 1;
   }
 }
 
 void TForm1::DXDraw1InitializeSurface() {
-  FVideoClass = plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB());
+  const uint8_t videoClass =
+      static_cast<uint8_t>(plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB()));
+  const uint8_t memoryClass = qel_GameSet ? qel_GameSet->Option(kMemoryClassOption) : 0;
+  if (qel_GameSet) qel_GameSet->Option(kVideoClassOption) = videoClass;
   // The UI picture cache and the text renderer's glyph caches live with the
   // surfaces.
-  InitUiPictureSurfaces(FMemoryClass, FVideoClass);
-  SetGlyphCacheClass(FVideoClass);
+  InitUiPictureSurfaces(memoryClass, videoClass);
+  SetGlyphCacheClass(videoClass);
   if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
     // Without its picture archives the login form and every window are
