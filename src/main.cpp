@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files/f_ini_unit.h"
 #include "foundation/files/program_logs.h"
 #include "app/main_form.h"
 #include "app/qel_game.h"
@@ -187,6 +188,9 @@ int main(int argc, char** argv) {
 
   InitResourcePaths();
   MigrateResourceFolders();
+  // The optional tuning file, before the script setting that writes through
+  // its INI writer.
+  LoadSettingIni();
   InitCommonIni();
   QelGameStartup();
   int status = 1;

@@ -96,7 +96,7 @@ KEEP_SIMPLIFIED = {ord(c) for c in "干里"}
 # Symbols whose code-page counterpart is missing or differs in shape: the
 # nearest symbol of the other set, chosen by eye.
 NEAREST_GB_TO_BIG5 = {0xA1A4: 0xA145, 0xA1AA: 0xA156, 0xA9A5: 0xF9F9}
-NEAREST_BIG5_TO_GB = {0xA14B: 0xA9A9, 0xA145: 0xA1A4}
+NEAREST_BIG5_TO_GB = {0xA14B: 0xA9A9, 0xA145: 0xA1A4, 0xA15A: 0xA9A4, 0xA1C2: 0xA1A5}
 # Symbols the bitmap fonts draw as blanks.
 NONE_GB = {0xA1A1, 0xA1AD, 0xF7FE} | set(range(0xA2C5, 0xA2D9))
 NONE_BIG5 = {0xA1C5}

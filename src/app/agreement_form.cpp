@@ -9,6 +9,7 @@
 #include "foundation/text/common_ini.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_chinese_fonts.h"
+#include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/frame_timer.h"
 #include "platform/input_map.h"
@@ -152,8 +153,8 @@ std::string AgreementFileName(int32_t languageType, const std::string& mainPath)
 void TForm2::FormCreate() {
   // The captions are GBK; a system outside the PRC gets them in traditional
   // glyphs along with the text (see ShowAgreement).
-  Button1.Caption = "\xCD\xAC\xD2\xE2";          // 同意
-  Button2.Caption = "\xB2\xBB\xCD\xAC\xD2\xE2";  // 不同意
+  Button1.Caption = plat::Utf8ToGbk("同意");
+  Button2.Caption = plat::Utf8ToGbk("不同意");
   const int32_t b1 = kWidth * 27 / 80, b2 = kWidth * 29 / 50;
   Button1.Bounds = plat::Rect(b1, kPanelTop + 20, b1 + 61, kPanelTop + 40);
   Button2.Bounds = plat::Rect(b2, kPanelTop + 20, b2 + 60, kPanelTop + 40);

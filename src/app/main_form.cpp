@@ -25,6 +25,7 @@
 #include "foundation/tables/day_login_items.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "graphics/sprites/sprite_composer_setup.h"
@@ -187,6 +188,8 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   }
   ReadLanguageType();
   ParseCommandLine(args);
+  // The glyph set of the chosen script, and the choice written back.
+  SetChineseType(static_cast<uint16_t>(ChineseType));
   LoadFontOrderTables();
   // Every drawing path is portable code, so no processor feature is checked.
   if (!HasExpansionData()) {
@@ -296,7 +299,9 @@ void TForm1::DXDraw1Initialize() {
   if (!FFirstInit) return;
   UseRgb565Display();
   if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
-  FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
+  // The option store keeps the classes for whatever sizes itself by them.
+  qel_GameSet->Option(kMemoryClassOption) =
+      static_cast<uint8_t>(plat::MemoryClassFromKB(plat::InstalledMemoryKB()));
   CreateSoundForm(*DXSound1);
   // The one sprite composer, kept for the whole run. Without its mandatory
   // part palettes (the composer has told the player which file is missing)
@@ -305,18 +310,21 @@ void TForm1::DXDraw1Initialize() {
   // its tables and opens the effect archives here.
   for (const auto& start : ClientRegistry().DisplayStarts()) start();
   std::string error;
-  if (!CreateSpriteComposer(FMemoryClass, error)) {
+  if (!CreateSpriteComposer(qel_GameSet->Option(kMemoryClassOption), error)) {
     WriteErrorLogLine("sprite composer: " + error);
     FExitStatus = 1;
   }
 }
 
 void TForm1::DXDraw1InitializeSurface() {
-  FVideoClass = plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB());
+  const uint8_t videoClass =
+      static_cast<uint8_t>(plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB()));
+  const uint8_t memoryClass = qel_GameSet ? qel_GameSet->Option(kMemoryClassOption) : 0;
+  if (qel_GameSet) qel_GameSet->Option(kVideoClassOption) = videoClass;
   // The UI picture cache and the text renderer's glyph caches live with the
   // surfaces.
-  InitUiPictureSurfaces(FMemoryClass, FVideoClass);
-  SetGlyphCacheClass(FVideoClass);
+  InitUiPictureSurfaces(memoryClass, videoClass);
+  SetGlyphCacheClass(videoClass);
   if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
     // Without its picture archives the login form and every window are

@@ -106,8 +106,6 @@ class TForm1 : public plat::InputSink {
   int32_t FReconnectToken = kNoReconnectTokenValue;
   uint8_t FServerKindFlags[4] = {};
   uint8_t FEditionFlag1 = 0, FEditionFlag2 = 0, FEditionFlag3 = 0, FEditionFlag4 = 0;
-  int FMemoryClass = 0;
-  int FVideoClass = 0;
   bool FTimerEnabled = false;
   bool FDisplayReady = false;  // DXDraw1 initialised
   uint8_t FAutoSwitch = 0;     // "Other.dat" byte 1 as read

@@ -12,6 +12,7 @@
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -20,6 +21,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/memory_status.h"
 #include "platform/msgbox.h"
 #include "platform/sound_device.h"
 #include "sampledata/sampledata.h"
@@ -340,6 +342,22 @@ TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
   EXPECT_NE(boxes_[0].find("do not find <dat\\Effect.dat>"), std::string::npos);
   EXPECT_FALSE(form_->FHalting);
   plat::WriteWholeFile(effect, saved);
+}
+
+// The machine's classes live in the option store, and the UI picture cache
+// takes its surface budget from the video class there.
+TEST_F(MainFormTest, TheMemoryAndVideoClassesAreKeptInTheOptionStore) {
+  ASSERT_GT(plat::InstalledMemoryKB(), 150000) << "a test machine has more than 150 MB";
+  plat::SetFreeVideoMemoryKB(3000);  // a card of the middle class
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  ASSERT_NE(qel_GameSet, nullptr);
+  EXPECT_EQ(qel_GameSet->Option(kMemoryClassOption), 3);
+  EXPECT_EQ(qel_GameSet->Option(kVideoClassOption), 1);
+  ASSERT_NE(qel_CachePicDB, nullptr);
+  EXPECT_EQ(qel_CachePicDB->FSurfaceBudget, 1572864);
+  EXPECT_FALSE(qel_CachePicDB->FLockCopy);
+  form_->FormDestroy();
+  plat::SetFreeVideoMemoryKB(plat::kDefaultFreeVideoMemoryKB);
 }
 
 TEST_F(MainFormTest, StartUpLoadsTheDailyLoginTableAndGoesOnWithoutIt) {

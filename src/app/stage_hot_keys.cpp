@@ -2,6 +2,7 @@
 // which key acts and in which order; the stage reaches the windows, the
 // battle and the own role that the actions touch.
 #include "app/stage_ctrl.h"
+#include "foundation/files/f_ini_unit.h"
 #include "gui/widgets/qel_image.h"
 #include "platform/codepage.h"
 #include "scene/battle_view_service.h"
@@ -120,10 +121,11 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
       // rest of the GM tools.
       return;
     case THotKeyAction::AssistantPanel:
-      // With the GM flag (value 1) the settings file is read again first.
-      if (!qel_AssistantService) return;
-      if (n == 1) qel_AssistantService->ReloadSettings();
-      qel_AssistantService->TogglePanel();
+      // With the GM flag (value 1) the tuning file is read again first, so
+      // that a tester can change it while the client runs. The panel keeps
+      // the settings it read on its first opening.
+      if (n == 1) LoadSettingIni();
+      if (qel_AssistantService) qel_AssistantService->TogglePanel();
       return;
   }
 }

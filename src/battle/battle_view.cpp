@@ -17,6 +17,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
 #include "features/lifeskills/scene_objects.h"
+#include "foundation/files/f_ini_unit.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
@@ -487,10 +488,12 @@ void TZarn::DrawEffects(Tqel_PlainPic& target) {
       if (!shown || u.ActionPhase == 0 || u.ActionCode <= 0) {
         play = TUnitEffectPlay{};
       } else {
-        if (play.State == 0 || play.Code != u.ActionCode) {
+        // A tester's setting plays one chosen art in place of every unit's.
+        const int32_t effect = Test_KongFuId > 0 ? Test_KongFuId : u.ActionCode;
+        if (play.State == 0 || play.Code != effect) {
           int32_t layer = 0;
-          play.Code = u.ActionCode;
-          play.Handle = kf.PlayEffect(u.ActionCode, layer, table == 1 ? i : i + 1000, 0);
+          play.Code = effect;
+          play.Handle = kf.PlayEffect(effect, layer, table == 1 ? i : i + 1000, 0);
           play.State = play.Handle >= 0 ? 1 : 2;
         }
         if (play.State == 1) {

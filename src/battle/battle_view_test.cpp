@@ -18,6 +18,9 @@
 #include "net/battle_wire.h"
 #include "net/net_common.h"
 #include "sampledata/battle_writer.h"
+#include "foundation/files/f_ini_unit.h"
+#include "platform/fs.h"
+#include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/element_scene/element_scene_fixture.h"
 #include "tests/support/bytes.h"
@@ -317,6 +320,49 @@ TEST_F(BattleViewTest, AStatusShowFlashesItsNameOverTheUnitAndEndsOrLeavesWithIt
   ASSERT_TRUE(qel_PureShow->IsPlaying(100000040));
   feed(battlewire::kUnitLeaves, testsupport::Bytes().u8(2).u8(0).s);
   EXPECT_FALSE(qel_PureShow->IsPlaying(100000040));
+  qel_FrameBuffer.SetSize(savedW, savedH);
+}
+
+// The tuning file's art number, when set, is the effect every acting unit
+// plays; without it each unit plays its own art.
+TEST_F(BattleViewTest, TheTuningFilesArtNumberIsPlayedInPlaceOfTheUnitsOwn) {
+  testsupport::TempDir dir;
+  const std::string savedShare = qel_SharePath;
+  qel_SharePath = dir.str();
+  plat::CreateDir(dir.str() + "dat");
+  sampledata::SampleKFEffect shortOne;
+  for (int f = 0; f < 6; ++f) shortOne.Pages.push_back({});
+  sampledata::SampleKFEffect longOne = shortOne;
+  longOne.Pages.assign(81, {});
+  sampledata::WriteMrg(dir.str() + "dat/KKF.dat",
+                       {{"100101", sampledata::EffectRecordBytes(shortOne)},
+                        {"100201", sampledata::EffectRecordBytes(longOne)}});
+  KongFuArchives().Open();
+  const int32_t savedW = qel_FrameBuffer.FWidth, savedH = qel_FrameBuffer.FHeight;
+  qel_FrameBuffer.SetSize(200, 200);
+  AddUnit(1, 0, 1, 2, 2);
+  Human& own = F().FSide1Units[0];
+  own.ActionPhase = 1;
+  own.ActionCode = 100201;
+  // The unit's action ends and starts again, so that its effect is played
+  // afresh.
+  const auto played = [&] {
+    own.ActionPhase = 0;
+    Zarn().DrawView(qel_FrameBuffer);
+    KFManager().ResetEffects();
+    own.ActionPhase = 1;
+    Zarn().DrawView(qel_FrameBuffer);
+    return KFManager().FRegistry.empty() ? 0 : KFManager().FRegistry.back().Id;
+  };
+  EXPECT_EQ(played(), 100201);
+  ASSERT_TRUE(plat::WriteWholeFile(dir.str() + "Setting.ini", "[KongFuId]\r\nTest_KongFuId=100101\r\n"));
+  LoadSettingIniFrom(dir.str() + "Setting.ini");
+  EXPECT_EQ(played(), 100101);
+  EXPECT_EQ(static_cast<int>(KFManager().Handle(0)->FLastPage), 5) << "the chosen art's own pages";
+  ClearSettingIniValues();
+  KFManager().ResetEffects();
+  KongFuArchives().Close();
+  qel_SharePath = savedShare;
   qel_FrameBuffer.SetSize(savedW, savedH);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the stage asks of the assistant panel, which lives in a feature
-// area: the F12 toggle (the settings read again first for a GM) and the
-// panel's automatic steps once a frame in the game stage. The feature
+// area: the F12 toggle and the panel's automatic steps once a frame in the game stage. The feature
 // installs its owner for the game stage's lifetime; until then nothing
 // happens. Command 8036 reaches the panel through the command windows'
 // ToggleAssistant hook.
@@ -14,8 +13,6 @@ class TAssistantService {
   virtual ~TAssistantService() = default;
   // Shows or hides the panel when the server has enabled it, else says so.
   virtual void TogglePanel() {}
-  // Reads the settings file again into the panel.
-  virtual void ReloadSettings() {}
   // The automatic steps, after the scene's tick.
   virtual void Tick() {}
   // The server's answers to the panel's compose requests: a made item and

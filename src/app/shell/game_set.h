@@ -15,6 +15,11 @@
 constexpr size_t kOptionRecordSize = 492;
 constexpr size_t kOptionFileSize = 1092;
 constexpr int kFilterFlagCount = 600;
+// Option bytes the main window sets from the machine and the picture caches
+// are sized by: the video class (0..2) at each surface initialisation, the
+// memory class (0..3) at the first.
+constexpr int kVideoClassOption = 19;
+constexpr int kMemoryClassOption = 20;
 
 class Tqel_GameSet : public TShortcutPageService {
  public:

@@ -105,10 +105,11 @@ TEST_F(AssistantPanelTest, OpensOnlyOnceTheServerHasEnabledIt) {
   stage_->HotKey(THotKeyAction::AssistantPanel, 0, 0, 0);
   EXPECT_TRUE(Panel().Visible);
   EXPECT_EQ(Panel().Edit1->Text, "500");
-  // With the GM flag the file is read again first.
+  // With the GM flag it is the tuning file that is read again, not the
+  // panel's own settings.
   stage_->HotKey(THotKeyAction::AssistantPanel, 1, 0, 0);
   EXPECT_FALSE(Panel().Visible);
-  EXPECT_EQ(Panel().Edit1->Text, "900");
+  EXPECT_EQ(Panel().Edit1->Text, "500");
 }
 
 TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEveryKey) {

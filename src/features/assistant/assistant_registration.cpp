@@ -26,10 +26,6 @@ class TAssistantWindows : public TAssistantService {
     FreeAssistantPanel();
   }
   void TogglePanel() override { AssistantPanel().TogglePanel(true); }
-  void ReloadSettings() override {
-    AssistantPanel().LoadSettings();
-    AssistantPanel().Refresh();
-  }
   // Nothing runs, and nothing is made, until the server enables the panel.
   void Tick() override {
     if (qel_AssistantEnabled != 0) AssistantPanel().Tick();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/codepage.h"
 
 namespace {
@@ -45,6 +47,12 @@ TEST_F(GBBig5, TableFactsAtStartUp) {
   // The ETEN extension row and the user rows of Big5 have no GB counterpart.
   for (int slot = Big5Index(P(0xC6A1)); slot <= Big5Index(P(0xC8FE)); ++slot)
     EXPECT_EQ(Big5ToGBTable[slot], 0x2020) << slot;
+  // Every Big5 symbol but one has a GB symbol, the same or the nearest one:
+  // a symbol without one would be drawn as two spaces.
+  std::vector<uint16_t> blankSymbols;
+  for (int slot = Big5Index(P(0xA140)); slot <= Big5Index(P(0xA3BF)); ++slot)
+    if (Big5ToGBTable[slot] == 0x2020) blankSymbols.push_back(static_cast<uint16_t>(slot));
+  EXPECT_EQ(blankSymbols, std::vector<uint16_t>{static_cast<uint16_t>(Big5Index(P(0xA1C5)))});
 }
 
 TEST_F(GBBig5, AsciiTextAndItemLinksPassUnchanged) {

@@ -497,3 +497,62 @@ TEST_F(CommandActions, OrganisationNamesAndTheLookUpAskThroughTheDropDownDialog)
 }
 
 }  // namespace
+
+#include "foundation/text/common_ini.h"
+#include "gui/text/qel_chinese_fonts.h"
+#include "platform/ini.h"
+#include "sampledata/font_writer.h"
+
+namespace {
+
+// The script switch (command 8033) with both scripts' fonts installed and a
+// setting file beside the program, the way the program started from it.
+class ScriptSwitch : public CommandFixture {
+ protected:
+  void SetUp() override {
+    CommandFixture::SetUp();
+    const sampledata::TFontImages blank = sampledata::BlankFontImages();
+    sampledata::WriteFontFiles(dir_.str(), 0, blank);
+    sampledata::WriteFontFiles(dir_.str(), 1, blank);
+  }
+  void TearDown() override {
+    ChineseType = 0;
+    qel_ChineseType = 0;
+    ReleaseFonts();
+    CommandFixture::TearDown();
+  }
+  static int32_t Stored() {
+    return plat::IniFile(qel_VevivPath + "GameSetting.ini")
+        .ReadInteger("ChineseTranslate", "ChineseType", -1);
+  }
+};
+
+TEST_F(ScriptSwitch, AnUnknownValueTurnsTraditionalThenSimplifiedAndTheChoiceOutlivesShutdown) {
+  ASSERT_TRUE(plat::WriteWholeFile(qel_VevivPath + "GameSetting.ini",
+                                   "[ChineseTranslate]\r\nChineseType=2\r\n"));
+  InitCommonIni();
+  ASSERT_EQ(ChineseType, 2);
+  EXPECT_FALSE(IsSimplifiedChinese(false));
+
+  const size_t mark = MessageMark();
+  RunNumbered(8033);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{plat::Utf8ToGbk(
+                "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！")});
+  EXPECT_EQ(ChineseType, 1);
+  EXPECT_EQ(qel_ChineseType, 1);
+  EXPECT_FALSE(IsSimplifiedChinese(false));
+  EXPECT_EQ(Stored(), 1);
+
+  RunNumbered(8033);
+  EXPECT_EQ(LastMessage(), plat::Utf8ToGbk(
+                               "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"));
+  EXPECT_EQ(ChineseType, 0);
+  EXPECT_EQ(qel_ChineseType, 0);
+  EXPECT_TRUE(IsSimplifiedChinese(false));
+  // The main window's shutdown saves the choice: the switch is not undone.
+  SaveChineseType();
+  EXPECT_EQ(Stored(), 0);
+}
+
+}  // namespace

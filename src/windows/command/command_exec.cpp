@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "foundation/tables/number_tables.h"
+#include "foundation/text/common_ini.h"
 #include "gui/text/qel_chinese_fonts.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -380,15 +381,18 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (qel_Commute) qel_Commute->Send(std::string{char(193), char(6), char(1)});
       return;
     case 8033: {
-      const bool toSimplified = qel_ChineseType == 1;
-      const uint16_t type = toSimplified ? 0 : 1;
+      // The player's choice flips, and every later choice of a picture or a
+      // text variant follows it; the renderer reloads its glyphs and the
+      // setting is stored for the next start.
+      const bool toSimplified = ChineseType == 1;
+      ChineseType = toSimplified ? 0 : 1;
       if (qel_NoteForm)
         qel_NoteForm->AddChatLine(
             plat::Utf8ToGbk(toSimplified
                                 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"
                                 : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"),
             12, 1, -1);
-      SetChineseType(type);
+      SetChineseType(static_cast<uint16_t>(ChineseType));
       return;
     }
     case 8025:
