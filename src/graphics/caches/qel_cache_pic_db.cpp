@@ -180,6 +180,8 @@ int32_t Tqel_CachePicDB::Touch(int32_t pic) {
   UiPicRecord& rec = FPics[static_cast<size_t>(pic)];
   if (rec.PixelData == kUiPicRefused) return -1;
   if (rec.PixelData == kUiPicNotLoaded) {
+    // A picture that found no room keeps its size; it waits for the ageing.
+    if (FNoRoomBytes > 0 && rec.ByteSize >= FNoRoomBytes) return -1;
     try {
       if (!LoadPic(pic)) return -1;
     } catch (const std::exception& e) {
@@ -242,7 +244,11 @@ bool Tqel_CachePicDB::LoadPic(int32_t pic) {
   // A picture larger than the whole pool can never be drawn.
   if (bytes > FPoolBytes) throw ERangeError("picture larger than the UI picture pool");
   const int64_t at = AllocPixels(bytes);
-  if (at < 0) return false;  // no room even after a compaction: not drawn now
+  if (at < 0) {  // no room even after a compaction: not drawn now
+    FPics[static_cast<size_t>(pic)].ByteSize = static_cast<int32_t>(bytes);
+    if (FNoRoomBytes == 0 || bytes < FNoRoomBytes) FNoRoomBytes = bytes;
+    return false;
+  }
   uint8_t* pixels = reinterpret_cast<uint8_t*>(FPool.get()) + at;
   if (palette)
     std::memcpy(pixels, FPaletteWork->FPixels, static_cast<size_t>(bytes));
@@ -303,6 +309,7 @@ void Tqel_CachePicDB::Compact() {
 }
 
 void Tqel_CachePicDB::AgeUseCounts() {
+  FNoRoomBytes = 0;
   for (int32_t i = 0; i < FLoadedCount; ++i) {
     UiPicSlot& slot = FSlots[static_cast<size_t>(i)];
     if (slot.Use > -1) --slot.Use;

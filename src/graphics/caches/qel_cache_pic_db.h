@@ -147,6 +147,12 @@ class Tqel_CachePicDB {
   int64_t FPoolUsed = 0;
   std::unique_ptr<uint16_t[]> FPool;
   int64_t FPoolBytes = 0;  // 2 x qel_UiPicPoolPixels as it was at creation
+  // The smallest load that found no room even after a compaction, since the
+  // frame's ageing (0: none). Until the next ageing no picture can expire,
+  // so a load at least this large cannot fit either and is not read again:
+  // with more pictures on screen than the pool holds, a picture drawn many
+  // times a frame would otherwise read its archive on every draw.
+  int64_t FNoRoomBytes = 0;
   int32_t FLoadedCount = 0;
   std::unique_ptr<Tqel_PlainPic> FGuidePic;  // 800x600, made with the first page
   std::unique_ptr<plat::Surface> FGuideSurface;

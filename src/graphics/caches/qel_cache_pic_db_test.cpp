@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "graphics/caches/ui_pic_test_support.h"
@@ -172,6 +174,40 @@ TEST(UiPicCache, FullPoolLeavesThePictureUndrawn) {
   }
   EXPECT_EQ(db->Touch(pc), 1);
   EXPECT_EQ(db->FSlots[0].Pic, pb);
+}
+
+// With more pictures on screen than the pool holds, a picture that found no
+// room is drawn as nothing for the rest of the frame without reading its
+// archive again at each draw; after the frame's ageing it is tried anew.
+TEST(UiPicCache, APictureWithNoRoomIsNotReadAgainUntilTheAgeing) {
+  Archives a(250);
+  a.Write("pic/menu.mrg", {Numbered("a", 10, 10), Numbered("b", 10, 10), Numbered("c", 9, 10)});
+  auto db = a.Open();
+  const int32_t pa = db->IndexOfPic("a"), pb = db->IndexOfPic("b"), pc = db->IndexOfPic("c");
+  db->Touch(pa);
+  db->Touch(pb);
+  EXPECT_EQ(db->Touch(pc), -1);
+  // c's header (9, 10, 180) is now damaged on disk: a read would refuse it.
+  const std::filesystem::path file = a.dir().path() / "pic" / "menu.mrg";
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string header("\x09\0\0\0\x0A\0\0\0\xB4\0\0\0", 12);
+  const size_t at = bytes.find(header);
+  ASSERT_NE(at, std::string::npos);
+  {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(at));
+    out.write("\xFE\xFF\xFF\xFF", 4);
+  }
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(db->Touch(pc), -1);
+  EXPECT_EQ(db->FPics[pc].PixelData, kUiPicNotLoaded);
+  // After the frame's ageing it is read again, and now found damaged.
+  db->AgeUseCounts();
+  EXPECT_EQ(db->Touch(pc), -1);
+  EXPECT_EQ(db->FPics[pc].PixelData, kUiPicRefused);
 }
 
 TEST(UiPicCache, DamagedEntriesAreRefused) {
