@@ -110,9 +110,10 @@ void EnterAlchemyMap() {
 }
 
 // Own character enters a map.
-// SEAM: the tournament prize pop-up of step 7 and the own man's refresh
-// after a non-zero value of the role (step 12) come with the windows and
-// the role value that name them.
+// Two steps of the entry name no window or value the client can find: a
+// tournament prize pop-up closed "in states 3 and 4", and a refresh of the
+// own man when an unnamed floating-point value of the role is not zero. The
+// own man is made again by the entry anyway; no prize window keeps states.
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
