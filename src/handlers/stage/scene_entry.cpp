@@ -70,8 +70,8 @@ void ClearHeroChoiceFlag() {
   if (qel_Role1) qel_Role1->FMode19Flag = 0;
 }
 
-// The hide clock of map 2496 that step 3 and the control bar's map timer
-// keep is the NPC list's: it starts when the map's NPCs are loaded.
+// The hide clock of map 2496 (the control bar's map timer) is kept by the
+// NPC list: it starts when the map's NPCs are loaded.
 void ArrangeWindowsForMap(uint16_t map) {
   if (IsWarkind19Map(map)) {
     ClearHeroChoiceFlag();
@@ -110,8 +110,8 @@ void EnterAlchemyMap() {
 }
 
 // Own character enters a map.
-// Two steps of the entry name no window or value the client can find: a
-// tournament prize pop-up closed "in states 3 and 4", and a refresh of the
+// Two duties of the entry name no window or value the client can find: a
+// tournament prize pop-up closed in two of its states, and a refresh of the
 // own man when an unnamed floating-point value of the role is not zero. The
 // own man is made again by the entry anyway; no prize window keeps states.
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
