@@ -321,4 +321,35 @@ TEST_F(MapEntryMessageTest, TheEntryEndsResourceWorkAndTheHeroChoiceMark) {
   }
 }
 
+
+// Message 113 puts a man where the server says, facing its way, on the map
+// it names; for the own man it is a map entry of its own. The point is the
+// server's: the client does not move him off it nor report a stand.
+TEST_F(MapEntryMessageTest, APlacedManStandsOnTheServersPointAndTheOwnManEntersItsMap) {
+  Enter(1000, 400, 300, 0);
+  Dispatch(49, std::string());
+  Tqel_Man* other = AddMan(5000, "Wu");
+  ASSERT_NE(other, nullptr);
+  Dispatch(113, Bytes().u32(5000).u16(1000).u16(420).u16(310).u8(6).s);
+  EXPECT_EQ(other->GetX(), 420);
+  EXPECT_EQ(other->GetY(), 310);
+  EXPECT_EQ(other->FDir, 6);
+  EXPECT_EQ(other->NowMap, 1000);
+
+  Sent();
+  qel_MenuHandler->PrevHovered = other;
+  qel_NowTime += 500;
+  Dispatch(113, Bytes().u32(kOwnId).u16(2000).u16(640).u16(480).u8(3).s);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.GetX(), 640);
+  EXPECT_EQ(own.GetY(), 480);
+  EXPECT_EQ(own.FDir, 3);
+  EXPECT_EQ(own.NowMap, 2000);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 2000);
+  EXPECT_EQ(qel_Mans->FPathStep, -1);
+  EXPECT_EQ(qel_MenuHandler->PrevHovered, nullptr);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, qel_NowTime);
+  for (const std::string& b : Sent()) EXPECT_NE(static_cast<uint8_t>(b[0]), 7) << Hex(b);
+}
+
 }  // namespace
