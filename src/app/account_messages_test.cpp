@@ -381,6 +381,78 @@ TEST_F(AccountMessagesTest, AServerThatCannotBeReachedIsSaidAtOnceAndTheNextOkCo
   qel_StageCtrl = nullptr;
 }
 
+// A server on a loopback port that takes one connection and can drop it.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    ::listen(listen_, 1);
+    socklen_t len = sizeof sa;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
+    port_ = ntohs(sa.sin_port);
+  }
+  ~DroppingServer() {
+    Drop();
+    ::close(listen_);
+  }
+  int Port() const { return port_; }
+  void Accept() { peer_ = ::accept(listen_, nullptr, nullptr); }
+  void Drop() {
+    if (peer_ >= 0) ::close(peer_);
+    peer_ = -1;
+  }
+
+ private:
+  int listen_ = -1;
+  int peer_ = -1;
+  int port_ = 0;
+};
+
+// The server drops a player who did not ask to leave: an open poke-a-prize
+// board goes, the box says why, its button ends the run, and the run counts
+// as failed.
+TEST_F(AccountMessagesTest, ALinkTheServerDropsClosesThePokeBoardAndEndsAsAFailure) {
+  DroppingServer server;
+  const std::string address = qel_ServerAddress;
+  qel_ServerAddress = "127.0.0.1";
+  qel_ServerPort = server.Port();
+  qel_StageCtrl = stage_.get();
+  Tqel_LoginForm& f = *stage_->FLoginForm;
+  f.FAccountEditor->SetText("veteran");
+  f.FPasswordEditor->SetText("secret2");
+  f.LoginClick();
+  server.Accept();
+  for (int i = 0; i < 200 && !qel_Commute->FConnected; ++i) {
+    qel_Commute->PollSockets();
+    if (!qel_Commute->FConnected) ::usleep(1000);
+  }
+  ASSERT_TRUE(qel_Commute->FConnected);
+  EXPECT_FALSE(stage_->FLoginWait);
+
+  qel_HappyPoke = new TDosk_HappyPoke();
+  server.Drop();
+  for (int i = 0; i < 200 && qel_Commute->FConnected; ++i) {
+    qel_Commute->PollSockets();
+    if (qel_Commute->FConnected) ::usleep(1000);
+  }
+  EXPECT_FALSE(qel_Commute->FConnected);
+  EXPECT_EQ(qel_HappyPoke, nullptr);
+  ASSERT_TRUE(SharedMessageForm().FShowing);
+  EXPECT_EQ(SharedMessageForm().Caption, "server connected broken. type: 12");
+  EXPECT_TRUE(stage_->FLinkLost);
+  EXPECT_EQ(closes_, 0);
+  SharedMessageForm().CloseClick();
+  EXPECT_EQ(closes_, 1);
+  EXPECT_EQ(stage_->FAccount, "gziyijrohi");
+  qel_ServerAddress = address;
+  qel_ServerPort = 0;
+  qel_StageCtrl = nullptr;
+}
+
 TEST_F(AccountMessagesTest, AShortSuccessReplyLeavesTheKeyAndTheLoginAsTheyWere) {
   // Cut inside the seed, the marker, the role's data and its id.
   const std::string whole = ExistingRoleReply();

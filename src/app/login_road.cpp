@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "app/qel_game.h"
 #include "app/real_name_form.h"
+#include "app/table_game_services.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "net/qel_commute.h"
@@ -109,6 +110,7 @@ void Tqel_StageCtrl::OnDisconnected() {
     return;
   }
   if (!FDisconnectExpected) {
+    CloseHappyPokeBoard();
     const std::string broken = "server connected broken. type: 12";
     if (FLogout) {
       EndWithMessage(broken);
@@ -118,6 +120,7 @@ void Tqel_StageCtrl::OnDisconnected() {
       const bool activity = AutoReloginOn() && SaveResumeActivity();
       if (AutoReloginOn() && activity && !FRelogin) {
         FRelogin = true;
+        FLinkLost = true;
         QuitGame();
       } else {
         EndLostLink(broken);
@@ -132,9 +135,13 @@ void Tqel_StageCtrl::OnDisconnected() {
 void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
   errorCode = 0;
   if (errorKind == kSocketErrorSend || errorKind == kSocketErrorReceive) ++FSocketErrors;
+  // A re-login ends the run as much as the message does: it too is a
+  // failure of the link.
   if (FSocketErrors > kSocketErrorLimit) {
+    FLinkLost = true;
     if (!TryRelogin()) EndLostLink(plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
   } else if (errorKind == kSocketErrorDisconnect) {
+    FLinkLost = true;
     if (!TryRelogin()) EndLostLink(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
   } else if (errorKind == kSocketErrorConnect && FStage == kStageLogin && FLoginWait) {
     // A server that cannot be reached (a wrong address or port, a server
@@ -152,11 +159,12 @@ void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
 
 void Tqel_StageCtrl::QuitGame() {
   if (FCommute->FConnected) FCommute->Disconnect();
-  // A re-login is only started once the activity was recorded (TryRelogin,
-  // OnDisconnected): the record is not taken a second time here.
-  // SEAM: no Part writes the remembered login; the automatic re-login keeps what the login form
-  // would remember.
-  const bool keep = FRelogin && AutoReloginOn() && !FRememberedLogin.empty();
+  // Nothing in the protocol or the forms writes a saved account of its own:
+  // the login kept for the automatic re-login is the one the special
+  // settings remember. The activity is recorded again so that what is kept
+  // is the state at the close.
+  const bool keep =
+      FRelogin && AutoReloginOn() && !FRememberedLogin.empty() && SaveResumeActivity();
   const bool destroying = MainWindowDestroying && MainWindowDestroying();
   if (!(keep && !FAltF4 && !destroying)) {
     WipeText(FRememberedLogin);

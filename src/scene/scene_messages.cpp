@@ -21,10 +21,10 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     qel_SceneCtrl->LeaveBattle();
   Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(id)) : nullptr;
   if (man) {
-    man->SetX(x);
-    man->SetY(y);
-    man->FDir = dir & 7;
-    man->StopWalking();
+    // The server's point, as it gave it: stopping the walk here would move
+    // the own man off a cell blocked on the map he is leaving and report a
+    // stand the server did not ask for.
+    man->PlaceAt(x, y, static_cast<uint8_t>(dir & 7));
     man->SetMap(map);
   }
   if (!own) return;

@@ -312,6 +312,11 @@ TEST(LoginRoadE2E, ALostLinkEndsTheRunWithAFailureStatus) {
   const std::string broken = ReadAll(dir.path() / "broken.bmp");
   ASSERT_GT(broken.size(), 800u * 600u * 3u);
   EXPECT_GT(BoxTextPixels(broken, 308, 220, 180, 40), 20) << "the message's text";
+  // Two lines, broken between words: "server connected" fills 16 of the
+  // 20 cells of the first line (text column at x 318, line 1 at y 224) and
+  // "broken." starts the second.
+  EXPECT_EQ(BoxTextPixels(broken, 318 + 16 * 8, 224, 4 * 8, 18), 0) << "no \"bro\" on line 1";
+  EXPECT_GT(BoxTextPixels(broken, 318, 242, 8, 18), 0) << "\"b\" starts line 2";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "features/lifeskills/item_npc_manager.h"
 
 #include "app/stage_ctrl.h"
+#include "features/economy/mall/shark_race.h"
 #include "features/economy/mall/ticker_important_mes.h"
 #include "features/events/cash_gift.h"
 #include "features/events/guess_lights.h"
@@ -31,6 +32,8 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
 #include "world/crafting_service.h"
 #include "world/sea_service.h"
 #include "world/vehicles/carts.h"
@@ -38,6 +41,12 @@
 namespace {
 
 constexpr uint16_t kAlchemyMap = 66;
+constexpr uint16_t kStableMap = 8119;
+constexpr uint16_t kHeroChoiceMap = 17347;
+// Leaving the race course for the pool ends the race lobby.
+constexpr uint16_t kSharkRaceMap = 8208, kSharkPoolMap = 8206;
+// The advanced life skills' work state while resource work runs.
+constexpr uint8_t kSkillWorkRunning = 0;
 constexpr uint8_t kLeaveAlchemyMap = 25;  // request 160's sub-code
 // Where the channel pop-up stands beside the control bar or the panel.
 constexpr int32_t kChannelPopOverBar = 160;
@@ -55,9 +64,17 @@ void HideForMap(Tqel_GrBasic* window) {
 // second message box away; its sect-war grounds also close the player's own
 // windows. Every other map has the bar back, and the box as the bar's box
 // button left it.
-// SEAM: the control bar's map timer comes with its window.
+// The hero battle's mark of a hero already chosen does not outlive the
+// battle maps.
+void ClearHeroChoiceFlag() {
+  if (qel_Role1) qel_Role1->FMode19Flag = 0;
+}
+
+// The hide clock of map 2496 (the control bar's map timer) is kept by the
+// NPC list: it starts when the map's NPCs are loaded.
 void ArrangeWindowsForMap(uint16_t map) {
   if (IsWarkind19Map(map)) {
+    ClearHeroChoiceFlag();
     ShowControlBar(false);
     ShowWarkind19Panel();
     if (qel_ImportantMes && qel_MenuHandler) qel_MenuHandler->QueueHide(qel_ImportantMes);
@@ -92,12 +109,11 @@ void EnterAlchemyMap() {
   ClosePersonalStallWindows();
 }
 
-// Own character enters a map. The steps whose owners are not built yet
-// are left out in their place:
-// SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
-// control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition and the tournament prize pop-up (7), scheduled
-// carts (8), the own man's refresh (12) and city kids (15).
+// Own character enters a map.
+// Two duties of the entry name no window or value the client can find: a
+// tournament prize pop-up closed in two of its states, and a refresh of the
+// own man when an unnamed floating-point value of the role is not zero. The
+// own man is made again by the entry anyway; no prize window keeps states.
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
@@ -106,10 +122,21 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint16_t x = body.ReadWord();
   const uint16_t y = body.ReadWord();
   const uint8_t dir = body.ReadByte();
+  const uint16_t fromMap = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+  // Resource work does not go on on another map.
+  if (qel_RoleSkillService && qel_RoleSkillService->WorkState() == kSkillWorkRunning)
+    stage.StopResourceWork();
+  // The own man is made again below: his horse comes along only to and
+  // from the stable map.
+  if ((fromMap == kStableMap || map == kStableMap) && qel_Mans) qel_Mans->KeepOwnHorse();
+  if (map == kHeroChoiceMap) ClearHeroChoiceFlag();
   // The battle-mode-19 grounds start a fight at once: nothing of the old
   // place may go on there.
   if (map >= 17011 && map <= 17090) CancelPendingActions();
   ArrangeWindowsForMap(map);
+  if (fromMap == kSharkRaceMap && map == kSharkPoolMap && qel_SharkRaceMenu &&
+      qel_SharkRaceMenu->Visible)
+    qel_SharkRaceMenu->Leave();
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
   THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map
   CashGiftSceneChange();            // gifts still falling land nowhere

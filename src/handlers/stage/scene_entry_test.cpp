@@ -2,9 +2,14 @@
 // game stage.
 #include "handlers/stage/scene_entry.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "features/economy/mall/shark_race.h"
 #include "features/events/war_roster.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/house_floor_host.h"
 #include "scene/scene_ctrl.h"
@@ -253,6 +258,98 @@ TEST_F(MapEntryMessageTest, TheBattlesEndTogglesTheRiddenHorse) {
   for (const std::string& b : Sent())
     if (static_cast<uint8_t>(b[0]) == 159) rides.push_back(Hex(b));
   EXPECT_EQ(rides, std::vector<std::string>{"9F 02 02"});
+}
+
+
+// The own man is made again on every entry: his horse comes along to and
+// from the stable map 8119, and stays behind elsewhere.
+TEST_F(MapEntryMessageTest, TheHorseComesAlongOnlyToAndFromTheStableMap) {
+  Enter(3300, 400, 300, 0);
+  Dispatch(49, std::string());
+  Dispatch(172, Bytes().u8(6).u32(kOwnId).u8(2).raw("nag").s);  // the own horse
+  Dispatch(172, Bytes().u8(3).u32(kOwnId).u8(1).s);             // ridden
+  ASSERT_NE(qel_Mans->MyRole->FHorse, nullptr);
+  Enter(8119, 200, 200, 0);
+  ASSERT_NE(qel_Mans->MyRole->FHorse, nullptr) << "into the stable map";
+  EXPECT_EQ(qel_Mans->MyRole->FHorse->GetName(), "nag");
+  EXPECT_TRUE(qel_Mans->MyRole->FRiding);
+  Enter(3300, 400, 300, 0);
+  ASSERT_NE(qel_Mans->MyRole->FHorse, nullptr) << "out of the stable map";
+  EXPECT_TRUE(qel_Mans->MyRole->FRiding);
+  Enter(1000, 400, 300, 0);
+  EXPECT_EQ(qel_Mans->MyRole->FHorse, nullptr) << "between two other maps";
+}
+
+// Leaving the race course 8208 for the pool 8206 leaves the race lobby
+// (and tells the server); from another map the lobby stays.
+TEST_F(MapEntryMessageTest, OnlyTheWayFromTheRaceCourseToThePoolLeavesTheRaceLobby) {
+  for (uint16_t from : {uint16_t{8207}, uint16_t{8208}}) {
+    SCOPED_TRACE(from);
+    Enter(from, 400, 300, 0);
+    EnterSharkRaceLobby();
+    ASSERT_NE(qel_SharkRaceMenu, nullptr);
+    ASSERT_TRUE(qel_SharkRaceMenu->Visible);
+    Sent();
+    Enter(8206, 400, 300, 0);
+    EXPECT_EQ(qel_SharkRaceMenu->Visible, from != 8208);
+    std::vector<std::string> leaves;  // the race lobby's leave request, 159/0x14
+    for (const std::string& b : Sent())
+      if (Hex(b) == "9F 14") leaves.push_back(Hex(b));
+    EXPECT_EQ(leaves.size(), from == 8208 ? 1u : 0u);
+    FreeSharkRace();
+  }
+}
+
+// Resource work running on the old map ends with the entry; the hero
+// battle's mark of a chosen hero is gone on the hero-choice map 17347 and on
+// the battle-mode-19 maps, and kept elsewhere.
+TEST_F(MapEntryMessageTest, TheEntryEndsResourceWorkAndTheHeroChoiceMark) {
+  ASSERT_NE(qel_RoleSkillService, nullptr);
+  qel_RoleSkillService->SetState(0);  // as a tool's click on a resource starts it
+  Enter(1000, 400, 300, 0);
+  EXPECT_EQ(qel_RoleSkillService->WorkState(), 1);
+  const std::vector<std::string> notices = Notices();
+  EXPECT_NE(std::find(notices.begin(), notices.end(), plat::Utf8ToGbk("工作结束")), notices.end());
+  Enter(1000, 400, 300, 0);
+  EXPECT_EQ(Notices().size(), notices.size()) << "no work, nothing to end";
+
+  for (const auto& [map, cleared] :
+       {std::pair<uint16_t, bool>{17347, true}, {17050, true}, {1000, false}}) {
+    qel_Role1->FMode19Flag = 1;
+    Enter(map, 400, 300, 0);
+    EXPECT_EQ(qel_Role1->FMode19Flag, cleared ? 0 : 1) << map;
+  }
+}
+
+
+// Message 113 puts a man where the server says, facing its way, on the map
+// it names; for the own man it is a map entry of its own. The point is the
+// server's: the client does not move him off it nor report a stand.
+TEST_F(MapEntryMessageTest, APlacedManStandsOnTheServersPointAndTheOwnManEntersItsMap) {
+  Enter(1000, 400, 300, 0);
+  Dispatch(49, std::string());
+  Tqel_Man* other = AddMan(5000, "Wu");
+  ASSERT_NE(other, nullptr);
+  Dispatch(113, Bytes().u32(5000).u16(1000).u16(420).u16(310).u8(6).s);
+  EXPECT_EQ(other->GetX(), 420);
+  EXPECT_EQ(other->GetY(), 310);
+  EXPECT_EQ(other->FDir, 6);
+  EXPECT_EQ(other->NowMap, 1000);
+
+  Sent();
+  qel_MenuHandler->PrevHovered = other;
+  qel_NowTime += 500;
+  Dispatch(113, Bytes().u32(kOwnId).u16(2000).u16(640).u16(480).u8(3).s);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.GetX(), 640);
+  EXPECT_EQ(own.GetY(), 480);
+  EXPECT_EQ(own.FDir, 3);
+  EXPECT_EQ(own.NowMap, 2000);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 2000);
+  EXPECT_EQ(qel_Mans->FPathStep, -1);
+  EXPECT_EQ(qel_MenuHandler->PrevHovered, nullptr);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, qel_NowTime);
+  for (const std::string& b : Sent()) EXPECT_NE(static_cast<uint8_t>(b[0]), 7) << Hex(b);
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ TEST_F(ResumeActivityTest, ABrokenLinkRecordsTheActivityOnce) {
   stage_->FStage = kStageGame;
   stage_->OnDisconnected();
   EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(stage_->FLinkLost) << "the re-login's quit still ends a failed run";
   EXPECT_EQ(R().Flags, kResumeOwlOut);
   EXPECT_EQ(R().OwlByte, 2);
   // The owl comes back while the re-login's quit is under way: a second

@@ -186,13 +186,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
     Notice("马匹寄放至马厩");
     if (qel_MsgSender) qel_MsgSender->SendCode159Sub4();
   } else if (own && own->FHorse && qel_Mans) {
-    qel_Mans->FHorseKept = true;
-    qel_Mans->FKeptHorseKind = static_cast<uint8_t>(own->FHorse->FKind);
-    qel_Mans->FKeptHorseName = own->FHorse->GetName().substr(0, 10);
-    qel_Mans->FKeptHorseTameness = static_cast<uint32_t>(own->FHorse->FTameness);
-    qel_Mans->FKeptHorseStamina = static_cast<uint16_t>(own->FHorse->FStamina);
-    qel_Mans->FKeptRoleByte = qel_Role1 ? qel_Role1->FHorseByte : 0;
-    qel_Mans->FKeptRiding = own->FRiding;
+    qel_Mans->KeepOwnHorse();
   }
   MarkSceneChangePending(map, static_cast<int16_t>(x), static_cast<uint16_t>(y), dir);
   StageHost().SendSdChangeScene(map, x, dir, y);

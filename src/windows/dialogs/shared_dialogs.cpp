@@ -12,6 +12,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_lines.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
@@ -85,9 +86,14 @@ Tqel_MessageForm::Tqel_MessageForm() {
 
 void Tqel_MessageForm::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(Left + CaptionX, Top + CaptionY, 0, kBoxText, 0, FColumns * 8,
-                          kBoxLineHeight, Caption, *qel_BackSurface, true);
+  if (!qel_Chinese || !qel_BackSurface) return;
+  // The renderer alone would cut an English word where the column ends
+  // ("bro" / "ken."): the lines are broken first, at a space where a word
+  // would be cut, and each is drawn on its own.
+  int32_t y = Top + CaptionY;
+  for (const std::string& line : BreakTextLines(Caption, FColumns))
+    y = qel_Chinese->DrawText(Left + CaptionX, y, 0, kBoxText, 0, FColumns * 8, kBoxLineHeight,
+                              line, *qel_BackSurface, true);
 }
 
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {

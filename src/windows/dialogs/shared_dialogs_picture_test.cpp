@@ -187,4 +187,25 @@ TEST_F(SharedDialogsGallery, TheFourDialogsAsThePlayerSeesThem) {
   EXPECT_TRUE(testsupport::WriteBmp565("shared_dialogs.bmp", gallery));
 }
 
+// The lost link's message is longer than the box's 20 columns: it breaks
+// after "connected", not inside "broken".
+TEST_F(SharedDialogsGallery, ALongMessageBreaksBetweenWords) {
+  testsupport::UiPicCache pictures(GalleryPictures(), 2000000);
+  texttest::FixtureFonts fonts;
+  Tqel_MessageForm box;
+  manager.AddWindow(&box);
+  box.ShowText("server connected broken. type: 12");
+  Shoot(0);
+  manager.RemoveWindow(&box);
+  // The text column starts at x 318; line 1 at y 224, line 2 at y 242.
+  const int32_t x0 = 300 + 18, line1 = 200 + 24, line2 = line1 + 18;
+  const auto cellInk = [&](int32_t line, int cell) {
+    return Count(0, x0 + 8 * cell, line, x0 + 8 * cell + 8, line + 18, 0x0841);
+  };
+  for (int cell : {0, 7, 15}) EXPECT_GT(cellInk(line1, cell), 0) << "line 1, cell " << cell;
+  for (int cell : {16, 17, 18, 19}) EXPECT_EQ(cellInk(line1, cell), 0) << "line 1, cell " << cell;
+  for (int cell : {0, 1, 15}) EXPECT_GT(cellInk(line2, cell), 0) << "line 2, cell " << cell;
+  EXPECT_EQ(Count(0, x0, line2 + 18, x0 + 160, line2 + 36, 0x0841), 0) << "no third line";
+}
+
 }  // namespace

@@ -153,6 +153,18 @@ int Tqel_ManManager::GetOwnWalkDirection() const {
   return MyRole && MyRole->FAction == kManWalking ? MyRole->FDir : -1;
 }
 
+void Tqel_ManManager::KeepOwnHorse() {
+  const Tqel_Man* own = MyRole;
+  if (!own || !own->FHorse) return;
+  FHorseKept = true;
+  FKeptHorseKind = static_cast<uint8_t>(own->FHorse->FKind);
+  FKeptHorseName = own->FHorse->GetName().substr(0, 10);
+  FKeptHorseTameness = static_cast<uint32_t>(own->FHorse->FTameness);
+  FKeptHorseStamina = static_cast<uint16_t>(own->FHorse->FStamina);
+  FKeptRoleByte = qel_Role1 ? qel_Role1->FHorseByte : 0;
+  FKeptRiding = own->FRiding;
+}
+
 void Tqel_ManManager::SaveOwnAndClear() {
   if (Tqel_Man* own = MyRole) {
     FKeptSpeed = own->FSpeed;

@@ -46,6 +46,9 @@ class Tqel_ManManager {
 
   // The scene change: the own man's lasting state is kept, every man freed,
   // and the own man made again at the new point.
+  // Remembers the own man's horse (kind, name, tameness, stamina, the
+  // role's horse byte, riding) for RestoreOwnMan; nothing without a horse.
+  void KeepOwnHorse();
   void SaveOwnAndClear();
   void RestoreOwnMan(int32_t x, int32_t y);
 

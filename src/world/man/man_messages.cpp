@@ -182,8 +182,9 @@ void HandleAura(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 // Equipment put on: 6-byte entries of slot type, item code, value, level.
 // Slot 255 is the own role's refused equip; types outside the worn slots
 // change no worn slot.
-// SEAM: the worn-set bonus of the attribute weapons is recomputed once the
-// role keeps it.
+// The protocol names a worn-set bonus of the attribute weapons that is
+// recomputed here, but no rule says what it is or what it changes: the role
+// keeps none.
 void HandleEquipOn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tqel_Man* man = ManInView(body.ReadInt32());
   while (body.Remaining() >= 6) {
