@@ -19,21 +19,7 @@ std::string Gradient(int w, int h) {
   return sampledata::EncodeJpeg(w, h, sampledata::GradientRgb(w, h));
 }
 
-// The JPEG without its quantisation tables: the header still reads, the
-// decode fails.
-std::string WithoutQuantTables(std::string jpeg) {
-  for (size_t i = 2; i + 4 < jpeg.size();) {
-    const auto marker = static_cast<uint8_t>(jpeg[i + 1]);
-    const size_t len = (static_cast<uint8_t>(jpeg[i + 2]) << 8) | static_cast<uint8_t>(jpeg[i + 3]);
-    if (marker == 0xDA) break;
-    if (marker == 0xDB) {
-      jpeg.erase(i, len + 2);
-      continue;
-    }
-    i += len + 2;
-  }
-  return jpeg;
-}
+using sampledata::WithoutQuantTables;
 
 TEST(JpegEntry, DecodesAWholePictureAsBgr) {
   TIJL_JpgToBmp jpg;
