@@ -29,6 +29,7 @@
 #include "app/qel_game.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/files/resource_paths.h"
+#include "graphics/caches/overlay_pictures.h"
 #include "gui/text/qel_chinese_fonts.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -193,6 +194,9 @@ int main(int argc, char** argv) {
   LoadSettingIni();
   InitCommonIni();
   QelGameStartup();
+  // The light masks and the bones strip are read once, before anything is
+  // drawn; the world and the features use them for the whole run.
+  LoadOverlayPictures();
   int status = 1;
   try {
     // The bitmap fonts of the chosen script; a missing or short font file
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
     plat::MessageBox(e.what(), plat::Utf8ToGbk("Vestrand"));
   }
   ReleaseFonts();
+  FreeOverlayPictures();
   QelGameFinalize();
   return status;
 }

@@ -70,6 +70,23 @@ TEST(GroundE2E, ItemsAndCorpsesLieUntilTheServerTakesThemAway) {
   EXPECT_GT(ChangedPixels(town, after, corpse.X - kOriginX - 18, corpse.Y - kOriginY - 18, 27, 27),
             200)
       << "the corpse's pointable picture";
+  // Its bones, a frame of the three-quarter strip that the program loads at
+  // start, lie in the 120 x 54 box whose top-left corner is 60 and 28 pixels
+  // off the corpse's point: pale bone pixels (lit by the town's light)
+  // around the pointable picture, which go with the corpse.
+  const int bonesX = corpse.X - kOriginX - 60, bonesY = corpse.Y - kOriginY - 28;
+  const int iconX = corpse.X - kOriginX - 18, iconY = corpse.Y - kOriginY - 18;
+  const auto bonePixels = [&](const std::string& bmp) {
+    int n = 0;
+    for (int y = bonesY; y < bonesY + 54; ++y)
+      for (int x = bonesX; x < bonesX + 120; ++x) {
+        if (x >= iconX && x < iconX + 27 && y >= iconY && y < iconY + 27) continue;
+        const Rgb p = BmpPixel(bmp, x, y);
+        n += p.r >= 200 && p.g >= 200 && p.b >= 170;
+      }
+    return n;
+  };
+  EXPECT_GT(bonePixels(town) - bonePixels(after), 60) << "the corpse's bones";
   EXPECT_EQ(
       ChangedPixels(town, after, ginseng.X - kOriginX - 18, ginseng.Y - kOriginY - 18, 27, 27), 0)
       << "the ginseng lies on";

@@ -114,6 +114,8 @@ TEST(StartupE2E, MissingOrCutMenuArchiveIsNamedToThePlayerAtStart) {
               std::string::npos)
         << errors;
     EXPECT_EQ(errors.find("pic\\menu"), std::string::npos) << errors;
+    // The missing one is left behind as an empty archive: N = 0, L = 0.
+    if (!cut) EXPECT_EQ(ReadAll(menu), std::string(8, '\0'));
   }
 }
 

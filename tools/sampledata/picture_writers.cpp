@@ -104,6 +104,20 @@ std::string EncodeCmykJpeg(int32_t width, int32_t height) {
   return Encode(width, height, cmyk, 4, JCS_CMYK, 90);
 }
 
+std::string WithoutQuantTables(std::string jpeg) {
+  for (size_t i = 2; i + 4 < jpeg.size();) {
+    const auto marker = static_cast<uint8_t>(jpeg[i + 1]);
+    const size_t len = (static_cast<uint8_t>(jpeg[i + 2]) << 8) | static_cast<uint8_t>(jpeg[i + 3]);
+    if (marker == 0xDA) break;
+    if (marker == 0xDB) {
+      jpeg.erase(i, len + 2);
+      continue;
+    }
+    i += len + 2;
+  }
+  return jpeg;
+}
+
 std::vector<uint8_t> GradientRgb(int32_t width, int32_t height) {
   std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
   for (int32_t y = 0; y < height; ++y)

@@ -25,6 +25,9 @@ std::string EncodeJpeg(int32_t width, int32_t height, const std::vector<uint8_t>
                        int quality = 92);
 // A four-channel (CMYK) JPEG, which the client refuses to show.
 std::string EncodeCmykJpeg(int32_t width, int32_t height);
+// The JPEG without its quantisation tables: the header still reads, the
+// decode fails.
+std::string WithoutQuantTables(std::string jpeg);
 
 // Test pictures: a diagonal colour gradient as RGB triples, and the same
 // converted to RGB565.

@@ -8,9 +8,10 @@
 
 #include <jpeglib.h>
 
-#include "foundation/files/program_logs.h"
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_graph.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -170,6 +171,13 @@ void ToPic(void* context, int32_t y, const uint8_t* bgr) {
     out[i] = static_cast<uint16_t>((bgr[0] >> 3) | ((bgr[1] >> 2) << 5) | ((bgr[2] >> 3) << 11));
 }
 
+// A failed decode is told to the player with the decoder's text and code.
+// The decoder is then not ready, so one damaged picture gives one box, not
+// one a tile.
+void ReportDecodeFailure(int code) {
+  plat::MessageBox(TIJL_JpgToBmp::ErrorText(code), plat::Utf8ToGbk("Vestrand"));
+}
+
 }  // namespace
 
 void TIJL_JpgToBmp::DecodeRect(uint8_t* buffer, const plat::TRect& rect) {
@@ -186,9 +194,7 @@ void TIJL_JpgToBmp::DecodeRect(uint8_t* buffer, const plat::TRect& rect) {
                       static_cast<size_t>(clip.Width()) * FChannels, clip.Top - rect.Top};
   const int code = DecodeRows(data_, clip, FChannels, ToBuffer, &target);
   if (code != 0) {
-    // Inside the frame loop a modal box would stop the game; the log keeps
-    // the decoder's message.
-    WriteErrorLogLine(ErrorText(code));
+    ReportDecodeFailure(code);
     FReady = false;
   }
 }
@@ -200,7 +206,7 @@ bool TIJL_JpgToBmp::DecodeWholeTo565(uint16_t* pixels, int32_t pitchBytes) {
   PicTarget target{pixels, pitchBytes / 2, 0, FWidth, 0};
   const int code = DecodeRows(data_, plat::TRect{0, 0, FWidth, FHeight}, 3, ToPic, &target);
   if (code != 0) {
-    WriteErrorLogLine(ErrorText(code));
+    ReportDecodeFailure(code);
     FReady = false;
     return false;
   }
@@ -220,7 +226,7 @@ void TIJL_JpgToBmp::DecodeRectToPic(Tqel_PlainPic& picture, const plat::TRect& r
                    clip.Top - rect.Top};
   const int code = DecodeRows(data_, clip, 3, ToPic, &target);
   if (code != 0) {
-    WriteErrorLogLine(ErrorText(code));
+    ReportDecodeFailure(code);
     FReady = false;
     std::memset(picture.FPixels, 0, count * 2);
   }

@@ -35,8 +35,9 @@ class TIJL_JpgToBmp {
   // top down, each rect width x FChannels bytes (blue, green, red for three
   // channels) plus fill bytes up to a multiple of 4. The part of rect outside
   // the picture is cleared to 0; nothing is written outside the buffer. Does
-  // nothing when not ready. A failed decode writes the decoder's message to
-  // the error log and leaves the decoder not ready.
+  // nothing when not ready. A failed decode shows a message box with the
+  // decoder's text for the error and its code (ErrorText) and leaves the
+  // decoder not ready.
   void DecodeRect(uint8_t* buffer, const plat::TRect& rect);
 
   // Decodes rect straight into picture as RGB565 (the picture is sized to
@@ -46,7 +47,7 @@ class TIJL_JpgToBmp {
 
   // Decodes the whole picture as RGB565 into FWidth x FHeight pixels whose
   // rows lie pitchBytes apart (a locked surface), with no picture between.
-  // False, with the decoder's message in the error log and the decoder not
+  // False, with the message box of a failed decode and the decoder not
   // ready, when it is not ready or the decode fails; the pixels may then
   // hold part of the picture.
   bool DecodeWholeTo565(uint16_t* pixels, int32_t pitchBytes);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_graph.h"
+#include "platform/msgbox.h"
 #include "sampledata/picture_writers.h"
 
 namespace {
@@ -16,21 +19,7 @@ std::string Gradient(int w, int h) {
   return sampledata::EncodeJpeg(w, h, sampledata::GradientRgb(w, h));
 }
 
-// The JPEG without its quantisation tables: the header still reads, the
-// decode fails.
-std::string WithoutQuantTables(std::string jpeg) {
-  for (size_t i = 2; i + 4 < jpeg.size();) {
-    const auto marker = static_cast<uint8_t>(jpeg[i + 1]);
-    const size_t len = (static_cast<uint8_t>(jpeg[i + 2]) << 8) | static_cast<uint8_t>(jpeg[i + 3]);
-    if (marker == 0xDA) break;
-    if (marker == 0xDB) {
-      jpeg.erase(i, len + 2);
-      continue;
-    }
-    i += len + 2;
-  }
-  return jpeg;
-}
+using sampledata::WithoutQuantTables;
 
 TEST(JpegEntry, DecodesAWholePictureAsBgr) {
   TIJL_JpgToBmp jpg;
@@ -117,13 +106,38 @@ TEST(JpegEntry, RefusalsLeaveTheDecoderNotReady) {
   EXPECT_EQ(pic.Pixel(3, 3), 0);
 }
 
-TEST(JpegEntry, FailedDecodeIsLoggedAndUnloads) {
-  TIJL_JpgToBmp jpg;
-  jpg.LoadFromBytes(WithoutQuantTables(Gradient(32, 32)));
-  ASSERT_TRUE(jpg.FReady);
+// Every decode path tells the player once, with the decoder's text and the
+// code in parentheses, and unloads the picture: the next decode is silent.
+TEST(JpegEntry, FailedDecodeShowsTheErrorTextOnceAndUnloads) {
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
+  const std::string broken = WithoutQuantTables(Gradient(32, 32));
   std::vector<uint8_t> buffer(32 * 32 * 3);
-  jpg.DecodeRect(buffer.data(), TRect{0, 0, 32, 32});
-  EXPECT_FALSE(jpg.FReady);
+  std::vector<uint16_t> rows(32 * 32);
+  Tqel_PlainPic pic;
+  const std::vector<std::function<void(TIJL_JpgToBmp&)>> decodes = {
+      [&](TIJL_JpgToBmp& j) { j.DecodeRect(buffer.data(), TRect{0, 0, 32, 32}); },
+      [&](TIJL_JpgToBmp& j) { j.DecodeRectToPic(pic, TRect{0, 0, 32, 32}); },
+      [&](TIJL_JpgToBmp& j) { j.DecodeWholeTo565(rows.data(), 64); }};
+  for (size_t k = 0; k < decodes.size(); ++k) {
+    SCOPED_TRACE(k);
+    boxes.clear();
+    TIJL_JpgToBmp jpg;
+    jpg.LoadFromBytes(broken);
+    ASSERT_TRUE(jpg.FReady);
+    decodes[k](jpg);
+    EXPECT_FALSE(jpg.FReady);
+    decodes[k](jpg);
+    ASSERT_EQ(boxes.size(), 1u);
+    // Under the program's caption, the library's own text (not the
+    // fallback) and then "(code)".
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(boxes[0], m, std::regex(R"(Vestrand: ((.+)\(([0-9]+)\)))")))
+        << boxes[0];
+    EXPECT_EQ(m[1].str(), TIJL_JpgToBmp::ErrorText(std::stoi(m[3].str())));
+    EXPECT_EQ(m[2].str().find("Unknown JPEG error"), std::string::npos) << boxes[0];
+  }
+  plat::SetMessageBoxLogger({});
 }
 
 TEST(JpegEntry, WholePictureIntoRowsOfAPitchIsThePicturesPixels) {

@@ -119,13 +119,14 @@ bool ReadExactly(int fd, int64_t pos, void* buffer, size_t count) {
   return true;
 }
 
-// A missing archive is left behind as an empty one: N = 0, L = 0.
-void CreateEmptyArchive(const std::string& fileName, const std::string& realPath) {
+// A missing archive is left behind as an empty one: N = 0, L = 0. Errors
+// name the file by its path on disk, as the logs do.
+void CreateEmptyArchive(const std::string& realPath) {
   int fd = ::open(realPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (errno == EEXIST) return;  // someone else made it meanwhile
     throw EInOutError("I/O error " + std::to_string(errno) + ": " + std::strerror(errno) + " (" +
-                      fileName + ")");
+                      realPath + ")");
   }
   const uint8_t zeros[8] = {};
   bool ok = ::write(fd, zeros, sizeof zeros) == static_cast<ssize_t>(sizeof zeros);
@@ -136,7 +137,7 @@ void CreateEmptyArchive(const std::string& fileName, const std::string& realPath
   }
   if (!ok)
     throw EInOutError("I/O error " + std::to_string(err) + ": " + std::strerror(err) + " (" +
-                      fileName + ")");
+                      realPath + ")");
 }
 
 }  // namespace
@@ -162,12 +163,12 @@ Tqel_MrgFile::Tqel_MrgFile(const std::string& path) {
 
   struct stat st;
   if (::stat(realPath.c_str(), &st) != 0) {
-    CreateEmptyArchive(FFileName, realPath);
+    CreateEmptyArchive(realPath);
     WriteErrorLogLine("archive " + realPath + " is missing: opened as an empty archive");
   }
 
   FHandle = ::open(realPath.c_str(), O_RDWR | O_CLOEXEC);
-  if (FHandle < 0) throw EFOpenError(FFileName);
+  if (FHandle < 0) throw EFOpenError(realPath);
   try {
     if (::fstat(FHandle, &st) != 0) throw EReadError();
     ReadIndexAndNames(static_cast<int64_t>(st.st_size));

@@ -107,8 +107,17 @@ TEST_F(MrgFileTest, MissingArchiveIsCreatedEmpty) {
   EXPECT_EQ(again.FCount, 0);
 }
 
+// The errors name the file as it lies on disk, never a path of mixed
+// separators.
 TEST_F(MrgFileTest, MissingFolderRaisesTheInputOutputError) {
-  EXPECT_THROW(Tqel_MrgFile("nofolder\\a.mrg"), EInOutError);
+  try {
+    Tqel_MrgFile mrg("nofolder\\a.mrg");
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("(" + dir_.str() + "nofolder/a.mrg)"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+  }
 }
 
 TEST_F(MrgFileTest, ArchiveThatCannotBeOpenedRaisesOpenError) {
@@ -117,7 +126,7 @@ TEST_F(MrgFileTest, ArchiveThatCannotBeOpenedRaisesOpenError) {
     Tqel_MrgFile mrg("pic\\dir.mrg");
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir_.str() + "pic\\dir.mrg");
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir_.str() + "pic/dir.mrg");
   }
 }
 

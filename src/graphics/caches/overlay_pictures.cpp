@@ -28,11 +28,11 @@ void LoadLightMasks() {
         mask.LoadFromMrg(archive, i);
       } catch (const std::exception& e) {
         mask.SetSize(0, 0);
-        LogFailure("pic\\mask.mrg entry " + std::to_string(i), e);
+        LogFailure(archive.DiskPath() + " entry " + std::to_string(i), e);
       }
     }
   } catch (const std::exception& e) {
-    LogFailure("pic\\mask.mrg", e);
+    LogFailure(Tqel_MrgFile::DiskPathOf("pic\\mask.mrg"), e);
   }
 }
 
@@ -47,7 +47,7 @@ void LoadBonePicture() {
       qel_BonePic->LoadFromMrg(archive, entry);
     }
   } catch (const std::exception& e) {
-    LogFailure("FightPic\\FightPic.mrg bone", e);
+    LogFailure(Tqel_MrgFile::DiskPathOf("FightPic\\FightPic.mrg") + " bone", e);
   }
 }
 

@@ -56,7 +56,14 @@ TEST(OverlayPictures, MissingArchivesLeaveEmptyPictures) {
   uipictest::Archives a;
   a.WriteRaw("pic/mask.mrg", {{"m1", sampledata::PlainPicEntryBytes(2, 2, {1, 2, 3, 4})},
                               {"m2", std::string("\x05\x00\x00\x00", 4)}});
+  testing::internal::CaptureStderr();
   LoadOverlayPictures();  // no FightPic folder, two of eight masks, one damaged
+  const std::string log = testing::internal::GetCapturedStderr();
+  // The damaged mask is named by the archive as it lies on disk.
+  EXPECT_NE(log.find(a.dir().str() + "pic/mask.mrg entry 1: Stream read error"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find('\\'), std::string::npos) << log;
   EXPECT_EQ(qel_LightMasks[0][0]->FWidth, 2);
   EXPECT_EQ(qel_LightMasks[0][1]->FWidth, 0);
   EXPECT_EQ(qel_LightMasks[3][1]->FWidth, 0);

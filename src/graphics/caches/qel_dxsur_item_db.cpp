@@ -84,7 +84,7 @@ void Tqel_DXSurItemDB::OpenArchives(const std::string& itemArchivePath) {
       FArchives[at] = std::make_unique<Tqel_MrgFile>(path);
     } catch (const std::exception& e) {
       // A damaged archive costs the pictures it holds, not the game.
-      WriteErrorLogLine(path + ": " + e.what());
+      WriteErrorLogLine(Tqel_MrgFile::DiskPathOf(path) + ": " + e.what());
     }
   };
   open(0, itemArchivePath);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,26 @@ TEST(ItemPicDBCreation, SizesByVideoMemoryClass) {
   }
   FreeItemPicDB();
   EXPECT_EQ(qel_ItemPicDB, nullptr);
+  qel_SharePath = saved;
+}
+
+// A damaged item archive costs its pictures only; the log names it as it
+// lies on disk.
+TEST(ItemPicDBCreation, ADamagedArchiveIsNamedByItsPathOnDisk) {
+  const std::string saved = qel_SharePath;
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "pic");
+  qel_SharePath = dir.str();
+  // 1000 entries announced in a file of 8 bytes.
+  std::ofstream(dir.path() / "pic" / "add3.mrg", std::ios::binary)
+      << std::string("\xE8\x03\0\0\0\0\0\0", 8);
+  testing::internal::CaptureStderr();
+  CreateItemPicDB(0, TestNames);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find(dir.str() + "pic/add3.mrg: Stream read error"), std::string::npos) << log;
+  EXPECT_EQ(log.find('\\'), std::string::npos) << log;
+  ASSERT_NE(qel_ItemPicDB, nullptr);
+  FreeItemPicDB();
   qel_SharePath = saved;
 }
 

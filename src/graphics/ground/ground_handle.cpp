@@ -35,7 +35,7 @@ TGroundHandle::TGroundHandle()
       Archives[static_cast<size_t>(n - 1)] = std::make_unique<Tqel_MrgFile>(ArchiveName(n));
     } catch (const std::exception& e) {
       // A damaged archive costs the grounds it holds, not the scene.
-      WriteErrorLogLine(ArchiveName(n) + ": " + e.what());
+      WriteErrorLogLine(Tqel_MrgFile::DiskPathOf(ArchiveName(n)) + ": " + e.what());
     }
   }
   WorkBuffer.resize(static_cast<size_t>(kGroundDrawCols) * kGroundDrawRows * kGroundTileSize *

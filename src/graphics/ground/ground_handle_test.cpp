@@ -10,9 +10,11 @@
 #include "graphics/archive/jpeg_entry.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
+#include "platform/msgbox.h"
 #include "platform/surface.h"
 #include "sampledata/ground_pictures.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/picture_writers.h"
 #include "tests/support/frame_shot.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,6 +41,8 @@ class GroundHandleTest : public ::testing::Test {
     big_ = sampledata::GroundJpeg(2048, 1536, GroundSeason::Summer);
     archives[1].push_back({"big", big_});
     archives[1].push_back({"junk", "this is no picture"});
+    archives[1].push_back(
+        {"damaged", sampledata::WithoutQuantTables(sampledata::GroundJpeg(320, 192, GroundSeason::Summer))});
     archives[2].push_back({"meadow", sampledata::GroundJpeg(700, 500, GroundSeason::Summer)});
     yard_ = sampledata::GroundJpeg(320, 192, GroundSeason::Summer);
     archives[2].push_back({"yard", yard_});
@@ -192,6 +196,20 @@ TEST_F(GroundHandleTest, ArchiveOrderUnknownNamesAndUnreadableEntries) {
   handle_->Draw(0, 0);
   EXPECT_EQ(CountNot(0, TRect{0, 0, 640, 600}), 0);
   EXPECT_EQ(CountNot(kUntouched, TRect{640, 0, 800, 600}), 0);
+
+  // An entry whose header reads but whose decode fails: the player is told
+  // once, with the decoder's text and code, and the tiles come out black,
+  // then and after a camera move.
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
+  handle_->LoadTile("damaged");
+  ClearFrame();
+  handle_->Draw(0, 0);
+  handle_->Draw(64, 0);
+  plat::SetMessageBoxLogger({});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].back(), ')') << boxes[0];
+  EXPECT_EQ(CountNot(0, TRect{0, 0, 576, 600}), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path) {
   try {
     return std::make_unique<Tqel_MrgFile>(path);
   } catch (const std::exception& e) {
-    WriteErrorLogLine(path + ": " + e.what());
+    WriteErrorLogLine(Tqel_MrgFile::DiskPathOf(path) + ": " + e.what());
     return nullptr;
   }
 }

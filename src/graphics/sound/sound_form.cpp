@@ -211,10 +211,9 @@ int32_t TsoundForm::LoadMusic(const std::string& name, uint8_t looped, int32_t v
   const std::string upper = Upper(name);
   Tqel_MrgFile* archive = nullptr;
   int32_t entry = -1;
-  if (!Lookup(upper, archive, entry)) {
-    DropMusic();
-    return -1;
-  }
+  // A name no archive holds changes nothing: the piece attached before stays
+  // with the player, so starting it again goes on where it stopped.
+  if (!Lookup(upper, archive, entry)) return -1;
   DropMusic();
   auto stream = std::make_unique<Tqel_WaveStream>(*archive, entry);
   stream->Open();

@@ -60,8 +60,7 @@ class TsoundForm {
   void StopAll();
 
   // Attaches the named entry as the music; its entry index, or -1. A name no
-  // archive holds detaches the previous piece, so that it never plays under
-  // another name.
+  // archive holds changes nothing: the previous piece stays attached.
   int32_t LoadMusic(const std::string& name, uint8_t looped, int32_t volume, int32_t frequency);
   // Raises plat::EWaveStreamError "WaveStream not set" with no music attached.
   void StartMusic();

@@ -256,12 +256,28 @@ TEST_F(SoundFormTest, MusicPlaysStopsAndRestartsByItsName) {
   EXPECT_TRUE(again.MusicPlayer->Playing());
 }
 
-TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesNeverPlayTheOldPiece) {
+TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesResumeTheAttachedPiece) {
   const std::string twenty = "SEASIDEMUSIC12345678";
   ASSERT_EQ(twenty.size(), 20u);
   Replace("Sound/Sound3.mrg",
           {{twenty, BuildWave(22050, 1, 16, ToneSamples(22050, 1, 16, 300, 22050, 0.5))}});
   TsoundForm& sound = Make();
+
+  // No piece attached yet: an unknown name records itself, plays nothing and
+  // the player's "WaveStream not set" is logged once per name.
+  testing::internal::CaptureStderr();
+  PlayMusic("NOSUCH");
+  PlayMusic("NOSUCH2");
+  PlayMusic("NOSUCH");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(CurrentMusic, "NOSUCH");
+  EXPECT_EQ(RequestedMusic, "NOSUCH");
+  EXPECT_EQ(sound.MusicWave, nullptr);
+  EXPECT_TRUE(Silent(4410));
+  size_t lines = 0;
+  for (size_t at = 0; (at = log.find("WaveStream not set", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, 2u);
+
   PlayMusic(twenty);
   EXPECT_EQ(CurrentMusic, twenty.substr(0, 15));
   ASSERT_NE(sound.MusicWave, nullptr);
@@ -273,20 +289,19 @@ TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesNeverPlayTheOldPiece) {
   EXPECT_EQ(sound.MusicWave->Position(), filled);
   EXPECT_TRUE(sound.MusicPlayer->Playing());
 
-  testing::internal::CaptureStderr();
+  // A name no archive holds is taken as the current one, stops the piece and
+  // starts the one still attached again where it stopped.
+  Pull(22050);
+  sound.UpdateMusic();
+  const Tqel_WaveStream* attached = sound.MusicWave.get();
+  const int32_t position = sound.MusicWave->Position();
   PlayMusic("NOSUCH");
-  PlayMusic("sea");
-  PlayMusic("NOSUCH2");
-  PlayMusic("NOSUCH");
-  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(CurrentMusic, "NOSUCH");
   EXPECT_EQ(RequestedMusic, "NOSUCH");
-  EXPECT_EQ(sound.MusicWave, nullptr);
-  EXPECT_TRUE(Silent(4410));
-  // "WaveStream not set" once per name.
-  size_t lines = 0;
-  for (size_t at = 0; (at = log.find("WaveStream not set", at)) != std::string::npos; ++at) ++lines;
-  EXPECT_EQ(lines, 2u);
+  EXPECT_EQ(sound.MusicWave.get(), attached);
+  EXPECT_EQ(sound.MusicWave->Position(), position);
+  EXPECT_TRUE(sound.MusicPlayer->Playing());
+  EXPECT_NEAR(Crossings(Pull(22050)), 300, 6);  // half a second of the 300 Hz piece
 }
 
 TEST_F(SoundFormTest, BadEntriesStaySilentAndAreLoggedOnce) {

@@ -35,7 +35,7 @@ std::unique_ptr<Tqel_MrgFile> OpenArchive(const char* name) {
     return std::make_unique<Tqel_MrgFile>(name);
   } catch (const std::exception& e) {
     // A damaged archive costs the figures it holds, not the whole start-up.
-    WriteErrorLogLine(std::string("Sprite archive ") + name + ": " + e.what());
+    WriteErrorLogLine("Sprite archive " + Tqel_MrgFile::DiskPathOf(name) + ": " + e.what());
     return nullptr;
   }
 }
