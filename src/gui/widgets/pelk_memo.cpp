@@ -59,7 +59,7 @@ void TPelk_Memo::Reset() {
   TextTop = Top + 8;
   CaretColumn = CaretRow = 0;
   Lines.assign(1, std::string(1, kHardEnd));
-  TotalLength = 1;
+  TotalBytes = 1;
   LineCount = 1;
   // The caret line goes with the lines: left behind, the next key would
   // store the old text again into the emptied memo.
@@ -73,14 +73,14 @@ void TPelk_Memo::Clear() {
   Reset();
 }
 
-int32_t TPelk_Memo::TotalLengthOfLines() const {
+int32_t TPelk_Memo::TotalLength() const {
   int64_t total = 0;
   for (const std::string& l : Lines) total += static_cast<int64_t>(l.size());
   return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
 void TPelk_Memo::Recount() {
-  TotalLength = TotalLengthOfLines();
+  TotalBytes = TotalLength();
   LineCount = static_cast<int32_t>(Lines.size());
 }
 
@@ -168,9 +168,17 @@ void TPelk_Memo::StoreCaretLine() {
 void TPelk_Memo::LoadCaretLine(int32_t index) {
   CaretLine = WithoutMarker(Lines[static_cast<size_t>(index)]);
   CaretLineLength = static_cast<int32_t>(CaretLine.size());
-  // Onto the new line: never past its end, never inside a character.
+  ClampCaret();
+}
+
+void TPelk_Memo::ClampCaret() {
+  // Found by scanning from the line start: a step back of one byte after a
+  // high byte would land inside a character whenever that byte is a trail
+  // byte, and the next typed key would split it.
   CaretColumn = OnBoundary(CaretLine, CaretColumn);
 }
+
+int32_t TPelk_Memo::SplitAtWidth() const { return memochars::FitLength(CaretLine, LineWidth); }
 
 bool TPelk_Memo::TrimLastChar(int32_t index) {
   std::string text = WithoutMarker(Lines[static_cast<size_t>(index)]);
@@ -212,7 +220,7 @@ void TPelk_Memo::Backspace() {
 }
 
 void TPelk_Memo::Enter() {
-  if (TotalLength >= MaxLength) return;
+  if (TotalBytes >= MaxLength) return;
   const int32_t i = CaretLineIndex();
   const std::string left = CaretLine.substr(0, static_cast<size_t>(CaretColumn));
   const std::string right = CaretLine.substr(static_cast<size_t>(CaretColumn));
@@ -298,13 +306,13 @@ void TPelk_Memo::KeyPress(uint8_t c) {
   int32_t net = n;
   if (InsertMode || CaretColumn >= CaretLineLength) {
     const int32_t grows = WrapOn && CaretLineLength + n > LineWidth ? 1 : 0;
-    if (TotalLength + n + grows > MaxLength) return;
+    if (TotalBytes + n + grows > MaxLength) return;
     CaretLine.insert(static_cast<size_t>(CaretColumn), Pending);
   } else {
     const int32_t g = SizeAfter(CaretLine, CaretColumn);
     net = n - g;
     const int32_t grows = WrapOn && CaretLineLength + net > LineWidth ? 1 : 0;
-    if (TotalLength + net + grows > MaxLength) return;
+    if (TotalBytes + net + grows > MaxLength) return;
     CaretLine.replace(static_cast<size_t>(CaretColumn), static_cast<size_t>(g), Pending);
   }
   const auto length = static_cast<int32_t>(CaretLine.size());
@@ -316,7 +324,7 @@ void TPelk_Memo::KeyPress(uint8_t c) {
   // Too long now: the head that fits stays, the rest becomes a new line
   // after it (a following line is not merged).
   const int32_t i = CaretLineIndex();
-  const int32_t cut = memochars::FitLength(CaretLine, LineWidth);
+  const int32_t cut = SplitAtWidth();
   const std::string head = CaretLine.substr(0, static_cast<size_t>(cut));
   const std::string rest = CaretLine.substr(static_cast<size_t>(cut));
   Lines[static_cast<size_t>(i)] = head + kHardEnd;

@@ -30,7 +30,7 @@ class TPelk_Memo : public Tqel_GrBasic {
   void SetTextCopy(const std::string& text) { SetText(text); }
   void SetFontType(uint8_t type);
   void KeyPress(uint8_t c);
-  int32_t TotalLengthOfLines() const;
+  int32_t TotalLength() const;
   // The stored line the caret is on.
   int32_t CaretLineIndex() const { return FirstLine + CaretRow; }
 
@@ -40,7 +40,7 @@ class TPelk_Memo : public Tqel_GrBasic {
   uint8_t FontType = 0;
   std::string CaretLine;
   int32_t CaretLineLength = 0;
-  int32_t TotalLength = 1;
+  int32_t TotalBytes = 1;
   int32_t LineCount = 1;
   int32_t CaretColumn = 0;
   int32_t CaretRow = 0;
@@ -68,6 +68,13 @@ class TPelk_Memo : public Tqel_GrBasic {
   void Scrolled();
   void StoreCaretLine();
   void LoadCaretLine(int32_t index);
+  // The caret column brought onto the caret line after a move to another
+  // line: past the text it goes to the end, inside a double-byte character
+  // to that character's start.
+  void ClampCaret();
+  // Bytes of the caret line that stay when it is cut at the line width (one
+  // less where the cut would split a double-byte character).
+  int32_t SplitAtWidth() const;
   void Recount();
   void Backspace();
   void Enter();

@@ -36,7 +36,7 @@ TEST(WrappingMemo, SetTextCutsPiecesOf24BytesWithSoftEndsAndKeepsTheTail) {
   TPelk_Memo memo;
   memo.SetText(std::string(30, 'a') + "\r");
   EXPECT_EQ(memo.Lines, (std::vector<std::string>{std::string(24, 'a') + " ", "aaaaaa\r"}));
-  EXPECT_EQ(memo.TotalLength, 32);
+  EXPECT_EQ(memo.TotalBytes, 32);
   EXPECT_EQ(memo.LineCount, 2);
   EXPECT_EQ(memo.CaretLine, std::string(24, 'a'));
   // A double-byte character starting at the 24th byte stays whole: 25.
@@ -48,7 +48,7 @@ TEST(WrappingMemo, SetTextCutsPiecesOf24BytesWithSoftEndsAndKeepsTheTail) {
   EXPECT_EQ(memo.Lines, std::vector<std::string>{std::string(23, 'd') + "\r"});
   memo.SetText("");
   EXPECT_EQ(memo.Lines, std::vector<std::string>{"\r"});
-  EXPECT_EQ(memo.TotalLength, 1);
+  EXPECT_EQ(memo.TotalBytes, 1);
 }
 
 TEST(WrappingMemo, TheGeneralMemoCutsALongLineAtItsWidthBetweenCharacters) {
@@ -59,7 +59,7 @@ TEST(WrappingMemo, TheGeneralMemoCutsALongLineAtItsWidthBetweenCharacters) {
   memo.SetText("short\r" + std::string(9, 'x') + zhong + "yy\rtail");
   EXPECT_EQ(memo.Lines, (std::vector<std::string>{"short\r", std::string(9, 'x') + " ",
                                                   zhong + "yy\r", "tail"}));
-  EXPECT_EQ(memo.TotalLength, memo.TotalLengthOfLines());
+  EXPECT_EQ(memo.TotalBytes, memo.TotalLength());
   // A line of exactly the width and its 0x0D stays one line.
   memo.SetText(std::string(10, 'z') + "\r");
   EXPECT_EQ(memo.Lines.size(), 1u);
@@ -77,7 +77,7 @@ TEST(WrappingMemo, TypingWrapsAtTheLineWidthAndTheLimitRefusesThe226thByte) {
   EXPECT_EQ(memo->Lines, (std::vector<std::string>{"abcdefghij\r", "k\r"}));
   EXPECT_EQ(memo->CaretRow, 1);
   EXPECT_EQ(memo->CaretColumn, 1);
-  EXPECT_EQ(memo->TotalLength, 13);
+  EXPECT_EQ(memo->TotalBytes, 13);
   // A double-byte character never splits over the cut.
   const std::string zhong = plat::Utf8ToGbk("中");
   memo->Clear();
@@ -88,11 +88,11 @@ TEST(WrappingMemo, TypingWrapsAtTheLineWidthAndTheLimitRefusesThe226thByte) {
   memo->MaxLength = 20;
   memo->Clear();
   TypeInto(*memo, std::string(30, 'q'));
-  EXPECT_LE(memo->TotalLength, 20);
-  EXPECT_EQ(memo->TotalLength, memo->TotalLengthOfLines());
-  const int32_t full = memo->TotalLength;
+  EXPECT_LE(memo->TotalBytes, 20);
+  EXPECT_EQ(memo->TotalBytes, memo->TotalLength());
+  const int32_t full = memo->TotalBytes;
   PressKey(*memo, 13);
-  EXPECT_EQ(memo->TotalLength, full == 20 ? 20 : full + 1);
+  EXPECT_EQ(memo->TotalBytes, full == 20 ? 20 : full + 1);
 }
 
 TEST(WrappingMemo, NothingIsTypedOrEnteredPastTheMaximumLength) {
@@ -100,11 +100,11 @@ TEST(WrappingMemo, NothingIsTypedOrEnteredPastTheMaximumLength) {
   memo.SetBounds(0, 0, 400, 400);
   // 224 bytes: nine pieces of 24 with their soft ends and a tail of 8.
   memo.SetText(std::string(223, 'c') + "\r");
-  ASSERT_EQ(memo.TotalLength, 233);
+  ASSERT_EQ(memo.TotalBytes, 233);
   PressKey(memo, 13);
-  EXPECT_EQ(memo.TotalLength, 233) << "Enter over the limit refused";
+  EXPECT_EQ(memo.TotalBytes, 233) << "Enter over the limit refused";
   memo.SetText(std::string(23, 'c') + "\r");
-  memo.MaxLength = memo.TotalLength + 1;  // room for one byte
+  memo.MaxLength = memo.TotalBytes + 1;  // room for one byte
   PressKey(memo, 35);
   TypeInto(memo, "x");
   TypeInto(memo, "y");
@@ -124,7 +124,7 @@ TEST(WrappingMemo, BackspaceAtALineStartTakesTheCharacterAboveWithoutJoining) {
   EXPECT_EQ(memo.Lines, (std::vector<std::string>{std::string(23, 'a') + "\r", "aaaaaa\r"}));
   EXPECT_EQ(memo.CaretRow, 0);
   EXPECT_EQ(memo.CaretColumn, 23);
-  EXPECT_EQ(memo.TotalLength, 31);
+  EXPECT_EQ(memo.TotalBytes, 31);
   // An emptied line above goes, and the caret keeps its own line.
   memo.Clear();
   TypeInto(memo, "x");
@@ -168,6 +168,55 @@ TEST(WrappingMemo, EnterOnTheLastRowScrollsAndTellsTheWindow) {
   PressKey(*memo, 13);
   PressKey(*memo, 46);
   EXPECT_EQ(memo->Lines, lines);
+}
+
+TEST(WrappingMemo, LineMovesKeepTheCaretOffHalfCharactersAndInsertTogglesOverwrite) {
+  TPelk_Memo memo;
+  memo.SetBounds(0, 0, 400, 200);
+  const std::string zhong = plat::Utf8ToGbk("中");
+  // Line 0 "ab中cd", line 1 "abcdef".
+  TypeInto(memo, "ab" + zhong + "cd");
+  PressKey(memo, 13);
+  TypeInto(memo, "abcdef");
+  struct Case {
+    int32_t column;
+    int32_t onLineAbove;
+  };
+  // After the trail byte the column is a boundary already; inside the
+  // character it goes to the character's start; past the end to the end.
+  for (const Case& c : {Case{4, 4}, Case{3, 2}, Case{6, 6}, Case{0, 0}}) {
+    PressKey(memo, 36);
+    for (int32_t i = 0; i < c.column; ++i) PressKey(memo, 39);
+    ASSERT_EQ(memo.CaretColumn, c.column);
+    PressKey(memo, 38);
+    EXPECT_EQ(memo.CaretColumn, c.onLineAbove) << c.column;
+    EXPECT_EQ(memo.CaretLine, "ab" + zhong + "cd");
+    PressKey(memo, 40);
+  }
+  PressKey(memo, 36);
+  for (int i = 0; i < 8; ++i) PressKey(memo, 39);
+  PressKey(memo, 38);
+  EXPECT_EQ(memo.CaretColumn, 6) << "beyond the shorter line: its end";
+
+  // Overwrite: a typed byte takes the place of the double-byte character
+  // after the caret; Delete takes a whole character.
+  PressKey(memo, 36);
+  PressKey(memo, 39);
+  PressKey(memo, 39);
+  PressKey(memo, 45);
+  EXPECT_FALSE(memo.InsertMode);
+  TypeInto(memo, "X");
+  EXPECT_EQ(memo.Lines[0], "abXcd\r");
+  EXPECT_EQ(memo.TotalBytes, memo.TotalLength());
+  PressKey(memo, 46);
+  EXPECT_EQ(memo.Lines[0], "abXd\r");
+  PressKey(memo, 35);
+  PressKey(memo, 46);  // before the marker only: nothing
+  EXPECT_EQ(memo.Lines[0], "abXd\r");
+  PressKey(memo, 45);
+  TypeInto(memo, "e");
+  EXPECT_EQ(memo.Lines[0], "abXde\r");
+  EXPECT_EQ(memo.TotalBytes, 13);
 }
 
 TEST(WrappingMemo, TextAndCaretOnPixels) {

@@ -28,8 +28,10 @@ class Tqel_ListBox : public Tqel_GrBasic {
 
   int32_t Selected = -1;
   bool AutoSize = true;
+  // Read only by the scrolling list box: whether the line under the mouse
+  // is drawn in the hover colour.
+  bool HoverHighlight = true;
   bool Selectable = true;
-  bool HoverHighlight = false;
   uint8_t FontType = 0;
   std::vector<std::string> Lines;
   std::function<void(int32_t)> OnSelect;

@@ -16,7 +16,6 @@ TScrollListBox::TScrollListBox(Tqel_GrBasic* window) : Tqel_ListBox(nullptr) {
   // The list box's own set-up again, now that the bar exists to follow it.
   SetBounds(Left, Top, Width, Height);
   SetFontType(FontType);
-  HoverHighlight = true;
 }
 
 void TScrollListBox::PlaceScrollBar() {
