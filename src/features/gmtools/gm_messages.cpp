@@ -319,6 +319,8 @@ void HandleAttributeDump(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandleCombatExpSummary(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
+  // A summary without a single byte of entries opens nothing.
+  if (body.AtEnd()) return;
   TLorn_ShowAtrForm& sheet = FreshShowAtrForm();
   uint32_t total = 0;
   for (int k = 0; k < 6; ++k) {

@@ -271,6 +271,8 @@ TEST_F(GmTools, ACutDumpRaisesAndOtherHorseSubCodesLeaveTheSheetAlone) {
 }
 
 TEST_F(GmTools, TheCombatExpSummaryShowsSixRowsAndTheTotal) {
+  Dispatch(140, Bytes().u8(5).s);
+  EXPECT_EQ(Lorn_ShowAtrForm, nullptr) << "no entries: no window";
   Dispatch(140, Bytes().u8(5).u16(100).u8(3).u16(250).u8(7).s);
   ASSERT_NE(Lorn_ShowAtrForm, nullptr);
   const std::vector<std::string> zero = G({"获得实战:0 场次0"});
