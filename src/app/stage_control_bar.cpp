@@ -56,8 +56,6 @@ class TStageControlBarHost : public TControlBarHost {
   bool HasForbiddenWord(const std::string& text) const override {
     return FStage.HasForbiddenWord(text);
   }
-  // SEAM: the server's mute messages set the two permissions; until they
-  // come every player may chat.
   bool GameMaster() const override { return qel_GMMode; }
   bool CrossServerLink() const override { return qel_Commute && qel_Commute->FCrossLink; }
   TBarSettings Settings() override {

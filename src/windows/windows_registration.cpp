@@ -140,12 +140,12 @@ void RegisterWindows(TClientRegistry& registry) {
     w->SetBounds(300, 110, 295, 326);
     return w;
   });
-  registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
-  registry.AddRoute(149, &HandlePartyPlaces, "HandlePartyPlaces");
+  registry.AddRoute(94, &HandleNpcText, "HandleNpcText");
+  registry.AddRoute(149, &HandleAreaMarkers, "HandleAreaMarkers");
   for (uint8_t sub : kSectListSubs)
     registry.AddSubRoute(191, sub, sub, &HandleSectListMessage, "HandleSectListMessage");
   registry.AddSubRoute(186, 107, 107, &HandleShipEquipmentMessage, "HandleShipEquipmentMessage");
-  registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
+  registry.AddRoute(63, &HandleMailNotice, "HandleMailNotice");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
   registry.AddRoute(127, &HandleIntimidation, "HandleIntimidation");
   registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");

@@ -16,8 +16,8 @@ void HandleResultNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);  
 // job controller; the life-skill area installs it.
 extern std::function<void()> FreePostOfficeJob;
 // The escort agency's refusals and results (11, 12, 15..22) free its
-// controller; the economy area installs it.
-extern std::function<void()> FreeEscortJob;
+// controller and say whether one was held; the economy area installs it.
+extern std::function<bool()> FreeEscortJob;
 // Items taken back (107) may have been pet food: the open pet window lists
 // its food again; the pets area installs it.
 extern std::function<void()> RefreshPetWindow;

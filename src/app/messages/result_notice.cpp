@@ -98,16 +98,15 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// Result 11 frees the escort controller, then the post-office job
-// controller; 41 stops the recipe window's automatic composing.
-void FreeEscortController() {
-  if (FreeEscortJob) FreeEscortJob();
+// True when an escort controller existed (and is now gone).
+bool FreeEscortController() {
+  return FreeEscortJob && FreeEscortJob();
 }
 
 }  // namespace
 
 std::function<void()> FreePostOfficeJob;
-std::function<void()> FreeEscortJob;
+std::function<bool()> FreeEscortJob;
 std::function<void()> RefreshPetWindow;
 
 void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -127,8 +126,9 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 11:
       TellPlayerUtf8("您送错地方了");
       HideTalkForm();
-      FreeEscortController();
-      if (FreePostOfficeJob) FreePostOfficeJob();
+      // Only one of the two jobs answers for the wrong place: the escort's
+      // when it is held, else the post office's.
+      if (!FreeEscortController() && FreePostOfficeJob) FreePostOfficeJob();
       break;
     case 12:
     case 20:
@@ -206,9 +206,15 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (qel_NoteForm) qel_NoteForm->AddChatLine(body.ReadRest(), 10, 1, -1);
       break;
     case 104:
+      // A headquarters compose made its item: the panel counts it while its
+      // automatic compose runs.
+      TellPlayer(body.ReadRest());
+      if (qel_AssistantService) qel_AssistantService->ComposeSucceeded();
+      break;
     case 105:
     case 106:
       TellPlayer(body.ReadRest());
+      if (qel_AssistantService) qel_AssistantService->StopAutoCompose();
       break;
     default:
       // 0..2, 6, 13, 30, 45, 81..99 and codes above 106: nothing.

@@ -100,9 +100,6 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tqel_Role& role = *qel_Role1;
   if (count != 0) {
     WorkNotice(CutGbkText(plat::Utf8ToGbk("得到 ") + ItemName(item), 69));
-    // Away from gathering work a made item is the assistant panel's compose.
-    if ((!qel_PelkWork || qel_PelkWork->FWorkKind == kWorkNone) && qel_AssistantService)
-      qel_AssistantService->ComposeSucceeded();
     if (qel_PelkWork) qel_PelkWork->ApplyWorkResult(item, count, experience, level, skill);
     if (qel_Cursor && qel_Cursor->Kind == 0) RefreshCursorToolSlot();
     if (role.FWorkMode == 1 && role.FWorkState == 0) role.ReequipAutoTool(1);
@@ -132,7 +129,8 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     default:
       WorkNoticeUtf8("工作失败");
-      // The assistant panel counts the failures of its automatic compose.
+      // The assistant panel counts the failures of its automatic compose
+      // (while it runs).
       if (qel_AssistantService) qel_AssistantService->ComposeFailed();
       break;
   }

@@ -769,11 +769,15 @@ void TForm3::Cbb1Change() {
   lbl11->SetCaption(PanelGbk("失败：0"));
 }
 
+// The server's answers count only while a compose target is set: an
+// answer to something else leaves the counters alone.
 void TForm3::ComposeSucceeded() {
+  if (FComposeTarget == 0) return;
   lbl10->SetCaption(PanelGbk("成功：") + std::to_string(++FComposeSuccesses));
 }
 
 void TForm3::ComposeFailed() {
+  if (FComposeTarget == 0) return;
   lbl11->SetCaption(PanelGbk("失败：") + std::to_string(++FComposeFailures));
 }
 

@@ -382,14 +382,24 @@ TEST_F(AssistantPanelTest, AutoComposeSkipsManualProductsAndSlowSpeedsAndTheServ
     EXPECT_TRUE(Sent().empty()) << c.what;
     EXPECT_TRUE(p.chk1->Checked) << c.what;
   }
-  // A made item and a work failure count, the server's refusal stops auto
-  // compose.
+  // The compose's success answer (26, code 104) and a work failure count
+  // while a compose target is set; a work result that made an item does not.
   Item(49010, 34, 0, "总坛物品");
-  Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
+  Dispatch(26, Bytes().u8(104).raw("ok").s);
+  Dispatch(26, Bytes().u8(104).s);
   Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
   EXPECT_EQ(p.lbl10->Caption, G("成功：2"));
   Dispatch(100, Bytes().u16(49010).u8(0).u8(0).u8(0).u32(0).s);
   EXPECT_EQ(p.lbl11->Caption, G("失败：1"));
+  p.FComposeTarget = 0;
+  Dispatch(26, Bytes().u8(104).s);
+  Dispatch(100, Bytes().u16(49010).u8(0).u8(0).u8(0).u32(0).s);
+  EXPECT_EQ(p.lbl10->Caption, G("成功：2")) << "not running: nothing counted";
+  EXPECT_EQ(p.lbl11->Caption, G("失败：1"));
+  p.FComposeTarget = 49010;
+  Dispatch(26, Bytes().u8(105).s);
+  EXPECT_FALSE(p.chk1->Checked);
+  p.chk1->Checked = true;
   Dispatch(26, Bytes().u8(41).s);
   EXPECT_FALSE(p.chk1->Checked);
   p.chk1->Checked = true;

@@ -456,7 +456,7 @@ void FreeTalkForm() {
   RemoveAndFreeWindow(StageTalkForm().release());
 }
 
-void HandleTalkText(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleNpcText(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string text = body.ReadRest();
   if (qel_TalkForm) qel_TalkForm->SetText(text);
 }

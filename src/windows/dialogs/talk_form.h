@@ -134,4 +134,4 @@ void FreeTalkForm();
 class Tqel_StageCtrl;
 class TNetMsgReader;
 // Server message 94: the whole body is the dialogue window's first line.
-void HandleTalkText(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleNpcText(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

@@ -366,7 +366,7 @@ void FreeMapForm() {
 
 // ------------------------------------------------------------ message 149
 
-void HandlePartyPlaces(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleAreaMarkers(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   constexpr size_t kEntryBytes = 6;
   std::array<PartyPlace, TPelk_MapForm::kMaxPartyPlaces> places{};
   const size_t count = std::min<size_t>(body.Remaining() / kEntryBytes, places.size());

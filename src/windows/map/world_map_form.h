@@ -113,4 +113,4 @@ void TryOpenCityMap(TPelk_MapForm& form);
 // Server message 149, the answer to the party-place request: entries of
 // six bytes (map, x, y; little-endian 16-bit), at most ten used; a trailing
 // part shorter than an entry is ignored.
-void HandlePartyPlaces(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleAreaMarkers(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

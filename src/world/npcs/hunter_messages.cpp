@@ -17,7 +17,7 @@ void HandleMonsterStates(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.Skip(body.Remaining());
 }
 
-void HandleMonstersChase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMonstersAttack(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t own = qel_Mans ? qel_Mans->FOwnRoleId : 0;
   while (body.Remaining() >= 2) {
     const uint16_t number = body.ReadWord();
@@ -27,6 +27,6 @@ void HandleMonstersChase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterMonsterMessages(TClientRegistry& registry) {
-  registry.AddRoute(161, &HandleMonsterStates, "HandleMessage161");
-  registry.AddRoute(162, &HandleMonstersChase, "HandleMessage162");
+  registry.AddRoute(161, &HandleMonsterStates, "HandleMonsterStates");
+  registry.AddRoute(162, &HandleMonstersAttack, "HandleMonstersAttack");
 }

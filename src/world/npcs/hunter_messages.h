@@ -6,5 +6,5 @@ class TNetMsgReader;
 class Tqel_StageCtrl;
 
 void HandleMonsterStates(Tqel_StageCtrl&, int code, TNetMsgReader& body);
-void HandleMonstersChase(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleMonstersAttack(Tqel_StageCtrl&, int code, TNetMsgReader& body);
 void RegisterMonsterMessages(TClientRegistry& registry);

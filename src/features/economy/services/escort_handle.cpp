@@ -540,5 +540,9 @@ void RegisterEscort(TClientRegistry& registry) {
   });
   registry.AddGameStageEnd(FreeEscortAll);
   // Results 11, 12, 15..22 of the agency end its business.
-  FreeEscortJob = &FreeBodyGaurdHandle;
+  FreeEscortJob = [] {
+    const bool held = qel_BodyGaurdHandle != nullptr;
+    FreeBodyGaurdHandle();
+    return held;
+  };
 }

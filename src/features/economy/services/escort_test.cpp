@@ -12,6 +12,7 @@
 #include "features/economy/services/escort_forms.h"
 #include "features/economy/services/escort_handle.h"
 #include "features/economy/text_input_form.h"
+#include "features/lifeskills/post_office.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/errors.h"
@@ -276,6 +277,30 @@ TEST_F(EscortTest, DeliveryHandsInTheFirstGoodsOrIsRefused) {
   // A wrong agency's result frees the controller.
   Dispatch(26, Bytes().u8(21).s);
   EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+}
+
+TEST_F(EscortTest, AWrongPlaceEndsTheEscortJobBeforeThePostOfficesJob) {
+  Item(47010, kBag3Kind, 0, "parcel");
+  Give(47010, 9, 4);
+  Service(11);
+  ASSERT_NE(qel_BodyGaurdHandle, nullptr);
+  Item(47162, kBag3Kind, 0, "letter");
+  Item(47080, kBag3Kind, 0, "letter");
+  Give(47162, 4, 9);
+  Give(47080, 5, 9);
+  npcsvc::RunService0To99({12});
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  TakeNotices();
+  qel_TalkForm->SetVisible(true);
+  // Both jobs held: only the escort's ends.
+  Dispatch(26, Bytes().u8(11).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您送错地方了")});
+  EXPECT_FALSE(qel_TalkForm->Visible);
+  EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+  EXPECT_NE(Lorn_PostOffice, nullptr);
+  // Then the post office's.
+  Dispatch(26, Bytes().u8(11).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
 }
 
 TEST_F(EscortTest, JobItemsArriveInTheBagAndThePaidOneFreesTheController) {
