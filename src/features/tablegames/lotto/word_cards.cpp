@@ -639,7 +639,6 @@ void TB_ChangeWordForm::Trade(int side) {
 
 void TB_ChangeWordForm::Cancel() {
   if (qel_MsgSender) qel_MsgSender->SendCode162Byte(9);
-  qel_WordCardExchange = 0;
   Close();
 }
 
@@ -695,7 +694,7 @@ void TB_ChangeWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void OpenWordCards() {
-  qel_WordCardExchange = 0;
+  WordTradeFlag = false;
   if (qel_MsgSender) qel_MsgSender->SendWordCardQuery();
 }
 

@@ -34,7 +34,7 @@ class WordCards : public GameStageFixture {
  protected:
   void TearDown() override {
     FreeWordCardWindows();
-    qel_WordCardExchange = 0;
+    WordTradeFlag = false;
     GameStageFixture::TearDown();
   }
   void Lottery(uint8_t sub, const std::string& body) {
@@ -68,7 +68,7 @@ class WordCards : public GameStageFixture {
 };
 
 TEST_F(WordCards, TheCountsOutsideATradeFillTheGiftWindow) {
-  ASSERT_EQ(qel_WordCardExchange, 0);
+  ASSERT_FALSE(WordTradeFlag);
   Counts({{1, 3}, {22, 1}, {23, 9}});
   ASSERT_NE(qel_ChangeGiftForm, nullptr);
   EXPECT_TRUE(Gift().Visible);
@@ -229,10 +229,25 @@ TEST_F(WordCards, ATradeRelaysOffersAndTakesConfirmationsBackOnAChange) {
   Lottery(19, Bytes().u8(0).s);
   EXPECT_EQ(qel_ChangeWordForm, nullptr);
   EXPECT_EQ(Notices().back(), W("交易取消"));
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  // Neither the end nor the close button clears the trade flag: counts that
+  // come without the gift command in between fill a new trade window.
+  for (bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "after the close button" : "after the end");
+    Counts({{2, 4}});
+    ASSERT_NE(qel_ChangeWordForm, nullptr);
+    EXPECT_EQ(qel_ChangeGiftForm, nullptr);
+    if (closeButton) break;
+    Sent();
+    qel_ChangeWordForm->FCloseButton->OnPress();
+    EXPECT_EQ(FirstSent(), "A2 09");
+    EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  }
+  TB_ChangeWordForm::Close();
   // A role not in view is ignored.
+  Sent();
   Lottery(16, Bytes().u32(99).u8(1).s);
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace word_cards_test
