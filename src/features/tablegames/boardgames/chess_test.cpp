@@ -227,6 +227,11 @@ TEST_F(ChessTable, ACaptureSendsThePieceTakenAndARefusedDropPutsThePieceBack) {
   // byte), and the scan finds the central cannon giving check: the check
   // names the piece, its point and the general's.
   Table(70, Bytes().u8(30).u8(32).u8(33).s);
+  // A refused drop moves nothing, but the scan after it finds the check
+  // that the opponent's step left on the board.
+  Drag(82, 83);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(0x42, Bytes().u8(2).u8(10).u8(68).u8(5).s)});
+  EXPECT_TRUE(g.FMyTurn);
   Drag(71, 8);
   EXPECT_EQ(Sent(),
             (std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(11).u8(71).u8(8).u8(25).s),
