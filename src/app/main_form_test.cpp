@@ -272,6 +272,40 @@ TEST_F(MainFormTest, StartsOnTheNewsPictureAndAKeyReachesTheLoginStage) {
   EXPECT_NE(display_->LastFrame()[10 * 800 + 10], 0);  // the login background again
 }
 
+// The client's own clock: start-up starts it 432 000 ms back, and a wall
+// clock set back to or before the start gives 1000, never 0.
+TEST_F(MainFormTest, TheFrameClockCountsFromTheStartAndGives1000WhenTheTimeGoesBack) {
+  plat::LocalTimeRec now{2026, 3, 14, 12, 0, 0, 0, 6};
+  plat::SetLocalTimeSource([&] { return now; });
+  form_ = nullptr;
+  form_ = std::make_unique<TForm1>(
+      [this](plat::WindowMode, std::string&) {
+        auto d = std::make_unique<plat::HeadlessDisplay>(800, 600);
+        display_ = d.get();
+        return d;
+      },
+      &GetGameClock);
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  Frame();
+  EXPECT_EQ(qel_NowTime, 432000u);
+  now.second = 1;
+  now.millisecond = 250;
+  Frame();
+  EXPECT_EQ(qel_NowTime, 433250u);
+  struct Case { int hour, minute, second, millisecond; };
+  for (Case c : {Case{11, 52, 48, 0} /* the start itself */, Case{11, 52, 47, 999},
+                 Case{9, 0, 0, 0}}) {
+    now.hour = c.hour;
+    now.minute = c.minute;
+    now.second = c.second;
+    now.millisecond = c.millisecond;
+    Frame();
+    EXPECT_EQ(qel_NowTime, 1000u) << c.hour << ":" << c.minute << ":" << c.second;
+  }
+  form_ = nullptr;
+  plat::SetLocalTimeSource({});
+}
+
 TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
   ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
   uint32_t workMs = 0;

@@ -160,7 +160,9 @@ void StartGameClock() {
 
 uint32_t GetGameClock() {
   const double ms = (DateTimeOf(plat::LocalTime()) - qel_StartTime) * 86400000.0;
-  if (ms <= 0) return 0;
+  // A clock set back below the start still gives a running game time, so
+  // timers that compare against it never see a zero.
+  if (ms <= 0) return 1000;
   return static_cast<uint32_t>(static_cast<uint64_t>(ms + 0.5));
 }
 

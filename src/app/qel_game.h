@@ -84,7 +84,7 @@ extern const char* const kUpdaterPictureNames[12];
 // --- game clock
 // Sets qel_StartTime to now less 0.005 day, so the clock starts at 432,000 ms.
 void StartGameClock();
-// Milliseconds since qel_StartTime.
+// Milliseconds since qel_StartTime, rounded; 1000 when now is not after it.
 uint32_t GetGameClock();
 constexpr uint32_t kGameClockHeadStart = 432000;
 

@@ -166,8 +166,9 @@ void TB_GoGame::ApplyPass(TNetMsgReader& body) {
   const uint8_t seat = body.ReadByte();
   FKo = false;
   if (seat - 1 != FOwnSeat) Ask(Gbk("对方放弃这一手"), TSGameMsgButtons::OkOnly, 0);
-  if (seat < 1 || seat > 2) return;
-  GiveTurn(2 - seat);
+  // A seat that is neither player leaves the turn with nobody: both clocks
+  // stop until the next move or new game says whose turn it is.
+  GiveTurn(seat >= 1 && seat <= 2 ? 2 - seat : -1);
 }
 
 void TB_GoGame::ApplyState(TNetMsgReader& body) {

@@ -416,6 +416,32 @@ TEST_F(TableGames, GoClocksCapturesAndTheMovePeriod) {
   EXPECT_EQ(g->FStone[1][1], 0);
 }
 
+// A pass shows the opponent's box and hands the turn on; a pass of seat 0
+// names nobody, so neither clock runs and no stone can be placed.
+TEST_F(TableGames, GoPassesHandTheTurnOnAndSeatZeroLeavesItWithNobody) {
+  StartAt(1, 1, 5);
+  auto* g = dynamic_cast<TB_GoGame*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  PressGameButton(g->FBox->OkButton);  // the rule box
+  Table(100, Bytes().u8(1).u32(1).u32(2).s);  // seat 1 (the opponent) plays black
+  ASSERT_TRUE(g->FSeat[0].ClockRuns);
+  Table(103, Bytes().u8(1).s);
+  EXPECT_TRUE(g->FBox->Visible);
+  EXPECT_EQ(g->FBox->Lines[0].Text, G("对方放弃这一手"));
+  EXPECT_FALSE(g->FSeat[0].ClockRuns);
+  EXPECT_TRUE(g->FSeat[1].ClockRuns);
+  EXPECT_TRUE(g->FLabel.Shown);
+  PressGameButton(g->FBox->OkButton);
+  Table(103, Bytes().u8(0).s);
+  EXPECT_TRUE(g->FBox->Visible);
+  EXPECT_FALSE(g->FSeat[0].ClockRuns);
+  EXPECT_FALSE(g->FSeat[1].ClockRuns);
+  EXPECT_FALSE(g->FLabel.Shown);
+  // The next move echo gives the turn again.
+  Table(101, Bytes().u8(1).u8(1).u8(3).u8(3).u16(0).s);
+  EXPECT_TRUE(g->FSeat[1].ClockRuns);
+}
+
 // The own time running out: gobang's seconds for a move, Go's minutes for
 // the period; the state goes out once and the game stops.
 TEST_F(TableGames, TheOwnTimeRunningOutSendsItsStateOnce) {

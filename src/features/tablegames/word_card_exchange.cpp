@@ -2,12 +2,12 @@
 
 #include "net/qel_msg_sender.h"
 
-uint8_t qel_WordCardExchange = 0;
+bool WordTradeFlag = false;
 
 void WordCardExchangeCallback(Tqel_Role&, bool accepted, int32_t partnerId) {
   if (!qel_MsgSender) return;
   qel_MsgSender->SendCode162Sub5(partnerId, accepted ? 1 : 2);
   if (!accepted) return;
-  qel_WordCardExchange = 1;
+  WordTradeFlag = true;
   qel_MsgSender->SendWordCardQuery();
 }

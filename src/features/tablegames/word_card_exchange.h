@@ -4,8 +4,9 @@
 
 class Tqel_Role;
 
-// Set while an accepted exchange runs (the word-card window reads it).
-extern uint8_t qel_WordCardExchange;
+// Set when a word-card trade is accepted, cleared only by the command that
+// opens the gift window: while set, the word counts fill the trade window.
+extern bool WordTradeFlag;
 
 // Answers the offer (162/5 with 1 accepted, 2 refused); an accepted offer
 // marks the exchange and asks for the own cards.

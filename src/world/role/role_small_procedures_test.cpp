@@ -77,15 +77,15 @@ TEST_F(SmallProcedures, AnItemUsedOnAnotherMan) {
 }
 
 TEST_F(SmallProcedures, TheWordCardOfferIsAnswered) {
-  qel_WordCardExchange = 0;
+  WordTradeFlag = false;
   WordCardExchangeCallback(role, false, 4242);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(162).u8(5).u32(4242).u8(2).s});
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  EXPECT_FALSE(WordTradeFlag);
   WordCardExchangeCallback(role, true, 4242);
   EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(162).u8(5).u32(4242).u8(1).s,
                                               Bytes().u8(162).u8(1).s}));
-  EXPECT_EQ(qel_WordCardExchange, 1);
-  qel_WordCardExchange = 0;
+  EXPECT_TRUE(WordTradeFlag);
+  WordTradeFlag = false;
 }
 
 }  // namespace

@@ -261,33 +261,14 @@ TChessCheck TChessBoard::CheckScan() const {
   return {};
 }
 
-bool TChessBoard::OwnGeneralAttacked() const {
-  const uint8_t own = OwnGeneral();
-  if (!OnBoard(own)) return false;
-  if (GeneralsFace()) return true;
-  // The opponent's pieces move down the board: turned half round, his
-  // rules are the local ones.
-  TChessBoard turned = *this;
-  for (uint8_t p = 1; p <= 90; ++p) {
-    turned.FPoints[MirrorPoint(p)].Side = FPoints[p].Side;
-    turned.FPoints[MirrorPoint(p)].General = FPoints[p].General;
-  }
-  for (uint8_t n = FFirstSeat ? 17 : 1, last = FFirstSeat ? 32 : 16; n <= last; ++n) {
-    const TChessPiece& piece = FPieces[n];
-    if (piece.Captured || !OnBoard(piece.Point)) continue;
-    if (turned.MovePiece(n, MirrorPoint(piece.Point), MirrorPoint(own), true)) return true;
-  }
-  return false;
-}
-
 bool TChessBoard::TryMove(uint8_t piece, uint8_t to) {
   if (piece < 1 || piece > 32 || !IsOwnPiece(piece) || FPieces[piece].Captured) return false;
   const uint8_t from = FPieces[piece].Point;
   TChessBoard next = *this;
   if (!next.MovePiece(piece, from, to, false)) return false;
+  // Whether the move leaves the own general to a chariot, horse, cannon or
+  // soldier is the server's to judge: it answers such a move as a lost game.
   next.SetPiecePoint(piece, to);
-  const uint8_t oppGeneral = FFirstSeat ? 17 : 1;
-  if (!next.FPieces[oppGeneral].Captured && next.OwnGeneralAttacked()) return false;
   *this = next;
   return true;
 }

@@ -9,8 +9,9 @@
 // The rules are written for the local pieces, which move up the board. They
 // check each kind's pattern, the palace and the river, the horse's leg, the
 // elephant's eye, the cannon's screen, own pieces and the open file between
-// the generals, and (unlike the server's older clients) a move that leaves
-// the own general attacked. Checkmate and repetition are the server's.
+// the generals. A move that leaves the own general to another piece,
+// checkmate and repetition are the server's: it answers an illegal move as
+// a lost game.
 #include <array>
 #include <cstdint>
 
@@ -75,9 +76,9 @@ class TChessBoard {
   // The rule of the piece's kind.
   bool MovePiece(uint8_t piece, uint8_t from, uint8_t to, bool testOnly);
 
-  // A whole local move as a drop makes it: the rule, the own general not
-  // left attacked, then the piece's record moved. False leaves everything
-  // as it was.
+  // A whole local move as a drop makes it: the piece's rule (with the open
+  // file between the generals), then the piece's record moved. False leaves
+  // everything as it was.
   bool TryMove(uint8_t piece, uint8_t to);
 
   // True when the two generals stand on one column with nothing between.
@@ -89,8 +90,6 @@ class TChessBoard {
   // The first local chariot, horse, cannon or soldier (in point order)
   // that reaches the opponent's general; changes nothing.
   TChessCheck CheckScan() const;
-  // True when a piece of the opponent could take the local general.
-  bool OwnGeneralAttacked() const;
 
   // The opponent's move in the local view: the points, his piece, and the
   // piece he took (0 none).

@@ -83,9 +83,11 @@ TEST(ChessRules, EachKindsMovesAndItsLimits) {
       {"general onto a covered file", {{1, 85}, {17, 5}, {12, 50}}, 1, 86, true},
       {"a piece that opens the file", {{1, 86}, {17, 5}, {6, 50}}, 6, 49, false},
       {"taking the general is never refused", {{1, 86}, {17, 5}, {6, 50}}, 6, 5, true},
-      {"leaving the own general to a chariot", {{1, 86}, {17, 4}, {6, 77}, {22, 14}}, 6, 76, false},
-      {"leaving the own general to a horse", {{1, 86}, {17, 4}, {24, 58}}, 1, 77, false},
-      {"leaving the own general to a soldier", {{1, 86}, {17, 4}, {28, 68}}, 1, 77, false},
+      // Only the open file between the generals is the client's to refuse;
+      // a general left to another piece is judged by the server.
+      {"leaving the own general to a chariot", {{1, 86}, {17, 4}, {6, 77}, {22, 14}}, 6, 76, true},
+      {"leaving the own general to a horse", {{1, 86}, {17, 4}, {24, 58}}, 1, 77, true},
+      {"leaving the own general to a soldier", {{1, 86}, {17, 4}, {28, 68}}, 1, 77, true},
       {"taking the checking piece", {{1, 86}, {17, 4}, {6, 76}, {22, 77}}, 6, 77, true},
   };
   for (const Case& c : cases) {
@@ -225,6 +227,11 @@ TEST_F(ChessTable, ACaptureSendsThePieceTakenAndARefusedDropPutsThePieceBack) {
   // byte), and the scan finds the central cannon giving check: the check
   // names the piece, its point and the general's.
   Table(70, Bytes().u8(30).u8(32).u8(33).s);
+  // A refused drop moves nothing, but the scan after it finds the check
+  // that the opponent's step left on the board.
+  Drag(82, 83);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(0x42, Bytes().u8(2).u8(10).u8(68).u8(5).s)});
+  EXPECT_TRUE(g.FMyTurn);
   Drag(71, 8);
   EXPECT_EQ(Sent(),
             (std::vector<std::string>{Request(0x3C, Bytes().u8(2).u8(11).u8(71).u8(8).u8(25).s),

@@ -291,14 +291,12 @@ void Tquov_ChessMan::MouseUp(int, uint16_t, int32_t x, int32_t y) {
   for (TButton* b : {&FDrawButton, &FResignButton}) b->Pressed = b->Hovered = false;
   if (FSelected < 1 || FSelected > 32) return;
   TChessPiece& sel = FPieces[FSelected];
-  bool moved = false;
   if (sel.Dragging) {
     uint8_t target = 0;
     for (uint8_t p = 1; p <= 90 && target == 0; ++p)
       if (FPoints[p].Hit.Holds(x, y)) target = p;
     const uint8_t from = sel.Point;
     if (target != 0 && TryMove(FSelected, target)) {
-      moved = true;
       SendPoints(FSelected, from, target);
       FCaptured = 0;
       FMyTurn = false;
@@ -307,7 +305,8 @@ void Tquov_ChessMan::MouseUp(int, uint16_t, int32_t x, int32_t y) {
   }
   FPieces[FSelected].Dragging = 0;
   FPieces[FSelected].Marked = 1;
-  if (!moved) return;
+  // The scan follows every drop, a refused one too: the board may already
+  // hold a check that the opponent's last move left open.
   const TChessCheck check = CheckScan();
   if (check.Piece != 0 && qel_MsgSender)
     qel_MsgSender->SendCode152Sub66(FTableNo, check.Piece, Wire(check.Point), Wire(check.Target));

@@ -209,7 +209,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   };
   switch (sub) {
     case 11:
-      if (qel_WordCardExchange) {
+      if (WordTradeFlag) {
         TB_ChangeWordForm::Open();
         if (!qel_ChangeWordForm) return;
         qel_ChangeWordForm->LoadCounts(body);
@@ -255,7 +255,7 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (!inView(asked)) return;
       if (result == 2) return TellPlayer(LottoGbk("拒绝与你换彩球卡"));
       if (result != 1) return;
-      qel_WordCardExchange = 1;
+      WordTradeFlag = true;
       TB_ChangeWordForm::Open();
       if (qel_ChangeWordForm) qel_ChangeWordForm->SetPartnerName(asked);
       if (qel_MsgSender) qel_MsgSender->SendWordCardQuery();
@@ -282,9 +282,9 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 19: {
       const uint8_t result = body.ReadByte();
+      // The trade flag stays: only the command that opens the gift window
+      // clears it.
       TB_ChangeWordForm::Close();
-      // The trade is over: the next counts fill the gift window again.
-      qel_WordCardExchange = 0;
       if (result == 1) TellPlayer(LottoGbk("交易成功"));
       if (result == 0 || result == 2) TellPlayer(LottoGbk("交易取消"));
       return;

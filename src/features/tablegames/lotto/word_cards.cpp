@@ -296,6 +296,12 @@ bool TB_ChangeGiftForm::SpentEntries(int gift, std::array<int32_t, kWordCount>& 
     case 6: {
       if (at(4) < 3) return false;
       if (at(4) > 5) return Take(a, out, 4, 6), true;
+      // Below six of word 4 the rule asks three words besides it, though
+      // fewer may make up the six that are spent.
+      int32_t others = 0;
+      for (int w = 1; w <= 14; ++w)
+        if (w != 4) others += at(w);
+      if (others < 3) return false;
       const int32_t four = at(4);
       Take(a, out, 4, four);
       return TakeInOrder(a, out, 6 - four, 4);
@@ -633,7 +639,6 @@ void TB_ChangeWordForm::Trade(int side) {
 
 void TB_ChangeWordForm::Cancel() {
   if (qel_MsgSender) qel_MsgSender->SendCode162Byte(9);
-  qel_WordCardExchange = 0;
   Close();
 }
 
@@ -689,7 +694,7 @@ void TB_ChangeWordForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void OpenWordCards() {
-  qel_WordCardExchange = 0;
+  WordTradeFlag = false;
   if (qel_MsgSender) qel_MsgSender->SendWordCardQuery();
 }
 

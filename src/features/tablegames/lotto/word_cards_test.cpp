@@ -34,7 +34,7 @@ class WordCards : public GameStageFixture {
  protected:
   void TearDown() override {
     FreeWordCardWindows();
-    qel_WordCardExchange = 0;
+    WordTradeFlag = false;
     GameStageFixture::TearDown();
   }
   void Lottery(uint8_t sub, const std::string& body) {
@@ -68,7 +68,7 @@ class WordCards : public GameStageFixture {
 };
 
 TEST_F(WordCards, TheCountsOutsideATradeFillTheGiftWindow) {
-  ASSERT_EQ(qel_WordCardExchange, 0);
+  ASSERT_FALSE(WordTradeFlag);
   Counts({{1, 3}, {22, 1}, {23, 9}});
   ASSERT_NE(qel_ChangeGiftForm, nullptr);
   EXPECT_TRUE(Gift().Visible);
@@ -127,14 +127,30 @@ TEST_F(WordCards, GiftsSpendTheWordsTheirRulesName) {
     for (const auto& [w, n] : r.left) left[static_cast<size_t>(w - 1)] = n;
     EXPECT_EQ(Gift().FAllotted, left);
   }
-  // A rule that does not hold: a notice and nothing sent.
-  Bytes counts;
-  counts.u8(4).u16(2);
-  Lottery(11, counts.s);
-  Allot(4, 2);
-  Gift().MouseDown(0, Gift().Left + 310, Gift().Top + 53 + 20 * 6 + 5);
-  EXPECT_EQ(Notices().back(), W("兑换球数不足"));
-  EXPECT_TRUE(Sent().empty());
+  // Rules that do not hold: a notice and nothing sent. Below six of word 4
+  // the elixir wants three more words besides it, even where fewer would
+  // make up six.
+  struct Refused {
+    const char* what;
+    std::vector<std::pair<int, int>> allot;
+  } refused[] = {
+      {"two of word 4", {{4, 2}, {1, 5}}},
+      {"five of word 4 and one more", {{4, 5}, {1, 1}}},
+      {"four of word 4 and two more", {{4, 4}, {1, 1}, {2, 1}}},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    Bytes counts;
+    for (uint8_t w = 1; w <= 22; ++w) counts.u8(w).u16(9);
+    Lottery(11, counts.s);
+    for (const auto& [w, n] : r.allot) Allot(w, n);
+    Sent();
+    const size_t notices = Notices().size();
+    Gift().MouseDown(0, Gift().Left + 310, Gift().Top + 53 + 20 * 6 + 5);
+    ASSERT_EQ(Notices().size(), notices + 1);
+    EXPECT_EQ(Notices().back(), W("兑换球数不足"));
+    EXPECT_TRUE(Sent().empty());
+  }
 }
 
 TEST_F(WordCards, AStoredWildcardOpensTheWordChoice) {
@@ -213,10 +229,25 @@ TEST_F(WordCards, ATradeRelaysOffersAndTakesConfirmationsBackOnAChange) {
   Lottery(19, Bytes().u8(0).s);
   EXPECT_EQ(qel_ChangeWordForm, nullptr);
   EXPECT_EQ(Notices().back(), W("交易取消"));
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  // Neither the end nor the close button clears the trade flag: counts that
+  // come without the gift command in between fill a new trade window.
+  for (bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "after the close button" : "after the end");
+    Counts({{2, 4}});
+    ASSERT_NE(qel_ChangeWordForm, nullptr);
+    EXPECT_EQ(qel_ChangeGiftForm, nullptr);
+    if (closeButton) break;
+    Sent();
+    qel_ChangeWordForm->FCloseButton->OnPress();
+    EXPECT_EQ(FirstSent(), "A2 09");
+    EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  }
+  TB_ChangeWordForm::Close();
   // A role not in view is ignored.
+  Sent();
   Lottery(16, Bytes().u32(99).u8(1).s);
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace word_cards_test
