@@ -272,7 +272,6 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         if (w == 0) break;
         if (w <= kWordCount) f->SetPartnerWord(w - 1, n);
       }
-      f->ResetConfirmations();
       return;
     }
     case 18:
@@ -282,9 +281,9 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 19: {
       const uint8_t result = body.ReadByte();
+      // The trade flag stays set: counts that come without the word-card
+      // command in between fill a new trade window.
       TB_ChangeWordForm::Close();
-      // The trade is over: the next counts fill the gift window again.
-      qel_WordCardExchange = 0;
       if (result == 1) TellPlayer(LottoGbk("交易成功"));
       if (result == 0 || result == 2) TellPlayer(LottoGbk("交易取消"));
       return;
@@ -302,7 +301,6 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       openShown();
       if (!qel_ChangeWordForm) return;
       qel_ChangeWordForm->SetPartnerMoney(1, amount);
-      qel_ChangeWordForm->ResetConfirmations();
       return;
     }
     default:

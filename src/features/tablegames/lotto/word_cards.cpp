@@ -589,7 +589,6 @@ void TB_ChangeWordForm::SetWordCount(bool ok, int32_t number) {
   if (number > FOwned[i]) return TellPlayer(LottoGbk("数字已超过上限"));
   FOffer[i] = static_cast<uint16_t>(number);
   FLists[0]->SetItemText(FAskedWord, WordCharacter(FAskedWord + 1) + "x " + std::to_string(number));
-  ResetConfirmations();
   std::string body{char(0xA2), char(0x06)};
   for (size_t w = 0; w < kWordCount; ++w)
     if (FOffer[w] != 0) body += static_cast<char>(w + 1) + PackInt16(FOffer[w]);
@@ -610,7 +609,6 @@ void TB_ChangeWordForm::SetMoney(bool ok, int32_t number) {
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   if (static_cast<uint32_t>(number) > money) return TellPlayer(LottoGbk("数字已超过上限"));
   FMoneyAmounts[0]->SetCaption(std::to_string(number));
-  ResetConfirmations();
   if (qel_Commute) qel_Commute->Send(std::string{char(0xA2), char(0x0B)} + PackInt32(number));
 }
 
@@ -632,8 +630,8 @@ void TB_ChangeWordForm::Trade(int side) {
 }
 
 void TB_ChangeWordForm::Cancel() {
+  // The trade flag stays set: only the word-card command clears it.
   if (qel_MsgSender) qel_MsgSender->SendCode162Byte(9);
-  qel_WordCardExchange = 0;
   Close();
 }
 
@@ -645,17 +643,6 @@ void TB_ChangeWordForm::MarkConfirmed(int side) {
 void TB_ChangeWordForm::MarkTraded(int side) {
   TB_Image* b = FTradeButtons[side == 0 ? 0u : 1u];
   b->SourceRect = plat::Rect(b->Width, 0, 2 * b->Width, b->Height);
-}
-
-void TB_ChangeWordForm::ResetConfirmations() {
-  for (size_t s = 0; s < 2; ++s) {
-    for (TB_Image* b : {FConfirmButtons[s], FTradeButtons[s]})
-      b->SourceRect = plat::Rect(0, 0, b->Width, b->Height);
-  }
-  FConfirmButtons[0]->SetEnabled(true);
-  FTradeButtons[0]->SetEnabled(false);
-  FLists[0]->SetEnabled(true);
-  FMoneyCaptions[0]->SetEnabled(true);
 }
 
 void TB_ChangeWordForm::ClearList(int side) {

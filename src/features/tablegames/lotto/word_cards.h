@@ -115,7 +115,6 @@ class TB_ChangeWordForm : public Tqel_Form {
   void SetPartnerMoney(int side, uint32_t amount);
   void SetPartnerName(int32_t roleId);
   // Any change of an offer after a confirmation takes both back.
-  void ResetConfirmations();
 
   std::array<uint16_t, kWordCount> FOwned{};
   std::array<uint16_t, kWordCount> FOffer{};

@@ -161,7 +161,7 @@ TEST_F(WordCards, AStoredWildcardOpensTheWordChoice) {
   EXPECT_EQ(Notices().back(), W("兑奖成功"));
 }
 
-TEST_F(WordCards, ATradeRelaysOffersAndTakesConfirmationsBackOnAChange) {
+TEST_F(WordCards, ATradeRelaysOffersAndConfirmationsAndKeepsTheTradeFlagAfterItsEnd) {
   AddMan(kPartner, "partner");
   qel_Role1->FMoney = 5000;
   Lottery(15, Bytes().u32(kPartner).s);
@@ -175,6 +175,7 @@ TEST_F(WordCards, ATradeRelaysOffersAndTakesConfirmationsBackOnAChange) {
   ASSERT_NE(qel_ChangeWordForm, nullptr);
   EXPECT_EQ(qel_ChangeGiftForm, nullptr) << "the counts fill the trade window while it runs";
   TB_ChangeWordForm& t = *qel_ChangeWordForm;
+  EXPECT_EQ(t.FNames[1]->Caption, "") << "on the asked side only sub-code 16 names the partner";
 
   // The offer of word 2: above the owned count refused, then 3, then 0.
   t.AskWordCount(1);
@@ -194,29 +195,55 @@ TEST_F(WordCards, ATradeRelaysOffersAndTakesConfirmationsBackOnAChange) {
   qel_TextInputForm->OkClick();
   EXPECT_EQ(FirstSent(), "A2 0B A0 0F 00 00");
 
-  // Confirm freezes the offer; the partner's confirmation shows; a new
-  // partner offer takes both back.
+  // Confirm freezes the offer; the partner's confirmation shows, and a
+  // partner offer arriving afterwards leaves both marks as they are.
   t.FConfirmButtons[0]->OnPress(0, 0);
   EXPECT_EQ(FirstSent(), "A2 07");
   EXPECT_FALSE(t.FLists[0]->Enabled);
+  EXPECT_FALSE(t.FMoneyCaptions[0]->Enabled);
+  EXPECT_TRUE(t.FTradeButtons[0]->Enabled);
   Lottery(20, Bytes().u32(kPartner).s);
   EXPECT_EQ(t.FConfirmButtons[1]->SourceRect.Left, 70);
+  EXPECT_EQ(Notices().back(), W("对方已经确认了"));
   Lottery(17, Bytes().u8(5).u16(2).u8(0).u8(6).u16(1).s);
   EXPECT_EQ(t.FLists[1]->GetItem(4).Text, WordCharacter(5) + "x 2");
   EXPECT_EQ(t.FLists[1]->GetItem(5).Text, WordCharacter(6) + "x 0") << "word 0 ends the list";
-  EXPECT_EQ(t.FConfirmButtons[0]->SourceRect.Left, 0);
-  EXPECT_EQ(t.FConfirmButtons[1]->SourceRect.Left, 0);
-  EXPECT_TRUE(t.FLists[0]->Enabled);
-
+  EXPECT_EQ(t.FConfirmButtons[0]->SourceRect.Left, 70);
+  EXPECT_EQ(t.FConfirmButtons[1]->SourceRect.Left, 70);
+  EXPECT_FALSE(t.FLists[0]->Enabled) << "the own offer stays frozen";
   Lottery(22, Bytes().u32(777).s);
   EXPECT_EQ(t.FMoneyAmounts[1]->Caption, "777");
+  EXPECT_EQ(t.FConfirmButtons[1]->SourceRect.Left, 70);
+
+  t.FTradeButtons[0]->OnPress(0, 0);
+  EXPECT_EQ(FirstSent(), "A2 08");
+  EXPECT_FALSE(t.FTradeButtons[0]->Enabled);
   Lottery(19, Bytes().u8(0).s);
   EXPECT_EQ(qel_ChangeWordForm, nullptr);
   EXPECT_EQ(Notices().back(), W("交易取消"));
-  EXPECT_EQ(qel_WordCardExchange, 0);
+
+  // The trade has ended, yet without the word-card command in between the
+  // next counts fill a new trade window, not the gift window.
+  Counts({{3, 1}});
+  ASSERT_NE(qel_ChangeWordForm, nullptr);
+  EXPECT_TRUE(qel_ChangeWordForm->Visible);
+  EXPECT_EQ(qel_ChangeGiftForm, nullptr);
+  // Its close button cancels at once; the flag still stays set.
+  qel_ChangeWordForm->FCloseButton->OnPress();
+  EXPECT_EQ(FirstSent(), "A2 09");
+  EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  EXPECT_EQ(qel_WordCardExchange, 1);
+  // Result 3 only closes the window.
+  Lottery(22, Bytes().u32(1).s);
+  ASSERT_NE(qel_ChangeWordForm, nullptr);
+  const size_t notices = Notices().size();
+  Lottery(19, Bytes().u8(3).s);
+  EXPECT_EQ(qel_ChangeWordForm, nullptr);
+  EXPECT_EQ(Notices().size(), notices);
   // A role not in view is ignored.
-  Lottery(16, Bytes().u32(99).u8(1).s);
-  EXPECT_EQ(qel_WordCardExchange, 0);
+  Lottery(20, Bytes().u32(99).s);
+  Lottery(16, Bytes().u32(99).u8(2).s);
+  EXPECT_EQ(Notices().size(), notices);
 }
 
 }  // namespace word_cards_test
