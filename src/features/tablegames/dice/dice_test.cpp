@@ -124,7 +124,8 @@ TEST_F(DiceTables, BetsFollowThePurseAndTheCellLimit) {
       {20000, 0, "10001", 0, 20000, true},  // above the cell limit
       {20000, 0, "10000", 10000, 10000, false},
       {1000, 0, "0", 0, 1000, false},
-      {1050, 500, "600", 600, 450, false},  // 550 in the purse plus the old 500
+      {1050, 500, "600", 500, 550, false},  // 550 in the purse: the old 500 is not counted
+      {1050, 500, "540", 540, 510, false},  // within the purse: the old 500 comes back
       {1050, 500, "1051", 500, 550, false},
   };
   for (const auto& c : cases) {
