@@ -547,12 +547,11 @@ void TDOSK_Mj::AddedKong(TNetMsgReader& body) {
   const bool own = seat == FMySeat;
   if (own) {
     if (!TakeFromHand(tile) && FDrawnTile == tile) FDrawnTile = 0;
-    // A flower as the replacement is asked for here and never joins the
-    // hand, so the frame's flower scan does not ask for it again.
+    // The replacement joins the hand whatever it is; a flower is asked for
+    // here and, standing in the hand, once more by the frame's flower scan.
+    if (IsTileCode(replacement)) JoinHand({replacement});
     if (IsFlower(replacement))
       Send(43, OwnSeatByte() + std::string(1, static_cast<char>(replacement)));
-    else if (IsTileCode(replacement))
-      JoinHand({replacement});
   }
   TTiles& shown = FExposed[p];
   for (size_t i = 0; i + 1 < shown.size(); ++i)
