@@ -353,6 +353,33 @@ TEST_F(TeamDice, SubCodesMoveTheTable) {
   Sub(7);
 }
 
+TEST_F(TeamDice, TheResultLineNamesTheWinOrTheStakeLost) {
+  Party(false);
+  const struct {
+    bool confirm;
+    uint32_t after;
+    const char* line;
+  } cases[] = {
+      {true, 1250, "你赢了250元"},
+      {true, 500, "你输了300元"},  // the stake, not the 500 the purse lost
+      {true, 1000, ""},
+      {false, 700, "此赌局结束"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    qel_Role1->FMoney = 1000;
+    TLorn_MultiDiceHandle& g = Open();
+    Sub(4, Bytes().u32(300).s);
+    if (c.confirm) Sub(1, Bytes().u32(kOwnId).s);
+    Sub(5, Bytes().u32(c.after).s);
+    Sub(9);
+    ASSERT_EQ(g.FStage, TLorn_MultiDiceHandle::kResult);
+    EXPECT_EQ(g.ResultText(), c.line);
+    Sub(7);
+    ASSERT_EQ(MultiDiceGame(), nullptr);
+  }
+}
+
 TEST_F(TeamDice, TheLeaderSetsTheStakeAndStaysWhileTheGameRuns) {
   Party(true);
   TLorn_MultiDiceHandle& g = Open();
