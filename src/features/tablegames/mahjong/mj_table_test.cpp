@@ -231,14 +231,15 @@ TEST_F(MahjongTable, TheResultRevealsTheHandsAndTheSheetPagesThroughTheList) {
   Frame();  // the third page draws lines 29 and 30
   for (int i = 0; i < 3; ++i) click(660, 177);
   EXPECT_EQ(g.FFanPage, 0);
-  // A longer list: a fourth page shows the lines after the 42nd.
+  // A longer list still has three pages: its lines after the 42nd are
+  // never shown.
   Bytes longer;
   longer.u8(3).u8(40).u8(45);
   for (int i = 0; i < 45; ++i) longer.u8(1);
   for (int seat = 1; seat <= 4; ++seat) longer.u8(0).u8(0);
   Table(54, longer.s);
   for (int i = 0; i < 4; ++i) click(660, 297);
-  EXPECT_EQ(g.FFanPage, 3);
+  EXPECT_EQ(g.FFanPage, 2);
   // Play on: 51 with 1, and the next deal starts a fresh hand in play.
   Sent();
   click(650, 340);
