@@ -177,20 +177,28 @@ TEST_F(WordCards, ATradeRelaysOffersAndConfirmationsAndKeepsTheTradeFlagAfterIts
   TB_ChangeWordForm& t = *qel_ChangeWordForm;
   EXPECT_EQ(t.FNames[1]->Caption, "") << "on the asked side only sub-code 16 names the partner";
 
+  // A press on a row of the own list asks for that word's count, a press
+  // on the "金钱" caption for the money.
+  const auto pressWord = [&](int row) {
+    TB_ListBox& list = *t.FLists[0];
+    const auto box = list.ScreenRect();
+    const auto r = list.RowRects[static_cast<size_t>(row)];
+    list.MouseDown(0, box.Left + r.Left + 1, box.Top + r.Top + 1);
+  };
   // The offer of word 2: above the owned count refused, then 3, then 0.
-  t.AskWordCount(1);
+  pressWord(1);
   qel_TextInputForm->FEditor->SetText("5");
   qel_TextInputForm->OkClick();
   EXPECT_EQ(Notices().back(), W("数字已超过上限"));
-  t.AskWordCount(1);
+  pressWord(1);
   qel_TextInputForm->FEditor->SetText("3");
   qel_TextInputForm->OkClick();
   EXPECT_EQ(FirstSent(), "A2 06 02 03 00");
-  t.AskWordCount(1);
+  pressWord(1);
   qel_TextInputForm->FEditor->SetText("0");
   qel_TextInputForm->OkClick();
   EXPECT_EQ(FirstSent(), "A2 06");
-  t.AskMoney();
+  t.FMoneyCaptions[0]->MouseDown(0, 0, 0);
   qel_TextInputForm->FEditor->SetText("4000");
   qel_TextInputForm->OkClick();
   EXPECT_EQ(FirstSent(), "A2 0B A0 0F 00 00");
