@@ -116,8 +116,8 @@ TEST(ChessE2E, AChessTableIsJoinedPlayedToACheckResignedAndLeft) {
   const size_t stop = IndexOf(log, 152, 65, std::string("\x98\x41\x02\x02", 4));
   const size_t leave = IndexOf(log, 152, 190, std::string("\x98\xBE\x02\x03", 4));
   ASSERT_LT(join, log.size()) << RoadTrace(dir.path(), server);
-  // The server's check: "将军" in green in the river, where no window of
-  // the stage lies over it.
+  // The server's check: "将军" in green under the own portrait, seen while
+  // the second message box and its clock plate are folded away.
   EXPECT_GT(CountNearColour(ReadAll(dir.path() / "check.bmp"), kChessCheckX, kChessCheckY,
                             kChessCheckX + 40, kChessCheckY + 20, 0, 255, 0, 24),
             10);

@@ -303,7 +303,7 @@ void TB_GoBang::Answered(uint8_t ok, int32_t tag) {
 void TB_GoBang::Draw() {
   for (TB_Timer& t : FTimer) t.Tick();
   AdvanceBlinks();
-  if (FResultDue && qel_NowTime - FResultStart >= static_cast<uint32_t>(kResultDelayMs)) {
+  if (FResultDue && qel_NowTime - FResultStart > static_cast<uint32_t>(kResultDelayMs)) {
     FResultDue = false;
     Ask(Gbk(FWinner == FOwnSeat ? "你赢了！是否再玩一局？" : "你输了！是否再玩一局？"),
         TSGameMsgButtons::OkCancel, 3);

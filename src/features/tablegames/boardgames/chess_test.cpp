@@ -3,6 +3,7 @@
 // running client drives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -425,7 +426,7 @@ TEST_F(ChessTable, TheBoardAndThePiecesDrawFromTheSamplePictures) {
   EXPECT_EQ(px(ChessPointX(36) + 7, ChessPointY(36) + 10), sampledata::kChessWood);
 }
 
-TEST_F(ChessTable, TheCheckWarningBlinksInTheRiverClearOfTheWindows) {
+TEST_F(ChessTable, TheCheckWarningBlinksUnderTheOwnPortrait) {
   std::filesystem::create_directories(dir_.path() / "pic");
   sampledata::WriteFilmArchives(dir_.str());
   qel_FrameBuffer.SetSize(800, 600);
@@ -442,26 +443,31 @@ TEST_F(ChessTable, TheCheckWarningBlinksInTheRiverClearOfTheWindows) {
   const auto atWarning = [&] {
     return green(kChessCheckX - 4, kChessCheckY - 4, kChessCheckX + 40, kChessCheckY + 22);
   };
-  // Under the own portrait the control bar's clock strip covers the place
-  // the warning once had: nothing of it may show there any more.
-  const auto underPortrait = [&] { return green(725, 444, 770, 470); };
+  // The board does not reach the panel column: each frame starts from a
+  // cleared buffer, as the scene's own drawing would give it.
+  const auto frame = [&](uint32_t ms) {
+    std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+    Frame(ms);
+  };
+  // What the panel shows there of its own, before any check.
+  Scene().GameMouseMove(0, 10, 590);
+  frame(20);
+  const int base = atWarning();
   // The opponent's soldier steps to the river's bank and checks.
   Table(70, Bytes().u8(12).u8(55).u8(46).s);
   Table(78, "");
-  Scene().GameMouseMove(0, 10, 590);
-  Frame();
-  EXPECT_GT(atWarning(), 8);
-  EXPECT_EQ(underPortrait(), 0);
+  frame(20);
+  EXPECT_GT(atWarning(), base + 8);
   // The blink: gone for the frame on which its 500 ms pass, back after it.
-  Frame(500);
-  EXPECT_EQ(atWarning(), 0);
-  Frame();
-  EXPECT_GT(atWarning(), 8);
+  frame(500);
+  EXPECT_EQ(atWarning(), base);
+  frame(20);
+  EXPECT_GT(atWarning(), base + 8);
   // Not the local player's turn: no warning.
   Drag(86, 77);
   ASSERT_EQ(Sent().size(), 1u);
-  Frame();
-  EXPECT_EQ(atWarning(), 0);
+  frame(20);
+  EXPECT_EQ(atWarning(), base);
 }
 
 }  // namespace

@@ -415,7 +415,6 @@ void Tquov_ChessMan::DrawBanners() {
 void Tquov_ChessMan::Draw() {
   DrawWhole(FBoardPic.get(), 260, 0);
   DrawPanels();
-  bool blinkShown = false;
   if (FMyTurn) {
     if (!FBlinkRunning) {
       FBlinkRunning = true;
@@ -424,20 +423,14 @@ void Tquov_ChessMan::Draw() {
     if (qel_NowTime - FBlinkMark >= kBlinkMs) {
       FBlinkMark = qel_NowTime;
     } else {
-      blinkShown = true;
       DrawText(719, 235, Gbk("该你啦"), 0x07FF, false, true, 296);
+      if (FCheck) DrawText(kChessCheckX, kChessCheckY, Gbk("将军"), 0x07E0, false, true, 296);
     }
   }
   DrawWhole(FScriptLabel.get(), 292, 220);
   DrawButton(FDrawButton);
   DrawButton(FResignButton);
   DrawPieces();
-  // The check warning stands in the river, over the pieces. Under the own
-  // portrait, where it used to be, the control bar's clock strip and the
-  // mail bird lie over it whenever the second message box is shown, which
-  // is the layout a new player starts with: the warning was never seen.
-  if (blinkShown && FCheck)
-    DrawText(kChessCheckX, kChessCheckY, Gbk("将军"), 0x07E0, false, true, 296);
   DrawDialog();
   DrawBanners();
   if (qel_MenuHandler) {

@@ -13,9 +13,11 @@
 #include "features/tablegames/board_game.h"
 #include "features/tablegames/boardgames/chess_board.h"
 
-// Where the blinking check warning "将军" stands: in the river, between its
-// two words, clear of every window of the game stage.
-inline constexpr int32_t kChessCheckX = 467, kChessCheckY = 234;
+// Where the blinking check warning "将军" stands: under the own portrait,
+// beside the turn label's column. The game draws under every window, so
+// the control bar's clock plate covers it while the second message box is
+// shown.
+inline constexpr int32_t kChessCheckX = 729, kChessCheckY = 448;
 
 class Tquov_ChessMan : public TSceneGame, public TChessBoard {
  public:

@@ -361,9 +361,9 @@ void TLorn_DiceHandle::BetEntered(bool ok, int32_t amount) {
   FEntering = false;
   if (!ok) return;
   dice::TDiceCell& c = FCells[static_cast<size_t>(FEnteringCell)];
-  // The cell's old chips come back before the new ones go down, so they
-  // count toward what the purse can lay.
-  if (static_cast<int64_t>(amount) > static_cast<int64_t>(OwnMoney()) + c.Amount) return;
+  // The purse is measured as it stands: the cell's old chips, given back
+  // only once the new amount is placed, do not count toward it.
+  if (static_cast<int64_t>(amount) > static_cast<int64_t>(OwnMoney())) return;
   if (amount > dice::kCellLimit || c.Amount > dice::kCellLimit) {
     TellPlayerUtf8("每次下注不可超过一万元");
     return;

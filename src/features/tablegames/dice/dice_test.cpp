@@ -124,7 +124,8 @@ TEST_F(DiceTables, BetsFollowThePurseAndTheCellLimit) {
       {20000, 0, "10001", 0, 20000, true},  // above the cell limit
       {20000, 0, "10000", 10000, 10000, false},
       {1000, 0, "0", 0, 1000, false},
-      {1050, 500, "600", 600, 450, false},  // 550 in the purse plus the old 500
+      {1050, 500, "600", 500, 550, false},  // 550 in the purse: the old 500 is not counted
+      {1050, 500, "540", 540, 510, false},  // within the purse: the old 500 comes back
       {1050, 500, "1051", 500, 550, false},
   };
   for (const auto& c : cases) {
@@ -350,6 +351,33 @@ TEST_F(TeamDice, SubCodesMoveTheTable) {
   EXPECT_TRUE(Sent().empty());
   // 171 without a table is ignored.
   Sub(7);
+}
+
+TEST_F(TeamDice, TheResultLineNamesTheWinOrTheStakeLost) {
+  Party(false);
+  const struct {
+    bool confirm;
+    uint32_t after;
+    const char* line;
+  } cases[] = {
+      {true, 1250, "你赢了250元"},
+      {true, 500, "你输了300元"},  // the stake, not the 500 the purse lost
+      {true, 1000, ""},
+      {false, 700, "此赌局结束"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    qel_Role1->FMoney = 1000;
+    TLorn_MultiDiceHandle& g = Open();
+    Sub(4, Bytes().u32(300).s);
+    if (c.confirm) Sub(1, Bytes().u32(kOwnId).s);
+    Sub(5, Bytes().u32(c.after).s);
+    Sub(9);
+    ASSERT_EQ(g.FStage, TLorn_MultiDiceHandle::kResult);
+    EXPECT_EQ(g.ResultText(), c.line);
+    Sub(7);
+    ASSERT_EQ(MultiDiceGame(), nullptr);
+  }
 }
 
 TEST_F(TeamDice, TheLeaderSetsTheStakeAndStaysWhileTheGameRuns) {

@@ -351,17 +351,18 @@ void TLorn_MultiDiceHandle::DrawTexts() {
     DrawGameText(330, 130, kOutlined, kTeamYellow, 200, 30,
                  "剩余时间: " + std::to_string(15 - FThrowSeconds));
   if (FStage != kResult) return;
-  const int own = SlotOf(TeamOwnId());
-  if (own < 0) return;
-  std::string text;
-  if (!FSlots[static_cast<size_t>(own)].Confirmed)
-    text = "此赌局结束";
-  else if (FMoneyAfter > FStartMoney)
-    text = "你赢了" + std::to_string(FMoneyAfter - FStartMoney) + "元";
-  else if (FMoneyAfter < FStartMoney)
-    // The real loss: a player may lose more or less than the stake.
-    text = "你输了" + std::to_string(FStartMoney - FMoneyAfter) + "元";
+  const std::string text = ResultText();
   if (!text.empty()) DrawGameText(330, 90, kOutlined, kTeamYellow, 200, 30, text);
+}
+
+std::string TLorn_MultiDiceHandle::ResultText() const {
+  const int own = SlotOf(TeamOwnId());
+  if (own < 0) return {};
+  if (!FSlots[static_cast<size_t>(own)].Confirmed) return "此赌局结束";
+  if (FMoneyAfter > FStartMoney) return "你赢了" + std::to_string(FMoneyAfter - FStartMoney) + "元";
+  // A loss names the stake that was set, whatever the purse lost.
+  if (FMoneyAfter < FStartMoney) return "你输了" + std::to_string(FStake) + "元";
+  return {};
 }
 
 // --- the mouse

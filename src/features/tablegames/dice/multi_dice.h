@@ -79,6 +79,9 @@ class TLorn_MultiDiceHandle : public TDiceScreen {
   int32_t FDie1 = 1, FDie2 = 1;
   int32_t FPot = 0;
 
+  // The own line of the result stage (UTF-8), empty when none shows.
+  std::string ResultText() const;
+
  private:
   void DrawTexts();
   void DrawRoll();

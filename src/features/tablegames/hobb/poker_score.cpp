@@ -54,15 +54,9 @@ void THobb_PScoreForm::ShowResult(TNetMsgReader& body) {
   if (body.Remaining() < 8) return;
   const int32_t winner = body.ReadInt32();
   const int32_t won = body.ReadInt32();
-  // A winner the online list does not know is named from the table's seats.
-  std::string name = tablegames::PlayerName(winner);
-  if (name.empty())
-    if (const THobb_Poker* g = RunningPoker()) {
-      const int32_t seat = g->SeatOfPlayer(winner);
-      if (seat > 0) name = g->FSeats[static_cast<size_t>(seat)].Name;
-    }
-  if (name.empty() && !tablegames::PlayerKnown(winner)) return;
-  FLines[0] = {name, 0, 0, 0, 0, kNameInk};
+  // A winner the online list does not know leaves the box empty.
+  if (!tablegames::PlayerKnown(winner)) return;
+  FLines[0] = {tablegames::PlayerName(winner), 0, 0, 0, 0, kNameInk};
   // The word stands in the simplified script: the renderer reads GBK, and
   // the traditional form it once had came out garbled.
   FLines[1] = {tablegames::Gbk("获胜"), 0, 0, 0, 0, kResultInk};

@@ -236,15 +236,16 @@ TEST_F(CardTable, ResultFormAndItsCountdownLeaveTheTable) {
   EXPECT_EQ(Scene().FGame, nullptr);
 }
 
-TEST_F(CardTable, AWinnerMissingFromTheOnlineListKeepsTheSeatName) {
+TEST_F(CardTable, AWinnerMissingFromTheOnlineListOpensTheFormEmpty) {
   THobb_Poker& g = Playing(kHand);
   qel_Players->RemovePlayer(kThird);
-  Table(204, Bytes().u32(kThird).u32(900).s);
-  EXPECT_EQ(g.FScore->FLines[0].Text, "third");
-  // Unknown to both: the form opens empty with its buttons.
-  Table(204, Bytes().u32(4242).u32(900).s);
+  // Seated at the table but unknown to the online list: the form opens
+  // empty with its buttons, the losers after him not listed either.
+  Table(204, Bytes().u32(kThird).u32(900).u32(kFoe).u8(2).u8(2).u32(100).s);
   EXPECT_TRUE(g.FScore->FVisible);
   EXPECT_TRUE(g.FScore->FLines[0].Text.empty());
+  EXPECT_TRUE(g.FScore->FLines[2].Text.empty());
+  EXPECT_TRUE(g.FScore->FLines2[0].Text.empty());
   PressGameButton(*g.FScore->FButton1);
   EXPECT_EQ(TableSent(), std::vector<std::string>{Req(0xBF, {kTable, 2})});
   EXPECT_FALSE(g.FScore->FVisible);

@@ -547,12 +547,11 @@ void TDOSK_Mj::AddedKong(TNetMsgReader& body) {
   const bool own = seat == FMySeat;
   if (own) {
     if (!TakeFromHand(tile) && FDrawnTile == tile) FDrawnTile = 0;
-    // A flower as the replacement is asked for here and never joins the
-    // hand, so the frame's flower scan does not ask for it again.
+    // The replacement joins the hand whatever it is; a flower is asked for
+    // here and, standing in the hand, once more by the frame's flower scan.
+    if (IsTileCode(replacement)) JoinHand({replacement});
     if (IsFlower(replacement))
       Send(43, OwnSeatByte() + std::string(1, static_cast<char>(replacement)));
-    else if (IsTileCode(replacement))
-      JoinHand({replacement});
   }
   TTiles& shown = FExposed[p];
   for (size_t i = 0; i + 1 < shown.size(); ++i)
@@ -813,12 +812,10 @@ void TDOSK_Mj::DrawFanSheet() {
     part(FScrollBar, 184, 0, 0, 15, 80);
     part(FScrollBar, 264, 0, 170, 15, 200);
     part(FDownArrow, 292, FDownPressed ? 15 : 0, 0, FDownPressed ? 30 : 15, 15);
-    // The thumb's three places on the bar: the first page, the middle, the
-    // last.
-    const int pages = std::max(1, (static_cast<int>(FFanList.size()) + 13) / 14);
-    const int place = pages <= 3 ? FFanPage : FFanPage == 0 ? 0 : FFanPage == pages - 1 ? 2 : 1;
+    // The thumb's three places on the bar, one a page.
     if (FThumb >= 0)
-      qel_CachePicDB->DrawToPic(FThumb, qel_FrameBuffer, 655, 187 + 46 * place, PicKeying::Transparent);
+      qel_CachePicDB->DrawToPic(FThumb, qel_FrameBuffer, 655, 187 + 46 * FFanPage,
+                                PicKeying::Transparent);
   }
   for (size_t e = 14 * static_cast<size_t>(FFanPage); e < FFanList.size() && e < 14u * (FFanPage + 1); ++e) {
     const char* label = FanLabel(FFanList[e]);
@@ -899,6 +896,10 @@ void TDOSK_Mj::MouseDown(int, uint16_t, int32_t, int32_t) {
   PlayClick();
 }
 
+namespace {
+constexpr int kLastFanPage = 2;
+}  // namespace
+
 void TDOSK_Mj::ResultClick() {
   const int32_t x = FMouseX, y = FMouseY;
   if (Holds(x, y, 655, 172, 670, 187)) {
@@ -906,11 +907,9 @@ void TDOSK_Mj::ResultClick() {
     FFanPage = std::max(0, FFanPage - 1);
   }
   if (Holds(x, y, 655, 292, 670, 307)) {
-    // As many pages of fourteen lines as the list fills, so that no line is
-    // lost after the 42nd.
-    const int last = std::max(0, (static_cast<int>(FFanList.size()) + 13) / 14 - 1);
+    // Three pages of fourteen lines: lines after the 42nd are not shown.
     FDownPressed = true;
-    FFanPage = std::min(last, FFanPage + 1);
+    FFanPage = std::min(kLastFanPage, FFanPage + 1);
   }
   if (Holds(x, y, 645, 332, 695, 362)) {
     RequestNextGame();
