@@ -49,9 +49,6 @@ class StageRequestsTest : public ::testing::Test {
     qel_NowTime = kStart;
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
-    // The walk builder measures the own man's travel between requests.
-    LinkServices().OwnPixelX = [] { return qel_Mans ? qel_Mans->MyRole->GetX() : 0; };
-    LinkServices().OwnPixelY = [] { return qel_Mans ? qel_Mans->MyRole->GetY() : 0; };
     qel_MenuHandler = &menu_;
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
@@ -329,6 +326,29 @@ TEST_F(StageRequestsTest, ChatWithoutLinksCarriesTheCountZero) {
 }
 
 // --- name characters
+
+// --- what the link reads of the own man
+
+// Aboard a boat (the sea message that marks the men aboard names the own
+// man), the pump lets the whole normal queue go in one frame; ashore, one
+// rate-limited request leaves a frame.
+TEST_F(StageRequestsTest, AboardABoatTheWholeNormalQueueLeavesInOneFrame) {
+  for (int i = 0; i < 3; ++i) qel_MsgSender->SendCode43();
+  qel_NowTime = kStart + 20;
+  stage_->Tick();
+  EXPECT_EQ(qel_Commute->FNormalQueue.size(), 2u);
+  stage_->DispatchMessage(186, Bytes().u8(82).u32(7).u8(1).s);
+  ASSERT_EQ(qel_Mans->MyRole->FOnBoat, 1);
+  for (int i = 0; i < 3; ++i) qel_MsgSender->SendCode43();
+  qel_NowTime = kStart + 40;
+  stage_->Tick();
+  EXPECT_TRUE(qel_Commute->FNormalQueue.empty());
+  stage_->DispatchMessage(186, Bytes().u8(82).u32(7).u8(0).s);
+  for (int i = 0; i < 2; ++i) qel_MsgSender->SendCode43();
+  qel_NowTime = kStart + 60;
+  stage_->Tick();
+  EXPECT_EQ(qel_Commute->FNormalQueue.size(), 1u);
+}
 
 TEST_F(StageRequestsTest, MaskNameChars) {
   struct Case {

@@ -34,22 +34,13 @@ bool TlornTime::IsTimeUp(uint32_t n) {
   return true;
 }
 
-int64_t MonotonicMs64() {
-  // Extends the 32-bit tick across its wrap; called often enough (every
-  // frame) that no wrap is missed.
-  static uint32_t last = 0;
-  static int64_t high = 0;
-  const uint32_t now = plat::TickMs();
-  if (now < last && last - now > 0x80000000u) high += int64_t{1} << 32;
-  last = now;
-  return high + now;
-}
-
+// The mark is local wall-clock time: a clock set back makes Elapsed
+// negative, and IsTimeUp then waits until the clock passes the mark again.
 void TlornTime_New::Start() {
-  FMark64 = MonotonicMs64();
+  FMark64 = LocalTimeMs64();
 }
 int64_t TlornTime_New::Elapsed() const {
-  return MonotonicMs64() - FMark64;
+  return LocalTimeMs64() - FMark64;
 }
 bool TlornTime_New::IsTimeUp(uint32_t n) const {
   const int64_t e = Elapsed();

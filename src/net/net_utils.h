@@ -23,8 +23,9 @@ class TlornTime {
   bool FArmed = true;
 };
 
-// A 64-bit stopwatch that does not re-arm: the interval runs from the last
-// Start until the next. Its mark is 0 until the first Start.
+// A 64-bit stopwatch on the local wall clock that does not re-arm: the
+// interval runs from the last Start until the next. Its mark is 0 until the
+// first Start, so IsTimeUp is true at once for any interval.
 class TlornTime_New {
  public:
   void Reset() { FMark64 = 0; }
@@ -36,9 +37,6 @@ class TlornTime_New {
   int64_t FMark64 = 0;
 };
 
-// Milliseconds of the monotonic clock as a 64-bit count (the 32-bit platform
-// tick extended across its wrap). The stopwatches use it.
-int64_t MonotonicMs64();
 // The local wall-clock time in ms since 30 December 1899 (dates only).
 int64_t LocalTimeMs64();
 int64_t ElapsedSinceMs64(int64_t mark);

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "tests/support/wall_clock.h"
 
 namespace {
 struct FakeTick {
@@ -30,16 +31,28 @@ TEST(NetUtils, LornTimeStartIsNotRestartedUntilTimeUp) {
   EXPECT_TRUE(w.IsTimeUp(600));
 }
 
-TEST(NetUtils, LornTimeNewRunsFromLastStart) {
+// The 64-bit stopwatch reads the local wall clock, not the tick.
+TEST(NetUtils, LornTimeNewRunsFromLastStartOnTheWallClock) {
   FakeTick t;
+  int64_t wall = 5000;
+  plat::SetLocalTimeSource([&] { return testsupport::WallClockAt(wall); });
   TlornTime_New w;
-  EXPECT_TRUE(w.IsTimeUp(500));  // mark 0
+  // Mark 0: up at once for any interval the wall clock has passed.
+  EXPECT_TRUE(w.IsTimeUp(4000000000u));
   w.Start();
-  t.now += 300;
+  wall += 300;
+  t.now += 100000;  // the tick does not count
   EXPECT_FALSE(w.IsTimeUp(301));
   EXPECT_TRUE(w.IsTimeUp(300));
   EXPECT_TRUE(w.IsTimeUp(300));  // does not re-arm
   EXPECT_EQ(w.Elapsed(), 300);
+  // A clock set back makes the interval negative: not up.
+  wall -= 1000;
+  EXPECT_EQ(w.Elapsed(), -700);
+  EXPECT_FALSE(w.IsTimeUp(0));
+  w.Reset();
+  EXPECT_TRUE(w.IsTimeUp(0));
+  plat::SetLocalTimeSource({});
 }
 
 TEST(NetUtils, NormalizeAccount) {

@@ -68,7 +68,10 @@ class Tqel_Commute {
     return FUseReconnectSocket ? FReconnectSocket : FMainSocket;
   }
 
-  // Limits of the receive side: a peer that overruns them is disconnected.
+  // Limits of the receive side. Received bytes waiting to be cut past the
+  // first one disconnect the peer; more bytes than the second behind a frame
+  // or in front of none are dropped with the receive error, and the link
+  // reads on.
   static constexpr size_t kMaxRawBuffer = 1u << 20;
   static constexpr size_t kMaxJunk = 10000;
 

@@ -137,10 +137,9 @@ void Tqel_Commute::ParseReceived(std::string& buffer) {
       QueueMessage(code, std::move(body));
     }
     buffer.clear();
-    if (after > kMaxJunk) {
-      DropForOverrun("too many bytes behind a frame");
-      throw EQelError(ReceiveErrorText());
-    }
+    // The bytes behind the frame are gone with the buffer; the error only
+    // tells of them, and the link reads on.
+    if (after > kMaxJunk) throw EQelError(ReceiveErrorText());
     return;
   }
   if (IsLong(buffer)) {
@@ -156,28 +155,23 @@ void Tqel_Commute::ParseReceived(std::string& buffer) {
     const size_t after = buffer.size() - L;
     QueueMessage(At(buffer, 5), buffer.substr(5, L - 5));
     buffer.clear();
-    if (after > kMaxJunk) {
-      DropForOverrun("too many bytes behind a frame");
-      throw EQelError(ReceiveErrorText());
-    }
+    if (after > kMaxJunk) throw EQelError(ReceiveErrorText());
     return;
   }
   // Junk in front: bytes 0x44 or 0xB3 mark where the peer lost the frame,
   // and everything is dropped; without either, the bytes are kept for a
-  // frame they may yet complete, up to the junk limit.
+  // frame they may yet complete, up to the junk limit. Past it they are
+  // dropped too, so that the buffer does not grow and raise on every later
+  // block; the connection itself stays.
   const size_t mark = buffer.find_first_of(std::string("\x44\xB3", 2));
   if (mark != std::string::npos) {
     const size_t tail = buffer.size() - mark + 1;
     buffer.clear();
-    if (tail > kMaxJunk) {
-      DropForOverrun("junk over its limit");
-      throw EQelError(ReceiveErrorText());
-    }
+    if (tail > kMaxJunk) throw EQelError(ReceiveErrorText());
     return;
   }
   if (buffer.size() > kMaxJunk) {
     buffer.clear();
-    DropForOverrun("junk over its limit");
     throw EQelError(ReceiveErrorText());
   }
 }

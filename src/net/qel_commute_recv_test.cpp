@@ -117,6 +117,18 @@ TEST_F(RecvFixture, JunkIsKeptUpToItsLimit) {
   }
   // The buffer does not keep growing past the limit.
   EXPECT_TRUE(link.FReceiveCarry.empty());
+
+  // More than 10000 bytes behind a frame raise the same error, after the
+  // frame has been queued.
+  const std::string frame = std::string("\x8E\x63\x07\x0C", 4) + "abc";
+  try {
+    Feed(WrapFrame(frame + std::string(10001, '\x01'), link.KeySchedule()));
+    FAIL() << "no error";
+  } catch (const EQelError& e) {
+    EXPECT_EQ(std::string(e.what()), plat::Utf8ToGbk("网路资料接收错误！！"));
+  }
+  EXPECT_EQ(Drain(), (Messages{{12, "abc"}}));
+  EXPECT_TRUE(link.FReceiveCarry.empty());
 }
 
 TEST_F(RecvFixture, HandshakePhase) {
@@ -270,4 +282,39 @@ TEST(LinkOverrun, ClosesTheSocketWhoseBytesOverranNotTheActiveOne) {
   ASSERT_TRUE(link.TakeMessage(code, body));
   EXPECT_EQ(code, 5);
   EXPECT_EQ(body, "after");
+}
+
+// A block holding a frame and more than 10000 bytes behind it: the frame is
+// queued, the bytes behind it are dropped with the receive error (written to
+// the error log by the socket poll), and the connection stays up and goes
+// on receiving.
+TEST(LinkOverrun, TooManyBytesBehindAFrameRaiseButKeepTheConnection) {
+  Tqel_Commute link;
+  LoopbackPeer server;
+  link.Connect("127.0.0.1", server.port);
+  server.Accept();
+  ASSERT_GE(server.peer, 0);
+  for (int i = 0; i < 100 && !link.FMainSocket.Connected(); ++i) link.PollSockets();
+  ASSERT_TRUE(link.FMainSocket.Connected());
+  link.FHandshake = false;
+
+  const std::string frame = std::string("\x8E\x63\x07\x0C", 4) + "abc";
+  for (size_t behind : {size_t{10000}, size_t{10001}}) {
+    const std::string block = WrapFrame(frame + std::string(behind, '\x01'), link.KeySchedule());
+    ASSERT_EQ(send(server.peer, block.data(), block.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(block.size()));
+    for (int i = 0; i < 200 && link.ReceivedCount() == 0; ++i) link.PollSockets();
+    int code;
+    std::string body;
+    ASSERT_TRUE(link.TakeMessage(code, body)) << behind;
+    EXPECT_EQ(code, 12);
+    EXPECT_EQ(body, "abc");
+    EXPECT_TRUE(link.FReceiveCarry.empty());
+    EXPECT_TRUE(link.FMainSocket.Connected()) << behind;
+  }
+  const std::string after = WrapFrame(frame, link.KeySchedule());
+  ASSERT_EQ(send(server.peer, after.data(), after.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(after.size()));
+  for (int i = 0; i < 200 && link.ReceivedCount() == 0; ++i) link.PollSockets();
+  EXPECT_EQ(link.ReceivedCount(), 1u);
 }

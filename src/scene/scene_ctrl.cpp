@@ -187,6 +187,20 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   LinkServices().MarkGmHqRequest = [] {
     if (qel_SceneCtrl) qel_SceneCtrl->FGmHqRequested = true;
   };
+  // The walk request measures the own man's travel between requests, and
+  // the pump lets the whole queue go while he is aboard a boat.
+  LinkServices().OwnPixelX = [] {
+    const Tqel_Man* own = OwnMan();
+    return own ? own->GetX() : 0;
+  };
+  LinkServices().OwnPixelY = [] {
+    const Tqel_Man* own = OwnMan();
+    return own ? own->GetY() : 0;
+  };
+  LinkServices().AboardBoat = [] {
+    const Tqel_Man* own = OwnMan();
+    return own && own->FOnBoat != 0;
+  };
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -211,6 +225,9 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FObjArray, Pelk_ObjArray);
   LinkServices().MapNumber = [] { return uint16_t{0}; };
   LinkServices().MarkGmHqRequest = [] {};
+  LinkServices().OwnPixelX = [] { return 0; };
+  LinkServices().OwnPixelY = [] { return 0; };
+  LinkServices().AboardBoat = [] { return false; };
   // The party, man and player lists in the order of the release list.
   FreeOwned(FGroups, qel_Groups);
   FreeOwned(FChildMen, qel_Children);

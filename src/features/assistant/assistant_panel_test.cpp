@@ -21,6 +21,7 @@
 #include "platform/fs.h"
 #include "sampledata/reward_travel_writer.h"
 #include "tests/support/bytes.h"
+#include "tests/support/wall_clock.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "world/role/role_data_messages.h"
@@ -34,7 +35,7 @@ class AssistantPanelTest : public ItemUseFixture {
   void SetUp() override {
     ItemUseFixture::SetUp();
     plat::SetTickSource([this] { return tick_; });
-    MonotonicMs64();
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick_); });
     for (uint16_t code : {31011, 31165, 31906, 31094, 28254, 28196}) Item(code, 30, 0, "药");
     qel_AssistantEnabled = 0;
     plat::CreateDir(qel_SharePath + "mainpic");
@@ -45,6 +46,7 @@ class AssistantPanelTest : public ItemUseFixture {
     plat::DeleteFileAt(Path());
     ItemUseFixture::TearDown();
     plat::SetTickSource({});
+    plat::SetLocalTimeSource({});
   }
   // The character's settings in the game folder's picture folder.
   static std::string Path() {

@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
+#include "tests/support/wall_clock.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_form_fixture.h"
 
@@ -25,12 +26,14 @@ class BackpackTest : public ItemFormFixture {
   void SetUp() override {
     ItemFormFixture::SetUp();
     plat::SetTickSource([this] { return tick_; });
+    plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick_); });
     tick_ = 1000;
     Item(kPackTea, 18, 0, "tea");
     ASSERT_NE(qel_BackHandle, nullptr) << "made with the game stage";
   }
   void TearDown() override {
     plat::SetTickSource({});
+    plat::SetLocalTimeSource({});
     ItemFormFixture::TearDown();
   }
   // Message 93, category 1, sub-code 1: n entries with keys from 1.

@@ -15,6 +15,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/wall_clock.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/feature_windows.h"
@@ -235,6 +236,7 @@ TEST_F(BankTest, AClickTakesOnePieceAtMostOnceASecond) {
   Sent();
   qel_NowTime += 2000;
   plat::SetTickSource([this] { return tick_; });
+  plat::SetLocalTimeSource([this] { return testsupport::WallClockAt(tick_); });
   tick_ = 5000;
   // "11001..." sorts before "31001...": the sword is the first line.
   ClickLine(1);
@@ -250,6 +252,7 @@ TEST_F(BankTest, AClickTakesOnePieceAtMostOnceASecond) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Head(sent[0], 9), Store34(1, kBankSword, 0, 9, 1));
   plat::SetTickSource({});
+  plat::SetLocalTimeSource({});
 }
 
 TEST_F(BankTest, TakeIndexesStopAtTheTableAndARightClickAsksTheCount) {
