@@ -139,10 +139,10 @@ bool AutoUseRestoratives(Tqel_Role& r, bool jing) {
     }
   }
   if (taken == 0) return false;
-  // The refill's request carries the grade in its last field and 0 in the
-  // slot byte, as the practice pill's does.
+  // The grade goes in the request's grade byte, as with every other use:
+  // a use request naming grade 0 would not find the item.
   for (const RefillGroup& g : groups)
-    if (qel_MsgSender) qel_MsgSender->SendUseItem(g.Code, g.Value, 0, g.Count, g.Grade);
+    if (qel_MsgSender) qel_MsgSender->SendUseItem(g.Code, g.Value, g.Grade, g.Count, 0);
   // The bar goes back to the page the last item was taken from, when that
   // names a page.
   shortcutpages::SetCurrent(r.FRefillPage);
@@ -195,7 +195,7 @@ void Tqel_Role::FreeTimers() {
   FStopwatch4.reset();
   FStopwatch1.reset();
   FStopwatch2.reset();
-  // The protocol gives no message that sets this flag; it is cleared with
-  // the stopwatch it belongs to.
+  // SEAM: the flags are set by the second stopwatch's start (the timed-pill messages), not
+  // registered yet.
   FFlagsB[0] = 0;  // the flag that belongs to the second stopwatch
 }

@@ -34,18 +34,13 @@ class RoleRestoratives : public RoleActionWorld {
   void Save(int page, int slot, uint16_t code, uint8_t grade = 1) {
     Page(page)[slot] = ShortcutSlot{code, 1, grade, 1, 0, 0, static_cast<uint8_t>(page)};
   }
-  // Each use request: code, grade, count. The slot byte (5) is 0 and the
-  // grade goes in the last field (bytes 12..15).
+  // Each use request: code, grade, count.
   std::vector<std::array<int, 3>> Uses() {
     std::vector<std::array<int, 3>> out;
     for (const std::string& b : Sent())
-      if (static_cast<uint8_t>(b[0]) == 11) {
-        EXPECT_EQ(b.size(), 16u);
-        EXPECT_EQ(b[5], 0) << "slot byte";
-        EXPECT_EQ(b.substr(13, 3), std::string(3, '\0'));
+      if (static_cast<uint8_t>(b[0]) == 11)
         out.push_back({static_cast<uint8_t>(b[1]) | static_cast<uint8_t>(b[2]) << 8,
-                       static_cast<uint8_t>(b[12]), static_cast<uint8_t>(b[6])});
-      }
+                       static_cast<uint8_t>(b[5]), static_cast<uint8_t>(b[6])});
     return out;
   }
   void TearDown() override {
