@@ -79,6 +79,19 @@ TEST(PetBankLists, PutAndTakenEntriesCancelOutOneForOne) {
   EXPECT_EQ(taken, (std::vector<E>{{2, 0, 2}, {4, 0, 0}}));
 }
 
+// The pet's capacity counts the backpack while the open bank shows it among
+// the pet's places, and not once the bank is closed.
+TEST_F(PetBankTest, TheBackpackInTheOpenBankAddsTwentyPlaces) {
+  Press(qel_input::kButtonLeft, *OpenBank(BankBytes(30003, 2, 0)).FCancelButton);
+  ASSERT_EQ(dosk_PetBankForm1, nullptr);
+  EXPECT_EQ(qel_Role1->GetPetCapacity(), 10);
+  Tdosk_PetBankForm& w = OpenBank(BankBytes(58205, 0, 0));
+  EXPECT_EQ(qel_Role1->GetPetCapacity(), 30);
+  Press(qel_input::kButtonLeft, *w.FCancelButton);
+  ASSERT_EQ(dosk_PetBankForm1, nullptr);
+  EXPECT_EQ(qel_Role1->GetPetCapacity(), 10);
+}
+
 TEST_F(PetBankTest, TheBankButtonNeedsThePetBesideThePlayer) {
   GivePet();
   Tzuvy_PetForm& status = OpenByCommand();

@@ -111,8 +111,8 @@ void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t quiz = body.ReadByte();
   if (!qel_Role1) return;
-  if (quiz == 1 && city) qel_Role1->FQuizRunning = 1;
-  if (quiz == 2) qel_Role1->FQuizRunning = 0;
+  if (quiz == 1 && city) qel_Role1->FQuizActive = 1;
+  if (quiz == 2) qel_Role1->FQuizActive = 0;
 }
 
 void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {

@@ -80,13 +80,13 @@ TEST_F(QuizAndMarkersTest, ResultsSignUpAndTheCitiesHold) {
 
   qel_Mans->MyRole->SetMap(1000);
   Dispatch(50, Bytes().u8(45).u8(1).s);
-  EXPECT_EQ(qel_Role1->FQuizRunning, 0) << "only in the four cities";
+  EXPECT_EQ(qel_Role1->FQuizActive, 0) << "only in the four cities";
   qel_Mans->MyRole->SetMap(2800);
   Dispatch(50, Bytes().u8(45).u8(1).s);
-  EXPECT_EQ(qel_Role1->FQuizRunning, 1);
+  EXPECT_EQ(qel_Role1->FQuizActive, 1);
   qel_Mans->MyRole->SetMap(1000);
   Dispatch(50, Bytes().u8(45).u8(2).s);
-  EXPECT_EQ(qel_Role1->FQuizRunning, 0);
+  EXPECT_EQ(qel_Role1->FQuizActive, 0);
 }
 
 TEST_F(QuizAndMarkersTest, EventNpcsFollowTheirFlagsOnTheirMaps) {

@@ -92,6 +92,30 @@ TEST_F(ChildMessagesTest, TheOwnChildWorksUntilItsToolsAreUsedUp) {
   EXPECT_EQ(notices.back(), plat::Utf8ToGbk("工具或种子用完，小孩停止做技能"));
 }
 
+// A player leaving the game (message 5) takes his child with him: the
+// shown child and the remembered kid go even though his man is not in view.
+TEST_F(ChildMessagesTest, APlayerWhoLeavesTakesHisChildAndKidAlong) {
+  AddPlayer(kParent, "Parent");
+  AddPlayer(kParent + 1, "Other");
+  Dispatch(191, Bytes()
+                    .u8(101)
+                    .u16(2)
+                    .raw(KidBytes(kKid, 5, 9911, 40))
+                    .raw(KidBytes(kKid + 1, 5, 9911, 40))
+                    .s);
+  const std::string record =
+      Bytes().u32(static_cast<uint32_t>(kKid)).raw(std::string(kChildRecordSize - 4, '\0')).s;
+  Dispatch(191, Bytes().u8(82).u16(1).raw(record).s);
+  ASSERT_GE(qel_Children->IndexOfChild(kKid), 0);
+  ASSERT_GE(qel_Kids->IndexOfKid(kKid), 0);
+
+  Dispatch(5, Bytes().u32(kParent).u8(0).s);
+  EXPECT_LT(qel_Players->IndexOfPlayer(kParent), 0);
+  EXPECT_LT(qel_Children->IndexOfChild(kKid), 0);
+  EXPECT_LT(qel_Kids->IndexOfKid(kKid), 0);
+  EXPECT_GE(qel_Kids->IndexOfKid(kKid + 1), 0) << "another player's kid stays";
+}
+
 TEST_F(ChildMessagesTest, RoleIdsAtTheEndsOfTheRangeKeepTheirChildren) {
   // The child's id of a role near the top wraps round the 32 bits; one near
   // the bottom has a child id above it. Each child finds its parent.

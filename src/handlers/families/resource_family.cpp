@@ -142,7 +142,7 @@ void HandleResourceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case kAttribute53: {
       const uint16_t value = body.ReadWord();
-      if (qel_Role1) qel_Role1->SetAttributeByCode(53, value);
+      if (qel_Role1) qel_Role1->SetAttribute53(value);
       break;
     }
     default:

@@ -125,4 +125,16 @@ TEST_F(ResourceFamily, AConfessionNeedsEnoughOnlineTime) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The load-bonus sub-code raises the carrying limit by the server's value;
+// a second one replaces the first instead of adding to it.
+TEST_F(ResourceFamily, TheLoadBonusRaisesTheCarryingLimit) {
+  const uint16_t before = qel_Role1->GetMaxLoad();
+  Dispatch(189, Bytes().u8(74).u16(300).s);
+  EXPECT_EQ(qel_Role1->GetMaxLoad(), before + 300);
+  Dispatch(189, Bytes().u8(74).u16(20).s);
+  EXPECT_EQ(qel_Role1->GetMaxLoad(), before + 20);
+  EXPECT_THROW(Dispatch(189, Bytes().u8(74).u8(1).s), ERangeError);
+  EXPECT_EQ(qel_Role1->GetMaxLoad(), before + 20) << "a cut value changes nothing";
+}
+
 }  // namespace

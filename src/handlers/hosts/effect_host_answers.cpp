@@ -17,13 +17,26 @@
 #include "features/social/competition/tournament_forms.h"
 #include "features/tablegames/chance/coupon_machine.h"
 #include "net/link_services.h"
+#include "platform/codepage.h"
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/org_lists.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/housing_service.h"
 #include "world/npc_store_service.h"
 
 namespace {
+
+// The headquarters board's bid: the leader types the price, and the
+// organisation manager sends it for the board the effect noted.
+void AskHqBid() {
+  if (!qel_TextInputForm || !qel_Orgs) return;
+  Tqel_OrgManager* orgs = qel_Orgs;
+  qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要竞标的价钱"), 0, [orgs](bool ok, int32_t n) {
+    if (qel_Orgs == orgs) orgs->OnHqBidAmount(ok, n);
+  });
+}
 
 class TClientEffectHost : public TEffectHost {
  public:
@@ -75,6 +88,7 @@ class TClientEffectHost : public TEffectHost {
     // The map event's mercenary merchant: his offers.
     if (name == "Tzuvy_MercenaryForm" && value == Tzuvy_MercenaryForm::kHireMode) return OpenMercenaryHire();
     // The headquarters keeper's click: his portrait for the server's answer.
+    if (name == "NumberInput HqBid") return AskHqBid();
     if (name == "CommandPanel NpcKind") {
       qel_HqTalkNpc = static_cast<int32_t>(value);
       return;

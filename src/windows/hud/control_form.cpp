@@ -371,9 +371,9 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
     if (s == target) other = s;
   if (other && other != source) {
     const int32_t to = other->ClickTag;
-    if (qel_Role1)
-      std::swap(qel_Role1->FShortcuts[static_cast<size_t>(from)],
-                qel_Role1->FShortcuts[static_cast<size_t>(to)]);
+    // The role's swap also lets go of a cursor carrying either slot and
+    // files both under the page shown.
+    if (qel_Role1) qel_Role1->SwapShortcutSlots(from, to);
     std::swap(source->Picture, other->Picture);
     std::swap(source->DragDisabled, other->DragDisabled);
     return;

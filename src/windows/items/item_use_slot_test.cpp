@@ -14,6 +14,7 @@
 #include "windows/hud/shortcut_image.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/shortcut_pages.h"
 
 namespace {
 
@@ -193,9 +194,14 @@ TEST_F(ShortcutSlotTest, DroppingASlotOnACellUnbindsAndTwoSlotsSwap) {
   qel_Role1->SetShortcutSlot(1, 3, 1);
   Slot(0).Paint();
   Slot(1).Paint();
+  // A slot that still names another page is filed under the page shown.
+  qel_Role1->FShortcuts[1].Page = 9;
   qel_ControlForm->ShortcutSlotDrop(&Slot(0), &Slot(1));
   EXPECT_EQ(SlotCode(0), kScroll);
   EXPECT_EQ(SlotCode(1), kFood);
+  const int page = shortcutpages::Current();
+  EXPECT_EQ(qel_Role1->FShortcuts[0].Page, page);
+  EXPECT_EQ(qel_Role1->FShortcuts[1].Page, page);
   EXPECT_EQ(Slot(0).Picture, kScroll);
   ShowTab(3);
   qel_ControlForm->ShortcutSlotDrop(&Slot(1), &Cell(0));

@@ -4,6 +4,8 @@
 
 #include "platform/errors.h"
 #include "world/world_services.h"
+#include "world/man/children.h"
+#include "world/man/city_kids.h"
 #include "world/man/man_manager.h"
 
 Tqel_PlayerManager* qel_Players = nullptr;
@@ -155,6 +157,16 @@ void Tqel_PlayerManager::RemovePlayer(int32_t roleId) {
   slotById_.Erase(RoleKey(roleId));
   if (const int next = IndexOfPlayer(roleId); next >= 0) slotById_.FindOrAdd(RoleKey(roleId)) = next;
   while (FListEnd > 0 && !FPlayers[FListEnd - 1]) --FListEnd;
+  // The player's child goes with him, shown or only remembered, whether or
+  // not his man was in view.
+  const int32_t childId = ChildIdOfRole(roleId);
+  if (qel_Children) {
+    if (TMorv_ChildMan* child = qel_Children->GetChild(qel_Children->IndexOfChild(childId))) {
+      child->FShown = 0;
+      qel_Children->RemoveChild(childId);
+    }
+  }
+  if (qel_Kids) qel_Kids->RemoveKid(childId);
 }
 
 void Tqel_PlayerManager::ClearOrg(uint16_t orgId) {

@@ -604,10 +604,6 @@ class Tqel_Role {
   // start empties it.
   std::array<TWarKill, kWarKillEntries> FWarKills{};
   uint8_t FOpenMapFlag = 0;
-  // Set while the quiz challenge runs in a city.
-  // SEAM: the actions that refuse with "「智力大挑战活动尚未结束」" read it
-  // once they come with the control bar's commands.
-  uint8_t FQuizRunning = 0;
   uint16_t FListValue = 0;
   int16_t FDialogWords[2] = {};
   int16_t FLabaKey = 0;
@@ -674,6 +670,8 @@ class Tqel_Role {
   uint8_t FFlagsB[4] = {};  // the first belongs to FStopwatch2
   uint8_t FInBattle = 0;
   uint8_t FFlagsC[2] = {};
+  // 1 while the quiz challenge runs in a city (the activity message sets and
+  // clears it); the system buttons, commands and item use refuse meanwhile.
   uint8_t FQuizActive = 0;
   uint8_t FFlagsD[2] = {};
   uint8_t FOwlFlag = 0;

@@ -8,6 +8,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/item_code_rules.h"
 
 bool qel_PetCapacitySwitch = false;
 
@@ -318,8 +319,11 @@ bool Tqel_Role::TestPetCondition(int field, int test, int32_t value) const {
 int32_t Tqel_Role::GetPetCapacity() const {
   if (FPetIndex == 0 || FPetIndex > 5) return 0;
   int32_t n = (GetPetStrength() + GetPetStamina()) / 6;
+  // The backpack adds 20 places: seen in the open pet bank, or, with the
+  // switch on, by the pet's own flag. No message of the protocol turns the
+  // switch on.
   Tzuvy_Pet* pet = OwnPet();
-  if (qel_PetCapacitySwitch && pet && pet->CapacityFlag) n += 20;
+  if (PetBankHoldsBackpack() || (qel_PetCapacitySwitch && pet && pet->CapacityFlag)) n += 20;
   return n;
 }
 

@@ -35,8 +35,8 @@ uint16_t Tqel_Role::GetMaxLoad() const {
   }
   if (GetFactionId() == 15 && FSectSkillLevel >= 13) limit += (FSectSkillLevel - 13) / 12 * 2 + 2;
   if (FPetIndex != 0) limit += GetPetKind() == 52008 ? 20 : 10;
-  // SEAM: the server's bonus comes through SetAttribute53 (attribute code
-  // 53), whose message handler is not built yet.
+  // The server's bonus, stored by SetAttribute53 (message 189's load-bonus
+  // sub-code).
   limit += FLoadBonus;
   if (limit > 65535) throw ERangeError();
   return static_cast<uint16_t>(limit);

@@ -45,8 +45,8 @@ void Tqel_Role::RecoveryTick() {
     if (!noThirst) FWater = FWater > 4 ? FWater - 4 : 0;
   }
   if (FNoThirst) FWater = 100;
-  // SEAM: no message the client knows sets the no-hunger-and-thirst flag;
-  // the role keeps it for the server's feature that will.
+  // No message of the protocol sets the no-hunger-and-thirst flag; the tick
+  // honours it all the same.
   if (FNoHungerThirst) {
     FWater = 100;
     FSatiety = 100;

@@ -139,6 +139,8 @@ bool AutoUseRestoratives(Tqel_Role& r, bool jing) {
     }
   }
   if (taken == 0) return false;
+  // The grade goes in the request's grade byte, as with every other use:
+  // a use request naming grade 0 would not find the item.
   for (const RefillGroup& g : groups)
     if (qel_MsgSender) qel_MsgSender->SendUseItem(g.Code, g.Value, g.Grade, g.Count, 0);
   // The bar goes back to the page the last item was taken from, when that

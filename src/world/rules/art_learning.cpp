@@ -197,8 +197,9 @@ void CheckArtSlotsFull(std::string& text) {
   if (!qel_Role1) return;
   int used = 0;
   for (const KongfuSlot& k : qel_Role1->FKongfu) used += k.KongfuId != 0;
-  // SEAM: "绝学数量已满,不能习得" for a role holding more than two ultimate
-  // arts comes once the list of ultimate arts is settled; none counts yet.
+  // The protocol does not say which arts are ultimate, so the second
+  // refusal ("绝学数量已满,不能习得", more than two ultimate arts) never
+  // applies: none counts.
   if (used == 50) text = rulestext::Gbk("身上武功已满,不能习得");
 }
 

@@ -13,14 +13,19 @@
 
 #include "features/social/headquarters/hq_talk_form.h"
 #include "gui/qel_back_surface.h"
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/text/text_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
+#include "handlers/hosts/effect_host_answers.h"
 #include "world/man/man.h"
 #include "platform/codepage.h"
+#include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 #include "world/role/role_data_messages.h"
@@ -173,6 +178,46 @@ TEST_F(HqSiege, AShortTimeBodyLeavesTheMissingHeadquartersWithoutATime) {
   ASSERT_NE(Morv_ViewOrgFightDay1, nullptr);
   EXPECT_EQ(Morv_ViewOrgFightDay1->FTimes[0], "2006/05/01 , 00:00:00");
   for (size_t hq = 1; hq < 8; ++hq) EXPECT_EQ(Morv_ViewOrgFightDay1->FTimes[hq], "") << hq;
+}
+
+// The board's event service 3: a leader is asked the price, and a price
+// above 0 goes out as the bid for the board's headquarters; a member is
+// refused before anything is asked.
+TEST_F(HqSiege, TheBoardAsksTheLeaderForABidAndSendsIt) {
+  InstallEffectHostAnswers();
+  // The map's services turn staff away; the fixture's own id is a staff
+  // one, so the own character takes an ordinary id in the same seat.
+  constexpr int32_t kPlayerId = 54321;
+  qel_Role1->FRoleId = kPlayerId;
+  qel_Mans->MyRole->FRoleID = kPlayerId;
+  AddPlayer(kPlayerId, "Me")->FOrgId = kOwnOrg;
+  Tqel_Organization* org = qel_Orgs->GetOrg(qel_Orgs->IndexOfOrg(kOwnOrg));
+  org->FPosts = {1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+  TPelk_Effect board;
+  board.FType = 27;
+  board.FValueA = 3;
+  board.FValueB = 4;
+  org->FMembers.fill(0);
+  org->FMembers[8] = kPlayerId;
+  const size_t before = Notices().size();
+  qel_SceneCtrl->RunEventServiceEffect(board, nullptr);
+  ASSERT_EQ(Notices().size(), before + 1);
+  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("非帮主"));
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+
+  org->FMembers[8] = 0;
+  org->FMembers[0] = kPlayerId;
+  qel_SceneCtrl->RunEventServiceEffect(board, nullptr);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, plat::Utf8ToGbk("请输入要竞标的价钱"));
+  qel_TextInputForm->FEditor->SetText("0");
+  qel_TextInputForm->OkClick();
+  EXPECT_TRUE(Sent().empty()) << "no bid of nothing";
+
+  qel_SceneCtrl->RunEventServiceEffect(board, nullptr);
+  qel_TextInputForm->FEditor->SetText("250000");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(146).u8(2).u8(4).i64(250000).s});
 }
 
 TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
