@@ -22,7 +22,7 @@ void Check(bool ok) {
 
 void CheckWrapping(const TPelk_Memo& m) {
   Check(!m.Lines.empty());
-  Check(m.TotalLength == m.TotalLengthOfLines());
+  Check(m.TotalBytes == m.TotalLength());
   Check(m.LineCount == static_cast<int32_t>(m.Lines.size()));
   Check(m.CaretLineIndex() >= 0 && m.CaretLineIndex() < static_cast<int32_t>(m.Lines.size()));
   Check(m.CaretLineLength == static_cast<int32_t>(m.CaretLine.size()));
