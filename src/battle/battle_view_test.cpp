@@ -42,6 +42,11 @@ class BattleViewTest : public BattleStateFixture {
     F().FViewY = 20 - (-100 + 16);
     F().RefreshScreenPoints();
     Zarn().FFieldLoaded = true;
+    // The hero battle's pictures stay in the process-wide battle state once
+    // a battle of another test loaded them: these tests draw without them.
+    for (auto& p : Zarn().FVennPics) p.reset();
+    for (auto& p : Zarn().FTwelvePics) p.reset();
+    for (auto& p : Zarn().FTwelveStripPics) p.reset();
     frame_.SetSize(200, 200);
   }
   void TearDown() override {

@@ -209,9 +209,24 @@ inline int RunClient(const fs::path& folder, const std::vector<std::string>& arg
   return RunProgram(folder, folder / "client", args, env, kClientWatchdog);
 }
 
+// The file's bytes in one read: the tests read whole data folders and
+// screenshots of over a megabyte, which a character at a time takes seconds
+// for in the unoptimised, instrumented test files.
 inline std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
+  if (!in) return std::string();
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return std::string();
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), size);
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 // The log file of a kind ("ErrorLog_", "Log_", ...), empty path when none.

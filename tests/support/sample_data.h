@@ -1,14 +1,14 @@
 #pragma once
 // The whole sample data set for tests that run the client on it. Writing it
-// takes seconds (tens under the sanitizers), and dozens of tests need it, so
-// it is written once per build of the test program into a folder beside the
-// program and handed to each test in its own folder: small files are copied,
+// takes seconds with the optimised writer (minutes with the sanitizer
+// build's own), and dozens of tests need it, so it is written once per build
+// of its writer into a folder beside the test program and handed to each test in its own folder: small files are copied,
 // so the tests still change them as they like, and large ones (the archives,
 // some hundred megabytes in all) are hard links, so thirty test processes
 // running side by side do not fill a small disk with copies. A test that
 // changes a large file must write a new one in its place, never into it; the
 // set checks at every hand-out that none of its linked files was written. The
-// folder's name carries the program's build time, so a rebuilt writer never
+// folder's name carries the writer's build time, so a rebuilt writer never
 // hands out an old set; parallel test processes wait on one lock while the
 // first writes it.
 #include <fcntl.h>
@@ -107,13 +107,23 @@ inline void WriteSet(const std::string& kind, void (*write)(const std::string&),
     throw std::runtime_error(std::string(writer) + " --set " + kind + " " + folder + " failed");
 }
 
+// The program whose build the set belongs to: the optimised writer when
+// it writes the sets (its build holds every writer, so a rebuild of the test
+// program alone keeps the sets it wrote), otherwise the test program.
+inline fs::path SetWriterProgram() {
+  const char* writer = std::getenv("QEL_SAMPLE_DATA_WRITER");
+  if (writer != nullptr && *writer != '\0') return fs::path(writer);
+  return fs::read_symlink("/proc/self/exe");
+}
+
 // The set that write makes, written on first use under the name kind.
 inline fs::path CachedSet(const std::string& kind, void (*write)(const std::string&)) {
   const fs::path exe = fs::read_symlink("/proc/self/exe");
   const fs::path home = exe.parent_path();
   const std::string suffix = "_" + kind + "_" + exe.filename().string();
   const fs::path set =
-      home / (kPrefix + std::to_string(fs::last_write_time(exe).time_since_epoch().count()) +
+      home / (kPrefix +
+              std::to_string(fs::last_write_time(SetWriterProgram()).time_since_epoch().count()) +
               suffix);
   const FileLock lock(home / "sample_data_cache.lock");
   if (fs::exists(set / kComplete)) {

@@ -2,13 +2,15 @@
 //
 // KIND is the whole set ("all", the default) or one of the parts that tests
 // keep a cached copy of on their own ("sprites", "man_pictures",
-// "man_overlay_sprites"); tools/test has this optimised program write the
+// "man_overlay_sprites", and the event and mini-game fixtures' "event_scene"
+// and "minigames"); tools/test has this optimised program write the
 // sanitizer tests' cached sets, which their own writer would take minutes for.
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "sampledata/fixture_sets.h"
 #include "sampledata/man_overlay_sprites_writer.h"
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/sampledata.h"
@@ -28,10 +30,14 @@ constexpr NamedSet kSets[] = {
     {"sprites", &sampledata::WriteSpriteFiles},
     {"man_pictures", &sampledata::WriteManPictureArchives},
     {"man_overlay_sprites", &sampledata::WriteManOverlaySprites},
+    {"event_scene", &sampledata::WriteEventSceneSet},
+    {"minigames", &sampledata::WriteMiniGameSet},
 };
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--set all|sprites|man_pictures|man_overlay_sprites] <folder>\n",
+  std::fprintf(stderr,
+               "usage: %s [--set all|sprites|man_pictures|man_overlay_sprites|event_scene|"
+               "minigames] <folder>\n",
                program);
   return 2;
 }

@@ -12,9 +12,11 @@
 #include "graphics/pictures/qel_graph.h"
 #include "net/wire_constants.h"
 #include "platform/clock.h"
+#include "sampledata/fixture_sets.h"
 #include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/events/event_test_fixture.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/wall_clock.h"
 
 namespace minigamestest {
@@ -38,10 +40,9 @@ class MiniGameFixture : public eventtest::EventFixture {
     plat::SetTickSource({});
     plat::SetLocalTimeSource({});
   }
+  // The event fixture's archives and the mini-games', from one copy.
   void WriteArchives() override {
-    EventFixture::WriteArchives();
-    sampledata::WriteMiniGameArchives(dir.str());
-    sampledata::WriteMrg(dir.str() + "pic/MorvGame4.mrg", sampledata::MorvGame4GameEntries());
+    testsupport::CopyWrittenSet("minigames", &sampledata::WriteMiniGameSet, dir.path());
   }
   // An effect of type 26 with its selector and its follow-ups.
   void StartByEffect(int32_t selector, int32_t win = -1, int32_t lose = -1) {

@@ -20,12 +20,14 @@
 #include "platform/fs.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/fixture_sets.h"
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/effect_queue.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -143,9 +145,11 @@ class EventFixture : public ::testing::Test {
     qel_NowTime = savedNow;
   }
   // The sample archives; a test may write its own afterwards.
+  // The archives come from one copy written for the whole test program
+  // (tests/support/sample_data.h): written for each test they took most of
+  // its time under the sanitizers.
   virtual void WriteArchives() {
-    sampledata::WriteElementScenes(dir.str());
-    sampledata::WriteEventPack(dir.str());
+    testsupport::CopyWrittenSet("event_scene", &sampledata::WriteEventSceneSet, dir.path());
   }
   Tqel_Man& Own() { return *qel_Mans->MyRole; }
   TPelk_EventPack& Pack() { return *Pelk_Event; }
