@@ -518,3 +518,97 @@ TEST_F(ManShows, LabelStackOrganisationsSectRanksAndTheGmId) {
 }
 
 }  // namespace
+
+#include "handlers/game_stage_fixture.h"
+#include "scene/scene_ctrl.h"
+
+namespace {
+
+// The GM's battle-field label: with the names hidden, the label stack of the
+// man under the mouse asks once which battle field a fighting man is in
+// (request 150 sub 2 with his id), and asks again only after he stopped
+// fighting or another fighter was asked about.
+class BattleFieldLabel : public GameStageFixture {
+ protected:
+  void EnterAsGm(int32_t ownId) {
+    stage_.reset();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    qel_StageCtrl = stage_.get();
+    stage_->LeaveNewsStage();
+    stage_->FOwnRoleId = ownId;
+    stage_->FNextStage = kStageGame;
+    stage_->LeaveStage();
+    ASSERT_NE(qel_Role1, nullptr);
+    qel_Role1->FGmFlag = 1;
+    ClearAsked();
+  }
+  // The battle controller lives for the whole run and keeps the man last
+  // asked about: a man who does not fight, hovered, clears it.
+  void ClearAsked() {
+    Tqel_Man* idle = AddMan(4999, "Idle");
+    Hover(idle);
+    Sent();
+  }
+  // One frame's overlay with the man under the mouse.
+  void Hover(Tqel_Man* man) {
+    qel_MenuHandler->Hovered = man;
+    qel_SceneCtrl->DrawOverlay();
+  }
+  static std::string Ask(uint32_t id) { return testsupport::Bytes().u8(150).u8(2).u32(id).s; }
+};
+
+TEST_F(BattleFieldLabel, AFightingManIsAskedAboutOnceUntilHeStopsFighting) {
+  EnterAsGm(100);
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  Tqel_Man* bob = AddMan(5001, "Bob");
+  ann->FState = 2;  // fighting
+  bob->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  Hover(bob);
+  Hover(ann);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Ask(5001), Ask(5000)}));
+  ann->FState = 0;  // he stopped: the next fight is asked about again
+  Hover(ann);
+  ann->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  // The own man is never asked about.
+  qel_Mans->MyRole->FState = 2;
+  Hover(qel_Mans->MyRole);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(BattleFieldLabel, OnlyTheListedGmIdsAskAndOnlyWithTheNamesHidden) {
+  for (int32_t id : {3, 7, 89, 401, 1021}) {
+    SCOPED_TRACE(id);
+    EnterAsGm(id);
+    Tqel_Man* ann = AddMan(5000, "Ann");
+    ann->FState = 2;
+    Hover(ann);
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+  }
+  for (int32_t id : {4, 6, 90, 400, 1020, 1069}) {
+    SCOPED_TRACE(id);
+    EnterAsGm(id);
+    Tqel_Man* ann = AddMan(5000, "Ann");
+    ann->FState = 2;
+    Hover(ann);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  }
+  // A GM without the flag asks nothing; nor one who shows the names.
+  EnterAsGm(100);
+  qel_Role1->FGmFlag = 0;
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  ann->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  qel_Role1->FGmFlag = 1;
+  qel_GameSet->Option(69) = 1;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+}  // namespace
