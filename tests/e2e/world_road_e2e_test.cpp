@@ -545,12 +545,14 @@ void TheRequestsInOrder(RoadRun& road) {
       "24 entry fixed-a=204143 entry-byte=14 fixed-b=500417 token=215807",
       "25/1 enter-game role-name=\"\"",
       "114 scene-ready",
-      // Round the hedge in three legs, each as the throttle lets it go.
+      // Round the hedge in three legs, each as the throttle lets it go; each
+      // walk carries how far the own man went since the one before (0 for
+      // the first after the scene is ready).
       "6 walk from-x=700 from-y=610 to-x=630 to-y=690 distance=0 check=ok",
-      "6 walk from-x=630 from-y=690 to-x=610 to-y=670 distance=0 check=ok",
-      "6 walk from-x=589 from-y=629 to-x=580 to-y=620 distance=0 check=ok",
+      "6 walk from-x=630 from-y=690 to-x=610 to-y=670 distance=106 check=ok",
+      "6 walk from-x=589 from-y=629 to-x=580 to-y=620 distance=73 check=ok",
       // Onto the crier's spot; his talk asks the server nothing.
-      "6 walk from-x=580 from-y=620 to-x=616 to-y=610 distance=0 check=ok extra=2",
+      "6 walk from-x=580 from-y=620 to-x=616 to-y=610 distance=12 check=ok extra=2",
       "15 pick-up item=23001 value=0 grade=200 x=520 y=620 check=ok",
       "22/6 unequip",
       "21/6 equip first=11001 second=1 item-byte=90",
@@ -571,9 +573,9 @@ void TheRequestsInOrder(RoadRun& road) {
       "93 change-map map=3309 x=410 y=390 direction=0 serial=7 check=ok",
       "114 scene-ready",
       "6 walk from-x=410 from-y=390 to-x=410 to-y=310 distance=0 check=ok",
-      "6 walk from-x=410 from-y=310 to-x=430 to-y=290 distance=0 check=ok",
-      "6 walk from-x=430 from-y=240 to-x=430 to-y=210 distance=0 check=ok",
-      "6 walk from-x=400 from-y=190 to-x=400 to-y=190 distance=0 check=ok extra=2",
+      "6 walk from-x=410 from-y=310 to-x=430 to-y=290 distance=80 check=ok",
+      "6 walk from-x=430 from-y=240 to-x=430 to-y=210 distance=72 check=ok",
+      "6 walk from-x=400 from-y=190 to-x=400 to-y=190 distance=58 check=ok extra=2",
       "93 change-map map=3300 x=1050 y=610 direction=0 serial=9 check=ok",
       "114 scene-ready",
       "114 scene-ready",
