@@ -612,3 +612,49 @@ TEST_F(BattleFieldLabel, OnlyTheListedGmIdsAskAndOnlyWithTheNamesHidden) {
 }
 
 }  // namespace
+
+#include "windows/items/item_form_fixture.h"
+
+namespace {
+
+// The own man's aura: when its time runs out it goes on while the role
+// holds the item that keeps it; once the item is gone the aura ends and
+// the server hears of it once (request 112 sub 1 with a serial).
+class OwnAura : public ItemFormFixture {
+ protected:
+  std::vector<std::string> StatusReports() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent())
+      if (b.size() >= 2 && static_cast<uint8_t>(b[0]) == 112) out.push_back(b);
+    return out;
+  }
+};
+
+TEST_F(OwnAura, EndsWithItsItemAndTellsTheServerOnce) {
+  Item(40333, 20, 0, "aura");
+  Give(40333);
+  Dispatch(135, testsupport::Bytes().u32(kOwnId).u8(1).s);  // an aura on the own man
+  Tqel_Man& own = *qel_Mans->MyRole;
+  ASSERT_NE(own.FAura, 0);
+  const uint32_t duration = own.FAuraDuration;
+  qel_NowTime += duration + 1;
+  stage_->Tick();
+  EXPECT_NE(own.FAura, 0) << "the item still held keeps it";
+  EXPECT_TRUE(StatusReports().empty());
+  ASSERT_TRUE(qel_Role1->RemoveItem(40333, 0, 100, 0));
+  qel_NowTime += duration;  // not yet past its renewed time
+  stage_->Tick();
+  EXPECT_NE(own.FAura, 0);
+  qel_NowTime += 2;
+  stage_->Tick();
+  EXPECT_EQ(own.FAura, 0);
+  const std::vector<std::string> reports = StatusReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].size(), 6u);
+  EXPECT_EQ(reports[0].substr(0, 2), std::string("\x70\x01", 2));
+  qel_NowTime += duration + 1;
+  stage_->Tick();
+  EXPECT_TRUE(StatusReports().empty());
+}
+
+}  // namespace
