@@ -38,7 +38,6 @@
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
-#include "world/role/race_checkpoints.h"
 #include "world/rules/kongfu_timing.h"
 #include "world/rules/rules_host.h"
 #include "platform/clock.h"
@@ -155,26 +154,8 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   };
   LinkServices().AccountPrefix = [] { return qel_Account; };
   LinkServices().ReconnectToken = [this] { return FReconnectToken; };
-  LinkServices().DropPendingWalk = [] {
-    if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
-  };
   LinkServices().SetReconnectToken = [this](int32_t token) { FReconnectToken = token; };
   LinkServices().SetActivityFlag = [this] { FActivityFlag = 1; };
-  // The walk on the race map checks its checkpoints against the table the
-  // markers are drawn from.
-  LinkServices().RaceCourse = [] { return qel_Role1 ? int{qel_Role1->FRaceRoute} : 0; };
-  LinkServices().RaceCheckpoint = [] { return qel_Role1 ? int{qel_Role1->FRaceCheckpoint} : 0; };
-  LinkServices().SetRaceCheckpoint = [](int k) {
-    if (qel_Role1) qel_Role1->FRaceCheckpoint = static_cast<uint8_t>(k);
-  };
-  LinkServices().RaceRecord = [](int course, int checkpoint, int32_t& x, int32_t& y,
-                                 uint8_t& kind) {
-    const RaceCheckpoint& c = RaceCheckpointAt(course, checkpoint);
-    x = c.X;
-    y = c.Y;
-    kind = c.Picture;
-    return true;
-  };
   LinkServices().SpecialArtSlot = [](uint8_t slot, int16_t art) {
     GetSpecialArtSlot(slot, art);
     return slot;

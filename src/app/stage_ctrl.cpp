@@ -1,10 +1,13 @@
 #include "app/stage_ctrl.h"
 #include "app/stage_control_bar.h"
 
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
+#include "app/shell/game_set.h"
 #include "app/stage_cursor_host.h"
 #include "app/stage_frame.h"
 #include "app/stage_screen_buttons.h"
@@ -15,6 +18,7 @@
 #include "gui/gm_repeat_confirm.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
+#include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -38,6 +42,7 @@
 #include "windows/chat/talker_pop.h"
 #include "windows/map/world_map_form.h"
 #include "world/items/item_picture_names.h"
+#include "world/lists/player_list.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
 
@@ -48,6 +53,21 @@ namespace {
 constexpr uint32_t kLoginTimeoutMs = 50000;
 // Chat-log kind of the system lines.
 constexpr uint8_t kReminderLineKind = 12;
+
+// The ids of the friends of the game settings' list whose talk-target mark
+// is set and who are online now (in the player list), in list order.
+std::vector<uint32_t> MarkedOnlineFriendIds() {
+  std::vector<uint32_t> ids;
+  if (!qel_GameSet || !qel_Players) return ids;
+  const std::string mark = plat::Utf8ToGbk("“");
+  const Tqel_GameSet& set = *qel_GameSet;
+  for (size_t i = 0; i < set.FFriendMarks.size() && i < set.FFriendNumbers.size(); ++i) {
+    if (set.FFriendMarks[i] != mark) continue;
+    const int32_t id = static_cast<int32_t>(std::strtol(set.FFriendNumbers[i].c_str(), nullptr, 10));
+    if (id != 0 && qel_Players->IndexOfPlayer(id) >= 0) ids.push_back(static_cast<uint32_t>(id));
+  }
+  return ids;
+}
 
 // Runs one teardown or build step; a failure is logged and dropped so that
 // the rest of the stage change still happens.
@@ -119,6 +139,10 @@ Tqel_StageCtrl::Tqel_StageCtrl()
   FCursorHost = std::make_unique<Tqel_StageCursorHost>();
   if (qel_Cursor) qel_Cursor->Host = FCursorHost.get();
   qel_Commute = FCommute.get();
+  // A standing-position request drops the walk target the throttle holds;
+  // the friend chat goes to the marked friends who are online.
+  LinkServices().DropPendingWalk = [this] { ClearPendingMove(); };
+  LinkServices().MarkedOnlineFriends = [] { return MarkedOnlineFriendIds(); };
   FServerAddress = qel_ServerAddress;
   FServerPort = qel_ServerPort;
   // The GM flag is only set after a login, so a fresh program always starts
@@ -129,6 +153,8 @@ Tqel_StageCtrl::Tqel_StageCtrl()
 
 Tqel_StageCtrl::~Tqel_StageCtrl() {
   GmRepeatConfirm() = nullptr;
+  LinkServices().DropPendingWalk = [] {};
+  LinkServices().MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
   // What the current stage built goes with the controller, so nothing it
   // registered outlives it.
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });

@@ -27,6 +27,8 @@
 #include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
+#include "world/role/race_checkpoints.h"
+#include "world/role/role.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
 
@@ -139,6 +141,44 @@ TEST_F(StageRequestsTest, TwoTargetsAHundredMsApartAfterAQuietPeriod) {
   EXPECT_EQ(stage_->FLastWalkTime, kStart + 601);
 }
 
+// On the race map a walk goes out as the race move (155 sub 45); inside a
+// checkpoint's area the own position follows with the checkpoint's number
+// (155 sub 44) and the next checkpoint becomes the target; at the finish,
+// while the run is under way, the finish request (155 sub 43) ends it.
+TEST_F(StageRequestsTest, OnTheRaceMapWalksPassTheCheckpointsAndTheFinish) {
+  auto move = [](int32_t ax, int32_t ay, int32_t tx, int32_t ty) {
+    return Bytes().u8(155).u8(45).u16(ax).u16(ay).u16(tx).u16(ty).s;
+  };
+  qel_Mans->MyRole->SetMap(6457);
+  qel_Role1->FRaceRoute = 1;
+  qel_Role1->FRaceCheckpoint = 1;  // at (7392, 2352) on the first route
+  Place(7000, 2000);  // outside its area
+  stage_->RequestMove(7100, 2100);
+  EXPECT_EQ(Sent(), Bodies{move(7000, 2000, 7100, 2100)});
+  Place(7312, 2292);  // the area's top left corner
+  qel_NowTime += 700;
+  stage_->RequestMove(7500, 2400);
+  EXPECT_EQ(Sent(), (Bodies{move(7312, 2292, 7500, 2400), move(7312, 2292, 7500, 2400),
+                            Bytes().u8(155).u8(44).u16(1).s}));
+  EXPECT_EQ(qel_Role1->FRaceCheckpoint, 2);
+
+  const int last = RaceRouteLength(1);
+  const RaceCheckpoint& finish = RaceCheckpointAt(1, last);
+  ASSERT_EQ(finish.Picture, 0);
+  qel_Role1->FRaceCheckpoint = static_cast<uint8_t>(last);
+  Place(finish.X + 242, finish.Y + 155);  // the finish area's far corner
+  qel_Role1->FRaceStarted = 0;  // no run under way: no finish
+  qel_NowTime += 700;
+  stage_->RequestMove(finish.X, finish.Y);
+  EXPECT_EQ(Sent(), Bodies{move(finish.X + 242, finish.Y + 155, finish.X, finish.Y)});
+  qel_Role1->FRaceStarted = 1;
+  qel_NowTime += 700;
+  stage_->RequestMove(finish.X + 1, finish.Y);
+  const std::string m = move(finish.X + 242, finish.Y + 155, finish.X + 1, finish.Y);
+  EXPECT_EQ(Sent(), (Bodies{m, m, Bytes().u8(155).u8(43).s}));
+  EXPECT_EQ(qel_Role1->FRaceStarted, 0);
+}
+
 TEST_F(StageRequestsTest, FiveTargetsWithinFiveHundredMsGiveTwoRequests) {
   const int32_t xs[5] = {300, 320, 340, 360, 380};
   const uint32_t ts[5] = {0, 100, 200, 300, 500};
@@ -187,10 +227,6 @@ TEST_F(StageRequestsTest, ClearingTheHeldTargetBeforeItsSlotSendsNothing) {
 }
 
 TEST_F(StageRequestsTest, TheStandPositionRequestDropsTheHeldTarget) {
-  // The main window wires the builder's hook to the stage in the same way.
-  LinkServices().DropPendingWalk = [] {
-    if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
-  };
   stage_->RequestMove(300, 200);
   qel_NowTime = kStart + 100;
   stage_->RequestMove(310, 210);

@@ -36,6 +36,9 @@ class TBattleRoleAnswers : public TBattleRoleService {
     if (ZarnFight) ZarnFight->CancelCommand();
   }
   int32_t ClayFigureValue() const override { return ZarnFight ? ZarnFight->FDollEffect : 0; }
+  int32_t WatchQueriedId() const override { return Zarn().FWatchQueriedId; }
+  void SetWatchQueriedId(int32_t roleId) override { Zarn().FWatchQueriedId = roleId; }
+  int32_t WatchBattleField() const override { return Zarn().FWatchBattleField; }
 };
 
 // What the inventory's and the shortcut slot's item use ask of a running

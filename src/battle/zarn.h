@@ -243,6 +243,12 @@ class TZarn : public TBattleViewService {
   // The pending-query flags of the battlefield queries, one per sub-code
   // 0..3 of request 150, cleared as each query is sent.
   std::array<int32_t, 4> FBattleQueries{};
+  // The fighting man the GM's battle-field label last asked about (request
+  // 150 sub 2) and the battle-field number shown for him. The protocol names
+  // no answer that carries the number, so it stays 0 and the label
+  // shows none.
+  int32_t FWatchQueriedId = 0;
+  int32_t FWatchBattleField = 0;
   // The drifting fog is drawn over this battle's view.
   bool FFog = false;
   TBattleSetup FSetup;

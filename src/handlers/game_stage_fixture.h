@@ -28,6 +28,7 @@
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 class GameStageFixture : public ::testing::Test {
  protected:
@@ -115,6 +116,11 @@ class GameStageFixture : public ::testing::Test {
     return out;
   }
   void Dispatch(int code, const std::string& body) { stage_->DispatchMessage(code, body); }
+  // The own role id above lies in the GM characters' reserved range, whose
+  // battle and trade requests the builders refuse: a test of those requests
+  // plays an ordinary player's role.
+  static constexpr int32_t kPlayerRoleId = 50007;
+  void PlayAnOrdinaryRole() { qel_Role1->FRoleId = kPlayerRoleId; }
   // Message 209's 24-byte body: A, B, C, D1, D2, K (the kind), D4, D5, E,
   // F, G, H, the fields other than K, E and G fixed.
   static std::string BattleStartBody(uint8_t kind, int32_t e = 0, uint16_t g = 0) {

@@ -30,9 +30,8 @@ struct TLinkServices {
   std::function<uint16_t()> MapNumber;
   std::function<uint32_t()> OwnRoleId;
   // The race course (1..4), the next checkpoint (1..75) and the finish flag
-  // of the own role; the race builders advance and clear them. The protocol
-  // leaves open which message sets the finish flag: no owner installs it,
-  // and the finish request stays unsent until one does.
+  // of the own role (its run under way); the race builders advance and
+  // clear them.
   std::function<int()> RaceCourse;
   std::function<int()> RaceCheckpoint;
   std::function<void(int)> SetRaceCheckpoint;

@@ -305,8 +305,6 @@ class Tqel_MsgSender {
   void SendCode152Sub60(uint8_t seat, uint8_t piece, uint8_t from, uint8_t to, uint8_t captured);
   void SendCode152Sub61(uint8_t seat);
   void SendCode152Sub62(uint8_t seat, uint8_t answer);
-  // 152/163: the fallers the catch game caught (0..30, one byte).
-  void SendCatchCount(uint8_t count);
   void SendCode152Sub63(uint8_t seat, uint8_t kind);
   void SendCode152Sub65(uint8_t seat, uint8_t answer);
   void SendCode152Sub66(uint8_t seat, uint8_t piece, uint8_t attacker, uint8_t general);
@@ -320,6 +318,8 @@ class Tqel_MsgSender {
   void SendGobangRequest113(uint8_t table, uint8_t seat, uint8_t colour, uint8_t a, uint8_t b,
                             uint8_t direction);
   void SendSpecialItemUse(const std::string& payload);
+  // 152/163: the fallers the catch game caught, masked by the own role's
+  // id and money.
   void SendCatchResult(uint16_t count);
   void SendCode152Sub170();
   void SendChildItemUse(const std::string& payload);

@@ -194,9 +194,6 @@ void Tqel_MsgSender::SendCode152Sub60(uint8_t seat, uint8_t piece, uint8_t from,
 void Tqel_MsgSender::SendCode152Sub61(uint8_t seat) {
   Queue(TRequestBody(152, 61).u8(seat).s);
 }
-void Tqel_MsgSender::SendCatchCount(uint8_t count) {
-  Queue(TRequestBody(152, 163).u8(count).s);
-}
 void Tqel_MsgSender::SendCode152Sub62(uint8_t seat, uint8_t answer) {
   if (answer != 1 && answer != 2) return;
   Queue(TRequestBody(152, 62).u8(seat).u8(answer).s);

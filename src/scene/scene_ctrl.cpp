@@ -36,6 +36,7 @@
 #include "world/map_view/scene_object_service.h"
 #include "world/role/effect_manager.h"
 #include "world/role/guardian_gods.h"
+#include "world/role/race_checkpoints.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
 #include "world/crafting_service.h"
@@ -201,6 +202,36 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
     const Tqel_Man* own = OwnMan();
     return own && own->FOnBoat != 0;
   };
+  // The GM gates, the catch count's mask, the mailbox and the place memory
+  // read the own role.
+  LinkServices().OwnRoleId = [] { return qel_Role1 ? static_cast<uint32_t>(qel_Role1->FRoleId) : 0u; };
+  LinkServices().OwnMoney = [] { return qel_Role1 ? qel_Role1->FMoney : 0u; };
+  LinkServices().CarriedItemCount = [](uint16_t item) {
+    return qel_Role1 ? int{qel_Role1->CountItemEntries(item)} : 0;
+  };
+  LinkServices().PendingMemorySlot = [] { return qel_Role1 ? qel_Role1->FMemorySlot : uint8_t{0}; };
+  LinkServices().ClearPendingMemorySlot = [] {
+    if (qel_Role1) qel_Role1->FMemorySlot = 0;
+  };
+  // The walk on the race map checks its checkpoints against the table the
+  // markers are drawn from; the run under way ends at the finish.
+  LinkServices().RaceCourse = [] { return qel_Role1 ? int{qel_Role1->FRaceRoute} : 0; };
+  LinkServices().RaceCheckpoint = [] { return qel_Role1 ? int{qel_Role1->FRaceCheckpoint} : 0; };
+  LinkServices().SetRaceCheckpoint = [](int k) {
+    if (qel_Role1) qel_Role1->FRaceCheckpoint = static_cast<uint8_t>(k);
+  };
+  LinkServices().RaceRecord = [](int course, int checkpoint, int32_t& x, int32_t& y,
+                                 uint8_t& kind) {
+    const RaceCheckpoint& c = RaceCheckpointAt(course, checkpoint);
+    x = c.X;
+    y = c.Y;
+    kind = c.Picture;
+    return true;
+  };
+  LinkServices().RaceFinishFlag = [] { return qel_Role1 && qel_Role1->FRaceStarted != 0; };
+  LinkServices().ClearRaceFinishFlag = [] {
+    if (qel_Role1) qel_Role1->FRaceStarted = 0;
+  };
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -228,6 +259,17 @@ void Tqel_SceneCtrl::FreeManagers() {
   LinkServices().OwnPixelX = [] { return 0; };
   LinkServices().OwnPixelY = [] { return 0; };
   LinkServices().AboardBoat = [] { return false; };
+  LinkServices().OwnRoleId = [] { return 0u; };
+  LinkServices().OwnMoney = [] { return 0u; };
+  LinkServices().CarriedItemCount = [](uint16_t) { return 0; };
+  LinkServices().PendingMemorySlot = [] { return uint8_t{0}; };
+  LinkServices().ClearPendingMemorySlot = [] {};
+  LinkServices().RaceCourse = [] { return 0; };
+  LinkServices().RaceCheckpoint = [] { return 0; };
+  LinkServices().SetRaceCheckpoint = [](int) {};
+  LinkServices().RaceRecord = [](int, int, int32_t&, int32_t&, uint8_t&) { return false; };
+  LinkServices().RaceFinishFlag = [] { return false; };
+  LinkServices().ClearRaceFinishFlag = [] {};
   // The party, man and player lists in the order of the release list.
   FreeOwned(FGroups, qel_Groups);
   FreeOwned(FChildMen, qel_Children);

@@ -134,6 +134,12 @@ void Tqel_SceneCtrl::DrawMap() {
   if (qel_MapCtrl) qel_MapCtrl->DrawWorld();
 }
 
+namespace {
+bool NameLabelsOn() {
+  return qel_MapViewOptions && qel_MapViewOptions->OptionByte(kOptionNameLabels) != 0;
+}
+}  // namespace
+
 void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
@@ -158,6 +164,10 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<TMorv_Cart*>(hovered)->DrawTimetable(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Pet)
     static_cast<Tzuvy_Pet*>(hovered)->DrawLabels(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Man && !NameLabelsOn())
+    // With the names hidden the man under the mouse still shows his labels
+    // (the overlay pass drew them already when they are on).
+    static_cast<Tqel_Man*>(hovered)->DrawLabels(vx, vy);
 }
 
 // --- the NPCs of the map

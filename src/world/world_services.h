@@ -263,6 +263,11 @@ class TBattleRoleService {
   virtual bool AttributeWeaponEffectOn() const { return false; }
   virtual int32_t ClayFigureValue() const { return 0; }
   virtual int32_t SelfMadeWeaponClass() const { return 0; }
+  // The GM's battle-field label: the fighting man last asked about and the
+  // battle-field number to show for him (0: none known).
+  virtual int32_t WatchQueriedId() const { return 0; }
+  virtual void SetWatchQueriedId(int32_t /*roleId*/) {}
+  virtual int32_t WatchBattleField() const { return 0; }
 };
 
 // What the own role's item actions ask of the inventory window; the window

@@ -123,6 +123,7 @@ TEST_F(EventPop, ATaskPromptCountsFromTheTalksStartAndEndsTheTaskWhenLeftAlone) 
 }
 
 TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
+  PlayAnOrdinaryRole();
   PlayChapterToItsPrompt(1000000, 1001000);
   Frame();
   EXPECT_GT(PixelsOf(360, 220, 150, 16, 2016), 100) << "time enough: green";
@@ -242,6 +243,7 @@ class SiegeCarts : public EventPop {
  protected:
   void SetUp() override {
     EventPop::SetUp();
+    PlayAnOrdinaryRole();  // the attackers' battle requests go out
     for (uint16_t code : {uint16_t{48038}, uint16_t{48039}}) items_.Add(code).Kind = 20;
     qel_Orgs->FSelectedHq = 2;
   }

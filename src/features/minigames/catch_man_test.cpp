@@ -9,7 +9,9 @@
 
 #include "features/minigames/lorn_catch_man.h"
 #include "features/minigames/minigames_test_fixture.h"
+#include "net/wire_constants.h"
 #include "scene/weather/b_weather.h"
+#include "tests/support/bytes.h"
 #include "world/role/role.h"
 
 namespace {
@@ -132,6 +134,7 @@ TEST_F(CatchMan, ThreeMissesEndThePeopleVariant) {
 // The bubble variant brings its snow, ends at its first miss and sends
 // what it caught; its end takes the snow away.
 TEST_F(CatchMan, TheBubbleVariantSnowsEndsAtItsFirstMissAndSendsItsCount) {
+  qel_Role1->FMoney = 123456;  // the mask reads the role's money
   TLorn_CatchManHandle* g = Start(47);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->FMaxMisses, 1);
@@ -144,9 +147,14 @@ TEST_F(CatchMan, TheBubbleVariantSnowsEndsAtItsFirstMissAndSendsItsCount) {
   Sent();
   Frames(160);
   ASSERT_FALSE(Running());
+  // The count travels masked: a mask byte from the own role's id and
+  // money, then the count combined with it and the fixed key.
+  const uint8_t mask = wire::CatchMask(static_cast<uint32_t>(qel_Role1->FRoleId), qel_Role1->FMoney);
+  const uint16_t zero = wire::EncodeCatchCount(0, mask);
+  const std::string expected = testsupport::Bytes().u8(152).u8(163).u8(mask).u16(zero).s;
   bool counted = false;
   for (const std::string& b : Sent())
-    if (b == std::string("\x98\xa3\x00", 3)) counted = true;
+    if (b == expected) counted = true;
   EXPECT_TRUE(counted) << "152/163 with the count 0";
   EXPECT_EQ(qel_Weather, nullptr);
 }
@@ -176,7 +184,7 @@ TEST_F(CatchMan, EachVariantEndsByItsMissesAndOnlyTwoSendTheirCount) {
     ASSERT_FALSE(Running());
     bool counted = false;
     for (const std::string& b : Sent())
-      counted = counted || (b.size() == 3 && b.compare(0, 2, "\x98\xa3") == 0);
+      counted = counted || (b.size() == 5 && b.compare(0, 2, "\x98\xa3") == 0);
     EXPECT_EQ(counted, c.sends);
   }
 }

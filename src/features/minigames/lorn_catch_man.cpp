@@ -237,7 +237,7 @@ void TLorn_CatchManHandle::Draw() {
       FEndAsked = true;
       qel_GameResult = Succeeded() ? 1 : 0;
       if ((FVariant == 1 || FVariant == 4) && qel_MsgSender)
-        qel_MsgSender->SendCatchCount(static_cast<uint8_t>(std::clamp(FCaught, 0, kFallers)));
+        qel_MsgSender->SendCatchResult(static_cast<uint16_t>(std::clamp(FCaught, 0, kFallers)));
       EndRunningGame();
       return;
     }

@@ -105,6 +105,7 @@ TEST_F(ActivityGeneralTest, ExchangeResultsSumOneItemAndKeepSixItems) {
 }
 
 TEST_F(ActivityGeneralTest, MonsterBattlesAndFixedRepliesAreSent) {
+  PlayAnOrdinaryRole();
   Dispatch(50, Bytes().u8(22).u8(0).s);
   Dispatch(50, Bytes().u8(22).u8(25).s);
   EXPECT_TRUE(Sent().empty());

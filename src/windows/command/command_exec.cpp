@@ -360,6 +360,12 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       cmd::AskPanelText("请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)",
                    &Tqel_CommandForm::CorpsePickerEntered);
       return;
+    case 8009:
+      if (qel_MsgSender) qel_MsgSender->SendCode119();
+      return;
+    case 8010:
+      cmd::AskPanelText("请输入要推荐最佳新手导师的名字", &Tqel_CommandForm::MentorNameEntered);
+      return;
     case 8017:
       if (!qel_Role1 || qel_Role1->FMoney <= 9999) {
         TellPlayerUtf8("钱不够");

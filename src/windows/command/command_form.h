@@ -203,6 +203,9 @@ class Tqel_CommandForm : public Tqel_Form {
   void TeamNameEntered(bool ok, const std::string& text);
   void NicknameEntered(bool ok, const std::string& text);
   void CorpsePickerEntered(bool ok, const std::string& text);
+  // Command 8010: the online player named is recommended as the best
+  // newcomer mentor (request 117).
+  void MentorNameEntered(bool ok, const std::string& text);
   void WarTargetEntered(bool ok, const std::string& text);
   void HelpTargetEntered(bool ok, const std::string& text);
   void PeaceTargetEntered(bool ok, const std::string& text);

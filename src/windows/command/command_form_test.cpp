@@ -527,12 +527,31 @@ TEST_F(CommandPlacementTest, ABoatLaunchesOnBlockedSeaWithin300Pixels) {
 
 // --------------------------------------------------------- the prompts
 
+// System command 8009 sends request 119 alone; 8010 asks for the name of
+// the best newcomer mentor and recommends the online player of that name
+// (request 117 with his id); a name no one online has sends nothing.
+TEST_F(CommandPanelTest, TheMentorCommandsSendTheirRequests) {
+  PlayAsPlayer();
+  RunNumbered(8009);
+  EXPECT_EQ(Sent(), std::vector<std::string>{B({119})});
+  AddPlayer(0x01020304, G("导师"));
+  for (const std::string& name : {G("路人"), G("导师")}) {
+    RunNumbered(8010);
+    ASSERT_TRUE(qel_TextInputForm->Visible);
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要推荐最佳新手导师的名字"));
+    qel_TextInputForm->FEditor->Text = name;
+    qel_TextInputForm->OkClick();
+  }
+  EXPECT_EQ(Sent(), std::vector<std::string>{B({117, 4, 3, 2, 1})});
+}
+
 TEST_F(CommandPanelTest, PromptAnswersCheckTheirTextBeforeTheRequest) {
   AddPlayer(kOwnId, G("自己"));
   AddPlayer(52, G("朋友"));
   qel_CommandForm->CorpsePickerEntered(true, G("自己"));
   qel_CommandForm->CorpsePickerEntered(true, G("朋友"));
-  EXPECT_EQ(Sent(), (std::vector<std::string>{B({37, 0, 0, 0, 0}), B({37, 52, 0, 0, 0})}));
+  // The own name withdraws the authorisation with the own id.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{B({37, kOwnId, 0, 0, 0}), B({37, 52, 0, 0, 0})}));
   qel_CommandForm->CorpsePickerEntered(true, "   ");
   qel_CommandForm->CorpsePickerEntered(true, G("路人"));
   qel_CommandForm->NicknameEntered(true, "a b");

@@ -160,8 +160,16 @@ void Tqel_CommandForm::CorpsePickerEntered(bool ok, const std::string& text) {
     TellPlayerUtf8("此人目前不在线上");
     return;
   }
-  if (qel_MsgSender)
-    qel_MsgSender->SendCode37(p->FRoleId == cmd::OwnRoleId() ? 0 : static_cast<uint32_t>(p->FRoleId));
+  // The own name withdraws the authorisation: the server is sent the own id.
+  if (qel_MsgSender) qel_MsgSender->SendCode37(static_cast<uint32_t>(p->FRoleId));
+}
+
+void Tqel_CommandForm::MentorNameEntered(bool ok, const std::string& text) {
+  if (!ok) return;
+  const std::string name = TrimBlanks(text);
+  if (name.empty()) return;
+  const Tqel_Player* p = OnlinePlayerNamed(name);
+  if (p && qel_MsgSender) qel_MsgSender->SendCode117(static_cast<uint32_t>(p->FRoleId));
 }
 
 namespace {

@@ -66,6 +66,7 @@ TEST_F(IntimidationResult, ASuccessStoresJingAndShenAndTakesTheLoot) {
 }
 
 TEST_F(IntimidationResult, AFailureFightsTheRememberedNpcAboveNineThousandNineHundredNinetyNine) {
+  PlayAnOrdinaryRole();
   PickNpc(20001, 7);
   qel_Cursor->SetKind(6);
   Dispatch(127, Bytes().u8(2).s);

@@ -349,4 +349,37 @@ TEST_F(ControlBarKeysOnStage, PagesTurnWithCtrlAndTypingGoesToTheChat) {
   EXPECT_NE(bar.FStatusFolded, folded);
 }
 
+// The friends' channel: the line goes to every friend of the list whose
+// talk-target mark is set and who is online, in list order; with none of
+// them online nothing leaves.
+TEST_F(ControlBarKeysOnStage, TheFriendsChannelSendsToTheMarkedFriendsOnline) {
+  Tqel_ControlForm& bar = *qel_ControlForm;
+  bar.SetVisible(true);
+  const std::string talk = plat::Utf8ToGbk("“");
+  qel_GameSet->FFriendNames = {"Ann", "Bob", "Cid", "Dan"};
+  qel_GameSet->FFriendMarks = {talk, "__", talk, talk};
+  qel_GameSet->FFriendNumbers = {"5000", "5001", "5002", "5003"};
+  AddPlayer(5000, "Ann");
+  AddPlayer(5001, "Bob");
+  AddPlayer(5003, "Dan");  // Cid (5002) is not online
+  bar.SelectChannel(6);
+  auto say = [&](const std::string& text) {
+    for (char c : text) qel_MenuHandler->KeyPress(c);
+    Press(13, 0);
+  };
+  Sent();
+  say("hi");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string head = testsupport::Bytes().u8(4).u8(255).u8(2).u32(5000).u32(5003).s;
+  EXPECT_EQ(sent[0].substr(0, head.size()), head);
+  EXPECT_EQ(sent[0].substr(sent[0].size() - 2), "hi");
+
+  qel_NowTime += 5000;  // past the chat line's spacing
+  qel_Players->RemovePlayer(5000);
+  qel_Players->RemovePlayer(5003);
+  say("ho");
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -445,14 +445,10 @@ void SendPetFood(bool ok, int32_t number) {
 }
 
 void SendDollCart(bool ok) {
-  if (!ok || !qel_CommandForm || !qel_Commute) return;
-  TNetCommon_Write w;
-  w.WriteByte(158);
-  w.WriteByte(82);
-  w.WriteWord(qel_CommandForm->FPending.Code);
-  w.WriteWord(qel_CommandForm->FPending.Value);
-  w.WriteByte(qel_CommandForm->FPending.Grade);
-  qel_Commute->Send(w.Data());
+  if (!ok || !qel_CommandForm || !qel_MsgSender) return;
+  // The doll item in use: its code, its second value and its bag slot.
+  const TPendingItem& p = qel_CommandForm->FPending;
+  qel_MsgSender->SendCode158Sub82(p.Code, p.Value, static_cast<uint8_t>(p.BagIndex));
 }
 
 void ConfirmRestoreDollFromSlot(int32_t slot) {

@@ -110,7 +110,8 @@ TEST_F(ItemPromptsTest, KeysTokensBooksAndTheDollCartCheckBeforeTheyAsk) {
   AnswerYes();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], std::string("\x9E\x52\x9E\xE4\x03\x00\x07", 7));
+  // Code 58526, value 3 and the doll's bag slot (0), not its grade (7).
+  EXPECT_EQ(sent[0], std::string("\x9E\x52\x9E\xE4\x03\x00\x00", 7));
 }
 
 TEST_F(ItemPromptsTest, ThePetFoodPromptIsCutBetweenCharactersAndTheCountChecked) {

@@ -96,6 +96,7 @@ TEST_F(ChoiceListsTest, ThirdRebirthChecksItsStateAndIsTakenOnce) {
 }
 
 TEST_F(ChoiceListsTest, PuppetsAndToolGroups) {
+  PlayAnOrdinaryRole();
   Item(58521, 30, 0, "木偶");
   Give(58521);
   TMorv_Form& f = Filled({"1", "2", "3"}, {}, {}, 0);

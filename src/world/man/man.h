@@ -447,8 +447,12 @@ class Tqel_Man : public Tqel_MapObject {
   bool StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t elapsed, bool onBoat);
   void StartSegment(int32_t x, int32_t y);
   void MoveFollowersTo(int32_t x, int32_t y, bool walkForm);
-  void TickSelf();
+  // False when a walk with nowhere to go ended the man's step early.
+  bool TickSelf();
   void TickFollowers();
+  // The own man's aura lasts while the role holds its item; once the item
+  // is gone the aura ends and the server is told (request 112 sub 1).
+  void TickAura();
   void StepAnimation(bool onBoat);
   // The team's pace: the slowest of its men in view, the man's own included.
   int32_t SlowestOfGroup() const;

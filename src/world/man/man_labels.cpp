@@ -13,6 +13,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -77,6 +78,7 @@ uint8_t Option(int n) {
   return qel_MapViewOptions ? qel_MapViewOptions->OptionByte(n) : 0;
 }
 
+
 // Texts of the label stack, made GBK once.
 struct LabelTexts {
   std::array<std::string, 11> Rows;
@@ -85,6 +87,8 @@ struct LabelTexts {
   std::string SelfMadeFirst = plat::Utf8ToGbk("自创第一人");
   std::string WarGod = plat::Utf8ToGbk("战神");
   std::string TopOrg = plat::Utf8ToGbk("天下第一帮");
+  std::string FieldBefore = plat::Utf8ToGbk("第 ");
+  std::string FieldAfter = plat::Utf8ToGbk(" 戰場");
   LabelTexts() {
     for (size_t i = 0; i < Rows.size(); ++i) Rows[i] = plat::Utf8ToGbk(kTitleRows[i]);
     for (size_t i = 0; i < Columns.size(); ++i) Columns[i] = plat::Utf8ToGbk(kTitleColumns[i]);
@@ -95,6 +99,37 @@ struct LabelTexts {
 const LabelTexts& Texts() {
   static const LabelTexts texts;
   return texts;
+}
+
+// The GM characters whose labels ask which battle field a fighting man is
+// in: role ids 4..6, 90..400, 1020 and 1069.
+bool IsBattleWatchGm(int32_t roleId) {
+  return (roleId >= 4 && roleId <= 6) || (roleId >= 90 && roleId <= 400) || roleId == 1020 ||
+         roleId == 1069;
+}
+
+// The fight state's icon.
+constexpr int kFightingIcon = 2;
+
+// The battle-field label: the battle controller keeps the fighting man last
+// asked about; a man who fights and is not that one (nor the own man) is
+// asked about now. A number known for him is drawn a line above L.
+void AskBattleField(std::vector<TManLabelLine>& lines, const Tqel_Man& man, int32_t lx,
+                    int32_t L) {
+  if (!qel_BattleRoleService) return;
+  TBattleRoleService& battle = *qel_BattleRoleService;
+  if (StateIconKind(man) != kFightingIcon) {
+    battle.SetWatchQueriedId(0);
+    return;
+  }
+  const Tqel_Man* own = OwnMan();
+  if (&man != own && man.FRoleID != battle.WatchQueriedId()) {
+    battle.SetWatchQueriedId(man.FRoleID);
+    if (qel_MsgSender) qel_MsgSender->SendBattleWatchRequest(2, static_cast<uint32_t>(man.FRoleID));
+  }
+  if (const int32_t field = battle.WatchBattleField(); field != 0)
+    lines.push_back(TManLabelLine{Texts().FieldBefore + std::to_string(field) + Texts().FieldAfter,
+                                  0, kYellow, 0, lx, L - 18});
 }
 
 TManPictures* Pictures() {
@@ -199,9 +234,11 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
   const Tqel_Player* player = man.Player();
   const uint16_t orgId = player ? player->FOrgId : 0;
   AddEmblems(lines, kEmblems, orgId, true, sx, sy);
-  // SEAM: the GM's battle-field label asks the battle controller which
-  // field a fighting man is in; it comes with the battle-watch answer.
-  if (qel_Role1 && qel_Role1->FGmFlag != 0) add(std::to_string(man.FRoleID), 0, kYellow);
+  if (qel_Role1 && qel_Role1->FGmFlag != 0) {
+    if (Option(kOptionNameLabels) == 0 && IsBattleWatchGm(qel_Role1->FRoleId))
+      AskBattleField(lines, man, lx, L);
+    add(std::to_string(man.FRoleID), 0, kYellow);
+  }
   if (qel_Players) {
     if (qel_Players->FFirstSelfMadeMaster != 0 && qel_Players->FFirstSelfMadeMaster == man.FRoleID)
       add(Texts().SelfMadeFirst, 1, kGold);

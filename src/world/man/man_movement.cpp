@@ -346,12 +346,24 @@ bool Tqel_Man::StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t e, bool o
 }
 
 void Tqel_Man::Tick() {
-  TickSelf();
+  const bool wentOn = TickSelf();
   // After the man's step, so that a ridden horse stands under him.
   TickFollowers();
+  if (wentOn) TickAura();
 }
 
-void Tqel_Man::TickSelf() {
+void Tqel_Man::TickAura() {
+  if (FAura == 0 || this != OwnMan()) return;
+  if (qel_NowTime - FAuraTime <= static_cast<uint32_t>(FAuraDuration)) return;
+  if (qel_Role1 && qel_Role1->HoldsTimedStateItem()) {
+    FAuraTime = qel_NowTime;
+    return;
+  }
+  FAura = 0;
+  if (qel_MsgSender) qel_MsgSender->SendStatusReport();
+}
+
+bool Tqel_Man::TickSelf() {
   StepAnimation(false);
   const int32_t speed = GetGroupSpeed();
   const int32_t e = ElapsedSince(FWalkClock);
@@ -361,7 +373,7 @@ void Tqel_Man::TickSelf() {
       const bool goOn = StepWalk(x, y, speed, e, false);
       FX = x;
       FY = y;
-      if (!goOn) return;
+      if (!goOn) return false;
       break;
     }
     case kManLeaping: {
@@ -393,8 +405,7 @@ void Tqel_Man::TickSelf() {
     FBubbleOn = false;
     FBubbleText.clear();
   }
-  // SEAM: the pet's own tick and the own man's
-  // aura check against the aura item come with the followers and the auras.
+  return true;
 }
 
 void Tqel_Man::TickOnBoat() {

@@ -518,3 +518,143 @@ TEST_F(ManShows, LabelStackOrganisationsSectRanksAndTheGmId) {
 }
 
 }  // namespace
+
+#include "handlers/game_stage_fixture.h"
+#include "scene/scene_ctrl.h"
+
+namespace {
+
+// The GM's battle-field label: with the names hidden, the label stack of the
+// man under the mouse asks once which battle field a fighting man is in
+// (request 150 sub 2 with his id), and asks again only after he stopped
+// fighting or another fighter was asked about.
+class BattleFieldLabel : public GameStageFixture {
+ protected:
+  void EnterAsGm(int32_t ownId) {
+    stage_.reset();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    qel_StageCtrl = stage_.get();
+    stage_->LeaveNewsStage();
+    stage_->FOwnRoleId = ownId;
+    stage_->FNextStage = kStageGame;
+    stage_->LeaveStage();
+    ASSERT_NE(qel_Role1, nullptr);
+    qel_Role1->FGmFlag = 1;
+    ClearAsked();
+  }
+  // The battle controller lives for the whole run and keeps the man last
+  // asked about: a man who does not fight, hovered, clears it.
+  void ClearAsked() {
+    Tqel_Man* idle = AddMan(4999, "Idle");
+    Hover(idle);
+    Sent();
+  }
+  // One frame's overlay with the man under the mouse.
+  void Hover(Tqel_Man* man) {
+    qel_MenuHandler->Hovered = man;
+    qel_SceneCtrl->DrawOverlay();
+  }
+  static std::string Ask(uint32_t id) { return testsupport::Bytes().u8(150).u8(2).u32(id).s; }
+};
+
+TEST_F(BattleFieldLabel, AFightingManIsAskedAboutOnceUntilHeStopsFighting) {
+  EnterAsGm(100);
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  Tqel_Man* bob = AddMan(5001, "Bob");
+  ann->FState = 2;  // fighting
+  bob->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  Hover(bob);
+  Hover(ann);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Ask(5001), Ask(5000)}));
+  ann->FState = 0;  // he stopped: the next fight is asked about again
+  Hover(ann);
+  ann->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  // The own man is never asked about.
+  qel_Mans->MyRole->FState = 2;
+  Hover(qel_Mans->MyRole);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(BattleFieldLabel, OnlyTheListedGmIdsAskAndOnlyWithTheNamesHidden) {
+  for (int32_t id : {3, 7, 89, 401, 1021}) {
+    SCOPED_TRACE(id);
+    EnterAsGm(id);
+    Tqel_Man* ann = AddMan(5000, "Ann");
+    ann->FState = 2;
+    Hover(ann);
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+  }
+  for (int32_t id : {4, 6, 90, 400, 1020, 1069}) {
+    SCOPED_TRACE(id);
+    EnterAsGm(id);
+    Tqel_Man* ann = AddMan(5000, "Ann");
+    ann->FState = 2;
+    Hover(ann);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Ask(5000)});
+  }
+  // A GM without the flag asks nothing; nor one who shows the names.
+  EnterAsGm(100);
+  qel_Role1->FGmFlag = 0;
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  ann->FState = 2;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  qel_Role1->FGmFlag = 1;
+  qel_GameSet->Option(69) = 1;
+  Hover(ann);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+#include "windows/items/item_form_fixture.h"
+
+namespace {
+
+// The own man's aura: when its time runs out it goes on while the role
+// holds the item that keeps it; once the item is gone the aura ends and
+// the server hears of it once (request 112 sub 1 with a serial).
+class OwnAura : public ItemFormFixture {
+ protected:
+  std::vector<std::string> StatusReports() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent())
+      if (b.size() >= 2 && static_cast<uint8_t>(b[0]) == 112) out.push_back(b);
+    return out;
+  }
+};
+
+TEST_F(OwnAura, EndsWithItsItemAndTellsTheServerOnce) {
+  Item(40333, 20, 0, "aura");
+  Give(40333);
+  Dispatch(135, testsupport::Bytes().u32(kOwnId).u8(1).s);  // an aura on the own man
+  Tqel_Man& own = *qel_Mans->MyRole;
+  ASSERT_NE(own.FAura, 0);
+  const uint32_t duration = own.FAuraDuration;
+  qel_NowTime += duration + 1;
+  stage_->Tick();
+  EXPECT_NE(own.FAura, 0) << "the item still held keeps it";
+  EXPECT_TRUE(StatusReports().empty());
+  ASSERT_TRUE(qel_Role1->RemoveItem(40333, 0, 100, 0));
+  qel_NowTime += duration;  // not yet past its renewed time
+  stage_->Tick();
+  EXPECT_NE(own.FAura, 0);
+  qel_NowTime += 2;
+  stage_->Tick();
+  EXPECT_EQ(own.FAura, 0);
+  const std::vector<std::string> reports = StatusReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].size(), 6u);
+  EXPECT_EQ(reports[0].substr(0, 2), std::string("\x70\x01", 2));
+  qel_NowTime += duration + 1;
+  stage_->Tick();
+  EXPECT_TRUE(StatusReports().empty());
+}
+
+}  // namespace
