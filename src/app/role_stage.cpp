@@ -87,8 +87,8 @@ void HandleMessage90(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
 }
 
 bool Tqel_StageCtrl::HasForbiddenWord(const std::string& text) const {
-  // SEAM: the game-server number is set by the role list's server field, which the role stage
-  // does not read yet.
+  // The server number is the one the last server switch named; before any
+  // switch it is 0, which belongs to no group.
   const uint8_t group = GetServerGroup(FServerNumber);
   if (group == 3 || group == 4) return false;
   return qel_DirtyWord && qel_DirtyWord->ContainsDirtyWord(text);

@@ -16,6 +16,8 @@
 #include "windows/command/lobby_service.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/vehicles/carts.h"
 #include "world/sea_service.h"
 #include "world/world_services.h"
@@ -38,11 +40,19 @@ TMorv_CartButton* MakeCartButton(int32_t left, const char* picture, const char* 
   return b;
 }
 
-// The inside view left: the coach's own view is ended by its manager.
-// SEAM: a boat's inside view is left the same way once the boat manager
-// reports the player inside a boat.
+// The inside view left: the coach's own view is ended by its manager; the
+// deck of the own ship is left for the sea, and the buttons and the weather
+// go as they do for a coach.
 void ToggleInsideView() {
-  if (qel_CartManager && qel_CartManager->FInsideView) qel_CartManager->ViewButtonClicked();
+  if (qel_CartManager && qel_CartManager->FInsideView) {
+    qel_CartManager->ViewButtonClicked();
+    return;
+  }
+  if (!qel_SeaService || !qel_SeaService->OnDeck()) return;
+  qel_SeaService->LeaveDeck();
+  CartStage().HideCartButtons();
+  if (const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr)
+    CartStage().RestartWeather(own->NowMap);
 }
 
 void GetOffCart() {
@@ -52,7 +62,7 @@ void GetOffCart() {
 class TStageCartHost : public TCartStageService {
  public:
   TStageCartHost()
-      : FViewButton(MakeCartButton(345, "ctg006", "切换内外", [] { ToggleInsideView(); })),
+      : FViewButton(MakeCartButton(345, "ctg006", "切换内外", [] { ::ToggleInsideView(); })),
         FAlightButton(MakeCartButton(390, "ctg007", "下车", [] { GetOffCart(); })) {}
   ~TStageCartHost() override {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton}) {
@@ -84,6 +94,7 @@ class TStageCartHost : public TCartStageService {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton})
       if (qel_MenuHandler) qel_MenuHandler->QueueShow(b);
   }
+  void ToggleInsideView() override { ::ToggleInsideView(); }
   void HideCartButtons() override {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton})
       if (qel_MenuHandler) qel_MenuHandler->QueueHide(b);

@@ -12,6 +12,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/event_windows_service.h"
 #include "windows/hud/sys_button.h"
+#include "windows/items/item_form.h"
 #include "windows/windows_input.h"
 #include "world/growth_service.h"
 
@@ -78,8 +79,9 @@ class TStageGameHost : public TSceneGameHost {
   bool LongPracticeServer() const override {
     return stage_.FServerKind[1] || stage_.FServerKind[2] || stage_.FServerKind[3];
   }
-  // SEAM: the confirmation dialog's flag comes with that dialog; until then
-  // the long meditation of those servers applies.
+  // The violet oil the player agreed to spend on a manual shortens the
+  // study on those servers; the item window keeps that answer.
+  bool ConfirmDialogFlag() const override { return qel_ItemForm1 && qel_ItemForm1->FStudyWaiver; }
   bool Resting() const override { return stage_.FResting != 0; }
   bool RestInProgress() const override { return stage_.FRestProgress != 0; }
   void EndRestInProgress() override { stage_.FRestProgress = 0; }

@@ -2,10 +2,14 @@
 // which key acts and in which order; the stage reaches the windows, the
 // battle and the own role that the actions touch.
 #include "app/stage_ctrl.h"
+
+#include <charconv>
+
 #include "foundation/files/f_ini_unit.h"
 #include "gui/widgets/qel_image.h"
 #include "platform/codepage.h"
 #include "scene/battle_view_service.h"
+#include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/assistant_service.h"
 #include "windows/gm_tools_service.h"
@@ -39,8 +43,8 @@ bool MayJump() {
 
 bool Tqel_StageCtrl::JumpKeyApplies() const {
   const Tqel_Man* own = OwnMan();
-  // SEAM: the role's busy state comes with the activities that set it; the
-  // ground click reads the same answer.
+  // No message or action sets the role's busy value, so it stays 0 here as
+  // it does for the ground click and the arrow keys.
   return own && SceneKind() == kSceneKindWorld && !InBattle() && !own->FHorse &&
          own->FOnBoat == 0 && RoleBusy() == 0 && !(qel_MenuHandler && qel_MenuHandler->Modal) &&
          !PickArmed();
@@ -116,9 +120,21 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
                                    });
       return;
     case THotKeyAction::BattleDebug:
+      // The flag the key toggles has no reader in the battle messages the
+      // client handles, so the key changes nothing a player sees.
+      return;
     case THotKeyAction::GmEventPrompt:
-      // SEAM: the battle-debug flag and the GM's event prompt come with the
-      // rest of the GM tools.
+      // The answer is the number of a map event, which runs as if the map
+      // had started it (no trigger object); anything else runs nothing.
+      if (qel_TextInputForm && qel_SceneCtrl)
+        qel_TextInputForm->AskText("EvtNO:", [](bool ok, const std::string& text) {
+          if (!ok || !Pelk_Event || text.empty()) return;
+          int32_t event = 0;
+          const char* end = text.data() + text.size();
+          const auto [at, err] = std::from_chars(text.data(), end, event);
+          if (err != std::errc() || at != end) return;
+          Pelk_Event->Happen1(event, nullptr);
+        });
       return;
     case THotKeyAction::AssistantPanel:
       // With the GM flag (value 1) the tuning file is read again first, so

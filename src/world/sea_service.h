@@ -32,6 +32,9 @@ class TSeaService {
   // The player walks on the deck scene of his ship: the map draws it in
   // place of the sea.
   virtual bool OnDeck() const { return false; }
+  // The player leaves the deck scene for the sea: the sea map again, the
+  // view on his ship and the cursor reset.
+  virtual void LeaveDeck() {}
   // The deck scene's own drawing after its objects: the flames of a
   // burning ship.
   virtual void DrawDeck(int32_t /*viewX*/, int32_t /*viewY*/) {}

@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/fs.h"
+#include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "world/man/man.h"
@@ -456,6 +457,49 @@ TEST_F(GmTools, F10AsksForASceneAndPointAndTheAnswerMovesTheGmThere) {
   qel_Role1->FGmFlag = 0;
   qel_MenuHandler->KeyDown(f10, 0);
   EXPECT_FALSE(Asking());
+}
+
+// F11 asks for an event number; the answer runs that map event as the map
+// would, and only a whole number in the map's event table runs anything.
+TEST_F(GmTools, F11AsksForAnEventNumberAndTheAnswerRunsThatMapEvent) {
+  BecomeGm(60);
+  ASSERT_NE(Pelk_Event, nullptr);
+  TPelk_EventPack& pack = *Pelk_Event;
+  const int32_t savedCount = pack.EventTable.Count;
+  pack.EventTable.Count = 10;
+  pack.EventTable.Items[9].Status = true;
+  pack.EventTable.Items[9].FConditions.clear();
+  pack.EventTable.Items[9].FEffects = {3};
+  pack.EffectTable.Items[3].FType = 1;
+  qel_SceneCtrl->FEffectQueue.clear();
+  const uint16_t f11 = 122;
+  const auto ask = [&](const std::string& typed, bool cancel = false) {
+    uint16_t key = f11;
+    qel_MenuHandler->KeyDown(key, 0);
+    ASSERT_TRUE(Asking());
+    EXPECT_EQ(Prompt(), "EvtNO:");
+    if (cancel) {
+      qel_TextInputForm->CancelClick();
+      return;
+    }
+    Answer(typed);
+  };
+  for (const char* bad : {"", "9a", " 9", "-1", "10", "99999999999"}) {
+    ask(bad);
+    EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << bad;
+  }
+  ask("9", true);
+  EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << "cancelled";
+  ask("9");
+  ASSERT_EQ(qel_SceneCtrl->FEffectQueue.size(), 1u);
+  EXPECT_EQ(qel_SceneCtrl->FEffectQueue[0].FFromEvent, 9);
+  qel_SceneCtrl->FEffectQueue.clear();
+  // Without the GM flag the key asks nothing.
+  qel_Role1->FGmFlag = 0;
+  uint16_t key = f11;
+  qel_MenuHandler->KeyDown(key, 0);
+  EXPECT_FALSE(Asking());
+  pack.EventTable.Count = savedCount;
 }
 
 TEST_F(GmTools, TheJailListQuerySendsAtOnceAndClosesTheWindow) {

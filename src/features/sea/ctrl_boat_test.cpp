@@ -11,6 +11,7 @@
 #include "features/sea/sea_fixture.h"
 #include "gui/cursor/qel_cursor.h"
 #include "app/stage_ctrl.h"
+#include "battle/zarn.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/errors.h"
@@ -21,6 +22,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/sea_service.h"
 #include "testserver/sea_answers.h"
 
 namespace {
@@ -232,6 +234,24 @@ TEST_F(SailingPanel, SettingOutDuringTheWorkAtSeaGoesOnDeckWithTheWorkCursor) {
   BoardOwnShip(3);
   SetOut();
   EXPECT_FALSE(Boats().FOnDeck) << "without that work he stays at sea";
+}
+
+// A sea battle takes the captain off his ship's deck: back aboard at sea,
+// the sea map drawn again; a battle on land leaves the deck alone.
+TEST_F(SailingPanel, ASeaBattleTakesTheCaptainOffTheDeck) {
+  for (const uint8_t kind : {1, 8}) {
+    qel_StageCtrl->ResumeActivity.Kind = 4;
+    qel_StageCtrl->ResumeActivity.WorkItem = 45405;
+    BoardOwnShip(3);
+    SetOut();
+    ASSERT_TRUE(Boats().FOnDeck) << int{kind};
+    ASSERT_TRUE(qel_SeaService->OnDeck());
+    Dispatch(209, BattleStartBody(kind));
+    EXPECT_EQ(Boats().FOnDeck, kind != 8) << int{kind};
+    FreeBattleState();
+    Sea(Bytes().u8(26).s);
+  }
+  qel_StageCtrl->ResumeActivity.Kind = 0;
 }
 
 // A standby crew member on the deck: another standby member's move walks

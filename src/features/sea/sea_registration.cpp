@@ -15,6 +15,7 @@
 #include "features/sea/crew_posts.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
+#include "features/sea/sea_deck.h"
 #include "features/sea/sea_messages.h"
 #include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
@@ -76,6 +77,7 @@ class TSeaBoats : public TSeaService {
     return true;
   }
   bool OnDeck() const override { return qel_BoatManager && qel_BoatManager->FOnDeck; }
+  void LeaveDeck() override { ::LeaveDeck(); }
   void DrawDeck(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawBoatFires(viewX, viewY);
   }

@@ -73,6 +73,9 @@ void ServerSwitch(TNetMsgReader& r) {
                std::to_string(stage->FServerPort) + " -> " + address + ":" +
                std::to_string(stage->FServerPort));
   if (LinkServices().SetReconnectToken) LinkServices().SetReconnectToken(token);
+  // The same number names the server the player is moved to: its group
+  // decides from now on whether the forbidden-word test applies.
+  stage->FServerNumber = token;
   stage->FServerAddress = address;
   stage->FInputLock = true;
   link->FReconnectRequested = false;

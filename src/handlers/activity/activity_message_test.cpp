@@ -6,13 +6,16 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
+#include "foundation/files/dgl_dirty_word.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
 #include "handlers/stage/scene_ready.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
+#include "sampledata/scrambled_text_writer.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -84,6 +87,25 @@ TEST_F(ActivityMessageTest, ServerSwitchStoresTokenAndAddressLocksInputAndCloses
   }
   stage_->DispatchMessage(50, std::string(1, char(66)));
   EXPECT_TRUE(qel_Commute->FUseReconnectSocket);
+}
+
+// The switch names the new server by number: on servers of groups 3 and 4
+// (201..400) no word is forbidden, elsewhere the word list applies.
+TEST_F(ActivityMessageTest, TheServerASwitchNamesDecidesWhetherWordsAreForbidden) {
+  sampledata::WriteDirtyWordFile(dir_.str() + "words.dat", {plat::Utf8ToGbk("坏蛋")});
+  DGL_DirtyWord words;
+  ASSERT_TRUE(words.LoadFromFile(dir_.str() + "words.dat"));
+  qel_DirtyWord = &words;
+  const std::string bad = plat::Utf8ToGbk("坏蛋");
+  EXPECT_TRUE(stage_->HasForbiddenWord(bad)) << "before any switch";
+  for (const auto& [server, forbidden] : {std::pair<int32_t, bool>{250, false}, {100, true},
+                                          {301, false}, {400, false}, {401, true}, {201, false},
+                                          {200, true}}) {
+    stage_->Dispatcher().Dispatch(*stage_, 50, Switch(server, "127.0.0.1", 0));
+    EXPECT_EQ(stage_->HasForbiddenWord(bad), forbidden) << server;
+    EXPECT_FALSE(stage_->HasForbiddenWord("abc")) << server;
+  }
+  qel_DirtyWord = nullptr;
 }
 
 TEST_F(ActivityMessageTest, MalformedSwitchMessagesChangeNothing) {

@@ -162,10 +162,11 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Cursor && qel_Cursor->Kind == kPairCursor) CancelPairAction();
   if (s.Kind == kKindSea && qel_MsgSender) {
     qel_MsgSender->SendShipRequest(40, std::string(1, '\x02'));
-    // The inside of the ridden coach or ferry is left for the battle.
-    // SEAM: a boat's inside view is left and the boat's steering flag
-    // cleared the same way once the boat manager reports the player inside.
-    if (qel_CartManager && qel_CartManager->FInsideView) qel_CartManager->ViewButtonClicked();
+    // The inside of the ridden coach or ferry, or the deck of the own ship,
+    // is left for the battle. The boat panel's steering flag would be
+    // cleared too, but nothing in the client sets it: no steering request
+    // waits here.
+    CartStage().ToggleInsideView();
   }
   CloseArtCreationForBattle(s.Kind);
   zarn.EnterBattle();

@@ -20,9 +20,10 @@ constexpr uint8_t kCancelActionsSub = 25;  // request 160
 
 }  // namespace
 
-// SEAM: the held action of the own man (action 5 and its hold flag), the
-// advanced life skills' automatic work and the role's pending-work word
-// are ended here once the actions and the advanced skills' work keep them.
+// Three things the protocol has this cancel end are not kept by the client:
+// no message or action puts the own man into the held action 5 with its
+// hold flag, none starts the advanced life skills' automatic work, and none
+// writes the role's pending-work word. There is nothing of them to end.
 void CancelPendingActions() {
   if (qel_MenuHandler) qel_MenuHandler->Input.Windows().CloseTrainingWindow();
   // The furnace closes with its cursor.

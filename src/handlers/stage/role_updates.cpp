@@ -120,7 +120,8 @@ void RemoveSectItems() {
 }
 
 void ClearOwnSectMarker() {
-  // SEAM: the own sect marker is set by the sect list's own-sect message, not registered yet.
+  // No message sets the own-sect marker (the sect messages write probation,
+  // founding and a third flag, not it); leaving the sect clears it all the same.
   if (qel_Factions) qel_Factions->FOwnSectMarker = 0;
 }
 

@@ -491,6 +491,12 @@ TEST_F(ItemToolsTest, AManualWithVioletOilAsksAndTheAnswerReadsItWithOrWithoutTh
     EXPECT_EQ(sent[0].substr(0, 7), std::string("\x0B\x0F\x83\x04\x00\x09\x01", 7)) << ok;
     EXPECT_EQ(sent[0].substr(12, 4), target) << ok;
     EXPECT_EQ(qel_CommandForm->FPending.Code, 33551);
+    // On the servers of the long study times the oil cuts the study from
+    // twenty minutes to two.
+    stage_->FServerKind[1] = true;
+    EXPECT_EQ(qel_SceneCtrl->TimedActionDuration(65), ok ? 120000u : 1200000u) << ok;
+    stage_->FServerKind[1] = false;
+    EXPECT_EQ(qel_SceneCtrl->TimedActionDuration(65), 600000u) << ok;
   }
   // A role the art's study refuses hears why, and nothing is read.
   ask();

@@ -37,6 +37,9 @@ class TCartStageService {
   // shown with the alight button's caption, or hidden.
   virtual void ShowCartButtons(const std::string& /*alightCaption*/) {}
   virtual void HideCartButtons() {}
+  // The view button's action: the inside of the ridden coach or ferry, or
+  // the deck of the own ship, is left for the map.
+  virtual void ToggleInsideView() {}
   // The weather of a map started again (or stopped when it has none).
   virtual void RestartWeather(uint16_t /*map*/) {}
   // The element scene that shows the inside of a vehicle.
