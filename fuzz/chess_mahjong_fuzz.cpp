@@ -38,7 +38,7 @@ void Check(Tqel_SceneCtrl& scene) {
     for (int p = 1; p <= 4; ++p)
       if (m->FHand[static_cast<size_t>(p)].size() > 30 || m->FExposed[static_cast<size_t>(p)].size() > 60)
         std::abort();
-    if (m->FFanPage < 0 || m->FFanPage * 14 > static_cast<int>(m->FFanList.size()) || m->FMelds.Count > 8 || m->FMySeat < 1 || m->FMySeat > 4)
+    if (m->FFanPage < 0 || m->FFanPage > 2 || m->FMelds.Count > 8 || m->FMySeat < 1 || m->FMySeat > 4)
       std::abort();
   }
 }
