@@ -365,6 +365,25 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   EXPECT_EQ(LinkServices().ReconnectToken(), wire::kNoReconnectToken);
 }
 
+TEST_F(MainFormTest, AToolPutToUseSetsTheOwnRolesToolKindBeforeItsRequest) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  Frame();
+  qel_StageCtrl->FOwnRoleId = 77;
+  qel_StageCtrl->FNextStage = kStageGame;
+  qel_StageCtrl->LeaveStage();
+  ASSERT_NE(qel_Role1, nullptr);
+  ASSERT_NE(qel_MsgSender, nullptr);
+  // 45023 is a work tool, 10001 is none: the second use clears the kind.
+  qel_MsgSender->SendCode95(45023, 60, 200);
+  EXPECT_NE(qel_Role1->FToolKind, 0);
+  EXPECT_EQ(qel_Role1->FWorkToolCode, 45023);
+  qel_MsgSender->SendCode95(10001, 0, 200);
+  EXPECT_EQ(qel_Role1->FToolKind, 0);
+  EXPECT_EQ(qel_Role1->FWorkToolCode, 0);
+  form_->FormDestroy();
+  fs::remove_all(data_->path() / "prlfile");
+}
+
 TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
   const std::string effect = data_->str() + "dat/Effect.dat";
   std::string saved;
