@@ -581,18 +581,19 @@ TEST_F(SailingPanel, TheShipStockWindowTakesTheChannelWhileItIsOpen) {
 }
 
 TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {
+  PlayAnOrdinaryRole();  // the sea battle's request goes out
   AddMan(40, "foe");
   BoardOwnShip(7);
   Sea(Bytes().u8(60).raw(BoatRecord(40, 3, "foe", 100, 100, 500, 500)).s);
   Sent();
-  Sea(Bytes().u8(80).u32(kOwnId).u32(40).s);
+  Sea(Bytes().u8(80).u32(kPlayerRoleId).u32(40).s);
   EXPECT_TRUE(Sent().empty());
   FreeBoatManager();
   TMorv_CtrlBoat::ClosePanel();
   BoardOwnShip(1);
   Sea(Bytes().u8(60).raw(BoatRecord(40, 3, "foe", 100, 100, 500, 500)).s);
   Sent();
-  Sea(Bytes().u8(80).u32(kOwnId).u32(40).s);
+  Sea(Bytes().u8(80).u32(kPlayerRoleId).u32(40).s);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "9C 28 02");

@@ -90,7 +90,8 @@ class SeaFixture : public GameStageFixture {
                                   .u8(8).u8(21).u8(10)
                                   .u8(9).u8(51).u8(10)
                                   .s;
-    Sea(Bytes().u8(30).u32(kOwnId).u8(kind).str8("flag").raw(parts).s);
+    // The own boat carries the own role's id.
+    Sea(Bytes().u8(30).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).u8(kind).str8("flag").raw(parts).s);
   }
   TMorv_BoatManager& Boats() { return *qel_BoatManager; }
   std::string LastNotice() const {

@@ -260,6 +260,7 @@ TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
 }
 
 TEST_F(HqSiege, TheJoinDialogueKeepsTheOwnersOutOfTheAttackersAndSendsTheEntry) {
+  PlayAnOrdinaryRole();  // the attackers' battle request goes out
   OwnPost(false);
   Owners({0, 0, 0, kOwnOrg, 0, 0, 0, 0});
   qel_Orgs->FSelectedHq = 4;

@@ -82,6 +82,7 @@ TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
 }
 
 TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsOnlyWithTheRecords) {
+  PlayAnOrdinaryRole();  // the fight's battle request goes out
   Encounter(1, 2);
   ASSERT_NE(Morv_NpcTalk1, nullptr);
   EXPECT_EQ(T().KindNo(), 6);
