@@ -537,11 +537,12 @@ void TDosk_Lotto2::ExchangeClick() {
   }
   if (chosen != required) return TellPlayer(LottoGbk("尚未完成,各组选项"));
   // The claim is for the draw and kind chosen in the claim window now;
-  // without that window there is nothing to claim.
+  // without that window there is nothing to claim. A window opened by the
+  // server's quantities before any kind was chosen claims kind 0.
   TB_Num_Gift_Form* g = qel_NumGiftForm;
   uint16_t draw = 0;
   int32_t index = -1;
-  if (!g || g->FClaimKind == 0 || !g->ChosenDraw(draw, index)) return TellPlayer(LottoGbk("请选择期数"));
+  if (!g || !g->ChosenDraw(draw, index)) return TellPlayer(LottoGbk("请选择期数"));
   std::string body{char(0xA2), char(0x1C)};
   body += PackInt16(draw);
   body += static_cast<char>(g->FClaimKind);

@@ -13,6 +13,7 @@
 #include "app/shell/game_set.h"
 #include "features/tablegames/lotto/lotto_draw.h"
 #include "features/tablegames/lotto/lotto_prize.h"
+#include "windows/dialogs/prompt_builder_frame.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
 #include "features/tablegames/lotto/lotto_wheel.h"
 #include "gui/kits/kit_combo_box.h"
@@ -589,6 +590,24 @@ TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftO
   x.ExchangeClick();
   EXPECT_EQ(Notices().back(), G("请选择期数"));
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Lotto, QuantitiesOpenTheExchangeAndAClaimWithNoKindChosenSendsKindZero) {
+  OpenLottoClaim(0);
+  ASSERT_NE(qel_NumGiftForm, nullptr);
+  EXPECT_EQ(qel_NumGiftForm->FClaimKind, 0);
+  EXPECT_EQ(qel_DoskLotto2, nullptr);
+  Lottery(42, Bytes().u32(5).u32(6).u32(7).u32(8).s);
+  ASSERT_NE(qel_DoskLotto2, nullptr) << "the quantities open the window unasked";
+  TDosk_Lotto2& x = *qel_DoskLotto2;
+  EXPECT_EQ(x.FOptionLists[1][1], promptfill::ItemName(31081) + "X6");
+  x.MouseDown(0, x.Left + 23, x.Top + 83);
+  x.MouseDown(0, x.Left + 223, x.Top + 83 + 21);
+  x.MouseDown(0, x.Left + 423, x.Top + 83);
+  x.MouseDown(0, x.Left + 423, x.Top + 253 + 21);
+  x.ExchangeClick();
+  EXPECT_EQ(Hex(FirstSent()), "A2 1C 01 00 00 01 02 01 02");
+  EXPECT_EQ(qel_DoskLotto2, nullptr);
 }
 
 TEST_F(Lotto, TheCounterOpensTheClaimThenTheTicketAndEachClosingEndsOnlyItsOwnEffect) {
