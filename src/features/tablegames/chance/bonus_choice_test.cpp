@@ -302,6 +302,41 @@ TEST_F(ItemClassActions, RefusalsNameTheirReasonAndCloseTheWindow) {
   }
 }
 
+// A kept kind (class 8) is never discarded; it is recycled only when the
+// code its record carries is a restricted one, whatever the item's number.
+TEST_F(ItemClassActions, AKeptKindIsRecycledOnlyWhenItsRecordsCodeIsRestricted) {
+  herb_->DropClass = 8;
+  struct Case {
+    int entry;
+    uint16_t recordCode;
+    bool asks;
+  } cases[] = {
+      {2, 23054, false},
+      {3, kHerb, false},
+      {3, 23054, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entry " << c.entry << " record code " << c.recordCode);
+    DoubleClickFirstCell();
+    ASSERT_NE(Morv_Bonus1, nullptr);
+    herb_->Code = c.recordCode;
+    Choose(c.entry);
+    herb_->Code = kHerb;
+    if (c.asks) {
+      EXPECT_TRUE(TakeNotices().empty());
+      ASSERT_TRUE(qel_TextInputForm->FAsking);
+      EXPECT_EQ(qel_TextInputForm->FPrompt.Text, Morv_Bonus1->FRecyclePrompt);
+      qel_TextInputForm->CancelClick();
+    } else {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品无法丢弃")});
+      EXPECT_FALSE(qel_TextInputForm->FAsking);
+    }
+    EXPECT_EQ(Morv_Bonus1, nullptr);
+    EXPECT_TRUE(Sent().empty());
+    qel_MenuHandler->ProcessQueues();
+  }
+}
+
 TEST(RecycleList, EqualEntriesGroupInSortedOrderUntilTheCountIsTaken) {
   // Bag 3 entries: code 31555 held as (2, 0), (1, 0), (1, 0); one busy
   // entry (state 3) and another code that never count.
