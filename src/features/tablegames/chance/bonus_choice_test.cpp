@@ -12,6 +12,7 @@
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/feature_windows.h"
+#include "world/man/man_manager.h"
 #include "world/role/shortcut_pages.h"
 
 namespace {
@@ -335,6 +336,32 @@ TEST_F(ItemClassActions, AKeptKindIsRecycledOnlyWhenItsRecordsCodeIsRestricted) 
     EXPECT_TRUE(Sent().empty());
     qel_MenuHandler->ProcessQueues();
   }
+}
+
+// On the island maps the event's tokens only go back to the system: the
+// discard line asks the recycle prompt there, and discards elsewhere.
+TEST_F(ItemClassActions, OnTheIslandMapsATokensDiscardBecomesARecycle) {
+  Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  Item(44005, 30, 0, "令");
+  qel_Role1->ClearInventory();
+  Give(44005);
+  Give(44005);
+  for (uint16_t map : {9141, 1000}) {
+    SCOPED_TRACE(map);
+    own->NowMap = map;
+    DoubleClickFirstCell();
+    ASSERT_NE(Morv_Bonus1, nullptr);
+    ASSERT_EQ(Morv_Bonus1->FKind, 4);
+    Choose(2);
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text,
+              map == 9141 ? Morv_Bonus1->FRecyclePrompt : Morv_Bonus1->FDiscardPrompt);
+    EXPECT_NE(Morv_Bonus1->FRecyclePrompt, Morv_Bonus1->FDiscardPrompt);
+    qel_TextInputForm->CancelClick();
+    qel_MenuHandler->ProcessQueues();
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST(RecycleList, EqualEntriesGroupInSortedOrderUntilTheCountIsTaken) {
