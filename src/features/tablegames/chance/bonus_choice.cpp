@@ -240,9 +240,12 @@ void ItemClassChosen(TMorv_Bonus& window) {
       CommandWindows().ItemNpcSpotTaken(own->GetX(), own->GetY()))
     return refuse("请留口饭给别人吧");
   uint16_t at = 0;
-  const uint8_t kind = GetItemRecord(c.Code, at).DropClass;
+  const ItemRecord& record = GetItemRecord(c.Code, at);
+  const uint8_t kind = record.DropClass;
   const bool keptKind = kind == 4 || kind == 5 || kind == 8 || kind == 9;
-  if (keptKind && !(entry == kEntryRecycle && IsRestrictedItemCode(static_cast<int16_t>(c.Code))))
+  // A kept kind goes back to the system only when the record's own code
+  // is one of the restricted ones.
+  if (keptKind && !(entry == kEntryRecycle && IsRestrictedItemCode(static_cast<int16_t>(record.Code))))
     return refuse("此物品无法丢弃");
   window.SetVisible(false);
   if (!qel_TextInputForm) return window.Close();

@@ -12,6 +12,7 @@
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/feature_windows.h"
+#include "world/man/man_manager.h"
 #include "world/role/shortcut_pages.h"
 
 namespace {
@@ -300,6 +301,67 @@ TEST_F(ItemClassActions, RefusalsNameTheirReasonAndCloseTheWindow) {
     qel_StageCtrl->FInMatch = 0;
     herb_->DropClass = 0;
   }
+}
+
+// A kept kind (class 8) is never discarded; it is recycled only when the
+// code its record carries is a restricted one, whatever the item's number.
+TEST_F(ItemClassActions, AKeptKindIsRecycledOnlyWhenItsRecordsCodeIsRestricted) {
+  herb_->DropClass = 8;
+  struct Case {
+    int entry;
+    uint16_t recordCode;
+    bool asks;
+  } cases[] = {
+      {2, 23054, false},
+      {3, kHerb, false},
+      {3, 23054, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entry " << c.entry << " record code " << c.recordCode);
+    DoubleClickFirstCell();
+    ASSERT_NE(Morv_Bonus1, nullptr);
+    herb_->Code = c.recordCode;
+    Choose(c.entry);
+    herb_->Code = kHerb;
+    if (c.asks) {
+      EXPECT_TRUE(TakeNotices().empty());
+      ASSERT_TRUE(qel_TextInputForm->FAsking);
+      EXPECT_EQ(qel_TextInputForm->FPrompt.Text, Morv_Bonus1->FRecyclePrompt);
+      qel_TextInputForm->CancelClick();
+    } else {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品无法丢弃")});
+      EXPECT_FALSE(qel_TextInputForm->FAsking);
+    }
+    EXPECT_EQ(Morv_Bonus1, nullptr);
+    EXPECT_TRUE(Sent().empty());
+    qel_MenuHandler->ProcessQueues();
+  }
+}
+
+// On the island maps the event's tokens only go back to the system: the
+// discard line asks the recycle prompt there, and discards elsewhere.
+TEST_F(ItemClassActions, OnTheIslandMapsATokensDiscardBecomesARecycle) {
+  Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  Item(44005, 30, 0, "令");
+  qel_Role1->ClearInventory();
+  Give(44005);
+  Give(44005);
+  for (uint16_t map : {9141, 1000}) {
+    SCOPED_TRACE(map);
+    own->NowMap = map;
+    DoubleClickFirstCell();
+    ASSERT_NE(Morv_Bonus1, nullptr);
+    ASSERT_EQ(Morv_Bonus1->FKind, 4);
+    Choose(2);
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text,
+              map == 9141 ? Morv_Bonus1->FRecyclePrompt : Morv_Bonus1->FDiscardPrompt);
+    EXPECT_NE(Morv_Bonus1->FRecyclePrompt, Morv_Bonus1->FDiscardPrompt);
+    qel_TextInputForm->CancelClick();
+    qel_MenuHandler->ProcessQueues();
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST(RecycleList, EqualEntriesGroupInSortedOrderUntilTheCountIsTaken) {

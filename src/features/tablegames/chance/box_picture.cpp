@@ -65,11 +65,12 @@ void TDosk_ShowBmp::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void OpenBoxPicture(uint8_t kind) {
-  if (qel_DoskShowBmp) {
-    ChanceNotice(ChanceText("宝盒开启中,请稍候"));
-    return;
+  // A picture that still runs takes the new kind but keeps its clock: only
+  // the last confirmed key's request leaves when it ends.
+  TDosk_ShowBmp* picture = qel_DoskShowBmp;
+  if (!picture) {
+    picture = new TDosk_ShowBmp();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(picture);
   }
-  auto* picture = new TDosk_ShowBmp();
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(picture);
   picture->Open(kind);
 }

@@ -28,7 +28,6 @@ class TDosk_ShowBmp : public Tqel_Form {
 
 extern TDosk_ShowBmp* qel_DoskShowBmp;
 
-// A key confirmed on a box: the picture of the kind (0..3). A picture that
-// is still running refuses the second key with a notice: its request would
-// be lost.
+// A key confirmed on a box: the picture of the kind (0..3), made when none
+// runs; one that runs takes the new kind without restarting its clock.
 void OpenBoxPicture(uint8_t kind);

@@ -186,16 +186,44 @@ TEST_F(TreasureBoxes, AKeyShowsThePictureThenTheWheelOpensAndAutomaticOpeningGoe
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x9C})});
 }
 
+TEST_F(TreasureBoxes, ASecondKeyWhileThePictureRunsChangesTheRequestButNotTheClock) {
+  for (uint16_t code : {37156, 37158}) Item(code, 30, 0, "箱");
+  UseWith(37158, {{37156, 1}});
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  ASSERT_NE(qel_DoskShowBmp, nullptr);
+  TDosk_ShowBmp* picture = qel_DoskShowBmp;
+  const uint32_t made = picture->FOpenTime;
+  EXPECT_EQ(picture->FKind, 0);
+  Run(1200);
+  UseWith(37199, {{37197, 1}});
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(qel_DoskShowBmp, picture) << "the same window takes the second key";
+  EXPECT_EQ(picture->FKind, 1);
+  EXPECT_EQ(picture->FOpenTime, made) << "the clock runs from the first key";
+  EXPECT_TRUE(TakeNotices().empty());
+  int windows = 0;
+  for (int32_t i = 0; i < qel_MenuHandler->Windows.Count(); ++i)
+    windows += dynamic_cast<TDosk_ShowBmp*>(qel_MenuHandler->Windows.Items(i)) ? 1 : 0;
+  EXPECT_EQ(windows, 1);
+  while (qel_NowTime - made <= TDosk_ShowBmp::kEndsAfter) {
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_NE(qel_DoskShowBmp, nullptr);
+    Frame();
+  }
+  EXPECT_EQ(qel_DoskShowBmp, nullptr) << "closed at the first frame past 2.4 seconds";
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x99})}) << "only the last key's request";
+  Run(200);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(TreasureBoxes, TheGoldenKeyRefusesRaiseAndAutomaticOpening) {
   UseWith(37333, {{37197, 1}});
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(qel_Role1->FKeyItem, 37333);
-  // A second key while the picture runs is refused: its request would be lost.
   ASSERT_NE(qel_DoskShowBmp, nullptr);
-  UseWith(37198, {{37197, 1}});
-  qel_OKCancelForm->OkClick();
   EXPECT_EQ(qel_DoskShowBmp->FKind, 3);
-  EXPECT_EQ(TakeNotices().size(), 1u) << "the refusal";
   Run(2500);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0xB1})});
   Activity(115, BoxPrizes());
