@@ -349,4 +349,50 @@ TEST_F(PelkWork, ToolWearGradesOrBreaksTheTool) {
   EXPECT_EQ(BagState(kAxe, 7, 5), -1);
 }
 
+TEST_F(PelkWork, ToolWearGradesTheArmedToolBeforeAnyOther) {
+  // The tool in hand and its armed, priced entry take the grade; the armed
+  // mark goes, the price mark stays. A stalled twin and an idle one keep theirs.
+  role.FToolCode = kAxe;
+  role.FToolValue = 7;
+  role.FToolGrade = 6;
+  const int stalled = Add(kAxe, 7, 6, 16);
+  const int armed = Add(kAxe, 7, 6, kBagEntryPriced | kStateToolArmed);
+  Add(kAxe, 7, 6, kStateIdle);
+  Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(5).s);
+  EXPECT_EQ(role.FToolGrade, 5);
+  EXPECT_EQ(role.Bag(3)[armed].Grade, 5);
+  EXPECT_EQ(role.Bag(3)[armed].State, kBagEntryPriced);
+  EXPECT_EQ(role.Bag(3)[stalled].Grade, 6);
+  EXPECT_EQ(BagState(kAxe, 7, 6), 16) << "the idle entry is untouched while an armed one exists";
+
+  // No armed one left: an entry on the stall is never taken, the idle one is.
+  Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(4).s);
+  EXPECT_EQ(role.Bag(3)[stalled].Grade, 6);
+  EXPECT_EQ(BagState(kAxe, 7, 4), int{kStateIdle});
+  EXPECT_EQ(role.FToolGrade, 5) << "the tool in hand is another grade";
+}
+
+TEST_F(PelkWork, ToolWearGradesTheShortcutSlotInUseAndItsSavedPage) {
+  const int entry = Add(kAxe, 7, 6, kStateInShortcut);
+  const ShortcutSlot bound{kAxe, 7, 6, 1, static_cast<uint16_t>(entry), 1, 1};
+  role.FShortcuts[2] = bound;
+  Page(1)[2] = bound;
+  ShortcutSlot loose = bound;
+  loose.BoundToEntry = 0;
+  role.FShortcuts[3] = loose;
+  Page(1)[3] = loose;
+  cursor.ItemSlot = 2;
+  Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(5).s);
+  EXPECT_EQ(role.Bag(3)[entry].Grade, 5);
+  EXPECT_EQ(role.FShortcuts[2].Grade, 5);
+  EXPECT_EQ(Page(1)[2].Grade, 5) << "the saved page follows the live slot";
+
+  // A slot in use that is not bound to a bag entry keeps its grade.
+  cursor.ItemSlot = 3;
+  Add(kAxe, 7, 6, kStateInShortcut);
+  Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(5).s);
+  EXPECT_EQ(role.FShortcuts[3].Grade, 6);
+  EXPECT_EQ(Page(1)[3].Grade, 6);
+}
+
 }  // namespace

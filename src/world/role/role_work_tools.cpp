@@ -11,6 +11,7 @@
 #include "world/role/role.h"
 #include "world/role/role_notice.h"
 #include "world/role/role_work_tools.h"
+#include "world/role/shortcut_pages.h"
 
 using namespace cursor_kind;
 
@@ -376,25 +377,40 @@ void Tqel_Role::OnComposeCursorClick() {
 }
 
 void Tqel_Role::SetToolGrade(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade) {
-  const int bag = BagOfItem(code);
-  if (bag < 1 || bag > 5) return;
-  BagEntry* entries = Bag(bag);
-  const int n = FBagLength[bag];
-  for (int pass = 0; pass < 3; ++pass)
+  if (FToolCode == code && FToolValue == value && FToolGrade == oldGrade) FToolGrade = newGrade;
+  // Work tools live in bag 3. The armed entry is the one in use; failing
+  // that, one held by a shortcut; failing that, an idle one.
+  BagEntry* entries = Bag(3);
+  const int n = FBagLength[3];
+  auto find = [&](uint8_t state) -> BagEntry* {
     for (int i = 0; i < n; ++i) {
       BagEntry& e = entries[i];
-      if (e.ItemCode != code || e.Value != value || e.Grade != oldGrade) continue;
-      const uint8_t state = e.State & 0x7F;
-      if ((pass == 0 && state != kStateToolArmed) || (pass == 1 && state != kStateInShortcut))
-        continue;
-      e.Grade = newGrade;
-      return;
+      if (e.ItemCode == code && e.Value == value && e.Grade == oldGrade && EntryState(e) == state)
+        return &e;
     }
+    return nullptr;
+  };
+  if (BagEntry* e = find(kStateToolArmed)) {
+    e->Grade = newGrade;
+    e->State = static_cast<uint8_t>(e->State & kBagEntryPriced);
+    return;
+  }
+  if (BagEntry* e = find(kStateInShortcut)) {
+    e->Grade = newGrade;
+    SetCursorShortcutGrade(code, value, oldGrade, newGrade);
+    return;
+  }
+  if (BagEntry* e = find(kStateIdle)) e->Grade = newGrade;
 }
 
 void Tqel_Role::SetCursorShortcutGrade(uint16_t code, uint16_t value, uint8_t oldGrade,
                                        uint8_t newGrade) {
   if (!qel_Cursor || qel_Cursor->ItemSlot < 0 || qel_Cursor->ItemSlot > 7) return;
-  ShortcutSlot& s = FShortcuts[static_cast<size_t>(qel_Cursor->ItemSlot)];
-  if (s.ItemCode == code && s.Value == value && s.Grade == oldGrade) s.Grade = newGrade;
+  const size_t slot = static_cast<size_t>(qel_Cursor->ItemSlot);
+  ShortcutSlot& s = FShortcuts[slot];
+  if (s.BoundToEntry == 0 || s.ItemCode != code || s.Value != value || s.Grade != oldGrade)
+    return;
+  s.Grade = newGrade;
+  // The saved copy of the page shown keeps the same grade.
+  if (ShortcutSlot* saved = shortcutpages::Slots(shortcutpages::Current())) saved[slot].Grade = newGrade;
 }
