@@ -226,6 +226,16 @@ class MainFormTest : public ::testing::Test {
     display_->PumpEvents(events);
     form_->DXTimer1Timer(events);
   }
+  // Starts the window and enters the game stage as role 77, the way the
+  // role stage leaves for it once a role is chosen.
+  void StartInTheGame() {
+    ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+    Frame();
+    qel_StageCtrl->FOwnRoleId = 77;
+    qel_StageCtrl->FNextStage = kStageGame;
+    qel_StageCtrl->LeaveStage();
+    ASSERT_NE(qel_Role1, nullptr);
+  }
 
   static testsupport::TempDir* data_;
   std::unique_ptr<TForm1> form_;
@@ -336,12 +346,8 @@ TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
 }
 
 TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
-  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
-  Frame();
-  qel_StageCtrl->FOwnRoleId = 77;
-  qel_StageCtrl->FNextStage = kStageGame;
-  qel_StageCtrl->LeaveStage();
-  ASSERT_NE(qel_Role1, nullptr);
+  StartInTheGame();
+  if (HasFatalFailure()) return;
   // The options file's name is taken by a folder: saving it raises.
   fs::create_directories(data_->path() / "prlfile" / "gn30000000077.prl");
   form_->FormDestroy();
@@ -366,12 +372,8 @@ TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
 }
 
 TEST_F(MainFormTest, AToolPutToUseSetsTheOwnRolesToolKindBeforeItsRequest) {
-  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
-  Frame();
-  qel_StageCtrl->FOwnRoleId = 77;
-  qel_StageCtrl->FNextStage = kStageGame;
-  qel_StageCtrl->LeaveStage();
-  ASSERT_NE(qel_Role1, nullptr);
+  StartInTheGame();
+  if (HasFatalFailure()) return;
   ASSERT_NE(qel_MsgSender, nullptr);
   // 45023 is a work tool, 10001 is none: the second use clears the kind.
   qel_MsgSender->SendCode95(45023, 60, 200);
