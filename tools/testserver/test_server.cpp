@@ -1094,7 +1094,8 @@ void TestServer::StepBattle(uint64_t nowMs) {
     }
     if (StepDue(c->BattleStartAt, nowMs, BattleStartShot)) {
       c->BattleStartAt = 0;
-      c->BattleEndAt = nowMs + BattleLengthMs;
+      // Only a script's shot ends a battle from outside.
+      c->BattleEndAt = BattleEndShot.empty() ? 0 : std::max<uint64_t>(nowMs, 1);
       StartBattle();
     }
     if (StepDue(c->BattleEndAt, nowMs, BattleEndShot)) {
