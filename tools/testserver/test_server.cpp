@@ -942,6 +942,9 @@ void QueueBlock(TConnection& c, uint8_t code, const std::string& body) {
     c.HavePrevious = true;
     c.Keys.Seed(body.substr(1, 4));
   }
+  // A scene change (8) names the map the role goes to first.
+  if (code == 8 && body.size() >= 2)
+    c.Map = static_cast<uint16_t>(static_cast<uint8_t>(body[0]) | static_cast<uint8_t>(body[1]) << 8);
 }
 
 }  // namespace
@@ -1191,8 +1194,12 @@ void TestServer::StepTown(uint64_t nowMs) {
     if (c->TownTalkNext == 0) c->TownTalkNext = nowMs + kTownTalkPeriod;
     FServing = c.get();
     while (nowMs >= c->TownTalkNext) {
-      const auto [code, body] = TownTalk(c->TownTalkStep++, c->TownOwnRoleId);
-      SendToClient(code, body);
+      // The townsmen talk where they stand: a role sent to another map
+      // hears none of it, and they go on where they were when it is back.
+      if (c->Map == 0 || c->Map == kTownMap) {
+        const auto [code, body] = TownTalk(c->TownTalkStep++, c->TownOwnRoleId);
+        SendToClient(code, body);
+      }
       c->TownTalkNext += kTownTalkPeriod;
     }
     FServing = nullptr;

@@ -666,6 +666,8 @@ class TestServer {
     int32_t TownOwnRoleId = 0;
     uint64_t TownTalkNext = 0;
     uint32_t TownTalkStep = 0;
+    // The map of the last scene change sent (0: none yet, the town's entry).
+    uint16_t Map = 0;
     bool Walking = false;  // the town's walkers step for this client
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
