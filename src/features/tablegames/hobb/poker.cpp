@@ -26,8 +26,9 @@ constexpr int32_t kPokerArrowOffset[5][2] = {{0, 0}, {15, -40}, {-40, 40}, {15, 
 constexpr int32_t kPokerMarkOffset[5][2] = {{0, 0}, {155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
 // The sheet's row of each suit (clubs are the third row).
 constexpr int32_t kCardSuitRow[5] = {0, 2, 0, 1, 3};
-// The banners slide this many pixels left a frame.
-constexpr int32_t kCardBannerStep = 4;
+// The banners slide this many pixels left each time they are animated
+// (once a frame), whatever their frame interval.
+constexpr int32_t kCardBannerStep = 3;
 
 std::string PokerSimplified(const std::string& name) {
   return IsSimplifiedChinese(false) ? name + "s" : name;
@@ -608,9 +609,12 @@ void THobb_Poker::Draw() {
   for (size_t b = 0; b < FBanners.size(); ++b) {
     THobb_Ani& banner = *FBanners[b];
     if (!banner.Running) continue;
-    banner.Animate();
+    // The frame steps, the banner moves, and the call that takes it past
+    // its end still draws it there.
+    banner.Step();
     banner.X -= kCardBannerStep;
     if (banner.X < FBannerEnd[b]) banner.Running = false;
+    banner.Draw();
   }
   FFeeling->Draw(h);
   FScore->PaintAndHitTest(h);
