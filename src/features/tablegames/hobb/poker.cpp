@@ -583,11 +583,10 @@ void THobb_Poker::Draw() {
   if (qel_NowTime - h.LastMoveTick > kPokerHintRestMs)
     for (int s = 1; s <= 4; ++s) {
       const THobb_PokerMan& m = FSeats[static_cast<size_t>(s)];
-      if (m.PortraitHover)
-        hobb::DrawHobbHint(m.PortraitRect.Left + 2, m.PortraitRect.Top + 2, m.Name);
+      // The box stands on the rectangle's corner; its text starts 2 pixels in.
+      if (m.PortraitHover) hobb::DrawHobbHint(m.PortraitRect.Left, m.PortraitRect.Top, m.Name);
       if (m.PlateHover && (FCurrency == 1 || FCurrency == 2))
-        hobb::DrawHobbHint(m.PlateRect.Left + 2, m.PlateRect.Top + 2,
-                           CoinName(FCurrency) + ":" + m.Chips);
+        hobb::DrawHobbHint(m.PlateRect.Left, m.PlateRect.Top, CoinName(FCurrency) + ":" + m.Chips);
     }
   // The trick state for a debugging role: a kind or suit the server names
   // outside the tables shows as "?".

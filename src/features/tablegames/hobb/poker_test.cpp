@@ -320,6 +320,25 @@ TEST_F(CardTable, ASelectedCardIsDrawnTenPixelsHigherOnPixels) {
   EXPECT_EQ(Pixel(x, y), sampledata::kCardFace);
 }
 
+TEST_F(CardTable, TheNameHintBoxStandsOnThePortraitsCorner) {
+  WritePictures();  // the table repaints the frame under the hint
+  THobb_Poker& g = Playing(kHand);
+  // Seat 3 (the top one) is "fourth": a box of 8 x 6 + 4 pixels.
+  const plat::TRect portrait = g.FSeats[3].PortraitRect;
+  ASSERT_EQ(g.FSeats[3].Name, "fourth");
+  qel_MenuHandler->SetMousePos(portrait.Left + 20, portrait.Top + 30);
+  Frame();
+  Frame();
+  const int32_t y = portrait.Top + 5;
+  EXPECT_NE(Pixel(portrait.Left, y), 0xFFE0) << "not before the mouse rested 400 ms";
+  Run(400);
+  EXPECT_EQ(Pixel(portrait.Left, y), 0xFFE0);
+  EXPECT_EQ(Pixel(portrait.Left + 51, y), 0xFFE0);
+  EXPECT_NE(Pixel(portrait.Left + 52, y), 0xFFE0);
+  EXPECT_EQ(Pixel(portrait.Left + 5, portrait.Top), 0xFFE0);
+  EXPECT_NE(Pixel(portrait.Left + 5, portrait.Top + 19), 0xFFE0);
+}
+
 TEST_F(CardTable, EmotesAndShortBodies) {
   THobb_Poker& g = Playing(kHand);
   Table(206, Bytes().u32(kFourth).u8(1).s + Bytes().u32(kOwn).u8(2).s + Bytes().u32(kFoe).u8(2).s);
