@@ -235,7 +235,7 @@ void THobb_Poker::HandleDeal(TNetMsgReader& body) {
     const uint8_t c = body.ReadByte();
     if (hobb::IsCardCode(c)) hand[n++] = c;
   }
-  hobb::SortCards(hand);
+  hobb::SortHand(hand);
   THobb_PokerMan& own = FSeats[1];
   own.Cards = hand;
   own.Selected = {};
