@@ -10,7 +10,7 @@
 namespace chance_test {
 namespace {
 
-class PrizeGroupRows : public ChanceFixture {
+class PrizeGroups : public ChanceFixture {
  protected:
   void SetUp() override {
     ChanceFixture::SetUp();
@@ -50,7 +50,7 @@ class PrizeGroupRows : public ChanceFixture {
   std::unique_ptr<texttest::FixtureFonts> fonts_;
 };
 
-TEST_F(PrizeGroupRows, RowsDrawTheNameWithoutItsPaddingInTheColoursOfTheirState) {
+TEST_F(PrizeGroups, RowsDrawTheNameWithoutItsPaddingInTheColoursOfTheirState) {
   // The first entry of group A, its name padded as the item table keeps it.
   Item(34130, 30, 0, "  天书  ");
   qel_ChanceGameService->OpenPrizeGroups();
@@ -70,6 +70,23 @@ TEST_F(PrizeGroupRows, RowsDrawTheNameWithoutItsPaddingInTheColoursOfTheirState)
   qel_MenuHandler->SetMousePos(l + 40, t + 4);
   Paint();
   ExpectRowInk(l, t, 0xFFE0, 0xF800, name, "the row under the mouse");
+}
+
+// Opening the choice again while it is shown refills its lists and keeps
+// what the player picked.
+TEST_F(PrizeGroups, ShowingTheGroupsAgainKeepsThePicks) {
+  qel_ChanceGameService->OpenPrizeGroups();
+  ASSERT_NE(qel_DoskLabaSelect2, nullptr);
+  TDosk_Laba_Select2* w = qel_DoskLabaSelect2;
+  w->MouseDown(0, w->Left + 20, w->Top + 82 + 21 * 2);
+  w->MouseDown(0, w->Left + 220, w->Top + 82);
+  qel_ChanceGameService->OpenPrizeGroups();
+  EXPECT_EQ(qel_DoskLabaSelect2, w) << "no second window";
+  EXPECT_TRUE(w->FGroups[0].FPicked[2]);
+  EXPECT_TRUE(w->FGroups[1].FPicked[0]);
+  EXPECT_EQ(w->FGroups[2].FEntryCount, 32);
+  EXPECT_EQ(w->FGroups[2].FRowsShown, 14);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, w);
 }
 
 }  // namespace
