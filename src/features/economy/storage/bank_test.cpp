@@ -216,6 +216,20 @@ TEST_F(BankTest, TheListIsSortedAsTextHoldsEachRecordOnceAndAtMost1001) {
   EXPECT_FALSE(qel_BankListForm->Visible);
 }
 
+TEST_F(BankTest, TheTableKeepsTheFirst1001OfTheWholeSortedList) {
+  Service(10);
+  // 1002 records, then one that sorts before all of them: it is listed
+  // first, and the last of the others in text order is the one left out.
+  std::vector<std::array<int, 4>> many;
+  for (int i = 0; i < 1002; ++i) many.push_back({20000 + i, 0, 0, 1});
+  many.push_back({10000, 0, 0, 1});
+  Dispatch(39, List39(5, many));
+  TLorn_BankHandle& bank = *qel_BankHandle;
+  ASSERT_EQ(bank.FEntryCount, 1001);
+  EXPECT_EQ(bank.FEntries[0].Code, 10000);
+  EXPECT_EQ(static_cast<uint16_t>(bank.FEntries[1000].Code), 20999);
+}
+
 TEST_F(BankTest, ListMessagesWithoutABankOrCutShortChangeNothing) {
   Dispatch(39, List39(5, {{kBankTea, 18, 3, 1}}));
   EXPECT_EQ(qel_BankHandle, nullptr);
