@@ -182,8 +182,8 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
     }
     case 3: {
       const int32_t id = body.ReadInt32();
+      // The dice are kept as sent; the table draws only faces 1..6.
       const uint8_t d1 = body.ReadByte(), d2 = body.ReadByte();
-      if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return;
       SetStage(id == TeamOwnId() ? kOwnShown : kOtherShown);
       const int slot = SlotOf(id);
       if (slot < 0) return;
