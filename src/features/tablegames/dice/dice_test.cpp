@@ -318,12 +318,15 @@ TEST_F(TeamDice, SubCodesMoveTheTable) {
   Sub(4, Bytes().u32(300).s);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kConfirm);
   EXPECT_EQ(g.FPot, 300);
-  // Only seated ids grow the pot.
+  // Every confirmation grows the pot; only a seated id is marked ready.
   Sub(1, Bytes().u32(4444).s);
-  EXPECT_EQ(g.FPot, 300);
+  EXPECT_EQ(g.FPot, 600);
+  EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kConfirm);
+  for (const auto& slot : g.FSlots) EXPECT_NE(slot.RoleId, 4444);
   Sub(1, Bytes().u32(kOwnId).s);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kWaitStart);
-  EXPECT_EQ(g.FPot, 600);
+  EXPECT_EQ(g.FSlots[static_cast<size_t>(g.SlotOf(kOwnId))].Confirmed, 1);
+  EXPECT_EQ(g.FPot, 900);
   Sub(10, Bytes().u8(0).u32(900).s);
   EXPECT_EQ(Notices().back(), U("已有人确认赌注不可变更赌注"));
   EXPECT_EQ(g.FStake, 300);

@@ -162,12 +162,12 @@ void TLorn_MultiDiceHandle::SetStage(uint8_t stage) {
 void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
     case 1: {
+      // A confirmed stake goes into the pot even for a player the table
+      // has not seated: the server counts it.
       const int32_t id = body.ReadInt32();
-      const int slot = SlotOf(id);
-      // Only a seated player's stake goes into the pot.
-      if (slot < 0) return;
       if (id == TeamOwnId() && FStage == kConfirm) SetStage(kWaitStart);
-      FSlots[static_cast<size_t>(slot)].Confirmed = 1;
+      const int slot = SlotOf(id);
+      if (slot >= 0) FSlots[static_cast<size_t>(slot)].Confirmed = 1;
       FPot += FStake;
       return;
     }
