@@ -188,6 +188,9 @@ TEST_F(BankTest, RemitAsksTheNameThenTheAmountAndTheReceiverIsToldInTheChat) {
   Dispatch(38, Bytes().u8(3).u32(50).u32(350).raw("amy").s);
   EXPECT_EQ(qel_Role1->FMoney, 350u);
   EXPECT_EQ(MessagesSince(mark).size(), 1u);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{G("你收到") + "amy" + G("汇给你") + " 50" + G("元")});
+  EXPECT_EQ(LastLineKind(), 12);
 }
 
 TEST_F(BankTest, TheListIsSortedAsTextHoldsEachRecordOnceAndAtMost1001) {
