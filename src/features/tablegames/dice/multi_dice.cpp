@@ -162,8 +162,8 @@ void TLorn_MultiDiceHandle::SetStage(uint8_t stage) {
 void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
     case 1: {
-      // A confirmed stake goes into the pot even for a player the table
-      // has not seated: the server counts it.
+      // Every confirmed stake grows the pot, whether or not the table has
+      // seated that player; only a seated one is marked ready.
       const int32_t id = body.ReadInt32();
       if (id == TeamOwnId() && FStage == kConfirm) SetStage(kWaitStart);
       const int slot = SlotOf(id);
