@@ -62,6 +62,11 @@ TEST_F(BeggingMessages, BeggedItemsAreAddedAndNamedInOneNotice) {
   EXPECT_EQ(Held(30002), 1) << "the cut record adds nothing";
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("乞讨成功，共获得：") + "Rice_Bun_Rice"});
 
+  // An item the table does not know still counts as the first: the next
+  // name is joined after it.
+  Dispatch(178, Bytes().u8(1).u16(3).u16(4).u16(30999).u16(0).u8(0).u16(30002).u16(0).u8(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("乞讨成功，共获得：") + "_Bun"});
+
   // Success without an item record: nothing added, no name shown.
   Dispatch(178, Bytes().u8(1).u16(3).u16(4).s);
   EXPECT_EQ(Held(30001), 2);
