@@ -136,6 +136,14 @@ TEST_F(BonusReferral, TheCodesEditorStartsWithThePrefixOfTheFirstEditionSwitchOn
     EXPECT_EQ(Morv_Bonus1, nullptr);
     qel_MenuHandler->ProcessQueues();
   }
+  // The name is asked without a prefix, after a code's ask as well.
+  Dispatch(174, Bytes().u8(20).s);
+  qel_TextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(174, Bytes().u8(21).s);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FEditor->Text, "");
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_TextInputForm);
 }
 
 TEST_F(BonusReferral, ANameIsConfirmedBeforeItIsSentAndGivingUpIsAskedToo) {
