@@ -492,6 +492,14 @@ TEST_F(WeddingMessages, NoticesAndNamesBySubCode) {
   Say(18, Bytes().u8(1).u32(501).u32(999).s);
   EXPECT_EQ(MessagesSince(mark),
             std::vector<std::string>{WtGbk("推荐介绍人成功，对方获得回馈红利 1 点")});
+  // Both online: the two names; a negative id stops the message.
+  const size_t both = MessageMark();
+  Say(18, Bytes().u8(1).u32(501).u32(502).s);
+  EXPECT_EQ(MessagesSince(both), std::vector<std::string>{"Ann" + WtGbk("推荐优质玩家") + "Bob" +
+                                                          WtGbk("，获得回馈红利 1 点")});
+  const size_t negative = MessageMark();
+  Say(18, Bytes().u8(1).u32(501).u32(0xFFFFFFFF).s);
+  EXPECT_TRUE(MessagesSince(negative).empty());
 }
 
 TEST_F(WeddingMessages, AWeddingOfTwoListedPlayersStartsTheBarrageAndTheShortOneStartsAt65) {
