@@ -287,6 +287,9 @@ class Tqel_SceneCtrl : public TSceneService {
   void SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) override;
   bool RunMapEvent(int32_t slot) override;
   bool RunNpcEvent(int32_t slot, uint16_t npcCode, const std::string& name) override;
+  // Runs map event n as the server's messages run it: with the first NPC of
+  // the NPC list as its object (none when the map has no NPC).
+  bool RunEventForFirstNpc(int32_t event);
   bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {
     return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();

@@ -215,6 +215,21 @@ bool Tqel_SceneCtrl::RunNpcEvent(int32_t slot, uint16_t npcCode, const std::stri
   return Pelk_Event->Happen(slot, FNpcTrigger.get());
 }
 
+bool Tqel_SceneCtrl::RunEventForFirstNpc(int32_t event) {
+  if (!Pelk_Event) return false;
+  const Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(0) : nullptr;
+  if (!npc || FEffectCount > 0) return Pelk_Event->Happen1(event, nullptr);
+  // The NPC's own event object carries its size and place; an NPC without
+  // one is named by its code and name alone.
+  const int32_t slot = npc->FNpcNo;
+  FNpcTrigger = Pelk_ObjArray && slot >= 0 && slot < kMaxObjectSlots
+                    ? std::make_shared<TPelk_Object>(Pelk_ObjArray->Slot(slot))
+                    : std::make_shared<TPelk_Object>();
+  FNpcTrigger->FId = npc->FCode;
+  FNpcTrigger->FName = npc->FName;
+  return Pelk_Event->Happen1(event, FNpcTrigger.get());
+}
+
 bool Tqel_SceneCtrl::CanTriggerMapEvent(int32_t slot) {
   return Pelk_Event && Pelk_Event->CanTrigger(slot);
 }

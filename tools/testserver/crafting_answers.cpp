@@ -64,7 +64,9 @@ TCraftingMessages CraftingAnswer(const std::string& body, const wire::TWireKeySc
   const auto* p = Bytes(body);
   const uint8_t code = p[0];
   if (code == 95) {
-    out.emplace_back(106, std::string(1, char(1)));
+    // Two 16-bit values and a byte the client does not read, then the
+    // result: 1, the tool works.
+    out.emplace_back(106, std::string("\0\0\0\0\0\x01", 6));
     return out;
   }
   const bool resource = code == 147;

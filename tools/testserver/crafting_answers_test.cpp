@@ -58,7 +58,7 @@ TEST(CraftingAnswersTest, GrantsWhileMaterialsLastThenRefusesWithResult41) {
   EXPECT_EQ(CraftingAnswer(Compose(keys, 1, 13), keys, budget)[0].first, 26);
   // The tool in use is answered with success.
   EXPECT_EQ(CraftingAnswer(std::string("\x5F\x01\x00\x02\x00\x03", 6), keys, state)[0],
-            std::make_pair(uint8_t{106}, std::string(1, char(1))));
+            std::make_pair(uint8_t{106}, std::string("\0\0\0\0\0\x01", 6)));
 }
 
 TEST(CraftingAnswersTest, FamilyOf193IsDescribedFieldByField) {

@@ -66,9 +66,14 @@ class TCraftingWindows : public TCraftingService {
   ServiceSlot<TCraftingService> FSlot{qel_CraftingService, this};
 };
 
-// Message 106: the server's answer to a tool use. Result 2 is a failure;
-// any other result lets the crafting windows show again.
+// Message 106: the server's answer to a tool use: two 16-bit values and a
+// byte the client does not use, then the result. Result 2 is a failure;
+// any other result lets the crafting windows show again. A body cut short
+// of the result changes nothing.
 void HandleToolUseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadWord();
+  body.ReadWord();
+  body.ReadByte();
   const uint8_t result = body.ReadByte();
   body.ReadRest();
   if (result == 2) {

@@ -7,6 +7,7 @@
 #include "net/wire_constants.h"
 #include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
+#include "tests/support/bytes.h"
 #include "windows/items/item_info_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using sampledata::MakeRecipe;
+using testsupport::Bytes;
 using sampledata::PlacedRecipe;
 
 constexpr uint16_t kWood = 44151, kOre = 44152, kHerb = 44153;
@@ -444,10 +446,15 @@ TEST_F(RecipeFormTest, WhileAToolUseWaitsTheWindowNeitherPaintsNorTakesTheMouse)
   qel_MenuHandler->Hovered = nullptr;
   w.PaintAndHitTest(*qel_MenuHandler);
   EXPECT_EQ(qel_MenuHandler->Hovered, nullptr);
-  Dispatch(106, std::string(1, char(2)));
+  // The result is the sixth byte: two 16-bit values and a byte come first.
+  Dispatch(106, Bytes().u16(2).u16(1).u8(1).u8(2).s);
   EXPECT_EQ(ToolUseFlag, 1);
   EXPECT_EQ(TakeNotices(), G1("使用工具失败"));
-  Dispatch(106, std::string(1, char(1)));
+  // A body cut short of the result is no answer.
+  EXPECT_THROW(Dispatch(106, Bytes().u16(2).u16(2).u8(2).s), std::exception);
+  EXPECT_EQ(ToolUseFlag, 1);
+  EXPECT_TRUE(TakeNotices().empty());
+  Dispatch(106, Bytes().u16(2).u16(2).u8(2).u8(1).s);
   EXPECT_EQ(ToolUseFlag, 0);
 }
 

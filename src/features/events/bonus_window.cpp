@@ -18,6 +18,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/rules/rules_host.h"
 #include "platform/codepage.h"
 #include "windows/hud/small_buttons.h"
 
@@ -29,10 +30,18 @@ namespace {
 constexpr uint16_t kEntryInk = 31, kHoverInk = 2016, kHoverBack = 0xF800, kCodeInk = 0xF800;
 constexpr uint16_t kTitleInk = 2113;
 constexpr size_t kFirstCodeBytes = 10, kSecondCodeBytes = 20;
-// The account prefixes a referrer code may carry, and the one the code's
-// editor starts with: the operators' accounts of this edition.
+// The account prefixes a referrer code may carry, one for each edition:
+// the editions of the main window's switches 1..4 in order, then the one
+// that holds when none is on. The code's editor starts with the prefix of
+// the first switch that is on.
 constexpr const char* kReferrerPrefixes[5] = {"QE", "QA", "QB", "QC", "QD"};
-constexpr const char* kOwnPrefix = "QE";
+
+const char* OwnAccountPrefix() {
+  const auto& on = RulesWorld().EditionFlag;
+  for (int k = 1; k <= 4; ++k)
+    if (on && on(k)) return kReferrerPrefixes[k - 1];
+  return kReferrerPrefixes[4];
+}
 constexpr size_t kReferrerCodeChars = 10, kReferrerNameBytes = 16;
 constexpr uint8_t kReferrerCodeSub = 16;
 constexpr char kReferrerNameCode = 49, kReferrerNameSub = 60;
@@ -314,7 +323,7 @@ void AskReferrerCode() {
   qel_TextInputForm->AskText(
       BonusGbk("请输入介绍人游戏帐号(※请填完整十码)"),
       [w](bool ok, const std::string& text) { w->SubmitReferrerCode(ok, text); });
-  if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetText(kOwnPrefix);
+  if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetText(OwnAccountPrefix());
 }
 
 void AskReferrerName() {

@@ -6,8 +6,11 @@
 // (174 subs 20 and 21) take a code or a name and tell the server.
 #include "features/events/bonus_window.h"
 
+#include <array>
+
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "world/rules/rules_host.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_use_fixture.h"
@@ -62,6 +65,18 @@ TEST_F(BonusWindow, TheCheckInCodeAndPassPhraseShowUntilClosedAndAreNotKept) {
 
 class BonusReferral : public BonusWindow {
  protected:
+  // The main window's edition switches as start-up leaves them: 1, 1, 0, 0.
+  void SetUp() override {
+    BonusWindow::SetUp();
+    Editions({1, 1, 0, 0});
+  }
+  void TearDown() override {
+    RulesWorld().EditionFlag = nullptr;
+    BonusWindow::TearDown();
+  }
+  void Editions(std::array<uint8_t, 4> flags) {
+    RulesWorld().EditionFlag = [flags](int k) { return k >= 1 && k <= 4 && flags[k - 1] != 0; };
+  }
   static std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
   void Type(const std::string& text) {
     ASSERT_TRUE(qel_TextInputForm->FAsking);
@@ -100,6 +115,35 @@ TEST_F(BonusReferral, ACodeOfAKnownPrefixAndEightDigitsNamesTheReferrer) {
     EXPECT_EQ(Morv_Bonus1, nullptr);
     qel_MenuHandler->ProcessQueues();
   }
+}
+
+TEST_F(BonusReferral, TheCodesEditorStartsWithThePrefixOfTheFirstEditionSwitchOn) {
+  struct Case {
+    std::array<uint8_t, 4> flags;
+    const char* prefix;
+  } cases[] = {
+      {{1, 1, 0, 0}, "QE"}, {{0, 1, 1, 0}, "QA"}, {{0, 0, 1, 1}, "QB"},
+      {{0, 0, 0, 1}, "QC"}, {{0, 0, 0, 0}, "QD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    Editions(c.flags);
+    Dispatch(174, Bytes().u8(20).s);
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+    EXPECT_EQ(qel_TextInputForm->FEditor->Text, c.prefix);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_TextInputForm);
+    qel_TextInputForm->CancelClick();
+    EXPECT_EQ(Morv_Bonus1, nullptr);
+    qel_MenuHandler->ProcessQueues();
+  }
+  // The name is asked without a prefix, after a code's ask as well.
+  Dispatch(174, Bytes().u8(20).s);
+  qel_TextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(174, Bytes().u8(21).s);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FEditor->Text, "");
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_TextInputForm);
 }
 
 TEST_F(BonusReferral, ANameIsConfirmedBeforeItIsSentAndGivingUpIsAskedToo) {

@@ -207,6 +207,28 @@ TEST_F(GrowthMessages, PartnerValuesAreStored) {
   EXPECT_EQ(Notices().back(), Utf("您没有合体对象"));
 }
 
+TEST_F(GrowthMessages, PartnerNoticesNameTheCharacterInView) {
+  AddMan(30005, "Lin");
+  qel_Role1->FPartner1Id = 0;
+  const std::string lin = "Lin";
+  const std::pair<uint8_t, std::string> cases[] = {
+      {2, lin + Utf("对你使用感情培养指令")}, {3, lin + Utf("与你取消合体关系")},
+      {8, lin + Utf("已有其他合体对象")},     {10, Utf("指定") + lin + Utf("成为合体对象失败")},
+      {9, lin + Utf("与您成为合体对象")},
+  };
+  for (const auto& [sub, notice] : cases) {
+    SCOPED_TRACE(int(sub));
+    Dispatch(179, Bytes().u8(sub).u32(30005).s);
+    EXPECT_EQ(Notices().back(), notice);
+  }
+  EXPECT_EQ(qel_Role1->FPartner1Id, 30005) << "only sub-code 9 makes him the partner";
+  for (const auto& [sub, notice] : std::vector<std::pair<uint8_t, const char*>>{
+           {4, "使用感情培养指令成功"}, {5, "合体对象不在线上"}, {6, "配合度不足"}}) {
+    Dispatch(179, Bytes().u8(sub).s);
+    EXPECT_EQ(Notices().back(), Utf(notice));
+  }
+}
+
 // ---------------------------------------------------------- rest (181)
 
 TEST_F(GrowthMessages, RestEndedSetsTheCountersAsTheWordsSay) {

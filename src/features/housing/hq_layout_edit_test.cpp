@@ -221,8 +221,16 @@ TEST_F(HQEditTest, SomeoneElseEditingAndShortBodies) {
   Enter(9606);
   AddPlayer(55, Gbk("张三"));
   const size_t notices = Notices().size();
+  // Someone else's editing puts the scene back to walking the headquarters.
+  qel_SceneCtrl->FSceneKind = kSceneKindHeadquartersEdit;
   Dispatch(180, Bytes().u8(5).u8(2).u32(55).s);
   EXPECT_EQ(Notices().back(), Gbk("张三正在布置总坛"));
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
+  // Not in the online list: no notice and the scene stays as it is.
+  qel_SceneCtrl->FSceneKind = kSceneKindHeadquartersEdit;
+  Dispatch(180, Bytes().u8(5).u8(2).u32(56).s);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquartersEdit);
+  qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
   Dispatch(180, Bytes().u8(5).u8(2).u32(0xFFFFFFF0u).s);
   Dispatch(180, Bytes().u8(5).u8(2).u16(55).s);
   Dispatch(180, Bytes().u8(5).s);

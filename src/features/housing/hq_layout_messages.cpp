@@ -92,7 +92,9 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_NoticeLogService)
       qel_NoticeLogService->AddNotice(
           qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"), 0);
-    SetHQSceneKind(kSceneKindHeadquartersEdit, kSceneKindHeadquarters);
+    // The other editor holds the layout: the own side is back to walking
+    // the headquarters, whatever it was doing there.
+    if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
     return;
   }
   if (mode != 1 || !d) return;

@@ -57,15 +57,18 @@ void HandleBegging(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case kBegOk: {
       // Whole item records only; a body without one gains nothing and
       // names nothing.
+      // Each further item is joined with "_", even after an item the item
+      // table does not name.
       std::string names;
+      int items = 0;
       while (body.Remaining() >= kBeggedItemBytes) {
         const uint16_t code = body.ReadWord();
         const uint16_t value = body.ReadWord();
         const uint8_t grade = body.ReadByte();
         if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
-        names += (names.empty() ? "" : "_") + BeggedItemName(code);
+        names += (items++ == 0 ? "" : "_") + BeggedItemName(code);
       }
-      if (!names.empty()) TellPlayer(BegGbk("乞讨成功，共获得：") + names);
+      if (items > 0) TellPlayer(BegGbk("乞讨成功，共获得：") + names);
       return;
     }
     case kBegFailed:

@@ -5,6 +5,10 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_fireworks.h"
+#include "world/map_view/text_fireworks.h"
 #include "windows/lists/choice_lists_fixture.h"
 
 namespace {
@@ -62,6 +66,11 @@ TEST_F(BeggingMessages, BeggedItemsAreAddedAndNamedInOneNotice) {
   EXPECT_EQ(Held(30002), 1) << "the cut record adds nothing";
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("乞讨成功，共获得：") + "Rice_Bun_Rice"});
 
+  // An item the table does not know still counts as the first: the next
+  // name is joined after it.
+  Dispatch(178, Bytes().u8(1).u16(3).u16(4).u16(30999).u16(0).u8(0).u16(30002).u16(0).u8(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("乞讨成功，共获得：") + "_Bun"});
+
   // Success without an item record: nothing added, no name shown.
   Dispatch(178, Bytes().u8(1).u16(3).u16(4).s);
   EXPECT_EQ(Held(30001), 2);
@@ -75,6 +84,46 @@ TEST_F(BeggingMessages, ABodyCutBeforeItsFieldsChangesNothingAndTheNextMessageIs
   EXPECT_TRUE(TakeNotices().empty());
   Dispatch(178, Bytes().u8(4).u16(1).u16(2).s);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("化缘失败")});
+}
+
+TEST_F(BeggingMessages, FireworksReachTheMapViewAndTheTextSlotsThroughTheStage) {
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  Tqel_MapCtrl& map = *qel_MapCtrl;
+  // Each message first clears the style; 4 starts a barrage from its
+  // first step, 5 with the body's style, 6 with a random one of 1..3.
+  map.FFireworkStyle = 2;
+  Dispatch(177, Bytes().u8(4).s);
+  EXPECT_TRUE(map.FFireworksOn);
+  EXPECT_EQ(map.FBarrageStep, 0);
+  EXPECT_EQ(map.FFireworkStyle, 0);
+  Dispatch(177, Bytes().u8(5).u32(10).u32(20).u8(1).u8(3).s);
+  EXPECT_EQ(map.FFireworkStyle, 3);
+  Dispatch(177, Bytes().u8(6).s);
+  EXPECT_GE(map.FFireworkStyle, 1);
+  EXPECT_LE(map.FFireworkStyle, 3);
+  // 1: a single show of the body's kind at the point less the view origin.
+  Dispatch(177, Bytes().u8(1).u32(map.FViewX + 300).u32(map.FViewY + 200).u8(4).u8(2).s);
+  EXPECT_EQ(map.FBarrageStep, 1000);
+  EXPECT_EQ(map.FFireworkStyle, 0);
+  int kind4 = 0;
+  for (const FireworkShow& show : map.FShows) kind4 += show.Kind == 4;
+  EXPECT_EQ(kind4, 1);
+
+  // 3: over the own character; 2 at the body's point. Ten slots at most:
+  // with all of them taken neither changes anything.
+  FreeTextFireworks();
+  Dispatch(177, Bytes().u8(3).raw(std::string(40, 'a')).s);
+  ASSERT_NE(qel_TextFireworks.Show[0], nullptr);
+  EXPECT_EQ(qel_TextFireworks.TextLength[0], 40);
+  EXPECT_EQ(qel_TextFireworks.Running, 1);
+  for (int i = 1; i < 10; ++i) Dispatch(177, Bytes().u8(2).u32(500).u32(400).u8(3).u8(0).raw("AB").s);
+  EXPECT_EQ(qel_TextFireworks.TextLength[9], 2);
+  Dispatch(177, Bytes().u8(3).raw("full").s);
+  Dispatch(177, Bytes().u8(2).u32(500).u32(400).u8(3).u8(0).raw("ABC").s);
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(qel_TextFireworks.TextLength[i], 2) << i;
+  EXPECT_EQ(qel_TextFireworks.TextLength[0], 40);
+  FreeTextFireworks();
 }
 
 TEST_F(BeggingMessages, TheGoodMentorVoteCountsForTheOwnCharacterAndNamesBoth) {

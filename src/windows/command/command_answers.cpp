@@ -13,7 +13,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "scene/effects/npc_service_world.h"
-#include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
@@ -214,10 +214,8 @@ int32_t Tqel_CommandForm::CheckCustomArtSet(int32_t set) {
 // ------------------------------------------------- questions of the server
 
 void Tqel_CommandForm::SacrificeConfirmed(bool ok, int32_t) {
-  if (!ok || cmd::SceneMap() != kSacrificeMap || !Pelk_Event) return;
-  // The map's NPC entries are not event objects here, so the event runs
-  // without a trigger object, as the map's own timed events do.
-  Pelk_Event->Happen1(kSacrificeEvent, nullptr);
+  if (!ok || cmd::SceneMap() != kSacrificeMap || !qel_SceneCtrl) return;
+  qel_SceneCtrl->RunEventForFirstNpc(kSacrificeEvent);
 }
 
 void Tqel_CommandForm::ApprenticeWaitEnded(bool, int32_t) {

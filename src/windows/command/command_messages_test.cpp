@@ -23,6 +23,7 @@
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
 namespace {
@@ -144,9 +145,17 @@ TEST_F(CommandMessages, TheLoversTrialRunsItsEventOnlyOnItsOwnMap) {
   qel_SceneCtrl->FMapNo = 4345;
   ask(false);
   EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << "no";
+  // The event runs with the first NPC of the map's list as its object.
+  ASSERT_NE(qel_NPCManager, nullptr);
+  qel_NPCManager->AddNpc(5, 38001, "Guard");
+  qel_NPCManager->AddNpc(6, 38002, "Monk");
   ask(true);
   ASSERT_EQ(qel_SceneCtrl->FEffectQueue.size(), 1u);
   EXPECT_EQ(qel_SceneCtrl->FEffectQueue[0].FFromEvent, 17);
+  ASSERT_EQ(qel_SceneCtrl->FEffectObjects.size(), 1u);
+  ASSERT_NE(qel_SceneCtrl->FEffectObjects[0], nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FEffectObjects[0]->FId, 38001);
+  EXPECT_EQ(qel_SceneCtrl->FEffectObjects[0]->FName, "Guard");
   EXPECT_TRUE(Sent().empty()) << "the answer itself sends nothing";
 
   // A player who is not online asks nothing.

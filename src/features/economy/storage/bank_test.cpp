@@ -344,6 +344,19 @@ TEST_F(BankStoreTest, ALeftClickAsksTheFeeAndStoresTheLowestGrade) {
   EXPECT_TRUE(qel_BankHandle->FStoreGrades.empty());
 }
 
+TEST_F(BankStoreTest, TheCabinetsStoreReportNamesThePendingItemAndTakesItFromTheBags) {
+  Dispatch(136, Bytes().u16(kBankTea).u16(18).u8(5).u32(30).s);
+  qel_OKCancelForm->CancelClick();
+  TakeNotices();
+  Dispatch(180, Bytes().u8(11).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您已经成功存入") + "tea"});
+  EXPECT_EQ(qel_Role1->CountItemEntries(kBankTea), 2);
+  // The item went with the first report: a second one names nothing.
+  Dispatch(180, Bytes().u8(11).s);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(qel_Role1->CountItemEntries(kBankTea), 2);
+}
+
 TEST_F(BankStoreTest, ARightClickStoresACountInRunsOfEqualGrade) {
   StoreSlot(1).RightMouseDown(0, 0, 0);
   Sent();

@@ -398,7 +398,12 @@ void HandleOrgDiplomacy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleHqBidMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t hq = body.ReadByte();
-  const std::string city = HqCityNames.HasPosition(hq) ? HqCityNames.At(hq) : std::string();
+  // Only the eight sites are bid for: any other number is no bid message.
+  if (!HqCityNames.HasPosition(hq)) {
+    body.ReadRest();
+    return;
+  }
+  const std::string city = HqCityNames.At(hq);
   switch (sub) {
     case 1:
       if (Morv_OrgCompetePrice1) {

@@ -184,6 +184,17 @@ TEST_F(HqNews, BidResultsNameTheHeadquarters) {
   EXPECT_TRUE(TakeNotices().empty()) << "a torn amount is no result";
 }
 
+TEST_F(HqNews, ASiteOutsideTheEightStopsTheBidMessages) {
+  for (uint8_t site : {0, 9, 255}) {
+    SCOPED_TRACE(int(site));
+    Dispatch(180, Bytes().u8(1).u8(site).str8("Ours").i64(5).s);
+    EXPECT_EQ(Morv_OrgCompetePrice1, nullptr);
+    Dispatch(180, Bytes().u8(2).u8(site).u8(1).i64(300).s);
+    Dispatch(180, Bytes().u8(3).u8(site).i64(120).s);
+    EXPECT_TRUE(TakeNotices().empty());
+  }
+}
+
 TEST_F(HqNews, QuestionsGoToTheLeaderAndTheAnswerCarriesTheName) {
   ASSERT_NE(qel_CommandForm, nullptr);
   Dispatch(173,

@@ -86,17 +86,15 @@ void WmBookingResult(uint16_t result) {
 }
 
 void WmProposal(int32_t proposer) {
-  std::string name;
-  const bool listed = WmListed(proposer, name);
+  // A proposer missing from the online list leaves the question empty.
+  std::string name, question;
+  if (WmListed(proposer, name))
+    question = WmOwnName() + WmGbk("，你愿意和") + name +
+               WmGbk("白头偕老，不离不弃，携手共渡一辈子吗？");
   if (Morv_AskMarry1) return;
   TMorv_AskMarry* w = WmAdd(Morv_AskMarry1);
   w->FProposerId = proposer;
-  // A proposer not online is named by his id, and only a refusal is
-  // offered: nobody accepts a proposal without knowing from whom.
-  if (!listed) name = std::to_string(proposer);
-  w->Ask(WmOwnName() + WmGbk("，你愿意和") + name +
-         WmGbk("白头偕老，不离不弃，携手共渡一辈子吗？"));
-  if (!listed) w->FYesButton->SetVisible(false);
+  w->Ask(question);
 }
 
 void WmDivorceQuestion(int32_t asking) {

@@ -28,6 +28,7 @@
 #include "windows/command/command_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 namespace {
@@ -328,8 +329,8 @@ TEST_F(WeddingMessages, TheProposalIsAnsweredOnceAndRefusedAfterFiveMinutes) {
   EXPECT_EQ(Morv_AskMarry1, nullptr);
   qel_MenuHandler->ProcessQueues();
 
-  // Married already: a notice, no answer. A stranger shows his id and can
-  // only be refused.
+  // Married already: a notice, no answer. A proposer not online gets the
+  // window with an empty question.
   qel_Role1->FSpouseName.Assign("Wife");
   Say(5, Bytes().u32(900).s);
   Morv_AskMarry1->Accept();
@@ -338,8 +339,9 @@ TEST_F(WeddingMessages, TheProposalIsAnsweredOnceAndRefusedAfterFiveMinutes) {
   qel_MenuHandler->ProcessQueues();
   Say(5, Bytes().u32(4242).s);
   ASSERT_NE(Morv_AskMarry1, nullptr);
-  EXPECT_NE(Morv_AskMarry1->FQuestion.find("4242"), std::string::npos);
-  EXPECT_FALSE(Morv_AskMarry1->FYesButton->Visible);
+  EXPECT_EQ(Morv_AskMarry1->FProposerId, 4242);
+  EXPECT_EQ(Morv_AskMarry1->FQuestion, "");
+  EXPECT_TRUE(Morv_AskMarry1->FYesButton->Visible);
   Morv_AskMarry1->FNoButton->OnPress();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(4242).u8(2).s});
 }
@@ -490,6 +492,34 @@ TEST_F(WeddingMessages, NoticesAndNamesBySubCode) {
   Say(18, Bytes().u8(1).u32(501).u32(999).s);
   EXPECT_EQ(MessagesSince(mark),
             std::vector<std::string>{WtGbk("推荐介绍人成功，对方获得回馈红利 1 点")});
+  // Both online: the two names; a negative id stops the message.
+  const size_t both = MessageMark();
+  Say(18, Bytes().u8(1).u32(501).u32(502).s);
+  EXPECT_EQ(MessagesSince(both), std::vector<std::string>{"Ann" + WtGbk("推荐优质玩家") + "Bob" +
+                                                          WtGbk("，获得回馈红利 1 点")});
+  const size_t negative = MessageMark();
+  Say(18, Bytes().u8(1).u32(501).u32(0xFFFFFFFF).s);
+  EXPECT_TRUE(MessagesSince(negative).empty());
+}
+
+TEST_F(WeddingMessages, AWeddingOfTwoListedPlayersStartsTheBarrageAndTheShortOneStartsAt65) {
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  AddPlayer(501, "Ann");
+  AddPlayer(502, "Bob");
+  // One of the two not online: neither notice nor show.
+  const size_t before = Notices().size();
+  Say(6, Bytes().u32(501).u32(999).s);
+  EXPECT_FALSE(qel_MapCtrl->FFireworksOn);
+  EXPECT_EQ(Notices().size(), before);
+  Say(6, Bytes().u32(501).u32(502).s);
+  EXPECT_EQ(LastNotice(), WtGbk("恭喜") + "Ann" + WtGbk("与") + "Bob" + WtGbk("结婚"));
+  EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  EXPECT_EQ(qel_MapCtrl->FBarrageStep, 0) << "no launch of the barrage made yet";
+  EXPECT_TRUE(qel_MapCtrl->FWeddingFirst);
+  qel_MapCtrl->FFireworksOn = false;
+  Say(13, "");
+  EXPECT_TRUE(qel_MapCtrl->FFireworksOn);
+  EXPECT_EQ(qel_MapCtrl->FBarrageStep, 65);
 }
 
 TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
