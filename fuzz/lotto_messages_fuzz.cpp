@@ -1,8 +1,8 @@
 // The lottery family's word-card and lotto sub-codes (151) and the event
 // draw (188/78) in any order and form, through the stage's dispatcher. A
 // bad body may only end its handler with the client's range error; the
-// ticket's list matches its counter and the draw's shown balls stay numbers
-// of the lotto.
+// ticket's list matches its counter and the draw's shown balls are the
+// draw's own numbers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,14 +26,12 @@ void CheckLotto() {
     if (f->FGroupCountLabel->Caption != std::to_string(f->FGroupList->Count()) &&
         f->FGroupCountLabel->Caption != "0")
       std::abort();
-    for (const LottoGroup& g : f->FGroupList->FGroups)
-      for (uint8_t n : g)
-        if (n < 1 || n > 49) std::abort();
     if (f->FSaleClosed > 1) std::abort();
   }
+  // A revealed ball is the draw's own number at its place.
   if (const TB_LotteryAnim* a = qel_LotteryAnim)
-    for (uint8_t n : a->FResult)
-      if (n < 1 || n > 49) std::abort();
+    for (size_t i = 0; i < a->FShown.size(); ++i)
+      if (a->FShown[i] != 0 && a->FShown[i] != a->FResult[i]) std::abort();
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
     }
     case 0x16: {
       const uint16_t n = U16At(body, 2);
-      if (body.size() != 4 || n < 1 || n > kLottoComputerPickLimit ||
+      if (body.size() != 4 || n < 1 || n > kLottoDrawGroupLimit ||
           uint64_t{n} * kPrice > a.Money || FSaleDrawn)
         return out;
       a.Money -= n * kPrice;

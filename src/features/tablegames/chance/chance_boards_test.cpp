@@ -261,9 +261,10 @@ TEST_F(TreasureBoxes, RankingClampsNamesAndShowsTheOwnCount) {
   EXPECT_EQ(qel_BoxRanking[0].Server, "srv01");
   EXPECT_EQ(qel_BoxRanking[0].Opened, 99u);
   EXPECT_TRUE(qel_BoxRanking[1].Player.empty());
-  // The own count follows every ranking; scrolling shows at most 20 places.
+  // A later ranking refreshes the table, not the own count; scrolling
+  // shows at most 20 places.
   Activity(120, Bytes().u16(13).s);
-  EXPECT_EQ(qel_KeyKing->FOwnCount, 13);
+  EXPECT_EQ(qel_KeyKing->FOwnCount, 12);
   EXPECT_TRUE(qel_BoxRanking[0].Player.empty());
   for (int i = 0; i < 10; ++i) qel_KeyKing->ScrollDown();
   EXPECT_EQ(qel_KeyKing->FScrollTop, 6);
@@ -295,7 +296,7 @@ TEST_F(TreasureBoxes, TheLuckyBoxShowsAPictureOfItsCountAndNamesTheCountOnClosin
   EXPECT_EQ(qel_Role1->FKeyItem, 0);
 }
 
-TEST_F(TreasureBoxes, ClosingTheLuckyWheelAsksBeforeOpeningTheNextBox) {
+TEST_F(TreasureBoxes, ClosingTheLuckyWheelOpensTheLuckyBoxUsedMeanwhile) {
   Item(37509, 30, 0, "福袋");
   UseWith(37509, {{37509, 1}});
   Activity(115, Prize(1, 37269, 1));
@@ -307,11 +308,9 @@ TEST_F(TreasureBoxes, ClosingTheLuckyWheelAsksBeforeOpeningTheNextBox) {
   Sent();
   qel_MIPTLaba->FCloseButton->OnPress();
   EXPECT_EQ(qel_MIPTLaba, nullptr);
-  ASSERT_TRUE(qel_OKCancelForm->FAsking);
-  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, G("确定使用") + G("福袋") + G("吗？"));
-  EXPECT_TRUE(Sent().empty()) << "nothing used before the answer";
-  qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent().size(), 1u) << "the entry used";
+  EXPECT_FALSE(qel_OKCancelForm && qel_OKCancelForm->FAsking) << "closing asks nothing";
+  EXPECT_EQ(Sent().size(), 1u) << "the entry used at once";
+  EXPECT_TRUE(TakeNotices().empty()) << "the result is not named while a box is used";
 }
 
 }  // namespace

@@ -224,6 +224,9 @@ bool TMorv_Laba::StartSpin(uint16_t item) {
     FPendingSingle = item;
   else
     FCloseButton->SetVisible(false);
+  // The event kinds' prize goes to the bag as soon as it is known; it is
+  // added last so that a full bag cannot leave the reels half started.
+  if (FKind != kSingleKind) AddToBag(item);
   return true;
 }
 
@@ -349,10 +352,14 @@ void TMorv_Laba::ShowPrizeInfo(int32_t p) {
                                   -1);
 }
 
+void TMorv_Laba::AddToBag(uint16_t item) {
+  if (qel_Role1) qel_Role1->AddItem(item, 0, ItemGradeOf(item), 0);
+}
+
 void TMorv_Laba::HandOver(uint16_t item) {
-  // The server sends the item to the bag itself: the machine only names it.
   FResultName = ItemNameOf(item);
   ChanceNotice(ChanceText("获得") + FResultName);
+  if (FKind != kSingleKind) AddToBag(item);
 }
 
 void TMorv_Laba::Close() {

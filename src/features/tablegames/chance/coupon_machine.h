@@ -94,6 +94,7 @@ class TMorv_Laba : public Tqel_Form {
 
  private:
   void HandOver(uint16_t item);
+  void AddToBag(uint16_t item);
   void UseCoupon();
   void ClearReels();
 };

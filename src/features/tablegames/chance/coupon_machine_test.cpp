@@ -64,6 +64,7 @@ TEST_F(CouponMachine, ACouponOpensItsOwnMachineAndTheReelsStopOnTheResult) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("获得") + G("奖品")});
   EXPECT_EQ(M().FPendingSingle, 41403) << "kept until the next click";
   EXPECT_TRUE(M().FLeverReady) << "the single-prize mode is rearmed at once";
+  EXPECT_EQ(qel_Role1->CountIdleItems(41403), 0) << "the coupon's own prize is not added here";
   // Without a coupon the next pull is refused.
   qel_Role1->ClearInventory();
   Pull();
@@ -111,6 +112,28 @@ TEST_F(CouponMachine, EventKindFourPullsByRequestAndSpinsItsBonusWithoutAsking) 
   EXPECT_TRUE(M().FBusy);
   RunReels();
   for (int r = 0; r < 3; ++r) EXPECT_EQ(Shown(r), 28312);
+}
+
+TEST_F(CouponMachine, EventKindsAddTheirPrizeToTheBagAndClosingHandsOverTheBonus) {
+  Item(28055, 30, 0, "药");
+  Item(28312, 30, 0, "加码");
+  ClientEffectHost().Open("TMorv_Laba", {4});
+  ASSERT_NE(qel_MorvLaba, nullptr);
+  Pull();
+  Sent();
+  Dispatch(189, Bytes().u8(72).u16(28312).s);
+  Dispatch(190, Bytes().u8(16).u16(28055).s);
+  ASSERT_TRUE(M().FBusy);
+  EXPECT_EQ(qel_Role1->CountIdleItems(28055), 1) << "added when the spin starts";
+  RunReels();
+  EXPECT_EQ(qel_Role1->CountIdleItems(28055), 1) << "added once";
+  TakeNotices();
+  // Closed with the bonus pending: named and added without a spin.
+  M().FCloseButton->OnPress();
+  EXPECT_EQ(qel_MorvLaba, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("获得") + G("加码")});
+  EXPECT_EQ(qel_Role1->CountIdleItems(28312), 1);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(CouponMachine, KindFiveShowsThePicturesMappedToTheResult) {

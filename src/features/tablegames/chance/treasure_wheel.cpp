@@ -163,14 +163,9 @@ void TMIPT_Laba::Close() {
     if (FLuckySlot == -1) {
       ChanceNotice(FResultText);
       if (qel_Role1) qel_Role1->FKeyItem = 0;
-    } else if (qel_Role1 && qel_OKCancelForm) {
-      // Closing would open the next lucky box unasked: the player says so
-      // first, in the words of the other item uses.
-      const int32_t slot = FLuckySlot;
-      qel_OKCancelForm->Ask(0, ChanceText("确定使用") + ItemNameOf(kLuckyBox) + ChanceText("吗？"),
-                            [slot](bool ok, int32_t) {
-                              if (ok && qel_Role1) qel_Role1->UseBagItem(3, slot, 0);
-                            });
+    } else if (qel_Role1) {
+      // A lucky box used while the wheel was open is opened on closing.
+      qel_Role1->UseBagItem(3, FLuckySlot, 0);
     }
   } else {
     SendChance(kSubTake);
@@ -515,11 +510,12 @@ void BoxRankingArrived(TNetMsgReader& body) {
     e.Server = server.substr(1, std::min<size_t>(static_cast<uint8_t>(server[0]), 12));
   }
   qel_BoxRanking = table;
+  // The own count is taken when the ranking opens; a later ranking
+  // refreshes the table only.
   if (!qel_KeyKing) {
     auto* ranking = new TMIPT_KeyKing();
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(ranking);
+    ranking->FOwnCount = own;
   }
-  // The own count follows every ranking the server sends.
-  qel_KeyKing->FOwnCount = own;
   qel_KeyKing->Show();
 }

@@ -33,8 +33,7 @@ std::vector<uint8_t> LeadingNumbers(const std::string& bytes, size_t from, size_
   for (size_t i = from; i < from + n && i < bytes.size(); ++i) {
     const uint8_t b = static_cast<uint8_t>(bytes[i]);
     if (b == 0) break;
-    // A byte that is no lotto number is left out.
-    if (b <= 49) out.push_back(b);
+    out.push_back(b);
   }
   return out;
 }
@@ -82,10 +81,7 @@ size_t LottoPurchaseBytes(uint8_t kind) {
 TLottoPurchase ReadLottoPurchase(uint8_t kind, const std::string& data, size_t at) {
   TLottoPurchase p;
   if (kind <= 2) {
-    for (size_t j = 0; j < 6; ++j) {
-      p.Group[j] = static_cast<uint8_t>(data[at + j]);
-      p.Valid = p.Valid && p.Group[j] >= 1 && p.Group[j] <= 49;
-    }
+    for (size_t j = 0; j < 6; ++j) p.Group[j] = static_cast<uint8_t>(data[at + j]);
   } else if (kind == 3) {
     p.First = LeadingNumbers(data, at, 49);
   } else if (kind == 4) {
@@ -107,7 +103,6 @@ std::vector<std::string> LottoPurchaseLines(uint8_t kind, size_t number, const T
   };
   const std::string n = std::to_string(number);
   if (kind <= 2) {
-    if (!p.Valid) return out;
     std::string line;
     for (size_t j = 0; j < 6; ++j) line += (j ? "," : "") + TwoDigits(p.Group[j]);
     out.push_back(line);

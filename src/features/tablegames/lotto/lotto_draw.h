@@ -76,12 +76,11 @@ void ShowLottoDrawResult(uint16_t drawNo, const LottoDrawResult& result);
 void FreeLottoDrawWindows();
 // The purchase list's lines of a kind, shared with the claim window.
 std::vector<std::string> LottoPurchaseHeader(uint8_t kind, uint16_t count);
-// One record of a purchase list: kinds 1 and 2 a group of six (valid when
-// all are lotto numbers); 3 the wheel's numbers in First; 4 the preferred
+// One record of a purchase list: kinds 1 and 2 a group of six; 3 the
+// wheel's numbers in First (the bytes before the first 0); 4 the preferred
 // numbers and the others; 5 the use count and its two groups.
 struct TLottoPurchase {
   LottoGroup Group{};
-  bool Valid = true;
   LottoNumbers First, Second;
   uint8_t UseCount = 0;
 };
@@ -89,7 +88,6 @@ struct TLottoPurchase {
 size_t LottoPurchaseBytes(uint8_t kind);
 // The record at `at`, which the caller has checked is whole.
 TLottoPurchase ReadLottoPurchase(uint8_t kind, const std::string& data, size_t at);
-// The record's lines in the purchase lists (`number` counts from 1); an
-// invalid group of kind 1 or 2 has none.
+// The record's lines in the purchase lists (`number` counts from 1).
 std::vector<std::string> LottoPurchaseLines(uint8_t kind, size_t number, const TLottoPurchase& p,
                                             TCutComma comma);

@@ -34,12 +34,6 @@ LottoGroup ReadGroup(TNetMsgReader& body) {
   return g;
 }
 
-bool ValidGroup(const LottoGroup& g) {
-  for (uint8_t n : g)
-    if (n < 1 || n > 49) return false;
-  return true;
-}
-
 void WheelResult(TNetMsgReader& body, const char* ok, const char* failed) {
   TB_SelectNumForm::Open();
   const uint8_t result = body.ReadByte();
@@ -64,7 +58,6 @@ void DrawNews(TNetMsgReader& body) {
     case 3: {
       const uint8_t position = body.ReadByte();
       const uint8_t number = body.ReadByte();
-      if (number < 1 || number > 49) return;
       LottoChatLine(LottoGbk("第") + std::to_string(position) + LottoGbk("个号码为：") +
                     std::to_string(number));
       return;
@@ -73,8 +66,6 @@ void DrawNews(TNetMsgReader& body) {
       const uint16_t draw = body.ReadWord();
       LottoDrawResult r{};
       for (uint8_t& n : r) n = body.ReadByte();
-      for (uint8_t n : r)
-        if (n < 1 || n > 49) return;
       if (f && draw == f->FDrawNo) {
         f->FSaleClosed = 1;
         TB_Num_Gift_Form::Close();
@@ -108,7 +99,7 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       MoneyUpdate(money);
       TellPlayer(LottoGbk("购买玩家选号成功"));
       TellPlayer(LottoGbk("您的玩家选号已有") + std::to_string(count) + LottoGbk("组"));
-      if (f && ValidGroup(g)) f->AddGroup(g);
+      if (f) f->AddGroup(g);
       return;
     }
     case 32: {
@@ -123,7 +114,7 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       TellPlayer(LottoGbk("您的电脑选号已有") + std::to_string(count) + LottoGbk("组"));
       while (body.Remaining() >= 6) {
         const LottoGroup g = ReadGroup(body);
-        if (f && ValidGroup(g)) f->AddGroup(g);
+        if (f) f->AddGroup(g);
       }
       return;
     }

@@ -78,6 +78,8 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   FDrawLabel = new Tqel_Label(this);
   FDrawLabel->SetCaption(LottoGbk("期数"));
   FDrawLabel->SetPos(55, 25);
+  FDrawLabel->Width = 40;
+  FDrawLabel->Height = 20;
   FDrawLabel->SetFontColor(0x0841);
   FDrawLabel->SetBackColor(0);
   FDrawLabel->SetVisible(true);
@@ -184,8 +186,6 @@ void TB_Num_Gift_Form::QueryClick() {
   FMyPrizeTotals = {};
   FSelectedDraw = index;
   FPurchaseList->Clear();
-  FPoolFirstLine = -1;
-  FPoolLines = 0;
   if (!qel_MsgSender) return;
   qel_MsgSender->SendLottoPrizeQuery(d);
   const TB_SelectNumForm* t = qel_SelectNumForm;
@@ -208,7 +208,7 @@ void TB_Num_Gift_Form::ClaimClick() {
 
 void TB_Num_Gift_Form::ClaimKindChosen(bool ok, int32_t index) {
   if (!ok) return;
-  if (index < 0 || index > 5) return TellPlayer(LottoGbk("請選擇選項"));
+  if (index < 0 || index > 5) return TellPlayer(LottoBig5("請選擇選項"));
   FClaimKind = static_cast<uint8_t>(index + 1);
   TDosk_Lotto2::OpenExchange();
 }
@@ -242,7 +242,7 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     if (at + size > data.size()) return;  // cut short: no prize block
     const TLottoPurchase p = ReadLottoPurchase(kind, data, at);
     if (kind <= 2) {
-      if (p.Valid) (kind == 1 ? FOwnPicks : FComputerPicks).push_back(p.Group);
+      (kind == 1 ? FOwnPicks : FComputerPicks).push_back(p.Group);
     } else if (kind == 3) {
       FFullWheels.push_back(p.First);
     } else if (kind == 4) {
@@ -270,9 +270,6 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     for (size_t s = 0; s < 8; ++s) FMyPrizeTotals[s] += c[s];
   }
   Add("");
-  // A pool already shown reckoned with fewer prizes: it is written again,
-  // below, with the totals as they stand now.
-  if (FPoolFirstLine >= 0) ShowPrizePool(FPoolDraw, FPoolData);
 }
 
 void TB_Num_Gift_Form::ShowDrawResult() {
@@ -298,19 +295,8 @@ void TB_Num_Gift_Form::ShowDrawResult() {
 }
 
 void TB_Num_Gift_Form::ShowPrizePool(uint16_t draw, const std::string& data) {
+  // The prizes reckoned are those of the answers that have arrived by now.
   if (data.size() < 8 + 4 * 12) return;
-  if (FPoolFirstLine >= 0)
-    for (int32_t i = 0; i < FPoolLines; ++i) FPurchaseList->DeleteItem(FPoolFirstLine);
-  FPoolDraw = draw;
-  FPoolData = data;
-  FPoolFirstLine = static_cast<int32_t>(FPurchaseList->Items.size());
-  struct TPoolLines {
-    TB_Num_Gift_Form& Form;
-    ~TPoolLines() {
-      Form.FPoolLines =
-          static_cast<int32_t>(Form.FPurchaseList->Items.size()) - Form.FPoolFirstLine;
-    }
-  } countLines{*this};
   TNetMsgReader r(data);
   const int64_t total = r.ReadInt64();
   std::array<int64_t, 4> pool{};
@@ -339,10 +325,11 @@ void TB_Num_Gift_Form::ShowPrizePool(uint16_t draw, const std::string& data) {
   a[4] = m[4] * kLottoGroupPrice;
   const bool event = qel_StageCtrl && draw == qel_StageCtrl->FLottoEventDrawNo;
   const std::string yuan = LottoGbk("元"), ge = LottoGbk("个");
-  static const char* const kHeads[5] = {"头奖：", "二奖：", "三奖：", "四奖：", "普獎："};
+  // The common prize's heading is one of the game's Big5 texts.
+  static const char* const kHeads[4] = {"头奖：", "二奖：", "三奖：", "四奖："};
   for (size_t p = 0; p < 5; ++p) {
     if (m[p] <= 0) continue;
-    Add(LottoGbk(kHeads[p]));
+    Add(p < 4 ? LottoGbk(kHeads[p]) : LottoBig5("普獎："));
     switch (p) {
       case 0:
         if (event) {

@@ -63,11 +63,6 @@ class TB_Num_Gift_Form : public Tqel_Form {
   int32_t FSelectedDraw = -1;
   uint8_t FClaimKind = 0;
   uint32_t FEffectToken = 0;
-  // The pool last shown: its draw, its body and where its lines stand in
-  // the list (-1: none since the query).
-  uint16_t FPoolDraw = 0;
-  std::string FPoolData;
-  int32_t FPoolFirstLine = -1, FPoolLines = 0;
 
  private:
   void Add(const std::string& gbk);

@@ -115,26 +115,26 @@ TEST(LottoPurchases, RecordsOfEachKindReadAndListTheirNumbers) {
   EXPECT_EQ(LottoPurchaseBytes(1), 6u);
   EXPECT_EQ(LottoPurchaseBytes(5), 98u);
   EXPECT_EQ(LottoPurchaseBytes(6), 0u);
-  // Kind 4: five preferred places (two used), then 48 others (ten used,
-  // a 50 among them left out).
+  // Kind 4: five preferred places (two used), then 48 others: the count is
+  // of the bytes before the first 0, whatever they hold (a 50 included).
   std::string smart(53, '\0');
   smart[0] = 3, smart[1] = 7;
   for (int i = 0; i < 11; ++i) smart[5 + i] = static_cast<char>(i == 4 ? 50 : i + 1);
   const TLottoPurchase p = ReadLottoPurchase(4, smart, 0);
   EXPECT_EQ(p.First, (LottoNumbers{3, 7}));
-  EXPECT_EQ(p.Second.size(), 10u);
+  EXPECT_EQ(p.Second.size(), 11u);
   const std::vector<std::string> kept = LottoPurchaseLines(4, 2, p, TCutComma::Keep);
   const std::vector<std::string> dropped = LottoPurchaseLines(4, 2, p, TCutComma::Drop);
   ASSERT_EQ(kept.size(), 7u);
   EXPECT_EQ(kept[0], G("第2组号码："));
   EXPECT_EQ(kept[1], G("优先使用的号码数：") + "2");
   EXPECT_EQ(kept[2], "03,07");
-  EXPECT_EQ(kept[3], G("其他可使用的号码数：") + "10");
-  EXPECT_EQ(kept[4], "01,02,03,04,06,07,08,09,10,");
-  EXPECT_EQ(dropped[4], "01,02,03,04,06,07,08,09,10");
-  EXPECT_EQ(kept[5], "11");
+  EXPECT_EQ(kept[3], G("其他可使用的号码数：") + "11");
+  EXPECT_EQ(kept[4], "01,02,03,04,50,06,07,08,09,");
+  EXPECT_EQ(dropped[4], "01,02,03,04,50,06,07,08,09");
+  EXPECT_EQ(kept[5], "10,11");
   EXPECT_EQ(kept[6], "");
-  // Kind 5 keeps its use count; a kind-1 group with a 0 has no line.
+  // Kind 5 keeps its use count; a kind-1 group is listed as it came.
   std::string compose(98, '\0');
   compose[0] = 4, compose[2] = 9, compose[50] = 12, compose[51] = 13;
   const TLottoPurchase c = ReadLottoPurchase(5, compose, 0);
@@ -142,9 +142,9 @@ TEST(LottoPurchases, RecordsOfEachKindReadAndListTheirNumbers) {
   EXPECT_EQ(c.First, (LottoNumbers{9}));
   EXPECT_EQ(c.Second, (LottoNumbers{12, 13}));
   EXPECT_EQ(LottoPurchaseLines(5, 1, c, TCutComma::Keep)[2], G("第一组数字使用数:") + "4");
-  EXPECT_TRUE(LottoPurchaseLines(1, 1, ReadLottoPurchase(1, std::string("\x01\x02\x00\x04\x05\x06", 6), 0),
-                                 TCutComma::Keep)
-                  .empty());
+  EXPECT_EQ(LottoPurchaseLines(1, 1, ReadLottoPurchase(1, std::string("\x01\x02\x00\x04\x05\x06", 6), 0),
+                               TCutComma::Keep),
+            std::vector<std::string>{"01,02,00,04,05,06"});
 }
 
 TEST_F(Lotto, FullWheelsExpandInTheFormOrOnTheWorkerWithTheirTotalsFirst) {
@@ -227,15 +227,24 @@ TEST_F(Lotto, EachPickModeBuysWithItsRequest) {
   EXPECT_EQ(Notices().back(), G("请选择六个数字"));
   EXPECT_TRUE(Sent().empty());
 
-  // Computer pick: the number entry, refused above the draw's ceiling.
-  F().ComputerPickClick();
-  qel_TextInputForm->FEditor->SetText("1001");
-  qel_TextInputForm->OkClick();
-  EXPECT_TRUE(Sent().empty());
-  F().ComputerPickClick();
-  qel_TextInputForm->FEditor->SetText("300");
-  qel_TextInputForm->OkClick();
-  EXPECT_EQ(Hex(FirstSent()), "A2 16 2C 01");
+  // Computer pick: the number entry. The draw's ceiling of 1000 is the
+  // server's; the form refuses only what the 16-bit count cannot carry,
+  // and zero.
+  struct Entry {
+    const char* text;
+    const char* sent;
+  } entries[] = {{"300", "A2 16 2C 01"},
+                 {"1001", "A2 16 E9 03"},
+                 {"65535", "A2 16 FF FF"},
+                 {"65536", ""},
+                 {"0", ""}};
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.text);
+    F().ComputerPickClick();
+    qel_TextInputForm->FEditor->SetText(e.text);
+    qel_TextInputForm->OkClick();
+    EXPECT_EQ(Hex(FirstSent()), e.sent);
+  }
 
   // Full wheel: the picks in picked order, zero-filled to 49.
   F().FullWheelClick();
@@ -323,7 +332,11 @@ TEST_F(Lotto, RefusalsAreNoticesAndSendNothing) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     r.act();
-    EXPECT_EQ(Notices().back(), G(r.notice));
+    // The option prompt is one of the texts the game keeps in Big5.
+    const std::string notice = std::string(r.what) == "compose box text"
+                                   ? plat::ConvertEncoding(r.notice, "UTF-8", "BIG5")
+                                   : G(r.notice);
+    EXPECT_EQ(Notices().back(), notice);
     EXPECT_TRUE(Sent().empty());
   }
   // Sales closed by the draw's 37/5: Buy and the computer pick refuse.
@@ -340,16 +353,18 @@ TEST_F(Lotto, PurchaseReportsUpdateMoneyNoticesAndTheList) {
   EXPECT_EQ(qel_Role1->FMoney, 50000u);
   EXPECT_EQ(F().FOwnPickCount, 3);
   EXPECT_EQ(Lines(), std::vector<std::string>{"01 ,02 ,03 ,04 ,05 ,06"});
-  // Computer picks: every whole group after the unused word; a ball
-  // outside 1..49 is never listed.
+  // Computer picks: every whole group after the unused word, listed as the
+  // server sent it; a byte short of a group is left.
   Lottery(32, Bytes()
                   .u16(2)
                   .u32(46000)
                   .u16(0)
                   .raw(std::string("\x07\x08\x09\x0A\x0B\x0C\x00\x02\x03\x04\x05\x06\x01", 13))
                   .s);
-  EXPECT_EQ(F().FGroupList->Count(), 2u);
-  EXPECT_EQ(F().FGroupCountLabel->Caption, "2");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"01 ,02 ,03 ,04 ,05 ,06", "07 ,08 ,09 ,10 ,11 ,12",
+                                               "00 ,02 ,03 ,04 ,05 ,06"}));
+  EXPECT_EQ(F().FGroupCountLabel->Caption, "3");
+  EXPECT_EQ(F().FTotalPriceLabel->Caption, "6000");
   Lottery(33, Bytes().u8(3).u32(1234).s);
   EXPECT_EQ(qel_Role1->FMoney, 1234u) << "no notice for result 3, the money all the same";
   const auto n = Notices();
@@ -400,6 +415,25 @@ TEST_F(Lotto, TheDrawClosesSalesPlaysTheBallsAndWritesTheResult) {
   qel_LotteryAnim->PaintAndHitTest(*qel_MenuHandler);
   ASSERT_EQ(MessagesSince(mark).size(), 2u);
   EXPECT_NE(MessagesSince(mark)[1].find("3,14,22,29,37,48,"), std::string::npos);
+}
+
+TEST_F(Lotto, DrawNewsIsWrittenAndClosesSalesWhateverNumbersItCarries) {
+  Lottery(37, Bytes().u8(1).u16(5).s);
+  ASSERT_TRUE(qel_SelectNumForm->Visible);
+  qel_GameSet->Option(82) = 0;
+  size_t mark = MessageMark();
+  Lottery(37, Bytes().u8(3).u8(7).u8(50).s);
+  ASSERT_EQ(MessagesSince(mark).size(), 1u);
+  EXPECT_EQ(MessagesSince(mark)[0], G("第") + "7" + G("个号码为：") + "50");
+  // The draw of the current number closes sales and the ticket, and its
+  // lines are written as they came, a 0 among them.
+  mark = MessageMark();
+  Lottery(37, Bytes().u8(4).u16(5).raw(std::string("\x01\x00\x03\x04\x05\x06\x07", 7)).s);
+  EXPECT_EQ(F().FSaleClosed, 1);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(F().Visible);
+  ASSERT_EQ(MessagesSince(mark).size(), 2u);
+  EXPECT_EQ(MessagesSince(mark)[1], "1,0,3,4,5,6," + G("特别号:") + "7");
 }
 
 TEST_F(Lotto, AClickDuringTheFirstBallWritesTheWholeDrawAndClosesBoth) {
@@ -485,6 +519,9 @@ TEST_F(Lotto, TheClaimOffersTheLastFourDrawsAndAsksForTheirResults) {
       std::find(texts.begin(), texts.end(), G("晶化钻X") + "1 " + G("个") + "333333" + G("元")),
       texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "4000" + G("元")), texts.end());
+  // The common prize's heading is kept in Big5.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), plat::ConvertEncoding("普獎：", "UTF-8", "BIG5")),
+            texts.end());
 
   // Claim all, the quantities arrive, one option a tier, and the claim.
   c.ClaimClick();
@@ -529,7 +566,7 @@ TEST_F(Lotto, ClosingTheClaimEndsOnlyItsOwnEffectAndTheEventDrawIsKept) {
   EXPECT_EQ(qel_NumGiftForm, nullptr);
 }
 
-TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftOut) {
+TEST_F(Lotto, APoolReckonsWithThePrizesArrivedBeforeItAndRecordsAreListedAsSent) {
   Lottery(37, Bytes().u8(1).u16(10).s);
   OpenLottoClaim(0);
   ASSERT_NE(qel_NumGiftForm, nullptr);
@@ -540,23 +577,25 @@ TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftO
     return std::count_if(c.FPurchaseList->Items.begin(), c.FPurchaseList->Items.end(),
                          [&](const TB_ListItem& i) { return i.Text == text; });
   };
-  Dispatch(151, Bytes()
-                    .u8(41)
-                    .u16(10)
-                    .i64(0)
-                    .i64(1000000)
-                    .u32(3)
-                    .i64(0)
-                    .u32(0)
-                    .i64(0)
-                    .u32(0)
-                    .i64(0)
-                    .u32(0)
-                    .s);
+  const std::string pool = Bytes()
+                               .u8(41)
+                               .u16(10)
+                               .i64(0)
+                               .i64(1000000)
+                               .u32(3)
+                               .i64(0)
+                               .u32(0)
+                               .i64(0)
+                               .u32(0)
+                               .i64(0)
+                               .u32(0)
+                               .s;
+  const std::string won = G("晶化钻X") + "1 " + G("个") + "333333" + G("元");
+  Dispatch(151, pool);
   EXPECT_EQ(count(G("您各奖所中的数量：")), 1);
   EXPECT_EQ(count(G("头奖：")), 0);
-  // Own picks with a first prize; the second record holds a 50 and is
-  // not listed.
+  // Own picks with a first prize, the second record as the server sent it
+  // (a 50 among its numbers): both are listed and kept.
   Lottery(38, Bytes()
                   .u16(10)
                   .u8(1)
@@ -572,11 +611,14 @@ TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftO
                   .u32(1)
                   .u32(0)
                   .s);
-  EXPECT_EQ(c.FOwnPicks.size(), 1u);
-  EXPECT_EQ(count("01,02,03,04,05,50"), 0);
-  EXPECT_EQ(count(G("您各奖所中的数量：")), 1) << "the pool's lines are replaced, not repeated";
-  EXPECT_EQ(count(G("晶化钻X") + "1 " + G("个") + "333333" + G("元")), 1);
+  EXPECT_EQ(c.FOwnPicks.size(), 2u);
+  EXPECT_EQ(count("01,02,03,04,05,50"), 1);
+  EXPECT_EQ(count(won), 0) << "the pool already shown is not written again";
   EXPECT_EQ(c.FPurchaseList->Items.back().Text, "");
+  // A pool that arrives after the prizes reckons with them.
+  Dispatch(151, pool);
+  EXPECT_EQ(count(G("您各奖所中的数量：")), 2);
+  EXPECT_EQ(count(won), 1);
 
   // The exchange without a claim window refuses with a notice.
   TB_Num_Gift_Form::Close();

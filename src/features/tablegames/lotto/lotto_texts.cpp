@@ -7,6 +7,10 @@ std::string LottoGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+std::string LottoBig5(const char* utf8) {
+  return plat::ConvertEncoding(utf8, "UTF-8", "BIG5");
+}
+
 void LottoChatLine(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(gbk, 12, 1, -1);
 }

@@ -9,6 +9,9 @@
 constexpr uint16_t kLottoListTextColour = 0xFFFF;
 
 std::string LottoGbk(const char* utf8);
+// The few texts the game keeps in Big5 among its GBK texts ("請選擇選項",
+// "普獎："): their bytes are Big5 on screen as in the original data.
+std::string LottoBig5(const char* utf8);
 // A lotto chat line: kind 12, attached links only, no speaker.
 void LottoChatLine(const std::string& gbk);
 // Two digits, a leading 0 below 10.

@@ -510,10 +510,11 @@ void TB_SelectNumForm::ComputerPickClick() {
 
 void TB_SelectNumForm::ComputerPickCountEntered(bool ok, int32_t count) {
   if (!ok || count < 1) return;
-  // The request carries the count in 16 bits: a count past the draw's
-  // ceiling is refused here, so what is priced is what is sent.
-  if (count > kLottoComputerPickLimit) return TellPlayer(LottoGbk("每一期上限为1000组"));
+  // The request carries the count in 16 bits: a larger count is refused
+  // quietly, as a price past 32 bits is, so what is priced is what is sent.
+  if (count > kLottoComputerPickMaxCount) return;
   const uint64_t price = static_cast<uint64_t>(count) * kLottoGroupPrice;
+  if (price > UINT32_MAX) return;
   if (price > RoleMoney()) return TellPlayer(LottoGbk("钱不够"));
   if (qel_MsgSender) qel_MsgSender->SendCode162Sub22(static_cast<uint16_t>(count));
 }
@@ -529,11 +530,11 @@ bool TB_SelectNumForm::SmartUsable(LottoNumbers& usable) {
 
 bool TB_SelectNumForm::ComposeTake(uint8_t& k) {
   const std::string text = FGroup1CountBox->GetText();
-  if (FGroup1CountBox->IndexOf(text) < 0) return TellPlayer(LottoGbk("請選擇選項")), false;
+  if (FGroup1CountBox->IndexOf(text) < 0) return TellPlayer(LottoBig5("請選擇選項")), false;
   if (FFirstPicks.empty() || FSecondPicks.empty())
     return TellPlayer(LottoGbk("第一、二组号码至少各一个")), false;
   if (!IsDigitString(text) || text.size() > 1 || text[0] < '1' || text[0] > '6')
-    return TellPlayer(LottoGbk("請選擇選項")), false;
+    return TellPlayer(LottoBig5("請選擇選項")), false;
   k = static_cast<uint8_t>(text[0] - '0');
   if (FFirstPicks.size() < k) {
     k = static_cast<uint8_t>(FFirstPicks.size());

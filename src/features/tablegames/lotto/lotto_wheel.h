@@ -30,8 +30,12 @@ enum class LottoPlayKind : uint8_t {
 constexpr uint32_t kLottoGroupPrice = 2000;
 // Wheels below this many groups are expanded at once on the frame thread.
 constexpr uint32_t kLottoInFormLimit = 1000;
-// The computer pick's ceiling a draw, as the prompt tells the player.
-constexpr int32_t kLottoComputerPickLimit = 1000;
+// The most groups one computer-pick request can carry (its count is 16
+// bits).
+constexpr int32_t kLottoComputerPickMaxCount = 65535;
+// The groups a player may buy a draw, as the computer-pick prompt tells
+// him; the server enforces it, the ticket form does not.
+constexpr int32_t kLottoDrawGroupLimit = 1000;
 
 // C(n, k) for n, k up to 255; 0 when n or k is 0 or k > n. Values that would
 // not fit in 32 bits (never for n <= 49, k <= 6) give 0.
