@@ -130,8 +130,10 @@ void Tquov_JewelBox::Open(const std::string& body) {
 
 void Tquov_JewelBox::Close() {
   SetVisible(false);
-  if (qel_JewelBox == this) qel_JewelBox = nullptr;
+  // Without a window manager nothing would free it: the global keeps it
+  // for the stage's end.
   if (!qel_MenuHandler) return;
+  if (qel_JewelBox == this) qel_JewelBox = nullptr;
   if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
   if (qel_MenuHandler->IsRegistered(this)) {
     qel_MenuHandler->RemoveWindow(this);
