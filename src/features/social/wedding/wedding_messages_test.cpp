@@ -563,7 +563,10 @@ TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.master);
-    qel_Role1->FMasterId = c.master;
+    // The master as the server sets it: attribute 66 of the role's update
+    // list, a signed 32-bit value.
+    Dispatch(123, Bytes().u8(66).u8(0).u32(static_cast<uint32_t>(c.master)).s);
+    ASSERT_EQ(qel_Role1->FMasterId, c.master);
     Say190(1, Bytes().u16(1101).s);
     ASSERT_NE(Morv_StudyWugon1, nullptr);
     EXPECT_EQ(Morv_StudyWugon1->FTeacherName, c.title);
