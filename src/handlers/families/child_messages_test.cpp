@@ -19,6 +19,7 @@
 #include "world/role/role.h"
 #include "world/man/children.h"
 #include "world/man/city_kids.h"
+#include "tests/support/test_items.h"
 
 namespace {
 
@@ -132,6 +133,36 @@ TEST_F(ChildMessagesTest, RoleIdsAtTheEndsOfTheRangeKeepTheirChildren) {
     EXPECT_TRUE(man->FHasChild);
     EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(parent))->FChildFlag, 1);
   }
+}
+
+TEST_F(ChildMessagesTest, ItemsPutOnTheChildLeaveTheBagsIdleOnesFirst) {
+  constexpr uint16_t kFan = 12001, kWine = 22001;
+  testsupport::TestItems items;
+  items.Add(kFan).Kind = 5;
+  items.Add(kWine).Kind = 20;
+  Tqel_Role& r = *qel_Role1;
+  ASSERT_TRUE(r.AddItem(kWine, 0, 3, 20));
+  ASSERT_TRUE(r.AddItem(kWine, 0, 3, 0));
+  ASSERT_TRUE(r.AddItem(kFan, 7, 1, 20));
+  const auto held = [&r](uint16_t code, uint8_t state) {
+    int n = 0;
+    const int bag = Tqel_Role::BagOfItem(code);
+    for (int32_t i = 0; i < r.FBagLength[bag]; ++i)
+      n += r.Bag(bag)[i].ItemCode == code && EntryState(r.Bag(bag)[i]) == state;
+    return n;
+  };
+  const size_t mark = qel_NoteForm->FNotices.size();
+  Dispatch(191, Bytes().u8(69).u16(kWine).u16(0).u8(3).u16(kFan).u16(7).u8(1).s);
+  ASSERT_EQ(qel_NoteForm->FNotices.size(), mark + 1) << "one notice for the whole message";
+  EXPECT_EQ(qel_NoteForm->FNotices.back().first, plat::Utf8ToGbk("放置物品成功"));
+  EXPECT_EQ(held(kWine, 0), 0) << "the idle wine went";
+  EXPECT_EQ(held(kWine, 20), 1);
+  EXPECT_EQ(held(kFan, 20), 0) << "no idle fan: the one set aside went";
+  EXPECT_EQ(qel_Children->CountOwnChildItemsOf(kWine, 3), 1);
+  EXPECT_EQ(qel_Children->CountOwnChildItemsOf(kFan, 1), 1);
+  // An empty message puts nothing and says nothing.
+  Dispatch(191, Bytes().u8(69).s);
+  EXPECT_EQ(qel_NoteForm->FNotices.size(), mark + 1);
 }
 
 }  // namespace
