@@ -283,10 +283,10 @@ void CmLoveRequest(int32_t inviter) {
     return;
   }
   if (!listed || !qel_MorvOKCancelForm) return;
-  qel_MorvOKCancelForm->AskTimed(
-      inviter, WmGbk("是否答应") + name + WmGbk("恩爱请求"), 10, [](bool ok, int32_t) {
-        if (qel_MsgSender) qel_MsgSender->SendCode163(10, std::string(1, ok ? '\x01' : '\x02'));
-      });
+  qel_MorvOKCancelForm->AskTimed(inviter, WmGbk("是否答应") + name + WmGbk("恩爱请求"), 10,
+                                 [](bool ok, int32_t tag) {
+                                   if (qel_StageCtrl) qel_StageCtrl->OnIntimacyAnswer(ok, tag);
+                                 });
 }
 
 void CmLoveAnswer(int32_t id, uint8_t answer) {
@@ -373,8 +373,8 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 13:
       if (qel_MorvOKCancelForm)
-        qel_MorvOKCancelForm->AskTimed(0, WmGbk("是否要小孩？"), 10, [](bool ok, int32_t) {
-          if (qel_MsgSender) qel_MsgSender->SendCode163(12, std::string(1, ok ? '\x01' : '\x02'));
+        qel_MorvOKCancelForm->AskTimed(0, WmGbk("是否要小孩？"), 10, [](bool ok, int32_t tag) {
+          if (qel_StageCtrl) qel_StageCtrl->OnChildAnswer(ok, tag);
         });
       return;
     case 14: {

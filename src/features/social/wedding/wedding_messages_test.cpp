@@ -503,9 +503,11 @@ TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
   Say190(11, Bytes().u32(501).s);
   ASSERT_TRUE(qel_MorvOKCancelForm->FAsking);
   EXPECT_EQ(qel_MorvOKCancelForm->FTag, 501);
+  EXPECT_EQ(qel_MorvOKCancelForm->FPrompt.Text, WtGbk("是否答应") + "Ann" + WtGbk("恩爱请求"));
   qel_MorvOKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(10).u8(1).s});
   Say190(13, "");
+  EXPECT_EQ(qel_MorvOKCancelForm->FPrompt.Text, WtGbk("是否要小孩？"));
   qel_MorvOKCancelForm->CancelClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(12).u8(2).s});
   Say190(14, Bytes().u32(501).u8(1).s);
