@@ -159,7 +159,7 @@ void Tqel_StageCtrl::PutItemsIntoShortcut(uint16_t item, int32_t n) {
   }
 }
 
-void Tqel_StageCtrl::RestoreRoleWork() {
+void Tqel_StageCtrl::RestoreWorkFields() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   const TResumeRoleWork& w = ResumeActivity.RoleWork;

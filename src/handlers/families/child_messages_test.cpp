@@ -73,6 +73,11 @@ TEST_F(ChildMessagesTest, TheKidListIsStoredAndAKidSentOnAWalk) {
   Dispatch(191, Bytes().u8(83).u32(static_cast<uint32_t>(kKid)).u16(421).s);
   EXPECT_EQ(qel_Kids->Kid(index).RouteCode, 421);
   EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
+
+  // A new state reaches the city's record of a child out of view.
+  Dispatch(191, Bytes().u8(76).u32(static_cast<uint32_t>(kKid)).u8(kChildWorkStopped).s);
+  EXPECT_EQ(qel_Kids->Kid(index).State, kChildWorkStopped);
+  EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
 }
 
 TEST_F(ChildMessagesTest, TheOwnChildWorksUntilItsToolsAreUsedUp) {

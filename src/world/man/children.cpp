@@ -561,11 +561,12 @@ void TMorv_ChildManager::EnterScene(uint16_t map) {
 // --- message 191's state changes
 
 void TMorv_ChildManager::SetChildState(int32_t childId, uint8_t state) {
+  // The city's record follows whether or not the child is in view.
+  if (qel_Kids) qel_Kids->SetKidState(childId, state);
   const int slot = IndexOfChild(childId);
   TMorv_ChildMan* c = GetChild(slot);
   if (!c) return;
   c->FState = state;
-  if (qel_Kids) qel_Kids->SetKidState(childId, state);
   if (state == kChildCityWalkA || state == kChildCityWalkB)
     StartEffect(slot, kChildEffectRestartRoute);
   else if (state == kChildWorking && c == FOwnChild)
