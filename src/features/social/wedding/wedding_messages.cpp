@@ -252,7 +252,7 @@ void CmCopiedManual(TNetMsgReader& body) {
   OpenStudyWindow(2, 0, title, rows);
 }
 
-void CmResetAfterSectLeave() {
+void ResetAfterSectLeave() {
   Tqel_Role* role = qel_Role1;
   if (!role) return;
   role->CompactKongfuSlots();
@@ -364,7 +364,7 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 1:
       return CmCopiedManual(body);
     case 2:
-      return CmResetAfterSectLeave();
+      return ResetAfterSectLeave();
     case 11:
       return CmLoveRequest(body.ReadInt32());
     case 12: {

@@ -581,6 +581,36 @@ TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   BuildNpcIndexById();
 }
 
+TEST_F(WeddingMessages, LeavingASectCompactsTheArtsAndTakesTheSectsItems) {
+  Tqel_Role& r = *qel_Role1;
+  r.FKongfu[0] = KongfuSlot{};
+  r.FKongfu[1] = KongfuSlot{0, 3, 10, 1101};
+  Item(58190, 20, "Token");
+  Item(57901, 20, "Robe");
+  r.SetFactionId(7);
+  for (const auto& [code, sect] : {std::pair<uint16_t, int32_t>{41001, 7}, {41002, 8}}) {
+    ItemRecord& badge = items_.Add(code);
+    badge.Kind = 12;  // the second bag, which the sect's items are taken from
+    badge.ItemClass = 3;
+    badge.SectNumber = sect;
+  }
+  ASSERT_TRUE(r.AddItem(58190, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(58190, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(57901, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(57901, 0, 0, 20));
+  ASSERT_TRUE(r.AddItem(41001, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(41002, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(12001, 0, 0, 0));
+  Say190(2, "");
+  EXPECT_EQ(r.FKongfu[0].KongfuId, 1101);
+  EXPECT_EQ(r.FKongfu[1].KongfuId, 0);
+  EXPECT_EQ(r.CountItemEntries(58190), 0);
+  EXPECT_EQ(r.CountItemEntries(57901), 1) << "an entry in use stays";
+  EXPECT_EQ(r.CountItemEntries(41001), 0) << "the own sect's item goes";
+  EXPECT_EQ(r.CountItemEntries(41002), 1);
+  EXPECT_EQ(r.CountItemEntries(12001), 1);
+}
+
 TEST_F(WeddingMessages, TheSpentRestItemIsTheOneOfThePanelsPendingGrade) {
   Item(58204, 20, "Rest");
   Tqel_Role& r = *qel_Role1;
