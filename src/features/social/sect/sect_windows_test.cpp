@@ -369,6 +369,21 @@ class SectRules : public SectWindows {
   }
 };
 
+TEST_F(SectRules, EachAnswerOpensAFreshWindowInTheModeOfTheLeadershipNow) {
+  TMorv_FactionRule& first = Open(RuleBlock({"one"}));
+  ASSERT_EQ(first.FKind, 1);
+  // The leadership passes on (message 4) and the rules come again.
+  Say(4, Bytes().u32(static_cast<uint32_t>(own_)).u32(801).u16(kSect).s);
+  const int32_t windows = qel_MenuHandler->WindowCount;
+  TMorv_FactionRule& second = Open(RuleBlock({"two"}));
+  EXPECT_EQ(second.FKind, 2);
+  EXPECT_EQ(second.FBlock.substr(1, 3), "two");
+  qel_MenuHandler->ProcessQueues();
+  // The leader's window and its punishment pop-up are gone; the member's
+  // window has no pop-up.
+  EXPECT_EQ(qel_MenuHandler->WindowCount, windows - 1);
+}
+
 TEST_F(SectRules, AnEditedRuleIsSentAlone) {
   TMorv_FactionRule& w = Open(RuleBlock({"keep", std::string(100, 'x'), "old"}));
   ASSERT_EQ(w.FKind, 1);
