@@ -74,8 +74,11 @@ TEST_F(ChildMessagesTest, TheKidListIsStoredAndAKidSentOnAWalk) {
   EXPECT_EQ(qel_Kids->Kid(index).RouteCode, 421);
   EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
 
-  // A new state reaches the city's record of a child out of view.
-  Dispatch(191, Bytes().u8(76).u32(static_cast<uint32_t>(kKid)).u8(kChildWorkStopped).s);
+  // A new state, and the end of a work, reach the city's record of a
+  // child out of view.
+  Dispatch(191, Bytes().u8(76).u32(static_cast<uint32_t>(kKid)).u8(kChildWorking).s);
+  EXPECT_EQ(qel_Kids->Kid(index).State, kChildWorking);
+  Dispatch(191, Bytes().u8(79).u32(static_cast<uint32_t>(kKid)).s);
   EXPECT_EQ(qel_Kids->Kid(index).State, kChildWorkStopped);
   EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
 }

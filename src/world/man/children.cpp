@@ -597,13 +597,14 @@ void TMorv_ChildManager::ChildLeaves(int32_t childId) {
 }
 
 void TMorv_ChildManager::StopChildWork(int32_t childId) {
+  // As with any state, the city's record follows a child out of view too.
+  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWorkStopped);
   TMorv_ChildMan* c = GetChild(IndexOfChild(childId));
   if (!c) return;
   if (c->FState == kChildWorking) c->StopWork();
   c->FState = kChildWorkStopped;
   if (qel_WorkSpotService) qel_WorkSpotService->ClearWorkClick();
   FSkillKind = 0;
-  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWorkStopped);
   if (c == FOwnChild && qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(ChildText("工具或种子用完，小孩停止做技能"), 0);
 }
