@@ -545,6 +545,22 @@ TEST_F(WeddingMessages, AnAcceptedLoveRequestTakesTheOwnManIntoThePartnersFlight
   EXPECT_EQ(other->FMarks & kMarkPairFlight, 0);
 }
 
+TEST_F(WeddingMessages, ACopiedManualWithoutArtsOnlySaysSo) {
+  Sent();
+  Say190(1, "");
+  EXPECT_EQ(LastNotice(), WtGbk("未记录武功无法开启抄本"));
+  EXPECT_EQ(Morv_StudyWugon1, nullptr);
+  EXPECT_TRUE(Sent().empty()) << "no busy option without the window";
+  // With arts the window opens and the player is told busy (36, 5, 2).
+  Say190(1, Bytes().u16(1101).u16(1102).s);
+  ASSERT_NE(Morv_StudyWugon1, nullptr);
+  EXPECT_EQ(Morv_StudyWugon1->FMode, 2);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer.size(), 2u);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer[1].Id, 1102);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer[1].Level, 100);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(36).u8(5).u8(2).s});
+}
+
 TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   NpcRecord& npc = NpcTable[1];
   const NpcRecord savedNpc = npc;
