@@ -25,6 +25,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
+#include "windows/items/item_use_fixture.h"
 #include "windows/command/command_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -677,6 +678,38 @@ TEST_F(WeddingMessages, FindingAPersonStoresThePlaceOrSaysWhere) {
   Say190(17, Bytes().u32(501).u16(2000).u32(1).s);
   EXPECT_EQ(Notices().size(), before);
   EXPECT_EQ(qel_SceneCtrl->FFoundMap, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// The inn keeper's item used from the bag and then spent by the server's
+// word: the entry that goes is the one of the grade that was used.
+class SpentInnKeeperItem : public ItemUseFixture {};
+
+TEST_F(SpentInnKeeperItem, TheEntryOfTheUsedGradeLeavesTheBags) {
+  constexpr uint16_t kInnKeeperItem = 58204;
+  Item(kInnKeeperItem, 20);
+  qel_Role1->ClearInventory();
+  Give(kInnKeeperItem, 0, 3);
+  Give(kInnKeeperItem, 0, 5);
+  const auto held = [](uint8_t grade) {
+    int n = 0;
+    const int bag = Tqel_Role::BagOfItem(kInnKeeperItem);
+    for (int32_t i = 0; i < qel_Role1->FBagLength[bag]; ++i) {
+      const BagEntry& e = qel_Role1->Bag(bag)[i];
+      n += e.ItemCode == kInnKeeperItem && e.Grade == grade;
+    }
+    return n;
+  };
+  // The second cell holds the grade-5 entry.
+  ShowTab(Tqel_Role::BagOfItem(kInnKeeperItem));
+  ASSERT_EQ(GetItemSlotEntry(Cell(1)).Grade, 5);
+  Cell(1).RightMouseDown(0, 0, 0);
+  Dispatch(190, Bytes().u8(19).s);
+  EXPECT_EQ(held(5), 0);
+  EXPECT_EQ(held(3), 1);
 }
 
 }  // namespace
