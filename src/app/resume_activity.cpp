@@ -85,6 +85,12 @@ bool Tqel_StageCtrl::SaveResumeActivity() {
     r.Value = skill->StoveRecipe();
     recorded = true;
   }
+  // The book boy keeps an open training going whatever else was found.
+  if (role.FBookBoyHired && qel_GrowthService && qel_GrowthService->KeepTrainingForBookBoy()) {
+    r.Kind = kResumeDrill;
+    AddFlag(r, kResumeBookBoyHired);
+    recorded = true;
+  }
   if (recorded && skill && skill->PorterMode() != 0) {
     AddFlag(r, skill->PorterMode() == 1 ? kResumePorterMode1 : kResumePorterMode2);
     for (int i = 0; i < 3; ++i) {
@@ -153,7 +159,7 @@ void Tqel_StageCtrl::PutItemsIntoShortcut(uint16_t item, int32_t n) {
   }
 }
 
-void Tqel_StageCtrl::RestoreRoleWork() {
+void Tqel_StageCtrl::RestoreWorkFields() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   const TResumeRoleWork& w = ResumeActivity.RoleWork;
@@ -186,12 +192,14 @@ void Tqel_StageCtrl::KeepResumeTool(uint16_t tool) {
 }
 
 void Tqel_StageCtrl::ClearResumeActivity() {
-  // The porter's entries, the owl and the saved shortcut pages stay: they
-  // do not belong to the activity.
+  // The porter's entries and the saved shortcut pages stay: they do not
+  // belong to the activity.
   TResumeActivity& r = ResumeActivity;
   r.Kind = kResumeNothing;
   r.Flags = 0;
   r.WorkMode = 0;
+  r.CursorTarget = 0;
+  r.OwlByte = 0;
   r.CursorByte = 0;
   r.WorkItem = 0;
   r.Value = 0;

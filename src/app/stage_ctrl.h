@@ -95,7 +95,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Puts up to n idle bag entries of an item into the shortcut slots.
   void PutItemsIntoShortcut(uint16_t item, int32_t n);
   // Writes the record's work fields back into the own role.
-  void RestoreRoleWork();
+  void RestoreWorkFields();
   // The own role's automatic work kept in the record and its clearing
   // (resume_activity.cpp).
   void KeepRoleWork(uint8_t mode, uint16_t x, uint16_t y, uint8_t spotKind, uint32_t value,

@@ -25,6 +25,10 @@ class TGrowthService {
   // A re-login takes the training up again: the window is open, automatic
   // jing refill is on and training goes on.
   virtual bool TrainingToResume() const { return false; }
+  // With the book boy hired a re-login takes up any training window that
+  // is open and not paused: the window is set training again and its
+  // automatic jing refill is saved on. False when there is no such window.
+  virtual bool KeepTrainingForBookBoy() { return false; }
   // A press while the training cursor runs stops the training: the window
   // is paused (its progress no longer sets the cursor) until the next drill.
   virtual void StopTraining() {}

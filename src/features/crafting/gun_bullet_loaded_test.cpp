@@ -189,6 +189,14 @@ TEST_F(GunBulletTest, LoadAndUnloadAnswersReplaceTheGun) {
   EXPECT_ANY_THROW(Dispatch(190, Bytes().u8(10).u16(14901).s));
 }
 
+TEST_F(GunBulletTest, TheValueWordTellsShotsLeftAndShotsLoaded) {
+  Give(kBullet, 1, 0, 200);
+  Dispatch(190, Bytes().u8(9).u16(14901).u16(0x1404).u8(90).s);
+  EXPECT_EQ(TakeNotices(), G1("装弹成功 目前剩余弹发1 已装过弹发5"));
+  Dispatch(190, Bytes().u8(10).u16(14901).u16(0xFC00 | (63 << 2)).u8(90).s);
+  EXPECT_EQ(TakeNotices(), G1("取弹成功 目前剩余弹发63 已装过弹发63"));
+}
+
 TEST_F(GunBulletTest, TheAnsweredGunLeavesItsEntryAndComesInAsANewItem) {
   // An empty entry before the gun's: the new gun fills it, as a new item does.
   Give(14903, 1, 0, 80);

@@ -286,23 +286,24 @@ void HandleLockedPlayersWithTexts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TLorn_LockForm& w = FreshLockForm();
   w.FFirstRow = 0;
   w.FSelectedRow = -1;
-  // The texts and records are read in a guard of their own: a cut message
-  // still shows the rows made until then.
+  // A bad or cut record stops the list where it is: the rows made until
+  // then stay, but the window keeps its count and is not shown for it.
   try {
     const uint8_t n = std::min<uint8_t>(body.ReadByte(), 41);
     std::vector<std::string> texts;
     for (uint8_t k = 0; k < n; ++k) texts.push_back(body.ReadString8());
-    while (body.Remaining() >= 9) {
+    while (!body.AtEnd()) {
       const int32_t id = body.ReadInt32();
       const uint8_t reason = body.ReadByte();
       const uint16_t left = body.ReadWord();
       body.Skip(2);
-      if (id < 0 || reason < 1 || reason > 41) break;
+      if (id < 0 || reason < 1 || reason > 41) return;
       const std::string text = reason <= texts.size() ? texts[reason - 1u] : std::string();
       w.FRows.push_back(std::to_string(id) + " " + text + " " + std::to_string(left));
     }
   } catch (const std::exception& e) {
     WriteRepeatedErrorLogLine("message 154/4", std::string("message 154/4: ") + e.what());
+    return;
   }
   w.Open();
 }

@@ -118,7 +118,7 @@ TEST_F(GmTools, LockedPlayersListEachRecordWithItsKnownReason) {
   }
 }
 
-TEST_F(GmTools, LockedPlayersWithServerTextsEndAtTheFirstBadRecord) {
+TEST_F(GmTools, LockedPlayersWithServerTextsStopAtTheFirstBadRecord) {
   const auto rec = [](Bytes& b, int32_t id, uint8_t reason, uint16_t left) -> Bytes& {
     return b.u32(static_cast<uint32_t>(id)).u8(reason).u16(left).u16(0xFFFF);
   };
@@ -126,8 +126,9 @@ TEST_F(GmTools, LockedPlayersWithServerTextsEndAtTheFirstBadRecord) {
     const char* what;
     std::string body;
     std::vector<std::string> rows;
+    bool shown = false;  // a stopped list keeps its count and is not shown
   } cases[] = {
-      {"no texts, no records", Bytes().u8(4).u8(0).s, {}},
+      {"no texts, no records", Bytes().u8(4).u8(0).s, {}, true},
       {"a number above n but within 1..41 gives an empty text",
        [&] {
          Bytes b;
@@ -137,7 +138,8 @@ TEST_F(GmTools, LockedPlayersWithServerTextsEndAtTheFirstBadRecord) {
          rec(b, 12, 1, 7);
          return b.s;
        }(),
-       {"10 BB 5", "11  6", "12 AA 7"}},
+       {"10 BB 5", "11  6", "12 AA 7"},
+       true},
       {"a number outside 1..41 ends the list",
        [&] {
          Bytes b;
@@ -166,13 +168,18 @@ TEST_F(GmTools, LockedPlayersWithServerTextsEndAtTheFirstBadRecord) {
          return b.s;
        }(),
        {"10 AA 5"}},
-      {"a cut text shows what was made", Bytes().u8(4).u8(3).str8("AA").u8(9).raw("B").s, {}},
+      {"a cut text stops before any row", Bytes().u8(4).u8(3).str8("AA").u8(9).raw("B").s, {}},
   };
   for (const Case& c : cases) {
+    // Each case on a fresh list: the one before is closed.
+    if (Lorn_LockForm) Lorn_LockForm->FCloseButton->OnPress();
+    ASSERT_EQ(Lorn_LockForm, nullptr);
     Dispatch(154, c.body);
     ASSERT_NE(Lorn_LockForm, nullptr) << c.what;
     EXPECT_EQ(LockRows(), c.rows) << c.what;
-    EXPECT_TRUE(Lorn_LockForm->Visible) << c.what;
+    EXPECT_EQ(Lorn_LockForm->Visible, c.shown) << c.what;
+    EXPECT_EQ(Lorn_LockForm->FRowCount, c.shown ? static_cast<int32_t>(c.rows.size()) : 0)
+        << c.what;
   }
 }
 

@@ -100,6 +100,12 @@ class TGrowthWindows : public TGrowthService {
   bool TrainingToResume() const override {
     return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
   }
+  bool KeepTrainingForBookBoy() override {
+    if (!Morv_DrillWugon1 || Morv_DrillWugon1->FPaused != 0) return false;
+    Morv_DrillWugon1->FIdle = 0;
+    DrillResume().AutoRefill = 1;
+    return true;
+  }
   void OpenInnerPower() override { OpenUseForceWindow(); }
   void OpenGuardianGod() override { OpenGodAngelWindow(); }
   void OpenPointAllocation(uint16_t item) override {

@@ -229,17 +229,20 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       kids.ReadOwnChild(body.ReadRest());
       break;
     case 69: {
-      const bool any = body.Remaining() >= 5;
+      const bool any = !body.AtEnd();
       while (body.Remaining() >= 5) {
         const ChildItemBytes item = ReadChildItem(body);
         kids.AddOwnChildItem(item.Code, item.Value, item.Grade);
-        if (qel_Role1) qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, 0);
+        // An idle entry goes first; an entry set aside for the hand-over
+        // (state 20) when no idle one is left.
+        if (qel_Role1 && !qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, 0))
+          qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, 20);
       }
       if (any) TellPlayer(ChildUtf8("放置物品成功"));
       break;
     }
     case 70: {
-      const bool any = body.Remaining() >= 5;
+      const bool any = !body.AtEnd();
       while (body.Remaining() >= 5) {
         const ChildItemBytes item = ReadChildItem(body);
         if (qel_Role1) qel_Role1->AddItem(item.Code, item.Value, item.Grade, 0);

@@ -19,6 +19,7 @@
 #include "world/role/role.h"
 #include "world/man/children.h"
 #include "world/man/city_kids.h"
+#include "tests/support/test_items.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ TEST_F(ChildMessagesTest, TheKidListIsStoredAndAKidSentOnAWalk) {
   Dispatch(191, Bytes().u8(83).u32(static_cast<uint32_t>(kKid)).u16(421).s);
   EXPECT_EQ(qel_Kids->Kid(index).RouteCode, 421);
   EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
+
+  // A new state, and the end of a work, reach the city's record of a
+  // child out of view.
+  Dispatch(191, Bytes().u8(76).u32(static_cast<uint32_t>(kKid)).u8(kChildWorking).s);
+  EXPECT_EQ(qel_Kids->Kid(index).State, kChildWorking);
+  Dispatch(191, Bytes().u8(79).u32(static_cast<uint32_t>(kKid)).s);
+  EXPECT_EQ(qel_Kids->Kid(index).State, kChildWorkStopped);
+  EXPECT_EQ(qel_Children->IndexOfChild(kKid), -1);
 }
 
 TEST_F(ChildMessagesTest, TheOwnChildWorksUntilItsToolsAreUsedUp) {
@@ -90,6 +99,65 @@ TEST_F(ChildMessagesTest, TheOwnChildWorksUntilItsToolsAreUsedUp) {
   const std::vector<std::string> notices = Notices();
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back(), plat::Utf8ToGbk("工具或种子用完，小孩停止做技能"));
+}
+
+TEST_F(ChildMessagesTest, AWorkingChildCalledBackIsIdleAndItsParentHasItAgain) {
+  const int32_t own = qel_Children->OwnChildId();
+  qel_Children->AddChild(own);
+  TMorv_ChildMan& c = *qel_Children->FOwnChild;
+  Dispatch(191, Bytes().u8(76).u32(static_cast<uint32_t>(own)).u8(kChildWorking).s);
+  ASSERT_EQ(c.FWorking, 1);
+  qel_Mans->MyRole->FHasChild = false;
+  Dispatch(191, Bytes().u8(77).u32(static_cast<uint32_t>(own)).s);
+  EXPECT_EQ(c.FWorking, 0) << "the work slot is free";
+  EXPECT_EQ(c.FState, kChildWithParent);
+  EXPECT_TRUE(qel_Mans->MyRole->FHasChild);
+}
+
+TEST_F(ChildMessagesTest, AnotherChildsLookChangesOnlyInItsShownSlots) {
+  AddPlayer(kParent, "Parent");
+  qel_Children->AddChild(kKid);
+  const TMorv_ChildMan& c = *qel_Children->GetChild(qel_Children->IndexOfChild(kKid));
+  const auto wear = [](uint8_t sub, uint16_t code, uint8_t slot) {
+    return Bytes().u8(sub).u32(static_cast<uint32_t>(kKid)).u16(code).u16(4).u8(9).u8(slot).s;
+  };
+  Dispatch(191, wear(71, 3001, 2));
+  for (const TChildWornItem& w : c.FWorn) EXPECT_EQ(w.Code, 0) << "slot 2 shows nothing";
+  Dispatch(191, wear(71, 3002, 3));
+  EXPECT_EQ(c.FWorn[1].Code, 3002);
+  EXPECT_EQ(c.FWorn[1].Value, 4);
+  EXPECT_EQ(c.FWorn[1].Grade, 9);
+  Dispatch(191, wear(72, 3002, 3));
+  EXPECT_EQ(c.FWorn[1].Code, 0);
+}
+
+TEST_F(ChildMessagesTest, TheChildsSettingNoticesByPlace) {
+  const struct {
+    std::string body;
+    const char* notice;  // nullptr: none
+  } cases[] = {
+      {Bytes().u8(103).u8(0).s, "设定资源放置小孩身上 完成"},
+      {Bytes().u8(103).u8(1).s, "设定资源放置钱庄 完成"},
+      {Bytes().u8(103).u8(2).s, "设定资源放置保险箱 完成"},
+      {Bytes().u8(103).u8(3).s, nullptr},
+      {Bytes().u8(90).u8(1).s, "设定技能要保留的资源 完成"},
+      {Bytes().u8(90).u8(0).s, nullptr},
+      {Bytes().u8(87).s, "设定战斗时要捡的物品 完成"},
+      {Bytes().u8(97).s, "小孩空间或负重不足"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testsupport::Hex(c.body));
+    const size_t mark = Notices().size();
+    Dispatch(191, c.body);
+    const std::vector<std::string> n = Notices();
+    if (c.notice) {
+      ASSERT_EQ(n.size(), mark + 1);
+      EXPECT_EQ(n.back(), plat::Utf8ToGbk(c.notice));
+    } else {
+      EXPECT_EQ(n.size(), mark);
+    }
+  }
+  EXPECT_EQ(qel_Children->FKeepResources, 0) << "the last 90 cleared the flag";
 }
 
 // A player leaving the game (message 5) takes his child with him: the
@@ -132,6 +200,36 @@ TEST_F(ChildMessagesTest, RoleIdsAtTheEndsOfTheRangeKeepTheirChildren) {
     EXPECT_TRUE(man->FHasChild);
     EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(parent))->FChildFlag, 1);
   }
+}
+
+TEST_F(ChildMessagesTest, ItemsPutOnTheChildLeaveTheBagsIdleOnesFirst) {
+  constexpr uint16_t kFan = 12001, kWine = 22001;
+  testsupport::TestItems items;
+  items.Add(kFan).Kind = 5;
+  items.Add(kWine).Kind = 20;
+  Tqel_Role& r = *qel_Role1;
+  ASSERT_TRUE(r.AddItem(kWine, 0, 3, 20));
+  ASSERT_TRUE(r.AddItem(kWine, 0, 3, 0));
+  ASSERT_TRUE(r.AddItem(kFan, 7, 1, 20));
+  const auto held = [&r](uint16_t code, uint8_t state) {
+    int n = 0;
+    const int bag = Tqel_Role::BagOfItem(code);
+    for (int32_t i = 0; i < r.FBagLength[bag]; ++i)
+      n += r.Bag(bag)[i].ItemCode == code && EntryState(r.Bag(bag)[i]) == state;
+    return n;
+  };
+  const size_t mark = qel_NoteForm->FNotices.size();
+  Dispatch(191, Bytes().u8(69).u16(kWine).u16(0).u8(3).u16(kFan).u16(7).u8(1).s);
+  ASSERT_EQ(qel_NoteForm->FNotices.size(), mark + 1) << "one notice for the whole message";
+  EXPECT_EQ(qel_NoteForm->FNotices.back().first, plat::Utf8ToGbk("放置物品成功"));
+  EXPECT_EQ(held(kWine, 0), 0) << "the idle wine went";
+  EXPECT_EQ(held(kWine, 20), 1);
+  EXPECT_EQ(held(kFan, 20), 0) << "no idle fan: the one set aside went";
+  EXPECT_EQ(qel_Children->CountOwnChildItemsOf(kWine, 3), 1);
+  EXPECT_EQ(qel_Children->CountOwnChildItemsOf(kFan, 1), 1);
+  // An empty message puts nothing and says nothing.
+  Dispatch(191, Bytes().u8(69).s);
+  EXPECT_EQ(qel_NoteForm->FNotices.size(), mark + 1);
 }
 
 }  // namespace

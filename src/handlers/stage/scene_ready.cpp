@@ -68,7 +68,7 @@ void ArmSavedWorkCursor(const TResumeActivity& r, const char* file) {
 }
 
 void ResumeToolWork(Tqel_StageCtrl& stage, const TResumeActivity& r) {
-  stage.RestoreRoleWork();
+  stage.RestoreWorkFields();
   qel_Role1->FActivityState = kRoleWorking;
   const char* file = r.Kind == 2                    ? "cursor\\cur08_03.ani"
                      : r.Kind == 3                  ? "cursor\\cur01_03.ani"
@@ -86,7 +86,7 @@ void ResumeToolWork(Tqel_StageCtrl& stage, const TResumeActivity& r) {
 }
 
 void ResumeKind5(Tqel_StageCtrl& stage, const TResumeActivity& r) {
-  stage.RestoreRoleWork();
+  stage.RestoreWorkFields();
   if (r.WorkMode != 0) {
     ArmSavedWorkCursor(r, "cursor\\cur12_02.ani");
     return;

@@ -5,6 +5,7 @@
 
 #include "features/crafting/recipe_table.h"
 #include "handlers/game_stage_fixture.h"
+#include "features/growth/drill_wugon.h"
 #include "features/growth/high_level_skill.h"
 #include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
@@ -324,6 +325,34 @@ TEST_F(ResumeActivityTest, ABrokenLinkRecordsTheActivityOnce) {
   stage_->OnCloseMainWindow = nullptr;
 }
 
+TEST_F(ResumeActivityTest, TheBookBoyKeepsAnOpenTrainingWindowGoingAcrossTheBreak) {
+  qel_Role1->FBookBoyHired = 1;
+  // Idle and without automatic refill, the window alone records nothing;
+  // with the book boy it is set training and its refill saved on.
+  TMorv_DrillWugon* w = OpenDrillWindow(0);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->FIdle, 1);
+  DrillResume().AutoRefill = 0;
+  ASSERT_TRUE(stage_->SaveResumeActivity());
+  EXPECT_EQ(R().Kind, kResumeDrill);
+  EXPECT_EQ(R().Flags & kResumeBookBoyHired, kResumeBookBoyHired);
+  EXPECT_EQ(w->FIdle, 0);
+  EXPECT_EQ(DrillResume().AutoRefill, 1);
+  // A paused window is left as it is, and without the book boy the window
+  // is not taken up either.
+  for (const auto& [paused, boy] : {std::pair<bool, uint8_t>{true, 1}, {false, 0}}) {
+    SCOPED_TRACE(int(boy));
+    stage_->ClearResumeActivity();
+    if (paused) w->Stop();
+    else w->FIdle = 1;
+    qel_Role1->FBookBoyHired = boy;
+    EXPECT_FALSE(stage_->SaveResumeActivity());
+    EXPECT_EQ(R().Kind, kResumeNothing);
+    EXPECT_EQ(w->FIdle, 1);
+  }
+  w->CloseForm();
+}
+
 TEST_F(ResumeActivityTest, SavedServicesGoWithTheRecordAndClearEndsIt) {
   Tquov_HighLevelSkill& skill = *qel_HighLevelSkill;
   qel_Role1->FWorkState = kWorkStateWorking;
@@ -358,7 +387,17 @@ TEST_F(ResumeActivityTest, SavedServicesGoWithTheRecordAndClearEndsIt) {
   stage_->ClearResumeActivity();
   EXPECT_EQ(R().Kind, kResumeNothing);
   EXPECT_EQ(R().Flags, 0);
+  EXPECT_EQ(R().Value, 0);
   skill.FStoveRunning = 0;
+  // The owl's trip goes with the rest of the record; the porter's entries
+  // stay.
+  skill.FOwlState = 2;
+  ASSERT_TRUE(stage_->SaveResumeActivity());
+  ASSERT_EQ(R().OwlByte, 2);
+  stage_->ClearResumeActivity();
+  EXPECT_EQ(R().OwlByte, 0);
+  EXPECT_EQ(R().Porter[0].Item, 41001);
+  skill.FOwlState = 0;
 }
 
 // The item shortcuts saved with the record come back after the re-login,

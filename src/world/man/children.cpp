@@ -561,11 +561,12 @@ void TMorv_ChildManager::EnterScene(uint16_t map) {
 // --- message 191's state changes
 
 void TMorv_ChildManager::SetChildState(int32_t childId, uint8_t state) {
+  // The city's record follows whether or not the child is in view.
+  if (qel_Kids) qel_Kids->SetKidState(childId, state);
   const int slot = IndexOfChild(childId);
   TMorv_ChildMan* c = GetChild(slot);
   if (!c) return;
   c->FState = state;
-  if (qel_Kids) qel_Kids->SetKidState(childId, state);
   if (state == kChildCityWalkA || state == kChildCityWalkB)
     StartEffect(slot, kChildEffectRestartRoute);
   else if (state == kChildWorking && c == FOwnChild)
@@ -596,13 +597,14 @@ void TMorv_ChildManager::ChildLeaves(int32_t childId) {
 }
 
 void TMorv_ChildManager::StopChildWork(int32_t childId) {
+  // As with any state, the city's record follows a child out of view too.
+  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWorkStopped);
   TMorv_ChildMan* c = GetChild(IndexOfChild(childId));
   if (!c) return;
   if (c->FState == kChildWorking) c->StopWork();
   c->FState = kChildWorkStopped;
   if (qel_WorkSpotService) qel_WorkSpotService->ClearWorkClick();
   FSkillKind = 0;
-  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWorkStopped);
   if (c == FOwnChild && qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(ChildText("工具或种子用完，小孩停止做技能"), 0);
 }

@@ -396,9 +396,13 @@ bool SectMergeCheck(const std::string& status) {
   const uint16_t members = lebytes::U16(b, 65);
   const uint16_t agree = lebytes::U16(b, 96);
   const uint16_t state = lebytes::U16(b, 100);
+  // Without a merge under way there is nothing to decide: the window stays
+  // for the next command.
   if (state == 0) {
     TellPlayer(Gbk("无并派状态"));
-  } else if (members > 0 && 2 * agree >= members) {
+    return true;
+  }
+  if (members > 0 && 2 * agree >= members) {
     if (qel_MsgSender) qel_MsgSender->SendCode158Sub61();
     TellPlayer(Gbk("并派审核中..."));
   } else {

@@ -199,10 +199,8 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (id != OwnId() || !qel_Role1) return;
       qel_Role1->SetFactionId(sectId);
       if (qel_Factions) qel_Factions->FProbation = sectId != 0 ? 1 : 0;
-      if (sectId != 0) {
-        NameOf(id, name);
+      if (sectId != 0 && NameOf(id, name))
         TellPlayer(name + Sect("已经成为") + SectName(sectId) + Sect("门派"));
-      }
       return;
     }
     case 11: {

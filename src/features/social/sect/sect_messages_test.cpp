@@ -131,6 +131,12 @@ TEST_F(SectMessages, MembershipLeadersAndTheOwnRole) {
   EXPECT_EQ(qel_Role1->GetFactionId(), 0);
 }
 
+TEST_F(SectMessages, AnUnlistedOwnRoleJoinsWithoutANotice) {
+  qel_Players->RemovePlayer(own_);
+  EXPECT_TRUE(Say(10, Bytes().u32(own_).u16(kSect).s).empty());
+  EXPECT_EQ(qel_Factions->FProbation, 1);
+}
+
 }  // namespace
 
 namespace {

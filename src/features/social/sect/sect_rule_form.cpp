@@ -488,7 +488,9 @@ void TMorv_FactionRule::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void ShowSectRules(const std::string& body) {
-  if (qel_FactionRule) return;
+  // Each answer gets a fresh window, in the mode the leadership gives now;
+  // one still open from an earlier answer goes with its unsent edits.
+  FreeSectRuleWindow();
   qel_FactionRule = new TMorv_FactionRule(sectkit::SelfIsLeader() ? 1 : 2);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_FactionRule);
   qel_FactionRule->Fill(body);

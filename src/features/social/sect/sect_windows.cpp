@@ -22,32 +22,28 @@ namespace sectwindows {
 using namespace sectkit;
 
 constexpr uint32_t kFoundingMoney = 5000000;
+constexpr uint16_t kMoneyAttribute = 60;
 
-// Sub 1: founder id, sect id, founding kind, the sect's name.
+// Sub 1: founder id, sect id, founding kind, the sect's name. The founder
+// hears of it through the feature window, everyone else by a notice.
 void SectFounded(TNetMsgReader& body) {
   const int32_t founder = body.ReadInt32();
   const uint16_t sectId = body.ReadWord();
   const uint8_t kind = body.ReadByte();
   const std::string name = body.ReadRest().substr(0, 8);
-  if (qel_Factions) {
-    const int known = qel_Factions->IndexOfFaction(static_cast<int16_t>(sectId));
-    if (known < 0) {
-      qel_Factions->SetFaction(founder, static_cast<int16_t>(sectId), name);
-    } else {
-      Tqel_Faction* f = qel_Factions->GetFaction(known);
-      f->FName.Assign(name);
-      f->FLeader = founder;
-    }
-    if (founder == SelfId()) qel_Factions->FFoundedSect = 1;
-  }
+  if (qel_Factions) qel_Factions->SetFaction(founder, static_cast<int16_t>(sectId), name);
   const int at = qel_Players ? qel_Players->IndexOfPlayer(founder) : -1;
-  if (Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr) {
+  Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+  if (p) {
     p->FFactionId = sectId;
     p->SetFactionName(name);
-    TellPlayer(p->GetName() + Gbk("创立了") + name + Gbk("门派"));
   }
-  if (founder != SelfId() || !qel_Role1) return;
-  qel_Role1->FMoney = qel_Role1->FMoney >= kFoundingMoney ? qel_Role1->FMoney - kFoundingMoney : 0;
+  if (founder != SelfId() || !qel_Role1) {
+    if (p) TellPlayer(Gbk("恭贺") + p->GetName() + Gbk("创立了「") + name + Gbk("」门派"));
+    return;
+  }
+  const uint32_t money = qel_Role1->FMoney;
+  qel_Role1->SetAttribute(kMoneyAttribute, money >= kFoundingMoney ? money - kFoundingMoney : 0);
   qel_Role1->SetFactionId(sectId);
   OpenSectFeatures(kind, std::string());
 }

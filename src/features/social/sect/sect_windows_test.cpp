@@ -232,9 +232,10 @@ TEST_F(SectWindows, TheMergeCheckTakesTheStatusWhileTheCommandWindowWaits) {
     uint16_t members, agree, state;
     std::vector<std::string> sent;
     const char* notice;
-  } cases[] = {{10, 5, 1, {Req({158, 61})}, "并派审核中..."},
-               {10, 4, 1, {}, "同意票未达半数 无法并派"},
-               {10, 9, 0, {}, "无并派状态"}};
+    bool closes;
+  } cases[] = {{10, 5, 1, {Req({158, 61})}, "并派审核中...", true},
+               {10, 4, 1, {}, "同意票未达半数 无法并派", true},
+               {10, 9, 0, {}, "无并派状态", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.agree);
     OpenSectCommandWindow();
@@ -246,8 +247,9 @@ TEST_F(SectWindows, TheMergeCheckTakesTheStatusWhileTheCommandWindowWaits) {
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(Notices().size(), mark + 1);
     EXPECT_EQ(Notices().back(), G(c.notice));
-    EXPECT_EQ(qel_MyFactionForm, nullptr);
+    EXPECT_EQ(qel_MyFactionForm == nullptr, c.closes);
     EXPECT_EQ(qel_MyFactionMember, nullptr) << "no member window for the merge check";
+    FreeSectCommandWindow();
     qel_MenuHandler->ProcessQueues();
   }
 }
@@ -330,6 +332,25 @@ TEST_F(SectWindows, AFoundingOpensThePresetFeaturesForTheFounderOnly) {
   EXPECT_EQ(qel_Role1->FMoney, 0u) << "less than the founding money leaves nothing";
 }
 
+TEST_F(SectWindows, AFoundingIsCongratulatedForOthersAndEntersTheSectList) {
+  const size_t before = Notices().size();
+  Say(1, Bytes().u32(801).u16(130).u8(3).raw("Other").s);
+  ASSERT_EQ(Notices().size(), before + 1);
+  EXPECT_EQ(Notices().back(), G("恭贺") + "ann" + G("创立了「") + "Other" + G("」门派"));
+  EXPECT_EQ(qel_Factions->FactionName(130), "Other");
+  EXPECT_TRUE(qel_Factions->IsFactionLeader(130, 801));
+  const Tqel_Player* ann = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(801));
+  EXPECT_EQ(ann->FFactionId, 130);
+  EXPECT_EQ(ann->GetFactionName(), "Other");
+  // A founder who is not listed founds his sect without a notice; the own
+  // founding has none either.
+  Say(1, Bytes().u32(9999).u16(133).u8(3).raw("Far").s);
+  EXPECT_EQ(qel_Factions->FactionName(133), "Far");
+  qel_Role1->FMoney = 0;
+  Say(1, Bytes().u32(static_cast<uint32_t>(own_)).u16(131).u8(7).raw("Mine").s);
+  EXPECT_EQ(Notices().size(), before + 1);
+}
+
 TEST(SectRuleLines, RulesSplitOnCharacterBoundaries) {
   const std::string dbl = "\xB0\xA1";
   const struct {
@@ -374,6 +395,21 @@ class SectRules : public SectWindows {
     return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
   }
 };
+
+TEST_F(SectRules, EachAnswerOpensAFreshWindowInTheModeOfTheLeadershipNow) {
+  TMorv_FactionRule& first = Open(RuleBlock({"one"}));
+  ASSERT_EQ(first.FKind, 1);
+  // The leadership passes on (message 4) and the rules come again.
+  Say(4, Bytes().u32(static_cast<uint32_t>(own_)).u32(801).u16(kSect).s);
+  const int32_t windows = qel_MenuHandler->WindowCount;
+  TMorv_FactionRule& second = Open(RuleBlock({"two"}));
+  EXPECT_EQ(second.FKind, 2);
+  EXPECT_EQ(second.FBlock.substr(1, 3), "two");
+  qel_MenuHandler->ProcessQueues();
+  // The leader's window and its punishment pop-up are gone; the member's
+  // window has no pop-up.
+  EXPECT_EQ(qel_MenuHandler->WindowCount, windows - 1);
+}
 
 TEST_F(SectRules, AnEditedRuleIsSentAlone) {
   TMorv_FactionRule& w = Open(RuleBlock({"keep", std::string(100, 'x'), "old"}));

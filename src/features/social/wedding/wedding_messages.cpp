@@ -250,7 +250,7 @@ void CmCopiedManual(TNetMsgReader& body) {
   OpenStudyWindow(2, 0, title, rows);
 }
 
-void CmResetAfterSectLeave() {
+void ResetAfterSectLeave() {
   Tqel_Role* role = qel_Role1;
   if (!role) return;
   role->CompactKongfuSlots();
@@ -281,10 +281,10 @@ void CmLoveRequest(int32_t inviter) {
     return;
   }
   if (!listed || !qel_MorvOKCancelForm) return;
-  qel_MorvOKCancelForm->AskTimed(
-      inviter, WmGbk("是否答应") + name + WmGbk("恩爱请求"), 10, [](bool ok, int32_t) {
-        if (qel_MsgSender) qel_MsgSender->SendCode163(10, std::string(1, ok ? '\x01' : '\x02'));
-      });
+  qel_MorvOKCancelForm->AskTimed(inviter, WmGbk("是否答应") + name + WmGbk("恩爱请求"), 10,
+                                 [](bool ok, int32_t tag) {
+                                   if (qel_StageCtrl) qel_StageCtrl->OnIntimacyAnswer(ok, tag);
+                                 });
 }
 
 void CmLoveAnswer(int32_t id, uint8_t answer) {
@@ -362,7 +362,7 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 1:
       return CmCopiedManual(body);
     case 2:
-      return CmResetAfterSectLeave();
+      return ResetAfterSectLeave();
     case 11:
       return CmLoveRequest(body.ReadInt32());
     case 12: {
@@ -371,8 +371,8 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 13:
       if (qel_MorvOKCancelForm)
-        qel_MorvOKCancelForm->AskTimed(0, WmGbk("是否要小孩？"), 10, [](bool ok, int32_t) {
-          if (qel_MsgSender) qel_MsgSender->SendCode163(12, std::string(1, ok ? '\x01' : '\x02'));
+        qel_MorvOKCancelForm->AskTimed(0, WmGbk("是否要小孩？"), 10, [](bool ok, int32_t tag) {
+          if (qel_StageCtrl) qel_StageCtrl->OnChildAnswer(ok, tag);
         });
       return;
     case 14: {

@@ -25,6 +25,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
+#include "windows/items/item_use_fixture.h"
 #include "windows/command/command_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -533,9 +534,11 @@ TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
   Say190(11, Bytes().u32(501).s);
   ASSERT_TRUE(qel_MorvOKCancelForm->FAsking);
   EXPECT_EQ(qel_MorvOKCancelForm->FTag, 501);
+  EXPECT_EQ(qel_MorvOKCancelForm->FPrompt.Text, WtGbk("是否答应") + "Ann" + WtGbk("恩爱请求"));
   qel_MorvOKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(10).u8(1).s});
   Say190(13, "");
+  EXPECT_EQ(qel_MorvOKCancelForm->FPrompt.Text, WtGbk("是否要小孩？"));
   qel_MorvOKCancelForm->CancelClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(163).u8(12).u8(2).s});
   Say190(14, Bytes().u32(501).u8(1).s);
@@ -573,6 +576,22 @@ TEST_F(WeddingMessages, AnAcceptedLoveRequestTakesTheOwnManIntoThePartnersFlight
   EXPECT_EQ(other->FMarks & kMarkPairFlight, 0);
 }
 
+TEST_F(WeddingMessages, ACopiedManualWithoutArtsOnlySaysSo) {
+  Sent();
+  Say190(1, "");
+  EXPECT_EQ(LastNotice(), WtGbk("未记录武功无法开启抄本"));
+  EXPECT_EQ(Morv_StudyWugon1, nullptr);
+  EXPECT_TRUE(Sent().empty()) << "no busy option without the window";
+  // With arts the window opens and the player is told busy (36, 5, 2).
+  Say190(1, Bytes().u16(1101).u16(1102).s);
+  ASSERT_NE(Morv_StudyWugon1, nullptr);
+  EXPECT_EQ(Morv_StudyWugon1->FMode, 2);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer.size(), 2u);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer[1].Id, 1102);
+  EXPECT_EQ(Morv_StudyWugon1->FOffer[1].Level, 100);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(36).u8(5).u8(2).s});
+}
+
 TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   NpcRecord& npc = NpcTable[1];
   const NpcRecord savedNpc = npc;
@@ -593,7 +612,10 @@ TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.master);
-    qel_Role1->FMasterId = c.master;
+    // The master as the server sets it: attribute 66 of the role's update
+    // list, a signed 32-bit value.
+    Dispatch(123, Bytes().u8(66).u8(0).u32(static_cast<uint32_t>(c.master)).s);
+    ASSERT_EQ(qel_Role1->FMasterId, c.master);
     Say190(1, Bytes().u16(1101).s);
     ASSERT_NE(Morv_StudyWugon1, nullptr);
     EXPECT_EQ(Morv_StudyWugon1->FTeacherName, c.title);
@@ -604,6 +626,36 @@ TEST_F(WeddingMessages, TheCopiedManualsTitleIsTheNameOfTheNpcMaster) {
   npc = savedNpc;
   NpcCount = savedCount;
   BuildNpcIndexById();
+}
+
+TEST_F(WeddingMessages, LeavingASectCompactsTheArtsAndTakesTheSectsItems) {
+  Tqel_Role& r = *qel_Role1;
+  r.FKongfu[0] = KongfuSlot{};
+  r.FKongfu[1] = KongfuSlot{0, 3, 10, 1101};
+  Item(58190, 20, "Token");
+  Item(57901, 20, "Robe");
+  r.SetFactionId(7);
+  for (const auto& [code, sect] : {std::pair<uint16_t, int32_t>{41001, 7}, {41002, 8}}) {
+    ItemRecord& badge = items_.Add(code);
+    badge.Kind = 12;  // the second bag, which the sect's items are taken from
+    badge.ItemClass = 3;
+    badge.SectNumber = sect;
+  }
+  ASSERT_TRUE(r.AddItem(58190, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(58190, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(57901, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(57901, 0, 0, 20));
+  ASSERT_TRUE(r.AddItem(41001, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(41002, 0, 0, 0));
+  ASSERT_TRUE(r.AddItem(12001, 0, 0, 0));
+  Say190(2, "");
+  EXPECT_EQ(r.FKongfu[0].KongfuId, 1101);
+  EXPECT_EQ(r.FKongfu[1].KongfuId, 0);
+  EXPECT_EQ(r.CountItemEntries(58190), 0);
+  EXPECT_EQ(r.CountItemEntries(57901), 1) << "an entry in use stays";
+  EXPECT_EQ(r.CountItemEntries(41001), 0) << "the own sect's item goes";
+  EXPECT_EQ(r.CountItemEntries(41002), 1);
+  EXPECT_EQ(r.CountItemEntries(12001), 1);
 }
 
 TEST_F(WeddingMessages, TheSpentRestItemIsTheOneOfThePanelsPendingGrade) {
@@ -656,6 +708,38 @@ TEST_F(WeddingMessages, FindingAPersonStoresThePlaceOrSaysWhere) {
   Say190(17, Bytes().u32(501).u16(2000).u32(1).s);
   EXPECT_EQ(Notices().size(), before);
   EXPECT_EQ(qel_SceneCtrl->FFoundMap, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// The inn keeper's item used from the bag and then spent by the server's
+// word: the entry that goes is the one of the grade that was used.
+class SpentInnKeeperItem : public ItemUseFixture {};
+
+TEST_F(SpentInnKeeperItem, TheEntryOfTheUsedGradeLeavesTheBags) {
+  constexpr uint16_t kInnKeeperItem = 58204;
+  Item(kInnKeeperItem, 20);
+  qel_Role1->ClearInventory();
+  Give(kInnKeeperItem, 0, 3);
+  Give(kInnKeeperItem, 0, 5);
+  const auto held = [](uint8_t grade) {
+    int n = 0;
+    const int bag = Tqel_Role::BagOfItem(kInnKeeperItem);
+    for (int32_t i = 0; i < qel_Role1->FBagLength[bag]; ++i) {
+      const BagEntry& e = qel_Role1->Bag(bag)[i];
+      n += e.ItemCode == kInnKeeperItem && e.Grade == grade;
+    }
+    return n;
+  };
+  // The second cell holds the grade-5 entry.
+  ShowTab(Tqel_Role::BagOfItem(kInnKeeperItem));
+  ASSERT_EQ(GetItemSlotEntry(Cell(1)).Grade, 5);
+  Cell(1).RightMouseDown(0, 0, 0);
+  Dispatch(190, Bytes().u8(19).s);
+  EXPECT_EQ(held(5), 0);
+  EXPECT_EQ(held(3), 1);
 }
 
 }  // namespace
