@@ -76,7 +76,9 @@ struct TLinkServices {
   // The fixed slot of the special martial arts 5500..5529 (97); other arts
   // keep the slot given.
   std::function<uint8_t(uint8_t slot, int16_t art)> SpecialArtSlot;
-  // The special game-mode flag and the scene kind (110).
+  // The special game-mode flag and the scene kind (110). No message or
+  // action of the protocol says who raises the game-mode flag, so it stays
+  // down; the scene controller gives the scene kind.
   std::function<bool()> GameModeFlag;
   std::function<int()> SceneKind;
   // The window manager keeps the last GM command for its repeat hot key (115).
