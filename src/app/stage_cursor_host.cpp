@@ -142,6 +142,10 @@ void Tqel_StageCursorHost::EndToolChoice() {
   if (qel_Role1) qel_Role1->CancelToolCursor();
 }
 
+bool Tqel_StageCursorHost::SecondToolOn() const {
+  return qel_Role1 && qel_Role1->IsRightToolForNpc();
+}
+
 void Tqel_StageCursorHost::EndSecondToolChoice() {
   if (qel_Role1) qel_Role1->CancelComposeCursor();
 }

@@ -7,6 +7,8 @@
 
 class Tqel_StageCursorHost : public Tqel_CursorHost {
  public:
+  // The armed compose tool suits the NPC under the mouse (kind 23 turns 24).
+  bool SecondToolOn() const override;
   int SceneNumber() const override;
   // Straight distance from the own man's map position; with no own man,
   // farther than anything.
