@@ -66,7 +66,8 @@ struct TLinkServices {
   std::function<void()> MarkGameEndOnDisconnect;
   std::function<void()> CloseLink;
   // The martial-art training window: offline mode, and freeing it after a
-  // drill with a non-zero window value (99).
+  // drill with a non-zero window value (99). The protocol does not say how
+  // the window enters its offline mode, so nothing raises it yet.
   std::function<bool()> TrainingWindowOffline;
   std::function<void()> FreeTrainingWindow;
   // The martial-art study window exists (94, 153 sub 18).
