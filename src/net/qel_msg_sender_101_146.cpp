@@ -70,7 +70,12 @@ void Tqel_MsgSender::SendCode110(uint8_t game, uint8_t result) {
   TLinkServices& svc = LinkServices();
   if (svc.GameModeFlag() || svc.SceneKind() == 2 || svc.BattleRunning()) return;
   const uint32_t serial = static_cast<uint32_t>(NextSerial());
-  Queue(TRequestBody(110).u32(serial).u8(game).u8(result).u8(CheckOf(110, {serial, game, result})).s);
+  Queue(TRequestBody(110)
+            .u32(serial)
+            .u8(game)
+            .u8(result)
+            .u8(CheckOf(110, {serial, game, result}))
+            .s);
 }
 
 void Tqel_MsgSender::SendCode111(uint16_t event, uint16_t value) {
