@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/qel_game.h"
+#include "features/assistant/assistant_panel.h"
+#include "features/assistant/assistant_widgets.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
@@ -180,3 +182,26 @@ TEST_F(StageCtrlTest, PlayRemindersFollowTheSteppedClock) {
 }
 
 }  // namespace
+
+// The enter-world message's tail switches the assistant panel on: its
+// settings are read then, and it stays hidden until the player opens it.
+TEST_F(StageCtrlTest, TheEnterWorldMessageLetsTheAssistantPanelReadItsSettingsHidden) {
+  Make();
+  uint16_t key = 32;
+  stage_->FInput.KeyDown(key, 0);
+  stage_->LeaveStage();
+  ASSERT_EQ(stage_->Stage(), kStageRoleCreation);
+  plat::CreateDir(dir_.str() + "mainpic");
+  plat::WriteWholeFile(TForm3::SettingsPath(stage_->FOwnRoleId),
+                       "[AutoUse]\r\nRunTime_Medicine=500\r\n");
+  std::string enterWorld(kEnterWorldBodyBytes, '\0');
+  enterWorld[kEnterWorldBodyBytes - kEnterWorldTailSize + 11] = 1;  // the panel's switch
+  Receive(30, enterWorld);
+  stage_->Tick();
+  ASSERT_EQ(stage_->Stage(), kStageGame);
+  ASSERT_NE(Form3, nullptr);
+  EXPECT_TRUE(Form3->FSettingsLoaded);
+  EXPECT_EQ(Form3->Edit1->Text, "500");
+  EXPECT_FALSE(Form3->Visible);
+  qel_AssistantEnabled = 0;
+}

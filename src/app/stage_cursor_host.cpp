@@ -142,6 +142,15 @@ void Tqel_StageCursorHost::EndToolChoice() {
   if (qel_Role1) qel_Role1->CancelToolCursor();
 }
 
+void Tqel_StageCursorHost::SendWorkAction(int action) {
+  if (qel_Role1 && action >= 1 && action <= 3)
+    qel_Role1->SendWorkStep(static_cast<uint8_t>(action));
+}
+
+bool Tqel_StageCursorHost::SecondToolOn() const {
+  return qel_Role1 && qel_Role1->IsRightToolForNpc();
+}
+
 void Tqel_StageCursorHost::EndSecondToolChoice() {
   if (qel_Role1) qel_Role1->CancelComposeCursor();
 }

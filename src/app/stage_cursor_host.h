@@ -7,6 +7,11 @@
 
 class Tqel_StageCursorHost : public Tqel_CursorHost {
  public:
+  // The armed compose tool suits the NPC under the mouse (kind 23 turns 24).
+  bool SecondToolOn() const override;
+  // The life-skill work report (1 start, 2 resume, 3 stop) with the tool in
+  // hand; the stop clears the cursor's work kind and item.
+  void SendWorkAction(int action) override;
   int SceneNumber() const override;
   // Straight distance from the own man's map position; with no own man,
   // farther than anything.

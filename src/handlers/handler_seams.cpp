@@ -3,6 +3,7 @@
 #include "app/stage_ctrl.h"
 #include "net/net_common.h"
 #include "platform/errors.h"
+#include "windows/assistant_service.h"
 #include "world/role/role_data_messages.h"
 #include "world/role/role_records.h"
 
@@ -32,4 +33,5 @@ void HandleMessage30(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   CheckEnterWorldBody(rest);
   stage.LeaveStage();
   HandleEnterWorldMessage(rest);
+  if (qel_AssistantService) qel_AssistantService->RefreshAvailability();
 }

@@ -66,7 +66,8 @@ struct TLinkServices {
   std::function<void()> MarkGameEndOnDisconnect;
   std::function<void()> CloseLink;
   // The martial-art training window: offline mode, and freeing it after a
-  // drill with a non-zero window value (99).
+  // drill with a non-zero window value (99). The protocol does not say how
+  // the window enters its offline mode, so nothing raises it yet.
   std::function<bool()> TrainingWindowOffline;
   std::function<void()> FreeTrainingWindow;
   // The martial-art study window exists (94, 153 sub 18).
@@ -76,7 +77,9 @@ struct TLinkServices {
   // The fixed slot of the special martial arts 5500..5529 (97); other arts
   // keep the slot given.
   std::function<uint8_t(uint8_t slot, int16_t art)> SpecialArtSlot;
-  // The special game-mode flag and the scene kind (110).
+  // The special game-mode flag and the scene kind (110). No message or
+  // action of the protocol says who raises the game-mode flag, so it stays
+  // down; the scene controller gives the scene kind.
   std::function<bool()> GameModeFlag;
   std::function<int()> SceneKind;
   // The window manager keeps the last GM command for its repeat hot key (115).

@@ -196,10 +196,9 @@ class Tqel_MsgSender {
                    const std::vector<uint16_t>& second);
   // Battle help call: a count byte and that many player ids (at most 255).
   void SendCode109(uint8_t count, const uint32_t* ids);
+  // A game's result at its end (any result kind); withheld while the scene
+  // shows a battle or a battle runs.
   void SendCode110(uint8_t game, uint8_t result);
-  // A game's result at its end (request 110 with any result kind); withheld
-  // while the scene shows a battle or a battle runs.
-  void SendGameResult(uint8_t kind, uint8_t value);
   void SendCode111(uint16_t event, uint16_t value);
   void SendStatusReport();
   void SendCode113(uint16_t item, uint16_t second, uint8_t slot);
@@ -540,8 +539,6 @@ class Tqel_MsgSender {
  private:
   uint8_t Check(uint8_t code, uint64_t sum) const;
   uint8_t CheckOf(uint8_t code, std::initializer_list<uint64_t> fields) const;
-  // Request 110 with its serial and check byte.
-  void QueueGameResult(uint8_t kind, uint8_t value);
   void Queue(const std::string& body);
   // Queues a body holding a secret, then wipes the builder's copy.
   void QueueSecret(std::string& body);

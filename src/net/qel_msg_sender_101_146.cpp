@@ -65,21 +65,17 @@ void Tqel_MsgSender::SendCode109(uint8_t count, const uint32_t* ids) {
 }
 
 void Tqel_MsgSender::SendCode110(uint8_t game, uint8_t result) {
+  // Every result kind the game end reports goes out; the server judges
+  // the kind. Nothing goes while the scene shows a battle or one runs.
   TLinkServices& svc = LinkServices();
-  if (svc.GameModeFlag() || svc.SceneKind() == 2) return;
-  if (game < 1 || game > 6 || game == 5) return;
-  QueueGameResult(game, result);
-}
-
-void Tqel_MsgSender::SendGameResult(uint8_t kind, uint8_t value) {
-  TLinkServices& svc = LinkServices();
-  if (svc.SceneKind() == 2 || svc.BattleRunning()) return;
-  QueueGameResult(kind, value);
-}
-
-void Tqel_MsgSender::QueueGameResult(uint8_t kind, uint8_t value) {
+  if (svc.GameModeFlag() || svc.SceneKind() == 2 || svc.BattleRunning()) return;
   const uint32_t serial = static_cast<uint32_t>(NextSerial());
-  Queue(TRequestBody(110).u32(serial).u8(kind).u8(value).u8(CheckOf(110, {serial, kind, value})).s);
+  Queue(TRequestBody(110)
+            .u32(serial)
+            .u8(game)
+            .u8(result)
+            .u8(CheckOf(110, {serial, game, result}))
+            .s);
 }
 
 void Tqel_MsgSender::SendCode111(uint16_t event, uint16_t value) {

@@ -59,6 +59,9 @@ std::vector<SenderFixture::Row> SenderFixture::Rows101To146() {
        Bytes().u8(109).u8(1).u32(5).s},
       {"110", [=, this] { sender->SendCode110(6, 40); },
        Bytes().u8(110).u32(1).u8(6).u8(40).u8(Ck(110, 1 + 6 + 40)).s},
+      // The fish game's kind: every kind of the game end goes out.
+      {"110 kind 10", [=, this] { sender->SendCode110(10, 7); },
+       Bytes().u8(110).u32(1).u8(10).u8(7).u8(Ck(110, 1 + 10 + 7)).s},
       {"111", [=, this] { sender->SendCode111(78, 300); },
        Bytes().u8(111).u32(ByteSum(after111)).raw(after111).s},
       {"112/1", [=, this] { sender->SendStatusReport(); }, Bytes().u8(112).u8(1).u32(1).s},
@@ -167,7 +170,6 @@ TEST_F(Sender101, SendsNothing) {
       {"106 second of 256", [&] { sender->SendCode106(3, "p", long256, ""); }},
       {"107 first list of 256",
        [&] { sender->SendCode107(1, 1, std::vector<uint16_t>(256, 1), {}); }},
-      {"110 game 5", [&] { sender->SendCode110(5, 1); }},
       {"125 sub 3", [&] { sender->SendDiceGameRequest(3); }},
       {"135 sub 2 bet", [&] { sender->SendMultiDiceBet(2, 1); }},
       {"135 step 5", [&] { sender->SendMultiDiceStep(5); }},
@@ -183,6 +185,10 @@ TEST_F(Sender101, SendsNothing) {
   EXPECT_TRUE(Sent().empty());
   LinkServices().SceneKind = [] { return 0; };
   LinkServices().GameModeFlag = [] { return true; };
+  sender->SendCode110(1, 0);
+  EXPECT_TRUE(Sent().empty());
+  LinkServices().GameModeFlag = [] { return false; };
+  LinkServices().BattleRunning = [] { return true; };
   sender->SendCode110(1, 0);
   EXPECT_TRUE(Sent().empty());
 }

@@ -188,6 +188,8 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   LinkServices().MarkGmHqRequest = [] {
     if (qel_SceneCtrl) qel_SceneCtrl->FGmHqRequested = true;
   };
+  // A game's result is held back while the scene shows a battle.
+  LinkServices().SceneKind = [] { return qel_SceneCtrl ? int{qel_SceneCtrl->FSceneKind} : 0; };
   // The walk request measures the own man's travel between requests, and
   // the pump lets the whole queue go while he is aboard a boat.
   LinkServices().OwnPixelX = [] {
@@ -256,6 +258,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FObjArray, Pelk_ObjArray);
   LinkServices().MapNumber = [] { return uint16_t{0}; };
   LinkServices().MarkGmHqRequest = [] {};
+  LinkServices().SceneKind = [] { return 0; };
   LinkServices().OwnPixelX = [] { return 0; };
   LinkServices().OwnPixelY = [] { return 0; };
   LinkServices().AboardBoat = [] { return false; };

@@ -13,6 +13,9 @@ class TAssistantService {
   virtual ~TAssistantService() = default;
   // Shows or hides the panel when the server has enabled it, else says so.
   virtual void TogglePanel() {}
+  // After the enter-world message: the panel takes the server's switch
+  // without showing (its settings load once the panel is enabled).
+  virtual void RefreshAvailability() {}
   // The automatic steps, after the scene's tick.
   virtual void Tick() {}
   // The server's answers to the panel's compose requests: a made item and

@@ -26,6 +26,9 @@ class TAssistantWindows : public TAssistantService {
     FreeAssistantPanel();
   }
   void TogglePanel() override { AssistantPanel().TogglePanel(true); }
+  void RefreshAvailability() override {
+    if (qel_AssistantEnabled != 0) AssistantPanel().TogglePanel(false);
+  }
   // Nothing runs, and nothing is made, until the server enables the panel.
   void Tick() override {
     if (qel_AssistantEnabled != 0) AssistantPanel().Tick();

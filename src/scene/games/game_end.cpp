@@ -164,7 +164,7 @@ void Tqel_SceneCtrl::EndMiniGame() {
     Pelk_Event->RunWarFollowUp(outcome, *starter);
   };
   const auto send = [](uint8_t kind, int32_t value) {
-    if (qel_MsgSender) qel_MsgSender->SendGameResult(kind, static_cast<uint8_t>(value));
+    if (qel_MsgSender) qel_MsgSender->SendCode110(kind, static_cast<uint8_t>(value));
   };
   const uint16_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   TSceneGame* game = FGame.get();

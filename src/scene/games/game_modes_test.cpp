@@ -415,6 +415,19 @@ TEST_F(GameModes, AServerJudgedWineGameSendsItsResultAndTheText) {
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "show HUD"), Calls().end());
 }
 
+// A game whose scene goes back to a battle keeps its result to itself: the
+// scene controller tells the sender the scene kind.
+TEST_F(GameModes, AGameThatReturnsToABattleSceneSendsNoResult) {
+  scene->FSceneKind = kSceneKindBattle;
+  AddGameEffect(18, 0);
+  PlayAndEnd(1, 12000);
+  EXPECT_EQ(scene->FSceneKind, kSceneKindBattle);
+  const std::vector<std::string> sent = Sent();
+  for (const std::string& b : sent) EXPECT_NE(b[0], 'n');
+  EXPECT_FALSE(sent.empty()) << "the end request still goes";
+  scene->FSceneKind = townKind;
+}
+
 TEST_F(GameModes, AScriptedGameRunsItsFollowUpAndAnnouncesTheEnd) {
   AddGameEffect(26, 0, 3, 6);  // win: event 3's notice
   PlayAndEnd(1, 12000);

@@ -13,6 +13,7 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/crafting_service.h"
+#include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
 namespace {
@@ -594,6 +595,28 @@ TEST_F(ItemToolsTest, SocketStonesListTheirEquipmentWithinTheDialogsTable) {
   qel_MorvForm->OnLineClick(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("枭出去罗")});
   qel_Role1->FOwlFlag = 0;
+}
+
+// The compose cursor of a crafting tool turns to its "over an object" kind
+// while the mouse rests on an NPC that takes that tool, and back off it.
+TEST_F(ItemToolsTest, TheComposeCursorLightsOverAnNpcThatTakesItsTool) {
+  Plain();
+  UseFromCell(45003);
+  ASSERT_EQ(qel_Cursor->Kind, 23);
+  Tqel_NPC forge;
+  forge.FCode = 41010;
+  qel_MenuHandler->Hovered = &forge;
+  qel_Cursor->Tick();  // the frame loop's cursor step
+  EXPECT_EQ(qel_Cursor->Kind, 24);
+  forge.FCode = 41011;  // a stove takes other tools
+  qel_Cursor->Tick();
+  EXPECT_EQ(qel_Cursor->Kind, 23);
+  forge.FCode = 41055;
+  qel_Cursor->Tick();
+  EXPECT_EQ(qel_Cursor->Kind, 24);
+  qel_MenuHandler->Hovered = nullptr;
+  qel_Cursor->Tick();
+  EXPECT_EQ(qel_Cursor->Kind, 23);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "features/economy/teaching/teaching_settings.h"
 #include "features/growth/kf_manager.h"
@@ -25,7 +27,6 @@ constexpr int32_t kCombatCondition = 25;
 constexpr int32_t kBasicConditions = 15;  // conditions 0..14 are the basic arts
 constexpr int64_t kStrongCombat = 8000000, kFirmCombat = 4000000, kNotableCombat = 2000000;
 constexpr int32_t kStrongBasic = 80;
-constexpr uint8_t kLearnSub = 14;
 
 const char* const kLabels[Tquov_LearnRestriction::kConditions] = {
     "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法", "基本内功", "基本刺术",
@@ -92,10 +93,6 @@ bool ParseValue(const std::string& text, int64_t& out) {
     if (text[k] < '0' || text[k] > '9') return false;
   out = std::strtoll(text.c_str(), nullptr, 10);
   return out >= INT32_MIN && out <= INT32_MAX;
-}
-
-void PutI32(std::string& s, int32_t v) {
-  for (int k = 0; k < 4; ++k) s += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
 }
 
 }  // namespace
@@ -242,8 +239,7 @@ void Tquov_LearnRestriction::Save() {
   // Each editor is checked and stored in turn: a refused one ends the save
   // with nothing sent, and the values stored before it stay stored.
   TLearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
-  std::string payload(1, static_cast<char>(kLearnSub));
-  PutI32(payload, FArtId);
+  std::vector<std::pair<uint8_t, int32_t>> accepted;
   for (int32_t i = 0; i < kConditions; ++i) {
     if (!filled[static_cast<size_t>(i)]) continue;
     const std::string refusal = CheckCondition(i, values[static_cast<size_t>(i)]);
@@ -251,10 +247,13 @@ void Tquov_LearnRestriction::Save() {
     const auto v = static_cast<int32_t>(values[static_cast<size_t>(i)]);
     r.Values[static_cast<size_t>(i)] = v;
     FEditors[static_cast<size_t>(i)]->SetText(std::to_string(v));
-    payload += static_cast<char>(i);
-    PutI32(payload, v);
+    accepted.emplace_back(static_cast<uint8_t>(i), v);
   }
-  if (qel_MsgSender) qel_MsgSender->SendCode153(payload);
+  // The server takes one condition a request (the art's u16 id, the
+  // condition's index in its byte, the value), in editor order.
+  if (qel_MsgSender)
+    for (const auto& [index, value] : accepted)
+      qel_MsgSender->SendCode153Sub14(static_cast<uint16_t>(FArtId), index, value);
   TellPlayer(LearnGbk("你要传授的武功学习条件已经设定成功"), 1);
 }
 

@@ -93,11 +93,12 @@ TEST_F(LearnRestrictionTest, AValueAboveTheMastersOwnStopsTheSaveWithTheEditorsB
   Set(*w, 25, "500");
   w->FSave->OnPress();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你要传授的武功学习条件已经设定成功")});
-  const std::vector<std::string> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  const std::string want =
-      Bytes().u8(153).u8(14).u32(1600).u8(23).u32(static_cast<uint32_t>(-5)).u8(25).u32(500).s;
-  EXPECT_EQ(sent[0].substr(0, want.size()), want);
+  // One request a stored condition, in editor order: u16 art, u8 condition,
+  // i32 value.
+  const std::vector<std::string> want = {
+      Bytes().u8(153).u8(14).u16(1600).u8(23).u32(static_cast<uint32_t>(-5)).s,
+      Bytes().u8(153).u8(14).u16(1600).u8(25).u32(500).s};
+  EXPECT_EQ(Sent(), want);
   EXPECT_EQ(LearnConditions()[0].ArtId, 1600);
   EXPECT_EQ(LearnConditions()[0].Values[25], 500);
 }
