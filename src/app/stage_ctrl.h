@@ -233,9 +233,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // The answers of the yes/no questions the social and safe-box messages
   // ask (stage_routines.cpp), in the dialogs' answer shape.
   // The rent reminder (185 sub-code 39, tag = the rent) asks the third.
-  // SEAM: the love request (190 sub-code 11, tag = the inviter) and the
-  // child question (190 sub-code 13) of the couples' messages ask the first
-  // two once those sub-codes are registered.
+  // The love request (190 sub-code 11, tag = the inviter) and the child
+  // question (190 sub-code 13) of the couples' messages ask the first two.
   void OnIntimacyAnswer(bool yes, int32_t tag);
   void OnChildAnswer(bool yes, int32_t tag);
   // Yes renews when the rent is negative or the role's money covers it;
