@@ -86,7 +86,7 @@ void DrawNews(TNetMsgReader& body) {
 
 }  // namespace
 
-void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleNumberLotteryMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   switch (sub) {
     case 31: {
@@ -190,7 +190,7 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleWordCardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const auto inView = [](int32_t id) { return qel_Mans && qel_Mans->IndexOfMan(id) >= 0; };
   const auto openShown = [] {
@@ -307,7 +307,7 @@ void HandleLottoEventDraw(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }
 
 void RegisterLottoMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(151, 11, 30, &HandleWordCard, "HandleWordCard");
-  registry.AddSubRoute(151, 31, 50, &HandleLotto, "HandleLotto");
+  registry.AddSubRoute(151, 11, 30, &HandleWordCardMessage, "HandleWordCardMessage");
+  registry.AddSubRoute(151, 31, 50, &HandleNumberLotteryMessage, "HandleNumberLotteryMessage");
   registry.AddSubRoute(188, 78, 78, &HandleLottoEventDraw, "HandleLottoEventDraw");
 }

@@ -7,7 +7,7 @@ class TClientRegistry;
 class TNetMsgReader;
 class Tqel_StageCtrl;
 
-void HandleWordCard(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandleLotto(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleWordCardMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleNumberLotteryMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleLottoEventDraw(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterLottoMessages(TClientRegistry& registry);
