@@ -115,7 +115,9 @@ TEST(StartupE2E, MissingOrCutMenuArchiveIsNamedToThePlayerAtStart) {
         << errors;
     EXPECT_EQ(errors.find("pic\\menu"), std::string::npos) << errors;
     // The missing one is left behind as an empty archive: N = 0, L = 0.
-    if (!cut) EXPECT_EQ(ReadAll(menu), std::string(8, '\0'));
+    if (!cut) {
+      EXPECT_EQ(ReadAll(menu), std::string(8, '\0'));
+    }
   }
 }
 
