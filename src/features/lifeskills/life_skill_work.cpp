@@ -97,6 +97,17 @@ void Tquov_HighLevelSkill::SetSceneWork(bool on) {
   if (on) qel_SceneCtrl->FActionStart = qel_NowTime;
 }
 
+void Tquov_HighLevelSkill::RestartWork(uint16_t tool, uint16_t value, uint8_t grade) {
+  SetSceneWork(true);
+  StartWork(FWorkKind, FWorkArea, grade, value, tool);
+}
+
+void Tquov_HighLevelSkill::EndWorkWithoutTool() {
+  FState = 1;
+  FLastUpdatedEntry = 0;
+  SetSceneWork(false);
+}
+
 void Tquov_HighLevelSkill::ContinueWork() {
   const Tqel_Role* r = qel_Role1;
   SendWorkStep(2, FWorkKind, FWorkArea, r ? r->FToolGrade : 0, r ? r->FToolValue : 0,
