@@ -12,6 +12,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
 #include "windows/assistant_service.h"
@@ -223,7 +224,7 @@ void HandleToolWear(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     role.RemoveItem(code, value, oldGrade, kStateInShortcut);
   role.FWorkState = 0;
   TRoleSkillService* skill = qel_RoleSkillService;
-  const bool advancedWork = skill && skill->SceneWorkOn();
+  const bool advancedWork = qel_SceneCtrl && qel_SceneCtrl->FAdvancedWork;
   if (ItemKind(code) == kWorkToolKind && code != kKeptTool && !advancedWork) ResetCursorTool();
   for (uint16_t t : kAdvancedTools)
     if (t == code) {
@@ -242,7 +243,7 @@ void HandleToolWear(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
   if (advancedWork) {
-    if (qel_Cursor && !qel_Cursor->StartWork(1)) skill->EndSceneWork();
+    if (qel_Cursor && !qel_Cursor->StartWork(1) && qel_SceneCtrl) qel_SceneCtrl->FAdvancedWork = false;
     return;
   }
   if (role.ReequipAutoTool(2)) return;

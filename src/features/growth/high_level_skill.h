@@ -68,10 +68,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   bool HasWorkJing() const override;
   void ContinueWork() override;
   void StopWork() override;
-  bool SceneWorkOn() const override { return FWorkFlag != 0; }
   void RestartWork(uint16_t tool, uint16_t value, uint8_t grade) override;
   void EndWorkWithoutTool() override;
-  void EndSceneWork() override { SetSceneWork(false); }
 
   // ---- rules (all read the own role)
   static uint8_t ResourceRank(uint16_t level);

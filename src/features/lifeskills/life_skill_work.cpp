@@ -94,7 +94,8 @@ void Tquov_HighLevelSkill::SetSceneWork(bool on) {
   if (on) FWorkTick = qel_NowTime;
   if (!qel_SceneCtrl) return;
   qel_SceneCtrl->FActionRunning = on;
-  if (on) qel_SceneCtrl->FActionStart = qel_NowTime;
+  qel_SceneCtrl->FAdvancedWork = on;
+  if (on) qel_SceneCtrl->FActionStart = qel_SceneCtrl->FAdvancedWorkStart = qel_NowTime;
 }
 
 void Tquov_HighLevelSkill::RestartWork(uint16_t tool, uint16_t value, uint8_t grade) {

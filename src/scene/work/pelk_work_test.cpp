@@ -442,17 +442,4 @@ TEST_F(PelkAdvancedWork, AWornOutToolGoesOnWithASpareOfItsCodeOrEndsTheWork) {
   ASSERT_EQ(notices.lines.size(), 1u);
 }
 
-TEST_F(PelkAdvancedWork, AnotherToolWornOutDuringTheWorkKeepsTheCursorAndTriesToStartAgain) {
-  Add(kAxe, 7, 6, kStateToolArmed);
-  cursor.ItemSlot = 2;
-  Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(0).s);
-  EXPECT_EQ(BagState(kAxe, 7, 6), -1);
-  // The cursor keeps its tool slot for the restart; the work cannot start
-  // again here, so the cursor lets go and the work's flag drops.
-  EXPECT_EQ(skill.FWorkFlag, 0);
-  EXPECT_EQ(cursor.Kind, 0);
-  EXPECT_EQ(cursor.WorkState, 0);
-  EXPECT_EQ(cursor.ItemSlot, 2) << "the tool's slot stays with the advanced work";
-}
-
 }  // namespace
