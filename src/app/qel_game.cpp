@@ -171,7 +171,7 @@ void AdvanceServerTime(uint32_t now) {
   const uint32_t seconds = (now - qel_ServerTimeStamp) / 1000;
   if (seconds < 1) return;
   qel_ServerTimeStamp = now;
-  qel_ServerTime += seconds / 86400.0;
+  qel_ServerTime = AddSecondsToDateTime(seconds, qel_ServerTime);
 }
 
 void TPing::Start() {

@@ -262,6 +262,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   int SceneKind() const override;
   int SceneNumber() const override;
   TPoint MapOrigin() const override;
+  bool SceneWorkStarted() const override;
+  // The own role's life-skill work report (Tqel_Role::SendWorkStep).
+  void SendWorkAction(int action) override;
   // The event pack's input lock while the server decides an event.
   bool ObjectClicksBlocked() const override;
   void AddNotice(const std::string& text) override;

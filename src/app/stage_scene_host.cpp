@@ -4,6 +4,7 @@
 #include "app/stage_ctrl.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
+#include "world/role/role.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/chat/note_form.h"
 #include "gui/widgets/qel_button.h"
@@ -36,6 +37,14 @@ bool Tqel_StageCtrl::ObjectClicksBlocked() const {
     for (uint8_t block : qel_SceneCtrl->FObjectClickBlocks)
       if (block != 0) return true;
   return Pelk_Event && Pelk_Event->FBusy;
+}
+
+bool Tqel_StageCtrl::SceneWorkStarted() const {
+  return qel_SceneCtrl && qel_SceneCtrl->FAdvancedWork;
+}
+
+void Tqel_StageCtrl::SendWorkAction(int action) {
+  if (qel_Role1) qel_Role1->SendWorkStep(static_cast<uint8_t>(action));
 }
 
 TPoint Tqel_StageCtrl::MapOrigin() const {

@@ -346,6 +346,11 @@ class Tqel_SceneCtrl : public TSceneService {
   // The own pet's outing or job start; the pet messages set it (0: none).
   uint32_t FPetJobStart = 0;
   bool FActionRunning = false;
+  // The life-skill work started from the cursor or the advanced skills: set
+  // and stamped when it starts, cleared when it ends. A map press while it
+  // runs the resource work (work kind 4) tells the server it stopped.
+  uint32_t FAdvancedWorkStart = 0;
+  bool FAdvancedWork = false;
   uint8_t FBattleWeather = 0;
   bool FHomeMap = false;
   bool FHouseMap = false;

@@ -163,6 +163,15 @@ class TRoleSkillService {
   virtual bool HasWorkJing() const { return false; }
   virtual void ContinueWork() {}
   virtual void StopWork() {}
+  // A worn-out advanced tool: another entry of the tool in bag 3 (it
+  // becomes the tool in use), the work started again on the same area with
+  // it, or the work ended for want of one (stopped, no level line kept, the
+  // scene's work flag down).
+  virtual bool TakeNextTool(uint16_t /*tool*/, uint16_t& /*value*/, uint8_t& /*grade*/) {
+    return false;
+  }
+  virtual void RestartWork(uint16_t /*tool*/, uint16_t /*value*/, uint8_t /*grade*/) {}
+  virtual void EndWorkWithoutTool() {}
   // Item use of a practice book: an advanced-skill book (58679..58900), a
   // basic-skill book (58901..58922) or a practice book (63182..63511).
   virtual void UsePracticeBook(uint16_t /*item*/) {}

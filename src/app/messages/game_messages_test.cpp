@@ -7,9 +7,11 @@
 
 #include "foundation/tables/item_table.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_input_rules.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
 #include "platform/errors.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
@@ -436,6 +438,64 @@ TEST_F(GameMessages, LeavingASectKeepsFourFifthsOfTheArts) {
   EXPECT_EQ(Role().FKongfu[0].Level, 8);
   EXPECT_EQ(Role().FKongfu[1].KongfuId, 0) << "a level that falls to 0 is lost";
   EXPECT_EQ(Role().FKongfuCount, 1);
+}
+
+// The cursor's life-skill work in a running game: its reports go out as
+// request 160/32, and the scene keeps its work flag while it runs.
+class CursorWork : public GameMessages {
+ protected:
+  // Request 160/32 after its serial: kind, step, the tool (code, value,
+  // grade) and the work item.
+  static std::string Report(const std::string& sent) { return sent.substr(6, 9); }
+  std::vector<std::string> Reports() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent())
+      if (b.size() >= 15 && static_cast<uint8_t>(b[0]) == 160 && static_cast<uint8_t>(b[1]) == 32)
+        out.push_back(Report(b));
+    return out;
+  }
+  // The resource work (kind 4) on item 6, as a resumed activity arms it.
+  void StartResourceWork() {
+    qel_Cursor->WorkKind = 4;
+    qel_Cursor->WorkItem = 6;
+    ASSERT_TRUE(qel_Cursor->StartWork(1));
+  }
+};
+
+TEST_F(CursorWork, TheStartIsReportedAndAMapPressStopsTheResourceWork) {
+  qel_NowTime = 612345;
+  StartResourceWork();
+  EXPECT_EQ(Reports(), (std::vector<std::string>{Bytes().u8(4).u8(1).u16(0).u16(0).u16(0).u8(6).s}));
+  EXPECT_TRUE(qel_SceneCtrl->FAdvancedWork);
+  EXPECT_EQ(qel_SceneCtrl->FAdvancedWorkStart, 612345u);
+  EXPECT_EQ(qel_Cursor->Kind, 22);
+
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, TShiftState{}, 400, 300);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{Bytes().u8(4).u8(3).u16(0).u16(0).u16(0).u8(6).s}));
+  EXPECT_EQ(qel_Cursor->WorkKind, 0) << "the stop report clears the cursor's work";
+  EXPECT_EQ(qel_Cursor->WorkItem, 0);
+}
+
+TEST_F(CursorWork, AToolWornOutDuringTheWorkStartsTheWorkAgainInsteadOfTheNextTool) {
+  Item(45010, 35, "axe");
+  Role().AddItem(45010, 7, 6, kStateToolArmed);
+  Role().AddItem(45010, 8, 9, kStateIdle);
+  StartResourceWork();
+  Sent();
+  qel_Cursor->ItemSlot = 2;
+  Dispatch(105, Bytes().u16(45010).u16(7).u8(6).u8(0).s);
+  // The cursor keeps its tool slot and the work goes on at once; the spare
+  // axe stays idle in the bag.
+  EXPECT_EQ(Reports(), (std::vector<std::string>{Bytes().u8(4).u8(1).u16(0).u16(0).u16(0).u8(6).s}));
+  EXPECT_EQ(qel_Cursor->ItemSlot, 2);
+  EXPECT_TRUE(qel_SceneCtrl->FAdvancedWork);
+
+  // A start that the role's state refuses drops the scene's work flag.
+  Role().AddItem(45010, 7, 6, kStateToolArmed);
+  qel_Cursor->WorkKind = 1;
+  Dispatch(105, Bytes().u16(45010).u16(7).u8(6).u8(0).s);
+  EXPECT_FALSE(qel_SceneCtrl->FAdvancedWork);
+  EXPECT_EQ(Reports().size(), 1u) << "the refusal reports the stop";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
 #include "windows/assistant_service.h"
@@ -222,18 +223,29 @@ void HandleToolWear(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       !role.RemoveItem(code, value, oldGrade, kStateIdle))
     role.RemoveItem(code, value, oldGrade, kStateInShortcut);
   role.FWorkState = 0;
-  // SEAM: the scene controller's advanced-work flag and the advanced
-  // skill's spare tool come with the advanced life skills; until then no
-  // advanced work runs and its tools end the work.
-  const bool advancedWork = false;
+  TRoleSkillService* skill = qel_RoleSkillService;
+  const bool advancedWork = qel_SceneCtrl && qel_SceneCtrl->FAdvancedWork;
   if (ItemKind(code) == kWorkToolKind && code != kKeptTool && !advancedWork) ResetCursorTool();
   for (uint16_t t : kAdvancedTools)
     if (t == code) {
+      // The advanced work goes on with another of the same tool when bag 3
+      // holds one.
+      uint16_t spareValue = 0;
+      uint8_t spareGrade = 0;
+      if (skill && skill->TakeNextTool(code, spareValue, spareGrade)) {
+        if (qel_Cursor) qel_Cursor->SetKind(cursor_kind::kItemNpcWork);
+        skill->RestartWork(code, spareValue, spareGrade);
+        return;
+      }
       if (qel_PelkWork) qel_PelkWork->ClearWorkTarget();
       StopOwnWork();
-      if (qel_RoleSkillService) qel_RoleSkillService->SetState(1);
+      if (skill) skill->EndWorkWithoutTool();
       return;
     }
+  if (advancedWork) {
+    if (qel_Cursor && !qel_Cursor->StartWork(1) && qel_SceneCtrl) qel_SceneCtrl->FAdvancedWork = false;
+    return;
+  }
   if (role.ReequipAutoTool(2)) return;
   if (qel_PelkWork) qel_PelkWork->ClearWorkTarget();
   StopOwnWork();

@@ -94,7 +94,19 @@ void Tquov_HighLevelSkill::SetSceneWork(bool on) {
   if (on) FWorkTick = qel_NowTime;
   if (!qel_SceneCtrl) return;
   qel_SceneCtrl->FActionRunning = on;
-  if (on) qel_SceneCtrl->FActionStart = qel_NowTime;
+  qel_SceneCtrl->FAdvancedWork = on;
+  if (on) qel_SceneCtrl->FActionStart = qel_SceneCtrl->FAdvancedWorkStart = qel_NowTime;
+}
+
+void Tquov_HighLevelSkill::RestartWork(uint16_t tool, uint16_t value, uint8_t grade) {
+  SetSceneWork(true);
+  StartWork(FWorkKind, FWorkArea, grade, value, tool);
+}
+
+void Tquov_HighLevelSkill::EndWorkWithoutTool() {
+  FState = 1;
+  FLastUpdatedEntry = 0;
+  SetSceneWork(false);
 }
 
 void Tquov_HighLevelSkill::ContinueWork() {

@@ -36,3 +36,7 @@ double DateTimeOf(const plat::LocalTimeRec& t) {
   const double ms = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) * 1000.0 + t.millisecond;
   return static_cast<double>(DaysSince1899(t.year, t.month, t.day)) + ms / 86400000.0;
 }
+
+double AddSecondsToDateTime(int64_t seconds, double dateTime) {
+  return dateTime + static_cast<double>(seconds) / 86400.0;
+}

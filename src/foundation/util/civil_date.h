@@ -22,3 +22,6 @@ TCivilDate CivilDateOfDay(int64_t daysSince1899);
 // A local date and time as days from 1899-12-30 with the time of day as
 // the fraction.
 double DateTimeOf(const plat::LocalTimeRec& t);
+// A date-time moved on by a number of seconds (a negative count moves it
+// back); the server's clock advances with it once a second.
+double AddSecondsToDateTime(int64_t seconds, double dateTime);

@@ -32,3 +32,11 @@ TEST(CivilDate, ALocalTimeCountsItsTimeOfDayAsTheFraction) {
   t.hour = 18;
   EXPECT_DOUBLE_EQ(DateTimeOf(t), 36586.75);
 }
+
+TEST(CivilDate, SecondsAddedToADateTimeCarryOverMidnightAndBack) {
+  // 2000-02-29 23:59:30 plus 45 s is 2000-03-01 00:00:15.
+  const double before = 36585.0 + (23 * 3600 + 59 * 60 + 30) / 86400.0;
+  EXPECT_NEAR(AddSecondsToDateTime(45, before), 36586.0 + 15 / 86400.0, 1e-9);
+  EXPECT_NEAR(AddSecondsToDateTime(-45, 36586.0 + 15 / 86400.0), before, 1e-9);
+  EXPECT_DOUBLE_EQ(AddSecondsToDateTime(0, 36586.75), 36586.75);
+}

@@ -8,6 +8,7 @@
 
 #include "scene/work/work_spot_table.h"
 #include "scene/world_map/pelk_draw.h"
+#include "features/growth/high_level_skill.h"
 #include "foundation/util/frame_clock.h"
 #include "tests/support/bytes.h"
 #include "world/role/role_actions_fixture.h"
@@ -393,6 +394,52 @@ TEST_F(PelkWork, ToolWearGradesTheShortcutSlotInUseAndItsSavedPage) {
   Dispatch(105, Bytes().u16(kAxe).u16(7).u8(6).u8(5).s);
   EXPECT_EQ(role.FShortcuts[3].Grade, 6);
   EXPECT_EQ(Page(1)[3].Grade, 6);
+}
+
+// The advanced work on a resource area (kind 3, area 77) as the area's click
+// starts it: the scene's work flag, the stored kind and area.
+class PelkAdvancedWork : public PelkWork {
+ protected:
+  static constexpr uint16_t kPick = 45204;  // an advanced mining tool
+  void SetUp() override {
+    PelkWork::SetUp();
+    Item(kPick, 35, 1, "pick");
+    skill.SetSceneWork(true);
+    skill.FWorkKind = 3;
+    skill.FWorkArea = 77;
+    skill.FState = 0;
+    skill.FLastUpdatedEntry = 2;
+  }
+  // Request 160/4 from its kind byte on: kind, step, item, value, area, grade.
+  static std::string WorkStep(const std::string& sent) { return sent.substr(6, 9); }
+  Tquov_HighLevelSkill skill;
+};
+
+TEST_F(PelkAdvancedWork, AWornOutToolGoesOnWithASpareOfItsCodeOrEndsTheWork) {
+  Add(kPick, 3, 9, kStateToolArmed);
+  Add(kPick, 5, 40, kStateIdle);
+  Dispatch(105, Bytes().u16(kPick).u16(3).u8(9).u8(0).s);
+  EXPECT_EQ(notices.lines.front(), "pick" + Gbk(" 坏掉了!"));
+  EXPECT_EQ(BagState(kPick, 3, 9), -1);
+  EXPECT_EQ(cursor.Kind, 63);
+  EXPECT_EQ(role.FToolValue, 5);
+  EXPECT_EQ(role.FToolGrade, 40);
+  EXPECT_EQ(notices.lines.back(), Gbk("工作中... 自动做进阶技能启动"));
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(WorkStep(sent[0]), Bytes().u8(3).u8(1).u16(kPick).u16(5).u16(77).u8(40).s);
+  EXPECT_EQ(skill.FWorkFlag, 1);
+
+  // The spare wears out too and no third is left: the work ends here.
+  notices.lines.clear();
+  Dispatch(105, Bytes().u16(kPick).u16(5).u8(40).u8(0).s);
+  EXPECT_EQ(BagState(kPick, 5, 40), -1);
+  EXPECT_EQ(cursor.Kind, 0);
+  EXPECT_EQ(skill.FState, 1);
+  EXPECT_EQ(skill.FLastUpdatedEntry, 0);
+  EXPECT_EQ(skill.FWorkFlag, 0);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(notices.lines.size(), 1u);
 }
 
 }  // namespace

@@ -109,12 +109,14 @@ bool ChatCrossChannels() {
 
 // The role's water check and payment exemptions.
 bool ChatWaterCheckExempt() {
-  // SEAM: the no-hunger-and-thirst flag has no writer yet (see RecoveryTick).
+  // The protocol names no message that sets the no-hunger-and-thirst flag;
+  // it is read here as the recovery tick reads it.
   return qel_Role1 && (qel_Role1->FNoThirst != 0 || qel_Role1->FNoHungerThirst != 0);
 }
 bool ChatWaterPayExempt() {
-  // SEAM: the high-level-skill state's and the own man's exemptions come
-  // with the growth features.
+  // The advanced skills' and the own man's exemptions from paying are not
+  // carried by any message the protocol describes, so only the role's two
+  // flags exempt.
   return ChatWaterCheckExempt();
 }
 
