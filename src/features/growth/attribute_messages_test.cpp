@@ -322,4 +322,18 @@ TEST_F(GrowthMessages, AForcedRenameAsksUntilANameIsAcceptedAndAPlayerIsRenamed)
   Dispatch(181, Bytes().u8(30).u32(40404).raw("nobody").s);  // not listed: nothing
 }
 
+// The server's check (33) is answered at once, with the same eight bytes
+// every time, and nothing else is sent.
+TEST_F(GrowthMessages, TheServersCheckIsAnsweredAtOnceWithTheFixedEightBytes) {
+  Sent();
+  const std::string answer("\xB5\x21\x00\x00\x00\x00\x00\x00", 8);
+  for (int i = 0; i < 2; ++i) {
+    Dispatch(181, Bytes().u8(33).s);
+    EXPECT_EQ(Sent(), std::vector<std::string>{answer}) << i;
+  }
+  // Whatever follows the sub-code changes nothing.
+  Dispatch(181, Bytes().u8(33).u32(7).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{answer});
+}
+
 }  // namespace

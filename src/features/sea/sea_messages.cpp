@@ -17,6 +17,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
@@ -144,7 +145,8 @@ void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
     m.FSailing = true;
     panel.SetVisible(true);
   }
-  m.FCaptainName = sea::PlayerName(id);
+  // The captain is named only when the online list knows him.
+  if (sea::IsListedPlayer(id)) m.FCaptainName = sea::PlayerName(id);
 }
 
 void BoatsAround(TNetMsgReader& body) {
@@ -196,7 +198,7 @@ void MoveBoat(TNetMsgReader& body) {
   qel_BoatManager->MoveBoat(mv);
 }
 
-void BoatsDock(TNetMsgReader& body) {
+void BoatsDock(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   if (!qel_BoatManager) return;
   TMorv_BoatManager& m = *qel_BoatManager;
   while (body.Remaining() >= 6) {
@@ -206,7 +208,11 @@ void BoatsDock(TNetMsgReader& body) {
     if (!ReadNamed(body, 5, name)) break;
     const int32_t x = body.ReadWord(), y = body.ReadWord();
     body.Skip(1);
-    if (id == m.FOwnBoatId) LeaveDeck();
+    // The own boat: off its deck first, then off the boat he sails.
+    if (id == m.FOwnBoatId) {
+      LeaveDeck();
+      if (m.FSailing) stage.LeaveVehicle();
+    }
     m.SinkBoat(id, x, y);
     if (id == m.FOwnBoatId && qel_Role1) qel_Role1->FBoatId = 0;
   }
@@ -358,7 +364,7 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return;
     }
     case 77:
-      return BoatsDock(body);
+      return BoatsDock(stage, body);
     case 80: {
       const int32_t first = body.ReadInt32(), second = body.ReadInt32();
       if (qel_CtrlBoat && first == sea::OwnId()) qel_CtrlBoat->StartSeaBattle(first, second);
@@ -425,6 +431,9 @@ void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (qel_MainSelForm) qel_MainSelForm->RemoveShipRow(ship);
       return;
     }
+    case 108:
+      if (qel_MsgSender) qel_MsgSender->SendCode102(kShipyardCheckAnswer);
+      return;
     default:
       return;
   }

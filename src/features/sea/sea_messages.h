@@ -16,6 +16,10 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // trading ships). Until then they are read and dropped.
 void HandleSeaBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleShipyardMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// Sub-code 108 is answered at once with request 102 and this fixed value;
+// the protocol leaves the value to us, and the test server expects the same.
+constexpr uint32_t kShipyardCheckAnswer = 0;
+
 // The answer to a boat invitation (request 156/14, the inviter's id and 1
 // for yes, 2 for no).
 void AnswerBoatInvitation(bool yes, int32_t inviterId);

@@ -234,6 +234,30 @@ TEST_F(SeaMessages, InvitationDuringNoBattleAsksAndTheAnswerIsSent) {
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 0E 1E 00 00 00 01"});
 }
 
+// The shipyard's check (108) is answered at once with request 102 and
+// its fixed 32-bit value, with or without a boat manager.
+TEST_F(SeaMessages, TheShipyardCheckIsAnsweredAtOnceWithRequest102) {
+  ASSERT_EQ(qel_BoatManager, nullptr);
+  Sent();
+  Sea(Bytes().u8(108).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x66\x00\x00\x00\x00", 5)});
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  Sent();
+  Sea(Bytes().u8(108).u8(9).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x66\x00\x00\x00\x00", 5)});
+}
+
+// Boarding another captain's ship names the captain only when the online
+// list knows him; an unlisted one keeps the name heard before.
+TEST_F(SeaMessages, TheCaptainIsNamedOnlyWhenListed) {
+  AddPlayer(30, "cap");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("junk").s);
+  ASSERT_NE(qel_BoatManager, nullptr);
+  EXPECT_EQ(Boats().FCaptainName, "cap");
+  Sea(Bytes().u8(30).u32(31).u8(1).str8("other").s);
+  EXPECT_EQ(Boats().FCaptainName, "cap");
+}
+
 TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
   Sea(Bytes().u8(100).u32(100000012).u16(300).u16(12100).u16(5100).u32(0).s);
