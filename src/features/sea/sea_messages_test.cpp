@@ -258,6 +258,17 @@ TEST_F(SeaMessages, TheCaptainIsNamedOnlyWhenListed) {
   EXPECT_EQ(Boats().FCaptainName, "cap");
 }
 
+// During a battle the invitation is refused at once, without asking.
+TEST_F(SeaMessages, AnInvitationDuringABattleIsRefusedWithoutAsking) {
+  AddPlayer(30, "cap");
+  StartBattle(1);
+  ASSERT_TRUE(stage_->InBattle());
+  Sent();
+  Sea(Bytes().u8(17).u32(30).raw("junk").s);
+  EXPECT_FALSE(qel_OKCancelForm->Visible);
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 0E 1E 00 00 00 02"});
+}
+
 TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
   Sea(Bytes().u8(100).u32(100000012).u16(300).u16(12100).u16(5100).u32(0).s);
