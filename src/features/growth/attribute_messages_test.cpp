@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/growth/drill_wugon.h"
+#include "gui/client_registry.h"
 #include "gui/text/qel_editor.h"
 #include "scene/games/scene_game.h"
 #include "scene/scene_ctrl.h"
@@ -334,6 +335,18 @@ TEST_F(GrowthMessages, TheServersCheckIsAnsweredAtOnceWithTheFixedEightBytes) {
   // Whatever follows the sub-code changes nothing.
   Dispatch(181, Bytes().u8(33).u32(7).s);
   EXPECT_EQ(Sent(), std::vector<std::string>{answer});
+}
+
+// Every sub-code the practice family lists (1..12 and 15..35) has exactly
+// one route; 13, 14 and those past 35 have none.
+TEST(PracticeRoutes, EveryListedSubCodeHasOneRoute) {
+  for (int sub = 0; sub <= 255; ++sub) {
+    int n = 0;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes())
+      if (r.Code == 181 && sub >= r.First && sub <= r.Last) ++n;
+    const bool listed = (sub >= 1 && sub <= 12) || (sub >= 15 && sub <= 35);
+    EXPECT_EQ(n, listed ? 1 : 0) << sub;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sea/sea_fixture.h"
+#include "gui/client_registry.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/hud/control_form.h"
 #include "platform/codepage.h"
@@ -256,6 +257,18 @@ TEST_F(SeaMessages, TheCaptainIsNamedOnlyWhenListed) {
   EXPECT_EQ(Boats().FCaptainName, "cap");
   Sea(Bytes().u8(30).u32(31).u8(1).str8("other").s);
   EXPECT_EQ(Boats().FCaptainName, "cap");
+}
+
+// Every sub-code of the family but the equipment list reaches the one sea
+// handler; the equipment list has its own route.
+TEST(SeaRoutes, EverySubCodeButTheEquipmentListReachesTheSeaHandler) {
+  for (int sub = 1; sub <= 108; ++sub) {
+    std::vector<std::string> names;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes())
+      if (r.Code == 186 && sub >= r.First && sub <= r.Last) names.push_back(r.Name);
+    ASSERT_EQ(names.size(), 1u) << sub;
+    if (sub != 107) EXPECT_EQ(names[0], "HandleSeaMessage") << sub;
+  }
 }
 
 // During a battle the invitation is refused at once, without asking.
