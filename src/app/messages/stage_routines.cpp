@@ -65,11 +65,10 @@ void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
-  // SEAM: the stage controller keeps this list, but no message or action of
-  // the client fills it yet: it stays empty until one does.
+  // The protocol names no message or action that fills this list, so it
+  // stays empty and every role gets its sect title.
   const int32_t n = FExemptCount < 0 ? 0 : FExemptCount > 200 ? 200 : FExemptCount;
   for (int32_t i = 0; i < n; ++i)
-    // SEAM: filled with FExemptCount once a message or action of the client fills the list.
     if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
   return false;
 }
