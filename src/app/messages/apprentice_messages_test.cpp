@@ -92,9 +92,9 @@ TEST_F(ApprenticeMessagesTest, ExpelResultsNameTheOnlinePlayer) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
-// The family's routing by sub-code: 0..11 to the scheduled carts, 41..44
-// to the map events, 45..47 answered here, nothing above 48; every other
-// sub-code has one route at most.
+// The family's routing by sub-code: every one of 0..48 has its one route,
+// 0..11 to the scheduled carts, 41..44 to the map events, 45..47 answered
+// here; nothing above 48.
 TEST(ApprenticeRoutes, SubCodesGoWhereTheFamilySendsThem) {
   const auto routeOf = [](int sub) {
     std::vector<std::string> names;
@@ -104,11 +104,13 @@ TEST(ApprenticeRoutes, SubCodesGoWhereTheFamilySendsThem) {
   };
   for (int sub = 0; sub <= 255; ++sub) {
     const std::vector<std::string> names = routeOf(sub);
-    ASSERT_LE(names.size(), 1u) << sub;
+    ASSERT_EQ(names.size(), sub <= 48 ? 1u : 0u) << sub;
     const std::string name = names.empty() ? std::string() : names[0];
-    if (sub <= 11) EXPECT_EQ(name, "HandleCartMessage") << sub;
-    if (sub >= 41 && sub <= 44) EXPECT_EQ(name, "HandleAddMapObject") << sub;
-    if (sub > 48) EXPECT_EQ(name, "") << sub;
+    if (sub <= 11) {
+      EXPECT_EQ(name, "HandleCartMessage") << sub;
+    } else if (sub >= 41 && sub <= 44) {
+      EXPECT_EQ(name, "HandleAddMapObject") << sub;
+    }
   }
   EXPECT_EQ(routeOf(45), std::vector<std::string>{"HandleAntidoteState"});
   EXPECT_EQ(routeOf(46), std::vector<std::string>{"HandleSectMemberLists"});

@@ -267,7 +267,9 @@ TEST(SeaRoutes, EverySubCodeButTheEquipmentListReachesTheSeaHandler) {
     for (const TSubRoute& r : ClientRegistry().SubRoutes())
       if (r.Code == 186 && sub >= r.First && sub <= r.Last) names.push_back(r.Name);
     ASSERT_EQ(names.size(), 1u) << sub;
-    if (sub != 107) EXPECT_EQ(names[0], "HandleSeaMessage") << sub;
+    if (sub != 107) {
+      EXPECT_EQ(names[0], "HandleSeaMessage") << sub;
+    }
   }
 }
 
