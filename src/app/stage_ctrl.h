@@ -230,6 +230,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint8_t CombatExpOverflow() const override { return FActivity.CombatExpOverflow; }
   // One idle entry of each sect item leaves the bags (leaving the sect).
   void RemoveSectItemSet();
+  // The own character's ride on the boat he sails ends: he is no longer
+  // aboard it (the sea's docking and sinking of his boat).
+  void LeaveVehicle();
   // The answers of the yes/no questions the social and safe-box messages
   // ask (stage_routines.cpp), in the dialogs' answer shape.
   // The rent reminder (185 sub-code 39, tag = the rent) asks the third.

@@ -471,6 +471,9 @@ class Tqel_SceneCtrl : public TSceneService {
   // its event and closes the menu confirmed.
   void ShowCollectedMenu();
   void OnTalkClosed(bool confirmed, int32_t value);
+  // The answer to the priced rest question (message 139): the map events
+  // that waited while it was open go on, whatever the answer.
+  void AnswerRestCost(bool yes, int32_t tag);
   // The values a regeneration or a rest grows from, and the start they
   // belong to.
   struct TRecoveryBase {

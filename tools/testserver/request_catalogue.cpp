@@ -760,6 +760,8 @@ const TRequestRow kRows[] = {
     {166, 4, "feed-beast", ""},
     {166, A, "sea-zone", "raw:payload"},
     {170, N, "keep-alive", ""},
+    // The fixed answer to the server's check of message 181 sub-code 33.
+    {181, 33, "practice-check", "b6:zeros"},
     {193, 3, "assistant-travel", "=2 u32:constant i32:index u16:scene i32:x i32:y"},
     {193, 3, "org-compose", "=3 u32:tag u16:record serial:serial check:check"},
     {193, 4, "daily-login-claim", "=2"},

@@ -262,6 +262,7 @@ TEST(ServerRequestLog, TheListDialogsLineRequestsByName) {
       {Bytes().u8(156).u8(66).s, "156/66 harbour-buy"},
       {Bytes().u8(49).u8(133).s, "49/133 play-time-query"},
       {Bytes().u8(49).u8(181).s, "49/181 offline-study-query"},
+      {Bytes().u8(181).u8(33).u32(0).u16(0).s, "181/33 practice-check zeros=[]"},
   };
   for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
 }

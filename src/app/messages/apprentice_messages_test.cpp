@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/client_registry.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
@@ -89,6 +90,31 @@ TEST_F(ApprenticeMessagesTest, ExpelResultsNameTheOnlinePlayer) {
   EXPECT_THROW(Dispatch(185, Bytes().u8(47).u32(0x20).s), ERangeError);
   Dispatch(185, Bytes().u8(60).u8(1).s);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// The family's routing by sub-code: every one of 0..48 has its one route,
+// 0..11 to the scheduled carts, 41..44 to the map events, 45..47 answered
+// here; nothing above 48.
+TEST(ApprenticeRoutes, SubCodesGoWhereTheFamilySendsThem) {
+  const auto routeOf = [](int sub) {
+    std::vector<std::string> names;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes())
+      if (r.Code == 185 && sub >= r.First && sub <= r.Last) names.push_back(r.Name);
+    return names;
+  };
+  for (int sub = 0; sub <= 255; ++sub) {
+    const std::vector<std::string> names = routeOf(sub);
+    ASSERT_EQ(names.size(), sub <= 48 ? 1u : 0u) << sub;
+    const std::string name = names.empty() ? std::string() : names[0];
+    if (sub <= 11) {
+      EXPECT_EQ(name, "HandleCartMessage") << sub;
+    } else if (sub >= 41 && sub <= 44) {
+      EXPECT_EQ(name, "HandleAddMapObject") << sub;
+    }
+  }
+  EXPECT_EQ(routeOf(45), std::vector<std::string>{"HandleAntidoteState"});
+  EXPECT_EQ(routeOf(46), std::vector<std::string>{"HandleSectMemberLists"});
+  EXPECT_EQ(routeOf(47), std::vector<std::string>{"HandleExpelResult"});
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/social_windows_service.h"
 #include "world/crafting_service.h"
 #include "world/npc_store_service.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -53,21 +56,19 @@ void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_OKCancelForm) return;
   const std::string prompt = plat::Utf8ToGbk("休息要花银两 ") + std::to_string(price) +
                              plat::Utf8ToGbk(" ,") + plat::Utf8ToGbk("要休息吗?");
-  // Map events wait while the question is open; either answer ends it. The
-  // protocol names no request as the rest request a yes would send, so the
-  // yes sends nothing.
-  qel_OKCancelForm->Ask(0, prompt, [](bool, int32_t) {
-    if (Pelk_Event) Pelk_Event->CloseFight = false;
+  // Map events wait while the question is open; the scene's rest answer
+  // lets them go.
+  qel_OKCancelForm->Ask(0, prompt, [](bool yes, int32_t tag) {
+    if (qel_SceneCtrl) qel_SceneCtrl->AnswerRestCost(yes, tag);
   });
   if (Pelk_Event) Pelk_Event->CloseFight = true;
 }
 
 bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
-  // SEAM: the stage controller keeps this list, but no message or action of
-  // the client fills it yet: it stays empty until one does.
+  // The protocol names no message or action that fills this list, so it
+  // stays empty and every role gets its sect title.
   const int32_t n = FExemptCount < 0 ? 0 : FExemptCount > 200 ? 200 : FExemptCount;
   for (int32_t i = 0; i < n; ++i)
-    // SEAM: filled with FExemptCount once a message or action of the client fills the list.
     if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
   return false;
 }
@@ -85,6 +86,15 @@ void Tqel_StageCtrl::RemoveSectItemSet() {
   if (!qel_Role1) return;
   for (uint32_t item = kFirstSectItem; item <= kLastSectItem; ++item)
     qel_Role1->RemoveItemsInState(static_cast<uint16_t>(item), 0, 1);
+}
+
+void Tqel_StageCtrl::LeaveVehicle() {
+  // A ride on a scheduled cart ends through the cart's own alighting; what
+  // is left to end here is the boat's: the own man off it.
+  Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!own) return;
+  own->FOnBoat = 0;
+  own->FBoatID = 0;
 }
 
 void Tqel_StageCtrl::OnIntimacyAnswer(bool yes, int32_t) {

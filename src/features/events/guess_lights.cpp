@@ -279,6 +279,19 @@ void HandleGuessLights(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     FreeGuessLights();
     return;
   }
+  // The verdict on a guess needs no lanterns: it is told, or celebrated,
+  // whether or not the event still runs here.
+  if (sub == 24) {
+    if (body.ReadByte() == 1) {
+      if (qel_MapCtrl) {
+        qel_MapCtrl->FBarrageStep = kCelebrationSteps;
+        qel_MapCtrl->FFireworksOn = true;
+      }
+    } else {
+      TellPlayer(Gbk("你猜错了！"));
+    }
+    return;
+  }
   // Everything else speaks of lanterns that only a running event has.
   TMorv_GuessLightHandler* h = Morv_GuessLightHandler1;
   if (!h) return;
@@ -304,16 +317,6 @@ void HandleGuessLights(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 23:
       h->ShowResult(body.ReadRest());
-      break;
-    case 24:
-      if (body.ReadByte() == 1) {
-        if (qel_MapCtrl) {
-          qel_MapCtrl->FBarrageStep = kCelebrationSteps;
-          qel_MapCtrl->FFireworksOn = true;
-        }
-      } else {
-        TellPlayer(Gbk("你猜错了！"));
-      }
       break;
     default:
       break;

@@ -98,10 +98,16 @@ class GuessLights : public ChoiceListsFixture {
 };
 
 TEST_F(GuessLights, TheEventIsMadeFilledAndEndedByItsMessagesAndIgnoresLanternsOffTheTwenty) {
-  // Nothing but the start speaks while no event runs.
-  for (uint8_t sub : {19, 20, 21, 22, 23, 24, 25}) Msg(sub, Bytes().u8(1).u16(1).u8(1).s);
+  // Nothing but the start and the verdict speaks while no event runs.
+  for (uint8_t sub : {19, 20, 21, 22, 23, 25}) Msg(sub, Bytes().u8(1).u16(1).u8(1).s);
   EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
   EXPECT_TRUE(TakeNotices().empty());
+  ASSERT_FALSE(qel_MapCtrl->FFireworksOn);
+  // The verdict is told without lanterns too.
+  Msg(24, Bytes().u8(2).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你猜错了！")});
+  EXPECT_FALSE(qel_MapCtrl->FFireworksOn);
+  EXPECT_EQ(Morv_GuessLightHandler1, nullptr);
 
   Msg(17);
   ASSERT_NE(Morv_GuessLightHandler1, nullptr);

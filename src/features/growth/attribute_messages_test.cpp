@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/growth/drill_wugon.h"
+#include "gui/client_registry.h"
 #include "gui/text/qel_editor.h"
 #include "scene/games/scene_game.h"
 #include "scene/scene_ctrl.h"
@@ -342,6 +343,32 @@ TEST_F(GrowthMessages, AForcedRenameAsksUntilANameIsAcceptedAndAPlayerIsRenamed)
   Dispatch(181, Bytes().u8(30).u32(30002).raw("a-very-long-new-name").s);
   EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(30002))->GetName(), "a-very-long-new-");
   Dispatch(181, Bytes().u8(30).u32(40404).raw("nobody").s);  // not listed: nothing
+}
+
+// The server's check (33) is answered at once, with the same eight bytes
+// every time, and nothing else is sent.
+TEST_F(GrowthMessages, TheServersCheckIsAnsweredAtOnceWithTheFixedEightBytes) {
+  Sent();
+  const std::string answer("\xB5\x21\x00\x00\x00\x00\x00\x00", 8);
+  for (int i = 0; i < 2; ++i) {
+    Dispatch(181, Bytes().u8(33).s);
+    EXPECT_EQ(Sent(), std::vector<std::string>{answer}) << i;
+  }
+  // Whatever follows the sub-code changes nothing.
+  Dispatch(181, Bytes().u8(33).u32(7).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{answer});
+}
+
+// Every sub-code the practice family lists (1..12 and 15..35) has exactly
+// one route; 13, 14 and those past 35 have none.
+TEST(PracticeRoutes, EveryListedSubCodeHasOneRoute) {
+  for (int sub = 0; sub <= 255; ++sub) {
+    int n = 0;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes())
+      if (r.Code == 181 && sub >= r.First && sub <= r.Last) ++n;
+    const bool listed = (sub >= 1 && sub <= 12) || (sub >= 15 && sub <= 35);
+    EXPECT_EQ(n, listed ? 1 : 0) << sub;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void HandlePartner(Tqel_StageCtrl&, int, TNetMsgReader& body);
 void OnPartnerInviteAnswer(bool yes);
 void RegisterAttributeMessages(TClientRegistry& registry);
 
-// Message 181's rest and practice sub-codes.
+// Message 181's rest and practice sub-codes. Sub-code 33 is answered at
+// once with a fixed 8-byte request whose bytes the protocol leaves to us:
+// the message's own code and sub-code, then six zero bytes.
+inline constexpr uint8_t kPracticeCheckAnswer[8] = {181, 33, 0, 0, 0, 0, 0, 0};
 void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body);
 void RegisterPracticeMessages(TClientRegistry& registry);

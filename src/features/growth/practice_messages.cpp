@@ -2,10 +2,12 @@
 // starts (2), a partner refuses it (3), the practice window closes (4),
 // resting and overnight rest with their outcomes (5..8), the server's word
 // on the running mini-game (16), the auction search's finding and its
-// fee (26, 27), and the name change: done (28), forced by a name another
-// player holds (29, 31), and a player's new name (30).
+// fee (26, 27), the name change: done (28), forced by a name another
+// player holds (29, 31), and a player's new name (30); and the fixed
+// answer to the server's check (33).
 #include "features/growth/growth_messages.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/name_chars.h"
@@ -16,6 +18,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
+#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/games/scene_game.h"
@@ -212,6 +215,10 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return PlayerRenamed(body);
     case 31:
       return AskNewName();
+    case 33:
+      if (qel_Commute)
+        qel_Commute->Send(std::string(std::begin(kPracticeCheckAnswer), std::end(kPracticeCheckAnswer)));
+      return;
     default:
       return;
   }
@@ -221,4 +228,5 @@ void RegisterPracticeMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kPracticeFamily, 2, 8, &HandlePracticeMessage, "HandlePracticeMessage");
   registry.AddSubRoute(kPracticeFamily, 16, 16, &HandlePracticeMessage, "HandlePracticeMessage");
   registry.AddSubRoute(kPracticeFamily, 26, 31, &HandlePracticeMessage, "HandlePracticeMessage");
+  registry.AddSubRoute(kPracticeFamily, 33, 33, &HandlePracticeMessage, "HandlePracticeMessage");
 }

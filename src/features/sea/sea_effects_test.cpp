@@ -297,6 +297,35 @@ TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
   EXPECT_EQ(qel_MapCtrl->FViewY, 600);
 }
 
+// The own ship sinking while it sails takes him off its deck and then off
+// the ship: his man is no longer aboard. A ship sunk in port (not set out)
+// leaves the man's marks to the server's word.
+TEST_F(SeaEffects, TheOwnShipSinkingWhileSailingTakesHimOffDeckAndShip) {
+  const std::string sunk =
+      Bytes().u8(77).u32(kOwnId).u8(0).str8("own").u16(3000).u16(3000).u8(0).s;
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  BoardOwnShip();
+  Sea(Bytes().u8(82).u32(kOwnId).u8(1).s);
+  ASSERT_EQ(own->FOnBoat, 1);
+  ASSERT_EQ(own->FBoatID, kOwnId);
+  Sea(sunk);
+  EXPECT_EQ(own->FOnBoat, 1) << "not set out";
+  EXPECT_EQ(own->FBoatID, kOwnId);
+  EXPECT_EQ(qel_Role1->FBoatId, 0);
+
+  SailWithBoats();
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
+  Sea(sunk);
+  EXPECT_FALSE(Boats().FOnDeck);
+  EXPECT_EQ(own->FOnBoat, 0);
+  EXPECT_EQ(own->FBoatID, 0);
+  EXPECT_EQ(qel_Role1->FBoatId, 0);
+  EXPECT_EQ(Boats().FOwnBoatId, kOwnId) << "kept until he leaves the boat";
+  EXPECT_EQ(Boats().FOwnBoat->FMotion, kBoatSunk);
+}
+
 // A click on his sailing ship takes the captain onto its deck (scene 9903
 // for a kind-1 ship): the deck cursor, the crew at the deck point, the deck
 // drawn in place of the sea and the view left on it. Sinking takes him off

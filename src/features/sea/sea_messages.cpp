@@ -17,6 +17,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
@@ -144,7 +145,8 @@ void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
     m.FSailing = true;
     panel.SetVisible(true);
   }
-  m.FCaptainName = sea::PlayerName(id);
+  // The captain is named only when the online list knows him.
+  if (sea::IsListedPlayer(id)) m.FCaptainName = sea::PlayerName(id);
 }
 
 void BoatsAround(TNetMsgReader& body) {
@@ -196,7 +198,7 @@ void MoveBoat(TNetMsgReader& body) {
   qel_BoatManager->MoveBoat(mv);
 }
 
-void BoatsDock(TNetMsgReader& body) {
+void BoatsDock(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   if (!qel_BoatManager) return;
   TMorv_BoatManager& m = *qel_BoatManager;
   while (body.Remaining() >= 6) {
@@ -206,7 +208,11 @@ void BoatsDock(TNetMsgReader& body) {
     if (!ReadNamed(body, 5, name)) break;
     const int32_t x = body.ReadWord(), y = body.ReadWord();
     body.Skip(1);
-    if (id == m.FOwnBoatId) LeaveDeck();
+    // The own boat: off its deck first, then off the boat he sails.
+    if (id == m.FOwnBoatId) {
+      LeaveDeck();
+      if (m.FSailing) stage.LeaveVehicle();
+    }
     m.SinkBoat(id, x, y);
     if (id == m.FOwnBoatId && qel_Role1) qel_Role1->FBoatId = 0;
   }
@@ -302,6 +308,62 @@ bool IsPanelReply(uint8_t sub) {
   }
 }
 
+// The supplies of a docked ship, a boat firing and a shot landing.
+bool HandleSeaBattleSub(uint8_t sub, TNetMsgReader& body) {
+  switch (sub) {
+    case 45:
+      OpenSeaSupply(kSupplyDocked, body);
+      return true;
+    case 51:
+      BoatFires(body);
+      return true;
+    case 52:
+      ShotLands(body);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The shipyard, the ship choice, the harbour's market menu and the
+// shipyard's check.
+bool HandleShipyardSub(uint8_t sub, TNetMsgReader& body) {
+  if ((sub >= 1 && sub <= 13) || sub == 40) {
+    // The editor reads the whole body, its sub-code first.
+    const std::string whole = std::string(1, static_cast<char>(sub)) + body.ReadRest();
+    if (sub == 1) {
+      const uint8_t result = whole.size() > 1 ? static_cast<uint8_t>(whole[1]) : 0;
+      if (result == 2) sea::Notice("造船厂已客满，请稍待！");
+      if (result == 3) sea::Notice("每人最多只能拥有三艘船");
+      if (result != 1) return true;
+    }
+    TNetMsgReader reader(whole);
+    EnsureBuildShip().HandleMessage(reader);
+    return true;
+  }
+  switch (sub) {
+    case 14: case 15: case 44: case 47: case 49: case 83:
+      OpenShipChoice(sub, body);
+      return true;
+    case 104:
+      OpenShipMenu(kShipMenuMarket, 1, &body);
+      return true;
+    case 105:
+      if (qel_MainSelForm) qel_MainSelForm->AddShipRow(body);
+      return true;
+    case 106: {
+      const uint8_t ship = body.ReadByte();
+      if (qel_MainSelForm) qel_MainSelForm->RemoveShipRow(ship);
+      return true;
+    }
+    case 108:
+      if (qel_MsgSender) qel_MsgSender->SendCode102(kShipyardCheckAnswer);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void AnswerBoatInvitation(bool yes, int32_t inviterId) {
@@ -313,6 +375,7 @@ void AnswerBoatInvitation(bool yes, int32_t inviterId) {
 
 void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
+  if (HandleShipyardSub(sub, body) || HandleSeaBattleSub(sub, body)) return;
   if (IsPanelReply(sub)) {
     if (qel_CtrlBoat) qel_CtrlBoat->HandleSeaMessage(sub, body);
     return;
@@ -358,7 +421,7 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return;
     }
     case 77:
-      return BoatsDock(body);
+      return BoatsDock(stage, body);
     case 80: {
       const int32_t first = body.ReadInt32(), second = body.ReadInt32();
       if (qel_CtrlBoat && first == sea::OwnId()) qel_CtrlBoat->StartSeaBattle(first, second);
@@ -382,71 +445,8 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
-  switch (sub) {
-    case 45:
-      OpenSeaSupply(kSupplyDocked, body);
-      return;
-    case 51:
-      return BoatFires(body);
-    case 52:
-      return ShotLands(body);
-    default:
-      return;
-  }
-}
-void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
-  if ((sub >= 1 && sub <= 13) || sub == 40) {
-    // The editor reads the whole body, its sub-code first.
-    const std::string whole = std::string(1, static_cast<char>(sub)) + body.ReadRest();
-    if (sub == 1) {
-      const uint8_t result = whole.size() > 1 ? static_cast<uint8_t>(whole[1]) : 0;
-      if (result == 2) return sea::Notice("造船厂已客满，请稍待！");
-      if (result == 3) return sea::Notice("每人最多只能拥有三艘船");
-      if (result != 1) return;
-    }
-    TNetMsgReader reader(whole);
-    EnsureBuildShip().HandleMessage(reader);
-    return;
-  }
-  switch (sub) {
-    case 14: case 15: case 44: case 47: case 49: case 83:
-      return OpenShipChoice(sub, body);
-    case 104:
-      OpenShipMenu(kShipMenuMarket, 1, &body);
-      return;
-    case 105:
-      if (qel_MainSelForm) qel_MainSelForm->AddShipRow(body);
-      return;
-    case 106: {
-      const uint8_t ship = body.ReadByte();
-      if (qel_MainSelForm) qel_MainSelForm->RemoveShipRow(ship);
-      return;
-    }
-    default:
-      return;
-  }
-}
-
 void RegisterSeaMessages(TClientRegistry& r) {
   // Sub-code 107 (the ship's equipment list) belongs to the list families.
-  r.AddSubRoute(186, 1, 15, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 16, 39, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 40, 40, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 41, 43, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 44, 44, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 45, 45, &HandleSeaBattleMessage, "HandleSeaBattleMessage");
-  r.AddSubRoute(186, 46, 46, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 47, 47, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 48, 48, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 49, 49, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 50, 50, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 51, 52, &HandleSeaBattleMessage, "HandleSeaBattleMessage");
-  r.AddSubRoute(186, 53, 82, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 83, 83, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 84, 103, &HandleSeaMessage, "HandleSeaMessage");
-  r.AddSubRoute(186, 104, 106, &HandleShipyardMessage, "HandleShipyardMessage");
-  r.AddSubRoute(186, 108, 108, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 1, 106, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 108, 108, &HandleSeaMessage, "HandleSeaMessage");
 }

@@ -9,13 +9,14 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 class TClientRegistry;
 
+// Every sub-code of the family but 107 (the ship's equipment list, a list
+// family's): the shipyard and harbour windows, the sailing panel's
+// replies, the boats, shots and money.
 void HandleSeaMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-// The sub-codes that later sea items fill: the sea battles and setting out
-// (shots, fires, rain, NPC boats, supplies, crew posts, invitations, ferry
-// panel), and the shipyard and harbour (building, ordering, choosing and
-// trading ships). Until then they are read and dropped.
-void HandleSeaBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandleShipyardMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// Sub-code 108 is answered at once with request 102 and this fixed value,
+// which the protocol leaves to us.
+constexpr uint32_t kShipyardCheckAnswer = 0;
+
 // The answer to a boat invitation (request 156/14, the inviter's id and 1
 // for yes, 2 for no).
 void AnswerBoatInvitation(bool yes, int32_t inviterId);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sea/sea_fixture.h"
+#include "gui/client_registry.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/hud/control_form.h"
 #include "platform/codepage.h"
@@ -232,6 +233,55 @@ TEST_F(SeaMessages, InvitationDuringNoBattleAsksAndTheAnswerIsSent) {
   Sent();
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 0E 1E 00 00 00 01"});
+}
+
+// The shipyard's check (108) is answered at once with request 102 and
+// its fixed 32-bit value, with or without a boat manager.
+TEST_F(SeaMessages, TheShipyardCheckIsAnsweredAtOnceWithRequest102) {
+  ASSERT_EQ(qel_BoatManager, nullptr);
+  Sent();
+  Sea(Bytes().u8(108).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x66\x00\x00\x00\x00", 5)});
+  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  Sent();
+  Sea(Bytes().u8(108).u8(9).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x66\x00\x00\x00\x00", 5)});
+}
+
+// Boarding another captain's ship names the captain only when the online
+// list knows him; an unlisted one keeps the name heard before.
+TEST_F(SeaMessages, TheCaptainIsNamedOnlyWhenListed) {
+  AddPlayer(30, "cap");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("junk").s);
+  ASSERT_NE(qel_BoatManager, nullptr);
+  EXPECT_EQ(Boats().FCaptainName, "cap");
+  Sea(Bytes().u8(30).u32(31).u8(1).str8("other").s);
+  EXPECT_EQ(Boats().FCaptainName, "cap");
+}
+
+// Every sub-code of the family but the equipment list reaches the one sea
+// handler; the equipment list has its own route.
+TEST(SeaRoutes, EverySubCodeButTheEquipmentListReachesTheSeaHandler) {
+  for (int sub = 1; sub <= 108; ++sub) {
+    std::vector<std::string> names;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes())
+      if (r.Code == 186 && sub >= r.First && sub <= r.Last) names.push_back(r.Name);
+    ASSERT_EQ(names.size(), 1u) << sub;
+    if (sub != 107) {
+      EXPECT_EQ(names[0], "HandleSeaMessage") << sub;
+    }
+  }
+}
+
+// During a battle the invitation is refused at once, without asking.
+TEST_F(SeaMessages, AnInvitationDuringABattleIsRefusedWithoutAsking) {
+  AddPlayer(30, "cap");
+  StartBattle(1);
+  ASSERT_TRUE(stage_->InBattle());
+  Sent();
+  Sea(Bytes().u8(17).u32(30).raw("junk").s);
+  EXPECT_FALSE(qel_OKCancelForm->Visible);
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 0E 1E 00 00 00 02"});
 }
 
 TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {

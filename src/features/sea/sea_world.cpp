@@ -57,6 +57,10 @@ std::string PlayerName(int32_t id) {
   return p ? p->GetName() : std::string();
 }
 
+bool IsListedPlayer(int32_t id) {
+  return qel_Players && qel_Players->IndexOfPlayer(id) >= 0;
+}
+
 int32_t RoleBoatId() {
   return qel_Role1 ? qel_Role1->FBoatId : 0;
 }

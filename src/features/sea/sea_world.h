@@ -21,6 +21,8 @@ int32_t ViewY();
 // the map.
 bool IsWaterAt(int32_t x, int32_t y);
 std::string PlayerName(int32_t id);
+// The online player list holds the id.
+bool IsListedPlayer(int32_t id);
 // The role's boat id (0 when aboard none) and the own man's.
 int32_t RoleBoatId();
 void SetRoleAndOwnBoatId(int32_t id);

@@ -29,8 +29,6 @@ namespace {
 constexpr uint16_t kMasterWarningItem = 58119;
 constexpr uint16_t kSectTokenItem = 58137;
 constexpr int32_t kSectTokensTaken = 4;
-constexpr uint16_t kFirstSectItem = 53818;
-constexpr uint16_t kLastSectItem = 53842;
 constexpr int32_t kPorterFoodIntoShortcuts = 400;
 constexpr uint8_t kPorterFoodRequest = 4;
 constexpr size_t kSlotCount = 15;
@@ -113,12 +111,6 @@ void HandleMessage110(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     qel_BattleRoleService->UpdateCommandTable();
 }
 
-// The sect items lent to members, one entry of each taken back.
-void RemoveSectItems() {
-  for (uint16_t code = kFirstSectItem; code <= kLastSectItem; ++code)
-    qel_Role1->RemoveItemCount(code, 0, 1);
-}
-
 void ClearOwnSectMarker() {
   // No message sets the own-sect marker (the sect messages write probation,
   // founding and a third flag, not it); leaving the sect clears it all the same.
@@ -137,14 +129,14 @@ void ClearSectMembership() {
   ClearOwnSectMarker();
 }
 
-void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMessage124(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (!qel_Role1) return;
   switch (result) {
     case 1:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
       TellPlayerUtf8("你已经脱离门派");
-      RemoveSectItems();
+      stage.RemoveSectItemSet();
       qel_Role1->ScaleSkills(1, 2);
       RebuildMartialArtLists();
       ClearSectMembership();
@@ -161,13 +153,13 @@ void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_Role1->ScaleSkills(1, 2);
       RebuildMartialArtLists();
       ClearOwnSectMarker();
-      RemoveSectItems();
+      stage.RemoveSectItemSet();
       TellPlayerUtf8("你已经脱离门派");
       break;
     case 5:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
       TellPlayerUtf8("你已经脱离门派");
-      RemoveSectItems();
+      stage.RemoveSectItemSet();
       ClearSectMembership();
       break;
     default:

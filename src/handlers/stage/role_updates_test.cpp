@@ -47,6 +47,7 @@ class RoleUpdatesTest : public GameStageFixture {
     Item(58137, 20, 0, "Token");
     Item(53818, 20, 0, "SectA");
     Item(53842, 20, 0, "SectB");
+    Item(53830, 20, 0, "SectC");
     Item(28007, 20, 0, "Food");
     Item(45001, 20, 0, "Axe");
     Item(11128, 6, 6, "SectSword");
@@ -240,6 +241,16 @@ TEST_F(RoleUpdatesTest, LeavingASectByResult) {
       EXPECT_EQ(Notices(), std::vector<std::string>{Gb(c.notice)});
     else
       EXPECT_TRUE(Notices().empty());
+    // Only an idle entry of a sect item leaves: one bound to a shortcut
+    // stays where it is.
+    if (c.sectItemsTaken) {
+      ASSERT_TRUE(Role().AddItem(53830, 0, 1, kStateInShortcut));
+      ASSERT_TRUE(Role().AddItem(53830, 0, 1, 0));
+      Dispatch(124, Bytes().u8(c.result).s);
+      EXPECT_EQ(Role().CountItemEntries(53830), 1);
+      EXPECT_EQ(Role().CountIdleItems(53830), 0) << "the idle one went";
+      Role().ClearInventory();
+    }
   }
 }
 

@@ -132,6 +132,14 @@ void Tqel_SceneCtrl::OnTalkClosed(bool confirmed, int32_t /*value*/) {
   }
 }
 
+void Tqel_SceneCtrl::AnswerRestCost(bool /*yes*/, int32_t /*tag*/) {
+  // The protocol names no request for agreeing to the priced rest of
+  // message 139 (the house bed's and the headquarters' rests have their
+  // own), so a yes sends nothing; the question's hold on the map events
+  // ends with either answer.
+  if (Pelk_Event) Pelk_Event->CloseFight = false;
+}
+
 // --- prompt answers
 
 void Tqel_SceneCtrl::OnInputLine(bool confirmed, const std::string& text) {

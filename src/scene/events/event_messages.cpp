@@ -12,7 +12,8 @@ constexpr uint32_t kLargestVerdict = 65535;
 }  // namespace
 
 void HandleEventVerdict(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint32_t value = body.ReadUInt32();
+  // An empty verdict is the value 0 with no effects.
+  const uint32_t value = body.Remaining() == 0 ? 0 : body.ReadUInt32();
   if (!Pelk_Event) return;
   TPelk_EventPack& pack = *Pelk_Event;
   if (value > kLargestVerdict) {
@@ -24,11 +25,11 @@ void HandleEventVerdict(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string ids = body.ReadRest();
   const auto count = static_cast<int32_t>(ids.size() / 2);
   if (count == 0) {
-    // Refused: the touched object's later events get their turn.
+    // Refused: the touched object's later events get their turn; one that
+    // runs waits for its own verdict and ends this one here.
     pack.FWaitVerdict = false;
     if (qel_MsgSender) qel_MsgSender->SendPlayerOptionOn(kVerdictBusyOption);
-    pack.TryLaterEvents();
-    return;
+    if (pack.TryLaterEvents()) return;
   }
   pack.SetResultEffects(count, ids);
   if (qel_SceneCtrl) qel_SceneCtrl->QueueEventEffects(static_cast<int32_t>(value));

@@ -271,8 +271,9 @@ class TPelk_EventPack {
   void SetTrigger(TPelk_Object* trigger);
   void SetResultEffects(int32_t count, const std::string& body);
   void ClearWaits();
-  // Tries the touched object's events after the one the server refused.
-  void TryLaterEvents();
+  // Tries the touched object's events after the one the server refused;
+  // true when one of them ran (the rest then waits for its verdict).
+  bool TryLaterEvents();
   static bool IsRestrictedGatherMap(uint16_t map);
   // The check value request 107 carries for an event.
   uint32_t CheckValueOf(int32_t event) const;

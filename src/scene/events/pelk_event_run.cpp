@@ -216,13 +216,14 @@ void TPelk_EventPack::RunWarFollowUp(int32_t result, const TPelk_Effect& effect)
   if (event != -1) RunEventQuiet(event, FTrigger);
 }
 
-void TPelk_EventPack::TryLaterEvents() {
+bool TPelk_EventPack::TryLaterEvents() {
   for (size_t i = static_cast<size_t>(FObjectEventPos) + 1; i < FObjectEvents.size(); ++i) {
     FObjectEventPos = static_cast<int32_t>(i);
     FEventRan = false;
     Happen1(FObjectEvents[i], FTrigger);
-    if (FEventRan) return;
+    if (FEventRan) return true;
   }
+  return false;
 }
 
 bool TPelk_EventPack::RunObject(TPelk_Object& object, TPelk_Object* trigger) {

@@ -149,6 +149,25 @@ TEST_F(EventRunner, ARefusalTriesTheObjectsNextEvent) {
   EXPECT_EQ(scene->FEffectQueue[0].FFromEvent, 1);
 }
 
+// A refusal with no later event to run goes on to the empty effect list:
+// the busy state is reported off a second time. An empty verdict is the
+// value 0 with no effects.
+TEST_F(EventRunner, ARefusalWithNothingLeftToRunReportsTheBusyStateOffTwice) {
+  const std::string off("\x24\x05\x01", 3);
+  for (const std::string& verdict : {Verdict(5, {}), std::string()}) {
+    Objects().Slot(kBoardSlot).FEvents = {5};
+    Logged([&] { Touch(kBoardSlot); });
+    Sent();
+    ASSERT_TRUE(Pack().FWaitVerdict);
+    Pack().FBusy = true;
+    Logged([&] { stage->DispatchMessage(125, verdict); });
+    EXPECT_FALSE(Pack().FWaitVerdict) << verdict.size();
+    EXPECT_FALSE(Pack().FBusy) << verdict.size();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{off, off})) << verdict.size();
+    EXPECT_EQ(scene->FEffectCount, 0) << verdict.size();
+  }
+}
+
 TEST_F(EventRunner, RunEventQuietTakesOnlyLoadedEventNumbers) {
   for (int32_t event : {-1, Pack().EventTable.Count, 2048, 2049}) {
     EXPECT_FALSE(Pack().RunEventQuiet(event, nullptr)) << event;

@@ -538,6 +538,8 @@ void HandleHqSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 12: {
       uint8_t slot = body.ReadByte();
+      // Slots 1..5 and their second days 6..10 only; any other stops here.
+      if (slot < 1 || slot > 10) return;
       const uint8_t result = body.ReadByte();
       if (slot > 5) slot = static_cast<uint8_t>(slot - 5);
       TellPlayer(SiegeSlotLabel(slot) + "  " + SiegeGbk(result == 1 ? "预定成功" : "不能预定"));

@@ -423,6 +423,11 @@ TEST_F(HqSiege, BookingResultsNameTheSlot) {
   // A cut-short result raises in the dispatcher; nothing is noticed.
   EXPECT_THROW(Say(12, Bytes().u8(4).s), std::exception);
   EXPECT_TRUE(TakeNotices().empty());
+  // A slot outside 1..10 names no time: nothing is noticed.
+  for (uint8_t slot : {0, 11, 255}) {
+    Say(12, Bytes().u8(slot).u8(1).s);
+    EXPECT_TRUE(TakeNotices().empty()) << int{slot};
+  }
 }
 
 }  // namespace
