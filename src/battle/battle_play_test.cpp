@@ -11,6 +11,8 @@
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "gui/qel_menu_handler.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -258,6 +260,46 @@ TEST_F(BattlePlayTest, AClickOnAMoveCellWalksThereAndOrdersTheMove) {
   EXPECT_EQ(own.ActionDone, 1);
   EXPECT_EQ(own.ActionState, 0);
   EXPECT_EQ(own.PixelX, F().Cell(5, 7).ScreenX - 81 - F().FViewX);
+}
+
+// The wolf has fallen and the result bar stands at the top: a press on it,
+// as the window manager routes it on the battle screen, ends the battle
+// quickly and orders no move, though the own gauge is full. Pressed before
+// the outcome is a second old, the report waits for that second.
+TEST_F(BattlePlayTest, APressOnTheResultBarReportsTheOutcomeAndMovesNoOne) {
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  Human& own = Own();
+  own.Gauge = 35;
+  Human& wolf = F().FSide2Units[0];
+  wolf.Active = 1;
+  wolf.Side = 2;
+  F().PlaceUnitOnCell(wolf, 11, 5, false);
+  F().FSide2Count = 1;
+  F().MergeUnitLists();
+  F().CountSides();
+  tick_.Step(6000);  // the fight's first seconds are over
+  wolf.Life = 0;
+  F().MarkUnitDead(0, 2);
+  F().MergeUnitLists();
+  F().EvaluateOutcome();
+  ASSERT_EQ(F().FResultCode, 22);
+  Sent();
+  const auto press = [] {
+    qel_MenuHandler->MouseMove(0, 400, 12);
+    qel_MenuHandler->MouseDown(0, 0, 400, 12);
+    qel_MenuHandler->MouseUp(0, 0, 400, 12);
+  };
+  press();
+  EXPECT_EQ(F().FQuickEnd, 1);
+  EXPECT_EQ(F().FResultCode, 222) << "a quick end, not reported within its first second";
+  EXPECT_TRUE(SentCodes().empty());
+  tick_.Step(1001);
+  press();
+  EXPECT_EQ(F().FResultCode, 1222);
+  EXPECT_EQ(SentCodes(), std::vector<int>{229});
+  EXPECT_EQ(std::make_pair(int{own.CellMajor}, int{own.CellMinor}), std::make_pair(5, 5));
+  qel_SceneCtrl->FSceneKind = kSceneKindWorld;
 }
 
 // The view origin while the own unit walks on a move command and then at

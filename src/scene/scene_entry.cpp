@@ -408,6 +408,10 @@ void Tqel_SceneCtrl::ReturnFromBattle() {
   }
   FWaitSceneReady = false;
   if (qel_Cursor && qel_Cursor->Kind == kSceneWaitCursor) qel_Cursor->SetKind(0);
+  // The map is entered anew: the press that ended the battle (the click on
+  // the result bar) or the rest of that click must not walk the own man
+  // on the map that comes back.
+  if (qel_MenuHandler) qel_MenuHandler->SceneEnterTick = qel_NowTime;
 }
 
 // --- interaction and scene change

@@ -10,12 +10,14 @@
 #include "features/social/headquarters/holy_beast.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/widgets/qel_button.h"
 #include "net/qel_commute.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
+#include "windows/chat/note_form.h"
 #include "windows/hud/control_form.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
@@ -219,6 +221,32 @@ TEST_F(BattleStartTest, OnTheCrossServerLinkTheCampSelectionAndTheLobbyClose) {
   EXPECT_EQ(qel_WCGForm, nullptr);
   EXPECT_EQ(qel_WCGSelParty, nullptr);
   qel_MenuHandler->ProcessQueues();
+}
+
+// A battle leaves the chat log and the control bar where the town had
+// them; the log's mode button then steps from the plain lines straight to
+// the system lines and back, skipping the boxed mode, and leaves the
+// background as the town's press set it.
+TEST_F(BattleStartTest, TheChatLogStaysAndItsModeButtonSkipsTheBoxedModeInBattle) {
+  ASSERT_NE(qel_NoteForm, nullptr);
+  ASSERT_NE(qel_ControlForm, nullptr);
+  Tqel_NoteForm& log = *qel_NoteForm;
+  const auto pressMode = [&log] {
+    log.FModeButton->MouseDown(0, 1, 77);
+    qel_NowTime += 300;  // the button's pressed frame is over ...
+    log.FModeButton->Paint();  // ... on its next frame
+    return std::make_pair(int{log.FDisplayMode}, log.FShowBackground);
+  };
+  EXPECT_EQ(pressMode(), std::make_pair(2, true)) << "in the town: the boxed mode";
+  Dispatch(209, Start(1, 5, 0));
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  EXPECT_TRUE(log.Visible);
+  EXPECT_EQ(std::make_pair(log.Left, log.Top), std::make_pair(0, 64));
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_EQ(pressMode(), std::make_pair(3, true));
+  EXPECT_EQ(pressMode(), std::make_pair(1, true));
+  EXPECT_EQ(pressMode(), std::make_pair(3, true)) << "never the boxed mode in a battle";
+  Zarn().FBattleKind = 0;
 }
 
 }  // namespace

@@ -261,6 +261,25 @@ TEST_F(MapEntryMessageTest, TheBattlesEndTogglesTheRiddenHorse) {
 }
 
 
+// The click that ends a battle (on the result bar) and its rest come while
+// the map returns: the battle's end counts as entering the map, so the
+// window manager's ground clicks wait their quarter of a second from it, as
+// after any other entry.
+TEST_F(MapEntryMessageTest, TheBattlesEndStartsTheMapsClickPause) {
+  Enter(7, 400, 300, 0);
+  Dispatch(49, std::string());  // the scene is ready
+  StartBattle(1);
+  stage_->Tick();  // the battle is built on its first frame
+  qel_NowTime += 5000;
+  const uint32_t end = qel_NowTime;
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  ASSERT_LT(qel_MenuHandler->SceneEnterTick, end);
+  Dispatch(253, Bytes().u8(2).s);
+  stage_->Tick();
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, end);
+}
+
 // The own man is made again on every entry: his horse comes along to and
 // from the stable map 8119, and stays behind elsewhere.
 TEST_F(MapEntryMessageTest, TheHorseComesAlongOnlyToAndFromTheStableMap) {
