@@ -35,10 +35,6 @@ void Tqel_StageCursorHost::SetSceneWorkStarted(bool on) {
   if (on) qel_SceneCtrl->FAdvancedWorkStart = qel_NowTime;
 }
 
-void Tqel_StageCursorHost::SendWorkAction(int action) {
-  if (qel_Role1) qel_Role1->SendWorkStep(static_cast<uint8_t>(action));
-}
-
 void Tqel_StageCursorHost::EndSceneAction() {
   if (qel_SceneCtrl) qel_SceneCtrl->FActionRunning = false;
 }

@@ -19,9 +19,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // The scene controller's timed cursor action: started and ended here.
   void StampSceneActionStart() override;
   void EndSceneAction() override;
-  // The scene's work flag and its start, and the own role's work report.
+  // The scene's work flag and its start.
   void SetSceneWorkStarted(bool on) override;
-  void SendWorkAction(int action) override;
   // The recipe window's automatic composing goes on when the crafting
   // action ends.
   bool ContinueAutoCompose() override;
