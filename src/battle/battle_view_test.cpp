@@ -255,6 +255,41 @@ TEST_F(BattleViewTest, ALifeChangeFloatsOverTheUnitAndGoes) {
   EXPECT_GT(CountColour(frame_, 90, 15, 170, 60, kGain), CountColour(frame_, 30, 15, 90, 60, kGain));
 }
 
+// The server's miss (225: table, index) floats the word over the unit it
+// names, in yellow where a damage figure would stand, and rises and goes
+// as one; a miss for an empty slot draws nothing.
+TEST_F(BattleViewTest, AMissFloatsItsWordOverTheUnitItNames) {
+  texttest::FixtureFonts fonts;
+  constexpr uint16_t kWord = 0xFFE0;
+  AddUnit(1, 0, 1, 5, 5);  // feet at (100, 180): the word starts at y 40
+  AddUnit(2, 0, 2, 2, 2);  // feet at (100, 84): the word starts at y -56
+  const auto miss = [](uint8_t table, uint8_t index) {
+    const std::string bytes = std::string{static_cast<char>(table), static_cast<char>(index)};
+    TNetMsgReader body(bytes);
+    ApplyBattleMessage(battlewire::kMiss, body);
+  };
+  const auto over = [&] {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, 60, 15, 140, 60, kWord);
+  };
+  EXPECT_EQ(over(), 0) << "nothing before the miss";
+  miss(2, 5);
+  EXPECT_EQ(over(), 0) << "no unit in that slot";
+  miss(1, 0);
+  EXPECT_EQ(F().FSide1Units[0].FloatText1.Text(), "Miss");
+  EXPECT_TRUE(F().FSide2Units[0].FloatText1.Empty());
+  EXPECT_GT(over(), 10) << "the word over the own unit";
+  const int32_t viewX = F().FViewX, viewY = F().FViewY;
+  for (int i = 0; i < 40; ++i) {
+    tick_.Step(50);
+    Zarn().TickBattle();
+  }
+  F().FViewX = viewX;
+  F().FViewY = viewY;
+  F().RefreshScreenPoints();
+  EXPECT_EQ(over(), 0) << "gone after its steps";
+}
+
 // The own gauge under the own life bar fills as the gauge does: empty
 // after a command, half way, full at 35 points (more does not overflow);
 // another unit shows none, nor a fallen own unit.

@@ -45,6 +45,42 @@ int Distance(int m1, int n1, int m2, int n2) {
   return std::abs(m1 - m2) + std::abs(n1 - n2);
 }
 
+// A blow that hits no body on its cell was aimed at a unit that stepped
+// aside: the first living opponent on a cell next to it (one each way).
+int FoeBeside(const TServerBattle& b, int major, int minor) {
+  for (size_t i = 0; i < b.Foes.size(); ++i) {
+    const TServerBattle::Foe& f = b.Foes[i];
+    if (f.Life > 0 && std::abs(f.Major - major) <= kBattleMissReach &&
+        std::abs(f.Minor - minor) <= kBattleMissReach)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool BesideOwn(const TServerBattle& b, int major, int minor) {
+  return b.OwnMajor >= 0 && std::abs(b.OwnMajor - major) <= kBattleMissReach &&
+         std::abs(b.OwnMinor - minor) <= kBattleMissReach;
+}
+
+// The blows at the opponents on a cell: each hit one loses life (216);
+// with none hit, the one beside the cell it was meant for dodged (225).
+void StrikeFoesAt(TServerBattle& b, TBattleMessages& out, int major, int minor,
+                  bool strikeBack) {
+  const std::vector<int> hit = b.FoesHitAt(major, minor);
+  for (const int foe : hit) {
+    TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+    f.Life = std::max(0, f.Life - kBattleHitDamage);
+    Put(out, battlewire::kLife, {2, foe, f.Life});
+    // The opponent answers the first blow with one of its own.
+    if (strikeBack && f.Life > 0)
+      for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
+  }
+  if (hit.empty()) {
+    const int dodged = FoeBeside(b, major, minor);
+    if (dodged >= 0) Put(out, battlewire::kMiss, {2, dodged});
+  }
+}
+
 }  // namespace
 
 std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values,
@@ -206,11 +242,7 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
     if (Distance(m, n, b.OwnMajor, b.OwnMinor) > kBattleFoeReach)
       return drop("target out of reach");
     Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
-    for (const int foe : b.FoesHitAt(m, n)) {
-      TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-      f.Life = std::max(0, f.Life - kBattleHitDamage);
-      Put(out, battlewire::kLife, {2, foe, f.Life});
-    }
+    StrikeFoesAt(b, out, m, n, false);
     return out;
   }
   if (!b.AiHost) return drop("the client is not the AI host");
@@ -241,6 +273,9 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       if (m == b.OwnMajor && n == b.OwnMinor) {
         b.OwnLife = std::max(1, b.OwnLife - kBattleFoeBlow);
         Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+      } else if (BesideOwn(b, m, n)) {
+        // The own unit had stepped off the cell the blow was meant for.
+        Put(out, battlewire::kMiss, {1, 0});
       }
       break;
     }
@@ -385,14 +420,7 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
         }
         break;
       }
-      for (const int foe : b.FoesHitAt(m, n)) {
-        TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-        f.Life = std::max(0, f.Life - kBattleHitDamage);
-        Put(out, battlewire::kLife, {2, foe, f.Life});
-        // The opponent answers the first blow with one of its own.
-        if (f.Life > 0)
-          for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
-      }
+      StrikeFoesAt(b, out, m, n, true);
       break;
     }
     case battlewire::kOrderSideChange:
