@@ -271,7 +271,9 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       ++b.NpcAttacks;
       Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
       if (m == b.OwnMajor && n == b.OwnMinor) {
-        b.OwnLife = std::max(1, b.OwnLife - kBattleFoeBlow);
+        // The last blow fells the own unit: its life reaches 0, the
+        // client shows the lost battle and reports it.
+        b.OwnLife = std::max(0, b.OwnLife - kBattleFoeBlow);
         Put(out, battlewire::kLife, {1, 0, b.OwnLife});
       } else if (BesideOwn(b, m, n)) {
         // The own unit had stepped off the cell the blow was meant for.
@@ -354,7 +356,7 @@ TBattleMessages ArtStrike(TServerBattle& b, int foe) {
   Put(out, battlewire::kActionStart,
       {2, foe, kBattleFoeArt, aimed ? b.OwnMajor : f.Major, aimed ? b.OwnMinor : f.Minor});
   Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
-  b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
+  b.OwnLife = std::max(0, b.OwnLife - kBattleStrikeBack);
   Put(out, battlewire::kLife, {1, 0, b.OwnLife});
   return out;
 }

@@ -354,6 +354,28 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
   EXPECT_EQ(battle.OwnLife, 11000 - testserver::kBattleFoeBlow);
 }
 
+// The wolf's blows take the own life down to 0 and no further, each one
+// named in its life message (216: table 1, index 0, life as i32), so that
+// the own unit falls; the client's report of the loss (230, code 101)
+// ends the battle lost.
+TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle) {
+  Open(true);
+  battle.OwnLife = 2500;
+  const struct {
+    int32_t left;
+    std::string life;
+  } blows[] = {{500, Bytes().u8(1).u8(0).u32(500).s}, {0, Bytes().u8(1).u8(0).u32(0).s}};
+  for (const auto& blow : blows) {
+    SCOPED_TRACE(blow.left);
+    ASSERT_EQ(Answer(NpcAttack(0, 22, 14)), (std::vector<uint8_t>{215, 216}));
+    EXPECT_EQ(last[1].second, blow.life);
+    EXPECT_EQ(battle.OwnLife, blow.left);
+  }
+  EXPECT_EQ(Answer(Order(230, 0, 0, Bytes().u16(101).s, 101)), std::vector<uint8_t>{253});
+  EXPECT_EQ(last[0].second, std::string(1, testserver::kBattleResultOther));
+  EXPECT_TRUE(battle.Over);
+}
+
 TEST_F(ServerNpcOrderTest, NpcOrdersFromAClientNotNamedHostAreDropped) {
   Open(false);
   EXPECT_TRUE(Answer(NpcMove(0, 22, 16)).empty());
