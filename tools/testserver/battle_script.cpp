@@ -58,7 +58,7 @@ int FoeBeside(const TServerBattle& b, int major, int minor) {
 }
 
 bool BesideOwn(const TServerBattle& b, int major, int minor) {
-  return b.OwnMajor >= 0 && std::abs(b.OwnMajor - major) <= kBattleMissReach &&
+  return b.OwnLife > 0 && b.OwnMajor >= 0 && std::abs(b.OwnMajor - major) <= kBattleMissReach &&
          std::abs(b.OwnMinor - minor) <= kBattleMissReach;
 }
 
@@ -257,7 +257,9 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       const int m = static_cast<int>(o.Fields[0]), n = static_cast<int>(o.Fields[1]);
       if (Distance(m, n, f.Major, f.Minor) > kBattleFoeMoveRange)
         return drop("cell out of its move range");
-      if (!Walkable(b, m, n) || (m == b.OwnMajor && n == b.OwnMinor)) return drop("cell taken");
+      // A fallen own unit holds its cell no more, as on the client's field.
+      if (!Walkable(b, m, n) || (b.OwnLife > 0 && m == b.OwnMajor && n == b.OwnMinor))
+        return drop("cell taken");
       f.Major = m;
       f.Minor = n;
       ++b.NpcMoves;
@@ -270,7 +272,7 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       if (Distance(m, n, f.Major, f.Minor) > kBattleFoeReach) return drop("target out of reach");
       ++b.NpcAttacks;
       Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
-      if (m == b.OwnMajor && n == b.OwnMinor) {
+      if (b.OwnLife > 0 && m == b.OwnMajor && n == b.OwnMinor) {
         // The last blow fells the own unit: its life reaches 0, the
         // client shows the lost battle and reports it.
         b.OwnLife = std::max(0, b.OwnLife - kBattleFoeBlow);
