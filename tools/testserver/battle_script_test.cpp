@@ -356,8 +356,8 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
 
 // The wolf's blows take the own life down to 0 and no further, each one
 // named in its life message (216: table 1, index 0, life as i32), so that
-// the own unit falls; the client's report of the loss (230, code 101)
-// ends the battle lost.
+// the own unit falls and gives up its cell; the client's report of the
+// loss (230, code 101) ends the battle lost.
 TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle) {
   Open(true);
   battle.OwnLife = 2500;
@@ -371,6 +371,12 @@ TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle
     EXPECT_EQ(last[1].second, blow.life);
     EXPECT_EQ(battle.OwnLife, blow.left);
   }
+  // The fallen unit is struck and missed no more, and its cell is free.
+  EXPECT_EQ(Answer(NpcAttack(0, 22, 14)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcAttack(0, 23, 14)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcMove(0, 22, 14)), std::vector<uint8_t>{});
+  EXPECT_EQ(battle.NpcOrdersDropped, 0);
+  EXPECT_EQ(battle.Foes[0].Minor, 14);
   EXPECT_EQ(Answer(Order(230, 0, 0, Bytes().u16(101).s, 101)), std::vector<uint8_t>{253});
   EXPECT_EQ(last[0].second, std::string(1, testserver::kBattleResultOther));
   EXPECT_TRUE(battle.Over);
