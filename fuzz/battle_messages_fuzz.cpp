@@ -1,4 +1,4 @@
-// The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 219, 220, 221,
+// The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 219, 220, 221, 225,
 // 230, 235, 247, 253 and a code without a layout) in any order and form on a small laid-out
 // field, with frames of the rules, an AI step of every side-2 unit (its
 // record as the behaviour entry made of the same bytes gives it) and the
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Zarn().LoadBehaviourTable("FightDat\\Fuzz.dat");
     qel_SharePath = savedShare;
   }
-  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217, 219, 220, 221};
+  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217, 219, 220, 221, 225};
   constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
   // Input: repeated (selector, length, body bytes), the last body cut short
   // by the end of the input; a selector past the codes draws a frame.

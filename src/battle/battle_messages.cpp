@@ -148,12 +148,16 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
 // A unit's life change floats over its head for the player to read: the
 // blow's damage, or what a medicine or a rest gave back. The text's point
 // is a field point (the view adds its origin), 140 pixels over the feet.
-void FloatLifeChange(Human& u, int32_t change) {
-  if (change == 0 || !u.Placed) return;
-  u.FloatText1.Assign((change > 0 ? "+" : "") + std::to_string(change));
+void FloatOverHead(Human& u, const std::string& text) {
+  if (!u.Placed) return;
+  u.FloatText1.Assign(text);
   u.FloatText1X = u.PixelX + TZarn_Fight::kFigureOffsetX + kFloatTextCentreX;
   u.FloatText1Y = u.PixelY + TZarn_Fight::kFigureOffsetY + kFloatTextCentreY - kFloatTextRise;
   u.FloatText1Step = 1;
+}
+
+void FloatLifeChange(Human& u, int32_t change) {
+  if (change != 0) FloatOverHead(u, (change > 0 ? "+" : "") + std::to_string(change));
 }
 
 void ApplyLeave(TZarn_Fight& f, int64_t table, int64_t index) {
@@ -298,6 +302,18 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
       ApplyLeave(f, v[0], v[1]);
       break;
+    case kMiss: {
+      // A blow that found its unit gone aside: the word floats where a
+      // damage figure would, so the player sees the blow did land nothing.
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
+      Human& u = UnitOf(f, v[0], v[1]);
+      if (!u.Active || u.Dead) {
+        Drop(code, "no living unit", v[1]);
+        break;
+      }
+      FloatOverHead(u, "Miss");
+      break;
+    }
     case kObjectReport:
     case kObjectLife: {
       // In a zone battle the headquarters objects carry these ids.

@@ -19,6 +19,7 @@
 #include "net/net_common.h"
 #include "sampledata/battle_writer.h"
 #include "foundation/files/f_ini_unit.h"
+#include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
@@ -253,6 +254,78 @@ TEST_F(BattleViewTest, ALifeChangeFloatsOverTheUnitAndGoes) {
   F().RefreshScreenPoints();
   Zarn().DrawView(frame_);
   EXPECT_GT(CountColour(frame_, 90, 15, 170, 60, kGain), CountColour(frame_, 30, 15, 90, 60, kGain));
+}
+
+// The server's miss (225: table, index) floats the word over the unit it
+// names, in yellow where a damage figure would stand, and rises and goes
+// as one; a miss for an empty slot draws nothing.
+TEST_F(BattleViewTest, AMissFloatsItsWordOverTheUnitItNames) {
+  texttest::FixtureFonts fonts;
+  constexpr uint16_t kWord = 0xFFE0;
+  AddUnit(1, 0, 1, 5, 5);  // feet at (100, 180): the word starts at y 40
+  AddUnit(2, 0, 2, 2, 2);  // feet at (100, 84): the word starts at y -56
+  const auto miss = [](uint8_t table, uint8_t index) {
+    const std::string bytes = std::string{static_cast<char>(table), static_cast<char>(index)};
+    TNetMsgReader body(bytes);
+    ApplyBattleMessage(battlewire::kMiss, body);
+  };
+  const auto over = [&] {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, 60, 15, 140, 60, kWord);
+  };
+  EXPECT_EQ(over(), 0) << "nothing before the miss";
+  miss(2, 5);
+  EXPECT_EQ(over(), 0) << "no unit in that slot";
+  miss(1, 0);
+  EXPECT_EQ(F().FSide1Units[0].FloatText1.Text(), "Miss");
+  EXPECT_TRUE(F().FSide2Units[0].FloatText1.Empty());
+  EXPECT_GT(over(), 10) << "the word over the own unit";
+  const int32_t viewX = F().FViewX, viewY = F().FViewY;
+  for (int i = 0; i < 40; ++i) {
+    tick_.Step(50);
+    Zarn().TickBattle();
+  }
+  F().FViewX = viewX;
+  F().FViewY = viewY;
+  F().RefreshScreenPoints();
+  EXPECT_EQ(over(), 0) << "gone after its steps";
+}
+
+// Whose blow plays: the server's action start (215: table, index, action
+// code as i32, target cell) starts a side-2 unit's normal attack; once the
+// first eight frames of the blow have played, the attack's name from the
+// sample art table stands over that unit in yellow until the battle's
+// steps take it away.
+TEST_F(BattleViewTest, AnActionStartShowsTheBlowsNameOverTheUnitThatStrikes) {
+  texttest::FixtureFonts fonts;
+  KFManager().ReadNames(sampledata::ArtNameTableBytes(sampledata::SampleBattleArtNames()));
+  constexpr uint16_t kName = 0xFFE0;
+  AddUnit(2, 0, 2, 5, 5);  // feet at (100, 180): the name of 8 bytes at (64, 105)
+  const auto named = [&] {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, 60, 100, 140, 124, kName);
+  };
+  const int32_t viewX = F().FViewX, viewY = F().FViewY;
+  const auto play = [&](int ms) {
+    for (int t = 0; t < ms; t += 50) {
+      tick_.Step(50);
+      Zarn().TickBattle();
+    }
+    F().FViewX = viewX;
+    F().FViewY = viewY;
+    F().RefreshScreenPoints();
+  };
+  play(100);
+  const std::string start = testsupport::Bytes().u8(2).u8(0).u32(801201).u8(5).u8(6).s;
+  TNetMsgReader body(start);
+  ApplyBattleMessage(battlewire::kActionStart, body);
+  EXPECT_EQ(named(), 0) << "nothing while the blow's first frames play";
+  // Eight frames of at least 75 ms, each begun on a tick of 50 ms.
+  play(900);
+  EXPECT_EQ(F().FSide2Units[0].ArtName.Text(), plat::Utf8ToGbk("一般攻击"));
+  EXPECT_GT(named(), 10) << "the blow's name over the wolf";
+  play(2000);
+  EXPECT_EQ(named(), 0) << "gone after its steps";
 }
 
 // The own gauge under the own life bar fills as the gauge does: empty

@@ -24,7 +24,7 @@ constexpr TFieldSpec kActionStartFields[] = {{"table", F::U8},
                                              {"targetMajor", F::U8},
                                              {"targetMinor", F::U8}};
 constexpr TFieldSpec kLifeFields[] = {{"table", F::U8}, {"index", F::U8}, {"life", F::I32}};
-constexpr TFieldSpec kLeaveFields[] = {{"table", F::U8}, {"index", F::U8}};
+constexpr TFieldSpec kUnitRefFields[] = {{"table", F::U8}, {"index", F::U8}};
 constexpr TFieldSpec kAiHostFields[] = {{"host", F::U8}};
 constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
 constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
@@ -52,7 +52,8 @@ constexpr std::array kMessages = {
     TLayout{kObjectLife, "battle object life", true, kObjectLifeFields},
     TLayout{kFiveCellMark, "five-cell mark", true, kFiveCellFields},
     TLayout{kFormation, "formation", true, kFormationMessageFields},
-    TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
+    TLayout{kMiss, "miss", true, kUnitRefFields},
+    TLayout{kUnitLeaves, "unit leaves", false, kUnitRefFields},
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},
     TLayout{kBattleOver, "battle over", true, kOverFields},

@@ -17,7 +17,8 @@
 // object report (its side and life), 220 battle object life, 221 five-cell
 // mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 224 formation of
 // a side-1 unit (the server placed its formation art id, or 0: cancelled),
-// 253 battle over; 244 status show (a unit's first and second status-show
+// 253 battle over; 225 miss (a blow aimed at a unit found it gone aside:
+// the unit's table and index); 244 status show (a unit's first and second status-show
 // codes and its inner-art code), 245 combination light (its type 0..2);
 // orders 241 (claim a flag) and 243 (tower shot) with the sub-code 3 in the
 // flag byte, unit byte 0, and the zone object's index (u16), unit id and
@@ -66,6 +67,7 @@ enum : uint8_t {
   kObjectLife = 220,
   kFiveCellMark = 221,
   kFormation = 224,
+  kMiss = 225,
   kUnitLeaves = 230,
   kAiHost = 235,
   kPreset = 247,

@@ -384,15 +384,23 @@ void WriteBattleData(const std::string& root) {
       !plat::WriteWholeFile(root + "FightDat/BtDefine.dat",
                             ButtonLayoutBytes(SampleButtonDefaults())))
     throw std::runtime_error("cannot write the battle button layouts");
-  // The names of the sample role's equipped arts and of the arts it knows,
-  // and the known arts' attribute rows.
+  // The known arts' attribute rows.
+  if (!plat::WriteWholeFile(root + "dat/KFName.dat", ArtNameTableBytes(SampleBattleArtNames())) ||
+      !plat::WriteWholeFile(root + "dat/KFAtr.dat", ArtAttributeTableBytes(SampleArtRows())))
+    throw std::runtime_error("cannot write the art tables");
+}
+
+std::vector<std::pair<int32_t, std::string>> SampleBattleArtNames() {
+  // The sample role's equipped arts and the arts it knows.
   std::vector<std::pair<int32_t, std::string>> names = {
       {1000, "基本刀法"}, {1005, "混元功"}, {1006, "点穴手"}, {1007, "草上飞"},
       {1008, "五毒散"},   {1009, "回春术"}, {1010, "八卦阵"}, {1014, "飞蝗石"}};
   for (auto& known : SampleArtNames()) names.push_back(std::move(known));
-  if (!plat::WriteWholeFile(root + "dat/KFName.dat", ArtNameTableBytes(names)) ||
-      !plat::WriteWholeFile(root + "dat/KFAtr.dat", ArtAttributeTableBytes(SampleArtRows())))
-    throw std::runtime_error("cannot write the art tables");
+  // The normal attacks of every weapon class and of the bare hand: their
+  // name shows over the unit whose blow plays, as an art's does, so that
+  // the player sees who strikes.
+  for (int32_t attack : kSampleNormalAttacks) names.emplace_back(attack, "一般攻击");
+  return names;
 }
 
 std::vector<ItemSpec> SampleBattleItems() {

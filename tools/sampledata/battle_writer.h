@@ -38,6 +38,8 @@ std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& re
 std::vector<std::pair<int32_t, int32_t>> SampleButtonDefaults();
 // "dat\KFName.dat": a u16 count, 35-byte records (i32 id, length, 30 bytes).
 std::string ArtNameTableBytes(const std::vector<std::pair<int32_t, std::string>>& names);
+// Every art name of the sample set's "dat\KFName.dat" (UTF-8 here).
+std::vector<std::pair<int32_t, std::string>> SampleBattleArtNames();
 
 // 65,536 bytes, row-major 256 x 256, from a fixed generator.
 std::string RandomTableBytes();
@@ -60,6 +62,10 @@ inline constexpr int kSampleGridSize = kSampleFieldH / 16;
 std::string SampleBehaviourBytes();
 // A palette picture of `frames` frames of 32 x 32 (the effect "014").
 std::string EffectPictureBytes(int frames);
+
+// The arts of the normal attacks (the action code div 100 of each weapon
+// class's blow and of the bare hand's), named in the art name table.
+inline constexpr int32_t kSampleNormalAttacks[] = {8001, 8002, 8003, 8004, 8005, 8007, 8012};
 
 // The battle items of the item table: a medicine (kind 18), a thrown weapon
 // (kind 6, area radius 1 in byte 163), the personal guard and the exit

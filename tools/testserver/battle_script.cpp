@@ -45,6 +45,42 @@ int Distance(int m1, int n1, int m2, int n2) {
   return std::abs(m1 - m2) + std::abs(n1 - n2);
 }
 
+// A blow that hits no body on its cell was aimed at a unit that stepped
+// aside: the first living opponent on a cell next to it (one each way).
+int FoeBeside(const TServerBattle& b, int major, int minor) {
+  for (size_t i = 0; i < b.Foes.size(); ++i) {
+    const TServerBattle::Foe& f = b.Foes[i];
+    if (f.Life > 0 && std::abs(f.Major - major) <= kBattleMissReach &&
+        std::abs(f.Minor - minor) <= kBattleMissReach)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool BesideOwn(const TServerBattle& b, int major, int minor) {
+  return b.OwnLife > 0 && b.OwnMajor >= 0 && std::abs(b.OwnMajor - major) <= kBattleMissReach &&
+         std::abs(b.OwnMinor - minor) <= kBattleMissReach;
+}
+
+// The blows at the opponents on a cell: each hit one loses life (216);
+// with none hit, the one beside the cell it was meant for dodged (225).
+void StrikeFoesAt(TServerBattle& b, TBattleMessages& out, int major, int minor,
+                  bool strikeBack) {
+  const std::vector<int> hit = b.FoesHitAt(major, minor);
+  for (const int foe : hit) {
+    TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+    f.Life = std::max(0, f.Life - kBattleHitDamage);
+    Put(out, battlewire::kLife, {2, foe, f.Life});
+    // The opponent answers the first blow with one of its own.
+    if (strikeBack && f.Life > 0)
+      for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
+  }
+  if (hit.empty()) {
+    const int dodged = FoeBeside(b, major, minor);
+    if (dodged >= 0) Put(out, battlewire::kMiss, {2, dodged});
+  }
+}
+
 }  // namespace
 
 std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values,
@@ -206,11 +242,7 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
     if (Distance(m, n, b.OwnMajor, b.OwnMinor) > kBattleFoeReach)
       return drop("target out of reach");
     Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
-    for (const int foe : b.FoesHitAt(m, n)) {
-      TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-      f.Life = std::max(0, f.Life - kBattleHitDamage);
-      Put(out, battlewire::kLife, {2, foe, f.Life});
-    }
+    StrikeFoesAt(b, out, m, n, false);
     return out;
   }
   if (!b.AiHost) return drop("the client is not the AI host");
@@ -225,7 +257,9 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       const int m = static_cast<int>(o.Fields[0]), n = static_cast<int>(o.Fields[1]);
       if (Distance(m, n, f.Major, f.Minor) > kBattleFoeMoveRange)
         return drop("cell out of its move range");
-      if (!Walkable(b, m, n) || (m == b.OwnMajor && n == b.OwnMinor)) return drop("cell taken");
+      // A fallen own unit holds its cell no more, as on the client's field.
+      if (!Walkable(b, m, n) || (b.OwnLife > 0 && m == b.OwnMajor && n == b.OwnMinor))
+        return drop("cell taken");
       f.Major = m;
       f.Minor = n;
       ++b.NpcMoves;
@@ -238,9 +272,14 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
       if (Distance(m, n, f.Major, f.Minor) > kBattleFoeReach) return drop("target out of reach");
       ++b.NpcAttacks;
       Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
-      if (m == b.OwnMajor && n == b.OwnMinor) {
-        b.OwnLife = std::max(1, b.OwnLife - kBattleFoeBlow);
+      if (b.OwnLife > 0 && m == b.OwnMajor && n == b.OwnMinor) {
+        // The last blow fells the own unit: its life reaches 0, the
+        // client shows the lost battle and reports it.
+        b.OwnLife = std::max(0, b.OwnLife - kBattleFoeBlow);
         Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+      } else if (BesideOwn(b, m, n)) {
+        // The own unit had stepped off the cell the blow was meant for.
+        Put(out, battlewire::kMiss, {1, 0});
       }
       break;
     }
@@ -319,7 +358,7 @@ TBattleMessages ArtStrike(TServerBattle& b, int foe) {
   Put(out, battlewire::kActionStart,
       {2, foe, kBattleFoeArt, aimed ? b.OwnMajor : f.Major, aimed ? b.OwnMinor : f.Minor});
   Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
-  b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
+  b.OwnLife = std::max(0, b.OwnLife - kBattleStrikeBack);
   Put(out, battlewire::kLife, {1, 0, b.OwnLife});
   return out;
 }
@@ -385,14 +424,7 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
         }
         break;
       }
-      for (const int foe : b.FoesHitAt(m, n)) {
-        TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-        f.Life = std::max(0, f.Life - kBattleHitDamage);
-        Put(out, battlewire::kLife, {2, foe, f.Life});
-        // The opponent answers the first blow with one of its own.
-        if (f.Life > 0)
-          for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
-      }
+      StrikeFoesAt(b, out, m, n, true);
       break;
     }
     case battlewire::kOrderSideChange:

@@ -30,8 +30,11 @@ inline constexpr int kBattleMaxOpponents = 39;
 inline constexpr int32_t kBattleOwnSpeed = 20;
 inline constexpr int32_t kBattleOwnMoveRange = 4;
 inline constexpr int32_t kBattleOwnLife = 1000;
-// Life a blow takes from each opponent on the target cell.
+// Life a blow takes from each opponent on the target cell. A blow that
+// hits nobody on its cell, with a unit within this many cells of it each
+// way, missed that unit (it stepped aside).
 inline constexpr int32_t kBattleHitDamage = 450;
+inline constexpr int kBattleMissReach = 1;
 // A requested rest brings the own unit's life to this.
 inline constexpr int32_t kBattleRestLife = 12000;
 // The cells from the own start cell at which the first opponent comes to
@@ -154,7 +157,8 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // check byte are not answered. The own unit's start cell (227) brings the
 // first opponent to meet it; a move (211) out of reach or onto a blocked
 // cell puts the unit back; an action (215) starts the own action and hits
-// the opponents on its target cell (216 each); the hit moment (223) plays
+// the opponents on its target cell (216 each), or, with none there, misses
+// the one beside it (225); the hit moment (223) plays
 // the action's second half; a requested rest (222, kind 9) restores life;
 // an outcome report (229, 230) ends the battle (253: won when every
 // opponent fell, or when the area's rules give the battle to a side that
@@ -165,7 +169,8 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // orders for the opponents: a move within the unit's move range onto a
 // free cell is taken (and passed on); an attack within reach starts the
 // unit's action (215) and, on the own unit's cell, takes life from it
-// (216); a rest gives the unit some life back (216).
+// (216), or misses it beside that cell (225); a rest gives the unit some
+// life back (216).
 TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySchedule& keys,
                                   const std::string& order);
 // The opponent's art strike at the own unit: opponent `foe` (the first

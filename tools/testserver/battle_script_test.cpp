@@ -114,6 +114,26 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   EXPECT_TRUE(battle.Over);
 }
 
+// What the client shows of a blow comes in the answer: the life left of
+// the opponent it hit (216: table, index, life as i32), or, when it struck
+// the cell beside the opponent, the opponent's miss (225: table, index);
+// a blow at ground two cells from anyone takes nothing and names nobody.
+TEST_F(ServerBattleTest, ABlowCarriesTheLifeItLeftOrTheMissOfTheUnitBesideIt) {
+  AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+  ASSERT_EQ(battle.Foes[0].Major, 22);
+  ASSERT_EQ(battle.Foes[0].Minor, 17);
+  const auto beside = AnswerBattleOrder(battle, keys, Action(22, 16));
+  ASSERT_EQ(Codes(beside), (std::vector<uint8_t>{215, 225, 198}));
+  EXPECT_EQ(beside[1].second, std::string("\x02\x00", 2)) << "side-2 unit 0";
+  EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife) << "a miss takes nothing";
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(22, 15))),
+            (std::vector<uint8_t>{215, 198}));
+  const auto hit = AnswerBattleOrder(battle, keys, Action(22, 17));
+  ASSERT_GE(hit.size(), 2u);
+  EXPECT_EQ(hit[1].first, 216);
+  EXPECT_EQ(hit[1].second, std::string("\x02\x00\x5E\x01\x00\x00", 6)) << "800 - 450 = 350 left";
+}
+
 // The bandit's body reaches two cells back from where it stands, as the
 // client finds it under the mouse: a blow at any cell of that box hits it,
 // one in front of it or beyond the box hits nothing; the wolf's ordinary
@@ -309,12 +329,16 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
       {"a move within range", NpcMove(0, 22, 15), {}, 1, 0, 0, 3},
       {"an attack beyond reach", NpcAttack(0, 22, 15 + 9), {}, 1, 0, 0, 4},
       {"an attack on the own unit", NpcAttack(0, 22, 14), {215, 216}, 1, 1, 0, 4},
-      {"a rest", Requested(1, 0, 9), {216}, 1, 1, 1, 4},
-      {"another requested action", Requested(1, 0, 11), {}, 1, 1, 1, 5},
+      {"an attack beside the own unit misses it", NpcAttack(0, 23, 14), {215, 225}, 1, 2, 0, 4},
+      {"a rest", Requested(1, 0, 9), {216}, 1, 2, 1, 4},
+      {"another requested action", Requested(1, 0, 11), {}, 1, 2, 1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Answer(c.order), c.answer);
+    // The miss names the own unit: table 1, index 0.
+    if (c.answer == std::vector<uint8_t>{215, 225})
+      EXPECT_EQ(last[1].second, Bytes().u8(1).u8(0).s);
     EXPECT_EQ(battle.NpcMoves, c.moves);
     EXPECT_EQ(battle.NpcAttacks, c.attacks);
     EXPECT_EQ(battle.NpcRests, c.rests);
@@ -328,6 +352,34 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
   EXPECT_EQ(battle.Foes[0].Minor, 15);
   // The blow took the own unit's life; the rest gave the wolf some back.
   EXPECT_EQ(battle.OwnLife, 11000 - testserver::kBattleFoeBlow);
+}
+
+// The wolf's blows take the own life down to 0 and no further, each one
+// named in its life message (216: table 1, index 0, life as i32), so that
+// the own unit falls and gives up its cell; the client's report of the
+// loss (230, code 101) ends the battle lost.
+TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle) {
+  Open(true);
+  battle.OwnLife = 2500;
+  const struct {
+    int32_t left;
+    std::string life;
+  } blows[] = {{500, Bytes().u8(1).u8(0).u32(500).s}, {0, Bytes().u8(1).u8(0).u32(0).s}};
+  for (const auto& blow : blows) {
+    SCOPED_TRACE(blow.left);
+    ASSERT_EQ(Answer(NpcAttack(0, 22, 14)), (std::vector<uint8_t>{215, 216}));
+    EXPECT_EQ(last[1].second, blow.life);
+    EXPECT_EQ(battle.OwnLife, blow.left);
+  }
+  // The fallen unit is struck and missed no more, and its cell is free.
+  EXPECT_EQ(Answer(NpcAttack(0, 22, 14)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcAttack(0, 23, 14)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcMove(0, 22, 14)), std::vector<uint8_t>{});
+  EXPECT_EQ(battle.NpcOrdersDropped, 0);
+  EXPECT_EQ(battle.Foes[0].Minor, 14);
+  EXPECT_EQ(Answer(Order(230, 0, 0, Bytes().u16(101).s, 101)), std::vector<uint8_t>{253});
+  EXPECT_EQ(last[0].second, std::string(1, testserver::kBattleResultOther));
+  EXPECT_TRUE(battle.Over);
 }
 
 TEST_F(ServerNpcOrderTest, NpcOrdersFromAClientNotNamedHostAreDropped) {
