@@ -74,6 +74,10 @@ std::vector<UiPicture> AppearancePictures();     // appearance, costume and cast
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
 std::vector<UiPicture> AreaMapPictures();        // the area maps' frame and pictures (pic\smap.mrg)
+// The places on the area pictures: a white mark of kAreaPlaceMark pixels
+// from the point where a place's maps begin, its name in white beside it.
+constexpr int32_t kAreaPlaceMark = 12, kAreaPlaceSize = 12;
+constexpr uint16_t kAreaPlaceInk = Rgb565(255, 255, 255);
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
