@@ -66,6 +66,9 @@ std::vector<UiPicture> RoleFormPictures();       // role creation form and its p
 std::vector<UiPicture> RealNamePictures();       // real-name form
 std::vector<UiPicture> GameStagePictures();      // chat log and question dialogs
 std::vector<UiPicture> ControlBarPictures();     // the control bar and its channel windows
+// The resting mail bird in its 132 x 158 frame: the body's top left corner
+// and the unread letter's (42 x 23) under its feet.
+constexpr int32_t kBirdBodyX = 12, kBirdBodyY = 75, kBirdLetterX = 12, kBirdLetterY = 117;
 std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
 std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
 std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
