@@ -363,6 +363,20 @@ void Step6ChatAndTheWorldMap(RoadRun& road) {
   EXPECT_GT(CountNearColour(whisper, 20, 190, 270, 206, 0, 250, 148, 30), 200) << "the whisper";
   EXPECT_EQ(CountNearColour(chat, 20, 190, 270, 206, 0, 250, 148, 30), 0);
   EXPECT_GT(ChangedPixels(whisper, map, 0, 0, 800, 600), 300000) << "the world map";
+  // The town lies in the third area, whose map takes the world map's place,
+  // scrolled to (300, 50): the town's place (787, 483) carries its name
+  // beside its mark, where the own marker comes down, and the inn's place
+  // (762, 419) beside the party member's marker carries its own.
+  const int townX = 787 - 300, townY = 483 - 50, innX = 762 - 300, innY = 419 - 50;
+  const int right = sampledata::kAreaPlaceMark + 2;
+  EXPECT_GT(CountNearColour(map, townX + right, townY - 1, townX + right + 40, townY + 14, 255, 255,
+                            255, 8),
+            30)
+      << "the town's name on the area map";
+  EXPECT_GT(CountNearColour(map, innX + right, innY - 1, innX + right + 28, innY + 14, 255, 255,
+                            255, 8),
+            20)
+      << "the inn's name on the area map";
   EXPECT_LT(ChangedPixels(closed, whisper, 0, 0, 800, 600) * 4,
             ChangedPixels(closed, map, 0, 0, 800, 600))
       << "the town again";

@@ -33,23 +33,26 @@ UiPicture Icon(const std::string& name, const char* label, uint16_t colour) {
 }
 
 // The mail bird in one 132 x 158 frame at (x, y) of its strip: a grey-blue
-// body with a lighter head, wings up or down, and at rest a letter
-// under its feet (blue ink: no red, which the town tests count as robes).
+// body with a lighter head, wings up or down, and at rest a letter under
+// its feet (blue ink: no red, which the town tests count as robes). The
+// resting bird sits in the frame's lower left, its letter on the 42 x 23
+// box from (12, 117) of the frame, the only place where the bird takes a
+// click, so that a player who clicks the letter or the feet reaches it.
 void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
   const uint16_t body = Rgb565(120, 140, 170), head = Rgb565(200, 210, 230);
   const uint16_t wing = Rgb565(70, 90, 130), beak = Rgb565(240, 180, 40);
-  FillRect(p, x + 44, y + 70, 44, 24, body);
-  FillRect(p, x + 80, y + 58, 20, 18, head);
-  FillRect(p, x + 100, y + 64, 8, 4, beak);
-  FillRect(p, x + 34, y + 78, 12, 8, body);  // the tail
+  FillRect(p, x + kBirdBodyX, y + kBirdBodyY, 44, 24, body);
+  FillRect(p, x + kBirdBodyX + 36, y + kBirdBodyY - 12, 20, 18, head);
+  FillRect(p, x + kBirdBodyX + 56, y + kBirdBodyY - 6, 8, 4, beak);
+  FillRect(p, x + kBirdBodyX - 10, y + kBirdBodyY + 8, 12, 8, body);  // the tail
   if (wingsUp)
-    FillRect(p, x + 52, y + 40, 24, 32, wing);
+    FillRect(p, x + kBirdBodyX + 8, y + kBirdBodyY - 30, 24, 32, wing);
   else
-    FillRect(p, x + 52, y + 90, 24, 26, wing);
+    FillRect(p, x + kBirdBodyX + 8, y + kBirdBodyY + 20, 24, 24, wing);
   if (letter) {
-    FillRect(p, x + 50, y + 112, 40, 26, Rgb565(250, 245, 230));
-    FillRect(p, x + 50, y + 112, 40, 3, Rgb565(40, 60, 160));
-    DrawCaption(p, x + 62, y + 118, "信", Rgb565(40, 60, 160), 12);
+    FillRect(p, x + kBirdLetterX, y + kBirdLetterY, 42, 23, Rgb565(250, 245, 230));
+    FillRect(p, x + kBirdLetterX, y + kBirdLetterY, 42, 3, Rgb565(40, 60, 160));
+    DrawCaption(p, x + kBirdLetterX + 15, y + kBirdLetterY + 6, "信", Rgb565(40, 60, 160), 12);
   }
 }
 
@@ -114,7 +117,8 @@ std::vector<UiPicture> ControlBarPictures() {
   // The mail bird: flying in over 13 frames to rest on frame 12 ("yu029"),
   // flying off over 8 ("yu030"), and at rest over an unread letter ("yu058").
   out.push_back(BirdStrip("yu029", 13, 96, -120));
-  out.push_back(BirdStrip("yu030", 8, -96, -120));
+  // Sent away, it rises straight up out of its frame.
+  out.push_back(BirdStrip("yu030", 8, 0, -120));
   UiPicture letter = SolidPicture("yu058", 132, 158, 0);
   DrawBird(letter, 0, 0, false, true);
   out.push_back(std::move(letter));

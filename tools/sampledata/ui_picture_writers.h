@@ -66,6 +66,9 @@ std::vector<UiPicture> RoleFormPictures();       // role creation form and its p
 std::vector<UiPicture> RealNamePictures();       // real-name form
 std::vector<UiPicture> GameStagePictures();      // chat log and question dialogs
 std::vector<UiPicture> ControlBarPictures();     // the control bar and its channel windows
+// The resting mail bird in its 132 x 158 frame: the body's top left corner
+// and the unread letter's (42 x 23) under its feet.
+constexpr int32_t kBirdBodyX = 12, kBirdBodyY = 75, kBirdLetterX = 12, kBirdLetterY = 117;
 std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
 std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
 std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
@@ -74,6 +77,10 @@ std::vector<UiPicture> AppearancePictures();     // appearance, costume and cast
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
 std::vector<UiPicture> AreaMapPictures();        // the area maps' frame and pictures (pic\smap.mrg)
+// The places on the area pictures: a white mark of kAreaPlaceMark pixels
+// from the point where a place's maps begin, its name in white beside it.
+constexpr int32_t kAreaPlaceMark = 12, kAreaPlaceSize = 12;
+constexpr uint16_t kAreaPlaceInk = Rgb565(255, 255, 255);
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
