@@ -288,8 +288,7 @@ void Tqel_GdItemManager::MarkPickPending(Tqel_GroundItem* item) {
   if (IndexOfItem(item) < 0 || item->FItemState != kGroundLying) return;
   item->FItemState = kGroundPickPending;
   if (qel_Role1)
-    qel_Role1->AddItem(item->FCode, static_cast<uint16_t>(item->FValue), item->FGrade,
-                       kStatePickedUp);
+    qel_Role1->AddPickedUpItem(item->FCode, static_cast<uint16_t>(item->FValue), item->FGrade);
 }
 
 void Tqel_GdItemManager::AskStallItem(int32_t owner, uint8_t slot) {

@@ -115,6 +115,20 @@ TEST_F(GroundItems, TheOwnDropTurnsLyingWhenTheServerConfirmsIt) {
   EXPECT_EQ(items.FItemCount, 2);
 }
 
+// The own drop's confirmation takes an idle entry of the item when none
+// waits for it; a corpse the own man leaves takes nothing from the bags.
+TEST_F(GroundItems, TheOwnDropConfirmationTakesAnIdleEntryWhenNoneIsPending) {
+  role.AddItem(kSword, 4, 1, kStateIdle);
+  role.AddItem(kSword, 1, 1, kStateIdle);
+  const int32_t total = role.FItemTotal;
+  Dispatch(13, Bytes().u32(kOwnId).u16(kSword).u16(4).u8(1).u16(500).u16(600).s);
+  EXPECT_EQ(BagState(kSword, 4, 1), -1);
+  EXPECT_EQ(role.FItemTotal, total - 1);
+  Dispatch(13, Bytes().u32(kOwnId).u16(kSword).u16(1).u8(1).u16(500).u16(600).s);  // a body
+  EXPECT_EQ(BagState(kSword, 1, 1), kStateIdle);
+  EXPECT_EQ(role.FItemTotal, total - 1);
+}
+
 TEST_F(GroundItems, ANewListEndsThePendingPickUpAndDrop) {
   items.AddGroundItem(kSword, 2, 10, 10, 1);
   items.MarkPickPending(items.ItemAt(0));

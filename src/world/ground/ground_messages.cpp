@@ -137,7 +137,7 @@ void HandleMessage168(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const GroundRecord g = ReadItemRecord(body);
   if (qel_GdItemManager) qel_GdItemManager->RestorePickedUp(g.code, g.value, g.x, g.y, g.grade);
   if (qel_Role1)
-    qel_Role1->RemoveItem(g.code, static_cast<uint16_t>(g.value), g.grade, kStatePickedUp);
+    qel_Role1->RemovePickedUpItem(g.code, static_cast<uint16_t>(g.value), g.grade);
 }
 
 void HandleMessage66(Tqel_StageCtrl&, int, TNetMsgReader& body) {

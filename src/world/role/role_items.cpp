@@ -245,7 +245,9 @@ bool Tqel_Role::FindItem(uint16_t code, uint16_t value, uint8_t grade, int& bag,
 }
 
 void Tqel_Role::DeleteBagEntry(int bag, int index) {
-  if (bag < 1 || bag > 4 || index < 0 || index >= kBagSize) throw ERangeError();
+  // Bag 5 and other numbers have no entry to delete here.
+  if (bag < 1 || bag > 4) return;
+  if (index < 0 || index >= kBagSize) throw ERangeError();
   BagEntry& e = Bag(bag)[index];
   if (e.ItemCode == 0 || EntryState(e) != kStateIdle) return;
   e.ItemCode = 0;
@@ -254,8 +256,10 @@ void Tqel_Role::DeleteBagEntry(int bag, int index) {
 }
 
 void Tqel_Role::SetBagEntry(int bag, int index, uint16_t code, uint16_t value, uint8_t grade) {
-  if (bag < 1 || bag > 4 || index < 0 || index >= kBagSize) throw ERangeError();
+  if (bag < 1 || bag > 4) return;
+  if (index < 0 || index >= kBagSize) throw ERangeError();
   BagEntry& e = Bag(bag)[index];
+  const bool wasOccupied = e.ItemCode != 0;
   e.ItemCode = code;
   e.Value = value;
   e.Grade = grade;
@@ -264,8 +268,12 @@ void Tqel_Role::SetBagEntry(int bag, int index, uint16_t code, uint16_t value, u
     e.State = kStateFromPouch;
   } else {
     e.State = 0;
-    --FBagItemCount[bag];
-    --FItemTotal;
+    // Only an entry that held an item lowers the counts: emptying an empty
+    // entry again must not make them drift below what the bags hold.
+    if (wasOccupied) {
+      --FBagItemCount[bag];
+      --FItemTotal;
+    }
   }
 }
 

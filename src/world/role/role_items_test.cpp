@@ -240,4 +240,74 @@ TEST_F(RoleItems, RemoveItemsOfClassClearsTheChosenPlaces) {
   EXPECT_EQ(role->FShortcuts[1].ItemCode, 1200);  // not selected by the mask
 }
 
+// While an equip is pending, taking out a special-class-1 item of use value
+// 1000 matches the entry waiting in state 18, not the state asked for.
+TEST_F(RoleItems, ASpecialClassOneRemovalOfUseValue1000MatchesThePendingEquip) {
+  Item(11178, 1);
+  struct {
+    uint16_t value;
+    uint8_t grade;
+    bool pending;          // a worn slot waits for an equip
+    uint8_t removedState;  // which of the two entries goes
+  } cases[] = {
+      {7, 232, true, kStateEquipPending},  // (7 and 3) * 256 + 232 = 1000
+      {1000, 1, true, kStateEquipPending},
+      {3, 232, true, kStateIdle},  // value 3 never gives 1000
+      {7, 232, false, kStateIdle},
+      {7, 231, true, kStateIdle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << "/" << int(c.grade) << "/" << c.pending);
+    role->ClearInventory();
+    ASSERT_TRUE(role->AddItem(11178, c.value, c.grade, kStateIdle));
+    ASSERT_TRUE(role->AddItem(11178, c.value, c.grade, kStateEquipPending));
+    role->FWorn[5].State = c.pending ? kStateEquipPending : 0;
+    EXPECT_TRUE(role->RemoveItem(11178, c.value, c.grade, kStateIdle));
+    EXPECT_EQ(role->Bag(1)[0].ItemCode == 0, c.removedState == kStateIdle);
+    EXPECT_EQ(role->Bag(1)[1].ItemCode == 0, c.removedState == kStateEquipPending);
+    EXPECT_EQ(role->CountItemEntries(11178), 1);
+    EXPECT_EQ(role->FItemTotal, 1);
+  }
+}
+
+// A portable bank item that fills a hole of bag 3 tells the own man where
+// it lies; one that is appended does not.
+TEST_F(RoleItems, ABankItemFillingAHoleOfBag3IsTheOwnMansBankEntry) {
+  Item(48012, 25);
+  Item(48015, 25);
+  for (int i = 0; i < 4; ++i) role->AddItem(3001, static_cast<uint16_t>(i), 1, 0);
+  Own().FBankItemIndex = -7;
+  ASSERT_TRUE(role->AddItem(48012, 0, 1, 0));  // appended at 4
+  EXPECT_EQ(Own().FBankItemIndex, -7);
+  ASSERT_TRUE(role->RemoveItem(3001, 2, 1, 0));
+  ASSERT_TRUE(role->AddItem(48015, 0, 1, 0));  // fills the hole at 2
+  EXPECT_EQ(role->Bag(3)[2].ItemCode, 48015);
+  EXPECT_EQ(Own().FBankItemIndex, 2);
+  ASSERT_TRUE(role->RemoveItem(3001, 1, 1, 0));
+  ASSERT_TRUE(role->AddItem(3001, 9, 1, 0));  // another item in a hole changes nothing
+  EXPECT_EQ(Own().FBankItemIndex, 2);
+}
+
+// Deleting or overwriting entries works on bags 1 to 4 only, and an entry
+// that is already empty does not lower the counts again.
+TEST_F(RoleItems, DeleteAndSetBagEntryKeepTheCountsWithTheirEntries) {
+  ASSERT_TRUE(role->AddItem(5001, 1, 1, 0));
+  ASSERT_TRUE(role->AddItem(1001, 1, 1, 0));
+  role->DeleteBagEntry(5, 0);
+  role->SetBagEntry(5, 0, 0, 1, 1);
+  EXPECT_EQ(role->Bag(5)[0].ItemCode, 5001);
+  EXPECT_EQ(Count(5), 1);
+  role->SetBagEntry(1, 0, 0, 1, 1);
+  EXPECT_EQ(role->Bag(1)[0].ItemCode, 0);
+  EXPECT_EQ(role->Bag(1)[0].Loaded, 1);
+  role->SetBagEntry(1, 0, 0, 1, 1);
+  role->DeleteBagEntry(1, 0);
+  EXPECT_EQ(Count(1), 0);
+  EXPECT_EQ(role->FItemTotal, 1);
+  role->SetBagEntry(1, 0, 1001, 4, 4);  // a written item waits as from the pouch
+  EXPECT_EQ(EntryState(role->Bag(1)[0]), kStateFromPouch);
+  role->DeleteBagEntry(1, 0);  // not idle: stays
+  EXPECT_EQ(role->Bag(1)[0].ItemCode, 1001);
+}
+
 }  // namespace

@@ -90,11 +90,7 @@ void Tqel_Role::PutIntoPouch(int slot, int bag, int index) {
   SendPouch(kPouchPutSub, e.ItemCode, e.Value, e.Grade);
   FWaistPouch[static_cast<size_t>(slot)] =
       WaistPouchSlot{e.ItemCode, e.Value, e.Grade, kStatePouchPending, p.Extra};
-  e.ItemCode = 0;
-  e.State = 0;
-  e.Loaded = 1;
-  --FBagItemCount[bag];
-  --FItemTotal;
+  SetBagEntry(bag, index, 0, e.Value, e.Grade);
   if (old.ItemCode != 0) AddItem(old.ItemCode, old.Value, old.Grade, kStateFromPouch);
 }
 

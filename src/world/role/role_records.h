@@ -113,22 +113,40 @@ struct PetRecord {
   int32_t SkillValues[8] = {};  // 1..7; 1 is the job skill's experience
 };
 
-// BagEntryState: the low 7 bits of a bag entry's state byte, the state of an
-// item action in progress.
-constexpr uint8_t kStateIdle = 0;
-constexpr uint8_t kStateReturnedFromWorn = 2;
-constexpr uint8_t kStatePickedUp = 3;
-constexpr uint8_t kStateToolArmed = 4;
-constexpr uint8_t kStateFromPouch = 5;
-constexpr uint8_t kStateOnStall = 16;
-constexpr uint8_t kStateUsePending = 17;
-constexpr uint8_t kStateEquipPending = 18;  // worn slots
-constexpr uint8_t kStateDropPending = 19;
-constexpr uint8_t kStateInShortcut = 20;
-constexpr uint8_t kStateOffered = 21;
-constexpr uint8_t kStatePouchPending = 22;  // waist-pouch slots
-constexpr uint8_t kStateStaked = 23;
-constexpr uint8_t kStateConsumed = 127;
+// The low 7 bits of a bag entry's state byte: the state of an item action
+// in progress. Below 16 the item counts as carried. EquipPending and
+// PouchPending belong to the worn and the waist-pouch slots.
+enum class BagEntryState : uint8_t {
+  Idle = 0,
+  ReturnedFromWorn = 2,
+  PickedUp = 3,
+  ToolArmed = 4,
+  FromPouch = 5,
+  OnStall = 16,
+  UsePending = 17,
+  EquipPending = 18,
+  DropPending = 19,
+  InShortcut = 20,
+  Offered = 21,
+  PouchPending = 22,
+  Staked = 23,
+  Consumed = 127,
+};
+// The same values as the state bytes they are compared with.
+constexpr uint8_t kStateIdle = static_cast<uint8_t>(BagEntryState::Idle);
+constexpr uint8_t kStateReturnedFromWorn = static_cast<uint8_t>(BagEntryState::ReturnedFromWorn);
+constexpr uint8_t kStatePickedUp = static_cast<uint8_t>(BagEntryState::PickedUp);
+constexpr uint8_t kStateToolArmed = static_cast<uint8_t>(BagEntryState::ToolArmed);
+constexpr uint8_t kStateFromPouch = static_cast<uint8_t>(BagEntryState::FromPouch);
+constexpr uint8_t kStateOnStall = static_cast<uint8_t>(BagEntryState::OnStall);
+constexpr uint8_t kStateUsePending = static_cast<uint8_t>(BagEntryState::UsePending);
+constexpr uint8_t kStateEquipPending = static_cast<uint8_t>(BagEntryState::EquipPending);
+constexpr uint8_t kStateDropPending = static_cast<uint8_t>(BagEntryState::DropPending);
+constexpr uint8_t kStateInShortcut = static_cast<uint8_t>(BagEntryState::InShortcut);
+constexpr uint8_t kStateOffered = static_cast<uint8_t>(BagEntryState::Offered);
+constexpr uint8_t kStatePouchPending = static_cast<uint8_t>(BagEntryState::PouchPending);
+constexpr uint8_t kStateStaked = static_cast<uint8_t>(BagEntryState::Staked);
+constexpr uint8_t kStateConsumed = static_cast<uint8_t>(BagEntryState::Consumed);
 inline uint8_t EntryState(const BagEntry& e) {
   return e.State & 0x7F;
 }

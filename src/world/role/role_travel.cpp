@@ -88,7 +88,6 @@ constexpr TCodeRange kEffectWeapons[] = {
 constexpr uint8_t kRefusedAction = 4;
 constexpr uint8_t kTravelSub = 34;
 constexpr uint8_t kRememberSub = 31;
-constexpr uint8_t kStateInUse = 17;
 
 void TravelNotice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
@@ -122,7 +121,7 @@ int BagOfCode(uint16_t code) {
 
 // Entry i and j swap places; n is the bag's entry count.
 bool SortSwaps(const BagEntry& a, const BagEntry& b) {
-  return a.ItemCode == 0 || a.State == kStateInUse || (b.ItemCode != 0 && b.ItemCode < a.ItemCode);
+  return a.ItemCode == 0 || a.State == kStateUsePending || (b.ItemCode != 0 && b.ItemCode < a.ItemCode);
 }
 
 // The shortcut slots (live and on every saved page) that name an entry of

@@ -296,7 +296,7 @@ void THobb_SharkMenu::ItemClick(int32_t tag) {
     SendShark(std::string(1, static_cast<char>(kSharkUseItem)) + text);
   }
   FPendingItem = index;
-  SetItemState(index, kStateInUse);
+  SetItemState(index, kStateStaked);
 }
 
 void THobb_SharkMenu::ReleasePendingItem() {
@@ -317,7 +317,7 @@ void THobb_SharkMenu::HandleResult(uint8_t sub, TNetMsgReader& body) {
   if (pending < 0 || static_cast<size_t>(pending) >= FItems.size()) return;
   const TSharkItem item = FItems[static_cast<size_t>(pending)];
   if (result == 0) {
-    if (qel_Role1) qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, kStateInUse);
+    if (qel_Role1) qel_Role1->RemoveItem(item.Code, item.Value, item.Grade, kStateStaked);
     if (item.Code == kResetPill) ++RecordByte(TSharkRecord::kResetPills);
     if (item.Code == kQiankunPill) ++RecordByte(TSharkRecord::kQiankunPills);
     ListItems();

@@ -33,7 +33,6 @@ class THobb_SharkMenu : public Tqel_Form {
  public:
   static constexpr size_t kMaxItems = 100;
   static constexpr int32_t kItemColumns = 4, kItemRows = 3;
-  static constexpr uint8_t kStateInUse = 23;
 
   THobb_SharkMenu();
   ~THobb_SharkMenu() override;
