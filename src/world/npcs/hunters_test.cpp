@@ -130,14 +130,28 @@ class Hunters : public walkfixture::WalkWorld {
   std::vector<TMonsterEntry> savedEntries;
 };
 
+// The advanced life skill's flag as the monsters ask it.
+class SkillFlag : public TRoleSkillService {
+ public:
+  bool active = false;
+  bool Active() const override { return active; }
+};
+
 TEST_F(Hunters, OnTheHuntingGroundsTheRestEndsSixHundredMsEarlier) {
   // A resting monster sets out once its rest is over; on the maps of the
-  // hunting grounds 600 ms before that.
-  for (const auto& [map, quick] :
-       {std::pair{uint16_t{3300}, false}, std::pair{uint16_t{10611}, true},
-        std::pair{uint16_t{10643}, true}, std::pair{uint16_t{10644}, false},
-        std::pair{uint16_t{10610}, false}}) {
+  // hunting grounds, or anywhere while the advanced life skill's flag is
+  // set, 600 ms before that.
+  SkillFlag skill;
+  ServiceSlot<TRoleSkillService> skillSlot{qel_RoleSkillService, &skill};
+  const struct {
+    uint16_t map;
+    bool flag, quick;
+  } cases[] = {{3300, false, false},  {10611, false, true}, {10643, false, true},
+               {10644, false, false}, {10610, false, false}, {3300, true, true},
+               {10644, true, true}};
+  for (const auto& [map, flag, quick] : cases) {
     Own().NowMap = map;
+    skill.active = flag;
     // Far from the own man: setting out does not engage him.
     Load({Entry(1, 90, 50)});
     const uint32_t start = qel_NowTime;
@@ -149,8 +163,31 @@ TEST_F(Hunters, OnTheHuntingGroundsTheRestEndsSixHundredMsEarlier) {
     }
     qel_NowTime = start + rest + 1;
     hunters.Tick();
-    EXPECT_EQ(At(0).FState, kHunterWandering) << "map " << map;
+    EXPECT_EQ(At(0).FState, kHunterWandering) << "map " << map << " flag " << flag;
     qel_NowTime += 5000;
+  }
+}
+
+// After a release a monster waits 10 s before it engages again; with the
+// advanced life skill's flag set (as on the hunting grounds) 300 ms.
+TEST_F(Hunters, TheLifeSkillFlagShortensThePauseBetweenEngagements) {
+  SkillFlag skill;
+  ServiceSlot<TRoleSkillService> skillSlot{qel_RoleSkillService, &skill};
+  for (const bool flag : {false, true}) {
+    skill.active = flag;
+    Load({Entry(30, 50, 50)});  // (1000, 1000): on the own man
+    Tqel_Hunter& h = At(0);
+    hunters.ResetAll();  // message 51's reset: the pause counts from now
+    Sent();
+    const uint32_t pause = flag ? 300 : 10000;
+    Frames(pause - 100);
+    EXPECT_TRUE(Sent().empty()) << "flag " << flag;
+    EXPECT_NE(h.FState, kHunterEngaged);
+    // Once the rest is over it sets out and engages at its next test.
+    Frames(2000 + 1200);
+    EXPECT_EQ(h.FState, kHunterEngaged) << "flag " << flag;
+    EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{130, 0}})) << "flag " << flag;
+    qel_NowTime += 20000;
   }
 }
 
