@@ -12,15 +12,20 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "app/stage_ctrl.h"
 #include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/net_common.h"
 #include "tests/support/bytes.h"
+#include "sampledata/man_overlay_sprites_writer.h"
+#include "sampledata/sprite_writers.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "world/npcs/npcs.h"
 #include "world/path/walk_fixture.h"
@@ -299,6 +304,62 @@ TEST_F(Hunters, InTheEventSceneTheMonstersTakeTheScenesFigures) {
   bar.eventScene = false;
   Load(entries);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(At(i).FSprite2, At(i).FSprite);
+}
+
+// In the element scene of the event scene a monster is drawn with the
+// scene's figure it took at load; one of the scene's own keeps its figure,
+// and so does every monster outside the event scene.
+TEST_F(Hunters, InTheEventSceneTheMonstersAreDrawnWithTheScenesFigures) {
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  testsupport::CopyWrittenSet("man_overlay_sprites", &sampledata::WriteManOverlaySprites,
+                              dir.path());
+  testsupport::UseDataFolder(dir);
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  // Pixels of the event scene's figures in the frame.
+  const auto eventFigurePixels = [&] {
+    int n = 0;
+    for (size_t i = 0; i < size; ++i)
+      for (int32_t s = 10664; s <= 10667; ++s)
+        n += qel_FrameBuffer.FPixels[i] == sampledata::OverlaySpriteColour(s);
+    return n;
+  };
+  EventSceneBar bar;
+  ServiceSlot<TControlBarState> barSlot{qel_ControlBarState, &bar};
+  hunterScene.kind = 1;
+  std::vector<TMonsterEntry> entries{Entry(30, 10, 10)};  // (200, 200)
+  for (const auto& [eventScene, code, drawn] :
+       {std::tuple{true, uint16_t{300}, true}, std::tuple{true, uint16_t{55002}, false},
+        std::tuple{false, uint16_t{300}, false}}) {
+    bar.eventScene = eventScene;
+    entries[0].Code = code;
+    Load(entries);
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    At(0).Draw(0, 0);
+    if (drawn) {
+      const int32_t figure = At(0).FSprite2;
+      int own = 0;
+      for (size_t i = 0; i < size; ++i)
+        own += qel_FrameBuffer.FPixels[i] == sampledata::OverlaySpriteColour(figure);
+      EXPECT_GT(own, 100) << "the figure " << figure << " it took at load";
+      EXPECT_EQ(eventFigurePixels(), own);
+    } else {
+      EXPECT_EQ(eventFigurePixels(), 0) << code << " event scene " << eventScene;
+    }
+  }
+  // On the world map the event scene's figures are not used.
+  bar.eventScene = true;
+  entries[0].Code = 300;
+  Load(entries);
+  hunterScene.kind = 0;
+  std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+  At(0).Draw(0, 0);
+  EXPECT_EQ(eventFigurePixels(), 0);
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
 }
 
 TEST_F(Hunters, AnUnansweredEngagementEndsAfterFourSecondsAndAResetPausesTenSeconds) {
