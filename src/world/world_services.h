@@ -98,6 +98,9 @@ class TRoleSkillService {
   virtual ~TRoleSkillService() = default;
   virtual bool NoHunger() const { return false; }
   virtual bool NoThirst() const { return false; }
+  // The advanced life skill's flag that shortens the monsters' rest and
+  // their pause between engagements everywhere, as on the hunting grounds.
+  virtual bool Active() const { return false; }
   // After the role entered the world: the skill list and permits are redrawn.
   virtual void RefreshSkills() {}
   // The advanced-skill counter kept for an item picked up or dropped.

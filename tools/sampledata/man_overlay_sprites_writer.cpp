@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t kSprites[] = {10692, 10694, 10695, 10696, 10697, 10772, 10773, 10774, 10775,
                                 10785, 10786, 10787, 10789, 10792, 10793, 20507, 41109, 41110, 43001,
                                 // The little ghost's three growth stages.
-                                10550, 10551, 10552};
+                                10550, 10551, 10552,
+                                // The event scene's four figures of its monsters and NPCs.
+                                10664, 10665, 10666, 10667};
 
 // A standing shape: costumes are tall figures, layers and the companion
 // small diamonds, the special figure a wide blob; two frames a direction,
@@ -62,6 +64,8 @@ std::string OverlayEntry(int32_t sprite, int action) {
 
 uint16_t OverlaySpriteColour(int32_t sprite) {
   if (sprite == 41110) return Rgb565(255, 255, 255);  // the blink
+  // The event scene's figures: a sky-blue family apart from the others.
+  if (sprite >= 10664 && sprite <= 10667) return Rgb565(40 + 50 * (sprite - 10664), 220, 250);
   // A colour of its own for each sprite: red falls and green rises along
   // the list.
   int i = 0;

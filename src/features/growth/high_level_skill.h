@@ -23,6 +23,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   // sub-codes 12..40), not registered yet.
   bool NoHunger() const override { return FNoHunger == 1; }
   bool NoThirst() const override { return FNoThirst == 1; }
+  bool Active() const override { return FActive != 0; }
   // The role data came: the lists are redrawn and the worn items' totals
   // counted.
   void RefreshSkills() override {
@@ -182,6 +183,10 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FLastUpdatedEntry = 0;
 
   uint8_t FState = 1;
+  // The flag the monsters read (rest and engagement pauses shortened). No
+  // message, click or timer of the protocol sets it: it stays clear until
+  // one does.
+  uint8_t FActive = 0;
   uint8_t FAutoWork = 0;  // non-zero while the advanced work runs by itself
   uint8_t FSkillWorkKind = 0, FSkillWorkLevel = 0;
 

@@ -38,11 +38,10 @@ uint16_t HunterOwnMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }
 // The maps of the advanced life skills' hunting grounds: monsters rest and
-// wait less there.
-// The advanced life-skill controller's flag would shorten them everywhere,
-// but nothing the client knows sets it: its own description keeps no such
-// field and no message names it.
+// wait less there, and everywhere while the advanced life skill's flag is
+// set.
 bool QuickHuntingMap() {
+  if (qel_RoleSkillService && qel_RoleSkillService->Active()) return true;
   const uint16_t map = HunterOwnMap();
   return map >= 10611 && map <= 10643;
 }

@@ -12,15 +12,20 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "app/stage_ctrl.h"
 #include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/net_common.h"
 #include "tests/support/bytes.h"
+#include "sampledata/man_overlay_sprites_writer.h"
+#include "sampledata/sprite_writers.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "world/npcs/npcs.h"
 #include "world/path/walk_fixture.h"
@@ -130,14 +135,28 @@ class Hunters : public walkfixture::WalkWorld {
   std::vector<TMonsterEntry> savedEntries;
 };
 
+// The advanced life skill's flag as the monsters ask it.
+class SkillFlag : public TRoleSkillService {
+ public:
+  bool active = false;
+  bool Active() const override { return active; }
+};
+
 TEST_F(Hunters, OnTheHuntingGroundsTheRestEndsSixHundredMsEarlier) {
   // A resting monster sets out once its rest is over; on the maps of the
-  // hunting grounds 600 ms before that.
-  for (const auto& [map, quick] :
-       {std::pair{uint16_t{3300}, false}, std::pair{uint16_t{10611}, true},
-        std::pair{uint16_t{10643}, true}, std::pair{uint16_t{10644}, false},
-        std::pair{uint16_t{10610}, false}}) {
+  // hunting grounds, or anywhere while the advanced life skill's flag is
+  // set, 600 ms before that.
+  SkillFlag skill;
+  ServiceSlot<TRoleSkillService> skillSlot{qel_RoleSkillService, &skill};
+  const struct {
+    uint16_t map;
+    bool flag, quick;
+  } cases[] = {{3300, false, false},  {10611, false, true}, {10643, false, true},
+               {10644, false, false}, {10610, false, false}, {3300, true, true},
+               {10644, true, true}};
+  for (const auto& [map, flag, quick] : cases) {
     Own().NowMap = map;
+    skill.active = flag;
     // Far from the own man: setting out does not engage him.
     Load({Entry(1, 90, 50)});
     const uint32_t start = qel_NowTime;
@@ -149,8 +168,31 @@ TEST_F(Hunters, OnTheHuntingGroundsTheRestEndsSixHundredMsEarlier) {
     }
     qel_NowTime = start + rest + 1;
     hunters.Tick();
-    EXPECT_EQ(At(0).FState, kHunterWandering) << "map " << map;
+    EXPECT_EQ(At(0).FState, kHunterWandering) << "map " << map << " flag " << flag;
     qel_NowTime += 5000;
+  }
+}
+
+// After a release a monster waits 10 s before it engages again; with the
+// advanced life skill's flag set (as on the hunting grounds) 300 ms.
+TEST_F(Hunters, TheLifeSkillFlagShortensThePauseBetweenEngagements) {
+  SkillFlag skill;
+  ServiceSlot<TRoleSkillService> skillSlot{qel_RoleSkillService, &skill};
+  for (const bool flag : {false, true}) {
+    skill.active = flag;
+    Load({Entry(30, 50, 50)});  // (1000, 1000): on the own man
+    Tqel_Hunter& h = At(0);
+    hunters.ResetAll();  // message 51's reset: the pause counts from now
+    Sent();
+    const uint32_t pause = flag ? 300 : 10000;
+    Frames(pause - 100);
+    EXPECT_TRUE(Sent().empty()) << "flag " << flag;
+    EXPECT_NE(h.FState, kHunterEngaged);
+    // Once the rest is over it sets out and engages at its next test.
+    Frames(2000 + 1200);
+    EXPECT_EQ(h.FState, kHunterEngaged) << "flag " << flag;
+    EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{130, 0}})) << "flag " << flag;
+    qel_NowTime += 20000;
   }
 }
 
@@ -262,6 +304,62 @@ TEST_F(Hunters, InTheEventSceneTheMonstersTakeTheScenesFigures) {
   bar.eventScene = false;
   Load(entries);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(At(i).FSprite2, At(i).FSprite);
+}
+
+// In the element scene of the event scene a monster is drawn with the
+// scene's figure it took at load; one of the scene's own keeps its figure,
+// and so does every monster outside the event scene.
+TEST_F(Hunters, InTheEventSceneTheMonstersAreDrawnWithTheScenesFigures) {
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  testsupport::CopyWrittenSet("man_overlay_sprites", &sampledata::WriteManOverlaySprites,
+                              dir.path());
+  testsupport::UseDataFolder(dir);
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  // Pixels of the event scene's figures in the frame.
+  const auto eventFigurePixels = [&] {
+    int n = 0;
+    for (size_t i = 0; i < size; ++i)
+      for (int32_t s = 10664; s <= 10667; ++s)
+        n += qel_FrameBuffer.FPixels[i] == sampledata::OverlaySpriteColour(s);
+    return n;
+  };
+  EventSceneBar bar;
+  ServiceSlot<TControlBarState> barSlot{qel_ControlBarState, &bar};
+  hunterScene.kind = 1;
+  std::vector<TMonsterEntry> entries{Entry(30, 10, 10)};  // (200, 200)
+  for (const auto& [eventScene, code, drawn] :
+       {std::tuple{true, uint16_t{300}, true}, std::tuple{true, uint16_t{55002}, false},
+        std::tuple{false, uint16_t{300}, false}}) {
+    bar.eventScene = eventScene;
+    entries[0].Code = code;
+    Load(entries);
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    At(0).Draw(0, 0);
+    if (drawn) {
+      const int32_t figure = At(0).FSprite2;
+      int own = 0;
+      for (size_t i = 0; i < size; ++i)
+        own += qel_FrameBuffer.FPixels[i] == sampledata::OverlaySpriteColour(figure);
+      EXPECT_GT(own, 100) << "the figure " << figure << " it took at load";
+      EXPECT_EQ(eventFigurePixels(), own);
+    } else {
+      EXPECT_EQ(eventFigurePixels(), 0) << code << " event scene " << eventScene;
+    }
+  }
+  // On the world map the event scene's figures are not used.
+  bar.eventScene = true;
+  entries[0].Code = 300;
+  Load(entries);
+  hunterScene.kind = 0;
+  std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+  At(0).Draw(0, 0);
+  EXPECT_EQ(eventFigurePixels(), 0);
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
 }
 
 TEST_F(Hunters, AnUnansweredEngagementEndsAfterFourSecondsAndAResetPausesTenSeconds) {
