@@ -282,6 +282,12 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // ends it.
   bool ResourceWorkRunning() const override;
   void StopResourceWork() override;
+  // A press while working with a tool (stage_scene_host.cpp): the work the
+  // map runs, the tool the role holds, and the end of the work when the
+  // tool does not serve it.
+  int MapWorkKind() const override;
+  uint16_t HeldToolItem() const override;
+  void EndMapWork() override;
   // A press while the training cursor runs: the training window stops.
   void SetTrainingStop() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).

@@ -34,8 +34,6 @@ class TBattleRulesAnswers : public TBattleRulesHost {
   }
   bool Entering(uint8_t& kind, int32_t& map) const override {
     kind = Zarn().FBattleKind;
-    // SEAM: the opponent number is named by the battle request's answer of
-    // the pirate battles, not built yet; it stays 0 until then.
     map = Zarn().FOpponent;
     return true;
   }

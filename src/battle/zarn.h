@@ -235,9 +235,8 @@ class TZarn : public TBattleViewService {
   // Opening values of the battle (message 209).
   uint16_t FValueA = 0;
   uint8_t FBattleKind = 0;
-  // The opponent number of the battle (the storm of the pirate battles).
-  // SEAM: no message names it yet; the battle request's answer that does
-  // will set it. Until then it is 0.
+  // The opponent number of the battle (value E of message 209), read by
+  // the storm of the pirate battles.
   int32_t FOpponent = 0;
   bool FEntered = false;
   // The pending-query flags of the battlefield queries, one per sub-code

@@ -129,6 +129,9 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   s.D4 = body.ReadByte();
   s.D5 = body.ReadByte();
   s.E = body.ReadInt32();
+  // E names the opponent (for the pirate battles their battle map); the
+  // storm below asks the battle controller for it.
+  zarn.FOpponent = s.E;
   s.F = body.ReadInt32();
   s.G = body.ReadWord();
   s.H = body.ReadWord();

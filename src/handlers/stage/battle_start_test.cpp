@@ -75,23 +75,29 @@ TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
   Dispatch(209, Start(1, 0, 0));
   EXPECT_EQ(qel_Role1->FInBattle, 0);
   qel_Role1->FSpecialBattleOverride = 0;
-  // The storm follows the battle controller's opponent, not E; the scene
-  // keeps the player's weather switch for after the battle.
-  qel_SceneCtrl->FBattleWeather = 0;
-  Dispatch(209, Start(3, 5630, 0));
-  EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 0);
-  EXPECT_EQ(qel_Weather, nullptr);
-  Zarn().FOpponent = 5630;
-  for (const bool on : {true, false}) {
-    qel_SceneCtrl->FWeatherOn = on;
-    Dispatch(209, Start(3, 1, 0));
-    EXPECT_EQ(qel_SceneCtrl->FBattleWeather, on ? 1 : 2);
-    ASSERT_NE(qel_Weather, nullptr);
-    EXPECT_EQ(qel_Weather->FKind, kWeatherMapSnow);
+  // The storm comes with the pirate battles on maps 5625..5640 only; the
+  // scene keeps the player's weather switch for after the battle.
+  const struct {
+    uint8_t kind;
+    int32_t e;
+  } calm[] = {{3, 5624}, {3, 5641}, {1, 5630}};
+  for (const auto& c : calm) {
+    qel_SceneCtrl->FBattleWeather = 0;
+    Dispatch(209, Start(c.kind, c.e, 0));
+    EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 0) << int(c.kind) << "/" << c.e;
+    EXPECT_EQ(qel_Weather, nullptr) << int(c.kind) << "/" << c.e;
   }
-  FreeWeatherManager();
+  for (const int32_t e : {5625, 5640}) {
+    for (const bool on : {true, false}) {
+      qel_SceneCtrl->FWeatherOn = on;
+      Dispatch(209, Start(3, e, 0));
+      EXPECT_EQ(qel_SceneCtrl->FBattleWeather, on ? 1 : 2) << e;
+      ASSERT_NE(qel_Weather, nullptr);
+      EXPECT_EQ(qel_Weather->FKind, kWeatherMapSnow);
+    }
+    FreeWeatherManager();
+  }
   qel_SceneCtrl->FBattleWeather = 0;
-  Zarn().FOpponent = 0;
   // A sea battle: the sea cursor and the ship request 156/40.
   Sent();
   Dispatch(209, Start(8, 0, 0));

@@ -11,6 +11,7 @@
 #include "world/role/role.h"
 #include "world/role/role_notice.h"
 #include "world/role/role_work_tools.h"
+#include "world/sea_service.h"
 
 TPelk_Work* qel_PelkWork = nullptr;
 
@@ -220,6 +221,10 @@ void TPelk_Work::TickWork(int32_t tool, uint16_t b, uint8_t a) {
       FOwnSlot <= 255)
     qel_MsgSender->SendCode90(2, static_cast<uint8_t>(k), a, b, static_cast<uint16_t>(tool),
                               static_cast<uint8_t>(FOwnSlot));
+}
+
+bool TPelk_Work::OwnRoleAtSea() const {
+  return qel_SeaService && qel_SeaService->SeaMode();
 }
 
 void TPelk_Work::StopWork() {

@@ -108,6 +108,8 @@ class TPelk_Work : public TWorkSpotService {
   void StartSlotTimer(int32_t /*workerId*/, int32_t slot) override { StartSlotTimerOf(slot); }
   void SetSlotStage(int32_t slot, uint8_t stage) override { SetSlotStageOf(slot, stage); }
   bool SlotOccupied(int32_t slot) const override;
+  // The own ship has set out: the own role works from its boat.
+  bool OwnRoleAtSea() const override;
   bool StartOwnWork(int32_t x, int32_t y, uint8_t grade, uint16_t value, int32_t code) override {
     return StartWork(x, y, grade, value, code);
   }

@@ -4,6 +4,8 @@
 // real dispatcher, and the map drawer's stock answers.
 #include "scene/work/pelk_work.h"
 
+#include "world/sea_service.h"
+
 #include <gtest/gtest.h>
 
 #include "scene/work/work_spot_table.h"
@@ -172,6 +174,29 @@ TEST_F(PelkWork, StartingWorkSendsTheStartOrRefuses) {
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_GE(sent[0].size(), 13u);
   EXPECT_EQ(sent[0].substr(5, 7), Bytes().u8(4).u8(1).u16(kHoe).u16(2).u8(1).s);
+}
+
+// The sailing ship stands in for the sea map's fishing spots.
+class Sailing : public TSeaService {
+ public:
+  bool SeaMode() const override { return on; }
+  bool on = true;
+  ServiceSlot<TSeaService> slot{qel_SeaService, this};
+};
+
+TEST_F(PelkWork, FromTheSailingShipTheRodFishesSpotZero) {
+  Sailing sea;
+  EXPECT_TRUE(work.OwnRoleAtSea());
+  draw.FPickedSpot = kWorkFish;
+  ASSERT_TRUE(work.StartWork(100, 100, 3, 7, kRod));
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], Work90(sent[0], 1, kWorkFish, 3, 7, kRod, 0));
+  // Ashore a point with no fishing spot has nothing to send.
+  sea.on = false;
+  EXPECT_FALSE(work.OwnRoleAtSea());
+  EXPECT_FALSE(work.StartWork(100, 100, 3, 7, kRod));
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(PelkWork, StepsGoOutEveryEightSecondsCarryingAtMostTwo) {

@@ -2,6 +2,8 @@
 // filled as their openers fill it: the bytes each confirmed choice sends
 // (against the figures of the features), the refusals in their order, the
 // exchange list's tabs and columns, and the crystal and withdrawal steps.
+#include <iterator>
+
 #include "features/economy/text_input_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -85,6 +87,21 @@ TEST_F(ChoiceListsTest, ThirdRebirthChecksItsStateAndIsTakenOnce) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("尚未舒精活脉")});
   EXPECT_TRUE(Sent().empty());
   qel_Role1->FMeridianFlow = 1;
+  // The rebirth asks for a mastered special art, a sect art and an ultimate
+  // art; one of them short of its level refuses it.
+  const struct {
+    uint16_t art, level;
+  } arts[] = {{5503, 350}, {4026, 138}, {4247, 269}};
+  for (size_t i = 0; i < std::size(arts); ++i) {
+    qel_Role1->FKongfu[i].KongfuId = arts[i].art;
+    qel_Role1->FKongfu[i].Level = arts[i].level;
+  }
+  OnRebirthRewardChosen(f, 1);
+  Yes();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("条件不足")});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_Role1->FThirdTurnDone, 0);
+  qel_Role1->FKongfu[2].Level = 270;
   OnRebirthRewardChosen(f, 1);
   Yes();
   EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x9B, 0x38, 0x07})});

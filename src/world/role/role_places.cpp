@@ -1,5 +1,6 @@
 #include "net/qel_commute.h"
 #include "world/role/role.h"
+#include "world/rules/art_learning.h"
 
 void Tqel_Role::OnRememberPlaceConfirmed(bool ok, int32_t tag) {
   if (!ok) {
@@ -9,8 +10,7 @@ void Tqel_Role::OnRememberPlaceConfirmed(bool ok, int32_t tag) {
   if (tag == 1 && qel_Commute) qel_Commute->Send(std::string("\x99\x1F\x00", 3));
 }
 
+// The rebirth's own rule: the arts the role has mastered.
 bool Tqel_Role::CanTakeThirdRebirth() const {
-  // SEAM: the three art sets and their level thresholds come with the
-  // role's rules; until then the server alone decides.
-  return true;
+  return HasThirdTurnMastery();
 }
