@@ -88,18 +88,20 @@ TEST(LockstepE2E, TheServersTimedBattleFallsDueOnTheClientsFrameClock) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
-  // Town at 20 s; the battle opens 30 s after the entry (about 1 s) and
-  // lasts 10 s, so it fills the field at 36 s.
+  // Town at 20 s; the battle opens 30 s after the entry (about 1 s), so it
+  // fills the field at 36 s, and no clock of the server's ends it while the
+  // player has not played it out: it still does at 46 s.
   std::ofstream(dir.path() / "road.txt") << kLogin << "20000 shot town.bmp\n"
                                          << "36000 shot battle.bmp\n"
-                                         << "36100 close\n";
+                                         << "46000 shot battle-later.bmp\n"
+                                         << "46100 close\n";
   ServerProgram server(dir.path(), {"--port", "0", "--lockstep", "lockstep.sock",
                                     "--battle-after", "30000"});
   const int port = server.Port();
   ASSERT_NE(port, 0) << server.Log();
   const auto started = std::chrono::steady_clock::now();
   const int status = RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
-                                            "--script", "road.txt", "--frames", "1900",
+                                            "--script", "road.txt", "--frames", "2500",
                                             "--stepped-clock", "--lockstep", "lockstep.sock"});
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -114,6 +116,10 @@ TEST(LockstepE2E, TheServersTimedBattleFallsDueOnTheClientsFrameClock) {
   EXPECT_GT(blue, 2000) << "no battle at 36 s of game time, after " << wallSeconds
                         << " s of wall time";
   EXPECT_LT(CountNearColour(town, 0, 0, 800, 420, 32, 100, 248, 24), blue / 10);
+  const std::string later = ReadAll(dir.path() / "battle-later.bmp");
+  ASSERT_GT(later.size(), 800u * 600u * 3u);
+  EXPECT_GT(CountNearColour(later, 0, 0, 800, 420, 32, 100, 248, 24), blue / 2)
+      << "the battle ended on its own before the player played it";
   // The client logged out through its own close: the server saw the whole
   // road's requests, the entry's scene-ready among them.
   EXPECT_NE(server.Log().find("114 scene-ready"), std::string::npos);

@@ -942,6 +942,9 @@ void QueueBlock(TConnection& c, uint8_t code, const std::string& body) {
     c.HavePrevious = true;
     c.Keys.Seed(body.substr(1, 4));
   }
+  // A scene change (8) names the map the role goes to first.
+  if (code == 8 && body.size() >= 2)
+    c.Map = static_cast<uint16_t>(static_cast<uint8_t>(body[0]) | static_cast<uint8_t>(body[1]) << 8);
 }
 
 }  // namespace
@@ -1094,7 +1097,8 @@ void TestServer::StepBattle(uint64_t nowMs) {
     }
     if (StepDue(c->BattleStartAt, nowMs, BattleStartShot)) {
       c->BattleStartAt = 0;
-      c->BattleEndAt = nowMs + BattleLengthMs;
+      // Only a script's shot ends a battle from outside.
+      c->BattleEndAt = BattleEndShot.empty() ? 0 : std::max<uint64_t>(nowMs, 1);
       StartBattle();
     }
     if (StepDue(c->BattleEndAt, nowMs, BattleEndShot)) {
@@ -1190,8 +1194,12 @@ void TestServer::StepTown(uint64_t nowMs) {
     if (c->TownTalkNext == 0) c->TownTalkNext = nowMs + kTownTalkPeriod;
     FServing = c.get();
     while (nowMs >= c->TownTalkNext) {
-      const auto [code, body] = TownTalk(c->TownTalkStep++, c->TownOwnRoleId);
-      SendToClient(code, body);
+      // The townsmen talk where they stand: a role sent to another map
+      // hears none of it, and they go on where they were when it is back.
+      if (c->Map == 0 || c->Map == kTownMap) {
+        const auto [code, body] = TownTalk(c->TownTalkStep++, c->TownOwnRoleId);
+        SendToClient(code, body);
+      }
       c->TownTalkNext += kTownTalkPeriod;
     }
     FServing = nullptr;

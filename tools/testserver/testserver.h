@@ -534,16 +534,16 @@ class TestServer {
   // The battle (battle_script.h): request 48 is answered with a battle of
   // the sample battle map; StartBattle opens one without a request and
   // EndBattle ends it (253). BattleAfterEntryMs, when not 0, opens one that
-  // long after the entry into the game and ends it BattleLengthMs later
-  // (StepBattle, on the caller's clock like StepTown). BattleOrders counts
-  // the client's battle orders.
+  // long after the entry into the game (StepBattle, on the caller's clock
+  // like StepTown); it then ends as the player plays it: won, lost, fled or
+  // at its time limit, the client's outcome order. BattleOrders counts the
+  // client's battle orders.
   // firstFoeKind: an event battle's boss in place of the first opponent.
   void StartBattle(int32_t firstFoeKind = 0);
   void EndBattle(uint8_t result = 1);
   void StepBattle(uint64_t nowMs);
   uint32_t BattleAfterEntryMs = 0;
-  uint32_t BattleLengthMs = 10000;
-  // Instead of those times, files whose appearance opens the battle and
+  // Instead of that time, files whose appearance opens the battle and
   // ends it (the demo client's screenshots: its script runs on frames,
   // which lag the wall clock on a busy machine). Armed at the entry.
   std::string BattleStartShot, BattleEndShot;
@@ -666,6 +666,8 @@ class TestServer {
     int32_t TownOwnRoleId = 0;
     uint64_t TownTalkNext = 0;
     uint32_t TownTalkStep = 0;
+    // The map of the last scene change sent (0: none yet, the town's entry).
+    uint16_t Map = 0;
     bool Walking = false;  // the town's walkers step for this client
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;

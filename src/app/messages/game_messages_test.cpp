@@ -404,6 +404,23 @@ TEST_F(GameMessages, JobItemsTakenBackFromBagsShortcutsAndTheWornSlot) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(GameMessages, ItemsNoLongerHeldAreReportedAsStoredOrTakenBackAnyway) {
+  Item(32001, 18, "Pill");
+  Item(47001, 20, "Parcel");
+  ASSERT_TRUE(Role().AddItem(32001, 3, 9, kStateOffered));
+  // Stored: the only piece is reserved elsewhere, so nothing leaves the
+  // bags, and the bank's word and money still stand.
+  size_t mark = MessageMark();
+  Dispatch(40, Bytes{}.u8(0).u16(32001).u16(3).u16(1).u32(4321).u8(9).s);
+  EXPECT_EQ(Role().CountItemEntries(32001), 1);
+  EXPECT_EQ(Role().FMoney, 4321u);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{Gm("钱庄老板:您的Pill已经成功存入钱庄")});
+  // A failed delivery's parcel held nowhere: its notice is still shown.
+  EXPECT_EQ(NoticesOf(107, Bytes{}.u16(47001).u16(0).u8(0).u8(2).s),
+            std::vector<std::string>{Gm("代送镖局包裹失败！")});
+}
+
 TEST_F(GameMessages, LeavingASectKeepsFourFifthsOfTheArts) {
   Role().FKongfu[0] = KongfuSlot{};
   Role().FKongfu[0].KongfuId = 1901;

@@ -22,6 +22,8 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/sys_button.h"
 #include "world/role/role.h"
 
 namespace {
@@ -100,6 +102,24 @@ TEST_F(TableGames, SeatsJoinAndTheStartHandTheTableToTheScene) {
   EXPECT_EQ(Scene().FTableTime, 7);
   EXPECT_EQ(Scene().FTableCoin, 1);
   EXPECT_NE(dynamic_cast<TB_GoGame*>(Scene().FGame.get()), nullptr);
+}
+
+// A table game hides the six system buttons for its time and keeps the
+// control bar with its chat line, which the player types into.
+TEST_F(TableGames, AStartHidesTheSystemButtonsAndKeepsTheControlBar) {
+  for (Tqel_SysButton* b : qel_SysButtons) ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(qel_ControlForm->Visible);
+  StartAt(1, 1, 7);
+  qel_MenuHandler->ProcessQueues();
+  for (Tqel_SysButton* b : qel_SysButtons) EXPECT_FALSE(b->Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_EQ(qel_MenuHandler->Focused, qel_ControlForm->FChatEditor);
+  // The opponent leaves: the game ends and the buttons come back.
+  Table(38, Bytes().u8(4).u8(2).u32(kFoe).s);
+  ASSERT_EQ(Scene().FGame, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  for (Tqel_SysButton* b : qel_SysButtons) EXPECT_TRUE(b->Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
 }
 
 // The own chips come with 60000 added, hall or no hall; a short body

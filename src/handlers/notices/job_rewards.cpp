@@ -68,11 +68,13 @@ void HandleEscortEntrusted(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.Skip(3);
   const int32_t money = body.ReadInt32();
   if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-  if (flag == 0 || !qel_Players) return;
-  const Tqel_Player* player = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(from));
-  if (!player) return;
+  if (flag == 0) return;
+  // A player missing from the online list has the empty name, which is not
+  // the own one: the notice then names nobody.
+  const Tqel_Player* player =
+      qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(from)) : nullptr;
+  const std::string name = player ? player->GetName() : std::string();
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  const std::string name = player->GetName();
   if (own && name == own->GetName()) return;
   TellPlayer(name + JobGbk("托镖给您"));
 }
@@ -100,8 +102,8 @@ void HandleBountyLicence(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   } else if (result == 3) {
     TellPlayer(JobGbk("无法领取"));
   }
-  // SEAM: the bounty controller is freed here once the bounty hunters'
-  // business exists.
+  // The bounty controller stays: it keeps the last target and amount for
+  // the next posting until the game stage ends.
 }
 
 void RegisterJobRewards(TClientRegistry& registry) {

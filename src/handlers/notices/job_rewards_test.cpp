@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/services/bounty_office.h"
 #include "features/economy/services/escort_handle.h"
 #include "platform/errors.h"
 #include "scene/effects/npc_services.h"
@@ -53,16 +54,20 @@ TEST_F(JobRewards, ARewardShowsEachGainSignedAndEndsTheEscortJob) {
 }
 
 TEST_F(JobRewards, AnEscortEntrustedByAnotherIsNoticedAndTheMoneyTaken) {
+  qel_Mans->MyRole->SetName("Own");
   AddPlayer(40, G("镖师"));
   Dispatch(74, Bytes().u32(40).u16(1).u8(0).u8(0).u8(0).u32(777).s);
   EXPECT_EQ(qel_Role1->FMoney, 777u);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("镖师托镖给您")});
-  // The player himself, no flag, or a player not online: no notice.
+  // The player himself or no flag: no notice.
   AddPlayer(41, qel_Mans->MyRole->GetName());
   Dispatch(74, Bytes().u32(41).u16(1).u8(0).u8(0).u8(0).u32(700).s);
   Dispatch(74, Bytes().u32(40).u16(0).u8(0).u8(0).u8(0).u32(701).s);
-  Dispatch(74, Bytes().u32(99).u16(1).u8(0).u8(0).u8(0).u32(702).s);
   EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(qel_Role1->FMoney, 701u);
+  // A player not online has no name, which is not the own one.
+  Dispatch(74, Bytes().u32(99).u16(1).u8(0).u8(0).u8(0).u32(702).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("托镖给您")});
   EXPECT_EQ(qel_Role1->FMoney, 702u);
   EXPECT_THROW(Dispatch(74, Bytes().u32(40).u16(1).u8(0).u8(0).u8(0).u16(1).s), ERangeError);
 }
@@ -93,6 +98,20 @@ TEST_F(JobRewards, HandedItemsStopAtAShortTailAndTheLicenceByResult) {
   }
   EXPECT_EQ(qel_Role1->CountExactItems(40147, 0, 5), 1) << "only result 1 hands it over";
   EXPECT_THROW(Dispatch(116, std::string()), ERangeError);
+}
+
+TEST_F(JobRewards, TheLicenceAnswerKeepsTheBountyControllerForTheNextPosting) {
+  Item(40147, kJobBagKind, 0, "licence");
+  qel_Role1->FPKValue = 0;
+  npcsvc::RunService0To99({16});  // the office's licence service makes its controller
+  ASSERT_NE(qel_PrizeHunterHandle, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, char(101))});
+  const TLorn_PrizeHunterHandle* made = qel_PrizeHunterHandle;
+  for (uint8_t result : {1, 2, 3, 0}) {
+    Dispatch(116, Bytes().u8(result).s);
+    EXPECT_EQ(qel_PrizeHunterHandle, made) << int(result);
+  }
+  FreePrizeHunterHandle();
 }
 
 }  // namespace

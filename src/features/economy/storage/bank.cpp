@@ -84,8 +84,11 @@ void BankStoreQuestion(const std::string& name, int64_t total, int32_t tag) {
   });
 }
 
-// The count step of a right-click store.
-void BankStoreCountEntered(bool ok, int32_t count, const std::string& name) {
+}  // namespace
+
+// The count step of a right-click store: the answer of the number dialog
+// that the storage fee opened.
+void OnBankStoreCount(bool ok, int32_t count, const std::string& name) {
   if (qel_BankItemForm) qel_BankItemForm->RegainModality();
   TLorn_BankHandle* bank = qel_BankHandle;
   if (!bank) return;
@@ -97,8 +100,6 @@ void BankStoreCountEntered(bool ok, int32_t count, const std::string& name) {
   // The fee of many pieces can pass 32 bits; the question quotes it whole.
   BankStoreQuestion(name, int64_t{count} * qel_BankStorageFee, count);
 }
-
-}  // namespace
 
 TlornTime& BankTakeOutTimer() {
   static TlornTime timer;
@@ -398,7 +399,9 @@ void HandleBankList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (balance < 0) return;
   // Sorted by the text key (plain text order), equal keys once.
   std::vector<std::pair<std::string, BankEntry>> keyed;
-  while (body.Remaining() >= 7 && static_cast<int32_t>(keyed.size()) < kBankMaxEntries + 1) {
+  // Every record of the body is sorted; the table then keeps the first
+  // 1001 of that order.
+  while (body.Remaining() >= 7) {
     BankEntry e;
     e.Code = static_cast<int16_t>(body.ReadWord());
     e.Value = static_cast<int16_t>(body.ReadWord());
@@ -438,7 +441,7 @@ void HandleBankStorageFee(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_BankLeftClickStore == 1) return BankStoreQuestion(name, fee, 1);
   const std::string prompt = BankText("您将存入") + name + BankText("  请输入数量 1..") +
                              std::to_string(qel_BankMatchingCount);
-  AskAmount(prompt, [name](bool ok, int32_t count) { BankStoreCountEntered(ok, count, name); });
+  AskAmount(prompt, [name](bool ok, int32_t count) { OnBankStoreCount(ok, count, name); });
 }
 
 void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {

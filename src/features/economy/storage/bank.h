@@ -98,6 +98,9 @@ std::string BankLineText(uint16_t code, int64_t count);
 void HandleBankMoneyResult(Tqel_StageCtrl&, int, TNetMsgReader& body);
 void HandleBankList(Tqel_StageCtrl&, int, TNetMsgReader& body);
 void HandleBankStorageFee(Tqel_StageCtrl&, int, TNetMsgReader& body);
+// The count the player typed for a store (a cancel or a count of 0 or
+// less ends the store); name is the pending item's.
+void OnBankStoreCount(bool ok, int32_t count, const std::string& name);
 // Message 180, sub-codes 10..12: the headquarters cabinet.
 void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body);
 

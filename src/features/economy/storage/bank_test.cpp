@@ -188,6 +188,9 @@ TEST_F(BankTest, RemitAsksTheNameThenTheAmountAndTheReceiverIsToldInTheChat) {
   Dispatch(38, Bytes().u8(3).u32(50).u32(350).raw("amy").s);
   EXPECT_EQ(qel_Role1->FMoney, 350u);
   EXPECT_EQ(MessagesSince(mark).size(), 1u);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{G("你收到") + "amy" + G("汇给你") + " 50" + G("元")});
+  EXPECT_EQ(LastLineKind(), 12);
 }
 
 TEST_F(BankTest, TheListIsSortedAsTextHoldsEachRecordOnceAndAtMost1001) {
@@ -214,6 +217,20 @@ TEST_F(BankTest, TheListIsSortedAsTextHoldsEachRecordOnceAndAtMost1001) {
   Dispatch(39, List39(5, {}));
   EXPECT_EQ(TakeNotices().back(), G("您没有任何物品"));
   EXPECT_FALSE(qel_BankListForm->Visible);
+}
+
+TEST_F(BankTest, TheTableKeepsTheFirst1001OfTheWholeSortedList) {
+  Service(10);
+  // 1002 records, then one that sorts before all of them: it is listed
+  // first, and the last of the others in text order is the one left out.
+  std::vector<std::array<int, 4>> many;
+  for (int i = 0; i < 1002; ++i) many.push_back({20000 + i, 0, 0, 1});
+  many.push_back({10000, 0, 0, 1});
+  Dispatch(39, List39(5, many));
+  TLorn_BankHandle& bank = *qel_BankHandle;
+  ASSERT_EQ(bank.FEntryCount, 1001);
+  EXPECT_EQ(bank.FEntries[0].Code, 10000);
+  EXPECT_EQ(static_cast<uint16_t>(bank.FEntries[1000].Code), 20999);
 }
 
 TEST_F(BankTest, ListMessagesWithoutABankOrCutShortChangeNothing) {

@@ -271,19 +271,27 @@ void HandleAuctionLot(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (channel < 1 || channel > kAuctionChannels) return;
   AuctionLot& lot = sells->FOffers[channel - 1];
   lot = {};
+  // Field by field: a field that breaks its rule (or is cut short) ends the
+  // handler, and what was stored before it stays.
+  if (body.Remaining() < 2) return;
   const uint16_t code = body.ReadWord();
-  const uint16_t value = body.ReadWord();
-  const uint8_t grade = body.ReadByte();
-  const uint8_t flag = body.ReadByte();
-  const int32_t seller = body.ReadInt32();
-  const uint8_t status = body.ReadByte();
-  const int32_t price = body.ReadInt32();
-  if (seller < 0 || price < 0 || !AuctionKnownItem(code)) return;
+  if (!AuctionKnownItem(code)) return;
   lot.Code = static_cast<int16_t>(code);
-  lot.Value = static_cast<int16_t>(value);
-  lot.Grade = grade;
+  if (body.Remaining() < 2) return;
+  lot.Value = static_cast<int16_t>(body.ReadWord());
+  if (body.Remaining() < 1) return;
+  lot.Grade = body.ReadByte();
+  if (body.Remaining() < 1) return;
+  const uint8_t flag = body.ReadByte();
   lot.Flag = flag;
-  lot.Counter = status;
+  if (body.Remaining() < 4) return;
+  const int32_t seller = body.ReadInt32();
+  if (seller < 0) return;
+  if (body.Remaining() < 1) return;
+  lot.Counter = body.ReadByte();
+  if (body.Remaining() < 4) return;
+  const int32_t price = body.ReadInt32();
+  if (price < 0) return;
   lot.Price = price;
   lot.Name = AuctionItemName(code);
   lot.PlayerName = OnlineName(seller);
@@ -316,7 +324,6 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t amount = body.ReadInt32();
   const bool checked = (sub >= 1 && sub <= 3) || (sub >= 5 && sub <= 8);
   if (checked && amount < 0) return;
-  if ((sub == 1 || sub == 8) && (channel < 1 || channel > kAuctionChannels)) return;
   const bool named = sub == 1 || sub == 4 || sub == 8 || sub == 9 || sub == 10;
   if (named && !AuctionKnownItem(code)) return;
   const std::string name = AuctionItemName(code);
@@ -339,9 +346,9 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 5:
       TellPlayer(AuctionText("拍卖失败"));
       ReleasePieces(code, value, grade, pieces);
-      // The waist pouch back in the bags: the inventory takes its enlarged
-      // layout with the pouch slots.
-      if (code == kWaistPackItem && qel_ItemForm1) qel_ItemForm1->ApplyLayoutByWaistPack();
+      // The waist pouch comes back from the auction: the inventory takes its
+      // enlarged layout with the pouch slots.
+      if (code == kWaistPackItem && qel_ItemForm1) qel_ItemForm1->UseWaistPouchLayout();
       return BattleCleanUp();
     case 6:
       TellPlayer(AuctionText("拍卖失败您的物品将存放于镖局"));

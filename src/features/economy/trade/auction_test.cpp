@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/economy/trade/auction.h"
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "tests/support/bytes.h"
@@ -119,8 +120,23 @@ TEST_F(AuctionTest, OffersFillTheirChannelAndBadFieldsStopTheHandler) {
   EXPECT_EQ(qel_SellsHandle->FOffers[2].PlayerName, "") << "a seller not online";
   Dispatch(55, Lot(5, kLotTea, 9, 500));
   for (const AuctionLot& l : qel_SellsHandle->FOffers) EXPECT_NE(l.Price, 500 + 1);
+  // A field that breaks its rule stops the handler; the fields before it
+  // stay, those after it are not stored.
   Dispatch(55, Lot(4, kLotTea, 9, -1));
-  EXPECT_EQ(qel_SellsHandle->FOffers[3].Code, 0) << "a negative price";
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Code, static_cast<int16_t>(kLotTea)) << "a negative price";
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Counter, 3);
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Price, 0);
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Name, "");
+  Dispatch(55, Lot(4, kLotTea, -2, 500));
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Flag, 1) << "a negative seller";
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Counter, 0);
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Price, 0);
+  Dispatch(55, Lot(4, 30999, 9, 500));
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Code, 0) << "an item not in the table";
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Price, 0);
+  Dispatch(55, Lot(4, kLotTea, 9, 500).substr(0, 8));
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Flag, 1) << "cut short in the seller id";
+  EXPECT_EQ(qel_SellsHandle->FOffers[3].Price, 0);
   Dispatch(55,
            Lot(4, kLotTea, 9, 10, 1, {kLotCake, kLotCake, kLotCake, kLotCake, kLotCake, kLotCake}));
   EXPECT_EQ(qel_SellsHandle->FOffers[3].More[4].Name, "cake") << "five kept, the sixth stops";
@@ -195,8 +211,12 @@ TEST_F(AuctionTest, PicksAreReservedAndAListingSendsThemAsOneBatch) {
   Dispatch(56, Result(9, kLotCake, 2, 600));
   EXPECT_EQ(qel_Role1->CountItemEntries(kLotCake), 2);
   Dispatch(56, Result(1, kLotTea, 1, -1));
+  EXPECT_EQ(TakeNotices().back(), G("您已经成功买到cake")) << "a negative figure stops sub-code 1";
+  // The channel is only told: any figure goes into the notice.
   Dispatch(56, Result(1, kLotTea, 1, 0, 5));
-  EXPECT_EQ(TakeNotices().back(), G("您已经成功买到cake"));
+  EXPECT_EQ(TakeNotices().back(), G("您的tea已经列入第5拍卖频道"));
+  Dispatch(56, Result(8, kLotTea, 1, 0, 2));
+  EXPECT_EQ(TakeNotices().back(), G("您的tea将在第2频道拍卖"));
 }
 
 TEST_F(AuctionTest, AFailedSaleOfTheWaistPouchGivesTheInventoryItsPouchLayout) {
@@ -204,15 +224,17 @@ TEST_F(AuctionTest, AFailedSaleOfTheWaistPouchGivesTheInventoryItsPouchLayout) {
   const struct {
     uint16_t code;
     uint8_t layout;
-  } cases[] = {{kLotTea, 2}, {kWaistPackItem, 1}};
+    bool held;
+  } cases[] = {{kLotTea, 2, true}, {kWaistPackItem, 1, true}, {kWaistPackItem, 1, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(testing::Message() << c.code << (c.held ? " held" : " not held"));
     qel_Role1->ClearInventory();
-    Give(c.code, 0, 0, kStateOffered);
+    if (c.held) Give(c.code, 0, 0, kStateOffered);
     Form().UsePouchlessLayout();
     Dispatch(56, Result(5, c.code, 1, 0));
     EXPECT_EQ(Reserved(c.code), 0) << "the piece is given back";
     EXPECT_EQ(Form().FLayout, c.layout);
+    EXPECT_EQ(Form().FBackPic, UiPicIndex(c.layout == 1 ? "Nfrm004" : "frm004"));
   }
 }
 

@@ -56,7 +56,7 @@ void HandleMailLetters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandleOrgMassMail(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
-  const uint32_t v = body.ReadUInt32();
+  const int32_t v = body.ReadInt32();
   switch (sub) {
     case 1:
       OpenOrgComposer();
@@ -72,6 +72,10 @@ void HandleOrgMassMail(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     default:
       break;
   }
+}
+
+void OnSectMassMailAnswer(bool yes) {
+  if (yes) OpenSectComposer();
 }
 
 void RegisterMailMessages(TClientRegistry& registry) {

@@ -319,6 +319,27 @@ TEST_F(MailWindows, ComposerKindsPickTheirRequests) {
   EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(161).u8(14).s);
 }
 
+TEST_F(MailWindows, AnOrganisationMailRefusalEndsOnlyTheComposingState) {
+  // The mailbox is open (state 1): a refusal tells the cost, signed, and
+  // leaves that state alone.
+  OpenMailbox();
+  ASSERT_EQ(MailState(), kMailboxShown);
+  Dispatch(152, Bytes().u8(2).u32(static_cast<uint32_t>(-5)).s);
+  EXPECT_EQ(Notices().back(), G("组织里的钱不够，需花费：") + "-5");
+  EXPECT_EQ(MailState(), kMailboxShown);
+  // The composer opened again for a mass mail starts with an empty body.
+  Dispatch(152, Bytes().u8(1).u32(100).s);
+  ASSERT_NE(Pelk_OrgEditMail, nullptr);
+  qel_MenuHandler->SetFocus(Pelk_OrgEditMail->FMemo);
+  Type("draft");
+  ASSERT_EQ(Pelk_OrgEditMail->BodyText(), "draft");
+  Dispatch(152, Bytes().u8(1).u32(100).s);
+  EXPECT_EQ(Pelk_OrgEditMail->BodyText(), "");
+  EXPECT_EQ(qel_MenuHandler->Focused, Pelk_OrgEditMail->FSubject);
+  Dispatch(152, Bytes().u8(2).u32(100).s);
+  EXPECT_EQ(MailState(), kMailIdle);
+}
+
 TEST_F(MailWindows, RecipientBlocks) {
   struct Case {
     const char* what;

@@ -6,6 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "features/social/mail/mail_edit_form.h"
 #include "features/social/mail/mail_forms.h"
+#include "features/social/mail/mail_messages.h"
 #include "features/social/organisation/org_windows.h"
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
@@ -246,9 +247,7 @@ void TMorv_MyFactionForm::ExecuteCommand(int32_t id) {
       if (qel_OKCancelForm)
         qel_OKCancelForm->Ask(0,
                               Gbk("寄信给全门派人员，每人每封信需花费门派的钱一百两，确定要寄给全门派人员吗？"),
-                              [](bool ok, int32_t) {
-                                if (ok) OpenSectComposer();
-                              });
+                              [](bool ok, int32_t) { OnSectMassMailAnswer(ok); });
       return;
     case 204:
     case 304:

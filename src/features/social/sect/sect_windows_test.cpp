@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "features/social/mail/mail_edit_form.h"
+#include "features/social/mail/pelk_mail.h"
 #include "features/social/organisation/org_rank_windows.h"
 #include "features/social/sect/sect_command_form.h"
 #include "features/social/sect/sect_feature_form.h"
@@ -18,6 +20,7 @@
 #include "features/social/sect/sect_note_form.h"
 #include "features/social/sect/sect_rule_form.h"
 #include "gui/text/qel_editor.h"
+#include "gui/widgets/small_derived_widgets.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/pelk_memo.h"
@@ -246,6 +249,30 @@ TEST_F(SectWindows, TheMergeCheckTakesTheStatusWhileTheCommandWindowWaits) {
     EXPECT_EQ(qel_MyFactionForm, nullptr);
     EXPECT_EQ(qel_MyFactionMember, nullptr) << "no member window for the merge check";
     qel_MenuHandler->ProcessQueues();
+  }
+}
+
+TEST_F(SectWindows, ALetterToTheWholeSectIsAskedFirstAndYesOpensItsComposer) {
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    OpenSectCommandWindow();
+    qel_MyFactionForm->ExecuteCommand(202);
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
+              G("寄信给全门派人员，每人每封信需花费门派的钱一百两，确定要寄给全门派人员吗？"));
+    if (!yes) {
+      qel_OKCancelForm->CancelClick();
+      EXPECT_EQ(Pelk_SectEditMail, nullptr);
+      qel_MenuHandler->ProcessQueues();
+      continue;
+    }
+    qel_OKCancelForm->OkClick();
+    ASSERT_NE(Pelk_SectEditMail, nullptr);
+    EXPECT_EQ(Pelk_SectEditMail->FRecipient->Text, G("全门派人员"));
+    EXPECT_FALSE(Pelk_SectEditMail->FRecipient->Enabled);
+    EXPECT_EQ(qel_MenuHandler->Focused, Pelk_SectEditMail->FSubject);
+    EXPECT_TRUE(qel_MenuHandler->IsRegistered(Pelk_SectEditMail));
+    EXPECT_EQ(MailState(), kMailComposing);
   }
 }
 

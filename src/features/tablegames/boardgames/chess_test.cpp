@@ -424,6 +424,10 @@ TEST_F(ChessTable, TheBoardAndThePiecesDrawFromTheSamplePictures) {
   EXPECT_EQ(px(ChessPointX(86) + 7, ChessPointY(86) + 23), sampledata::kBlackPiece);
   EXPECT_EQ(px(ChessPointX(45) + 7, ChessPointY(45) + 23), sampledata::kRedPiece);
   EXPECT_EQ(px(ChessPointX(36) + 7, ChessPointY(36) + 10), sampledata::kChessWood);
+  // The own back rank on the board's bottom row (y 434), from its first
+  // column (x 269) to its last (x 650).
+  for (int32_t x : {269, 316, 363, 411, 460, 507, 553, 603, 650})
+    EXPECT_EQ(px(x + 7, 434 + 23), sampledata::kBlackPiece) << x;
 }
 
 TEST_F(ChessTable, TheCheckWarningBlinksUnderTheOwnPortrait) {

@@ -3,6 +3,7 @@
 #include "features/tablegames/chance/chance_common.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "foundation/text/common_ini.h"
+#include "foundation/util/string_utils.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
@@ -235,7 +236,9 @@ void TDosk_Laba_Select2::PaintAndHitTest(Tqel_MenuHandler& handler) {
         ink = 0x001F;
         back = 0x07E0;
       }
-      DrawSmall(l, t, ink, back, g.Texts[entry], 192, 20);
+      // Item names come padded from the item table: the row starts at its
+      // first letter and its back colour ends with the last.
+      DrawSmall(l, t, ink, back, TrimText(g.Texts[entry]), 192, 20);
     }
   }
   HitTestSelf(handler);

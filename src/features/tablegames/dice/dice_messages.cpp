@@ -3,7 +3,6 @@
 #include "app/shell/game_set.h"
 #include "features/tablegames/dice/dice_game.h"
 #include "features/tablegames/dice/multi_dice.h"
-#include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -29,14 +28,8 @@ void HandleDiceThrow(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint8_t d[3];
   for (uint8_t& v : d) v = body.ReadByte();
   const uint32_t money = body.ReadUInt32();
-  TLorn_DiceHandle* game = DiceGame();
-  if (!game) return;
-  for (uint8_t v : d)
-    if (v < 1 || v > 6) {
-      WriteRepeatedErrorLogLine("dice face dropped", "dice roll with a face outside 1..6 dropped");
-      return;
-    }
-  game->Rolled(d[0], d[1], d[2], money);
+  // The faces are kept as sent; the table draws only faces 1..6.
+  if (TLorn_DiceHandle* game = DiceGame()) game->Rolled(d[0], d[1], d[2], money);
 }
 
 void HandleGroupDice(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -225,17 +225,21 @@ TEST_F(DiceTables, TheTableDrawsItsBackgroundCupAndChips) {
   EXPECT_FALSE(near(341, 221, 200, 40, 40));
 }
 
-TEST_F(DiceTables, RollsOutsideTheGameOrWithBadFacesAreDropped) {
+TEST_F(DiceTables, RollsOutsideTheGameAreDroppedAndOddFacesAreKeptUndrawn) {
   Dispatch(155, Bytes().u8(1).u8(2).u8(3).u32(5).s);
   EXPECT_EQ(Money(), 1000u);
-  TLorn_DiceHandle& g = OpenBetting();
-  for (const std::string& body :
-       {Bytes().u8(0).u8(2).u8(3).u32(5).s, Bytes().u8(1).u8(7).u8(3).u32(5).s}) {
-    Dispatch(155, body);
-    EXPECT_EQ(g.FStage, TLorn_DiceHandle::kBetting);
-    EXPECT_EQ(Money(), 1000u);
-  }
+  TLorn_DiceHandle& odd = OpenBetting();
   EXPECT_THROW(Dispatch(155, Bytes().u8(1).u8(2).u8(3).u16(5).s), ERangeError);
+  EXPECT_EQ(odd.FStage, TLorn_DiceHandle::kBetting) << "a cut body changes nothing";
+  // Faces outside 1..6 are the server's word too: the throw is taken, and
+  // the frames go on without a picture for them.
+  Dispatch(155, Bytes().u8(0).u8(2).u8(7).u32(5).s);
+  EXPECT_EQ(odd.FStage, TLorn_DiceHandle::kRolling);
+  EXPECT_EQ(Money(), 5u);
+  for (int i = 0; i < 30; ++i) Frame(100);
+  FreeDiceGame();
+  qel_Role1->FMoney = 1000;
+  TLorn_DiceHandle& g = OpenBetting();
   // A loss shows its size; breaking even counts as a win of 0.
   Bet(g, 0, "400");
   Dispatch(155, Bytes().u8(1).u8(1).u8(1).u32(1000).s);
@@ -314,19 +318,24 @@ TEST_F(TeamDice, SubCodesMoveTheTable) {
   Sub(4, Bytes().u32(300).s);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kConfirm);
   EXPECT_EQ(g.FPot, 300);
-  // Only seated ids grow the pot.
+  // Every confirmation grows the pot; only a seated id is marked ready.
   Sub(1, Bytes().u32(4444).s);
-  EXPECT_EQ(g.FPot, 300);
+  EXPECT_EQ(g.FPot, 600);
+  EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kConfirm);
+  for (const auto& slot : g.FSlots) EXPECT_NE(slot.RoleId, 4444);
   Sub(1, Bytes().u32(kOwnId).s);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kWaitStart);
-  EXPECT_EQ(g.FPot, 600);
+  EXPECT_EQ(g.FSlots[static_cast<size_t>(g.SlotOf(kOwnId))].Confirmed, 1);
+  EXPECT_EQ(g.FPot, 900);
   Sub(10, Bytes().u8(0).u32(900).s);
   EXPECT_EQ(Notices().back(), U("已有人确认赌注不可变更赌注"));
   EXPECT_EQ(g.FStake, 300);
   Sub(8);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kWaitThrows);
-  Sub(3, Bytes().u32(kThird).u8(4).u8(9).s);  // a face of 9 is dropped
-  EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kWaitThrows);
+  Sub(3, Bytes().u32(kThird).u8(4).u8(9).s);  // a face of 9 counts as sent
+  EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kOtherShown);
+  EXPECT_EQ(g.FSlots[static_cast<size_t>(g.SlotOf(kThird))].Points, 13);
+  Frame(20);
   Sub(3, Bytes().u32(kThird).u8(4).u8(5).s);
   EXPECT_EQ(g.FStage, TLorn_MultiDiceHandle::kOtherShown);
   EXPECT_EQ(g.FSlots[static_cast<size_t>(g.SlotOf(kThird))].Points, 9);

@@ -162,12 +162,12 @@ void TLorn_MultiDiceHandle::SetStage(uint8_t stage) {
 void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
     case 1: {
+      // Every confirmed stake grows the pot, whether or not the table has
+      // seated that player; only a seated one is marked ready.
       const int32_t id = body.ReadInt32();
-      const int slot = SlotOf(id);
-      // Only a seated player's stake goes into the pot.
-      if (slot < 0) return;
       if (id == TeamOwnId() && FStage == kConfirm) SetStage(kWaitStart);
-      FSlots[static_cast<size_t>(slot)].Confirmed = 1;
+      const int slot = SlotOf(id);
+      if (slot >= 0) FSlots[static_cast<size_t>(slot)].Confirmed = 1;
       FPot += FStake;
       return;
     }
@@ -182,8 +182,8 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
     }
     case 3: {
       const int32_t id = body.ReadInt32();
+      // The dice are kept as sent; the table draws only faces 1..6.
       const uint8_t d1 = body.ReadByte(), d2 = body.ReadByte();
-      if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return;
       SetStage(id == TeamOwnId() ? kOwnShown : kOtherShown);
       const int slot = SlotOf(id);
       if (slot < 0) return;

@@ -17,7 +17,7 @@ int FaceOrder(uint8_t c) {
 
 }  // namespace
 
-void SortCards(std::array<uint8_t, 13>& cards) {
+void SortHand(std::array<uint8_t, 13>& cards) {
   for (size_t b = 0; b < cards.size(); ++b) {
     size_t best = b;
     for (size_t k = b + 1; k < cards.size(); ++k)

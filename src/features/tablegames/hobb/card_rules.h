@@ -49,7 +49,7 @@ struct TCardPlay {
 
 // Orders the dealt cards by face rank (ace first) and, within a rank, by
 // suit; empty slots keep to the end.
-void SortCards(std::array<uint8_t, 13>& cards);
+void SortHand(std::array<uint8_t, 13>& cards);
 
 // The combination of 1, 2 or 5 codes; Kind 0 for any other selection.
 TCardPlay ClassifyCards(const std::vector<uint8_t>& codes);

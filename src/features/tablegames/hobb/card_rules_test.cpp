@@ -205,7 +205,7 @@ TEST(CardRules, DealtHandOrderAndTheTimedOutLead) {
                                   C(1, kClubs),   C(10, kDiamonds), C(3, kClubs),     C(2, kClubs),
                                   C(5, kSpades),  C(11, kHearts),   C(12, kDiamonds), C(4, kClubs),
                                   C(9, kDiamonds)};
-  SortCards(hand);
+  SortHand(hand);
   const std::array<uint8_t, 13> sorted = {
       C(1, kClubs),   C(1, kSpades),    C(2, kClubs),  C(2, kSpades),   C(3, kClubs),
       C(3, kHearts),  C(4, kClubs),     C(5, kSpades), C(9, kDiamonds), C(10, kDiamonds),

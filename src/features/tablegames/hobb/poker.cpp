@@ -26,8 +26,9 @@ constexpr int32_t kPokerArrowOffset[5][2] = {{0, 0}, {15, -40}, {-40, 40}, {15, 
 constexpr int32_t kPokerMarkOffset[5][2] = {{0, 0}, {155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
 // The sheet's row of each suit (clubs are the third row).
 constexpr int32_t kCardSuitRow[5] = {0, 2, 0, 1, 3};
-// The banners slide this many pixels left a frame.
-constexpr int32_t kCardBannerStep = 4;
+// The banners slide this many pixels left each time they are animated
+// (once a frame), whatever their frame interval.
+constexpr int32_t kCardBannerStep = 3;
 
 std::string PokerSimplified(const std::string& name) {
   return IsSimplifiedChinese(false) ? name + "s" : name;
@@ -234,7 +235,7 @@ void THobb_Poker::HandleDeal(TNetMsgReader& body) {
     const uint8_t c = body.ReadByte();
     if (hobb::IsCardCode(c)) hand[n++] = c;
   }
-  hobb::SortCards(hand);
+  hobb::SortHand(hand);
   THobb_PokerMan& own = FSeats[1];
   own.Cards = hand;
   own.Selected = {};
@@ -582,11 +583,10 @@ void THobb_Poker::Draw() {
   if (qel_NowTime - h.LastMoveTick > kPokerHintRestMs)
     for (int s = 1; s <= 4; ++s) {
       const THobb_PokerMan& m = FSeats[static_cast<size_t>(s)];
-      if (m.PortraitHover)
-        hobb::DrawHobbHint(m.PortraitRect.Left + 2, m.PortraitRect.Top + 2, m.Name);
+      // The box stands on the rectangle's corner; its text starts 2 pixels in.
+      if (m.PortraitHover) hobb::DrawHobbHint(m.PortraitRect.Left, m.PortraitRect.Top, m.Name);
       if (m.PlateHover && (FCurrency == 1 || FCurrency == 2))
-        hobb::DrawHobbHint(m.PlateRect.Left + 2, m.PlateRect.Top + 2,
-                           CoinName(FCurrency) + ":" + m.Chips);
+        hobb::DrawHobbHint(m.PlateRect.Left, m.PlateRect.Top, CoinName(FCurrency) + ":" + m.Chips);
     }
   // The trick state for a debugging role: a kind or suit the server names
   // outside the tables shows as "?".
@@ -608,9 +608,12 @@ void THobb_Poker::Draw() {
   for (size_t b = 0; b < FBanners.size(); ++b) {
     THobb_Ani& banner = *FBanners[b];
     if (!banner.Running) continue;
-    banner.Animate();
+    // The frame steps, the banner moves, and the call that takes it past
+    // its end still draws it there.
+    banner.Step();
     banner.X -= kCardBannerStep;
     if (banner.X < FBannerEnd[b]) banner.Running = false;
+    banner.Draw();
   }
   FFeeling->Draw(h);
   FScore->PaintAndHitTest(h);

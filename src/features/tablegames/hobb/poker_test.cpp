@@ -187,6 +187,39 @@ TEST_F(CardTable, PassesBombsAndTheFreeLead) {
   EXPECT_TRUE(g.FCountdown->FRunning);
 }
 
+TEST_F(CardTable, BombBannersSlideThreePixelsAFrameToTheirEnds) {
+  THobb_Poker& g = Playing(kHand);
+  // A short four-of-a-kind banner from x + 329 to x + 59, a long
+  // straight-flush one from x + 269 to x - 31.
+  Table(205, Play(kFourth, 5, 1, 7, 1, {PC(9, 1), PC(9, 2), PC(9, 3), PC(9, 4), PC(3, 3)}));
+  Table(205, Play(kFoe, 6, 0, 5, 1, {PC(3, 1), PC(4, 1), PC(5, 1), PC(6, 1), PC(7, 1)}));
+  const THobb_Ani &shortFour = *g.FBanners[0], &longSame = *g.FBanners[3];
+  ASSERT_TRUE(shortFour.Running);
+  ASSERT_TRUE(longSame.Running);
+  EXPECT_EQ(shortFour.X, 265 + 329);
+  EXPECT_EQ(shortFour.Y, 132);
+  EXPECT_EQ(longSame.X, 265 + 269);
+  EXPECT_EQ(longSame.Y, 120);
+  Frame();
+  EXPECT_EQ(shortFour.X, 265 + 329 - 3);
+  EXPECT_EQ(longSame.X, 265 + 269 - 3);
+  // 270 pixels: still on its end after 90 frames, past it on the 91st.
+  for (int i = 1; i < 90; ++i) Frame();
+  EXPECT_EQ(shortFour.X, 265 + 59);
+  EXPECT_TRUE(shortFour.Running);
+  Frame();
+  EXPECT_FALSE(shortFour.Running);
+  EXPECT_EQ(shortFour.X, 265 + 59 - 3);
+  // 300 pixels for the long one: it goes on 100 frames and ends on the 101st.
+  for (int i = 91; i < 99; ++i) Frame();
+  EXPECT_TRUE(longSame.Running);
+  Frame();
+  EXPECT_EQ(longSame.X, 265 - 31);
+  EXPECT_TRUE(longSame.Running);
+  Frame();
+  EXPECT_FALSE(longSame.Running);
+}
+
 TEST_F(CardTable, TheOwnLastCardIsReportedAsAnEmptiedHand) {
   THobb_Poker& g = Playing(kHand);
   for (uint8_t c : kHand) {
@@ -285,6 +318,25 @@ TEST_F(CardTable, ASelectedCardIsDrawnTenPixelsHigherOnPixels) {
   ASSERT_TRUE(g.FSeats[1].Selected[12]) << "the last card's rectangle is widened to its face";
   Frame();
   EXPECT_EQ(Pixel(x, y), sampledata::kCardFace);
+}
+
+TEST_F(CardTable, TheNameHintBoxStandsOnThePortraitsCorner) {
+  WritePictures();  // the table repaints the frame under the hint
+  THobb_Poker& g = Playing(kHand);
+  // Seat 3 (the top one) is "fourth": a box of 8 x 6 + 4 pixels.
+  const plat::TRect portrait = g.FSeats[3].PortraitRect;
+  ASSERT_EQ(g.FSeats[3].Name, "fourth");
+  qel_MenuHandler->SetMousePos(portrait.Left + 20, portrait.Top + 30);
+  Frame();
+  Frame();
+  const int32_t y = portrait.Top + 5;
+  EXPECT_NE(Pixel(portrait.Left, y), 0xFFE0) << "not before the mouse rested 400 ms";
+  Run(400);
+  EXPECT_EQ(Pixel(portrait.Left, y), 0xFFE0);
+  EXPECT_EQ(Pixel(portrait.Left + 51, y), 0xFFE0);
+  EXPECT_NE(Pixel(portrait.Left + 52, y), 0xFFE0);
+  EXPECT_EQ(Pixel(portrait.Left + 5, portrait.Top), 0xFFE0);
+  EXPECT_NE(Pixel(portrait.Left + 5, portrait.Top + 19), 0xFFE0);
 }
 
 TEST_F(CardTable, EmotesAndShortBodies) {
