@@ -277,6 +277,15 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // ends it.
   bool ResourceWorkRunning() const override;
   void StopResourceWork() override;
+  // Work with a tool on the world map: the scene's work-start flag, the
+  // kind of the work spot under the cursor, the tool in hand, and the end
+  // of the work when a press does not suit it.
+  bool SceneWorkStarted() const override;
+  int MapWorkKind() const override;
+  uint16_t HeldToolItem() const override;
+  void EndMapWork() override;
+  // A press while the scene's work runs for a resource reports its stop.
+  void SendWorkAction(int action) override;
   // A press while the training cursor runs: the training window stops.
   void SetTrainingStop() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).

@@ -3,6 +3,9 @@
 // controller and the chat log while they exist.
 #include "app/stage_ctrl.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
+#include "gui/cursor/qel_cursor.h"
+#include "world/role/role.h"
 #include "windows/hud/control_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/chat/note_form.h"
@@ -27,6 +30,36 @@ bool Tqel_StageCtrl::ResourceWorkRunning() const {
 
 void Tqel_StageCtrl::StopResourceWork() {
   if (qel_RoleSkillService) qel_RoleSkillService->StopWork();
+}
+
+bool Tqel_StageCtrl::SceneWorkStarted() const {
+  return qel_SceneCtrl && qel_SceneCtrl->FActionRunning;
+}
+
+int Tqel_StageCtrl::MapWorkKind() const {
+  const int kind = qel_WorkSpotService ? qel_WorkSpotService->CursorSpotKind() : 0;
+  return kind < 0 ? 0 : kind;
+}
+
+uint16_t Tqel_StageCtrl::HeldToolItem() const {
+  return qel_Role1 ? static_cast<uint16_t>(qel_Role1->FToolCode) : 0;
+}
+
+void Tqel_StageCtrl::EndMapWork() {
+  if (qel_Role1) qel_Role1->FWorkMode = 0;
+  if (qel_Cursor) {
+    qel_Cursor->SetKind(0);
+    if (qel_Role1 && qel_Cursor->ItemSlot >= 0 && qel_Cursor->ItemSlot <= 7)
+      qel_Role1->RefreshShortcutSlot(static_cast<uint8_t>(qel_Cursor->ItemSlot));
+  }
+  if (qel_WorkSpotService) qel_WorkSpotService->SetToolShown(false);
+  if (qel_PelkWork) qel_PelkWork->StopWork();
+  if (qel_Role1) qel_Role1->CheckAutoWork(false);
+  if (qel_MorvForm) qel_MorvForm->PendingTag = 0;
+}
+
+void Tqel_StageCtrl::SendWorkAction(int action) {
+  if (qel_Role1 && action >= 1 && action <= 3) qel_Role1->SendWorkStep(static_cast<uint8_t>(action));
 }
 
 bool Tqel_StageCtrl::ObjectClicksBlocked() const {

@@ -163,6 +163,13 @@ class TRoleSkillService {
   virtual bool HasWorkJing() const { return false; }
   virtual void ContinueWork() {}
   virtual void StopWork() {}
+  // The tool and reach rules a work asks before it starts again: the next
+  // tool of that code in bag 3 (its value and grade become the tool in
+  // use's), and a point relative to the view within reach of that tool.
+  virtual bool TakeNextTool(uint16_t /*tool*/, uint16_t& /*value*/, uint8_t& /*grade*/) {
+    return false;
+  }
+  virtual bool InWorkRange(int32_t /*x*/, int32_t /*y*/) const { return false; }
   // Item use of a practice book: an advanced-skill book (58679..58900), a
   // basic-skill book (58901..58922) or a practice book (63182..63511).
   virtual void UsePracticeBook(uint16_t /*item*/) {}
