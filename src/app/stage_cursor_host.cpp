@@ -11,11 +11,17 @@
 #include "windows/items/item_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
+#include "gui/text/qel_editor.h"
 #include "windows/hud/tag_button.h"
 #include "world/crafting_service.h"
+#include "world/growth_service.h"
 #include "world/man/man_manager.h"
+#include "world/man/children.h"
+#include "scene/world_map/pelk_draw.h"
 #include "world/role/role.h"
 #include "world/role/role_small_procedures.h"
+#include "world/role/shortcut_pages.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/sea_service.h"
 #include "net/qel_msg_sender.h"
@@ -95,6 +101,10 @@ void Tqel_StageCursorHost::EndFireMode() {
   if (qel_SeaService) qel_SeaService->EndAim();
 }
 
+void Tqel_StageCursorHost::ShowShipInvite() {
+  if (qel_SeaService) qel_SeaService->ShowShipInvite();
+}
+
 void Tqel_StageCursorHost::SendThrow(int32_t mapX, int32_t mapY) {
   if (qel_SeaService) qel_SeaService->PrepareThrow();
   if (!qel_MsgSender) return;
@@ -117,6 +127,56 @@ bool Tqel_StageCursorHost::OwnsItemNpc(int kind) const {
 
 bool Tqel_StageCursorHost::HasWorkEnergy() const {
   return qel_RoleSkillService && qel_RoleSkillService->HasWorkJing();
+}
+
+bool Tqel_StageCursorHost::WorkCheckPasses() const {
+  if (!qel_Role1 || !qel_RoleSkillService || qel_Role1->FToolCode == 0) return false;
+  uint16_t value = 0;
+  uint8_t grade = 0;
+  if (!qel_RoleSkillService->TakeNextTool(static_cast<uint16_t>(qel_Role1->FToolCode), value, grade))
+    return false;
+  const int32_t viewX = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+  const int32_t viewY = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+  return qel_RoleSkillService->InWorkRange(qel_Role1->FWorkSpotX - viewX,
+                                           qel_Role1->FWorkSpotY - viewY);
+}
+
+void Tqel_StageCursorHost::ClearRoleWorkValue() {
+  if (qel_Role1) qel_Role1->FWorkValue = 0;
+}
+
+void Tqel_StageCursorHost::SetLifeSkillState(int state) {
+  if (qel_RoleSkillService) qel_RoleSkillService->SetState(static_cast<uint8_t>(state));
+}
+
+void Tqel_StageCursorHost::SetSceneWorkStarted(bool on) {
+  if (qel_SceneCtrl) qel_SceneCtrl->FActionRunning = on;
+}
+
+void Tqel_StageCursorHost::SetMapWorkFlag() {
+  if (qel_WorkSpotService) qel_WorkSpotService->SetToolShown(true);
+}
+
+void Tqel_StageCursorHost::ClearMapMarks() {
+  if (qel_PelkDraw) {
+    qel_PelkDraw->FChildAim = false;
+    qel_PelkDraw->FChildAimHit = false;
+  }
+  if (qel_Children) qel_Children->FSkillKind = 0;
+}
+
+void Tqel_StageCursorHost::ClearMapMarkingFlag() {
+  if (qel_PelkDraw) qel_PelkDraw->FChildAim = false;
+}
+
+void Tqel_StageCursorHost::AskCombinedArt(const std::string& question) {
+  if (qel_GrowthService) qel_GrowthService->AskCombinedArt(question);
+}
+
+void Tqel_StageCursorHost::FocusChatEditor() {
+  if (qel_MenuHandler && qel_ControlForm && qel_ControlForm->Visible &&
+      qel_ControlForm->FChatEditor)
+    qel_MenuHandler->SetFocus(qel_ControlForm->FChatEditor);
 }
 
 void Tqel_StageCursorHost::ContinueResourceWork() {
@@ -168,4 +228,31 @@ void Tqel_StageCursorHost::UseItemOnMan(uint16_t item, uint8_t action, Tqel_MapO
 
 void Tqel_StageCursorHost::ClearShortcutSlot(int slot) {
   if (qel_Role1) qel_Role1->ClearShortcutSlot(slot);
+}
+
+namespace {
+
+const ShortcutSlot* LiveSlot(int slot) {
+  if (!qel_Role1 || slot < 0 || slot > 7) return nullptr;
+  return &qel_Role1->FShortcuts[static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+bool Tqel_StageCursorHost::ShortcutSlotInUse(int slot) const {
+  const ShortcutSlot* s = LiveSlot(slot);
+  return s && (s->ItemCode != 0 || s->Value != 0 || s->BagIndex != 0 || s->BoundToEntry != 0);
+}
+
+void Tqel_StageCursorHost::RefreshShortcutSlot(int slot) {
+  if (LiveSlot(slot)) qel_Role1->RefreshShortcutSlot(static_cast<uint8_t>(slot));
+}
+
+bool Tqel_StageCursorHost::SlotOnCurrentPage(int slot) const {
+  const ShortcutSlot* s = LiveSlot(slot);
+  return s && s->Page == shortcutpages::Current();
+}
+
+void Tqel_StageCursorHost::EmptyShortcutSlot(int slot) {
+  if (LiveSlot(slot)) qel_Role1->ClearShortcutSlot(slot);
 }

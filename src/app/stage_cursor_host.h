@@ -1,8 +1,11 @@
 #pragma once
 // The cursor's host in the running client: what the cursor asks of the own
 // man, the scene and the notice log when it performs or cancels an armed
-// action. Questions whose owners are not built yet keep the interface's
-// answers, which refuse (no work energy, no passing work check).
+// action. Questions nobody answers keep the interface's neutral answers:
+// taking the role's work position (the role's record keeps no position
+// beyond the work spot it already holds), clearing the role's action value
+// (the role's record names no such value) and the training window's next
+// step (the training window has no such press).
 #include "gui/cursor/qel_cursor_host.h"
 
 class Tqel_StageCursorHost : public Tqel_CursorHost {
@@ -37,6 +40,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void SendThrow(int32_t mapX, int32_t mapY) override;
   void SendCannonShot(int32_t mapX, int32_t mapY) override;
   void EndFireMode() override;
+  // A cancelled pick of a player to invite aboard.
+  void ShowShipInvite() override;
   TPoint MapPoint(int32_t x, int32_t y) const override;
   // The second picks the cursor arms itself: the spouse to pair with (61),
   // the player to give the summon item to (101).
@@ -45,6 +50,26 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void RunItemNpcAction(Tqel_MapObject& npc) override { npc.UseAction(); }
   // The item NPC work cursor asks the advanced life skills.
   bool HasWorkEnergy() const override;
+  // A work started again: the next tool of the held tool's code in bag 3
+  // becomes the tool in use, and the role's work spot lies within its
+  // reach.
+  bool WorkCheckPasses() const override;
+  void ClearRoleWorkValue() override;
+  // The advanced life skills' work state (1: stopped).
+  void SetLifeSkillState(int state) override;
+  // The scene's work-start flag.
+  void SetSceneWorkStarted(bool on) override;
+  // A re-armed work tool shows on the map again.
+  void SetMapWorkFlag() override;
+  // The children's work aim: a pick ends both aim flags of the map and the
+  // child manager's chosen skill; a cancel ends the aim.
+  void ClearMapMarks() override;
+  void ClearMapMarkingFlag() override;
+  // A timed action puts the typing on the control bar's chat line while
+  // the bar shows.
+  void FocusChatEditor() override;
+  // A cancelled pick of the combined art's partner asks again.
+  void AskCombinedArt(const std::string& question) override;
   void ContinueResourceWork() override;
   void StopResourceWork() override;
   bool IsTagOrCommandButton(const Tqel_GrBasic& control) const override;
@@ -58,4 +83,11 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // from let go.
   void UseItemOnMan(uint16_t item, uint8_t action, Tqel_MapObject& man) override;
   void ClearShortcutSlot(int slot) override;
+  // The live shortcut slot of the item the cursor used: whether it holds
+  // anything, whether it was filled on the page the bar shows now, and its
+  // refresh from the bag entry and its emptying by the role.
+  bool ShortcutSlotInUse(int slot) const override;
+  void RefreshShortcutSlot(int slot) override;
+  bool SlotOnCurrentPage(int slot) const override;
+  void EmptyShortcutSlot(int slot) override;
 };

@@ -6,6 +6,7 @@
 // the game stage's world lives; with nothing installed every opener does
 // nothing and every answer is "no".
 #include <cstdint>
+#include <string>
 
 class Tqel_GrBasic;
 
@@ -41,6 +42,9 @@ class TGrowthService {
   virtual void OpenInnerPower() {}
   // The window of an item-opened drill is freed once its request went out.
   virtual void FreeTrainingAfterSend() {}
+  // The pick of the partner for a combined art was given up: the open
+  // self-created art window asks the question again.
+  virtual void AskCombinedArt(const std::string& /*question*/) {}
 };
 
 extern TGrowthService* qel_GrowthService;

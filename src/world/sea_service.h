@@ -67,6 +67,9 @@ class TSeaService {
   // point; and the aim's end, shot or cancelled.
   virtual void SendAimedShot(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual void EndAim() {}
+  // The captain gave up picking a player to invite aboard: the invitation
+  // window shows again.
+  virtual void ShowShipInvite() {}
   // While the sailing panel is shown it takes the whisper partner the
   // control bar would (true when it took the id).
   virtual bool TakeTalkTarget(int32_t /*roleId*/) { return false; }

@@ -175,6 +175,9 @@ class TRoleSkillService {
   }
   virtual void RestartWork(uint16_t /*tool*/, uint16_t /*value*/, uint8_t /*grade*/) {}
   virtual void EndWorkWithoutTool() {}
+  // A point relative to the view within reach of the tool in use, asked
+  // before a resumed work starts again.
+  virtual bool InWorkRange(int32_t /*x*/, int32_t /*y*/) const { return false; }
   // Item use of a practice book: an advanced-skill book (58679..58900), a
   // basic-skill book (58901..58922) or a practice book (63182..63511).
   virtual void UsePracticeBook(uint16_t /*item*/) {}

@@ -12,6 +12,8 @@
 #include "features/growth/kf_messages.h"
 #include "features/growth/self_made_messages.h"
 #include "features/growth/wugon_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "features/growth/self_made_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
 #include "gui/widgets/qel_button.h"
@@ -52,6 +54,12 @@ void FreeWindow(T*& global) {
 // stage's world lives; the open windows go with it.
 class TGrowthWindows : public TGrowthService {
  public:
+  void AskCombinedArt(const std::string& question) override {
+    if (!Morv_MainWugon1 || !qel_OKCancelForm) return;
+    qel_OKCancelForm->Ask(0, question, [](bool ok, int32_t) {
+      if (Morv_MainWugon1) Morv_MainWugon1->AnswerInvitePrompt(ok);
+    });
+  }
   TGrowthWindows() {
     LinkServices().FreeTrainingWindow = [] { FreeDrillWindowAfterSend(); };
     LinkServices().StudyWindowExists = [] { return Morv_StudyWugon1 != nullptr; };

@@ -76,7 +76,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   static uint8_t ResourceRank(uint16_t level);
   static bool ToolFitsArea(uint16_t tool, uint8_t kind);
   // The clicked point relative to the view, within reach of the item in use.
-  bool InWorkRange(int32_t x, int32_t y) const;
+  bool InWorkRange(int32_t x, int32_t y) const override;
   bool TakeNextTool(uint16_t tool, uint16_t& value, uint8_t& grade) override;
   bool ResourceRankAllows(uint16_t index, uint8_t skill, uint8_t grade) const;
   bool HasAdvancedSkill(uint8_t gradeCode, uint8_t skill, uint16_t minLevel) const;

@@ -417,6 +417,36 @@ TEST_F(SelfMadeArt, BodiesCutShortEndTheHandlerAndChangeNothing) {
   EXPECT_EQ(ArtCreation().SecondList[0].Value2, 2);
 }
 
+// A combined art asks for its partner once the self-challenge is won; a
+// right press on the map gives the partner's pick up, and the question comes
+// again until the player answers it.
+TEST_F(SelfMadeArt, GivingUpThePickOfACombinedArtsPartnerAsksAgain) {
+  KnowPalmArt(1201, 80);
+  NewSet();
+  ASSERT_NE(Morv_MainWugon1, nullptr);
+  Morv_MainWugon1->SelectItem(1);
+  Morv_MainWugon1->FOk->OnPress();
+  ASSERT_EQ(Morv_MainWugon1->FKind, 2);
+  Morv_MainWugon1->SelectItem(3);
+  Morv_MainWugon1->FOk->OnPress();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  Dispatch(182, B({7, 1, 1}));
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, ArtG("请邀请合体技对象"));
+  qel_OKCancelForm->OkClick();
+  ASSERT_EQ(qel_Cursor->Kind, 50);
+  ASSERT_TRUE(qel_Cursor->PickArmed);
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MenuHandler->MouseDown(qel_input::kButtonRight, 0, 400, 300);
+  EXPECT_EQ(qel_Cursor->Kind, 0);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, ArtG("请邀请合体技对象"));
+  // No gives the art up.
+  qel_OKCancelForm->CancelClick();
+  EXPECT_EQ(Morv_MainWugon1, nullptr);
+}
+
 TEST_F(SelfMadeArt, AnInvitationWhileCreatingIsRefusedAtOnce) {
   NewSet();
   ASSERT_NE(Morv_MainWugon1, nullptr);

@@ -46,6 +46,7 @@ bool IsSeaMap(uint16_t map) {
 class TSeaBoats : public TSeaService {
  public:
   bool ManagerExists() const override { return qel_BoatManager != nullptr; }
+  void ShowShipInvite() override { if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->ShowForShip(); }
   bool OwnBoatExists() const override {
     return qel_BoatManager && qel_BoatManager->FOwnBoatId != 0 && qel_BoatManager->FOwnBoat;
   }

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/recipe_writer.h"
+#include "tests/support/test_items.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_panel.h"
 #include "world/role/role.h"
@@ -151,6 +152,74 @@ TEST_F(ResumeActivityTest, WorkCursorsByKindModeToolAndItem) {
     EXPECT_EQ(Notices().size(), c.started ? 1u : 0u);
     if (c.file && !c.started) {
       EXPECT_EQ(qel_Cursor->Kind, 22);
+    }
+  }
+}
+
+// A resumed automatic tool work starts again only with energy, the tool
+// found again in bag 3 and the saved spot within the tool's reach; the start
+// reports the work with the tool found, a refusal stops it and says why.
+TEST_F(ResumeActivityTest, AResumedToolWorkStartsAgainWithTheToolFoundWithinReach) {
+  struct Case {
+    const char* name;
+    uint16_t jing;
+    bool toolInBag;
+    int32_t spotDistance;  // along x from the own man
+    const char* notice;    // nullptr: started
+  } cases[] = {
+      {"started", 100, true, 150, nullptr},
+      {"no energy", 0, true, 150, "(精力不足)无法工作"},
+      {"tool gone", 100, false, 150, "取消做技能"},
+      {"out of reach", 100, true, 182, "取消做技能"},  // 182^2 > 32800
+  };
+  testsupport::TestItems items;
+  items.Add(45001).Kind = 20;  // a work tool: bag 3
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qel_Role1->FBagLength[3] = 0;
+    if (c.toolInBag) ASSERT_TRUE(qel_Role1->AddItem(45001, 7, 3, 0));
+    qel_Role1->FJing = c.jing;
+    qel_Role1->FToolValue = 0;
+    qel_Role1->FToolGrade = 0;
+    qel_Mans->MyRole->FX = 400;
+    qel_Mans->MyRole->FY = 300;
+    qel_Cursor->Reset();
+    qel_SceneCtrl->FActionRunning = false;
+    qel_NoteForm->FNotices.clear();
+    R() = TResumeActivity{};
+    R().Kind = 4;
+    R().WorkMode = 2;
+    R().WorkItem = 45001;
+    R().CursorTarget = 2;
+    R().CursorByte = 9;
+    R().RoleWork.WorkSpotX = static_cast<uint16_t>(400 + c.spotDistance);
+    R().RoleWork.WorkSpotY = 300;
+    R().RoleWork.WorkValue = 55;
+    qel_SceneCtrl->FWaitSceneReady = true;
+    Dispatch(49, std::string());
+    std::vector<std::string> work;
+    for (const std::string& b : Sent())
+      if (static_cast<uint8_t>(b[0]) == 160 && static_cast<uint8_t>(b[1]) == 32) work.push_back(b);
+    ASSERT_EQ(work.size(), 1u);
+    // Serial (4 bytes) after the code and sub-code, then kind and step.
+    EXPECT_EQ(static_cast<uint8_t>(work[0][6]), 2);
+    if (!c.notice) {
+      EXPECT_EQ(static_cast<uint8_t>(work[0][7]), 1);
+      // The tool in use takes the value and grade of the one found.
+      EXPECT_EQ(Hex(work[0].substr(8, 6)), Hex(Bytes().u16(45001).u16(7).u16(3).s));
+      EXPECT_EQ(static_cast<uint8_t>(work[0][14]), 9);
+      EXPECT_TRUE(Notices().empty());
+      EXPECT_EQ(qel_Cursor->Kind, 22);
+      EXPECT_EQ(qel_Cursor->WorkState, 1);
+      EXPECT_TRUE(qel_SceneCtrl->FActionRunning);
+      EXPECT_EQ(qel_Role1->FWorkValue, 55u);
+    } else {
+      EXPECT_EQ(static_cast<uint8_t>(work[0][7]), 3);
+      ASSERT_EQ(Notices().size(), 1u);
+      EXPECT_EQ(Notices()[0], ReadyGb(c.notice));
+      EXPECT_EQ(qel_Cursor->Kind, 0);
+      EXPECT_EQ(qel_Cursor->WorkState, 0);
+      EXPECT_EQ(qel_Role1->FWorkValue, 0u);
     }
   }
 }
