@@ -149,10 +149,6 @@ void Tqel_StageCursorHost::SetLifeSkillState(int state) {
   if (qel_RoleSkillService) qel_RoleSkillService->SetState(static_cast<uint8_t>(state));
 }
 
-void Tqel_StageCursorHost::SetSceneWorkStarted(bool on) {
-  if (qel_SceneCtrl) qel_SceneCtrl->FActionRunning = on;
-}
-
 void Tqel_StageCursorHost::SetMapWorkFlag() {
   if (qel_WorkSpotService) qel_WorkSpotService->SetToolShown(true);
 }

@@ -57,8 +57,6 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void ClearRoleWorkValue() override;
   // The advanced life skills' work state (1: stopped).
   void SetLifeSkillState(int state) override;
-  // The scene's work-start flag.
-  void SetSceneWorkStarted(bool on) override;
   // A re-armed work tool shows on the map again.
   void SetMapWorkFlag() override;
   // The children's work aim: a pick ends both aim flags of the map and the
