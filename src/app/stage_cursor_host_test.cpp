@@ -62,7 +62,7 @@ TEST_F(StageCursorHostTest, ResourceWorkTheServerStoppedStartsAgainAndIsReported
 TEST_F(StageCursorHostTest, APressDuringAResourceWorkReportsItsStop) {
   qel_Cursor->WorkKind = 4;
   qel_Cursor->WorkItem = 7;
-  qel_SceneCtrl->FActionRunning = true;
+  qel_SceneCtrl->FAdvancedWork = true;
   Sent();
   qel_MenuHandler->MouseDown(0, TShiftState{}, 400, 300);
   EXPECT_EQ(WorkReports(Sent()),
@@ -71,7 +71,7 @@ TEST_F(StageCursorHostTest, APressDuringAResourceWorkReportsItsStop) {
   EXPECT_EQ(qel_Cursor->WorkItem, 0);
   // Without the scene's work flag a press reports nothing.
   qel_Cursor->WorkKind = 4;
-  qel_SceneCtrl->FActionRunning = false;
+  qel_SceneCtrl->FAdvancedWork = false;
   qel_MenuHandler->MouseDown(0, TShiftState{}, 400, 300);
   EXPECT_TRUE(WorkReports(Sent()).empty());
   qel_Cursor->WorkKind = 0;
