@@ -62,6 +62,7 @@ void DrawOnBoat(Tqel_Man& man, int32_t viewX, int32_t viewY) {
   int32_t figure = man.GetBodyFigure();
   if (figure == 0) figure = 1;
   if (man.FMarks & kMarkMan) man.DrawMarkC(viewX, viewY);
+  if (man.FMarks & kMarkPairFlight) man.DrawFlightEffect(viewX, viewY);
   const int32_t lift = (man.FMarks & kMarkPairFlight) ? man.FFlightHeight : 0;
   DrawManRole(man, TFigureSize::Full, man.FBoatX - viewX, man.FBoatY - viewY - lift, effect, words,
               action, figure);
@@ -170,6 +171,8 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
     if (kind == 0 && NightCoatGlows(words)) effect = kNightCoatEffect;
     // SEAM: in maps 17011..17090 the men of the map family's three special
     // entries show only their layer; those entries come with the sect war.
+    // The pair flight's hearts lie under the flying man.
+    if (!FHidden && (FMarks & kMarkPairFlight)) DrawFlightEffect(viewX, viewY);
     if (kind == 0 && FCartID != 0) {
       // A passenger sits full size in the inside view, and not at all
       // outside it.

@@ -611,6 +611,37 @@ TEST_F(BattleFieldLabel, OnlyTheListedGmIdsAskAndOnlyWithTheNamesHidden) {
   EXPECT_EQ(Sent(), std::vector<std::string>{});
 }
 
+// The ranked holders the server names are marked in the label stack: the
+// self-made art's first (message 47 sub 5, code above 100) in gold, or in
+// cyan while he is one of the three champions (47 sub 4), and the union
+// ranking's leading player (181 sub 35) as "群雄之首" in yellow.
+TEST_F(BattleFieldLabel, TheServersHoldersGetTheirTitlesInTheLabelStack) {
+  using testsupport::Bytes;
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  Dispatch(47, Bytes().u8(5).u8(1).u8(101).u8(1).u32(5000).s);
+  std::vector<TManLabelLine> lines = BuildLabelLines(*ann, 400, 300);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].Text, plat::Utf8ToGbk("自创第一人"));
+  EXPECT_EQ(lines[0].Style, 1);
+  EXPECT_EQ(lines[0].Colour, 0xFE04);
+  Dispatch(47, Bytes().u8(4).u32(7).u32(5000).u32(9).s);
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300)[0].Colour, 0x07FF);
+
+  Dispatch(181, Bytes().u8(35).u32(41).u32(5000).u8(0).u16(4).s + "Best");
+  lines = BuildLabelLines(*ann, 400, 300);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].Text, plat::Utf8ToGbk("群雄之首"));
+  EXPECT_EQ(lines[1].Style, 1);
+  EXPECT_EQ(lines[1].Colour, 0xFFE0);
+  EXPECT_EQ(lines[1].Y, 182 + 18);
+  EXPECT_EQ(lines[3].Y, 200 + 36);
+  // Another holder, or none, takes the title away.
+  Dispatch(181, Bytes().u8(35).u32(41).u32(5001).u8(0).u16(4).s + "Best");
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300).size(), 3u);
+  Dispatch(181, Bytes().u8(35).u32(0).s);
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300).size(), 3u);
+}
+
 }  // namespace
 
 #include "windows/items/item_form_fixture.h"
