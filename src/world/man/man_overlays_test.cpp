@@ -488,6 +488,33 @@ TEST_F(ManOverlays, TurnAndActFacesThePointAndPlaysOneCycle) {
   EXPECT_FALSE(man_->StopFlash(5));
 }
 
+// A scene shows its men at full size, except on the maps 21000..22999,
+// which show them at three-quarter size as the world map does.
+TEST_F(ManOverlays, TheScenesOfMaps21And22ShowThreeQuarterFigures) {
+  class SceneAt : public TSceneService {
+   public:
+    uint8_t kind = 0;
+    uint16_t map = 0;
+    uint16_t CurrentMap() const override { return map; }
+    uint8_t SceneKind() const override { return kind; }
+  } scene;
+  ServiceSlot<TSceneService> sceneSlot{qel_SceneService, &scene};
+  const auto drawn = [&](uint8_t kind, uint16_t map) {
+    scene.kind = kind;
+    scene.map = map;
+    Clear();
+    Draw();
+    return 800 * 600 - CountAll(kGround);
+  };
+  const int world = drawn(0, 100);
+  const int scene3001 = drawn(1, 3001);
+  ASSERT_GT(world, 0);
+  EXPECT_GT(scene3001, world);
+  EXPECT_EQ(drawn(1, 21001), world);
+  EXPECT_EQ(drawn(8, 22999), world);
+  EXPECT_EQ(drawn(1, 23000), scene3001);
+}
+
 // The pair flight's hearts: the man who leads the flight draws both heart
 // pictures around the flight's anchor, the one who joined draws none; when
 // the flight's length has passed the landing starts from the figure drawing.

@@ -18,6 +18,7 @@
 #include "world/man/man_labels.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/man/skill_effect.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -208,6 +209,40 @@ TEST_F(ManShows, AurasAndEffectsByItem) {
   aura.U8(4, 0);
   stage_->DispatchMessage(135, aura.b);
   EXPECT_EQ(m.FAura, 0);
+}
+
+// Message 158 puts an item's timed skill effect on a man: each frame the
+// martial-arts tables draw it at his screen point plus its offset (an
+// item's effect in the tables' second form), until its 45 s are over.
+TEST_F(ManShows, ATimedSkillEffectIsDrawnAtItsOffsetUntilItsTimeRunsOut) {
+  struct Call {
+    int32_t owner, x, y, effect;
+    bool firstForm;
+    bool operator==(const Call&) const = default;
+  };
+  struct Recorder : TSkillEffectService {
+    std::vector<Call> calls;
+    void DrawSkillEffect(int32_t owner, int32_t x, int32_t y, int32_t effect,
+                         bool firstForm) override {
+      calls.push_back({owner, x, y, effect, firstForm});
+    }
+  } tables;
+  ServiceSlot<TSkillEffectService> slot{qel_SkillEffectService, &tables};
+  Tqel_Man& m = Add(20, "A");
+  m.SetX(1000);
+  m.SetY(800);
+  ShowBytes effect(9);
+  effect.U16(0, 40304).I32(5, 20);
+  stage_->DispatchMessage(158, effect.b);
+  ASSERT_TRUE(m.FEffectOn);
+  m.Draw(600, 500);
+  EXPECT_EQ(tables.calls, (std::vector<Call>{{20, 400 - 5, 300 - 40, 900001, false}}));
+  qel_NowTime += 45000;
+  m.Draw(600, 500);
+  EXPECT_FALSE(m.FEffectOn);
+  const size_t drawn = tables.calls.size();
+  m.Draw(600, 500);
+  EXPECT_EQ(tables.calls.size(), drawn);
 }
 
 TEST_F(ManShows, EffectSlotsNotifyTheStageFirst) {
