@@ -324,7 +324,7 @@ void Tqel_MapCtrl::DrawWorld() {
         break;
       }
       if (qel_SeaService && qel_SeaService->OnDeck()) {
-        DrawElementScene();
+        DrawElementScene(TSceneMen::ShipCrew);
         qel_SeaService->DrawDeck(FViewX, FViewY);
         break;
       }
@@ -468,11 +468,17 @@ void Tqel_MapCtrl::AddSceneElements(int32_t count) {
                 FSceneElements[static_cast<size_t>(i)].Depth);
 }
 
-void Tqel_MapCtrl::DrawElementScene() {
+void Tqel_MapCtrl::DrawElementScene(TSceneMen men) {
   TElementSceneView* scene = qel_ElementSceneView;
   int32_t count = 0;
   if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
-  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  // On the ship's deck the men are the crew, at their boat positions.
+  if (qel_Mans) {
+    if (men == TSceneMen::ShipCrew)
+      qel_Mans->AddBoatCrewToDrawList(FViewX, FViewY);
+    else
+      qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  }
   AddPopulation();
   AddSceneElements(count);
   DrawUnderPass();

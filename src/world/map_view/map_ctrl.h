@@ -218,7 +218,8 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawCartInterior(int32_t originX, int32_t originY);
   // The own role rides a vehicle whose inside is shown.
   static bool InsideCartView();
-  void DrawElementScene();
+  enum class TSceneMen { InView, ShipCrew };
+  void DrawElementScene(TSceneMen men = TSceneMen::InView);
   // The element scene's listed elements after the objects of their line.
   void AddSceneElements(int32_t count);
   void DrawFloorPlan();
