@@ -622,9 +622,16 @@ void Tqel_MapCtrl::DrawOverlays() {
         case TMapObjectClass::Npc:
           static_cast<Tqel_NPC*>(d.object)->DrawLabels(vx, vy);
           break;
-        case TMapObjectClass::ChildMan:
-          static_cast<TMorv_ChildMan*>(d.object)->DrawNameLabel(vx, vy);
+        case TMapObjectClass::ChildMan: {
+          // A child beside its parent in the coach's inside view is
+          // labelled on the inside's own points.
+          TMorv_ChildMan& c = *static_cast<TMorv_ChildMan*>(d.object);
+          if (insideCart && c.FState == kChildWithParent)
+            c.DrawNameLabelOnSurface(vx, vy);
+          else
+            c.DrawNameLabel(vx, vy);
           break;
+        }
         case TMapObjectClass::Monster:
           static_cast<Tqel_Hunter*>(d.object)->DrawLabels(vx, vy);
           break;
