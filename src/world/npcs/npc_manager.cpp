@@ -14,6 +14,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/slot_search.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
@@ -127,12 +128,24 @@ void Tqel_NPCManager::ApplyEntry(Tqel_NPC& n, const TNpcEntry& e, int32_t scale)
   n.FShowTo = e.ShowTo;
 }
 
+// The counter NPCs of map 2885 stand on numbered spots: the spot's number
+// picks the counter that shows them.
+void Tqel_NPCManager::FindCounterSlot(Tqel_NPC& n) {
+  n.FCounterSlot = 0;
+  if (NpcOwnMap() != kCounterSpotMap || !In(n.FCode, 56660, 56665)) return;
+  for (size_t i = 0; i < kCounterSpots.size(); ++i)
+    if (kCounterSpots[i].X == n.FX && kCounterSpots[i].Y == n.FY) {
+      n.FCounterSlot = static_cast<uint8_t>(i + 1);
+      return;
+    }
+}
+
 void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the hero-battle slots, the token games' names, the counter spots
-  // and the champion statues come with the features that keep their state.
+  // SEAM: the hero-battle slots, the token games' names and the champion
+  // statues come with the features that keep their state.
   FHideClock = qel_NowTime;
   const bool eventScene = qel_ControlBarState && qel_ControlBarState->InEventScene();
   const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
@@ -142,6 +155,7 @@ void Tqel_NPCManager::LoadMapNpcs() {
     if (slot < 0) continue;
     Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
     ApplyEntry(n, e, scale);
+    FindCounterSlot(n);
     n.UpdateVisible();
     FLineIndex = 0;
     n.FLineTextId = e.LineTextId;
