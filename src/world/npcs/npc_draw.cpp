@@ -48,8 +48,15 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
       qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
                                  0, 1, 1, 0, 0);
     else if (kind == 1 || kind == 6 || kind == 8) {
+      // The home maps (map groups 21 and 22) draw their figures small.
+      const uint16_t group = qel_SceneService ? qel_SceneService->CurrentMap() / 1000 : 0;
+      if (group == 21 || group == 22) {
+        qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer,
+                                   0, 0, 1, 1, 0, 0);
+        if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));
+        return;
+      }
       if (HiddenByEvent()) return;
-      // SEAM: the small-figure switch comes with the scene's options.
       const TControlBarState* bar = qel_ControlBarState;
       uint16_t sprite = FSprite;
       if (bar && FCode >= 60028 && FCode <= 60063 && bar->WarSide() == 3)
