@@ -145,9 +145,9 @@ void Tqel_NPC::DoSelect() {
       // An NPC not fighting yet is fought (kind 0); of those already
       // fighting only the gate keepers 60028..60031 are joined (kind 5).
       if (!FInBattle)
-        RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 0);
+        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 0);
       else if (Within(FCode, 60028, 60031))
-        RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 5);
+        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 5);
     }
   }
 
