@@ -16,6 +16,7 @@
 #include "world/npcs/slot_search.h"
 #include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
+#include "world/rules/rules_host.h"
 #include "world/world_services.h"
 
 Tqel_NPCManager* qel_NPCManager = nullptr;
@@ -144,9 +145,21 @@ void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the hero-battle slots, the token games' names and the champion
-  // statues come with the features that keep their state.
+  // SEAM: the hero-battle slots and the champion statues come with the
+  // features that keep their state.
   FHideClock = qel_NowTime;
+  // The token games' NPCs are named by the edition: with the fourth edition
+  // switch on they stand on map 8000 under one number each, without it on
+  // map 8206.
+  const auto& edition = RulesWorld().EditionFlag;
+  const bool fourthEdition = edition && edition(4);
+  const uint16_t ownMap = NpcOwnMap();
+  const auto tokenName = [&](const Tqel_NPC& n) -> const char* {
+    if (fourthEdition ? ownMap != 8000 : ownMap != 8206) return nullptr;
+    if (n.FCode == 39003 && (!fourthEdition || n.FNpcNo == 200)) return "对对碰特使";
+    if (n.FCode == 39007 && (!fourthEdition || n.FNpcNo == 199)) return "兑换商人";
+    return nullptr;
+  };
   const bool eventScene = qel_ControlBarState && qel_ControlBarState->InEventScene();
   const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
   for (size_t k = 0; k < count; ++k) {
@@ -155,6 +168,7 @@ void Tqel_NPCManager::LoadMapNpcs() {
     if (slot < 0) continue;
     Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
     ApplyEntry(n, e, scale);
+    if (const char* name = tokenName(n)) n.FName = plat::Utf8ToGbk(name);
     FindCounterSlot(n);
     n.UpdateVisible();
     FLineIndex = 0;

@@ -570,4 +570,17 @@ TEST_F(Npcs, HomeMapsDrawTheirNpcsSmall) {
   EXPECT_EQ(town, home);
 }
 
+// The token games' NPCs take their names on map 8206 (the program runs
+// without the fourth edition switch); elsewhere they keep the entry's.
+TEST_F(Npcs, TheTokenGamesNpcsAreNamedOnTheirMap) {
+  for (const uint16_t map : {8206, 8000}) {
+    Enter(map, {Entry(3, 39003, 5, 5), Entry(4, 39007, 6, 5), Entry(5, 39005, 7, 5)});
+    ASSERT_EQ(npcs.FLiveCount, 3);
+    const bool named = map == 8206;
+    EXPECT_EQ(At(0).FName, named ? plat::Utf8ToGbk("对对碰特使") : Entry(3, 39003, 5, 5).Name);
+    EXPECT_EQ(At(1).FName, named ? plat::Utf8ToGbk("兑换商人") : Entry(4, 39007, 6, 5).Name);
+    EXPECT_EQ(At(2).FName, Entry(5, 39005, 7, 5).Name) << map;
+  }
+}
+
 }  // namespace
