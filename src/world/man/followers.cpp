@@ -483,9 +483,13 @@ void Tqel_Horse::Tick() {
   const Tqel_Man& man = *FMan;
   const int32_t speed = FMan->GetGroupSpeed() + 20;
   switch (FAction) {
-    case kHorseFollowing:
-      if (StepSegment(speed, true) != TStep::Walks) FAction = kHorseStanding;
+    case kHorseFollowing: {
+      const TStep step = StepSegment(speed, true);
+      if (step != TStep::Walks) FAction = kHorseStanding;
+      // As for the carts, an empty segment or a jump ends the tick.
+      if (step == TStep::Stands) return;
       break;
+    }
     case kHorseComing:
       StepSegment(speed, false);
       if (FX == FTargetX && FY == FTargetY) {

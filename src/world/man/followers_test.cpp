@@ -218,6 +218,18 @@ TEST_F(FollowerWorld, FollowerWalkJumpsFarSegmentsAndNeverStepsBack) {
   car.Tick();
   EXPECT_GT(car.FX, 1000);
   EXPECT_EQ(car.FAction, 1);
+  // A following horse jumps alike, and its tick ends there too.
+  Own().MountHorse(1);
+  Tqel_Horse& horse = *Own().FHorse;
+  horse.StartWalkTo(horse.FX, horse.FY + 3000, kHorseFollowing);
+  const uint8_t horseFrame = horse.FFrame;
+  qel_NowTime += 200;
+  horse.Tick();
+  EXPECT_EQ(horse.FY, 4000);
+  EXPECT_EQ(horse.FAction, kHorseStanding);
+  EXPECT_EQ(horse.FFrame, horseFrame);
+  horse.Tick();
+  EXPECT_EQ(horse.FFrame, (horseFrame + 1) % horse.FFrameCount);
 
   // A target behind the follower's point on its segment: it restarts from
   // where it stands instead of stepping back.
