@@ -4,6 +4,7 @@
 // the relocation zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/files/resource_paths.h"
@@ -221,7 +222,10 @@ TEST_F(WorldMapData, AnUnpackedLengthThatDiffersFromTheHeaderIsUsedAsProduced) {
   EXPECT_TRUE(d.LoadMap("3000"));
   plat::SetMessageBoxLogger({});
   EXPECT_EQ(d.FW, 2);
-  EXPECT_EQ(boxes, std::vector<std::string>{"express error"});
+  // (The fixture has no ground textures: their boxes follow.)
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), "express error");
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "express error"), 1);
 }
 
 TEST_F(WorldMapData, SpecialWaterOfTheSeaZoneEditor) {
