@@ -21,6 +21,7 @@
 #include "windows/lists/message_lists.h"
 #include "windows/hud/tag_button.h"
 #include "windows/chat/talker_pop.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -57,6 +58,7 @@ class TStageControlBarHost : public TControlBarHost {
     return FStage.HasForbiddenWord(text);
   }
   bool GameMaster() const override { return qel_GMMode; }
+  bool IsSpecialBattleMap() const override { return FStage.IsSpecialBattleMap(); }
   bool CrossServerLink() const override { return qel_Commute && qel_Commute->FCrossLink; }
   TBarSettings Settings() override {
     TBarSettings s;
@@ -107,6 +109,12 @@ std::unique_ptr<TStageControlBarHost>& StageHost() {
 }
 
 }  // namespace
+
+bool Tqel_StageCtrl::IsSpecialBattleMap(uint16_t map) const {
+  if (map == 0) map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+  const bool special = map == 1050 || map == 1051 || map == 1052 || map == 1069;
+  return special && qel_Role1 && qel_Role1->FInBattle != 0;
+}
 
 // What the command panel asks of the stage: the options store's bytes.
 void InstallCommandPanelHooks() {

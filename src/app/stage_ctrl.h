@@ -185,6 +185,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Whether a text holds a forbidden word; servers of groups 3 and 4 do not
   // filter.
   bool HasForbiddenWord(const std::string& text) const override;
+  // Maps 1050, 1051, 1052 and 1069 while the own role's special-battle
+  // flag is on; map 0 is the current map (stage_control_bar.cpp).
+  bool IsSpecialBattleMap(uint16_t map = 0) const;
   void ShowMessageDialog(const std::string& text) override;
   // The game-server number of the own role's data, which picks the group.
   int32_t FServerNumber = 0;

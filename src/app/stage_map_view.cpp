@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kKeyCtrl = 17;
-
 class TStageMapViewOptions : public TMapViewOptions {
  public:
   uint8_t OptionByte(int n) const override {
@@ -33,7 +31,7 @@ const bool kInstalled = (Options(), true);
 
 void Tqel_StageCtrl::CtrlPressed() {
   Options().FCtrlHeld = true;
-  if (qel_ControlForm) qel_ControlForm->KeyDownMap(kKeyCtrl);
+  if (qel_ControlForm) qel_ControlForm->SetCtrlHeld(true);
 }
 
 // The view scrolls by arrow key only while the player's option allows it.
@@ -48,5 +46,5 @@ void Tqel_StageCtrl::StopArrowScroll() {
 
 void Tqel_StageCtrl::CtrlReleased() {
   Options().FCtrlHeld = false;
-  if (qel_ControlForm) qel_ControlForm->KeyUpMap(kKeyCtrl);
+  if (qel_ControlForm) qel_ControlForm->SetCtrlHeld(false);
 }

@@ -91,6 +91,19 @@ bool OwnStartCell(uint8_t kind, int32_t map, bool side1, int& major, int& minor)
 
 }  // namespace
 
+TOwnBattleGauges TZarn_Fight::OwnBattleGauges() const {
+  const Human& own = FSide1Units[0];
+  TOwnBattleGauges g;
+  g.Qi = own.Life;
+  g.QiMax = own.MaxLife;
+  g.Inner = own.InnerPower;
+  if (Between(own.TransformIndex, 1, 23)) {
+    int32_t life = 0;
+    HeroLife(own.TransformIndex, g.LevelInnerMax, life);
+  }
+  return g;
+}
+
 void TZarn_Fight::SetUpBattle() {
   InitCommandTable();
   InitOwnUnit();

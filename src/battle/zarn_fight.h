@@ -47,6 +47,9 @@ class TZarn_Fight : public TBattleStateService {
   int32_t BattleMap() const override { return FBattleMap; }
   int UnitSlots() const override;
   bool UnitLife(int slot, int32_t& roleId, int32_t& life, int32_t& maxLife) const override;
+  // The own unit's qi, inner power and its level row's inner maximum
+  // (battle_setup.cpp, beside the level rows).
+  TOwnBattleGauges OwnBattleGauges() const override;
   // The NPC groups and the outcome rules the scene prepared (battle_setup.cpp).
   void SetBattleParams(const TBattleParams& params) override;
   void BarFlee() override { FFleeBarred = 1; }

@@ -38,7 +38,11 @@ UiPicture Icon(const std::string& name, const char* label, uint16_t colour) {
 // resting bird sits in the frame's lower left, its letter on the 42 x 23
 // box from (12, 117) of the frame, the only place where the bird takes a
 // click, so that a player who clicks the letter or the feet reaches it.
-void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
+// The unread-letters picture marks its letter "信"; the bird that only
+// brings word of waiting mail holds a plain one, on the same box.
+enum class BirdLetter { None, Plain, Marked };
+
+void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, BirdLetter letter) {
   const uint16_t body = Rgb565(120, 140, 170), head = Rgb565(200, 210, 230);
   const uint16_t wing = Rgb565(70, 90, 130), beak = Rgb565(240, 180, 40);
   FillRect(p, x + kBirdBodyX, y + kBirdBodyY, 44, 24, body);
@@ -49,22 +53,25 @@ void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
     FillRect(p, x + kBirdBodyX + 8, y + kBirdBodyY - 30, 24, 32, wing);
   else
     FillRect(p, x + kBirdBodyX + 8, y + kBirdBodyY + 20, 24, 24, wing);
-  if (letter) {
+  if (letter != BirdLetter::None) {
     FillRect(p, x + kBirdLetterX, y + kBirdLetterY, 42, 23, Rgb565(250, 245, 230));
     FillRect(p, x + kBirdLetterX, y + kBirdLetterY, 42, 3, Rgb565(40, 60, 160));
-    DrawCaption(p, x + kBirdLetterX + 15, y + kBirdLetterY + 6, "信", Rgb565(40, 60, 160), 12);
   }
+  if (letter == BirdLetter::Marked)
+    DrawCaption(p, x + kBirdLetterX + 15, y + kBirdLetterY + 6, "信", Rgb565(40, 60, 160), 12);
 }
 
 // A strip of frames of the bird moving from (dx0, dy0) to its resting place
-// over the frames, flapping on the way; the last frame rests.
-UiPicture BirdStrip(const std::string& name, int32_t frames, int32_t dx0, int32_t dy0) {
+// over the frames, flapping on the way; the last frame rests, on `rest`.
+UiPicture BirdStrip(const std::string& name, int32_t frames, int32_t dx0, int32_t dy0,
+                    BirdLetter rest) {
   UiPicture p = SolidPicture(name, 132 * frames, 158, 0);
   for (int32_t f = 0; f < frames; ++f) {
     const int32_t left = frames - 1 - f;
     const int32_t dx = dx0 * left / (frames - 1), dy = dy0 * left / (frames - 1);
     // The body stays inside its frame; the offsets shrink to rest.
-    DrawBird(p, 132 * f + dx / 4, dy / 4, f % 2 == 0 && left != 0, false);
+    DrawBird(p, 132 * f + dx / 4, dy / 4, f % 2 == 0 && left != 0,
+             left == 0 ? rest : BirdLetter::None);
   }
   return p;
 }
@@ -116,11 +123,13 @@ std::vector<UiPicture> ControlBarPictures() {
   out.push_back(CaptionButton("yu028", 13, 11, kBarWood, ">"));
   // The mail bird: flying in over 13 frames to rest on frame 12 ("yu029"),
   // flying off over 8 ("yu030"), and at rest over an unread letter ("yu058").
-  out.push_back(BirdStrip("yu029", 13, 96, -120));
+  // The present bird rests on frame 12, the one frame that takes a click,
+  // so it rests on its letter too.
+  out.push_back(BirdStrip("yu029", 13, 96, -120, BirdLetter::Plain));
   // Sent away, it rises straight up out of its frame.
-  out.push_back(BirdStrip("yu030", 8, 0, -120));
+  out.push_back(BirdStrip("yu030", 8, 0, -120, BirdLetter::None));
   UiPicture letter = SolidPicture("yu058", 132, 158, 0);
-  DrawBird(letter, 0, 0, false, true);
+  DrawBird(letter, 0, 0, false, BirdLetter::Marked);
   out.push_back(std::move(letter));
   const char* iconLabels[7] = {"食", "水", "金", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i)

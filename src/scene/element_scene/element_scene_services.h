@@ -10,6 +10,12 @@
 // battle layouts a battle on those maps loads.
 struct TBattleParams;
 
+// The own unit's gauges in battle: its qi and qi maximum, its inner power,
+// and the inner-power maximum of its level row (0 without one).
+struct TOwnBattleGauges {
+  int32_t Qi = 0, QiMax = 0, Inner = 0, LevelInnerMax = 0;
+};
+
 class TBattleStateService {
  public:
   virtual ~TBattleStateService() = default;
@@ -23,6 +29,9 @@ class TBattleStateService {
                         int32_t& /*maxLife*/) const {
     return false;
   }
+  // The own unit's battle gauges, which the control bar shows in the battle
+  // types that set their own values.
+  virtual TOwnBattleGauges OwnBattleGauges() const { return {}; }
   // The scene's parameters of the battle about to be fought.
   virtual void SetBattleParams(const TBattleParams& /*params*/) {}
   // A message of the stage bars the flee command (for a player holding the

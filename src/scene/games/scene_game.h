@@ -102,11 +102,11 @@ TMiniGameMaker MiniGameMakerOf(const std::string& className);
 // Makes the game of a row: its area's maker, or the stand-in below.
 std::unique_ptr<TSceneGame> MakeMiniGame(const TMiniGameArgs& args);
 
-// SEAM: the skill mini-games and the table games come with their own
-// subsystems. Until a class has a maker, its start makes this stand-in: it
-// remembers what it was made with, and at its first frame (tick or drawing)
-// it logs that the game is not built and ends it with result 0, so that the
-// player is never left in a game mode nothing can end.
+// Every class of the game table has its area's maker. A class without one
+// (a row added before its game) makes this stand-in: it remembers what it
+// was made with, and at its first frame (tick or drawing) it logs that the
+// game is not built and ends it with result 0, so that the player is never
+// left in a game mode nothing can end.
 class TMiniGameStandIn : public TSceneGame {
  public:
   explicit TMiniGameStandIn(TMiniGameArgs args) : FArgs(std::move(args)) {}

@@ -15,9 +15,12 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/chat_channels.h"
 #include "windows/hud/control_bar_host.h"
+#include "windows/hud/control_form.h"
 #include "windows/dialogs/note_pop.h"
 #include "world/lists/world_helpers.h"
+#include "world/sea_service.h"
 
 Tqel_NoteForm* qel_NoteForm = nullptr;
 
@@ -418,12 +421,22 @@ void Tqel_NoteForm::MouseUp(TShiftState, int32_t, int32_t) {
 }
 
 void Tqel_NoteForm::DblClick() {
-  // The whisper partner goes to the control bar's chat line, which comes
-  // with the control bar; the speaker is found here already.
+  if (ControlBarHost().RestrictedLink()) return;
   const int32_t row = RowAtMouse();
   if (row < 0 || FFirstLine + row >= FLineCount) return;
   const int32_t speaker = FLineInfo[static_cast<size_t>(FFirstLine + row)].Speaker;
-  if (speaker >= 1) FSpeakerId = speaker;
+  if (speaker < 1) return;
+  FSpeakerId = speaker;
+  // The speaker becomes the whisper partner of the chat line in use: the
+  // shown sailing panel's, the hero battle's bar while it replaces the
+  // control bar, or the control bar's.
+  if (qel_SeaService && qel_SeaService->TakeTalkTarget(speaker)) return;
+  Tqel_ControlForm* bar = qel_ControlForm;
+  if (bar && !bar->Visible) {
+    if (qel_TalkTargetTaker) qel_TalkTargetTaker(speaker);
+    return;
+  }
+  if (bar) bar->SetWhisperTarget(speaker);
 }
 
 void Tqel_NoteForm::RightMouseDown(TShiftState, int32_t, int32_t) {

@@ -390,3 +390,49 @@ TEST_F(NoteFormPixelTest, TickerDrawsFromTheRightEdgeOnlyWithTheNoticeSwitchOn) 
 }
 
 }  // namespace
+
+#include "handlers/game_stage_fixture.h"
+#include "windows/hud/control_form.h"
+
+namespace {
+
+// The chat log as the player uses it: a whisper arrives (message 4), the
+// log shows its background (Alt+Space), and a double click on the line
+// makes its speaker the control bar's whisper partner.
+class NoteFormOnStage : public GameStageFixture {
+ protected:
+  void DoubleClickRow(int32_t row) {
+    Tqel_NoteForm& log = *qel_NoteForm;
+    const int32_t x = log.Left + log.FTextLeft + 4;
+    const int32_t y = log.Top + 32 + row * (log.FCellHeight + 1) + 4;
+    qel_MenuHandler->SetMousePos(x, y);
+    qel_MenuHandler->UpdateHoverEvents();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(0, ssLeft, x, y);
+    qel_MenuHandler->MouseUp(0, ssLeft, x, y);
+    qel_MenuHandler->DblClick();
+  }
+};
+
+TEST_F(NoteFormOnStage, ADoubleClickOnALineWhispersToItsSpeaker) {
+  constexpr int32_t kAnn = 5000;
+  AddPlayer(kAnn, "Ann");
+  Tqel_ControlForm& bar = *qel_ControlForm;
+  bar.SetVisible(true);
+  uint16_t space = 32;
+  qel_MenuHandler->KeyDown(space, ssAlt);
+  ASSERT_EQ(qel_NoteForm->FDisplayMode, 2);
+  // A long whisper: its second display line carries no speaker.
+  const std::string text(40, 'x');
+  Dispatch(4, testsupport::Bytes().u8(3).u32(kAnn).u8(0).raw(text).s);
+  const int32_t first = qel_NoteForm->FLineCount - 2;
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(qel_NoteForm->FFirstLine, 0);
+  DoubleClickRow(first + 1);
+  EXPECT_EQ(bar.FWhisperTarget, 0);
+  DoubleClickRow(first);
+  EXPECT_EQ(bar.FWhisperTarget, kAnn);
+  EXPECT_EQ(bar.FChannelTag, 1);
+}
+
+}  // namespace

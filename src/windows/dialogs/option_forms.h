@@ -98,8 +98,8 @@ class Tqel_DeleteRoleForm : public Tqel_Form {
   std::string FPrompt;  // GBK
 
   // What the skill removal window (kind 3, through AskSkillRemovalConfirm)
-  // and the list window (kind 8) leave here before asking.
-  // SEAM: the list window stores its text in FListText.
+  // and the list window (kind 8, the migration server's key in FListText)
+  // leave here before asking.
   uint8_t FSkillValue = 0;
   std::string FSkillText;
   std::vector<std::string> FSkillEntries;

@@ -14,6 +14,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/control_form.h"
@@ -229,6 +230,64 @@ TEST_F(MailBirdOnStage, APressOnTheRestingBirdAsksForTheMailbox) {
   // Beside the rectangle the press is the map's.
   PressAt(r.Left - 20, r.Top + 5);
   for (const std::string& b : Sent()) EXPECT_NE(b, std::string(1, '\x38'));
+}
+
+}  // namespace
+
+namespace {
+
+// The sample data's bird as a player sees it. With mail waiting and every
+// letter read the resting bird is frame 12 of "yu029": what it draws on
+// its letter must lie on the box that takes the click, or a player who
+// clicks the bird he sees walks his man instead.
+class MailBirdPicturesOnStage : public MailBirdOnStage {
+ protected:
+  void SetUp() override {
+    archives_.Write("pic/menu.mrg", sampledata::ControlBarPictures());
+    cache_ = archives_.Open();
+    qel_CachePicDB = cache_.get();
+    qel_BackSurface = &back_;
+    MailBirdOnStage::SetUp();
+  }
+  void TearDown() override {
+    MailBirdOnStage::TearDown();
+    qel_BackSurface = nullptr;
+    qel_CachePicDB = nullptr;
+  }
+  uipictest::Archives archives_{4000000};
+  std::unique_ptr<Tqel_CachePicDB> cache_;
+  plat::Surface back_{800, 600};
+};
+
+TEST_F(MailBirdPicturesOnStage, TheRestingBirdIsDrawnOnTheBoxThatTakesItsClick) {
+  Tqel_BirdButton& bird = *qel_ControlForm->FMailBird;
+  constexpr uint16_t kLetter = sampledata::Rgb565(250, 245, 230);
+  for (const bool boxShown : {true, false}) {
+    SCOPED_TRACE(boxShown);
+    if (!boxShown) qel_ControlForm->CycleMessageBox();
+    Dispatch(63, testsupport::Bytes().u32(0).u8(1).s);  // mail waits, none unread
+    Frames(14);
+    ASSERT_EQ(bird.FFrame, 12);
+    ASSERT_EQ(bird.FAllRead, 1);
+    back_.Fill(0);
+    qel_MenuHandler->PaintAll();
+    const plat::TRect frame = bird.FrameRect(), box = bird.ClickRect();
+    int letter = 0, inBox = 0;
+    int64_t sumX = 0, sumY = 0;
+    for (int y = frame.Top; y < frame.Bottom; ++y)
+      for (int x = frame.Left; x < 743; ++x)  // left of the bar's own bird button
+        if (back_.PixelAt(x, y) == kLetter) {
+          ++letter;
+          inBox += box.Contains(x, y);
+          sumX += x;
+          sumY += y;
+        }
+    ASSERT_GT(letter, 500);
+    EXPECT_EQ(inBox, letter);
+    Sent();
+    PressAt(static_cast<int32_t>(sumX / letter), static_cast<int32_t>(sumY / letter));
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, '\x38')});
+  }
 }
 
 }  // namespace

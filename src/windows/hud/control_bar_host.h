@@ -48,6 +48,8 @@ class TControlBarHost {
   virtual bool ChatPermission() const { return true; }
   virtual bool PublicPermission() const { return true; }
   virtual bool GameMaster() const { return false; }
+  // The stage controller's special-battle-map test for the current map.
+  virtual bool IsSpecialBattleMap() const { return false; }
   // The per-character settings the bar keeps.
   virtual TBarSettings Settings() { return TBarSettings{}; }
   // Receive switch n (1..13) of the options store; 1 = receive.

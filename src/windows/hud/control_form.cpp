@@ -94,9 +94,6 @@ class TControlBarPlaceText : public TPlaceTextService {
 
 TControlBarPlaceText gControlBarPlaceText;
 
-// The Ctrl key's virtual-key code.
-constexpr uint16_t kVkCtrl = 17;
-
 Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, int32_t h,
                        const char* picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(bar);
@@ -392,17 +389,13 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
   }
 }
 
-// --- key map
+// --- the Ctrl key
 
 // The window manager routes the bar's keys (pages, command buttons, the
 // chat editor's focus) through the stage; the bar itself only follows the
-// Ctrl key, which shows the gauge values while held.
-void Tqel_ControlForm::KeyDownMap(uint16_t key) {
-  if (key == kVkCtrl && qel_SceneCtrl) FShowValues = 1;
-}
-
-void Tqel_ControlForm::KeyUpMap(uint16_t key) {
-  if (key == kVkCtrl && qel_SceneCtrl) FShowValues = 0;
+// Ctrl key, which shows the gauge values while held and a scene exists.
+void Tqel_ControlForm::SetCtrlHeld(bool held) {
+  if (qel_SceneCtrl) FShowValues = held ? 1 : 0;
 }
 
 // --- the game stage's bar

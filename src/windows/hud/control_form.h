@@ -68,9 +68,9 @@ class Tqel_ControlForm : public Tqel_Form {
   void LastShortcutPage();
   void ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target);
 
-  // --- key map: the Ctrl key held shows the gauge values
-  void KeyDownMap(uint16_t key);
-  void KeyUpMap(uint16_t key);
+  // --- the Ctrl key held shows the gauge values; the window manager's key
+  // route reports it (the bar keeps no key map of its own)
+  void SetCtrlHeld(bool held);
 
   // --- status texts (control_form_paint.cpp)
   std::string GetStatusText() const;

@@ -11,6 +11,8 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "scene/element_scene/element_scene_services.h"
+#include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/hud/control_form.h"
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr uint16_t kBarWhite = 0xFFFF;
+constexpr uint16_t kBarRed = 0xF800;
 constexpr uint16_t kBarHintBack = 0x001F;
 constexpr uint16_t kBarImeBack = 0x0841;
 constexpr int32_t kBarLine = 15;
@@ -49,14 +52,41 @@ void BarText(int32_t x, int32_t y, uint16_t fg, uint16_t bg, int32_t wrap, const
   qel_Chinese->DrawText(x, y, 0, fg, bg, wrap, kBarLine, s, *qel_BackSurface, transparent);
 }
 
-// The four gauges' values and maxima of the own role.
-struct TBarGaugeValues {
+// The four gauges (jing, qi, shen, inner power): each one's fill of a
+// gauge of full length L and its value text ("value/maximum").
+struct TBarGauges {
+  enum class TFill : uint8_t { Ratio, Full, PerMille };
   int64_t Value[4] = {};
   int64_t Maximum[4] = {};
+  TFill Fill[4] = {TFill::Ratio, TFill::Ratio, TFill::Ratio, TFill::Ratio};
+  std::string Text[4];
+
+  int32_t FillOf(size_t i, int32_t length) const {
+    switch (Fill[i]) {
+      case TFill::Full:
+        return length;
+      case TFill::PerMille:
+        // A per-mille value past 1000 has no full rule of its own; the
+        // gauge's picture ends at its full length all the same.
+        return static_cast<int32_t>(std::clamp<int64_t>(Value[i] * length / kBattleGaugeScale, 0, length));
+      case TFill::Ratio:
+        break;
+    }
+    return GaugeFill(Value[i], Maximum[i], length);
+  }
+  static constexpr int64_t kBattleGaugeScale = 1000;
 };
 
-TBarGaugeValues BarOwnGauges() {
-  TBarGaugeValues g;
+std::string ValueOver(int64_t value, int64_t maximum) {
+  return std::to_string(value) + "/" + std::to_string(maximum);
+}
+
+// The own role's gauges; in battles of types 11, 13 and 15 the battle's own
+// values stand in for them (jing and shen full, qi and inner power from the
+// own unit).
+TBarGauges BarOwnGauges() {
+  using TFill = TBarGauges::TFill;
+  TBarGauges g;
   if (const Tqel_Role* r = qel_Role1) {
     g.Value[0] = r->FJing;
     g.Maximum[0] = r->FJingMax;
@@ -67,9 +97,29 @@ TBarGaugeValues BarOwnGauges() {
     g.Value[3] = r->FInnerPower;
     g.Maximum[3] = r->FInnerPowerMax;
   }
-  // During battles of types 11, 13 and 15 the gauges would show the
-  // battle's own qi and inner values; no battle message the client knows
-  // carries them, so the gauges show the role's.
+  for (size_t i = 0; i < 4; ++i) g.Text[i] = ValueOver(g.Value[i], g.Maximum[i]);
+  const uint8_t type = qel_BattleStateService ? qel_BattleStateService->BattleType() : 0;
+  if (type != 11 && type != 13 && type != 15) return g;
+  const TOwnBattleGauges b = qel_BattleStateService->OwnBattleGauges();
+  g.Fill[0] = g.Fill[2] = TFill::Full;
+  if (type != 13) g.Text[0] = g.Text[2] = "1000/1000";
+  g.Value[1] = b.Qi;
+  g.Maximum[1] = b.QiMax;
+  g.Text[1] = ValueOver(b.Qi, b.QiMax);
+  g.Value[3] = b.Inner;
+  if (type == 13) {
+    g.Maximum[3] = b.LevelInnerMax;
+    g.Text[3] = ValueOver(b.Inner, b.LevelInnerMax);
+  } else {
+    g.Maximum[3] = TBarGauges::kBattleGaugeScale;
+    g.Text[3] = std::to_string(b.Inner) + "/1000";
+  }
+  if (type == 11) g.Fill[3] = TFill::PerMille;
+  if (type == 15) {
+    g.Fill[1] = TFill::PerMille;
+    if (b.QiMax < 1) g.Value[1] = 0;
+    g.Fill[3] = TFill::Full;
+  }
   return g;
 }
 
@@ -132,7 +182,7 @@ bool Tqel_ControlForm::HasStatus() const {
 void Tqel_ControlForm::Paint() {
   const TPoint o = GetClientOrigin();
   const int32_t bx = o.X, by = o.Y;  // (0, 600): y counts upward as negative
-  const TBarGaugeValues g = BarOwnGauges();
+  const TBarGauges g = BarOwnGauges();
   std::array<int32_t, 4> gaugePics = FStatusFolded ? FPics.SmallGauges : FPics.Gauges;
   if (qel_Role1 && !FStatusFolded) {
     if (qel_Role1->FStatus[23] != 0)
@@ -148,7 +198,7 @@ void Tqel_ControlForm::Paint() {
     for (size_t i = 0; i < 7; ++i) DrawUiPic(FPics.Icons[i], bx + kIconX[i], by - 131, true);
     for (int i = 0; i < 4; ++i) DrawUiPic(FPics.GaugeFrame, bx + 8, by - 100 + 23 * i, true);
     for (size_t i = 0; i < 4; ++i) {
-      const int32_t f = GaugeFill(g.Value[i], g.Maximum[i], kGaugeLength);
+      const int32_t f = g.FillOf(i, kGaugeLength);
       if (f > 0)
         DrawUiPicRect(gaugePics[i], bx + 13, by + kGaugeY[i],
                       plat::Rect(kGaugeLength - f, 0, kGaugeLength, kGaugeHeight), true);
@@ -157,7 +207,7 @@ void Tqel_ControlForm::Paint() {
     DrawUiPic(FPics.PanelHigh, bx, by - 66, true);
     for (int i = 0; i < 4; ++i) DrawUiPic(FPics.SmallGaugeFrame, bx + 2 + 39 * i, by - 27, true);
     for (size_t i = 0; i < 4; ++i) {
-      const int32_t f = GaugeFill(g.Value[i], g.Maximum[i], kSmallGaugeLength);
+      const int32_t f = g.FillOf(i, kSmallGaugeLength);
       if (f > 0)
         DrawUiPicRect(gaugePics[i], bx + kSmallGaugeX[i], by - 24,
                       plat::Rect(kSmallGaugeLength - f, 0, kSmallGaugeLength, kSmallGaugeHeight),
@@ -207,8 +257,15 @@ void Tqel_ControlForm::Paint() {
                          qel_SceneCtrl->FPhase),
             true);
 
-  // 5. The GM's map-number lines wait on a special-battle-map test and an
-  // element-scene text that the protocol the client knows does not name.
+  // 5. A GM on a special battle map reads the map number and the element
+  // scene it loaded.
+  if (!FShortcutHidden && qel_Role1 && qel_Role1->FGmFlag != 0 &&
+      ControlBarHost().IsSpecialBattleMap()) {
+    const uint16_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+    const std::string scene = qel_SceneHandle ? qel_SceneHandle->FSceneName : std::string();
+    BarText(bx + 192, by - 90, kBarRed, 0, 200, std::to_string(map), true);
+    BarText(bx + 192, by - 70, kBarRed, 0, 200, BarGbk("驹:") + scene, true);
+  }
 
   // 6. Layout refresh.
   LayoutShortcutArea();
@@ -298,10 +355,8 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   }
 
   // 5. Gauge values.
-  const TBarGaugeValues g = BarOwnGauges();
-  auto valueText = [&](size_t i) {
-    return BarGbk(kGaugeLabel[i]) + std::to_string(g.Value[i]) + "/" + std::to_string(g.Maximum[i]);
-  };
+  const TBarGauges g = BarOwnGauges();
+  auto valueText = [&](size_t i) { return BarGbk(kGaugeLabel[i]) + g.Text[i]; };
   if (!FStatusFolded) {
     for (size_t i = 0; i < 4; ++i) {
       if (FShowValues) {

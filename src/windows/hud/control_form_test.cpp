@@ -383,3 +383,183 @@ TEST_F(ControlBarKeysOnStage, TheFriendsChannelSendsToTheMarkedFriendsOnline) {
 }
 
 }  // namespace
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace {
+
+// The bar drawn on the game stage with one solid picture per gauge, so that
+// a battle and a map the messages bring show on its pixels.
+class ControlBarOnStagePixels : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    archives_.Write("pic/menu.mrg", {sampledata::SolidPicture("yu016", 136, 15, kJing),
+                                     sampledata::SolidPicture("yu017", 136, 15, kQi),
+                                     sampledata::SolidPicture("yu014", 136, 15, kShen),
+                                     sampledata::SolidPicture("yu015", 136, 15, kInner)});
+    cache_ = archives_.Open();
+    qel_CachePicDB = cache_.get();
+    qel_BackSurface = &back_;
+    GameStageFixture::SetUp();
+    qel_ControlForm->SetVisible(true);
+  }
+  void TearDown() override {
+    FreeBattleState();
+    GameStageFixture::TearDown();
+    qel_BackSurface = nullptr;
+    qel_CachePicDB = nullptr;
+  }
+  // The filled length of the gauge drawn in colour c on row y.
+  int Filled(int y, uint16_t c) const {
+    int n = 0;
+    for (int x = 0; x < 200; ++x) n += back_.PixelAt(x, y) == c;
+    return n;
+  }
+  void Paint() {
+    back_.Fill(0);
+    qel_ControlForm->Paint();
+  }
+  static constexpr uint16_t kJing = 0x07E0, kQi = 0xF81F, kShen = 0xFFE0, kInner = 0x001F;
+  static constexpr int kJingRow = 600 - 97 + 7, kQiRow = 600 - 74 + 7, kShenRow = 600 - 51 + 7,
+                       kInnerRow = 600 - 28 + 7;
+  texttest::FixtureFonts fonts_;
+  uipictest::Archives archives_;
+  std::unique_ptr<Tqel_CachePicDB> cache_;
+  plat::Surface back_{800, 600};
+};
+
+// Battles of types 11, 13 and 15 show the battle's own qi and inner power;
+// jing and shen stand full, and Ctrl held writes "1000/1000" for them.
+TEST_F(ControlBarOnStagePixels, BattlesOfTheirOwnGaugesShowTheBattleValues) {
+  Tqel_Role& role = *qel_Role1;
+  role.FJing = 10, role.FJingMax = 100;
+  role.FQi = 30, role.FQiMax = 120;
+  role.FShen = 5, role.FShenMax = 100;
+  role.FInnerPower = 50, role.FInnerPowerMax = 100;
+  Paint();
+  EXPECT_EQ(Filled(kJingRow, kJing), 13);
+  EXPECT_EQ(Filled(kInnerRow, kInner), 68);
+
+  struct Case {
+    uint8_t kind;
+    int jing, qi, shen, inner;
+  } cases[] = {
+      // Own qi 30/120 of the role; inner power 1000 of 1000.
+      {11, 136, 34, 136, 136},
+      // Qi 1000 x 136 / 1000; inner power full.
+      {15, 136, 136, 136, 136},
+      // Qi 30/120; without a hero row the level maximum is 0, and a value
+      // at or above its maximum fills the gauge.
+      {13, 136, 34, 136, 136},
+      // Any other battle type keeps the role's gauges.
+      {1, 13, 34, 6, 68},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    StartBattle(c.kind);
+    ASSERT_NE(ZarnFight, nullptr);
+    ASSERT_EQ(ZarnFight->BattleType(), c.kind);
+    // The loaded battle field sets the own unit up; no field is written
+    // here, so its set-up runs as the field's load would run it.
+    ZarnFight->InitOwnUnit();
+    Paint();
+    EXPECT_EQ(Filled(kJingRow, kJing), c.jing);
+    EXPECT_EQ(Filled(kQiRow, kQi), c.qi);
+    EXPECT_EQ(Filled(kShenRow, kShen), c.shen);
+    EXPECT_EQ(Filled(kInnerRow, kInner), c.inner);
+    FreeBattleState();
+  }
+
+  // Ctrl held in a battle of type 11: "精 1000/1000" from x 13 (the label
+  // and its space take 24 pixels), "内力 1000/1000" from x 13 + 40.
+  StartBattle(11);
+  ZarnFight->InitOwnUnit();
+  uint16_t ctrl = 17;
+  qel_MenuHandler->KeyDown(ctrl, ssCtrl);
+  ASSERT_EQ(qel_ControlForm->FShowValues, 1);
+  Tqel_MenuHandler& menu = *qel_MenuHandler;
+  menu.MouseX = menu.MouseY = 0;
+  back_.Fill(0);
+  qel_ControlForm->PaintAndHitTest(menu);
+  const std::string jing = "1000/1000";
+  for (size_t i = 0; i < jing.size(); ++i)
+    EXPECT_EQ(texttest::SmallHalfAt(back_, 13 + 24 + 8 * static_cast<int>(i), 600 - 97, 0xFFFF),
+              jing[i])
+        << i;
+  const std::string inner = "1000/1000";
+  for (size_t i = 0; i < inner.size(); ++i)
+    EXPECT_EQ(texttest::SmallHalfAt(back_, 13 + 40 + 8 * static_cast<int>(i), 600 - 28, 0xFFFF),
+              inner[i])
+        << i;
+  qel_MenuHandler->KeyUp(ctrl, 0);
+}
+
+// A GM on a special battle map (1050, 1051, 1052, 1069 while the own
+// role's special-battle flag is on) reads the map number and the element
+// scene's line in red above the command buttons.
+TEST_F(ControlBarOnStagePixels, AGmOnASpecialBattleMapReadsTheMapNumber) {
+  auto redAt = [&](int y) {
+    int n = 0;
+    for (int yy = y; yy < y + 15; ++yy)
+      for (int x = 192; x < 300; ++x) n += back_.PixelAt(x, yy) == 0xF800;
+    return n;
+  };
+  qel_Role1->FGmFlag = 1;
+  Dispatch(8, testsupport::Bytes().u16(1050).u16(100).u16(100).u8(2).s);
+  Paint();
+  EXPECT_EQ(redAt(600 - 90), 0) << "the special-battle flag is off";
+  // A battle of kind 5 sets the flag, which outlives the battle.
+  StartBattle(5);
+  ASSERT_EQ(qel_Role1->FInBattle, 1);
+  FreeBattleState();
+  Paint();
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 192, 600 - 90, 0xF800), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 192 + 8, 600 - 90, 0xF800), '0');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 192 + 16, 600 - 90, 0xF800), '5');
+  EXPECT_GE(texttest::SmallFullAt(back_, 192, 600 - 70, 0xF800), 0);  // "驹"
+  // Hidden with the shortcut area, and never for a player.
+  qel_ControlForm->ToggleShortcutBar();
+  Paint();
+  EXPECT_EQ(redAt(600 - 90) + redAt(600 - 70), 0);
+  qel_ControlForm->ToggleShortcutBar();
+  qel_Role1->FGmFlag = 0;
+  Paint();
+  EXPECT_EQ(redAt(600 - 90) + redAt(600 - 70), 0);
+  // Another map.
+  qel_Role1->FGmFlag = 1;
+  Dispatch(8, testsupport::Bytes().u16(1053).u16(100).u16(100).u8(2).s);
+  Paint();
+  EXPECT_EQ(redAt(600 - 90), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The kill-score board that message 93's category 8 brings is what a
+// battle of type 25 writes on the screen.
+TEST_F(ControlBarOnStagePixels, TheKillScoreBoardOfTheNoticeShowsInItsBattle) {
+  using testsupport::Bytes;
+  Dispatch(93, Bytes().u8(8).u8(1).u16(7).s);
+  Dispatch(93, Bytes().u8(8).u8(2).u8(1).u8(1).u32(40).u16(2).raw("Li").s);
+  StartBattle(25);
+  ASSERT_NE(ZarnFight, nullptr);
+  ASSERT_EQ(ZarnFight->BattleType(), 25);
+  back_.Fill(0);
+  qel_ControlForm->Paint();
+  // "人斩值:" and the own score (entry 0) at (700, 14), outlined.
+  plat::Surface want{800, 600};
+  fonts_.R().DrawText(700, 14, 1, 0xFFE0, 0, 400, 16, plat::Utf8ToGbk("人斩值:7"), want, true);
+  int differing = 0;
+  for (int y = 10; y < 34; ++y)
+    for (int x = 690; x < 800; ++x) differing += back_.PixelAt(x, y) != want.PixelAt(x, y);
+  EXPECT_EQ(differing, 0);
+  // "1. Li: 40" at (650, 214).
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 650, 214, 0xFFE0), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 650 + 24, 214, 0xFFE0), 'L');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 650 + 56, 214, 0xFFE0), '4');
+}
+
+}  // namespace

@@ -148,25 +148,31 @@ void PaintSpecialBattle(TBarBattleScores& s, int32_t map) {
   }
 }
 
-void PaintKillBoard(const TBarBattleScores& s, uint16_t killValue) {
+// The own role's kill-score board (message 93's category 8): entry 0 is
+// the own score, entries 1..5 the named players, and five sect entries.
+void PaintKillBoard(uint16_t killValue) {
   Say(700, 14, TFont::Normal, kYellow, G("人斩值:") + std::to_string(killValue), TEdge::Outlined);
-  for (int j = 1; j <= 5; ++j) {
-    const auto& e = s.KillEntries[static_cast<size_t>(j - 1)];
-    if (e.Value != 0) Say(600, 200 + 14 * j, TFont::Normal, kYellow, Numbered(j, e.Name, e.Value));
+  if (!qel_Role1) return;
+  const TKillScoreBoard& board = qel_Role1->FKillScores;
+  for (int j = 1; j <= kKillBoardRows; ++j) {
+    const auto& e = board.Players[static_cast<size_t>(j)];
+    if (e.Score != 0) Say(600, 200 + 14 * j, TFont::Normal, kYellow, Numbered(j, e.Name, e.Score));
   }
 }
 
-void PaintTopLists(const TBarBattleScores& s) {
-  Say(700, 14, TFont::Normal, kYellow, G("人斩值:") + std::to_string(s.TopPlayers[0].Value),
+void PaintTopLists() {
+  if (!qel_Role1) return;
+  const TKillScoreBoard& board = qel_Role1->FKillScores;
+  Say(700, 14, TFont::Normal, kYellow, G("人斩值:") + std::to_string(board.OwnScore),
       TEdge::Outlined);
-  for (int i = 1; i <= 5; ++i) {
-    const auto& p = s.TopPlayers[static_cast<size_t>(i - 1)];
-    if (p.Value != 0) Say(650, 200 + 14 * i, TFont::Normal, kYellow, Numbered(i, p.Name, p.Value));
+  for (int i = 1; i <= kKillBoardRows; ++i) {
+    const auto& p = board.Players[static_cast<size_t>(i)];
+    if (p.Score != 0) Say(650, 200 + 14 * i, TFont::Normal, kYellow, Numbered(i, p.Name, p.Score));
   }
-  for (int j = 1; j <= 5; ++j) {
-    const auto& [sect, value] = s.TopSects[static_cast<size_t>(j - 1)];
-    if (value == 0 || GetSectIndex(sect) < 1) continue;
-    Say(650, 350 + 14 * j, TFont::Normal, kYellow, Numbered(j, GetSectName(sect), value));
+  for (int j = 1; j <= kKillBoardRows; ++j) {
+    const auto& sect = board.Sects[static_cast<size_t>(j)];
+    if (sect.Score == 0 || GetSectIndex(sect.Sect) < 1) continue;
+    Say(650, 350 + 14 * j, TFont::Normal, kYellow, Numbered(j, GetSectName(sect.Sect), sect.Score));
   }
 }
 
@@ -224,15 +230,16 @@ void PaintScoreboards(Tqel_ControlForm& bar) {
 void PaintBattleOverlay(Tqel_ControlForm& bar) {
   const TBattleStateService* battle = qel_BattleStateService;
   if (!battle) return;
-  // SEAM: the scoreboard fields and banners are filled by the competition
-  // messages' (169) scoreboard sub-codes, not registered yet.
+  // The score, puzzle, countdown, banner and skill-row fields wait for the
+  // competition family's scoreboard sub-codes, whose layout the protocol
+  // does not give; a battle's entry resets them.
   TBarBattleScores& s = bar.FScores;
   const int32_t map = battle->BattleMap();
   switch (battle->BattleType()) {
     case 5:
-      // SEAM: the kill value is set by the battle-mode scoreboard message of maps 9606..9613, not
-      // registered yet.
-      if (map >= 9606 && map <= 9613) PaintKillBoard(s, qel_Role1 ? qel_Role1->FKillValue : 0);
+      // No message the protocol gives sets the kill value itself, so it
+      // reads 0 beside the board's entries.
+      if (map >= 9606 && map <= 9613) PaintKillBoard(qel_Role1 ? qel_Role1->FKillValue : 0);
       return;
     case 14:
       return PaintSpecialBattle(s, map);
@@ -247,7 +254,7 @@ void PaintBattleOverlay(Tqel_ControlForm& bar) {
       return;
     }
     case 25:
-      PaintTopLists(s);
+      PaintTopLists();
       return;
     case 26:
       return PaintSkillRows(s);

@@ -37,17 +37,9 @@ struct TBarBattleScores {
   };
   std::array<TSkillRow, 3> Skills{};
 
-  // SEAM: the own role's kill entries and top lists and the stage's
-  // ranking record are kept here until the competition messages that fill
-  // them come; the role and the stage controller keep them then.
-  struct TNamedScore {
-    std::string Name;  // GBK
-    int32_t Value = 0;
-  };
-  std::array<TNamedScore, 5> KillEntries{}, TopPlayers{};
-  // (sect code, value)
-  std::array<std::pair<int32_t, int32_t>, 5> TopSects{};
   // The ranking battle's three places (holder 0: vacant) and the own score.
+  // The protocol names no message that fills them (the stage controller
+  // would keep them), so the board shows three vacant places and 0.
   struct TPlace {
     int32_t Holder = 0;
     std::string Name;

@@ -188,12 +188,14 @@ TEST_F(ScoreboardTest, EachBattleTypeWritesItsBoard) {
   counters_.Values[kScoreTorches] = 9;
   counters_.Values[kScoreTrees] = 3;
   role_.FKillValue = 88;
-  TBarBattleScores& s = bar_.FScores;
-  s.KillEntries[1] = {"Wu", 3};
-  s.TopPlayers[0] = {"Li", 40};
-  s.TopPlayers[2] = {"Ma", 20};
-  s.TopSects[0] = {25, 9};
-  s.TopSects[1] = {250, 8};  // no such sect
+  // The kill-score board as message 93's category 8 leaves it: entry 0 the
+  // own score, players 1..5, sects 1..5.
+  TKillScoreBoard& board = role_.FKillScores;
+  board.OwnScore = 40;
+  board.Players[1] = {"Li", 40};
+  board.Players[3] = {"Ma", 20};
+  board.Sects[1] = {25, 9};
+  board.Sects[2] = {250, 8};  // no such sect
   bar_.FScores.KillCounter = 15;
   bar_.FScores.Skills[1] = {7, 3, 450, plat::Utf8ToGbk("铁掌")};
   struct Case {
@@ -202,7 +204,9 @@ TEST_F(ScoreboardTest, EachBattleTypeWritesItsBoard) {
     std::vector<TShown> shows;
   } cases[] = {
       {5, 9606,
-       {{700, 14, false, kScoreYellow, true, "人斩值:88"}, {600, 228, false, kScoreYellow, false, "2. Wu: 3"}}},
+       {{700, 14, false, kScoreYellow, true, "人斩值:88"},
+        {600, 214, false, kScoreYellow, false, "1. Li: 40"},
+        {600, 242, false, kScoreYellow, false, "3. Ma: 20"}}},
       {5, 9614, {}},
       {14, 211200, {{460, 14, true, kOrange, false, "累积击杀的NPC数量:15"}}},
       {14, 251301, {{580, 14, false, kRed, false, "击杀数量:12"}}},
