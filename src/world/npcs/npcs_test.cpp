@@ -634,4 +634,25 @@ TEST_F(Npcs, LabelsShowNamedSectsAndTheCountersLine) {
   ReleaseFonts();
 }
 
+// On the floors of homes and headquarters a walk tests the floor cells:
+// it stops before a blocked one.
+TEST_F(Npcs, OnAFloorTheWalkStopsBeforeABlockedFloorCell) {
+  Enter(1000, {Entry(1, 12345, 2, 2, 1)});  // (96, 96), shuttling
+  Tqel_NPC& n = At(0);
+  n.FAltX = 256;
+  n.FAltY = 96;
+  n.FStopTime = qel_NowTime;
+  npcScene.kind = 6;
+  // Floor cells of 32 px: column 5 (x 160..191) is a wall.
+  drawer.floor.rows.assign(50, std::string(50, '.'));
+  for (auto& row : drawer.floor.rows) row[5] = '#';
+  Frames(static_cast<uint32_t>(n.FRestTime) + 40);
+  ASSERT_EQ(n.FMoving, 1);
+  Frames(3000);
+  EXPECT_EQ(n.FMoving, 0);
+  EXPECT_GT(n.FX, 96);
+  EXPECT_LT(n.FX, 160) << "stopped before the floor's wall";
+  EXPECT_EQ(n.FStartX, n.FX);
+}
+
 }  // namespace
