@@ -17,6 +17,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "handlers/competition/event_scenes.h"
+#include "windows/hud/control_form.h"
 #include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
@@ -274,6 +275,10 @@ class TNpcEventAnswers : public TNpcEventState {
   uint8_t Map2806Stage() const override { return qel_EventScene.FStage; }
   bool NpcSwitch(int n) const override {
     return n >= 1 && n <= 6 && qel_EventScene.FPanelSwitches[static_cast<size_t>(n)] != 0;
+  }
+  bool EventFlag(int n) const override {
+    return qel_ControlForm && n >= 1 && n <= Tqel_ControlForm::kEventGateFlagCount &&
+           qel_ControlForm->FEventGateFlags[n] != 0;
   }
 
  private:

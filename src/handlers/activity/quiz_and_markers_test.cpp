@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
+#include "windows/hud/control_form.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
@@ -330,6 +331,27 @@ TEST_F(NpcEventStateTest, TheStageOfMap2806AndThePanelSwitchesShowTheirNpcs) {
   Dispatch(169, Bytes().u8(183).u8(2).s);
   qel_NPCManager->RefreshVisibility();
   EXPECT_FALSE(npcs[3]->FVisible);
+}
+
+// The heroes of the hero-battle maps come out with the event's progress
+// 13..20, one slot each; loaded again, only those whose progress came are
+// shown, the second of a pair in the slot after the first's.
+TEST_F(NpcEventStateTest, HeroesShowByTheProgressOfTheirSlots) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  Dispatch(169, Bytes().u8(174).u8(1).s);  // an ordinary stage
+  Dispatch(169, Bytes().u8(173).u8(17).s);
+  Dispatch(169, Bytes().u8(173).u8(14).s);
+  const auto npcs = Load(17216, {{60777, 1, 0, 0}, {60777, 2, 0, 0}, {60780, 3, 0, 0},
+                                 {60780, 4, 0, 0}, {60778, 5, 0, 0}});
+  ASSERT_EQ(npcs.size(), 5u);
+  EXPECT_FALSE(npcs[0]->FVisible) << "slot 1: progress 13";
+  EXPECT_TRUE(npcs[1]->FVisible) << "slot 2: progress 14";
+  EXPECT_TRUE(npcs[2]->FVisible) << "slot 5: progress 17";
+  EXPECT_FALSE(npcs[3]->FVisible) << "slot 6: progress 18";
+  EXPECT_FALSE(npcs[4]->FVisible) << "slot 3: progress 15";
+  EXPECT_EQ(qel_NPCManager->FHeroSlots[5], 60780);
+  EXPECT_EQ(qel_NPCManager->FHeroSlots[6], 60780);
+  EXPECT_EQ(qel_NPCManager->FHeroSlots[7], 0);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
 void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
   if (HiddenByEvent()) return;
   const int32_t x = FX - viewX - 40, y = FY - viewY - 100;
-  if (FSect >= 1 && FSect <= 54) {
+  // The sects with names are 10..37; 52..54 stand for 38..40.
+  if ((FSect >= 10 && FSect <= 37) || (FSect >= 52 && FSect <= 54)) {
     const int sect = FSect >= 52 ? FSect - 14 : FSect;
     NpcText(x, y, kNpcGreen, 200, 15, GetSectName(sect));
   }
@@ -89,6 +90,13 @@ void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
     qel_HoverState.FHoveredControl = this;
     if (qel_MenuHandler) qel_MenuHandler->Hovered = this;
   }
+  // The counter NPCs of map 2885 say whom their spot suits.
+  static const char* const kCounterLabels[6] = {"适合实战10万玩家",  "适合实战500万玩家",
+                                                "适合实战1千万玩家", "适合实战5千万玩家",
+                                                "适合实战1亿玩家",   "适合实战1亿5千万玩家"};
+  if (FCode >= 56660 && FCode <= 56665)
+    NpcText(FX - viewX - 60, FY - viewY - 60, kNpcYellow, 200, 15,
+            plat::Utf8ToGbk(kCounterLabels[FCode - 56660]));
 }
 
 void Tqel_NPC::DrawLine(int32_t viewX, int32_t viewY) {

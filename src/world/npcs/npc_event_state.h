@@ -27,6 +27,8 @@ class TNpcEventState {
   virtual uint8_t Map2806Stage() const { return 0; }
   // The command panel's NPC switch 1..6.
   virtual bool NpcSwitch(int /*n*/) const { return false; }
+  // The control bar's event flag 1..22.
+  virtual bool EventFlag(int /*n*/) const { return false; }
 };
 
 extern TNpcEventState* qel_NpcEventState;

@@ -141,13 +141,30 @@ void Tqel_NPCManager::FindCounterSlot(Tqel_NPC& n) {
     }
 }
 
+// The heroes of the hero-battle maps, 60777..60781, take the slots 1..8 in
+// the order the event's progress brings them out (13..20): two each of
+// 60777, 60780 and 60781, the second one in the slot after the first's. A
+// hero whose progress flag (slot + 12) is not set yet stays hidden.
+void Tqel_NPCManager::TakeHeroSlot(Tqel_NPC& n) {
+  static constexpr int32_t kFirstSlot[5] = {1, 3, 4, 5, 7};
+  static constexpr bool kPaired[5] = {true, false, false, true, true};
+  if (!In(n.FCode, 60777, 60781)) return;
+  const int32_t k = n.FCode - 60777;
+  int32_t slot = kFirstSlot[k];
+  if (kPaired[k] && FHeroSlots[static_cast<size_t>(slot)] != 0) ++slot;
+  FHeroSlots[static_cast<size_t>(slot)] = n.FCode;
+  if (!qel_NpcEventState || !qel_NpcEventState->EventFlag(slot + 12)) SetNpcVisible(n, false);
+}
+
 void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the hero-battle slots and the champion statues come with the
-  // features that keep their state.
+  // SEAM: the champion statues come with the features that keep their
+  // state.
   FHideClock = qel_NowTime;
+  const bool heroMap = In(NpcOwnMap(), 17216, 17235);
+  if (heroMap) FHeroSlots.fill(0);
   // The token games' NPCs are named by the edition: with the fourth edition
   // switch on they stand on map 8000 under one number each, without it on
   // map 8206.
@@ -183,6 +200,7 @@ void Tqel_NPCManager::LoadMapNpcs() {
             n.FLineTextId <= std::numeric_limits<int32_t>::max() - i ? LineText(n.FLineTextId + i)
                                                                      : std::string();
     }
+    if (heroMap) TakeHeroSlot(n);
     // In the event scene an NPC wears one of the scene's four figures, as
     // the monsters do.
     if (eventScene && !IsEventSceneOwnCode(n.FCode) && n.FSprite2 / 1000 != 41)

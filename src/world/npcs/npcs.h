@@ -149,6 +149,7 @@ class Tqel_NPCManager {
   // 41073 and 41074 (kind 2), out anew among themselves.
   void ShuffleNpcPlaces(int32_t kind);
   void FindCounterSlot(Tqel_NPC& n);
+  void TakeHeroSlot(Tqel_NPC& n);
 
   Tqel_NPC* NpcAt(int32_t slot) const {
     return slot >= 0 && slot < FCount ? FItems[static_cast<size_t>(slot)].get() : nullptr;
@@ -161,6 +162,8 @@ class Tqel_NPCManager {
   std::array<std::unique_ptr<Tqel_NPC>, kMaxNpcs> FItems;
   // The hide clock of the hiding NPC's map, set when the map is entered.
   uint32_t FHideClock = 0;
+  // The hero-battle maps' slots 1..8: the hero's code, 0 free.
+  std::array<uint16_t, 9> FHeroSlots{};
 
  private:
   void ApplyEntry(Tqel_NPC& npc, const TNpcEntry& e, int32_t scale);

@@ -11,6 +11,11 @@
 #include <set>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/files/resource_paths.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
+#include "sampledata/font_writer.h"
 #include "foundation/tables/npc_table.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
@@ -581,6 +586,73 @@ TEST_F(Npcs, TheTokenGamesNpcsAreNamedOnTheirMap) {
     EXPECT_EQ(At(1).FName, named ? plat::Utf8ToGbk("兑换商人") : Entry(4, 39007, 6, 5).Name);
     EXPECT_EQ(At(2).FName, Entry(5, 39005, 7, 5).Name) << map;
   }
+}
+
+// The labels over an NPC on pixels: a sect name for the sects 10..37 the
+// sect table names, and the counter NPCs' line of whom their spot suits,
+// yellow at (x - 60, y - 60).
+TEST_F(Npcs, LabelsShowNamedSectsAndTheCountersLine) {
+  testsupport::TempDir dir;
+  const std::string oldShare = qel_SharePath;
+  sampledata::WriteFontFiles(dir.str(), 0, sampledata::BuildFontImages(0));
+  qel_SharePath = dir.str();
+  qel_ChineseType = 0;
+  LoadFonts();
+  Tqel_Chinese renderer;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &renderer;
+  plat::Surface screen(400, 300);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  const auto count = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t c) {
+    int n = 0;
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = left; x < right; ++x) n += screen.PixelAt(x, y) == c;
+    return n;
+  };
+  // The NPC stands at (200, 200): its sect line at (160, 100), its name 18
+  // below.
+  const struct {
+    uint16_t code;
+    uint8_t sect;
+    bool sectShown, counterLine;
+  } cases[] = {{300, 25, true, false},  {300, 36, true, false}, {300, 38, false, false},
+               {300, 41, false, false}, {300, 5, false, false}, {56663, 0, false, true}};
+  for (const auto& c : cases) {
+    Enter(1000, {Entry(1, c.code, 0, 0)});
+    At(0).FX = 200;
+    At(0).FY = 200;
+    At(0).FSect = c.sect;
+    screen.Fill(0);
+    At(0).DrawLabels(0, 0);
+    EXPECT_EQ(count(150, 100, 360, 116, 0x07E0) > 0, c.sectShown) << "sect " << int(c.sect);
+    EXPECT_EQ(count(140, 140, 360, 156, 0xFFE0) > 0, c.counterLine) << c.code;
+  }
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
+  qel_SharePath = oldShare;
+  ReleaseFonts();
+}
+
+// On the floors of homes and headquarters a walk tests the floor cells:
+// it stops before a blocked one.
+TEST_F(Npcs, OnAFloorTheWalkStopsBeforeABlockedFloorCell) {
+  Enter(1000, {Entry(1, 12345, 2, 2, 1)});  // (96, 96), shuttling
+  Tqel_NPC& n = At(0);
+  n.FAltX = 256;
+  n.FAltY = 96;
+  n.FStopTime = qel_NowTime;
+  npcScene.kind = 6;
+  // Floor cells of 32 px: column 5 (x 160..191) is a wall.
+  drawer.floor.rows.assign(50, std::string(50, '.'));
+  for (auto& row : drawer.floor.rows) row[5] = '#';
+  Frames(static_cast<uint32_t>(n.FRestTime) + 40);
+  ASSERT_EQ(n.FMoving, 1);
+  Frames(3000);
+  EXPECT_EQ(n.FMoving, 0);
+  EXPECT_GT(n.FX, 96);
+  EXPECT_LT(n.FX, 160) << "stopped before the floor's wall";
+  EXPECT_EQ(n.FStartX, n.FX);
 }
 
 }  // namespace
