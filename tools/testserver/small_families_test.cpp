@@ -43,7 +43,7 @@ TEST_F(SmallFamilyCues, TheRiderComesWithHisPetAndHorseAndTheKeepersStallShowsIt
   Tqel_Man* rider = Man(testserver::kPasserById);
   ASSERT_NE(rider, nullptr);
   ASSERT_NE(rider->FPet, nullptr);
-  EXPECT_EQ(rider->FPet->Kind, testserver::kPasserByPetKind);
+  EXPECT_EQ(rider->FPet->FKind, testserver::kPasserByPetKind);
   ASSERT_NE(rider->FHorse, nullptr);
   EXPECT_EQ(rider->FHorse->FKind, testserver::kPasserByHorseByte - 1);
   EXPECT_TRUE(rider->FRiding);

@@ -48,8 +48,8 @@ std::string FixedName(const std::string& raw) {
 
 // The active pet's values on the pet beside the own man.
 void CopyRecordToPet(const PetRecord& r, Tzuvy_Pet& pet) {
-  pet.Name = r.Name.Text();
-  pet.Money = r.Money;
+  pet.FName = r.Name.Text();
+  pet.FMoney = r.Money;
   pet.Tameness = r.Tameness;
   pet.Satiety = r.Satiety;
   pet.Fatigue = r.Fatigue;

@@ -82,8 +82,8 @@ TEST_F(PetMessagesTest, TheListFillsRecordsAndTheActivePetFollowsThePlayer) {
   EXPECT_EQ(role.FPetIndex, 3);
   Tqel_Man* own = OwnMan();
   ASSERT_NE(own->FPet, nullptr);
-  EXPECT_EQ(own->FPet->Kind, 52003);
-  EXPECT_EQ(own->FPet->Name, "C");
+  EXPECT_EQ(own->FPet->FKind, 52003);
+  EXPECT_EQ(own->FPet->FName, "C");
   EXPECT_EQ(own->FPet->GrowthPoints, 5);
   EXPECT_EQ(own->FPet->SkillValues[2], 2);
   // A slot outside 1..5 changes nothing.

@@ -123,7 +123,7 @@ void Tquov_PetSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   Tzuvy_Pet* pet = SkillOwnPet();
   const size_t k = static_cast<size_t>(FChosen);
   if (!pet || pet->SkillValues[FChosen + 2] <= 0) {
-    const std::string name = pet ? pet->Name : std::string();
+    const std::string name = pet ? pet->FName : std::string();
     PetNotice(name + PetGbk(kLifeSkillRows[k].Refusal), 0);
     FChosen = -1;
     return;

@@ -44,8 +44,8 @@ TEST_F(PetsInView, APetIsAttachedToAManInViewAndTakenAway) {
   Tqel_Man* man = AddMan(501, "a");
   Dispatch(183, Bytes().u8(23).u32(501).u16(52003).raw("Bobo").s);
   ASSERT_NE(man->FPet, nullptr);
-  EXPECT_EQ(man->FPet->Kind, 52003);
-  EXPECT_EQ(man->FPet->Name, "Bobo");
+  EXPECT_EQ(man->FPet->FKind, 52003);
+  EXPECT_EQ(man->FPet->FName, "Bobo");
   Dispatch(183, Bytes().u8(23).u32(777).u16(52003).raw("x").s);  // not in view
   Dispatch(183, Bytes().u8(23).u32(501).u16(0).s);
   EXPECT_EQ(man->FPet, nullptr);

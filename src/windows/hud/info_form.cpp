@@ -389,7 +389,7 @@ void Tqel_InfoForm::FillSkills(const Tqel_Role& role) {
   // A speed pet lends the body skill three levels while it follows the
   // own man.
   const Tqel_Man* own = OwnMan();
-  const bool speedPet = own && own->FPet && own->FPet->Kind == kSpeedPetKind;
+  const bool speedPet = own && own->FPet && own->FPet->FKind == kSpeedPetKind;
   for (size_t n = 0; n < FBasicRows.size(); ++n) {
     std::string level = std::to_string(role.FSpecialSkills[n].Level);
     uint16_t ink = kInfoValueInk;

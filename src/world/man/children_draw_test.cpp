@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "graphics/sprites/mainrole.h"
 #include "sampledata/sprite_writers.h"
 #include "tests/support/data_folder.h"
@@ -151,6 +154,46 @@ TEST_F(ChildDraw, AtSeaAChildOnABoatIsDrawnAtItsBoatPosition) {
   sea.sailing = false;
   Drawn(2000, 1700);
   EXPECT_EQ(Changed(), 0);
+}
+
+// The name label of the child under the mouse, compared with the renderer's
+// own text at the point the label should take.
+TEST_F(ChildDraw, TheNameLabelStandsAtTheBoatAtSeaAndOnTheCoachsOwnPointsInside) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600), expected(800, 600);
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  const std::string name = Kid(kId).GetName();
+  auto same = [&](const std::function<void()>& draw, int32_t x, int32_t y) {
+    back.Fill(0);
+    draw();
+    expected.Fill(0);
+    fonts.R().DrawText(x, y, 0, 0xFFE0, 0, 200, 15, name, expected, true);
+    return std::equal(back.Pixels(), back.Pixels() + 800 * 600, expected.Pixels());
+  };
+  TMorv_ChildMan& c = Kid(kId);
+  hourScene.kind = 0;
+  // On land: 40 px left of and 90 px above its point.
+  EXPECT_TRUE(same([&] { c.DrawNameLabel(400, 300); }, c.FX - 400 - 40, c.FY - 300 - 90));
+  // At sea: over its boat position.
+  kids.SetChildOnBoat(501, 1);
+  kids.ChildBoatMove(0, 501, 900, 800, 0);
+  sea.sailing = true;
+  EXPECT_TRUE(same([&] { c.DrawNameLabel(400, 300); }, 900 - 400 - 40, 800 - 300 - 90));
+  sea.sailing = false;
+  // In a coach's inside view the label stands on the inside's own points,
+  // the name a line below the title's line; a ferry's inside lies on the
+  // map.
+  c.PlaceAt(300, 200, 4);
+  c.FCartID = 108;
+  EXPECT_TRUE(same([&] { c.DrawNameLabelOnSurface(400, 300); }, 300 - 40, 200 - 118 + 18));
+  c.FCartID = 501;
+  EXPECT_TRUE(same([&] { c.DrawNameLabelOnSurface(100, 50); }, 300 - 100 - 40, 200 - 50 - 100));
+  // Riding, the map's label shows nothing.
+  back.Fill(0);
+  c.DrawNameLabel(400, 300);
+  EXPECT_TRUE(std::all_of(back.Pixels(), back.Pixels() + 800 * 600, [](uint16_t v) { return v == 0; }));
+  qel_BackSurface = savedBack;
 }
 
 }  // namespace

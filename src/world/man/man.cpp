@@ -144,7 +144,7 @@ void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {
   if (!FPet) FPet = std::make_unique<Tzuvy_Pet>(this);
   FPet->SetKind(kind);
   // A pet set again without a name keeps the one it has.
-  if (!name.empty()) FPet->Name = name;
+  if (!name.empty()) FPet->FName = name;
   FPet->FX = FX;
   FPet->FY = FY;
   FPet->Stop();

@@ -184,7 +184,7 @@ void Tqel_ManManager::SaveOwnAndClear() {
                    own->FEffectID, own->FEffectStart, own->FEffectDuration};
     FKeptEscortKind = own->FEscort ? own->FEscort->FKind : 0;
     FKeptMercenaryKind = own->FMercenary ? own->FMercenary->FKind : 0;
-    FKeptPetKind = own->FPet ? own->FPet->Kind : 0;
+    FKeptPetKind = own->FPet ? own->FPet->FKind : 0;
   }
   MyRole = nullptr;
   // The map teams were cleared by the scene change before this; monsters

@@ -137,7 +137,7 @@ TEST_F(ManList, SceneChangeKeepsTheOwnMansLastingState) {
   ASSERT_TRUE(again.FMercenary);
   EXPECT_EQ(again.FMercenary->FKind, 51000);
   ASSERT_TRUE(again.FPet);
-  EXPECT_EQ(again.FPet->Kind, 52003);
+  EXPECT_EQ(again.FPet->FKind, 52003);
   ASSERT_TRUE(again.FHorse);
   EXPECT_EQ(again.FHorse->FKind, 4);
   EXPECT_TRUE(again.FRiding);

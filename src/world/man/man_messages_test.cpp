@@ -128,7 +128,7 @@ TEST_F(ManMessages, FullEnterRecordsAddAndDressMen) {
   ASSERT_TRUE(m->FMercenary);
   EXPECT_EQ(m->FMercenary->FCaption, "guard");
   ASSERT_TRUE(m->FPet);
-  EXPECT_EQ(m->FPet->Name, "kit");
+  EXPECT_EQ(m->FPet->FName, "kit");
 
   // Message 48 for a man in view updates him in his slot.
   const int slot = mans_->IndexOfMan(20);

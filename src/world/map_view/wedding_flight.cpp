@@ -59,7 +59,7 @@ bool ListedName(int32_t roleId, std::string& name) {
 
 bool HasWeddingPet(int32_t roleId) {
   const Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
-  return man && man->FPet && man->FPet->Kind == kWeddingPetKind;
+  return man && man->FPet && man->FPet->FKind == kWeddingPetKind;
 }
 
 void MovePair(TBirdPair& p, int32_t sx, int32_t sy) {

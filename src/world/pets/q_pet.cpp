@@ -5,6 +5,8 @@
 #include <random>
 
 #include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_blit.h"
+#include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
@@ -12,6 +14,7 @@
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/path/find_path.h"
 #include "world/path/walk_cells.h"
@@ -120,7 +123,7 @@ bool Tzuvy_Pet::CoinSide() {
 }
 
 void Tzuvy_Pet::SetKind(int32_t kind) {
-  Kind = kind;
+  FKind = kind;
   const PetKindRow* r = RowOf(kind);
   if (!r) return;
   FSprite = r->sprite;
@@ -348,8 +351,8 @@ void Tzuvy_Pet::Draw(int32_t viewX, int32_t viewY) {
   if (StateIconKind(*FOwner) == 10) return;
   if (!FOwner->IsOwnMan && FOwner->FHideNew == 1 && qel_NowTime - FOwner->FHideTime < 2000) return;
   if (const Tqel_Man* own = OwnMan(); own && own->NowMap >= 17011 && own->NowMap <= 17090) return;
-  // SEAM: a pet of an owner in ghost form is not drawn; the ghost form comes
-  // with the events.
+  // A pet of an owner in ghost form would not be drawn, but no message of
+  // the protocol puts a man in ghost form.
   if (!qel_MainRole || !qel_FrameBuffer.FPixels) return;
   const int32_t action = FMoving ? 1 : 2;
   const int32_t x = FX - viewX, y = FY - viewY;
@@ -364,8 +367,33 @@ void Tzuvy_Pet::Draw(int32_t viewX, int32_t viewY) {
       qel_MainRole->DrawNpc(x, y, this, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1, 1,
                             0, 0);
   }
-  // SEAM: the growth glow of kinds 52009 and 52010 (GetPetGrowthTier) comes
-  // with the glow pictures shared with the men's drawing.
+  // Kinds 52009 and 52010 glow by their growth: 20 px above the foot point
+  // on the ground map, 50 px in an element scene (the scene kinds whose
+  // mode keeps the glow).
+  if (FSprite == 20507 || FSprite == 20508) {
+    const int32_t growth = IsOwnPet() && qel_Role1 ? qel_Role1->GetPetGrowth() : Growth;
+    if (scene == 0)
+      DrawGrowthGlow(GetPetGrowthTier(growth), x, y - 20);
+    else if (scene == 1)
+      DrawGrowthGlow(GetPetGrowthTier(growth), x, y - 50);
+  }
+}
+
+void Tzuvy_Pet::DrawGrowthGlow(int tier, int32_t x, int32_t y) {
+  const Tqel_Man* own = OwnMan();
+  if (tier == 0 || !own || SceneMap() != own->NowMap || !qel_LightMap.FPixels) return;
+  // The glow pairs are the men's aura halos, lit into the light map.
+  const TManPictures* pictures = qel_Mans ? qel_Mans->FPictures.get() : nullptr;
+  const Tqel_PlainPic* glow = pictures ? pictures->AuraPicture(tier, FFrame) : nullptr;
+  if (!glow || !glow->FPixels) return;
+  const int32_t left = x - glow->FWidth / 2, top = y - glow->FHeight / 2;
+  plat::TRect dest;
+  if (!plat::IntersectRect(dest, plat::TRect{left, top, left + glow->FWidth, top + glow->FHeight},
+                           plat::TRect{0, 0, qel_LightMap.FWidth, qel_LightMap.FHeight}))
+    return;
+  const plat::TRect src{dest.Left - left, dest.Top - top, dest.Right - left, dest.Bottom - top};
+  BlitMaxDoubled16(glow->FPixels, qel_LightMap.FPixels, src, dest.Left, dest.Top, glow->FPitch,
+                   qel_LightMap.FPitch);
 }
 
 int Tzuvy_Pet::GetPetGrowthTier(int32_t growth) {
@@ -379,7 +407,7 @@ int Tzuvy_Pet::GetPetGrowthTier(int32_t growth) {
 void Tzuvy_Pet::DrawBubble(int32_t viewX, int32_t viewY) {
   if (!FBubbleText.empty() && qel_Chinese && qel_BackSurface) {
     const int32_t left = FX + FBubbleDX - viewX, top = FY + FBubbleDY - viewY;
-    qel_Chinese->DrawText(left + 10, top + 8, 0, 0x07FF, 0, 128, 18, Name, *qel_BackSurface, true);
+    qel_Chinese->DrawText(left + 10, top + 8, 0, 0x07FF, 0, 128, 18, FName, *qel_BackSurface, true);
     qel_Chinese->DrawText(left + 6, top + 26, 0, 0xFFFF, 0, 168, 18, FBubbleText, *qel_BackSurface,
                           true);
   }
@@ -391,9 +419,9 @@ void Tzuvy_Pet::DrawLabels(int32_t viewX, int32_t viewY) {
   const int32_t satiety = own && qel_Role1 ? qel_Role1->GetPetSatiety() : 100;
   FNameColor = satiety <= 30 ? 0xF800 : satiety <= 50 ? 0xFFE0 : 0x07E0;
   if (!qel_Chinese || !qel_BackSurface) return;
-  const int32_t x = FX - viewX - 4 * static_cast<int32_t>(Name.size());
+  const int32_t x = FX - viewX - 4 * static_cast<int32_t>(FName.size());
   const int32_t y = FY - viewY;
-  qel_Chinese->DrawText(x, y - 68, 0, FNameColor, 0, 200, 15, Name, *qel_BackSurface, true);
+  qel_Chinese->DrawText(x, y - 68, 0, FNameColor, 0, 200, 15, FName, *qel_BackSurface, true);
   if (!own) return;
   const int32_t fatigue = qel_Role1 ? qel_Role1->GetPetFatigue() : 0;
   qel_Chinese->DrawText(x, y - 108, 0, 0xFFE0, 0, 200, 15,

@@ -45,10 +45,12 @@ class Tzuvy_Pet : public Tqel_MapObject {
   void Say(const std::string& text);
   // 0 (no glow) .. 4 by the pet's growth.
   static int GetPetGrowthTier(int32_t growth);
+  // The glow of a growth tier 1..4 centred on a frame point.
+  void DrawGrowthGlow(int tier, int32_t x, int32_t y);
 
-  int32_t Kind = 0;
-  int32_t Money = 0;
-  std::string Name;
+  int32_t FKind = 0;
+  int32_t FMoney = 0;
+  std::string FName;
   int32_t FSprite = 0;
   Tqel_Man* FOwner = nullptr;
   int32_t FX = 0, FY = 0;

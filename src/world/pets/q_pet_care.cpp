@@ -142,17 +142,15 @@ void Tzuvy_Pet::CareTick() {
 }
 
 bool Tzuvy_Pet::IsJobDue(uint32_t start) {
-  // SEAM: FJobElapsed comes with the Q-pet messages (172 sub-code 8), not registered yet.
+  // The errand messages tell which job runs and how much of it had passed
+  // when the client heard of it (FJobElapsed).
   const uint32_t elapsed = qel_NowTime - start;
   bool due = false;
-  // SEAM: the pet's outing and job flags and FJobElapsed are set by the Q-pet messages (172
-  // sub-code 8), not registered yet.
   if (FOuting) {
     due = FOutingChosen &&
           (FJobElapsed > 22000 || elapsed > 22000 - std::min<uint32_t>(FJobElapsed, 22000));
   } else {
     int32_t seconds = 10;
-    // SEAM: the job flags come with the Q-pet messages (172 sub-code 8), not registered yet.
     const auto job = std::find(FJob.begin(), FJob.end(), true);
     if (job != FJob.end() && qel_Role1) {
       const int k = static_cast<int>(job - FJob.begin()) + 1;
@@ -208,8 +206,8 @@ void Tzuvy_Pet::DrawReturnFace(int32_t viewX, int32_t viewY) {
 }
 
 void Tzuvy_Pet::Chatter() {
-  // SEAM: an owner in ghost form keeps his pet quiet; the ghost form comes
-  // with the events.
+  // An owner in ghost form would keep his pet quiet, but no message of the
+  // protocol puts a man in ghost form, so every owner's pet speaks.
   const std::string line = PickSpeech();
   if (!line.empty()) Say(line);
 }
@@ -230,7 +228,7 @@ std::string Tzuvy_Pet::PickSpeech() {
       group = 2;
     return G(kSpeech[group][RandomLine()]);
   }
-  const int32_t index = Kind - 52001;
+  const int32_t index = FKind - 52001;
   if (index >= 0 && index <= 6) return G(kSpeech[6][index]);
   if (index >= 10 && index <= 18) return G(kOtherLines[index - 10]);
   return std::string();
@@ -238,7 +236,7 @@ std::string Tzuvy_Pet::PickSpeech() {
 
 void Tzuvy_Pet::Say(const std::string& text) {
   FBubbleDX = -53;
-  if (const int32_t h = BubbleHeight(Kind)) FBubbleDY = h;
+  if (const int32_t h = BubbleHeight(FKind)) FBubbleDY = h;
   FBubbleOn = true;
   FBubbleTime = qel_NowTime;
   FBubbleText = text;

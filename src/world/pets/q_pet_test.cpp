@@ -4,7 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
 #include "platform/codepage.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/temp_dir.h"
+#include "world/man/man_manager.h"
+#include "world/man/man_pictures.h"
 #include "world/vehicles/cart_fixture.h"
 
 namespace {
@@ -131,7 +143,70 @@ TEST_F(Pets, JobTimesAndLines) {
   other.FPet->Chatter();
   EXPECT_EQ(plat::GbkToUtf8(other.FPet->FBubbleText), "沙..沙..沙...");
   EXPECT_EQ(other.FPet->FBubbleDY, -78);
-  EXPECT_EQ(other.FPet->Name, "B") << "a pet set again without a name keeps its own";
+  EXPECT_EQ(other.FPet->FName, "B") << "a pet set again without a name keeps its own";
+}
+
+// The growth glow of kinds 52009 and 52010 lights the light map with the
+// men's aura halo of its tier, doubled, above the pet's foot point.
+TEST_F(Pets, TheGrowthGlowLightsTheLightMapAboveTheFootPoint) {
+  testsupport::TempDir dir;
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  testsupport::UseDataFolder(dir);
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  ASSERT_NE(qel_LightMap.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_LightMap.FWidth) * qel_LightMap.FHeight;
+  const std::vector<uint16_t> kept(qel_LightMap.FPixels, qel_LightMap.FPixels + size);
+  auto light = [](int32_t x, int32_t y) {
+    return qel_LightMap.FPixels[static_cast<size_t>(y) * qel_LightMap.FWidth + x];
+  };
+  Own().NowMap = scene.map;
+  Tzuvy_Pet& p = Pet();
+  p.FX = 1000;
+  p.FY = 1000;
+  p.FFrame = 0;
+  struct Case {
+    int32_t kind;
+    int32_t growth;
+    uint8_t sceneKind;
+    int tier;      // 0: no glow
+    int32_t lift;  // above the foot point
+  };
+  const Case cases[] = {
+      {52009, 15000, 0, 1, 20}, {52010, 85000, 1, 3, 50}, {52009, 100000, 0, 2, 20},
+      {52009, 45000, 1, 4, 50}, {52009, 9999, 0, 0, 0},   {52001, 100000, 0, 0, 0},
+      {52009, 100000, 6, 0, 0},
+  };
+  for (const Case& c : cases) {
+    scene.kind = c.sceneKind;
+    p.SetKind(c.kind);
+    role->SetPetGrowth(c.growth);
+    std::fill_n(qel_LightMap.FPixels, size, uint16_t{64});
+    p.Draw(600, 700);  // the foot point at (400, 300) of the frame
+    const int32_t x = 400, y = 300 - c.lift;
+    if (c.tier == 0) {
+      EXPECT_TRUE(std::all_of(qel_LightMap.FPixels, qel_LightMap.FPixels + size,
+                              [](uint16_t v) { return v == 64; }))
+          << c.kind << " " << c.growth;
+      continue;
+    }
+    const Tqel_PlainPic& pic = *qel_Mans->FPictures->AuraPicture(c.tier, 0);
+    const uint16_t peak = pic.FPixels[static_cast<size_t>(pic.FHeight / 2) * pic.FWidth +
+                                      pic.FWidth / 2];
+    EXPECT_EQ(light(x, y), std::max<uint16_t>(64, static_cast<uint16_t>(peak * 2)))
+        << c.kind << " " << c.growth;
+    EXPECT_EQ(light(x, y + pic.FHeight), 64) << "outside the halo";
+  }
+  // Another map than the own man's: no glow.
+  scene.kind = 0;
+  p.SetKind(52009);
+  role->SetPetGrowth(15000);
+  Own().NowMap = static_cast<uint16_t>(scene.map + 1);
+  std::fill_n(qel_LightMap.FPixels, size, uint16_t{64});
+  p.Draw(600, 700);
+  EXPECT_EQ(light(400, 280), 64);
+  std::copy(kept.begin(), kept.end(), qel_LightMap.FPixels);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void Tqel_Role::SetPetSkillValue(int n, int32_t v) {
 void Tqel_Role::SetPetName(const std::string& name) {
   if (FPetIndex == 0 || FPetIndex > 5) return;
   FPets[FPetIndex].Name.Assign(name);
-  if (Tzuvy_Pet* pet = OwnPet()) pet->Name = name;
+  if (Tzuvy_Pet* pet = OwnPet()) pet->FName = name;
 }
 
 void Tqel_Role::SetPetKind(int32_t kind) {
@@ -192,7 +192,7 @@ void Tqel_Role::SetPetMoney(int32_t money) {
   Tqel_Man* man = OwnMan();
   if (man == nullptr) return;
   if (!man->FPet) man->AttachPet(FPets[FPetIndex].Kind, std::string());
-  man->FPet->Money = money;
+  man->FPet->FMoney = money;
 }
 
 namespace {

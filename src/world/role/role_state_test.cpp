@@ -187,8 +187,8 @@ TEST_F(RoleState, PetSettersWriteTheRecordAndThePetObject) {
   role->FPets[2].Kind = 52003;
   role->SetPetMoney(500);  // attaches a pet object for the kind first
   ASSERT_TRUE(Own().FPet);
-  EXPECT_EQ(Own().FPet->Kind, 52003);
-  EXPECT_EQ(Own().FPet->Money, 500);
+  EXPECT_EQ(Own().FPet->FKind, 52003);
+  EXPECT_EQ(Own().FPet->FMoney, 500);
   role->SetPetSkillValue(4, 44);
   EXPECT_EQ(role->GetPetSkillValue(4), 44);
   EXPECT_EQ(Own().FPet->SkillValues[4], 44);
