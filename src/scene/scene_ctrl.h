@@ -519,8 +519,10 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateNpcs();
   virtual void UpdateMonsters() {}
   virtual void UpdateCarts();
-  virtual void UpdateLifeSkills() {}
-  virtual void UpdateOptionalManagers() {}  // shots, furnace, boats, item NPCs
+  virtual void UpdateLifeSkills();
+  virtual void UpdateOptionalManagers();  // furnace, shots, boats, item NPCs
+  // The furnace window's refining clock (nothing while it is closed).
+  virtual void UpdateFurnace();
   virtual void FollowCamera();
   virtual bool OwnManFollowsLeader() const { return false; }
   virtual void ClearHomeHover();
