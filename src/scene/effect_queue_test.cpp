@@ -287,6 +287,17 @@ TEST_F(EffectQueue, ASceneChangeAsksTheServerOrMovesWithinTheMap) {
   for (const std::string& b : Sent()) codes.push_back(static_cast<uint8_t>(b[0]));
   EXPECT_NE(std::find(codes.begin(), codes.end(), 93), codes.end());
   EXPECT_EQ(scene->FEffectCount, 0);
+  // In the inn at once the way back writes its own line too.
+  Own().NowMap = 3309;
+  scene->EnterScene(3309);
+  scene->FWaitSceneReady = false;  // as the scene-ready message leaves it
+  TPelk_Effect& back = Add(3);
+  back.FShow1 = 3300;
+  back.FShow2 = 52;
+  back.FShow3 = 30;
+  EXPECT_NE(Logged([&] { scene->Tick(); })
+                .find("Tqel_SceneCtrl.RunEffect(ChangeScene)! map=3300, account=tester"),
+            std::string::npos);
 }
 
 TEST_F(EffectQueue, AHeadWaitingOnTheServerAloneGoesAfterTwentySeconds) {

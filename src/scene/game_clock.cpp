@@ -109,12 +109,12 @@ void Tqel_SceneCtrl::UpdateGameClock() {
 }
 
 int32_t Tqel_SceneCtrl::GetGameMinutes() const {
-  // Capped like the calendar: never past the third phase after the count,
-  // and wrapped into the day.
-  const uint32_t elapsed = std::min<uint32_t>(qel_NowTime - FClockBase, 4 * kPhaseMs - 1);
-  const auto minutes =
-      static_cast<int32_t>((qel_GameClockCount % kPhasesPerDay) * 15 + elapsed / 5000);
-  return minutes % kMinutesPerDay;
+  // Unlike the calendar the minutes keep running past the third phase after
+  // the count (the timetables go on while the server is silent); they are
+  // wrapped into the day, since nothing past 23:59 is a minute of it.
+  const uint32_t elapsed = qel_NowTime - FClockBase;
+  const auto minutes = static_cast<int64_t>(qel_GameClockCount % kPhasesPerDay) * 15 + elapsed / 5000;
+  return static_cast<int32_t>(minutes % kMinutesPerDay);
 }
 
 // --- light

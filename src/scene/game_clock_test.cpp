@@ -70,8 +70,8 @@ TEST_F(GameClockTest, ASilentServerFreezesTheCalendarThreePhasesOn) {
   }
   EXPECT_EQ(phases, (std::vector<int>{0, 1, 2, 3, 3}));
   EXPECT_EQ(scene.FPeriod, 5);
-  // The minutes of the day stop inside the third phase too.
-  EXPECT_EQ(scene.GetGameMinutes(), 40 * 15 + 59);
+  // The minutes of the day run on: 375 s since the count are 75 minutes.
+  EXPECT_EQ(scene.GetGameMinutes(), 40 * 15 + 75);
   // A new count from the server moves it on at once.
   scene.ResetGameClock(8 * 6);
   scene.UpdateGameClock();
@@ -83,8 +83,8 @@ TEST_F(GameClockTest, GameMinutesWrapIntoTheDay) {
   scene.ResetGameClock(95);
   qel_NowTime += 30000;
   EXPECT_EQ(scene.GetGameMinutes(), 95 * 15 + 6);
-  qel_NowTime += 600000;
-  EXPECT_EQ(scene.GetGameMinutes(), (95 * 15 + 59) % 1440);
+  qel_NowTime += 600000;  // 630 s since the count: 126 minutes, past midnight
+  EXPECT_EQ(scene.GetGameMinutes(), (95 * 15 + 126) % 1440);
 }
 
 TEST_F(GameClockTest, TheLightBlendsAcrossThePeriodEdge) {

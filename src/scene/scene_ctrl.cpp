@@ -38,6 +38,7 @@
 #include "world/role/guardian_gods.h"
 #include "world/role/race_checkpoints.h"
 #include "world/role/role.h"
+#include "world/role/role_work_tools.h"
 #include "world/vehicles/carts.h"
 #include "world/crafting_service.h"
 #include "world/housing_service.h"
@@ -291,9 +292,6 @@ void Tqel_SceneCtrl::FreeManagers() {
 
 void Tqel_SceneCtrl::Tick() {
   UpdateParticles();
-  if (qel_RoleSkillService) qel_RoleSkillService->Tick();
-  if (qel_ItemNpcService) qel_ItemNpcService->Tick();
-  if (qel_CraftingService) qel_CraftingService->Tick();
   if (FSceneChangePending && Elapsed(FChangeTime, kSceneWaitMs)) RechangeScene();
   if (FWaitSceneReady && Elapsed(FEnterTime, kSceneWaitMs) && OnSceneReadyTimeout)
     OnSceneReadyTimeout();
@@ -357,7 +355,6 @@ void Tqel_SceneCtrl::WorldWork() {
   UpdateCarts();
   UpdateLifeSkills();
   UpdateOptionalManagers();
-  if (qel_SeaService) qel_SeaService->Tick();
   FollowCamera();
   // A man who follows his team leader triggers nothing himself.
   if (OwnManFollowsLeader()) return;
@@ -375,8 +372,37 @@ void Tqel_SceneCtrl::ClearHomeHover() {
   if (qel_HousingService) qel_HousingService->Tick();
 }
 
+// The advanced life skills' timers (the porter, a repeating practice) run
+// with the map, not while the scene waits or a battle is fought.
+void Tqel_SceneCtrl::UpdateLifeSkills() {
+  if (qel_RoleSkillService) qel_RoleSkillService->Tick();
+}
+
+// The managers that exist only for some maps or activities: the furnace
+// window, the shots and boats of the sea, the map's item NPCs.
+void Tqel_SceneCtrl::UpdateOptionalManagers() {
+  UpdateFurnace();
+  if (qel_SeaService) qel_SeaService->Tick();
+  if (qel_ItemNpcService) qel_ItemNpcService->Tick();
+}
+
+void Tqel_SceneCtrl::UpdateFurnace() {
+  if (qel_CraftingService) qel_CraftingService->Tick();
+}
+
+// A game over the map keeps beside it the refining at the furnace, the
+// advanced skills while the cursor shows them (display mode 3) and the work
+// at a spot while the cursor shows that (display mode 2).
 void Tqel_SceneCtrl::GameKindTick() {
   TickGameMode();
+  UpdateFurnace();
+  const uint8_t display = qel_Cursor ? qel_Cursor->DisplayMode : 0;
+  if (display == 3) UpdateLifeSkills();
+  if (display == 2 && qel_Role1 && qel_Role1->FWorkState == kWorkStateWorking) {
+    TickWork();
+    AdvanceSlotTimers();
+    UpdateToolCursor();
+  }
 }
 
 LightFill Tqel_SceneCtrl::LightFillKind() const {

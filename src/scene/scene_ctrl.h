@@ -449,9 +449,9 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t FTableTime = 0;
   uint8_t FTableCoin = 0;
   // --- timed actions, rest, speech turns and scene queries (scene/actions/)
-  // Fills jing, shen, qi and inner power over a period from a start: each
-  // value grows from what it was at the start, by the share of its maximum
-  // that the elapsed part of the period gives.
+  // Fills jing, shen, qi and inner power over a period from a start: on
+  // each call a value below its maximum grows by the share of its maximum
+  // that the whole time since the start gives.
   void Regenerate(uint32_t start, uint32_t period);
   // The duration of the timed cursor action of a cursor kind.
   uint32_t TimedActionDuration(int kind) const;
@@ -474,14 +474,6 @@ class Tqel_SceneCtrl : public TSceneService {
   // The answer to the priced rest question (message 139): the map events
   // that waited while it was open go on, whatever the answer.
   void AnswerRestCost(bool yes, int32_t tag);
-  // The values a regeneration or a rest grows from, and the start they
-  // belong to.
-  struct TRecoveryBase {
-    uint32_t Start = 0;
-    bool Taken = false;
-    int64_t Jing = 0, Shen = 0, Qi = 0, Inner = 0;
-  };
-  TRecoveryBase FRegenBase, FRestBase;
   // What the games ask of the stage; a neutral host when empty.
   std::unique_ptr<TSceneGameHost> FGameHost;
   TSceneGameHost& GameHost();
@@ -519,8 +511,10 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateNpcs();
   virtual void UpdateMonsters() {}
   virtual void UpdateCarts();
-  virtual void UpdateLifeSkills() {}
-  virtual void UpdateOptionalManagers() {}  // shots, furnace, boats, item NPCs
+  virtual void UpdateLifeSkills();
+  virtual void UpdateOptionalManagers();  // furnace, shots, boats, item NPCs
+  // The furnace window's refining clock (nothing while it is closed).
+  virtual void UpdateFurnace();
   virtual void FollowCamera();
   virtual bool OwnManFollowsLeader() const { return false; }
   virtual void ClearHomeHover();

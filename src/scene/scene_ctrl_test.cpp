@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/net_common.h"
@@ -60,7 +61,7 @@ class RecordingScene : public Tqel_SceneCtrl {
   void UpdateToolCursor() override { Note("toolcursor"); }
   bool BattleOver() const override { return battleOver; }
   void ReturnFromBattle() override { Note("return"); }
-  void GameKindTick() override { Note("game"); }
+  void UpdateFurnace() override { Note("furnace"); }
   void ShipEditorTick() override { Note("ship"); }
   void LayoutEditorClick() override { Note("layout"); }
   void LightBuilderTick() override { Note("builder"); }
@@ -141,7 +142,8 @@ TEST_F(SceneCtrlTest, TickRunsItsStepsInOrderPerKindAndState) {
          s.battleOver = true;
        },
        Join(kHead, {"return"})},
-      {"mini-game", [](RecordingScene& s) { s.FSceneKind = 3; }, Join(kHead, {"game"})},
+      {"mini-game: the furnace goes on beside it", [](RecordingScene& s) { s.FSceneKind = 3; },
+       Join(kHead, {"furnace"})},
       {"dice", [](RecordingScene& s) { s.FSceneKind = 4; }, kHead},
       {"ship editor", [](RecordingScene& s) { s.FSceneKind = 5; }, Join(kHead, {"ship"})},
       {"headquarters layout", [](RecordingScene& s) { s.FSceneKind = 7; }, Join(kHead, {"layout"})},
@@ -156,6 +158,36 @@ TEST_F(SceneCtrlTest, TickRunsItsStepsInOrderPerKindAndState) {
     s.Tick();
     EXPECT_EQ(s.steps, c.want) << c.name;
   }
+}
+
+// A game over the map keeps the work the cursor shows going: the advanced
+// skills with display mode 3, the work at a spot (work state 5) with mode 2;
+// a battle runs none of the map's timers.
+TEST_F(SceneCtrlTest, AGameKeepsTheWorkItsCursorShowsAndABattleNone) {
+  Tqel_Cursor cursor;
+  Tqel_Cursor* savedCursor = qel_Cursor;
+  qel_Cursor = &cursor;
+  struct Case {
+    const char* name;
+    uint8_t kind, display, workState;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"skills shown", 3, 3, 0, {"furnace", "lifeskills"}},
+      {"work shown, working", 3, 2, 5, {"furnace", "work", "slots", "toolcursor"}},
+      {"work shown, not working", 3, 2, 1, {"furnace"}},
+      {"battle", 2, 3, 5, {}},
+  };
+  for (const Case& c : cases) {
+    RecordingScene s;
+    s.CreateOwnRole(1);  // freed with the scene
+    s.FSceneKind = c.kind;
+    cursor.DisplayMode = c.display;
+    qel_Role1->FWorkState = c.workState;
+    s.Tick();
+    EXPECT_EQ(s.steps, Join(kHead, c.want)) << c.name;
+  }
+  qel_Cursor = savedCursor;
 }
 
 TEST_F(SceneCtrlTest, SceneReadyFallbackRunsAfterTwentySecondsAndTheTickGoesOn) {

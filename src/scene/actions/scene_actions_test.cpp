@@ -95,7 +95,9 @@ TEST_F(SceneActions, AnActionFinishesOnlyAfterItsTime) {
   EXPECT_FALSE(scene->FActionRunning);
 }
 
-TEST_F(SceneActions, MeditationGrowsFromTheStartValuesOnce) {
+// Every frame adds the share of the whole time since the start, so the
+// values fill long before the period ends.
+TEST_F(SceneActions, MeditationAddsTheWholeElapsedShareOnEveryFrame) {
   Role().FJing = 10;
   Role().FJingMax = 100;
   Role().FQi = 500;
@@ -112,11 +114,11 @@ TEST_F(SceneActions, MeditationGrowsFromTheStartValuesOnce) {
   EXPECT_EQ(Role().FShen, 100);
   qel_NowTime += 1500;
   scene->Tick();
-  EXPECT_EQ(Role().FJing, 30);  // not 20 + 20
-  EXPECT_EQ(Role().FQi, 1100);
+  EXPECT_EQ(Role().FJing, 40);  // 20 + a fifth of 100
+  EXPECT_EQ(Role().FQi, 1400);  // 800 + a fifth of 3000
 }
 
-TEST_F(SceneActions, ARestFillsOverFifteenSecondsThenReportsOnce) {
+TEST_F(SceneActions, ARestFillsWithinTheFirstSecondThenReportsOnceAfterFifteen) {
   Role().FJing = 10;
   Role().FJingMax = 100;
   Role().FInnerPower = 0;
@@ -132,6 +134,17 @@ TEST_F(SceneActions, ARestFillsOverFifteenSecondsThenReportsOnce) {
   scene->Tick();
   EXPECT_EQ(Role().FJing, 100);
   EXPECT_TRUE(host->inProgress);
+  // Ticked frame by frame, jing 10 of 100 is full within the first second.
+  Role().FJing = 10;
+  scene->FRestStart = qel_NowTime;
+  uint32_t full = 0;
+  for (uint32_t t = 20; t <= 1000 && full == 0; t += 20) {
+    qel_NowTime = scene->FRestStart + t;
+    scene->Tick();
+    if (Role().FJing == 100) full = t;
+  }
+  EXPECT_GT(full, 0u) << "jing " << Role().FJing << " after a second";
+  qel_NowTime = scene->FRestStart + 15000;
   qel_NowTime += 1;
   scene->Tick();
   EXPECT_FALSE(host->inProgress);

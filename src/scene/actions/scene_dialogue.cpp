@@ -122,9 +122,9 @@ void Tqel_SceneCtrl::ShowCollectedMenu() {
 }
 
 void Tqel_SceneCtrl::OnTalkClosed(bool confirmed, int32_t /*value*/) {
-  // SEAM: the inn keeper's talk window sets the command panel's pending
-  // code 58204, whose confirmed close first sends 163/15 with (1, the
-  // pending byte); until that window exists no talk has it pending.
+  // The reply 163/15 of a talk with the rest item 58204 pending is sent by
+  // that item's own talk (the inn keeper's window) when its purchase is
+  // confirmed; no talk of this window is opened with the code pending.
   if (confirmed && qel_MsgSender) qel_MsgSender->SendCode87Sub1();
   if (Pelk_Event) {
     Pelk_Event->CloseFight = false;

@@ -25,39 +25,25 @@ bool SettingTime(uint32_t& ms) {
   return true;
 }
 
-void TakeBase(Tqel_SceneCtrl::TRecoveryBase& base, uint32_t start, const Tqel_Role& r) {
-  if (base.Taken && base.Start == start) return;
-  base = {start, true, r.FJing, r.FShen, r.FQi, r.FInnerPower};
-}
-
-// min(max, base + elapsed x max / period); a value above its maximum is cut
-// down to it.
-int64_t Grown(int64_t base, int64_t max, uint64_t elapsed, uint32_t period) {
-  if (max <= 0) return std::min<int64_t>(base, std::max<int64_t>(max, 0));
-  const int64_t add =
-      period == 0 ? max : static_cast<int64_t>(elapsed * static_cast<uint64_t>(max) / period);
-  return std::min(max, base + add);
-}
-
-// Applies the growth from a base to each value still below its maximum.
-void Recover(const Tqel_SceneCtrl::TRecoveryBase& base, uint64_t elapsed, uint32_t period,
-             Tqel_Role& r) {
-  const auto grow = [&](auto& value, int64_t from, int64_t max) {
+// Each value below its maximum grows by the share of its maximum that the
+// whole elapsed time gives, on every frame: the growth is not the time
+// since the frame before, so the values fill long before the period ends.
+// A value above its maximum is cut down to it. Computed in 64 bits.
+void Recover(uint64_t elapsed, uint32_t period, Tqel_Role& r) {
+  const auto grow = [&](auto& value, int64_t max) {
     using T = std::remove_reference_t<decltype(value)>;
-    if (value > max) {
-      value = static_cast<T>(max);
+    if (value >= max) {
+      value = static_cast<T>(std::max<int64_t>(max, 0));
       return;
     }
-    if (value == max) return;
-    // A value that changed under the action (a blow, a potion) counts from
-    // where it is when that is more.
-    const int64_t grown = Grown(std::max<int64_t>(from, 0), max, elapsed, period);
-    value = static_cast<T>(std::max<int64_t>(value, grown));
+    const int64_t add =
+        period == 0 ? max : static_cast<int64_t>(elapsed * static_cast<uint64_t>(max) / period);
+    value = static_cast<T>(std::min<int64_t>(max, static_cast<int64_t>(value) + add));
   };
-  grow(r.FJing, base.Jing, r.FJingMax);
-  grow(r.FShen, base.Shen, r.FShenMax);
-  grow(r.FQi, base.Qi, r.FQiMax);
-  grow(r.FInnerPower, base.Inner, r.FInnerPowerMax);
+  grow(r.FJing, r.FJingMax);
+  grow(r.FShen, r.FShenMax);
+  grow(r.FQi, r.FQiMax);
+  grow(r.FInnerPower, r.FInnerPowerMax);
 }
 
 }  // namespace
@@ -135,18 +121,14 @@ void Tqel_SceneCtrl::TimedCursorAction() {
 
 void Tqel_SceneCtrl::Regenerate(uint32_t start, uint32_t period) {
   if (!qel_Role1) return;
-  TakeBase(FRegenBase, start, *qel_Role1);
-  Recover(FRegenBase, qel_NowTime - start, period, *qel_Role1);
+  Recover(qel_NowTime - start, period, *qel_Role1);
 }
 
 void Tqel_SceneCtrl::RestRecovery() {
   TSceneGameHost& host = GameHost();
   if (!host.Resting() || !host.RestInProgress()) return;
   const uint32_t e = qel_NowTime - FRestStart;
-  if (qel_Role1) {
-    TakeBase(FRestBase, FRestStart, *qel_Role1);
-    Recover(FRestBase, e, kRestMs, *qel_Role1);
-  }
+  if (qel_Role1) Recover(e, kRestMs, *qel_Role1);
   if (e <= kRestMs) return;
   host.EndRestInProgress();
   const Tqel_Man* own = OwnMan();

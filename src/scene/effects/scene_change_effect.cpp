@@ -174,7 +174,8 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
     char line[160];
     std::snprintf(line, sizeof line, "Tqel_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s",
                   target, AccountName().c_str());
-    WriteRepeatedLogLine("scene change", line);
+    // One line a change: the pending change holds back the next one.
+    WriteLogLine(line);
     if (qel_MsgSender)
       qel_MsgSender->SendChangeScene(map, static_cast<uint16_t>(x), static_cast<uint16_t>(y), dir);
     if (group)
