@@ -279,9 +279,8 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
     Log(Format("TPelk_EventPack.Happen(CloseFight, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
-  // SEAM: nothing the client knows opens the random-result wait (message
-  // 184 and the constructor only clear it); the event effect that asks the
-  // server for a random result will.
+  // The protocol names no opener of the random-result wait (message 184
+  // and the constructor only clear it), so this refusal stays closed.
   if (FWaitRandom) {
     Log(Format("TPelk_EventPack.Happen(FWaitRandom, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
