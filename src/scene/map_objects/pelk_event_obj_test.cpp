@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "graphics/archive/qel_file.h"
 #include "net/net_common.h"
+#include "platform/le_bytes.h"
+#include "platform/msgbox.h"
+#include "sampledata/lzss_encoder.h"
+#include "sampledata/mrg_writer.h"
 #include "sampledata/event_pack_writer.h"
 #include "scene/events/event_messages.h"
 #include "scene/events/event_test_fixture.h"
@@ -240,6 +245,26 @@ TEST_F(MapObjectsInTown, UnderSailOnASeaMapAPointThatIsNoWaterCounts) {
   }
   qel_SeaService = savedSea;
   qel_PelkDraw = savedDraw;
+}
+
+// A packed entry whose header claims more than its data gives: the reader
+// shows the caller's message box and goes on with what was unpacked.
+TEST_F(MapObjectsInTown, AnUnpackedLengthThatDiffersFromItsHeaderShowsTheMessageBox) {
+  const std::string plain(40, 'x');
+  std::string packed = sampledata::LzssEncode(plain);
+  std::string claimed;
+  lebytes::PutU32(claimed, static_cast<uint32_t>(plain.size() + 10));
+  packed.replace(4, 4, claimed);
+  sampledata::WriteMrg(dir.str() + "pic/Short.mrg", {{"0042", packed}});
+  Tqel_MrgFile archive("pic\\Short.mrg");
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
+  std::string out;
+  const bool read = ReadPackedMapEntry(&archive, nullptr, "0042", "Evt express error", out);
+  plat::SetMessageBoxLogger({});
+  EXPECT_TRUE(read);
+  EXPECT_EQ(out, plain);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Evt express error"});
 }
 
 TEST_F(MapObjectsInTown, Message185AddsTheServersObject) {
