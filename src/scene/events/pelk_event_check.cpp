@@ -113,8 +113,8 @@ bool TPelk_Check::HoldsSectPost(uint16_t sect, int32_t) const {
     if (id == role->FRoleId) return true;
   return false;
 }
-// SEAM: the activity flag table comes with the events' list builder; until
-// then the test fails.
+// The activity flag table is filled by activity messages that the protocol
+// does not name, so no entry is ever set and the test fails.
 bool TPelk_Check::ActivityFlagsComplete() const {
   return false;
 }

@@ -314,8 +314,8 @@ class TPelk_EventPack {
   std::vector<int32_t> FConditions;
   int64_t FConditionSum = 0;
   std::vector<int32_t> FRunEffects;
-  // The gathering pace: the last try and whether it failed.
-  // SEAM: the role and the boat keep these clocks once their records do.
+  // The gathering pace: the last try and whether it failed (the role's
+  // gather clock and failed flag; the protocol gives the boat none).
   uint32_t FLastGatherTime = 0;
   bool FGatherFailed = false;
   // The follow-up events of a prepared event fight (win, otherwise).

@@ -240,10 +240,10 @@ bool TPelk_EventPack::RunGathering(TPelk_Object& object, TPelk_Object* trigger) 
     FGatherFailed = true;
     return false;
   };
-  // SEAM: the advanced-skill bonus (a 1 in 100 sure catch), the boat's own
-  // gather clock, the role's mount state, the restricted-gathering flag and
-  // the power of the tool in hand come with the growth, sea and item
-  // features; until then none applies and the hand holds no tool.
+  // The protocol names no writer of the advanced skills' sure-catch bonus,
+  // the role's mount state or its restricted-gathering flag, no field of
+  // the item record for a tool's power, and no boat gather clock: none of
+  // those rules applies, and every try paces on the one clock kept here.
   const uint32_t pause = FGatherFailed ? kGatherRetryMs : kGatherPauseMs;
   if (qel_NowTime - FLastGatherTime < pause) return false;
   FLastGatherTime = qel_NowTime;
@@ -279,9 +279,8 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
     Log(Format("TPelk_EventPack.Happen(CloseFight, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
-  // SEAM: nothing the client knows opens the random-result wait (message
-  // 184 and the constructor only clear it); the event effect that asks the
-  // server for a random result will.
+  // The protocol names no opener of the random-result wait (message 184
+  // and the constructor only clear it), so this refusal stays closed.
   if (FWaitRandom) {
     Log(Format("TPelk_EventPack.Happen(FWaitRandom, ObjID=%d)! account=%s", id, account.c_str()));
     return false;

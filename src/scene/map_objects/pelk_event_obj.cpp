@@ -22,6 +22,7 @@
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 
 TPelk_objArray* Pelk_ObjArray = nullptr;
 
@@ -278,9 +279,13 @@ int32_t TPelk_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, int32_t mouseX, i
     walkable = qel_SceneHandle && mouseX >= 0 && mouseY >= 0 &&
                !qel_SceneHandle->IsBlocked(mouseY / kElementCell, mouseX / kElementCell);
   } else if (qel_PelkDraw && mouseX >= 0 && mouseY >= 0) {
-    // SEAM: at sea (maps 9800-9899 with the role's sea flag) any point that
-    // is not water counts as walkable; the sea flag comes with the sea.
-    walkable = !qel_PelkDraw->IsBlockedCell(mouseX / 16, mouseY / 16);
+    // Under sail on a sea map the walk bitmap says nothing: any point that
+    // is not water counts.
+    const Tqel_Man* own = OwnMan();
+    const uint16_t map = own ? own->NowMap : 0;
+    const bool atSea = map >= 9800 && map <= 9899 && qel_SeaService && qel_SeaService->SeaMode();
+    walkable = atSea ? !qel_PelkDraw->IsWaterAt(mouseX, mouseY)
+                     : !qel_PelkDraw->IsBlockedCell(mouseX / 16, mouseY / 16);
   }
   for (int32_t i = 0; i < kMaxObjectSlots; ++i) {
     const TPelk_Object& o = objects.Slot(i);

@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "graphics/archive/qel_file.h"
 #include "net/net_common.h"
+#include "platform/le_bytes.h"
+#include "platform/msgbox.h"
+#include "sampledata/lzss_encoder.h"
+#include "sampledata/mrg_writer.h"
 #include "sampledata/event_pack_writer.h"
 #include "scene/events/event_messages.h"
 #include "scene/events/event_test_fixture.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/world_map/pelk_draw.h"
 #include "tests/support/gbk.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -209,6 +216,55 @@ TEST_F(MapObjectsInTown, ObjectsAtTheMouseAndUnderTheOwnMan) {
   EXPECT_TRUE(slots.empty());
   // A blocked point under the mouse shows none either (the town's wall).
   EXPECT_EQ(Pack().ObjectsAt(0, 0, 5, 5, slots), -1);
+}
+
+// Under sail on a sea map an event object counts under the mouse wherever
+// the point is not water; elsewhere its walk cell decides.
+TEST_F(MapObjectsInTown, UnderSailOnASeaMapAPointThatIsNoWaterCounts) {
+  struct Sailing : TSeaService {
+    bool SeaMode() const override { return true; }
+  } sailing;
+  TSeaService* savedSea = qel_SeaService;
+  TPelk_Draw* savedDraw = qel_PelkDraw;
+  TPelk_Draw draw;  // no map loaded: every walk cell is blocked
+  qel_PelkDraw = &draw;
+  {
+    BareObjects b;
+    ASSERT_TRUE(b.Read("Map", {Obj(0, 0, 2, 3, 48, 96)}));
+    TPelk_EventPack& pack = *b.objects.FPack;
+    std::vector<int32_t> slots;
+    Own().NowMap = 9805;
+    EXPECT_EQ(pack.ObjectsAt(0, 0, 100, 150, slots), -1) << "not under sail";
+    qel_SeaService = &sailing;
+    EXPECT_EQ(pack.ObjectsAt(0, 0, 100, 150, slots), 1);
+    draw.SetWaterBit(100 / 48, 150 / 48, true);
+    EXPECT_EQ(pack.ObjectsAt(0, 0, 100, 150, slots), -1) << "water";
+    draw.SetWaterBit(100 / 48, 150 / 48, false);
+    Own().NowMap = 9900;
+    EXPECT_EQ(pack.ObjectsAt(0, 0, 100, 150, slots), -1) << "not a sea map";
+  }
+  qel_SeaService = savedSea;
+  qel_PelkDraw = savedDraw;
+}
+
+// A packed entry whose header claims more than its data gives: the reader
+// shows the caller's message box and goes on with what was unpacked.
+TEST_F(MapObjectsInTown, AnUnpackedLengthThatDiffersFromItsHeaderShowsTheMessageBox) {
+  const std::string plain(40, 'x');
+  std::string packed = sampledata::LzssEncode(plain);
+  std::string claimed;
+  lebytes::PutU32(claimed, static_cast<uint32_t>(plain.size() + 10));
+  packed.replace(4, 4, claimed);
+  sampledata::WriteMrg(dir.str() + "pic/Short.mrg", {{"0042", packed}});
+  Tqel_MrgFile archive("pic\\Short.mrg");
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
+  std::string out;
+  const bool read = ReadPackedMapEntry(&archive, nullptr, "0042", "Evt express error", out);
+  plat::SetMessageBoxLogger({});
+  EXPECT_TRUE(read);
+  EXPECT_EQ(out, plain);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Evt express error"});
 }
 
 TEST_F(MapObjectsInTown, Message185AddsTheServersObject) {
