@@ -193,7 +193,7 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   std::array<TBirdPair, 3> FEndPairs{kEndPairStart, kEndPairStart, kEndPairStart};
   int32_t FBirdFrame = 0;
   plat::TRect FBirdRect{0, 0, kBirdSize, kBirdSize};
-  uint32_t FBirdTime = 0;
+  uint32_t FBirdTimer = 0;
   // A bird of this frame lay on the screen.
   bool FBirdSeen = false;
 
