@@ -772,9 +772,16 @@ TUseFlow BattleOnlyNotModes(TItemUse& u) {
   return TUseFlow::Default;
 }
 
+// The horse that follows the own character on the map: the role's horse
+// kind stays set while a starved or stopped horse has left its rider.
+static bool OwnHasHorse() {
+  const Tqel_Man* own = OwnMan();
+  return own && own->FHorse != nullptr;
+}
+
 TUseFlow LightSmoke(TItemUse& u) {
   if (ActInBattle()) return ActRefuse("战斗中无法使用轻盈之烟");
-  if (qel_Role1 && qel_Role1->FHorseKind != 0) return ActRefuse("骑马无法使用轻盈之烟");
+  if (OwnHasHorse()) return ActRefuse("骑马无法使用轻盈之烟");
   return ActUseHide(u);
 }
 
@@ -786,7 +793,7 @@ TUseFlow AncientWeapon(TItemUse& u) {
 }
 
 TUseFlow HorseFollows(TItemUse& u) {
-  if (qel_Role1 && qel_Role1->FHorseKind != 0) {
+  if (OwnHasHorse()) {
     UseEntry(u);
     return TUseFlow::Stop;
   }

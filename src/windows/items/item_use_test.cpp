@@ -458,6 +458,37 @@ TEST_F(ItemUseTest, TheHeadquartersItemWorksOnlyInTheHeadquartersWar) {
   EXPECT_TRUE(TakeNotices().empty()) << "battle type 5 goes on to the default by kind";
 }
 
+// The horse items ask for the horse that follows the own character: the
+// own horse record (172 sub-code 9) puts it under him, a stop (sub-code 5)
+// takes it away while the record's kind stays.
+TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
+  Item(40825, 30);
+  Item(31134, 30);
+  std::string record(22, '\0');
+  record[1] = 2;   // kind byte: a horse of kind 1
+  record[17] = 50;  // its satiety
+  Dispatch(172, std::string(1, char(9)) + record);
+  ASSERT_NE(OwnMan()->FHorse, nullptr);
+  UseOnly(40825);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  UseOnly(31134);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马无法使用轻盈之烟")});
+  EXPECT_TRUE(Codes().empty());
+  const int32_t id = OwnMan()->FRoleID;
+  std::string stop(1, char(5));
+  for (int k = 0; k < 4; ++k) stop += static_cast<char>((id >> (8 * k)) & 0xFF);
+  Dispatch(172, stop);
+  ASSERT_EQ(OwnMan()->FHorse, nullptr);
+  ASSERT_NE(qel_Role1->FHorseKind, 0);
+  UseOnly(40825);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("无马匹跟随")});
+  EXPECT_TRUE(Codes().empty());
+  UseOnly(31134);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
 TEST_F(ItemUseTest, TheGuardianItemIsRefusedWhileBothPlacesHoldAGod) {
   Item(37162, 30);
   qel_GuardianGods.Slots[0].Kind = 2;
