@@ -296,6 +296,7 @@ void UseEffectItem(TItemUse& u) {
   switch (effect->Kind) {
     case 12:
       if (qel_GrowthService) qel_GrowthService->OpenTraining(u.Code);
+      HideInventoryWindow();
       return;
     case 14:
     case 15:
