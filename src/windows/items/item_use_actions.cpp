@@ -564,10 +564,16 @@ TUseFlow JianghuExp(TItemUse& u) {
                                                           : ActRefuse("江湖历练已达100000000!");
 }
 
+// The stage's online-time counter runs in units of 75 s: 48 of them make
+// an hour, so n is in hours.
+static bool HasOnlineTime(int32_t n) {
+  const int64_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
+  return online >= int64_t{n} * 48;
+}
+
 TUseFlow OnlineTime(TItemUse& u) {
   const int32_t need = u.Code == 28319 ? 2500 : u.Code == 28356 ? 2000 : 1500;
-  const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
-  return online >= need ? ActUseHide(u) : ActRefuse("累计在线时间不足！");
+  return HasOnlineTime(need) ? ActUseHide(u) : ActRefuse("累计在线时间不足！");
 }
 
 TUseFlow OrganisationOnly(TItemUse& u) {

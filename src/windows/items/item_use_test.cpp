@@ -458,6 +458,34 @@ TEST_F(ItemUseTest, TheHeadquartersItemWorksOnlyInTheHeadquartersWar) {
   EXPECT_TRUE(TakeNotices().empty()) << "battle type 5 goes on to the default by kind";
 }
 
+// The online-time items count hours: the game clock's message (51) gives
+// the stage's counter in units of 75 s, 48 to the hour.
+TEST_F(ItemUseTest, OnlineTimeItemsNeedTheirHoursOfTheStagesCounter) {
+  const auto setOnline = [this](int32_t units) {
+    std::string body(8, '\0');
+    for (int k = 0; k < 4; ++k) body[4 + k] = static_cast<char>((units >> (8 * k)) & 0xFF);
+    Dispatch(51, body);
+  };
+  struct {
+    uint16_t code;
+    int32_t units;
+    bool used;
+  } cases[] = {
+      {28319, 2500 * 48 - 1, false}, {28319, 2500 * 48, true}, {28356, 2000 * 48 - 1, false},
+      {28356, 2000 * 48, true},      {31195, 1500 * 48, true}, {31218, 2500, false},
+  };
+  for (const auto& c : cases) {
+    Item(c.code, 30);
+    setOnline(c.units);
+    TakeNotices();
+    UseOnly(c.code);
+    EXPECT_EQ(TakeNotices(), c.used ? std::vector<std::string>{}
+                                    : std::vector<std::string>{G("累计在线时间不足！")})
+        << c.code << " at " << c.units;
+    EXPECT_EQ(Codes(), c.used ? std::vector<int>{11} : std::vector<int>{}) << c.code;
+  }
+}
+
 // The horse items ask for the horse that follows the own character: the
 // own horse record (172 sub-code 9) puts it under him, a stop (sub-code 5)
 // takes it away while the record's kind stays.
