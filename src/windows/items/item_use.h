@@ -80,8 +80,6 @@ struct TItemUseWorld {
   std::function<void(uint16_t, uint16_t, uint8_t)> UseItemOrder;
   std::function<void()> CancelCommand;
   std::function<void(uint16_t)> NoteSummonItem;
-  // The link's event flag (the server runs an event).
-  std::function<bool()> LinkEventFlag;
   // A martial art's name (GBK), from the martial-arts tables.
   std::function<std::string(uint16_t)> ArtName;
   // What only a use from a shortcut slot asks of the battle: the own
@@ -127,6 +125,9 @@ struct TItemUseWorld {
   std::function<bool(uint16_t)> ItemUnstorable;
 };
 TItemUseWorld& ItemUseWorld();
+// The server link's event flag (the server runs an event): some equipment
+// and guardian items stay unused while it is set.
+bool LinkEventOn();
 
 // The right click on a bag cell.
 void UseItemFromCell(Tqel_ItemImage& cell);

@@ -458,6 +458,40 @@ TEST_F(ItemUseTest, TheHeadquartersItemWorksOnlyInTheHeadquartersWar) {
   EXPECT_TRUE(TakeNotices().empty()) << "battle type 5 goes on to the default by kind";
 }
 
+// On the cross-server battle server (activity message 50 sub-code 66)
+// putting on a uniform piece first takes off every worn piece that is not
+// one; the server's event (169 sub-code 195) leaves it as it is and holds
+// back the event weapons.
+TEST_F(ItemUseTest, AUniformPieceOnTheCrossServerTakesOffTheOthersFirst) {
+  Item(11177, 0, 6);
+  Item(12178, 0, 2);
+  Item(13001, 0, 3);
+  Item(11180, 0, 6);
+  // Worn: a uniform piece in slot 2, another in slot 3; the request
+  // bodies of a right click on the item.
+  const auto putOn = [this](uint16_t code) {
+    qel_Role1->ClearInventory();
+    qel_Role1->FWorn = {};
+    qel_Role1->FWorn[2] = WornEntry{12178, 0, 100, 0};
+    qel_Role1->FWorn[3] = WornEntry{13001, 0, 100, 0};
+    qel_Role1->FLastEquipTime = 0;
+    Give(code);
+    Use(code);
+    std::vector<int> codes;
+    for (const std::string& b : Sent()) codes.push_back(static_cast<uint8_t>(b[0]) * 256 + (b.size() > 1 ? static_cast<uint8_t>(b[1]) : 0));
+    return codes;
+  };
+  constexpr int kEquip6 = 21 * 256 + 6, kOff3 = 22 * 256 + 3;
+  EXPECT_EQ(putOn(11177), std::vector<int>{kEquip6}) << "off the cross server: only the equip";
+  Dispatch(50, std::string(1, char(66)));
+  EXPECT_EQ(putOn(11177), (std::vector<int>{kOff3, kEquip6})) << "slot 3 off, the uniform slot 2 kept";
+  EXPECT_EQ(qel_Role1->FWorn[2].ItemCode, 12178);
+  EXPECT_EQ(putOn(11180), std::vector<int>{kEquip6}) << "an event weapon outside the event";
+  Dispatch(169, std::string(1, char(195)));
+  EXPECT_EQ(putOn(11177), std::vector<int>{kEquip6}) << "the event: no uniform mode";
+  EXPECT_TRUE(putOn(11180).empty()) << "the event holds the event weapons back";
+}
+
 // The online-time items count hours: the game clock's message (51) gives
 // the stage's counter in units of 75 s, 48 to the hour.
 TEST_F(ItemUseTest, OnlineTimeItemsNeedTheirHoursOfTheStagesCounter) {
