@@ -291,17 +291,12 @@ TUseRequirement UseRequirement(uint16_t code) {
 
 }  // namespace
 
+// Food that would fill the role past 100 says so, and is then refused as
+// any unmet requirement is.
 bool RefuseUnmetRequirements(uint16_t code) {
-  switch (UseRequirement(code)) {
-    case TUseRequirement::TooFull:
-      TellPlayerUtf8("饱食度太高，无法食用");
-      return true;
-    case TUseRequirement::NotMet:
-      TellPlayerUtf8("使用条件不符");
-      return true;
-    default:
-      return false;
-  }
+  if (CheckUseRequirements(code)) return false;
+  TellPlayerUtf8("使用条件不符");
+  return true;
 }
 
 bool CheckUseRequirements(uint16_t code) {

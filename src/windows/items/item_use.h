@@ -61,9 +61,9 @@ bool IsUnbuiltUseRow(const TUseRow& row);
 
 // What item use reads of a running battle and of the link. The battle
 // installs its mode, ground, clay figure, gauge and item orders.
-// SEAM: the zone value and the attribute-weapon effects come with the zone
-// battles' and the attribute weapons' messages; until then neither runs in
-// any battle.
+// The protocol leaves the battle's zone value and its four attribute-weapon
+// effect flags open: no message or battle rule sets them, so neither holds
+// back a use in any battle.
 struct TItemUseWorld {
   std::function<uint8_t()> BattleMode;
   std::function<uint16_t()> BattleGround;
