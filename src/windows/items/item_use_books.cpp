@@ -424,8 +424,8 @@ TUseFlow RestoreBooks(TItemUse& u) {
 
 TUseFlow SunPill(TItemUse& u) {
   const int k = u.Code == 28282 ? 3 : u.Code - 28216;
-  // SEAM: the life-skill object's pill flags come with the advanced life
-  // skills; none is set until then.
+  // The protocol leaves the life-skill object's pill flags open: no message
+  // sets them, so no sun pill is refused for one still working.
   const auto& flag = ItemUseWorld().PillFlag;
   if (flag && flag(k)) return BookRefuse(kPillTexts[k]);
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;
