@@ -147,6 +147,13 @@ bool ActPackageFits(const std::pair<uint16_t, int32_t>* pairs) {
 
 }  // namespace
 
+// The horse that follows the own character on the map: the role's horse
+// kind stays set while a starved or stopped horse has left its rider.
+bool OwnHasHorse() {
+  const Tqel_Man* own = OwnMan();
+  return own && own->FHorse != nullptr;
+}
+
 // The map's screen effect of a few items: the map controller's effect
 // counter and its effect flag.
 void StartMapScreenEffect() {
@@ -777,13 +784,6 @@ TUseFlow BattleOnlyNotModes(TItemUse& u) {
   const uint8_t mode = ActBattleMode();
   if (u.Code == 28272 && (mode == 6 || mode == 10 || mode == 32)) return TUseFlow::Stop;
   return TUseFlow::Default;
-}
-
-// The horse that follows the own character on the map: the role's horse
-// kind stays set while a starved or stopped horse has left its rider.
-static bool OwnHasHorse() {
-  const Tqel_Man* own = OwnMan();
-  return own && own->FHorse != nullptr;
 }
 
 TUseFlow LightSmoke(TItemUse& u) {

@@ -325,7 +325,7 @@ TUseFlow PracticeBook(TItemUse& u) {
   if (BookInBattle()) return BookRefuse("战斗中不能使用此物品");
   const bool training = u.Code >= 58901;
   if (training && qel_Role1 && qel_Role1->FGetOnCartID != 0) return BookRefuse("目前状态不能修练");
-  if (training && qel_Role1 && qel_Role1->FHorseKind != 0)
+  if (training && OwnHasHorse())
     return BookRefuse("骑马中不能使用修练书");
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   if (qel_RoleSkillService) qel_RoleSkillService->UsePracticeBook(u.Code);

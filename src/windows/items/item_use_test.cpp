@@ -524,9 +524,9 @@ TEST_F(ItemUseTest, OnlineTimeItemsNeedTheirHoursOfTheStagesCounter) {
   }
 }
 
-// The horse items ask for the horse that follows the own character: the
-// own horse record (172 sub-code 9) puts it under him, a stop (sub-code 5)
-// takes it away while the record's kind stays.
+// The horse items and the training books ask for the horse that follows
+// the own character: the own horse record (172 sub-code 9) puts it under
+// him, a stop (sub-code 5) takes it away while the record's kind stays.
 TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
   Item(40825, 30);
   Item(31134, 30);
@@ -541,6 +541,9 @@ TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
   UseOnly(31134);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马无法使用轻盈之烟")});
   EXPECT_TRUE(Codes().empty());
+  Item(58901, 30);
+  UseOnly(58901);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马中不能使用修练书")});
   const int32_t id = OwnMan()->FRoleID;
   std::string stop(1, char(5));
   for (int k = 0; k < 4; ++k) stop += static_cast<char>((id >> (8 * k)) & 0xFF);
@@ -553,6 +556,8 @@ TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
   UseOnly(31134);
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(Codes(), std::vector<int>{11});
+  UseOnly(58901);
+  for (const std::string& n : TakeNotices()) EXPECT_NE(n, G("骑马中不能使用修练书"));
 }
 
 TEST_F(ItemUseTest, TheGuardianItemIsRefusedWhileBothPlacesHoldAGod) {
