@@ -545,8 +545,18 @@ TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
   UseOnly(58901);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马中不能使用修练书")});
   const int32_t id = OwnMan()->FRoleID;
-  std::string stop(1, char(5));
-  for (int k = 0; k < 4; ++k) stop += static_cast<char>((id >> (8 * k)) & 0xFF);
+  std::string idBytes;
+  for (int k = 0; k < 4; ++k) idBytes += static_cast<char>((id >> (8 * k)) & 0xFF);
+  // A snowball is refused while he rides (sub-code 3), not for a horse led.
+  Item(58107, 30);
+  UseOnly(58107);
+  EXPECT_TRUE(TakeNotices().empty()) << "a led horse";
+  Dispatch(172, std::string(1, char(3)) + idBytes + std::string(1, char(1)));
+  ASSERT_TRUE(OwnMan()->FRiding);
+  UseOnly(58107);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马不能进行雪球pk")});
+  Dispatch(172, std::string(1, char(3)) + idBytes + std::string(1, char(2)));
+  std::string stop = std::string(1, char(5)) + idBytes;
   Dispatch(172, stop);
   ASSERT_EQ(OwnMan()->FHorse, nullptr);
   ASSERT_NE(qel_Role1->FHorseKind, 0);
