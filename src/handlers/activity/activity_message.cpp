@@ -91,7 +91,10 @@ namespace {
 void ReconnectLink(Tqel_StageCtrl&, int, TNetMsgReader&) {
   // The cross-server table copy that this sub-code also clears comes with
   // the cross-server battle.
-  if (qel_Commute) qel_Commute->FUseReconnectSocket = true;
+  if (!qel_Commute) return;
+  qel_Commute->FUseReconnectSocket = true;
+  // The link now runs on the cross-server battle server.
+  qel_Commute->FCrossLink = true;
 }
 
 void HandleServerSwitch(Tqel_StageCtrl&, int, TNetMsgReader& body) {

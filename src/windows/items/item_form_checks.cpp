@@ -107,7 +107,7 @@ uint8_t Tqel_ItemForm::GetBlockReason(uint8_t kind) const {
   if (!qel_Role1) return 0;
   const Tqel_Man* own = OwnMan();
   if (kind == 1) {
-    if (qel_Role1->FHorseKind != 0) return 1;
+    if (own && own->FRiding) return 1;
     if (qel_Role1->FGetOnCartID != 0) return 2;
     if (qel_Role1->FBoatId != 0) return 3;
     const uint8_t scene = qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : 0;
@@ -116,7 +116,7 @@ uint8_t Tqel_ItemForm::GetBlockReason(uint8_t kind) const {
   }
   if (kind == 2) {
     if (qel_Children && qel_Children->FOwnChild) return 1;
-    if (qel_Role1->FHorseKind != 0) return 2;
+    if (own && own->FHorse) return 2;
     if (qel_Role1->FPetIndex != 0) return 3;
     if (qel_Role1->FMercenaryIndex != 0) return 4;
     if (qel_Role1->GetEscortGoods() != 0) return 5;

@@ -259,7 +259,14 @@ TEST_F(ItemFormTest, BlockReasonsComeInTheirOrder) {
   EXPECT_EQ(Form().GetBlockReason(1), 4);
   qel_Role1->FGetOnCartID = 2;
   EXPECT_EQ(Form().GetBlockReason(1), 2) << "the cart before the scene kind";
-  qel_Role1->FHorseKind = 1;
+  // A horse under the own character (172 sub-code 6) blocks the alone-only
+  // uses; riding it (sub-code 3) blocks the toys too.
+  std::string id;
+  for (int k = 0; k < 4; ++k) id += static_cast<char>((OwnMan()->FRoleID >> (8 * k)) & 0xFF);
+  Dispatch(172, std::string(1, char(6)) + id + std::string(1, char(1)));
+  EXPECT_EQ(Form().GetBlockReason(1), 2) << "a horse led, not ridden";
+  EXPECT_EQ(Form().GetBlockReason(2), 2);
+  Dispatch(172, std::string(1, char(3)) + id + std::string(1, char(1)));
   EXPECT_EQ(Form().GetBlockReason(1), 1);
   EXPECT_EQ(Form().GetBlockReason(2), 2);
   EXPECT_EQ(Form().GetBlockReason(3), 0);

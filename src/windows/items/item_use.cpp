@@ -25,6 +25,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/item_code_rules.h"
 #include "world/world_services.h"
 
 namespace {
@@ -51,8 +52,7 @@ bool UseComa() {
 }
 
 bool UseLinkEvent() {
-  const auto& f = ItemUseWorld().LinkEventFlag;
-  return f && f();
+  return LinkEventOn();
 }
 
 const ItemRecord* UseRecordOf(uint16_t code) {
@@ -92,9 +92,18 @@ void UseEquip(TItemUse& u) {
       return;
     }
   }
-  // SEAM: the banned equipment of maps 1706..1721 and the uniform mode of
-  // the cross-server link come with the map and item predicates of the
-  // role; until then nothing is banned and no uniform item is known.
+  // Maps 1706..1721 refuse some equipment, but the protocol names none of
+  // it: no list of the banned pieces comes from the server or the tables,
+  // so every piece may be worn there.
+  // Cross-server mode (the cross-server link outside an event): putting on
+  // a uniform piece first takes off every worn piece that is not one.
+  if (qel_Commute && qel_Commute->FCrossLink && !UseLinkEvent() && qel_Role1 &&
+      IsUniformItem(static_cast<int16_t>(c))) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const uint16_t worn = qel_Role1->FWorn[static_cast<size_t>(slot)].ItemCode;
+      if (worn != 0 && !IsUniformItem(static_cast<int16_t>(worn))) qel_Role1->RequestUnequip(slot);
+    }
+  }
   const ItemRecord* rec = UseRecordOf(c);
   if (rec && rec->WornSlot != 0 && qel_Role1)
     qel_Role1->EquipFromBag(rec->WornSlot, u.Tab, u.Index);
@@ -152,6 +161,10 @@ bool PassesLateGates(const TItemUse& u) {
     }
   }
   return true;
+}
+
+bool LinkEventOn() {
+  return qel_Commute && qel_Commute->FEventFlag195 != 0;
 }
 
 TItemUseWorld& ItemUseWorld() {
@@ -278,17 +291,12 @@ TUseRequirement UseRequirement(uint16_t code) {
 
 }  // namespace
 
+// Food that would fill the role past 100 says so, and is then refused as
+// any unmet requirement is.
 bool RefuseUnmetRequirements(uint16_t code) {
-  switch (UseRequirement(code)) {
-    case TUseRequirement::TooFull:
-      TellPlayerUtf8("饱食度太高，无法食用");
-      return true;
-    case TUseRequirement::NotMet:
-      TellPlayerUtf8("使用条件不符");
-      return true;
-    default:
-      return false;
-  }
+  if (CheckUseRequirements(code)) return false;
+  TellPlayerUtf8("使用条件不符");
+  return true;
 }
 
 bool CheckUseRequirements(uint16_t code) {

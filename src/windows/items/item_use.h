@@ -61,9 +61,9 @@ bool IsUnbuiltUseRow(const TUseRow& row);
 
 // What item use reads of a running battle and of the link. The battle
 // installs its mode, ground, clay figure, gauge and item orders.
-// SEAM: the zone value and the attribute-weapon effects come with the zone
-// battles' and the attribute weapons' messages; until then neither runs in
-// any battle.
+// The protocol leaves the battle's zone value and its four attribute-weapon
+// effect flags open: no message or battle rule sets them, so neither holds
+// back a use in any battle.
 struct TItemUseWorld {
   std::function<uint8_t()> BattleMode;
   std::function<uint16_t()> BattleGround;
@@ -80,8 +80,6 @@ struct TItemUseWorld {
   std::function<void(uint16_t, uint16_t, uint8_t)> UseItemOrder;
   std::function<void()> CancelCommand;
   std::function<void(uint16_t)> NoteSummonItem;
-  // The link's event flag (the server runs an event).
-  std::function<bool()> LinkEventFlag;
   // A martial art's name (GBK), from the martial-arts tables.
   std::function<std::string(uint16_t)> ArtName;
   // What only a use from a shortcut slot asks of the battle: the own
@@ -103,9 +101,9 @@ struct TItemUseWorld {
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
   // The martial-arts manager's checks of books (a refusal text, empty when
   // the book may be read), the level a secret book grants and the special
-  // arts known are installed with the rules' answers. SEAM: the life-skill
-  // object's pill flags and counters come with the messages that set them;
-  // until then no pill is running.
+  // arts known are installed with the rules' answers. The protocol leaves the
+  // life-skill object's pill flags and counters open (no message sets them),
+  // so no pill is running.
   std::function<std::string(uint16_t)> ArtSlotsRefusal;
   std::function<int32_t(uint16_t)> SecretBookLevel;
   std::function<std::string(uint16_t)> ArtManualRefusal;
@@ -127,6 +125,9 @@ struct TItemUseWorld {
   std::function<bool(uint16_t)> ItemUnstorable;
 };
 TItemUseWorld& ItemUseWorld();
+// The server link's event flag (the server runs an event): some equipment
+// and guardian items stay unused while it is set.
+bool LinkEventOn();
 
 // The right click on a bag cell.
 void UseItemFromCell(Tqel_ItemImage& cell);

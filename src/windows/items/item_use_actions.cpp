@@ -147,6 +147,13 @@ bool ActPackageFits(const std::pair<uint16_t, int32_t>* pairs) {
 
 }  // namespace
 
+// The horse that follows the own character on the map: the role's horse
+// kind stays set while a starved or stopped horse has left its rider.
+bool OwnHasHorse() {
+  const Tqel_Man* own = OwnMan();
+  return own && own->FHorse != nullptr;
+}
+
 // The map's screen effect of a few items: the map controller's effect
 // counter and its effect flag.
 void StartMapScreenEffect() {
@@ -296,6 +303,7 @@ void UseEffectItem(TItemUse& u) {
   switch (effect->Kind) {
     case 12:
       if (qel_GrowthService) qel_GrowthService->OpenTraining(u.Code);
+      HideInventoryWindow();
       return;
     case 14:
     case 15:
@@ -563,10 +571,16 @@ TUseFlow JianghuExp(TItemUse& u) {
                                                           : ActRefuse("江湖历练已达100000000!");
 }
 
+// The stage's online-time counter runs in units of 75 s: 48 of them make
+// an hour, so n is in hours.
+static bool HasOnlineTime(int32_t n) {
+  const int64_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
+  return online >= int64_t{n} * 48;
+}
+
 TUseFlow OnlineTime(TItemUse& u) {
   const int32_t need = u.Code == 28319 ? 2500 : u.Code == 28356 ? 2000 : 1500;
-  const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
-  return online >= need ? ActUseHide(u) : ActRefuse("累计在线时间不足！");
+  return HasOnlineTime(need) ? ActUseHide(u) : ActRefuse("累计在线时间不足！");
 }
 
 TUseFlow OrganisationOnly(TItemUse& u) {
@@ -774,7 +788,7 @@ TUseFlow BattleOnlyNotModes(TItemUse& u) {
 
 TUseFlow LightSmoke(TItemUse& u) {
   if (ActInBattle()) return ActRefuse("战斗中无法使用轻盈之烟");
-  if (qel_Role1 && qel_Role1->FHorseKind != 0) return ActRefuse("骑马无法使用轻盈之烟");
+  if (OwnHasHorse()) return ActRefuse("骑马无法使用轻盈之烟");
   return ActUseHide(u);
 }
 
@@ -786,7 +800,7 @@ TUseFlow AncientWeapon(TItemUse& u) {
 }
 
 TUseFlow HorseFollows(TItemUse& u) {
-  if (qel_Role1 && qel_Role1->FHorseKind != 0) {
+  if (OwnHasHorse()) {
     UseEntry(u);
     return TUseFlow::Stop;
   }

@@ -5,6 +5,8 @@
 
 // The level of the own role's work skill n (1..11), 0 for none.
 uint8_t WorkSkillLevel(int n);
+// A horse follows the own character (not only the role's horse record).
+bool OwnHasHorse();
 
 namespace useaction {
 

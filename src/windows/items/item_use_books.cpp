@@ -325,7 +325,7 @@ TUseFlow PracticeBook(TItemUse& u) {
   if (BookInBattle()) return BookRefuse("战斗中不能使用此物品");
   const bool training = u.Code >= 58901;
   if (training && qel_Role1 && qel_Role1->FGetOnCartID != 0) return BookRefuse("目前状态不能修练");
-  if (training && qel_Role1 && qel_Role1->FHorseKind != 0)
+  if (training && OwnHasHorse())
     return BookRefuse("骑马中不能使用修练书");
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   if (qel_RoleSkillService) qel_RoleSkillService->UsePracticeBook(u.Code);
@@ -424,8 +424,8 @@ TUseFlow RestoreBooks(TItemUse& u) {
 
 TUseFlow SunPill(TItemUse& u) {
   const int k = u.Code == 28282 ? 3 : u.Code - 28216;
-  // SEAM: the life-skill object's pill flags come with the advanced life
-  // skills; none is set until then.
+  // The protocol leaves the life-skill object's pill flags open: no message
+  // sets them, so no sun pill is refused for one still working.
   const auto& flag = ItemUseWorld().PillFlag;
   if (flag && flag(k)) return BookRefuse(kPillTexts[k]);
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;

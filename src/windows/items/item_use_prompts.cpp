@@ -311,9 +311,8 @@ TUseFlow ItemCursor(TItemUse& u) {
 
 TUseFlow PlantSeed(TItemUse& u) {
   const bool pumpkin = u.Code == 44232;
-  // SEAM: the farmer's advanced skill level comes with the advanced life
-  // skills; it stands at 0 until then, below the level a seed needs.
-  const int32_t farmer = 0;
+  // The farmer is the ninth of the role's life skills.
+  const int32_t farmer = WorkSkillLevel(9);
   const auto& own = ItemUseWorld().OwnItemNpc;
   if (farmer <= 4)
     TellPlayerUtf8("农夫技能等级必须5级以上");

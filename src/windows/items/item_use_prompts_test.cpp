@@ -22,6 +22,16 @@ class ItemPromptsTest : public ItemUseFixture {
     qel_SceneCtrl->FMapNo = 100;
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
   }
+  // The server's basic-skills list (189 sub-code 37: eleven level bytes,
+  // each with its experience) with the farmer, the ninth, at `level`.
+  void FarmerLevel(uint8_t level) {
+    std::string body(1, char(37));
+    for (int k = 0; k < 11; ++k) {
+      body += static_cast<char>(k == 8 ? level : 0);
+      body += std::string(4, '\0');
+    }
+    Dispatch(189, body);
+  }
   void TearDown() override {
     ItemUseState() = TItemUseState{};
     ItemUseWorld().PetFoodMode = nullptr;
@@ -157,6 +167,10 @@ TEST_F(ItemPromptsTest, TargetCursorsArmTheirKindAndFileOrRefuse) {
   const std::vector<Case> cases = {
       {"fireworks", [] {}, 37007, nullptr, 44, "cursor\\cur46_01.ani", true},
       {"pumpkin without the farmer's level", [] {}, 44232, "农夫技能等级必须5级以上", 0, "", true},
+      {"pumpkin at farmer level 4", [this] { FarmerLevel(4); }, 44232, "农夫技能等级必须5级以上",
+       0, "", true},
+      {"pumpkin at farmer level 5 outside an organisation", [this] { FarmerLevel(5); }, 44232,
+       "你不是组织成员", 0, "", true},
       {"campfire in a house", [] { qel_SceneCtrl->FSceneKind = kSceneKindHouse; }, 45028,
        "此地不能生火", 0, "", false},
       {"campfire", [] {}, 45028, "找个好地方，起个火烤肉去罗", 51, "cursor\\Cur56_02.ani", true},

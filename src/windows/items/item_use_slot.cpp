@@ -201,8 +201,7 @@ void UseItemFromShortcut(int slot) {
     TellPlayerUtf8("昏迷状态下无法使用");
     return;
   }
-  const auto& event = ItemUseWorld().LinkEventFlag;
-  if (event && event() && (SlotIn(c, 37122, 37124) || c == 37162 || c == 37163)) return;
+  if (LinkEventOn() && (SlotIn(c, 37122, 37124) || c == 37162 || c == 37163)) return;
   const bool counter10Item = c == 28046 || c == 28094 || c == 28095 || c == 28143 || c == 28172 ||
                              c == 58084 || c == 58085;
   if (counter10Item && SlotInBattle() && qel_Role1->FStatus[10] != 0) return;

@@ -88,7 +88,11 @@ TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
            kUseFood,
            {"「智力大挑战活动尚未结束」"},
            {}},
-          {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
+          {"too full",
+           [] { qel_Role1->FSatiety = 71; },
+           kUseFood,
+           {"饱食度太高，无法食用", "使用条件不符"},
+           {}},
           {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
           {"merchant",
            [&] { own.Player()->FFigureKind = 12; },
@@ -456,6 +460,114 @@ TEST_F(ItemUseTest, TheHeadquartersItemWorksOnlyInTheHeadquartersWar) {
   StartBattle(5);
   UseOnly(48017);
   EXPECT_TRUE(TakeNotices().empty()) << "battle type 5 goes on to the default by kind";
+}
+
+// On the cross-server battle server (activity message 50 sub-code 66)
+// putting on a uniform piece first takes off every worn piece that is not
+// one; the server's event (169 sub-code 195) leaves it as it is and holds
+// back the event weapons.
+TEST_F(ItemUseTest, AUniformPieceOnTheCrossServerTakesOffTheOthersFirst) {
+  Item(11177, 0, 6);
+  Item(12178, 0, 2);
+  Item(13001, 0, 3);
+  Item(11180, 0, 6);
+  // Worn: a uniform piece in slot 2, another in slot 3; the request
+  // bodies of a right click on the item.
+  const auto putOn = [this](uint16_t code) {
+    qel_Role1->ClearInventory();
+    qel_Role1->FWorn = {};
+    qel_Role1->FWorn[2] = WornEntry{12178, 0, 100, 0};
+    qel_Role1->FWorn[3] = WornEntry{13001, 0, 100, 0};
+    qel_Role1->FLastEquipTime = 0;
+    Give(code);
+    Use(code);
+    std::vector<int> codes;
+    for (const std::string& b : Sent()) codes.push_back(static_cast<uint8_t>(b[0]) * 256 + (b.size() > 1 ? static_cast<uint8_t>(b[1]) : 0));
+    return codes;
+  };
+  constexpr int kEquip6 = 21 * 256 + 6, kOff3 = 22 * 256 + 3;
+  EXPECT_EQ(putOn(11177), std::vector<int>{kEquip6}) << "off the cross server: only the equip";
+  Dispatch(50, std::string(1, char(66)));
+  EXPECT_EQ(putOn(11177), (std::vector<int>{kOff3, kEquip6})) << "slot 3 off, the uniform slot 2 kept";
+  EXPECT_EQ(qel_Role1->FWorn[2].ItemCode, 12178);
+  EXPECT_EQ(putOn(11180), std::vector<int>{kEquip6}) << "an event weapon outside the event";
+  Dispatch(169, std::string(1, char(195)));
+  EXPECT_EQ(putOn(11177), std::vector<int>{kEquip6}) << "the event: no uniform mode";
+  EXPECT_TRUE(putOn(11180).empty()) << "the event holds the event weapons back";
+}
+
+// The online-time items count hours: the game clock's message (51) gives
+// the stage's counter in units of 75 s, 48 to the hour.
+TEST_F(ItemUseTest, OnlineTimeItemsNeedTheirHoursOfTheStagesCounter) {
+  const auto setOnline = [this](int32_t units) {
+    std::string body(8, '\0');
+    for (int k = 0; k < 4; ++k) body[4 + k] = static_cast<char>((units >> (8 * k)) & 0xFF);
+    Dispatch(51, body);
+  };
+  struct {
+    uint16_t code;
+    int32_t units;
+    bool used;
+  } cases[] = {
+      {28319, 2500 * 48 - 1, false}, {28319, 2500 * 48, true}, {28356, 2000 * 48 - 1, false},
+      {28356, 2000 * 48, true},      {31195, 1500 * 48, true}, {31218, 2500, false},
+  };
+  for (const auto& c : cases) {
+    Item(c.code, 30);
+    setOnline(c.units);
+    TakeNotices();
+    UseOnly(c.code);
+    EXPECT_EQ(TakeNotices(), c.used ? std::vector<std::string>{}
+                                    : std::vector<std::string>{G("累计在线时间不足！")})
+        << c.code << " at " << c.units;
+    EXPECT_EQ(Codes(), c.used ? std::vector<int>{11} : std::vector<int>{}) << c.code;
+  }
+}
+
+// The horse items and the training books ask for the horse that follows
+// the own character: the own horse record (172 sub-code 9) puts it under
+// him, a stop (sub-code 5) takes it away while the record's kind stays.
+TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
+  Item(40825, 30);
+  Item(31134, 30);
+  std::string record(22, '\0');
+  record[1] = 2;   // kind byte: a horse of kind 1
+  record[17] = 50;  // its satiety
+  Dispatch(172, std::string(1, char(9)) + record);
+  ASSERT_NE(OwnMan()->FHorse, nullptr);
+  UseOnly(40825);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  UseOnly(31134);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马无法使用轻盈之烟")});
+  EXPECT_TRUE(Codes().empty());
+  Item(58901, 30);
+  UseOnly(58901);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马中不能使用修练书")});
+  const int32_t id = OwnMan()->FRoleID;
+  std::string idBytes;
+  for (int k = 0; k < 4; ++k) idBytes += static_cast<char>((id >> (8 * k)) & 0xFF);
+  // A snowball is refused while he rides (sub-code 3), not for a horse led.
+  Item(58107, 30);
+  UseOnly(58107);
+  EXPECT_TRUE(TakeNotices().empty()) << "a led horse";
+  Dispatch(172, std::string(1, char(3)) + idBytes + std::string(1, char(1)));
+  ASSERT_TRUE(OwnMan()->FRiding);
+  UseOnly(58107);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("骑马不能进行雪球pk")});
+  Dispatch(172, std::string(1, char(3)) + idBytes + std::string(1, char(2)));
+  std::string stop = std::string(1, char(5)) + idBytes;
+  Dispatch(172, stop);
+  ASSERT_EQ(OwnMan()->FHorse, nullptr);
+  ASSERT_NE(qel_Role1->FHorseKind, 0);
+  UseOnly(40825);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("无马匹跟随")});
+  EXPECT_TRUE(Codes().empty());
+  UseOnly(31134);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  UseOnly(58901);
+  for (const std::string& n : TakeNotices()) EXPECT_NE(n, G("骑马中不能使用修练书"));
 }
 
 TEST_F(ItemUseTest, TheGuardianItemIsRefusedWhileBothPlacesHoldAGod) {

@@ -10,6 +10,10 @@
 #include "world/lists/group_list.h"
 #include "world/role/guardian_gods.h"
 #include "world/world_services.h"
+#include "world/growth_service.h"
+#include "foundation/files/effect_table.h"
+#include "sampledata/effect_file_writer.h"
+#include "world/role/effect_manager.h"
 
 namespace {
 
@@ -233,6 +237,55 @@ TEST_F(ItemWindowRowsTest, FeatureWindowsAreMadeByClassNameOnceAndShownModal) {
   qel_MenuHandler->RemoveWindow(w);
   delete w;
   EXPECT_EQ(OpenFeatureWindowOf("TMorv_OKCancelForm"), nullptr) << "a freed window is forgotten";
+}
+
+// Effect items (use-type 6) by the kind of the effect their action field
+// names: a missing effect is refused, kind 12 opens the training window
+// with the inventory hidden, another kind is used and hides the inventory.
+TEST_F(ItemWindowRowsTest, EffectItemsActByTheirEffectsKind) {
+  sampledata::SampleEffect drill;
+  drill.Id = 501;
+  drill.Kind = 12;
+  sampledata::SampleEffect plain;
+  plain.Id = 502;
+  plain.Kind = 3;
+  TEffectTBManager table;
+  table.LoadFromBytes(sampledata::EncodeEffectFile({drill, plain}), "test");
+  TEffectManager* saved = EffectManager1;
+  EffectManager1 = new TEffectManager(&table, [] { return int64_t{0}; });
+  struct {
+    uint16_t code;
+    int32_t effect;
+    const char* notice;
+    std::vector<int> requests;
+    bool training;
+  } cases[] = {
+      {33101, 0, "效果添加失败", {}, false},
+      {33102, 999, "效果添加失败", {}, false},
+      {33103, 501, nullptr, {}, true},
+      {33104, 502, nullptr, {11}, false},
+  };
+  for (const auto& c : cases) {
+    ItemRecord& r = Item(c.code, 30, 0, "物品");
+    r.ItemClass = 6;
+    r.ClassParam = c.effect;
+    qel_Role1->ClearInventory();
+    Give(c.code);
+    Form().Visible = true;
+    TakeNotices();
+    UseFromCell(c.code);
+    qel_MenuHandler->ProcessQueues();
+    std::vector<std::string> notices;
+    if (c.notice) notices.push_back(G(c.notice));
+    EXPECT_EQ(TakeNotices(), notices) << c.code;
+    EXPECT_EQ(Codes(), c.requests) << c.code;
+    EXPECT_EQ(Form().Visible, c.notice != nullptr) << c.code << ": the inventory";
+    Tqel_GrBasic* training = qel_GrowthService ? qel_GrowthService->TrainingWindow() : nullptr;
+    EXPECT_EQ(training != nullptr && training->Visible, c.training) << c.code;
+    if (training) training->Visible = false;
+  }
+  delete EffectManager1;
+  EffectManager1 = saved;
 }
 
 }  // namespace

@@ -297,7 +297,9 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
   else if (player && player->FNameColourB)
     back = kSecondFlagBack;
   lines.push_back(TManLabelLine{man.GetDisplayName(), 0, colour, back, lx, L + 18});
-  // SEAM: the race data of map 6457 comes with the race.
+  // On the race map the racer's mount name and the own racer's speed bar
+  // would follow; the race table the server fills gives each runner a
+  // speed and a rank and no mount number, so the stack ends with the name.
   return lines;
 }
 
