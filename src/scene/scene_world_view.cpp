@@ -45,6 +45,9 @@ class TWorldMapDrawer : public TMapDrawer {
   void DrawObject(int32_t viewX, int32_t viewY, int32_t index, int32_t listPos) override {
     if (qel_PelkDraw) qel_PelkDraw->DrawStandingObject(viewX, viewY, index, listPos);
   }
+  void ResetFrameMark() override {
+    if (qel_PelkDraw) qel_PelkDraw->FPickedSpot = -1;
+  }
   void DrawOverLayers(int32_t viewX, int32_t viewY) override {
     if (!qel_PelkDraw) return;
     qel_PelkDraw->DrawUpperObjects(viewX, viewY);

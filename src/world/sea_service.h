@@ -38,6 +38,10 @@ class TSeaService {
   // The deck scene's own drawing after its objects: the flames of a
   // burning ship.
   virtual void DrawDeck(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The sailing panel's view mode, which picks the deck elements shown
+  // (2..6 each show their own set). No server message or click sets it, so
+  // the panel keeps its starting 0.
+  virtual int32_t SailingViewMode() const { return 0; }
   // A ground click while the role is aboard: the own boat steers toward the
   // point; false when the click is the deck walk's instead.
   virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }

@@ -25,7 +25,10 @@
 #include "sampledata/sound_writers.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
+#include "world/element_scene_view.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
+#include "scene/world_map/pelk_draw.h"
 
 namespace {
 
@@ -392,6 +395,81 @@ TEST_F(SeaEffects, ABurningShipsDeckHasItsFlamesUntilItIsRepaired) {
   // Damaged again while on deck: the flames at once.
   Sea(Bytes().u8(53).u32(kOwnId).u16(100).s);
   EXPECT_NE(Boats().GetBoatFire(0), nullptr);
+}
+
+// The deck scene as the map view sees it: its elements listed one a line
+// with the names given, and every element draw recorded with its variant.
+class TRecordingDeck : public TElementSceneView {
+ public:
+  explicit TRecordingDeck(std::vector<std::string> names) : FNames(std::move(names)) {}
+  void DrawGround(int32_t, int32_t, int32_t& count, TPTarray& list) override {
+    list.clear();
+    for (size_t i = 0; i < FNames.size(); ++i)
+      list.push_back({static_cast<int32_t>(i), 100 + static_cast<int32_t>(i) * 10});
+    count = static_cast<int32_t>(list.size());
+  }
+  void DrawElement(int32_t, int32_t, int32_t index, uint8_t selector, uint8_t) override {
+    Drawn.emplace_back(index, selector);
+  }
+  void DrawTopLayers(int32_t, int32_t) override { ++TopLayers; }
+  void GetElementInfo(int32_t, int32_t, int32_t index, int32_t& dx, int32_t& dy, std::string& name,
+                      int32_t& count) override {
+    dx = dy = 0;
+    name = FNames[static_cast<size_t>(index)];
+    count = static_cast<int32_t>(FNames.size());
+  }
+  std::vector<std::pair<int32_t, int>> Drawn;
+  int TopLayers = 0;
+
+ private:
+  std::vector<std::string> FNames;
+};
+
+// On the deck each element shows in the variant its name number asks for:
+// the view-dependent pieces (6, 7, 18, 19, 1, 2) stay hidden while the
+// sailing panel shows its plain view, 107 is drawn in variant 6, 100..199
+// in variant 1, 300 and above never; the name is read mod 1000.
+TEST_F(SeaEffects, TheDeckDrawsEachElementInTheVariantOfItsNameNumber) {
+  SailWithBoats();
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
+  TRecordingDeck deck({"25", "6", "7", "18", "19", "1", "2", "40", "107", "1107", "150", "250",
+                       "300", "999", "deck"});
+  TElementSceneView* saved = qel_ElementSceneView;
+  qel_ElementSceneView = &deck;
+  qel_MapCtrl->DrawWorld();
+  qel_ElementSceneView = saved;
+  const std::vector<std::pair<int32_t, int>> want = {{0, 0}, {7, 0},  {8, 6},  {9, 6},
+                                                     {10, 1}, {11, 0}, {14, 0}};
+  EXPECT_EQ(deck.Drawn, want);
+  EXPECT_EQ(deck.TopLayers, 1);
+}
+
+TEST(DeckElementVariant, TheSailingViewModeShowsItsOwnPieces) {
+  struct Case {
+    int32_t n, m, variant;
+  } cases[] = {{25, 0, 0},  {25, 3, -1}, {25, 4, -1}, {25, 5, 0},  {6, 3, 0},   {6, 4, -1},
+               {7, 4, 0},   {7, 3, -1},  {18, 5, 0},  {18, 6, -1}, {19, 6, 0},  {19, 5, -1},
+               {1, 2, 0},   {2, 2, 0},   {1, 3, -1},  {99, 2, 0},  {107, 2, 6}, {199, 0, 1},
+               {200, 0, 0}, {299, 6, 0}, {300, 0, -1}, {0, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DeckElementVariant(c.n, c.m), c.variant) << c.n << " in view " << c.m;
+}
+
+// Working from the deck (the work cursor with the role at work) forgets
+// the work spot the world map picked under the mouse.
+TEST_F(SeaEffects, WorkingFromTheDeckForgetsTheSpotPickedOnTheSeaMap) {
+  SailWithBoats();
+  ClickOnMap(Boats().FOwnBoat);
+  ASSERT_TRUE(Boats().FOnDeck);
+  ASSERT_NE(qel_PelkDraw, nullptr);
+  qel_PelkDraw->FPickedSpot = 3;
+  qel_MapCtrl->DrawWorld();
+  EXPECT_EQ(qel_PelkDraw->FPickedSpot, 3) << "not working";
+  qel_Cursor->SetKind(22);
+  qel_Role1->FWorkState = 5;
+  qel_MapCtrl->DrawWorld();
+  EXPECT_EQ(qel_PelkDraw->FPickedSpot, -1);
 }
 
 // On deck the cursor turns to the exit cursor over the deck's exits: for a

@@ -30,8 +30,8 @@ struct TDepositCandidate {
 
 struct TLogisticsState {
   static constexpr size_t kMaxRecords = 5000;
-  // SEAM: the logistics centre's list message fills the records; until it
-  // is built the withdraw list has none.
+  // The withdraw list's entries, refilled by the strongbox contents message
+  // each time it lists them; line k of the list is record k.
   std::vector<TStoredRecord> Records;
   int32_t PendingLine = 0;  // 1-based, the line the strongbox steps work on
   int32_t CountEntered = 0;

@@ -5,6 +5,7 @@
 
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
+#include "world/role/role_work_tools.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +13,7 @@
 
 #include "graphics/pictures/hover_state.h"
 #include "gui/cursor/map_object.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
@@ -309,7 +311,7 @@ bool Tqel_MapCtrl::InsideCartView() {
 
 void Tqel_MapCtrl::DrawWorld() {
   ClearDrawList();
-  bool insideCart = false;
+  bool insideCart = false, onDeck = false;
   switch (SceneKind()) {
     case 0:
       // A ferry's inside lies in the world under the view; a coach's
@@ -323,9 +325,9 @@ void Tqel_MapCtrl::DrawWorld() {
           DrawCartInterior(0, 0);
         break;
       }
-      if (qel_SeaService && qel_SeaService->OnDeck()) {
-        DrawElementScene(TSceneMen::ShipCrew);
-        qel_SeaService->DrawDeck(FViewX, FViewY);
+      if (qel_Role1 && qel_Role1->FBoatId != 0 && qel_SeaService && qel_SeaService->OnDeck()) {
+        onDeck = true;
+        DrawShipDeck();
         break;
       }
       DrawWorldMap();
@@ -344,7 +346,7 @@ void Tqel_MapCtrl::DrawWorld() {
       break;
   }
   const uint8_t kind = SceneKind();
-  if (!insideCart && (kind == 0 || kind == 1 || kind == 6 || kind == 8)) {
+  if (!insideCart && !onDeck && (kind == 0 || kind == 1 || kind == 6 || kind == 8)) {
     if (qel_AirLights) qel_AirLights->DrawTop(FViewX, FViewY);
     // The race's next checkpoint and its runners at the start.
     if (qel_Role1) {
@@ -468,17 +470,75 @@ void Tqel_MapCtrl::AddSceneElements(int32_t count) {
                 FSceneElements[static_cast<size_t>(i)].Depth);
 }
 
-void Tqel_MapCtrl::DrawElementScene(TSceneMen men) {
+int32_t DeckElementVariant(int32_t n, int32_t m) {
+  switch (n) {
+    case 25: return m == 3 || m == 4 ? -1 : 0;
+    case 6: return m == 3 ? 0 : -1;
+    case 7: return m == 4 ? 0 : -1;
+    case 18: return m == 5 ? 0 : -1;
+    case 19: return m == 6 ? 0 : -1;
+    case 1:
+    case 2: return m == 2 ? 0 : -1;
+    case 107: return 6;
+    default: break;
+  }
+  if (n < 100) return 0;
+  if (n < 200) return 1;
+  if (n < 300) return 0;
+  return -1;
+}
+
+namespace {
+// A deck element's name read as a number: its leading digits (with a sign),
+// 0 when it does not start with one; mod 1000 as the deck table wants.
+int32_t DeckNameNumber(const std::string& name) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < name.size() && (name[i] == '-' || name[i] == '+')) negative = name[i++] == '-';
+  int64_t v = 0;
+  for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+    v = std::min<int64_t>(v * 10 + (name[i] - '0'), 1'000'000'000'000LL);
+  return static_cast<int32_t>((negative ? -v : v) % 1000);
+}
+}  // namespace
+
+void Tqel_MapCtrl::DrawShipDeck() {
+  // A work spot picked on the sea map would otherwise stay picked while he
+  // works from the deck.
+  if (qel_Cursor && qel_Cursor->Kind == 22 && qel_Role1 && qel_Role1->FWorkState == kWorkStateWorking &&
+      qel_MapDrawer)
+    qel_MapDrawer->ResetFrameMark();
   TElementSceneView* scene = qel_ElementSceneView;
   int32_t count = 0;
   if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
-  // On the ship's deck the men are the crew, at their boat positions.
-  if (qel_Mans) {
-    if (men == TSceneMen::ShipCrew)
-      qel_Mans->AddBoatCrewToDrawList(FViewX, FViewY);
-    else
-      qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  if (qel_Mans) qel_Mans->AddBoatCrewToDrawList(FViewX, FViewY);
+  AddSceneElements(count);
+  SortDrawList();
+  const int32_t mode = qel_SeaService ? qel_SeaService->SailingViewMode() : 0;
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) {
+      if (!scene) continue;
+      int32_t dx = 0, dy = 0, total = 0;
+      std::string name;
+      scene->GetElementInfo(FViewX, FViewY, FDrawItems[k].tag, dx, dy, name, total);
+      const int32_t variant = DeckElementVariant(DeckNameNumber(name), mode);
+      if (variant >= 0)
+        scene->DrawElement(FViewX, FViewY, FDrawItems[k].tag, static_cast<uint8_t>(variant), 0);
+    } else if (FDrawItems[k].objectClass == TMapObjectClass::Man ||
+               FDrawItems[k].objectClass == TMapObjectClass::ChildMan) {
+      DrawObject(*o);
+    }
   }
+  if (scene) scene->DrawTopLayers(FViewX, FViewY);
+  if (qel_SeaService) qel_SeaService->DrawDeck(FViewX, FViewY);
+}
+
+void Tqel_MapCtrl::DrawElementScene() {
+  TElementSceneView* scene = qel_ElementSceneView;
+  int32_t count = 0;
+  if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
+  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   AddPopulation();
   AddSceneElements(count);
   DrawUnderPass();

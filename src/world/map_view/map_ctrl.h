@@ -62,6 +62,10 @@ constexpr int kMaxDrawItems = 2000;
 constexpr int32_t kUnknownMapSize = 1 << 20;
 // Map elements sort after every object on their line.
 constexpr int32_t kElementX = 65535;
+// The variant a deck element is drawn in, from its name number n (the name
+// read as an integer, mod 1000) and the sailing panel's view mode m; -1 when
+// the element is not drawn.
+int32_t DeckElementVariant(int32_t n, int32_t m);
 
 class Tqel_MapCtrl : public Tqel_HoverWatcher {
  public:
@@ -218,8 +222,11 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawCartInterior(int32_t originX, int32_t originY);
   // The own role rides a vehicle whose inside is shown.
   static bool InsideCartView();
-  enum class TSceneMen { InView, ShipCrew };
-  void DrawElementScene(TSceneMen men = TSceneMen::InView);
+  void DrawElementScene();
+  // Standing on the own ship: the deck scene with the crew of the
+  // controlled boat, each deck element in the variant the sailing panel's
+  // view shows, then the deck's flames.
+  void DrawShipDeck();
   // The element scene's listed elements after the objects of their line.
   void AddSceneElements(int32_t count);
   void DrawFloorPlan();

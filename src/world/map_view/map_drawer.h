@@ -29,6 +29,9 @@ class TMapDrawer {
   virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/,
                           int32_t /*listPos*/) {}
   virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // Forgets the work spot picked under the mouse this frame, as listing the
+  // objects does.
+  virtual void ResetFrameMark() {}
   // Whether a 16-px walk cell of the world map is blocked (outside the map
   // or in its walk bitmap); with no map every cell is free.
   virtual bool IsBlockedCell(int32_t /*col*/, int32_t /*row*/) const { return false; }
