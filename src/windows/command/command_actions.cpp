@@ -14,6 +14,7 @@
 #include "windows/chat/note_form.h"
 #include "world/sea_service.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/games/scene_game.h"
 #include "windows/command/command_support.h"
 #include "windows/command/lobby_service.h"
 #include "windows/items/item_form.h"
@@ -79,6 +80,11 @@ bool Riding() {
 
 bool OnCart() {
   return qel_Role1 && qel_Role1->FGetOnCartID != 0;
+}
+
+// A team dice game runs: leaving or disbanding the team waits for its end.
+bool TeamDiceRunning() {
+  return qel_MultiDiceHandle != nullptr;
 }
 
 bool Aboard() {
@@ -215,8 +221,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       return;
     case 2011: {
       if (Staff() || !qel_MsgSender) return;
-      const TCommandWindows& w = CommandWindows();
-      if (w.TeamDiceRunning && w.TeamDiceRunning()) return;
+      if (TeamDiceRunning()) return;
       if (!InTeam()) return;
       if (LeadsTeam())
         qel_MsgSender->SendCode39();
@@ -226,8 +231,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     }
     case 2012: {
       if (Staff() || !qel_MsgSender) return;
-      const TCommandWindows& w = CommandWindows();
-      if (w.TeamDiceRunning && w.TeamDiceRunning()) return;
+      if (TeamDiceRunning()) return;
       if (cmd::SceneKind() != 4 && LeadsTeam()) qel_MsgSender->SendCode39();
       return;
     }
