@@ -11,6 +11,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/use_force.h"
 #include "features/social/headquarters/hq_talk_form.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_scroll_bar.h"
@@ -508,3 +509,18 @@ TEST_F(DrillWindow, TheArtListResumesAnInterruptedDrillAndHiresTheBookBoyAgain) 
 }
 
 }  // namespace
+
+// The game lobby (command 2024) ends what the player is busy with first:
+// with the drill window open that is the drill, whatever the cursor shows,
+// and the lobby's end takes it up again (stop code 1).
+TEST_F(DrillWindow, TheGameLobbyEndsTheDrillBeforeAnyOtherActivity) {
+  PlayAsPlayer();
+  Know({{1910, {6, 0, 0}, 0, 11}});
+  Open();
+  ASSERT_NE(qel_GrowthService->TrainingWindow(), nullptr);
+  qel_Cursor->SetKind(22);
+  RunNumbered(2024);
+  EXPECT_EQ(qel_Cursor->StopCode, 1);
+  EXPECT_EQ(qel_Cursor->PendingActivity, 1);
+  EXPECT_EQ(qel_Cursor->Kind, 0);
+}

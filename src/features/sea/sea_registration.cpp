@@ -27,6 +27,7 @@
 #include "features/sea/ship_item_making.h"
 #include "features/sea/shipyard_menu.h"
 #include "gui/scene_editor_dispatch.h"
+#include "windows/items/item_use.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
 #include "windows/chat/talker_pop.h"
@@ -223,6 +224,9 @@ void RegisterSea(TClientRegistry& registry) {
   RegisterSeaMessages(registry);
   RegisterSeaZone(registry);
   InstallSeaZoneEditor();
+  // The kind of the ship the role controls, as the boarding reply set it:
+  // item use and the attack command refuse on a ghost ship.
+  ItemUseWorld().ControlledShipKind = [] { return qel_CtrlBoat ? qel_CtrlBoat->FShipKind : uint8_t{0}; };
   // A ship's details (message 186's list) name its parts after the first
   // record of each code in the part table, the file the ship market reads.
   ShipPurchaseHooks().PartName = [](uint8_t part) {

@@ -1,5 +1,6 @@
 #include "handlers/families/resource_family.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,8 +25,7 @@ constexpr size_t kBasicSkillCount = 11;
 constexpr size_t kLookEntryBytes = 45, kLookSelector = 28, kLookName = 29, kLookByte = 8;
 // The three NPCs of the look record stand on this map, of this kind, with
 // these numbers.
-constexpr uint16_t kLookMap = 2800, kLookNpcCode = 41288;
-constexpr int32_t kLookNpcNumbers[3] = {38, 39, 36};
+constexpr uint16_t kLookMap = 2800;
 // 25 hours of online time in 75-second units: less and a confession is
 // refused at once.
 constexpr int32_t kConfessionOnlineUnits = 1200;
@@ -53,14 +53,9 @@ void ApplyNpcLooks(const std::string& record) {
   }
   const Tqel_Man* own = OwnMan();
   if (!own || own->NowMap != kLookMap || !qel_NPCManager) return;
-  for (size_t e = 0; e < 3; ++e) {
-    const uint8_t selector = v.NpcLooks[e * kLookEntryBytes + kLookSelector];
-    const uint16_t picture = selector == 2   ? static_cast<uint16_t>(41388 + e)
-                             : selector == 1 ? static_cast<uint16_t>(41385 + e)
-                                             : uint16_t{41378};
-    const int32_t slot = qel_NPCManager->IndexOfNpc(kLookNpcCode, kLookNpcNumbers[e]);
-    if (Tqel_NPC* npc = qel_NPCManager->NpcAt(slot)) npc->FSprite = picture;
-  }
+  std::array<uint8_t, 3> ranks{};
+  for (size_t e = 0; e < 3; ++e) ranks[e] = v.NpcLooks[e * kLookEntryBytes + kLookSelector];
+  qel_NPCManager->UpdateRankStatues(ranks);
 }
 
 void AskConfession(int32_t asker) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "handlers/game_stage_fixture.h"
@@ -14,6 +15,8 @@
 #include "platform/errors.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -102,6 +105,30 @@ TEST_F(ResourceFamily, EmptyLookPlacesAreNamedVacant) {
     EXPECT_EQ(looks[e * 45 + 8], 0);
   }
   EXPECT_EQ(looks[45 + 30], 'A') << "a chosen look keeps its name";
+}
+
+// On the statues' map the three ranking statues take the figure their
+// look's selector gives: 2 the winner's, 1 the runner-up's, else plain.
+TEST_F(ResourceFamily, TheLooksSetTheRankingStatuesOnTheirMap) {
+  ASSERT_NE(qel_NPCManager, nullptr);
+  Tqel_NPCManager& npcs = *qel_NPCManager;
+  auto statue = [&](int16_t no) { return npcs.NpcAt(npcs.AddNpc(no, 41288, "s")); };
+  Tqel_NPC* s38 = statue(38);
+  Tqel_NPC* s39 = statue(39);
+  Tqel_NPC* s36 = statue(36);
+  ASSERT_TRUE(s38 && s39 && s36);
+  std::string record(135, '\0');
+  record[28] = 2;
+  record[45 + 28] = 1;
+  for (auto [map, first, second, third] :
+       {std::tuple{1000, 0, 0, 0}, std::tuple{2800, 41388, 41386, 41378}}) {
+    s38->FSprite = s39->FSprite = s36->FSprite = 0;
+    qel_Mans->MyRole->NowMap = static_cast<uint16_t>(map);
+    Dispatch(189, Bytes().u8(67).raw(record).s);
+    EXPECT_EQ(s38->FSprite, first) << map;
+    EXPECT_EQ(s39->FSprite, second) << map;
+    EXPECT_EQ(s36->FSprite, third) << map;
+  }
 }
 
 TEST_F(ResourceFamily, AConfessionNeedsEnoughOnlineTime) {

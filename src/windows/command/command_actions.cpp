@@ -14,6 +14,7 @@
 #include "windows/chat/note_form.h"
 #include "world/sea_service.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/games/scene_game.h"
 #include "windows/command/command_support.h"
 #include "windows/command/lobby_service.h"
 #include "windows/items/item_form.h"
@@ -23,6 +24,7 @@
 #include "windows/dialogs/option_forms.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
+#include "world/crafting_service.h"
 #include "world/growth_service.h"
 #include "world/housing_service.h"
 #include "world//lists/group_list.h"
@@ -78,6 +80,11 @@ bool Riding() {
 
 bool OnCart() {
   return qel_Role1 && qel_Role1->FGetOnCartID != 0;
+}
+
+// A team dice game runs: leaving or disbanding the team waits for its end.
+bool TeamDiceRunning() {
+  return qel_MultiDiceHandle != nullptr;
 }
 
 bool Aboard() {
@@ -151,19 +158,37 @@ bool PorterFreeMap(int32_t map) {
 }
 
 // The one control that ends what the player is busy with before the game
-// lobby opens.
+// lobby opens, the first that applies: the drill, the work cursor, the
+// table game's cursor, the alchemy furnace, an action mode, the advanced
+// work. Its stop code tells the lobby's end what to take up again.
 void EndCurrentActivity() {
   if (!qel_Cursor) return;
-  // SEAM: the martial-arts training window, the alchemy furnace and the
-  // advanced-skill work state join this order when their windows come.
-  const int kind = qel_Cursor->Kind;
-  if (kind == 22 || kind == 47 || qel_Cursor->ActionMode) {
-    qel_Cursor->StopCode = kind == 22 ? 2 : 3;
-    // The hall's and the dialog's close, or the table game's end, take the
-    // activity up again.
-    qel_Cursor->PendingActivity = qel_Cursor->StopCode;
-    qel_Cursor->Reset();
+  Tqel_Cursor& cursor = *qel_Cursor;
+  constexpr int kAdvancedWorkCursor = 88;
+  constexpr uint8_t kAdvancedWorkRunning = 2;
+  Tqel_GrBasic* furnace = qel_CraftingService ? qel_CraftingService->FurnaceWindow() : nullptr;
+  int stop = 0;
+  if (qel_GrowthService && qel_GrowthService->TrainingWindow()) {
+    stop = 1;
+  } else if (cursor.Kind == 22) {
+    stop = 2;
+  } else if (cursor.Kind == 47) {
+    stop = 3;
+  } else if (furnace) {
+    furnace->SetVisible(false);
+    stop = 3;
+  } else if (cursor.ActionMode) {
+    stop = 3;
+  } else if (cursor.Kind == kAdvancedWorkCursor && qel_RoleSkillService &&
+             qel_RoleSkillService->WorkState() == kAdvancedWorkRunning) {
+    stop = 3;
   }
+  if (stop == 0) return;
+  cursor.StopCode = stop;
+  // The hall's and the dialog's close, or the table game's end, take the
+  // activity up again.
+  cursor.PendingActivity = stop;
+  cursor.Reset();
 }
 
 }  // namespace
@@ -196,8 +221,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       return;
     case 2011: {
       if (Staff() || !qel_MsgSender) return;
-      const TCommandWindows& w = CommandWindows();
-      if (w.TeamDiceRunning && w.TeamDiceRunning()) return;
+      if (TeamDiceRunning()) return;
       if (!InTeam()) return;
       if (LeadsTeam())
         qel_MsgSender->SendCode39();
@@ -207,8 +231,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     }
     case 2012: {
       if (Staff() || !qel_MsgSender) return;
-      const TCommandWindows& w = CommandWindows();
-      if (w.TeamDiceRunning && w.TeamDiceRunning()) return;
+      if (TeamDiceRunning()) return;
       if (cmd::SceneKind() != 4 && LeadsTeam()) qel_MsgSender->SendCode39();
       return;
     }

@@ -3,6 +3,9 @@
 // order, the picks they arm and the requests they send.
 #include <gtest/gtest.h>
 
+#include "features/tablegames/dice/multi_dice.h"
+#include "scene/games/scene_game.h"
+
 #include "windows/command/command_fixture.h"
 
 #include "app/shell/game_set.h"
@@ -107,10 +110,13 @@ TEST_F(CommandActions, TeamCommandsRefuseInOrderAndLeaveOrDisbandByRank) {
   Own().FStatus = 0;
   EXPECT_EQ(RunFor(2016).sent, std::vector<std::string>{Req({125, 2})});
   // A running team dice game holds both the leave and the disband.
-  CommandWindows().TeamDiceRunning = [] { return true; };
+  // (154/3 opens it; the commands are asked back on the map's scene kind.)
+  Dispatch(154, std::string("\x03", 1));
+  ASSERT_NE(qel_MultiDiceHandle, nullptr);
+  qel_SceneCtrl->FSceneKind = 0;
   EXPECT_EQ(RunFor(2011), Answer{});
   EXPECT_EQ(RunFor(2012), Answer{});
-  CommandWindows().TeamDiceRunning = nullptr;
+  FreeMultiDiceGame();
   // The leader disbands (39) by either command; not in scene kind 4.
   EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Req({39})});
   qel_SceneCtrl->FSceneKind = 4;
@@ -121,6 +127,18 @@ TEST_F(CommandActions, TeamCommandsRefuseInOrderAndLeaveOrDisbandByRank) {
   Own().FIsLeader = false;
   EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Req({41})});
   Own().FIsLeader = true;
+}
+
+// The server closes safe trade for a while (50/71 with 1) and opens it
+// again (with 2): closed, the command does nothing at all.
+TEST_F(CommandActions, SafeTradeDoesNothingWhileTheServerHasItClosed) {
+  const Answer open = RunFor(8004);
+  ASSERT_NE(open, Answer{});
+  qel_Cursor->Reset();
+  Dispatch(50, std::string("\x47\x01", 2));
+  EXPECT_EQ(RunFor(8004), Answer{});
+  Dispatch(50, std::string("\x47\x02", 2));
+  EXPECT_EQ(RunFor(8004), open);
 }
 
 TEST_F(CommandActions, SectSkillsAskTheirSectAndAFifthOfJingAndShen) {

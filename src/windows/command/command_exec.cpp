@@ -341,7 +341,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 8035:
       return Call(w.OpenBackpackStorage);
     case 8004:
-      if (AskAnyFalse(w.TradeBlocked)) return;
+      // The server closes safe trade for a while (message 50 sub-code 71).
+      if (qel_StageValueService && qel_StageValueService->DropLocked()) return;
       if (cmd::InCompetition()) {
         TellPlayerUtf8("比赛中无法使用本指令");
         return;

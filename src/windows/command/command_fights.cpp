@@ -21,6 +21,7 @@
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_use.h"
 #include "windows/lists/spar_lists.h"
 #include "world/man/followers.h"
 #include "world/man/man_manager.h"
@@ -146,6 +147,15 @@ bool OwnManInactive() {
   return false;
 }
 
+// The crew of a ghost ship (ship kind 7) cannot fight hand to hand.
+bool GhostShipRefuses() {
+  constexpr uint8_t kGhostShip = 7;
+  const auto& shipKind = ItemUseWorld().ControlledShipKind;
+  if (!shipKind || shipKind() != kGhostShip) return false;
+  TellPlayerUtf8("幽灵船不能肉搏");
+  return true;
+}
+
 // The first forbidden item the role carries below its experience limit.
 bool ForbiddenItemRefuses() {
   if (!qel_Role1) return false;
@@ -186,9 +196,7 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
         return;
       if (IsPrivateFightMap(map)) return TellPlayerUtf8("此处不能私自战斗");
       if (cmd::Refused(1) || OwnManInactive()) return;
-      // SEAM: a ghost ship's crew may not fight hand to hand once the sea
-      // comes.
-      if (ForbiddenItemRefuses()) return;
+      if (GhostShipRefuses() || ForbiddenItemRefuses()) return;
       cmd::ArmPick(kCursorAttack, &Tqel_CommandForm::PickAttackTarget);
       return;
     case 2002: {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "windows/command/command_fixture.h"
+#include "tests/support/bytes.h"
 
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -137,6 +138,22 @@ TEST_F(CommandFights, TheAttackCommandRefusesInItsOrderThenArmsThePick) {
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_TRUE(qel_Cursor->PickArmed);
   EXPECT_EQ(qel_Cursor->Kind, 10);
+}
+
+// The boarding reply (186/30) makes the own ship a ghost ship: its crew
+// cannot attack; an ordinary ship's can.
+TEST_F(CommandFights, TheCrewOfAGhostShipCannotAttack) {
+  const auto board = [this](uint8_t kind) {
+    Dispatch(186, testsupport::Bytes().u8(30).u32(kOwnId).u8(kind).str8("ship").s);
+  };
+  board(7);
+  Run(2000);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("幽灵船不能肉搏")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  board(2);
+  Run(2000);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(qel_Cursor->PickArmed);
 }
 
 TEST_F(CommandFights, AnAttackOnAnNpcOfAChallengeableSectSendsItsBattleRequest) {

@@ -67,8 +67,6 @@ class Tqel_CommandButton : public Tqel_Button {
 // The feature areas install their answers (the quiz, the famous-sect war,
 // the auction, the invitation, the windows the chat and system commands
 // open).
-// SEAM: the safe-trade block of 50/71 and the team dice game install
-// theirs when those come: until then they refuse nothing.
 // An art the own master teaches: its id and name (GBK).
 struct TTeachableArt {
   uint16_t Id = 0;
@@ -78,8 +76,6 @@ struct TTeachableArt {
 struct TCommandWindows {
   std::function<bool()> QuizChallengeOpen;
   std::function<bool()> FamousWarOpen;
-  // Byte 50 sub 71 of the stage: safe trade closed for now.
-  std::function<bool()> TradeBlocked;
   // Tqel_SceneCtrl.RefuseActionHere(kind): true when it refused (with its
   // own notice).
   std::function<bool(int kind)> RefuseActionHere;
@@ -97,8 +93,6 @@ struct TCommandWindows {
   // teaching has been set up.
   std::function<std::vector<TTeachableArt>()> TeachableArts;
   std::function<bool()> TeachingSetUp;
-  // A team dice game runs: leaving or disbanding the team waits.
-  std::function<bool()> TeamDiceRunning;
   // Command 8036: the assistant panel shows or hides.
   std::function<void()> ToggleAssistant;
   // The windows of the chat page: the listen list in mode 1 (ignored

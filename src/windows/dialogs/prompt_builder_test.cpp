@@ -132,7 +132,7 @@ TEST_F(PromptBuilderTest, WeaponAttributeListMarksTheHeldLevelsAndSendsTheAttrib
   r.Kind2 = 13, r.Amount2 = 2;
   r.FreePoints = 2;
   ASSERT_TRUE(qel_InfoForm1);
-  qel_InfoForm1->OnWeaponAttributeButton(0x0203);
+  qel_InfoForm1->InfoCompanionButtonClick(0x0203);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("请设定武器属性"));
   EXPECT_EQ(List().FSpecialMode, 1) << "the red and blue zones";

@@ -172,7 +172,7 @@ Tqel_InfoForm::Tqel_InfoForm() {
     b->ClickTag = i;
     b->Tag = i;
     b->Enabled = true;
-    b->FOnTagClick = [this](int32_t tag) { OnResistanceMinus(tag); };
+    b->FOnTagClick = [this](int32_t tag) { InfoPointButtonClick(tag); };
     FPointButtons[static_cast<size_t>(i)] = b;
   }
   FCompanionButton = new Tqel_AddButton(this);
@@ -182,7 +182,7 @@ Tqel_InfoForm::Tqel_InfoForm() {
   FCompanionButton->Tag = 1;
   FCompanionButton->Enabled = true;
   FCompanionButton->SetVisible(false);
-  FCompanionButton->FOnTagClick = [this](int32_t tag) { OnWeaponAttributeButton(tag); };
+  FCompanionButton->FOnTagClick = [this](int32_t tag) { InfoCompanionButtonClick(tag); };
 
   // Page 5: life skills.
   auto& p5 = FPages[5];
@@ -441,9 +441,10 @@ void Tqel_InfoForm::FillAdvanced(const Tqel_Role& role) {
 void Tqel_InfoForm::FillStatusLines(const Tqel_Role& role) {
   for (Tqel_FixedLabel* l : FStatusLines) l->SetCaption("");
   // The lines are filled with or without third-tier skills; the first four
-  // entries show.
+  // entries show. "None" is said only while the status lines share the last
+  // page (no third-tier page).
   if (FStatusIds.empty()) {
-    FStatusLines[0]->SetCaption(NoneText());
+    if (FMaxPage == 9) FStatusLines[0]->SetCaption(NoneText());
     return;
   }
   for (size_t k = 0; k < FStatusLines.size() && k < FStatusIds.size(); ++k)
@@ -486,8 +487,8 @@ void Tqel_InfoForm::CloseClick() {
 void Tqel_InfoForm::Paint() {
   PaintInfoFigure(*this, FPics, FPath);
   FCompanionButton->SetVisible(false);
-  if (FPage == kWeaponPage) DrawWeaponTrainingInfo();
-  if (FPage == kPointsPage) DrawResistancePage();
+  if (FPage == kWeaponPage) PaintInfoCompanionPanel();
+  if (FPage == kPointsPage) PaintInfoPointsPanel();
   if (!qel_Chinese || !qel_BackSurface || !qel_Role1) return;
   const uint8_t rank = qel_Role1->FOfficialRank;
   if (rank >= 1 && rank <= 10)

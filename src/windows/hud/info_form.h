@@ -43,13 +43,13 @@ class Tqel_InfoForm : public Tqel_Form {
 
   // --- the resistance points (page 4) and the growth weapon (page 3),
   // drawn by Paint at screen points (info_form_points.cpp)
-  void DrawResistancePage();
-  void DrawWeaponTrainingInfo();
+  void PaintInfoPointsPanel();
+  void PaintInfoCompanionPanel();
   // A resistance button (1..5): asks before a point is taken back.
-  void OnResistanceMinus(int32_t tag);
-  void OnResistanceMinusConfirmed(bool ok, int32_t tag);
+  void InfoPointButtonClick(int32_t tag);
+  void InfoPointButtonConfirmed(bool ok, int32_t tag);
   // The weapon attribute button; its tag is the weapon record's key.
-  void OnWeaponAttributeButton(int32_t tag);
+  void InfoCompanionButtonClick(int32_t tag);
 
   TInfoPictures FPics;
   Tqel_RandomPath FPath;

@@ -51,7 +51,7 @@ const TWeaponAttributeRecord* WeaponInHandRecord(uint16_t value) {
 
 }  // namespace
 
-void Tqel_InfoForm::DrawResistancePage() {
+void Tqel_InfoForm::PaintInfoPointsPanel() {
   const bool shown = FPointLock == 0;
   for (Tqel_AddButton* b : FPointButtons)
     if (b) b->SetVisible(shown);
@@ -76,7 +76,7 @@ void DrawResistancePoints(int32_t remainingX) {
   PointsText(530, 350, 0, kPointsYellow, kWrap, role.FThirdTurnDone ? "/250" : "/210");
 }
 
-void Tqel_InfoForm::DrawWeaponTrainingInfo() {
+void Tqel_InfoForm::PaintInfoCompanionPanel() {
   if (!qel_Role1) return;
   const Tqel_Role& role = *qel_Role1;
   int32_t d = 0;
@@ -100,19 +100,19 @@ void Tqel_InfoForm::DrawWeaponTrainingInfo() {
   }
 }
 
-void Tqel_InfoForm::OnResistanceMinus(int32_t tag) {
+void Tqel_InfoForm::InfoPointButtonClick(int32_t tag) {
   if (tag < 1 || tag > 5 || !qel_Role1 || !qel_OKCancelForm) return;
   if (qel_Role1->FResistPoints[static_cast<size_t>(tag - 1)] == 0) return;
   qel_OKCancelForm->Ask(
       tag, Gbk("确定扣除「") + ResistanceName(tag) + Gbk("」") + Gbk("属性") + Gbk("的点数"),
-      [this](bool ok, int32_t answerTag) { OnResistanceMinusConfirmed(ok, answerTag); });
+      [this](bool ok, int32_t answerTag) { InfoPointButtonConfirmed(ok, answerTag); });
 }
 
-void Tqel_InfoForm::OnResistanceMinusConfirmed(bool ok, int32_t tag) {
+void Tqel_InfoForm::InfoPointButtonConfirmed(bool ok, int32_t tag) {
   if (!ok || tag < 1 || tag > 5 || !qel_Commute) return;
   qel_Commute->Send(std::string{0x31, 0x1D, static_cast<char>(tag)});
 }
 
-void Tqel_InfoForm::OnWeaponAttributeButton(int32_t tag) {
+void Tqel_InfoForm::InfoCompanionButtonClick(int32_t tag) {
   FillChoiceListByPrompt(0, 6, std::to_string(tag));
 }

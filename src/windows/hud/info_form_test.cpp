@@ -153,6 +153,17 @@ TEST_F(InfoFormTest, StatusLinesListTheConditionsInTheirOrder) {
   EXPECT_EQ(W().FThirdTierRows[1].Name->Caption, "");
 }
 
+// "None" belongs to the last page's status lines: with a third-tier page an
+// empty list leaves them blank.
+TEST_F(InfoFormTest, AnEmptyStatusListSaysNoneOnlyWithoutThirdTierSkills) {
+  W().Refresh();
+  EXPECT_EQ(W().FStatusLines[0]->Caption, StatusGbkText("无"));
+  R().FThirdTierSkills[3].Level = 2;
+  W().Refresh();
+  EXPECT_EQ(W().FMaxPage, 10);
+  EXPECT_EQ(W().FStatusLines[0]->Caption, "");
+}
+
 TEST(InfoFormParts, DatesOutsideTheCalendarGiveNoText) {
   EXPECT_EQ(StatusDateText(0.0), "1899/12/30,00:00");
   EXPECT_EQ(StatusDateText(-1.0), "");

@@ -74,6 +74,9 @@ class ItemToolsTest : public ItemUseFixture {
  protected:
   void SetUp() override {
     ItemUseFixture::SetUp();
+    // The sea area answers for the controlled ship; the cases that play a
+    // ship put it back after them.
+    savedShipKind_ = ItemUseWorld().ControlledShipKind;
     skills_ = std::make_unique<FakeSkills>();
     crafting_ = std::make_unique<FakeCrafting>();
     for (uint16_t code : {45001, 45002, 45003, 45006, 45010, 45011, 45017, 45018, 45020, 45031,
@@ -92,7 +95,7 @@ class ItemToolsTest : public ItemUseFixture {
     w.ShipMoving = nullptr;
     w.ShipSailing = nullptr;
     w.ShipCaptainId = nullptr;
-    w.ControlledShipKind = nullptr;
+    w.ControlledShipKind = savedShipKind_;
     w.KeptAttributeWeapon = nullptr;
     CommandPanel().SecondTool = false;
     ToolUseFlag = 0;
@@ -161,6 +164,7 @@ class ItemToolsTest : public ItemUseFixture {
   // Installed over the stage's own, after the stage is made.
   std::unique_ptr<FakeSkills> skills_;
   std::unique_ptr<FakeCrafting> crafting_;
+  std::function<uint8_t()> savedShipKind_;
 };
 
 TEST_F(ItemToolsTest, EachToolFromABagCellArmsOpensOrRefusesByItsRow) {

@@ -525,7 +525,7 @@ std::optional<TMapPoint> ScreenPointOf(const TPlace& place, int32_t h, int32_t c
 std::optional<TMapPoint> WithSpecialPoint(std::optional<TMapPoint> point, uint16_t map, int32_t h,
                                           int32_t c) {
   TMapPoint special;
-  if (ExtraMapOrigin(map, h, c, special)) return special;
+  if (GetSpecialMapPoint(map, h, c, special)) return special;
   return point;
 }
 
@@ -571,7 +571,7 @@ TMapPoint PageViewOffset(int32_t col, int32_t row) {
   return {col * 400, rowed ? row * 300 : 0};
 }
 
-bool ExtraMapOrigin(uint16_t map, int32_t h, int32_t c, TMapPoint& point) {
+bool GetSpecialMapPoint(uint16_t map, int32_t h, int32_t c, TMapPoint& point) {
   if (map == 1368 || map == 1640 || (map >= 15935 && map <= 15950)) {
     point = {215 - h, 86 - c};
     return true;

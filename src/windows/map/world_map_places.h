@@ -54,7 +54,7 @@ TMapPoint PageViewOffset(int32_t col, int32_t row);
 // A few maps of the element scenes stand at points of their own, already
 // as screen points for the view offset (h, c): true with the point, else
 // false and (0, 0).
-bool ExtraMapOrigin(uint16_t map, int32_t h, int32_t c, TMapPoint& point);
+bool GetSpecialMapPoint(uint16_t map, int32_t h, int32_t c, TMapPoint& point);
 
 // Screen points of the three markers for the view offset (h, c); none when
 // the map has no place. Scene kind 2 (a battle) never gets here.

@@ -222,16 +222,16 @@ TEST(WorldMapPages, ViewOffsetUsesTheRowOnlyWhereThePagesStack) {
 
 TEST(WorldMapMarkers, SpecialPointsAreScreenPoints) {
   TMapPoint p{1, 1};
-  EXPECT_TRUE(ExtraMapOrigin(1640, 400, 300, p));
+  EXPECT_TRUE(GetSpecialMapPoint(1640, 400, 300, p));
   EXPECT_EQ(p, (TMapPoint{-185, -214}));
-  EXPECT_TRUE(ExtraMapOrigin(16100, 0, 0, p));
+  EXPECT_TRUE(GetSpecialMapPoint(16100, 0, 0, p));
   EXPECT_EQ(p, (TMapPoint{-250, 110}));
-  EXPECT_FALSE(ExtraMapOrigin(15934, 0, 0, p));
+  EXPECT_FALSE(GetSpecialMapPoint(15934, 0, 0, p));
   EXPECT_EQ(p, (TMapPoint{0, 0}));
-  EXPECT_TRUE(ExtraMapOrigin(15940, 10, 20, p));
+  EXPECT_TRUE(GetSpecialMapPoint(15940, 10, 20, p));
   EXPECT_EQ(p, (TMapPoint{205, 66}));
   p = TMapPoint{1, 1};
-  EXPECT_FALSE(ExtraMapOrigin(16101, 10, 20, p));
+  EXPECT_FALSE(GetSpecialMapPoint(16101, 10, 20, p));
   EXPECT_EQ(p, (TMapPoint{0, 0}));
 }
 

@@ -1,6 +1,7 @@
 #include "windows/panels/group_pic_form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -63,11 +64,14 @@ int32_t TPelk_GroupPicForm::GetLifeWidth(int32_t roleId) {
   int32_t width = 0;
   for (int slot = 0; slot < battle->UnitSlots(); ++slot) {
     int32_t id = 0, life = 0, maxLife = 0;
-    if (!battle->UnitLife(slot, id, life, maxLife) || id != roleId || maxLife <= 0) continue;
-    // In 64 bits, so that a large life cannot overflow; full life is the
-    // whole bar.
+    if (!battle->UnitLife(slot, id, life, maxLife) || id != roleId) continue;
+    // Shared out over the maximum plus one, so that full life is a pixel
+    // short of the whole bar; in 64 bits, so that a large life cannot
+    // overflow. The caller caps it at the bar.
+    const int64_t share = int64_t{maxLife} + 1;
+    if (share <= 0) continue;
     width = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{life} * kLifeBarWidth / maxLife, 0, kLifeBarWidth));
+        std::clamp<int64_t>(int64_t{life} * kLifeBarWidth / share, 0, INT32_MAX));
   }
   return width;
 }

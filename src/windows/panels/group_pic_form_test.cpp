@@ -101,39 +101,51 @@ TEST_F(PartyPortraits, HoveringAPortraitNamesItsCharacter) {
 
 TEST_F(PartyPortraits, LifeBarsInABattleByWidthAndColour) {
   qel_BattleStateService = &battle;
+  // Each life is shared out over the maximum plus one.
   battle.units = {
-      {true, kOwnId, 100, 100},  // full: the whole bar
-      {true, 100, 75, 100},      // 27 green
-      {true, 101, 73, 100},      // 26 yellow
-      {true, 102, 28, 100},      // 10 yellow
-      {true, 103, 26, 100},      // 9 red
+      {true, kOwnId, 100, 100},  // full: 3600 / 101, a pixel short
+      {true, 100, 76, 100},      // 27 green
+      {true, 101, 75, 100},      // 26 yellow
+      {true, 102, 29, 100},      // 10 yellow
+      {true, 103, 28, 100},      // 9 red
       {true, 104, 0, 100},       // none
       {false, 105, 100, 100},    // a slot not in use
       {true, 105, 2000000000, 2000000000},
   };
-  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(kOwnId), 36);
-  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(105), 36) << "no overflow";
+  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(kOwnId), 35);
+  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(105), 35) << "no overflow";
   EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(999), 0);
   qel_SceneCtrl->FSceneKind = kSceneKindBattle;
   Paint();
-  const struct {
+  struct TBar {
     int32_t left, width;
     uint16_t colour;
-  } bars[] = {{2, 36, 0x07E0},  {40, 27, 0x07E0}, {78, 26, 0xFFE0}, {116, 10, 0xFFE0},
-              {154, 9, 0xF800}, {192, 0, 0},      {230, 36, 0x07E0}};
-  for (const auto& b : bars) {
-    for (int32_t y = 40; y < 44; ++y) {
-      if (b.width > 0) {
-        EXPECT_EQ(back.PixelAt(b.left, y), b.colour) << b.left;
-        EXPECT_EQ(back.PixelAt(b.left + b.width - 1, y), b.colour) << b.left;
+  };
+  const auto expectBars = [&](const std::vector<TBar>& bars) {
+    for (const TBar& b : bars) {
+      for (int32_t y = 40; y < 44; ++y) {
+        if (b.width > 0) {
+          EXPECT_EQ(back.PixelAt(b.left, y), b.colour) << b.left;
+          EXPECT_EQ(back.PixelAt(b.left + b.width - 1, y), b.colour) << b.left;
+        }
+        EXPECT_EQ(back.PixelAt(b.left + b.width, y), kBack) << b.left;
       }
-      EXPECT_EQ(back.PixelAt(b.left + b.width, y), kBack) << b.left;
+      EXPECT_EQ(back.PixelAt(b.left, 44), kBack);
     }
-    EXPECT_EQ(back.PixelAt(b.left, 44), kBack);
-  }
-  // Life above the maximum stops at the full bar.
+  };
+  expectBars({{2, 35, 0x07E0},
+              {40, 27, 0x07E0},
+              {78, 26, 0xFFE0},
+              {116, 10, 0xFFE0},
+              {154, 9, 0xF800},
+              {192, 0, 0},
+              {230, 35, 0x07E0}});
+  // Life above the maximum: the last matching unit counts, and the bar
+  // stops at its 36 pixels.
   battle.units.push_back({true, 104, 500, 100});
-  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(104), 36) << "the last matching unit counts";
+  EXPECT_EQ(TPelk_GroupPicForm::GetLifeWidth(104), 178);
+  Paint();
+  expectBars({{192, 36, 0x07E0}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "foundation/tables/place_tables.h"
@@ -487,6 +488,26 @@ TEST_F(FollowerWorld, DragonBoatDayFestivalLine) {
   EXPECT_EQ(Own().FMercenary->FBubbleText, NewYearTalkTexts.At(1 + 7));
 }
 
+// Creature sprites as solid 40 x 60 blocks in every direction, with the
+// composer's three part palette files (empty as they may be), in a data
+// folder of their own.
+void WriteBlockSprites(const testsupport::TempDir& dir, std::initializer_list<int32_t> sprites) {
+  sampledata::SpritePalette palette{};
+  palette[1] = 0x07E0;
+  const sampledata::SpriteFrameSpec block{-20, -60, 40, 60, std::string(40 * 60, '\x01')};
+  const std::string entry =
+      sampledata::EncodeSpriteCpEntry(palette, std::vector<sampledata::SpriteFrameSpec>(8, block));
+  std::vector<sampledata::MrgEntryData> entries;
+  for (int32_t sprite : sprites)
+    for (const char* suffix : {"w", "s", "a", ""})
+      entries.push_back({"role\\" + std::to_string(sprite) + suffix + ".cp", entry});
+  std::filesystem::create_directories(dir.path() / "role");
+  sampledata::WriteMrg((dir.path() / "role" / "npc15.mrg").string(), entries);
+  for (const char* name : {"girl.pal", "boy01.pal", "boy02.pal"})
+    std::ofstream(dir.path() / "role" / name, std::ios::binary);
+  testsupport::UseDataFolder(dir);
+}
+
 class HomeScene : public TSceneService {
  public:
   uint8_t kind = 1;
@@ -498,22 +519,8 @@ class HomeScene : public TSceneService {
 // In an element scene an escortee is drawn full size, and at three-quarter
 // size where the scene draws its figures small; carts are not drawn there.
 TEST_F(FollowerWorld, ElementScenesDrawEscorteesSmallWhereTheSceneSaysSo) {
-  // The escortee 10517 as a solid 40 x 60 block in every direction.
   testsupport::TempDir dir;
-  sampledata::SpritePalette palette{};
-  palette[1] = 0x07E0;
-  const sampledata::SpriteFrameSpec block{-20, -60, 40, 60, std::string(40 * 60, '\x01')};
-  const std::string entry =
-      sampledata::EncodeSpriteCpEntry(palette, std::vector<sampledata::SpriteFrameSpec>(8, block));
-  std::vector<sampledata::MrgEntryData> entries;
-  for (const char* suffix : {"w", "s", "a", ""})
-    entries.push_back({std::string("role\\10517") + suffix + ".cp", entry});
-  std::filesystem::create_directories(dir.path() / "role");
-  sampledata::WriteMrg((dir.path() / "role" / "npc15.mrg").string(), entries);
-  // The composer wants its three part palette files, empty as they may be.
-  for (const char* name : {"girl.pal", "boy01.pal", "boy02.pal"})
-    std::ofstream(dir.path() / "role" / name, std::ios::binary);
-  testsupport::UseDataFolder(dir);
+  WriteBlockSprites(dir, {10517});
   Tmainrole composer;
   composer.SetBudgetsForMemoryClass(0);
   ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
@@ -567,6 +574,69 @@ TEST_F(FollowerWorld, DoubleClickOnTheOwnMercenaryNeedsAnActiveOne) {
   Own().FMercenary->DblClick();
   EXPECT_EQ(windows.opened, 1);
   EXPECT_EQ(notices.lines.size(), 1u);
+}
+
+// On the world map a follower is drawn unless its man has just come into
+// view hidden, the own man stands on the hidden maps, its man shows state
+// icon 10, or, for a mercenary, its man rides a coach; escort carts are not
+// drawn on maps from 9000 on.
+TEST_F(FollowerWorld, WhenAFollowerIsNotDrawnOnTheWorldMap) {
+  testsupport::TempDir dir;
+  WriteBlockSprites(dir, {10517, 10136, 42101});
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  HomeScene world;
+  world.kind = 0;
+  ServiceSlot<TSceneService> worldSlot{qel_SceneService, &world};
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  Tqel_Man& other = Add(506, 1000, 1000);
+  struct Case {
+    const char* what;
+    int32_t kind;
+    std::function<void()> set;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"an escortee", 51019, [] {}, true},
+      {"just come into view hidden", 51019,
+       [&] {
+         other.FHideNew = 1;
+         other.FHideTime = qel_NowTime - 1999;
+       },
+       false},
+      {"hidden two seconds ago", 51019,
+       [&] {
+         other.FHideNew = 1;
+         other.FHideTime = qel_NowTime - 2000;
+       },
+       true},
+      {"the own man on a hidden map", 51019, [&] { Own().NowMap = 17050; }, false},
+      {"state icon 10", 51019, [&] { other.FState = 10 | 0x40; }, false},
+      {"an escortee on a coach", 51019, [&] { other.FCartID = 101; }, true},
+      {"a mercenary on a coach", 43001, [&] { other.FCartID = 101; }, false},
+      {"a cart", 47037, [] {}, true},
+      {"a cart from map 9000 on", 47037, [&] { world.map = 9000; }, false},
+  };
+  for (const Case& c : cases) {
+    other.FHideNew = 0;
+    other.FState = 0;
+    other.FCartID = 0;
+    Own().NowMap = 1000;
+    world.map = 1000;
+    other.AttachCar(c.kind);
+    c.set();
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    other.FEscort->Draw(other.FX - 300, other.FY - 300);
+    const auto lit = size - static_cast<size_t>(std::count(qel_FrameBuffer.FPixels,
+                                                           qel_FrameBuffer.FPixels + size, 0));
+    EXPECT_EQ(lit > 0, c.drawn) << c.what;
+    // Escortees and mercenaries are drawn at three-quarter size here.
+    if (c.drawn && c.kind != 47037) EXPECT_EQ(lit, 30u * 45u) << c.what;
+  }
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
 }
 
 }  // namespace

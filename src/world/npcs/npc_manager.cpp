@@ -456,3 +456,31 @@ void Tqel_NPCManager::AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uin
     --FAddedCount;
   }
 }
+
+namespace {
+
+constexpr uint16_t kStatueCode = 41288, kPlainStatue = 41378;
+constexpr int32_t kUnionStatueNo = 37;
+
+}  // namespace
+
+void Tqel_NPCManager::UpdateRankStatues(const std::array<uint8_t, 3>& ranks) {
+  constexpr int32_t kNumbers[3] = {38, 39, 36};
+  for (size_t e = 0; e < 3; ++e) {
+    const uint16_t sprite = ranks[e] == 2   ? static_cast<uint16_t>(41388 + e)
+                            : ranks[e] == 1 ? static_cast<uint16_t>(41385 + e)
+                                            : kPlainStatue;
+    if (Tqel_NPC* statue = NpcAt(IndexOfNpc(kStatueCode, kNumbers[e]))) statue->FSprite = sprite;
+  }
+}
+
+void Tqel_NPCManager::UpdateUnionStatue(uint8_t state, uint16_t& remembered) {
+  Tqel_NPC* statue = NpcAt(IndexOfNpc(kStatueCode, kUnionStatueNo));
+  if (state == 1 || state == 2) {
+    remembered = state == 2 ? 41390 : 41387;
+    if (statue) statue->FSprite = remembered;
+    return;
+  }
+  if (remembered != 0 && statue) statue->FSprite = kPlainStatue;
+  remembered = 0;
+}

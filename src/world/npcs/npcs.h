@@ -145,6 +145,14 @@ class Tqel_NPCManager {
   int32_t IndexOfNpcAt(uint16_t code, int32_t x, int32_t y) const;
   int32_t IndexOfNthNpc(uint16_t code, int32_t n) const;
   void AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uint8_t op);
+  // The three ranking statues (numbers 38, 39 and 36 of code 41288) from
+  // their ranking bytes, in that order: 2 the winner's figure, 1 the
+  // runner-up's, anything else the plain statue. A missing statue is left.
+  void UpdateRankStatues(const std::array<uint8_t, 3>& ranks);
+  // Statue 37 from the union ranking's state (2 or 1 a holder's figure);
+  // `remembered` is the ranking's remembered statue figure, which a state
+  // without a holder turns back into the plain statue once.
+  void UpdateUnionStatue(uint8_t state, uint16_t& remembered);
   // Deals the places of the map's NPCs of code 41231 (kind 1), or of codes
   // 41073 and 41074 (kind 2), out anew among themselves.
   void ShuffleNpcPlaces(int32_t kind);

@@ -9,12 +9,6 @@ namespace {
 
 constexpr uint8_t kRankUnionFamily = 181, kSubRankUnion = 35;
 
-Tqel_NPC* StatueNpc() {
-  if (!qel_NPCManager) return nullptr;
-  return qel_NPCManager->NpcAt(
-      qel_NPCManager->IndexOfNpc(Tqel_RankUnion::kStatueCode, Tqel_RankUnion::kStatueNo));
-}
-
 }  // namespace
 
 Tqel_RankUnion& RankUnion() {
@@ -42,14 +36,16 @@ void Tqel_RankUnion::ReadFromMessage(TNetMsgReader& body) {
 }
 
 void Tqel_RankUnion::RefreshRankStatue() {
-  Tqel_NPC* statue = StatueNpc();
-  if (FRank == 1 || FRank == 2) {
-    FStatuePicture = FRank == 1 ? kStatueFirst : kStatueSecond;
-    if (statue) statue->FSprite = FStatuePicture;
+  if (qel_NPCManager) {
+    qel_NPCManager->UpdateUnionStatue(FRank == 1 || FRank == 2 ? static_cast<uint8_t>(FRank) : 0,
+                                      FStatuePicture);
     return;
   }
-  if (FStatuePicture != 0 && statue) statue->FSprite = kStatuePlain;
-  FStatuePicture = 0;
+  // No map NPCs: the record still remembers its figure.
+  if (FRank == 1 || FRank == 2)
+    FStatuePicture = FRank == 1 ? kStatueFirst : kStatueSecond;
+  else
+    FStatuePicture = 0;
 }
 
 void HandleRankUnion(Tqel_StageCtrl&, int, TNetMsgReader& body) {
