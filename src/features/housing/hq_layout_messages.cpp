@@ -52,8 +52,7 @@ void HandleHQLayout(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       ++dropped;
       continue;
     }
-    if (kind != d->FKind) d->SelectPiece(kind);
-    d->AddStoredPiece(x, y);
+    d->PlaceHQObject(kind, x, y);
   }
   if (dropped > 0)
     WriteRepeatedErrorLogLine("headquarters layout",
@@ -251,8 +250,7 @@ void LoadSiegeLayout(int32_t map, const std::vector<std::array<uint8_t, 3>>& pie
   store.ClearLayout();
   for (const auto& [kind, x, y] : pieces) {
     if (kind == 0 || kind >= kHQKinds) continue;
-    if (kind != d->FKind) d->SelectPiece(kind);
-    d->AddStoredPiece(x, y);
+    d->PlaceHQObject(kind, x, y);
   }
   store.PlaceFixedObjects();
   d->RebuildWalkMap();

@@ -405,8 +405,9 @@ void TPelk_KBuildingNPC::BeginEdit() {
       if (e.PieceKind == 0) continue;
       // Kinds and cells travel as bytes.
       if (e.PieceKind > 255 || e.X > 255 || e.Y > 255) continue;
-      if (e.PieceKind != FDraw->FKind) FDraw->SelectPiece(e.PieceKind);
-      if (FDraw->AddEditPiece(e.X, e.Y) < 0) break;
+      if (FDraw->PlaceHQEditObject(static_cast<uint8_t>(e.PieceKind), static_cast<uint8_t>(e.X),
+                                   static_cast<uint8_t>(e.Y)) < 0)
+        break;
     }
   }
   RedrawEditLayout();

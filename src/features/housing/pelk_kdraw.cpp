@@ -345,6 +345,16 @@ int TPelk_KDraw::AddStoredPiece(int x, int y) {
   return n;
 }
 
+int TPelk_KDraw::PlaceHQObject(uint8_t kind, uint8_t x, uint8_t y) {
+  if (kind != FKind) SelectPiece(kind);
+  return AddStoredPiece(x, y);
+}
+
+int TPelk_KDraw::PlaceHQEditObject(uint8_t kind, uint8_t x, uint8_t y) {
+  if (kind != FKind) SelectPiece(kind);
+  return AddEditPiece(x, y);
+}
+
 int TPelk_KDraw::AddEditPiece(int x, int y) {
   if (!InHQGrid(x, y)) return -1;
   const int n = FStore->AddEditObject(FKind, x, y, BlockClass(), FPiece.XExtent, FPiece.YExtent);

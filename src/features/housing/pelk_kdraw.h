@@ -53,6 +53,11 @@ class TPelk_KDraw : public TMapDrawer {
   // entry index, -1 when the store refused it.
   int AddStoredPiece(int x, int y);
   int AddEditPiece(int x, int y);
+  // A piece of the given kind as a stored (layout) or edit object at the
+  // cell: the kind is selected first when it is not the current one. The
+  // layouts carry kinds and cells as bytes.
+  int PlaceHQObject(uint8_t kind, uint8_t x, uint8_t y);
+  int PlaceHQEditObject(uint8_t kind, uint8_t x, uint8_t y);
   void ClearDrawing();
   // Sorts the three drawing lists, once after a rebuild put their cells.
   void SortAllLists();
