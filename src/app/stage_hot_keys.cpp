@@ -3,7 +3,6 @@
 // battle and the own role that the actions touch.
 #include "app/stage_ctrl.h"
 
-#include <charconv>
 
 #include "foundation/files/f_ini_unit.h"
 #include "gui/widgets/qel_image.h"
@@ -124,16 +123,11 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
       // client handles, so the key changes nothing a player sees.
       return;
     case THotKeyAction::GmEventPrompt:
-      // The answer is the number of a map event, which runs as if the map
-      // had started it (no trigger object); anything else runs nothing.
+      // The answer is the number of a map event, run for the map's first
+      // NPC by the event runner (for test characters only).
       if (qel_TextInputForm && qel_SceneCtrl)
         qel_TextInputForm->AskText("EvtNO:", [](bool ok, const std::string& text) {
-          if (!ok || !Pelk_Event || text.empty()) return;
-          int32_t event = 0;
-          const char* end = text.data() + text.size();
-          const auto [at, err] = std::from_chars(text.data(), end, event);
-          if (err != std::errc() || at != end) return;
-          Pelk_Event->Happen1(event, nullptr);
+          if (ok && Pelk_Event) Pelk_Event->RunEventCommand(text);
         });
       return;
     case THotKeyAction::AssistantPanel:

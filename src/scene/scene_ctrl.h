@@ -290,6 +290,10 @@ class Tqel_SceneCtrl : public TSceneService {
   // Runs map event n as the server's messages run it: with the first NPC of
   // the NPC list as its object (none when the map has no NPC).
   bool RunEventForFirstNpc(int32_t event);
+  // A copy of the first NPC's event object named by the NPC's code and
+  // name; nullptr when the map has no NPC or effects still point at the
+  // last copy.
+  TPelk_Object* FirstNpcTrigger();
   bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {
     return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();

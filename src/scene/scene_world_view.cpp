@@ -220,8 +220,12 @@ bool Tqel_SceneCtrl::RunNpcEvent(int32_t slot, uint16_t npcCode, const std::stri
 
 bool Tqel_SceneCtrl::RunEventForFirstNpc(int32_t event) {
   if (!Pelk_Event) return false;
+  return Pelk_Event->Happen1(event, FirstNpcTrigger());
+}
+
+TPelk_Object* Tqel_SceneCtrl::FirstNpcTrigger() {
   const Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(0) : nullptr;
-  if (!npc || FEffectCount > 0) return Pelk_Event->Happen1(event, nullptr);
+  if (!npc || FEffectCount > 0) return nullptr;
   // The NPC's own event object carries its size and place; an NPC without
   // one is named by its code and name alone.
   const int32_t slot = npc->FNpcNo;
@@ -230,7 +234,7 @@ bool Tqel_SceneCtrl::RunEventForFirstNpc(int32_t event) {
                     : std::make_shared<TPelk_Object>();
   FNpcTrigger->FId = npc->FCode;
   FNpcTrigger->FName = npc->FName;
-  return Pelk_Event->Happen1(event, FNpcTrigger.get());
+  return FNpcTrigger.get();
 }
 
 bool Tqel_SceneCtrl::CanTriggerMapEvent(int32_t slot) {

@@ -466,16 +466,20 @@ TEST_F(GmTools, F10AsksForASceneAndPointAndTheAnswerMovesTheGmThere) {
   EXPECT_FALSE(Asking());
 }
 
-// F11 asks for an event number; the answer runs that map event as the map
-// would, and only a whole number in the map's event table runs anything.
-TEST_F(GmTools, F11AsksForAnEventNumberAndTheAnswerRunsThatMapEvent) {
+// F11 asks for an event number; for a test character while the setting
+// file's test switch is on, the answer runs that event for the map's first
+// NPC without its status and condition tests. Only a whole number in the
+// map's event table runs anything.
+TEST_F(GmTools, F11AsksForAnEventNumberAndTheAnswerRunsThatEventForATester) {
   BecomeGm(60);
   ASSERT_NE(Pelk_Event, nullptr);
   TPelk_EventPack& pack = *Pelk_Event;
+  const TEventRoleIds savedIds = qel_EventRoleIds;
   const int32_t savedCount = pack.EventTable.Count;
   pack.EventTable.Count = 10;
-  pack.EventTable.Items[9].Status = true;
-  pack.EventTable.Items[9].FConditions.clear();
+  // Switched off and carrying an unmet condition: the prompt runs it anyway.
+  pack.EventTable.Items[9].Status = false;
+  pack.EventTable.Items[9].FConditions = {4};
   pack.EventTable.Items[9].FEffects = {3};
   pack.EffectTable.Items[3].FType = 1;
   qel_SceneCtrl->FEffectQueue.clear();
@@ -491,15 +495,31 @@ TEST_F(GmTools, F11AsksForAnEventNumberAndTheAnswerRunsThatMapEvent) {
     }
     Answer(typed);
   };
+  const auto settings = [&](const std::string& text) {
+    plat::CreateDir(dir_.str() + "setting");
+    ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "setting/Setting.ini", text));
+    qel_EventRoleIds.Load(qel_SharePath + "setting\\Setting.ini");
+  };
+  // Without the switch, and with the switch for ids other than the own,
+  // nothing runs.
+  settings("[EventRoleIds]\r\nTestFirst=50\r\nTestLast=70\r\n");
+  ask("9");
+  EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << "switch off";
+  settings("[EventRoleIds]\r\nTestMode=1\r\nTestFirst=61\r\nTestLast=70\r\n");
+  ask("9");
+  EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << "not a test id";
+  settings("[EventRoleIds]\r\nTestMode=1\r\nTestFirst=50\r\nTestLast=70\r\n");
   for (const char* bad : {"", "9a", " 9", "-1", "10", "99999999999"}) {
     ask(bad);
     EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << bad;
   }
   ask("9", true);
   EXPECT_TRUE(qel_SceneCtrl->FEffectQueue.empty()) << "cancelled";
+  Sent();
   ask("9");
   ASSERT_EQ(qel_SceneCtrl->FEffectQueue.size(), 1u);
   EXPECT_EQ(qel_SceneCtrl->FEffectQueue[0].FFromEvent, 9);
+  EXPECT_TRUE(Sent().empty()) << "the local queue asks nothing of the server";
   qel_SceneCtrl->FEffectQueue.clear();
   // Without the GM flag the key asks nothing.
   qel_Role1->FGmFlag = 0;
@@ -507,6 +527,9 @@ TEST_F(GmTools, F11AsksForAnEventNumberAndTheAnswerRunsThatMapEvent) {
   qel_MenuHandler->KeyDown(key, 0);
   EXPECT_FALSE(Asking());
   pack.EventTable.Count = savedCount;
+  pack.EventTable.Items[9].FConditions.clear();
+  qel_EventRoleIds = savedIds;
+  qel_TestMode = false;
 }
 
 TEST_F(GmTools, TheJailListQuerySendsAtOnceAndClosesTheWindow) {

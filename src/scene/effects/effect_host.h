@@ -55,9 +55,9 @@ class TEffectHost {
   virtual int32_t SelectedMonsterId() const { return 0; }
   // The display name of a martial art (the arts manager).
   virtual std::string SkillName(int32_t /*id*/) const { return std::string(); }
-  // The own role's level.
-  // SEAM: the role record keeps its level once the role's growth messages
-  // fill it; until then every role counts as a beginner.
+  // The own role's level. The protocol leaves it open: no role data message
+  // or attribute code carries an overall level of the role (only its arts'
+  // and skills' levels), so every role counts as a beginner here.
   virtual int32_t RoleLevel() const { return 0; }
   // Seat 1..12 of the headquarters kept by the stage: false when empty.
   virtual bool HeadquartersSeat(int /*seat*/, int32_t& /*id*/, uint16_t& /*col*/,

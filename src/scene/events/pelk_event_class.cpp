@@ -20,6 +20,7 @@
 
 TPelk_EventPack* Pelk_Event = nullptr;
 TEventRoleIds qel_EventRoleIds;
+bool qel_TestMode = false;
 
 namespace {
 
@@ -489,6 +490,7 @@ void TEventRoleIds::Load(const std::string& settingFile) {
   ReservedLast = ini.ReadInteger(kSection, "ReservedLast", ReservedLast);
   TestFirst = ini.ReadInteger(kSection, "TestFirst", TestFirst);
   TestLast = ini.ReadInteger(kSection, "TestLast", TestLast);
+  qel_TestMode = ini.ReadInteger(kSection, "TestMode", qel_TestMode ? 1 : 0) != 0;
 }
 
 // --- the pack

@@ -227,6 +227,9 @@ struct TEventRoleIds {
   void Load(const std::string& settingFile);
 };
 extern TEventRoleIds qel_EventRoleIds;
+// The test switch: while it is off no event runs by number from the "EvtNO:"
+// prompt. Read with the id ranges ("TestMode", 0 unless configured).
+extern bool qel_TestMode;
 
 class TPelk_EventPack {
  public:
@@ -267,6 +270,10 @@ class TPelk_EventPack {
   bool Happen(int32_t slot, TPelk_Object* trigger);
   bool Happen1(int32_t event, TPelk_Object* trigger);
   bool RunEventQuiet(int32_t event, TPelk_Object* trigger);
+  // The answer of the "EvtNO:" prompt: runs that event for the first NPC of
+  // the map without its status and condition tests, for a test character
+  // while the test switch is on; anything but a whole number >= 0 is ignored.
+  void RunEventCommand(const std::string& text);
   void RunWarFollowUp(int32_t result, const TPelk_Effect& effect);
   void SetTrigger(TPelk_Object* trigger);
   void SetResultEffects(int32_t count, const std::string& body);

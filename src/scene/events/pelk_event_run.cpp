@@ -3,6 +3,7 @@
 // conditions), reported to it one by one (while a fight result is awaited),
 // or queued in the scene at once.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "foundation/files/program_logs.h"
@@ -207,6 +208,19 @@ bool TPelk_EventPack::RunEventQuiet(int32_t event, TPelk_Object* trigger) {
   FNeedVerdict = false;
   if (!CheckConditions(event)) return false;
   return RunEffects(event, trigger, true);
+}
+
+void TPelk_EventPack::RunEventCommand(const std::string& text) {
+  if (!qel_TestMode || !qel_EventRoleIds.IsTest(OwnRoleId())) return;
+  int32_t event = -1;
+  const char* end = text.data() + text.size();
+  const auto [at, err] = std::from_chars(text.data(), end, event);
+  if (text.empty() || err != std::errc() || at != end) return;
+  if (event < 0 || event >= EventTable.Count) return;
+  // The branch is whatever the last run left: a verdict or a result awaited,
+  // or the local queue.
+  TPelk_Object* trigger = qel_SceneCtrl ? qel_SceneCtrl->FirstNpcTrigger() : nullptr;
+  RunEffects(event, trigger, false);
 }
 
 void TPelk_EventPack::RunWarFollowUp(int32_t result, const TPelk_Effect& effect) {
