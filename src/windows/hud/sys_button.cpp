@@ -248,17 +248,21 @@ void Tqel_SysButton::OpenWindow() {
       if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == 9) return;
       // An escort consignment picks from its own copy of the bags.
       if (qel_CommandForm && qel_CommandForm->FItemWindowFlag == 0) return;
-      // SEAM: the own character's busy state and a busy advanced life skill
-      // also keep the inventory shut, and opening it recomputes the
-      // life-skill bonuses of the worn items; the busy state comes with the
-      // own character's actions (its state-icon byte is not it), the rest
-      // with the advanced life skills.
+      // The own character's state byte and the advanced life skill's busy
+      // value also keep the inventory shut; the protocol names no message
+      // that writes either of them (the state-icon byte is not the former),
+      // so neither is read here.
       // The inventory's own opening compacts the bags, focuses it and
       // hides the command panel.
       if (qel_ItemForm1) qel_ItemForm1->Open();
       HideStatusWindows();
       HideWindow(qel_SysForm1);
       HideArtWindow();
+      // The bonuses of the worn items are counted afresh, gems included.
+      if (qel_RoleSkillService) {
+        qel_RoleSkillService->RecalcEquipBonuses(false);
+        qel_RoleSkillService->RecalcRateBonuses(false);
+      }
       break;
     }
     case 3:

@@ -298,4 +298,27 @@ TEST_F(SysButtonsTest, TheInventoryReopensAfterAMenuCutItsClosingShort) {
   EXPECT_TRUE(qel_ItemForm1->Visible);
 }
 
+// Opening the inventory from its button counts the worn items' life-skill
+// bonuses again, with the gems; a refused click counts nothing.
+class TCountingSkills : public TRoleSkillService {
+ public:
+  void RecalcEquipBonuses(bool gemMode) override { equip.push_back(gemMode); }
+  void RecalcRateBonuses(bool gemMode) override { rate.push_back(gemMode); }
+  std::vector<bool> equip, rate;
+};
+
+TEST_F(SysButtonsTest, TheInventoryButtonCountsTheWornBonusesAgain) {
+  TCountingSkills skills;
+  ServiceSlot<TRoleSkillService> slot{qel_RoleSkillService, &skills};
+  qel_SceneCtrl->FSceneKind = 9;
+  Click(2);
+  EXPECT_TRUE(skills.equip.empty());
+  EXPECT_TRUE(skills.rate.empty());
+  qel_SceneCtrl->FSceneKind = 0;
+  Click(2);
+  ASSERT_TRUE(qel_ItemForm1->Visible);
+  EXPECT_EQ(skills.equip, std::vector<bool>{false});
+  EXPECT_EQ(skills.rate, std::vector<bool>{false});
+}
+
 }  // namespace
