@@ -19,6 +19,8 @@
 #include "windows/hud/info_form2.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "windows/panels/guide_forms.h"
 #include "world/world_services.h"
@@ -72,9 +74,12 @@ bool ColumnInBattle() {
 
 // The frames in which the column is neither drawn nor clickable: a battle,
 // and the maps whose own screens take the right edge.
+// They go by the own character's map, which changes with the character's
+// own move, while the clicks go by the scene's.
 bool ColumnStopped() {
   if (ColumnInBattle()) return true;
-  const int32_t map = ColumnMap();
+  const Tqel_Man* own = OwnMan();
+  const int32_t map = own ? own->NowMap : 0;
   // On maps 9606..9613 the headquarters layout editor's palette takes the
   // right edge while it is open.
   if (map >= 9606 && map <= 9613 && qel_HousingService &&
