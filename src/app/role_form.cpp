@@ -87,9 +87,10 @@ bool InCell(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int3
   return x >= left && x <= right && y >= top && y <= bottom;
 }
 
+// The birth day the creation request carries runs 1..30 (the pop-up's
+// five by six cells); February offers 29 of them.
 int32_t DaysOfMonth(int32_t month) {
-  static constexpr int32_t kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
+  return month == 2 ? 29 : 30;
 }
 
 }  // namespace

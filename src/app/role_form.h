@@ -44,7 +44,7 @@ class Tqel_DatePop : public Tqel_PopForm {
   // Offers the days of a month (29 in February) and keeps the chosen day
   // within them.
   void SetMonth(int32_t month);
-  int32_t FDays = 31;
+  int32_t FDays = 30;
 };
 
 class Tqel_NewRoleForm : public Tqel_Form {

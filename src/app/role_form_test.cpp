@@ -322,7 +322,7 @@ TEST_F(RoleFormTest, PopupsChooseByRowAndCell) {
     int32_t x, y, day;
   } days[] = {{313 + 15, 187 + 17, 1}, {313 + 31, 187 + 30, 1},   {313 + 32, 187 + 17, 0},
               {313 + 35, 187 + 17, 2}, {313 + 15, 187 + 37, 6},   {313 + 95, 187 + 117, 30},
-              {313 + 15, 187 + 137, 31}, {313 + 14, 187 + 17, 0}, {313 + 15, 187 + 151, 0}};
+              {313 + 15, 187 + 137, 0}, {313 + 14, 187 + 17, 0}, {313 + 15, 187 + 151, 0}};
   for (const DayCase& c : days) EXPECT_EQ(day.DayAt(c.x, c.y), c.day) << c.x << "," << c.y;
 
   month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 10);
@@ -333,22 +333,21 @@ TEST_F(RoleFormTest, PopupsChooseByRowAndCell) {
   EXPECT_EQ(month.ClickTag, 11);
 }
 
-TEST_F(RoleFormTest, TheDayPopupOffersTheChosenMonthsDays) {
+TEST_F(RoleFormTest, TheDayPopupOffersThirtyDaysAndFebruaryTwentyNine) {
   Tqel_MonthPop month;
   Tqel_DatePop day;
   month.FDayPop = &day;
-  day.MouseDown(0, 313 + 15, 187 + 17 + 120);  // the 31st of January
-  EXPECT_EQ(day.ClickTag, 31);
-  month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 3);  // April: 30 days
-  EXPECT_EQ(day.FDays, 30);
+  EXPECT_EQ(day.DayAt(313 + 15, 187 + 17 + 120), 0) << "no 31st cell";
+  day.MouseDown(0, 313 + 95, 187 + 117);  // the 30th
   EXPECT_EQ(day.ClickTag, 30);
-  EXPECT_EQ(day.DayAt(313 + 15, 187 + 17 + 120), 0);
   month.MouseDown(0, 194 + 12, 187 + 4 + 18);  // February
   EXPECT_EQ(day.FDays, 29);
   EXPECT_EQ(day.ClickTag, 29);
+  EXPECT_EQ(day.DayAt(313 + 95, 187 + 117), 0);
   month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 11);  // December keeps the 29th
-  EXPECT_EQ(day.FDays, 31);
+  EXPECT_EQ(day.FDays, 30);
   EXPECT_EQ(day.ClickTag, 29);
+  EXPECT_EQ(day.DayAt(313 + 15, 187 + 17 + 120), 0) << "not in the longest month either";
 }
 
 // --- drawing

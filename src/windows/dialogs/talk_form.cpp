@@ -48,8 +48,9 @@ bool Inside(const TRect& r, int32_t x, int32_t y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
-// SEAM: the own role keeps no face number yet (it comes with the role's
-// look); the first face of the portrait set stands for it.
+// The own role's face number reaches the client by no message the protocol
+// names (the role data carries none), so the first face of the portrait
+// set stands for it.
 constexpr int32_t kOwnFaceNumber = 1;
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "windows/hud/info_form2.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "windows/panels/guide_forms.h"
 #include "world/world_services.h"
@@ -72,9 +74,12 @@ bool ColumnInBattle() {
 
 // The frames in which the column is neither drawn nor clickable: a battle,
 // and the maps whose own screens take the right edge.
+// They go by the own character's map, which changes with the character's
+// own move, while the clicks go by the scene's.
 bool ColumnStopped() {
   if (ColumnInBattle()) return true;
-  const int32_t map = ColumnMap();
+  const Tqel_Man* own = OwnMan();
+  const int32_t map = own ? own->NowMap : 0;
   // On maps 9606..9613 the headquarters layout editor's palette takes the
   // right edge while it is open.
   if (map >= 9606 && map <= 9613 && qel_HousingService &&
@@ -248,17 +253,21 @@ void Tqel_SysButton::OpenWindow() {
       if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == 9) return;
       // An escort consignment picks from its own copy of the bags.
       if (qel_CommandForm && qel_CommandForm->FItemWindowFlag == 0) return;
-      // SEAM: the own character's busy state and a busy advanced life skill
-      // also keep the inventory shut, and opening it recomputes the
-      // life-skill bonuses of the worn items; the busy state comes with the
-      // own character's actions (its state-icon byte is not it), the rest
-      // with the advanced life skills.
+      // The own character's state byte and the advanced life skill's busy
+      // value also keep the inventory shut; the protocol names no message
+      // that writes either of them (the state-icon byte is not the former),
+      // so neither is read here.
       // The inventory's own opening compacts the bags, focuses it and
       // hides the command panel.
       if (qel_ItemForm1) qel_ItemForm1->Open();
       HideStatusWindows();
       HideWindow(qel_SysForm1);
       HideArtWindow();
+      // The bonuses of the worn items are counted afresh, gems included.
+      if (qel_RoleSkillService) {
+        qel_RoleSkillService->RecalcEquipBonuses(false);
+        qel_RoleSkillService->RecalcRateBonuses(false);
+      }
       break;
     }
     case 3:

@@ -179,6 +179,34 @@ TEST_F(SysButtonsTest, ABattleStopsDrawingClicksAndTheSlide) {
   qel_BackSurface = nullptr;
 }
 
+// The event maps stop the column by the own character's map; the scene's
+// map alone does not.
+TEST_F(SysButtonsTest, TheOwnCharactersMapStopsTheColumnOnTheEventMaps) {
+  testsupport::UiPicCache cache({HoleyStrip("yu033"), HoleyStrip("yu038")});
+  plat::Surface back(800, 600);
+  qel_BackSurface = &back;
+  struct Case {
+    uint16_t own, scene;
+    bool stopped;
+  };
+  for (const Case c : {Case{17011, 1000, true}, Case{17090, 1000, true}, Case{17010, 17050, false},
+                       Case{17091, 17050, false}}) {
+    back.Fill(0);
+    qel_Mans->MyRole->SetMap(c.own);
+    qel_SceneCtrl->FMapNo = c.scene;
+    Tqel_SysButton b(2);
+    b.SetVisible(true);
+    Tqel_MenuHandler& h = *qel_MenuHandler;
+    h.Hovered = nullptr;
+    h.MouseX = 776;
+    h.MouseY = 152;
+    b.PaintAndHitTest(h);
+    EXPECT_EQ(h.Hovered == nullptr, c.stopped) << c.own;
+    EXPECT_EQ(back.PixelAt(776, 152) == 0, c.stopped) << c.own;
+  }
+  qel_BackSurface = nullptr;
+}
+
 TEST_F(SysButtonsTest, HoverFramesCycleEvery150MsAndThePressedFrameShowsOnce) {
   Tqel_SysButton& b = B(0);
   b.MouseEnter();
@@ -296,6 +324,29 @@ TEST_F(SysButtonsTest, TheInventoryReopensAfterAMenuCutItsClosingShort) {
     qel_MenuHandler->ProcessQueues();
   }
   EXPECT_TRUE(qel_ItemForm1->Visible);
+}
+
+// Opening the inventory from its button counts the worn items' life-skill
+// bonuses again, with the gems; a refused click counts nothing.
+class TCountingSkills : public TRoleSkillService {
+ public:
+  void RecalcEquipBonuses(bool gemMode) override { equip.push_back(gemMode); }
+  void RecalcRateBonuses(bool gemMode) override { rate.push_back(gemMode); }
+  std::vector<bool> equip, rate;
+};
+
+TEST_F(SysButtonsTest, TheInventoryButtonCountsTheWornBonusesAgain) {
+  TCountingSkills skills;
+  ServiceSlot<TRoleSkillService> slot{qel_RoleSkillService, &skills};
+  qel_SceneCtrl->FSceneKind = 9;
+  Click(2);
+  EXPECT_TRUE(skills.equip.empty());
+  EXPECT_TRUE(skills.rate.empty());
+  qel_SceneCtrl->FSceneKind = 0;
+  Click(2);
+  ASSERT_TRUE(qel_ItemForm1->Visible);
+  EXPECT_EQ(skills.equip, std::vector<bool>{false});
+  EXPECT_EQ(skills.rate, std::vector<bool>{false});
 }
 
 }  // namespace
