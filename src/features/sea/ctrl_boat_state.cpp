@@ -424,7 +424,12 @@ void TMorv_CtrlBoat::GoToLandingMap() {
   if (landing == 0 || !qel_SceneService) return;
   qel_SceneService->ResetInteraction();
   qel_SceneService->EnterScene(landing);
-  if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
+  // The harbour is a new scene: a ground click within its first quarter of
+  // a second is left over from the sea and walks no one.
+  if (qel_MenuHandler) {
+    qel_MenuHandler->PrevHovered = nullptr;
+    qel_MenuHandler->SceneEnterTick = qel_NowTime;
+  }
   // The landing is the client's own scene change: no scene-ready message
   // follows it.
   if (qel_SceneCtrl) {

@@ -24,6 +24,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/sea_service.h"
 #include "testserver/sea_answers.h"
+#include "sampledata/element_scene_writer.h"
 
 namespace {
 
@@ -178,6 +179,38 @@ TEST_F(SailingPanel, TheCaptainLeavesOnHisOwnReplyAndLandsAtTheHarbour) {
   EXPECT_FALSE(Boats().FSailing);
   EXPECT_TRUE(qel_ControlForm->Visible);
   EXPECT_EQ(LastNotice(), "船长请你下船");
+}
+
+// Landing enters the harbour's scene: the window manager's ground clicks
+// wait their quarter of a second from it, so a click left over from the sea
+// walks no one; a click after that walks the own man.
+TEST_F(SailingPanel, LandingStartsTheHarboursClickPause) {
+  // The harbour's scene (map 66) in the data folder the game starts with.
+  sampledata::WriteElementScenes(qel_SharePath);
+  EnterGame();
+  Map(9804);
+  BoardOwnShip();
+  SetOut();
+  qel_NowTime += 5000;
+  Sea(Bytes().u8(19).u32(kOwnId).s);
+  ASSERT_EQ(qel_SceneCtrl->FMapNo, 66);
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, qel_NowTime);
+  Tqel_Man* own = qel_Mans->MyRole;
+  ASSERT_NE(own, nullptr);
+  const int32_t x = own->FX - qel_MapCtrl->FViewX + 60, y = own->FY - qel_MapCtrl->FViewY;
+  auto click = [&] {
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+  };
+  Sent();
+  qel_NowTime += 250;
+  click();
+  EXPECT_EQ(own->FAction, kManStanding);
+  EXPECT_TRUE(Sent().empty());
+  qel_NowTime += 1;
+  click();
+  EXPECT_NE(own->FAction, kManStanding) << "a click past the pause walks";
 }
 
 // A passenger boarding from a scene on map 66 goes to sea map 9804 first,
