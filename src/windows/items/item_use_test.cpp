@@ -602,6 +602,9 @@ TEST_F(ItemUseTest, TheArtSlotItemStopsWhileTheArtCapacityIsAboveFortyNine) {
 // plus 2,000,000,000 for each overflow the server counts (50 sub-code 121).
 TEST_F(ItemUseTest, ThePackageCapReadsTheCombatExperienceWithItsOverflow) {
   Item(28315, 30);
+  // The package's contents weigh nothing here, whatever item table an
+  // earlier test of the process loaded: only the cap is under test.
+  for (uint16_t content : {58182, 40270, 28201, 58595}) Item(content, 30);
   qel_Role1->FCombatExp = 100;
   UseOnly(28315);
   EXPECT_EQ(Codes(), std::vector<int>{11});
