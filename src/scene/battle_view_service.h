@@ -41,9 +41,10 @@ class TBattleViewService {
   // No battle state exists and free memory is too short to make one (with
   // show, the player is told).
   virtual bool MemoryNotEnough(bool /*show*/) { return false; }
-  // SEAM: the skill keys (Alt+F1..F12) and weapon-skill keys (Ctrl+F1..F12)
-  // of the battle come with the battle HUD's skill bar; the key is the
-  // virtual-key code.
+  // The skill keys (Alt+F1..F12) and weapon-skill keys (Ctrl+F1..F12) of
+  // the battle; the key is the virtual-key code. Nothing describes the
+  // battle HUD's skill bar that would bind the arts to the keys, so the
+  // battle selects nothing by them.
   virtual void UseSkillHotkey(uint16_t /*key*/) {}
   virtual void UseWeaponSkillHotkey(uint16_t /*key*/) {}
   // The counters the battle scoreboards show (TScoreCounter).
