@@ -10,6 +10,7 @@
 #include "app/login_forms.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
+#include "features/events/famous_war_forms.h"
 #include "features/tablegames/happy_poke.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/cursor/qel_cursor.h"
@@ -74,6 +75,15 @@ class AccountMessagesTest : public ::testing::Test {
 };
 
 enum class Next { Retry, Quit, None };
+
+TEST_F(AccountMessagesTest, AWarWindowOpenedBeforeTheGameGoesWithTheController) {
+  // The match-opened answer in the login stage: the war window shows the
+  // controller's war state, so it must not outlive the controller.
+  stage_->DispatchMessage(50, B({32, 1, 4, 0x2C, 0x01}));
+  ASSERT_NE(dosk_FamousFight1, nullptr);
+  stage_.reset();
+  EXPECT_EQ(dosk_FamousFight1, nullptr);
+}
 
 TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
   struct Case {

@@ -174,6 +174,13 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeChooserForms();
   FreeItemInfoForm();
   FreeOptionForms();
+  // A server may open an area's window before the game (a war window in
+  // the login stage): it holds the controller's state, so it goes too.
+  if (FStage != kStageGame) {
+    for (const auto& free : ClientRegistry().GameStageEnds())
+      Guarded("area windows", [&] { free(); });
+    Guarded("feature windows", [] { FreeFeatureWindows(); });
+  }
   if (qel_MenuHandler && qel_MenuHandler->Host == this) {
     qel_MenuHandler->Host = nullptr;
     qel_MenuHandler->Input = TInputAreas{};

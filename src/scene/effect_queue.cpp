@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
@@ -21,6 +22,11 @@
 #include "world/world_services.h"
 
 TTalkWindowService* qel_TalkWindowService = nullptr;
+
+int32_t TalkSpeakerOf(const TPelk_Object* object) {
+  if (!object || object->FId <= 0 || object->FId > 0xFFFF) return 0;
+  return FindNpcIndex(static_cast<uint16_t>(object->FId)) != 0 ? object->FId : 0;
+}
 
 namespace {
 
@@ -274,7 +280,7 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
   const std::string kept = talk->KeptText();
   pack->CloseFight = true;
   talk->Clear();
-  talk->SetSpeaker(object ? object->FId : 0);
+  talk->SetSpeaker(TalkSpeakerOf(object));
   talk->SetNpcName(object ? object->FName : std::string());
   std::function<void(int32_t)> onAnswer;
   if (head.FType == 1) {

@@ -36,5 +36,12 @@ class TTalkWindowService {
 
 extern TTalkWindowService* qel_TalkWindowService;
 
+class TPelk_Object;
+// The speaker a talk window is given for an effect's object: the object's
+// id when it names an NPC of the NPC table (an NPC's stand, or the copy a
+// clicked NPC makes), else 0. A spot of the map's script (a crier, a board)
+// has no portrait of its own; its name still heads the talk.
+int32_t TalkSpeakerOf(const TPelk_Object* object);
+
 // The question text id of a talk menu that keeps the text the window shows.
 constexpr int32_t kKeptQuestionText = 54186;

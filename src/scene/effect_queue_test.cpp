@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/npc_table.h"
 #include "gui/cursor/qel_cursor.h"
 #include "scene/events/event_test_fixture.h"
 #include "tests/support/gbk.h"
@@ -61,6 +62,44 @@ TEST_F(EffectQueue, TalkPagesWaitForTheWindowAndAnEmptyEntryIsAnEmptyPage) {
   EXPECT_FALSE(Pack().CloseFight);
   Frame();
   EXPECT_EQ(notices.lines.size(), 1u);
+}
+
+// The crier is a spot of the town's script, no NPC of the NPC table: his
+// talk is headed by his name with no portrait (speaker 0, never his object
+// id, which the window would take for someone else). Clicked as an NPC of
+// the table, the same events speak with that NPC's portrait and name.
+TEST_F(EffectQueue, ATalksSpeakerIsTheObjectsNpcOrNoPortraitUnderTheObjectsName) {
+  ASSERT_EQ(FindNpcIndex(static_cast<uint16_t>(Crier()->FId)), 0) << "the crier is no NPC";
+  StandAt(615, 610);  // onto the crier's spot
+  Frame();
+  Frame();
+  ASSERT_FALSE(talk.pages.empty()) << "the crier's talk";
+  EXPECT_EQ(talk.speaker, 0);
+  EXPECT_EQ(talk.name, Gbk("告示员"));
+  // His question follows his pages; both closed, the queue is empty.
+  talk.Close();
+  StandAt(10, 10);
+  Frame();
+  EXPECT_EQ(talk.speaker, 0);
+  talk.Close();
+  Frame();
+  ASSERT_EQ(scene->FEffectCount, 0);
+
+  const NpcRecord saved = NpcTable[1];
+  const uint16_t savedCount = NpcCount;
+  NpcTable[1] = NpcRecord{};
+  NpcTable[1].Id = 501;
+  NpcTable[1].PortraitNo = 12;
+  NpcCount = 1;
+  talk.speaker = -1;
+  qel_NowTime += kEventBusyMs + 100;  // past the runner's input lock
+  EXPECT_TRUE(scene->RunNpcEvent(Crier()->FSlot, 501, "Wang"));
+  Frame();
+  EXPECT_EQ(talk.speaker, 501);
+  EXPECT_EQ(talk.name, "Wang");
+  talk.Close();
+  NpcTable[1] = saved;
+  NpcCount = savedCount;
 }
 
 TEST_F(EffectQueue, AMenuAnswerRunsItsEventThenTheWindowDropsTheHead) {

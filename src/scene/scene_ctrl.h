@@ -5,10 +5,10 @@
 // the map drawers, runs the per-frame scene tick and draws the scene into
 // the frame buffer and the light map.
 //
-// The steps of the tick and of the draw passes whose owners (effect queue,
-// game clock, rest, timed actions, speech, drawers, games, editors) come
-// with later work are virtual calls that do nothing yet; their order and
-// their conditions live here, so each owner only fills its own step.
+// The steps of the tick and of the draw passes are virtual calls whose
+// owners (effect queue, game clock, rest, timed actions, speech, drawers,
+// games, editors) fill them in their own files; their order and their
+// conditions live here.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -220,8 +220,8 @@ class Tqel_SceneCtrl : public TSceneService {
   // The server's word that the map event's dialogue goes on: a head that
   // waits on the server alone ends, and the effects queued after it (the
   // event's next lines) run from the next tick. Nothing while none waits.
-  // SEAM: the event dialogue's own continuation comes with the map events'
-  // talk windows; until then this ends the wait.
+  // The protocol says only that the dialogue goes on (184/10 carries no
+  // more), so ending the wait is all the client can do with it.
   void ContinueEventTalk();
   // The account name that the event and scene-change log lines end with.
   std::string AccountName() { return StageHost().AccountName(); }
@@ -497,7 +497,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::function<void()> RestoreChatLog;
 
  protected:
-  // --- tick steps whose owners come with later work (in tick order)
+  // --- tick steps (in tick order), filled by their owners' files
   virtual void UpdateParticles();
   virtual void RechangeScene();
   // The battle state and its kind and battle map (0 when there is none);
@@ -548,17 +548,17 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void ReportBusyOff();
 
   // --- clock hooks and the thunder's random source
-  // SEAM: the NPC manager's period rules and the phase-bound NPCs of maps
-  // 3313, 3324, 3501 and 9113 come with the NPCs.
+  // A new period applies the NPC manager's hour rules; a new phase moves
+  // the phase-bound NPCs of maps 3313, 3324, 3501 and 9113.
   virtual void OnPeriodChanged();
   virtual void OnPhaseChanged();
   // A random delay of 1..300 ms between thunder flashes.
   virtual uint32_t ThunderRandom();
 
-  // --- what scene entry asks of owners that come with later work
-  // SEAM: each of these comes with its subsystem (particles, map objects,
-  // NPCs, monsters, weather, the battle view, boats, HQ drawers); the house
-  // floors answer through house_floor_host.h.
+  // --- what scene entry asks of the subsystems around it (particles, map
+  // objects, NPCs, monsters, weather, the battle view, the headquarters and
+  // house drawers, the last two through house_floor_host.h); virtual so
+  // that the entry's own rules can be tested without them.
   virtual void ClearParticles();
   // Starts a background piece (the sound object's music).
   virtual void PlayScenePiece(const std::string& name);

@@ -44,6 +44,7 @@ constexpr char kJumpCode = static_cast<char>(155);
 constexpr char kJumpSub = '9';
 constexpr uint8_t kJumpDirection = 4;
 constexpr int32_t kWorldNpcCell = 48;
+constexpr uint16_t kRaceMap = 6457;
 
 bool IsHomeMapNumber(uint16_t map) {
   return map / 1000 == 21 || map / 1000 == 22;
@@ -195,9 +196,21 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 1. Home maps; the housing controller hears of the new map once it is
   // the current one (below).
   FHomeMap = IsHomeMapNumber(map);
-  // 2-3. The role keeps no event-field flag (no message the client knows
-  // sets it), and its race markers are reset by the man's own entry; the
-  // race flags are the race messages' to set.
+  // 2. The role keeps no event-field flag (no message the client knows
+  // sets it).
+  // 3. The race map lines the role up at the start (it takes ground clicks,
+  // the race not yet run) with its markers ready; every other map ends the
+  // race state.
+  if (qel_Role1) {
+    Tqel_Role& role = *qel_Role1;
+    if (map == kRaceMap) {
+      role.FRaceJoined = 1;
+      role.FRaceStarted = 0;
+      role.ResetRaceMarkers();
+    } else {
+      role.FRaceJoined = role.FRaceStarted = role.FRaceSprint = 0;
+    }
+  }
   // 4. Nothing of the previous map stays on screen or pending.
   ClearParticles();
   EndOwnTeleportSkill();
@@ -419,9 +432,17 @@ void Tqel_SceneCtrl::ReturnFromBattle() {
 void Tqel_SceneCtrl::ResetInteraction() {
   if (qel_Cursor) {
     if (qel_Cursor->Kind == kCursorPickA || qel_Cursor->Kind == kCursorPickB) {
-      // The pick ends with no target: its callback is not run.
+      // The tool pick ends with no target: its callback is not run, and the
+      // tool it held goes back to the bag, as when the player cancels it;
+      // otherwise its entry would stay held on the new map.
       qel_Cursor->PickArmed = false;
       qel_Cursor->PickCallback = nullptr;
+      if (qel_Role1) {
+        if (qel_Cursor->Kind == kCursorPickA)
+          qel_Role1->CancelToolCursor();
+        else
+          qel_Role1->CancelComposeCursor();
+      }
     }
     qel_Cursor->Reset();
   }
@@ -447,7 +468,8 @@ void Tqel_SceneCtrl::RechangeScene() {
   std::snprintf(line, sizeof line, "Tqel_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
                 sameRegion ? "ChangeScene" : "Sd_ChangeScene", FChangeMap,
                 StageHost().AccountName().c_str());
-  WriteRepeatedLogLine("scene change", line);
+  // At most one line in 20 s: each resend is written.
+  WriteLogLine(line);
   if (qel_MsgSender) qel_MsgSender->SendBusyState(kBusyWaiting);
   FChangeTime = qel_NowTime;
   if (Tqel_Man* own = OwnMan()) own->StopWalking();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/stage_ctrl.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/ground/ground_handle.h"
@@ -295,6 +296,11 @@ TEST_F(SceneEntryTest, ALostChangeIsSentAgainEveryTwentySecondsUntilTheSceneCome
     // The first request goes out with the pending mark.
     scene->MarkSceneChangePending(target, 300, 400, 2);
     int sent = 1;
+    // Each resend writes its line to the general log (standard error while
+    // the program's logs are not made), with the target map and account.
+    TFileLog* savedLog = qel_Log;
+    qel_Log = nullptr;
+    ::testing::internal::CaptureStderr();
     for (uint32_t t = 0; t < 45000; t += 20) {
       qel_NowTime += 20;
       scene->Tick();
@@ -304,9 +310,18 @@ TEST_F(SceneEntryTest, ALostChangeIsSentAgainEveryTwentySecondsUntilTheSceneCome
         if (l.rfind("sd ", 0) == 0) ++sent;
       stageLog.clear();
     }
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    qel_Log = savedLog;
     scene->EnterScene(target);
     EXPECT_FALSE(scene->FSceneChangePending);
     EXPECT_EQ(sent, 3) << (sameRegion ? "request 93" : "request 8");
+    const std::string line = std::string("Tqel_SceneCtrl.RechangeScene(") +
+                             (sameRegion ? "ChangeScene" : "Sd_ChangeScene") +
+                             ")! map=" + std::to_string(target) + ", account=tester";
+    size_t lines = 0;
+    for (size_t at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1))
+      ++lines;
+    EXPECT_EQ(lines, 2u) << logged;
   }
 }
 

@@ -22,6 +22,9 @@ bool Tqel_SceneCtrl::LoadWorldMap(uint16_t map, int32_t& x, int32_t& y, int32_t&
   width = qel_PelkDraw->FW * kEntryTile;
   height = qel_PelkDraw->FH * kEntryTile;
   // The sailing own boat is placed at the own man, whom the view centres on.
+  // A passenger's boat (an id not the own man's) is always sailing while he
+  // is aboard, so it stands at him too; once he has left it (landing) the
+  // ship is still at sea, and the view stays with the man on the new map.
   if (qel_SeaService) qel_SeaService->WorldMapLoaded(map);
   return true;
 }

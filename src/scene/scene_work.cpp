@@ -38,7 +38,7 @@ void Tqel_SceneCtrl::FreeWorkSpots() {
 void Tqel_SceneCtrl::TickWork() {
   if (!FWork || !qel_Role1 || qel_Role1->FWorkState != kWorkStateWorking) return;
   Tqel_Role& role = *qel_Role1;
-  if (FWork->FOwnField != 0) {
+  if (FWork->WorksOwnField()) {
     // The role's own field: only its plot grows under the plough.
     FWork->FWorkState = kWorkFarm;
     FWork->TickOwnSlot(role.FToolCode, role.FToolValue, role.FToolGrade);

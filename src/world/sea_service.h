@@ -47,6 +47,9 @@ class TSeaService {
   // The state of the boat the own role is on, -1 when the boat list has no
   // such boat; state 7 keeps the monsters from engaging.
   virtual int32_t OwnBoatState() const { return -1; }
+  // The role id of the man at crew post 1..7 of the controlled boat (post
+  // 1 is the captain), 0 for an empty post or no controlled boat.
+  virtual int32_t CrewMemberAt(int /*post*/) const { return 0; }
   // The own boat's sail request to a map point (one leg of a sail).
   virtual void SailTo(int32_t /*x*/, int32_t /*y*/) {}
   // A man placed by the server (message 7): the boat of that id, when the

@@ -167,8 +167,12 @@ void WriteManPictureArchives(const std::string& root) {
   std::filesystem::create_directories(base + "pic");
   const UiPicture a1 = MarkStrip("year9201", 100, 110, 15, Rgb565(250, 120, 30));
   const UiPicture a2 = MarkStrip("year9202", 100, 110, 15, Rgb565(250, 60, 160));
+  const UiPicture heart1 = MarkStrip("mLheart2", 180, 180, 15, kFlightHeartColour1);
+  const UiPicture heart2 = MarkStrip("mLheart1", 180, 180, 15, kFlightHeartColour2);
   std::vector<MrgEntryData> itemNpc1 = {{a1.name, MarkEntry(a1, 100, 110)},
-                                        {a2.name, MarkEntry(a2, 100, 110)}};
+                                        {a2.name, MarkEntry(a2, 100, 110)},
+                                        {heart1.name, MarkEntry(heart1, 180, 180)},
+                                        {heart2.name, MarkEntry(heart2, 180, 180)}};
   for (MrgEntryData& e : ItemNpcArchive1Entries()) itemNpc1.push_back(std::move(e));
   AddToMrg(base + "pic/ItemNpc1.mrg", itemNpc1);
   WriteItemNpcArchive2(base);

@@ -19,6 +19,9 @@ void WriteManPictureArchives(const std::string& root);
 // Colours a test finds again on the screen.
 constexpr uint16_t kEmoteFaceColour = Rgb565(250, 210, 40);
 constexpr uint16_t kMarkCColour = Rgb565(40, 200, 255);
+// The pair flight's two heart pictures ("mLheart2" first, then "mLheart1").
+constexpr uint16_t kFlightHeartColour1 = Rgb565(255, 40, 120);
+constexpr uint16_t kFlightHeartColour2 = Rgb565(200, 0, 255);
 constexpr uint16_t kMarkedListColour = Rgb565(60, 255, 60);
 constexpr uint16_t kWeaponGlowColour = Rgb565(255, 200, 40);
 constexpr uint16_t kGuardianColour = Rgb565(200, 60, 255);

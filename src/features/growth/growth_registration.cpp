@@ -1,4 +1,7 @@
 #include "features/growth/art_settings.h"
+
+#include <set>
+
 #include "features/growth/drill_points.h"
 #include "features/growth/drill_wugon.h"
 #include "features/growth/exchange_point.h"
@@ -21,6 +24,7 @@
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
 #include "world/growth_service.h"
+#include "world/man/skill_effect.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -34,6 +38,31 @@ class TArtTableAnswers : public TArtTableService {
     return row ? static_cast<double>(row->A) : 1.0;
   }
   std::string ArtName(int32_t art) const override { return KFManager().GetSkillName(art); }
+};
+
+// The men's timed skill effects on the map: each man's effect plays in a
+// slot of its own (its owner is the man's role id), looping while it lasts.
+// An effect the tables lack is asked for once, not every frame.
+class TSkillEffectAnswers : public TSkillEffectService {
+ public:
+  void DrawSkillEffect(int32_t ownerId, int32_t x, int32_t y, int32_t effectId,
+                       bool firstForm) override {
+    if (FMissing.count(effectId)) return;
+    TLorn_KFManager& kf = KFManager();
+    int32_t layer = 0;
+    const int32_t n = kf.PlayEffect(effectId, layer, ownerId, 0);
+    if (n < 0) {
+      FMissing.insert(effectId);
+      return;
+    }
+    if (firstForm)
+      kf.DrawEffect(n, x, y, x, y);
+    else
+      kf.DrawEffectAt(n, x, y, x, y);
+  }
+
+ private:
+  std::set<int32_t> FMissing;
 };
 
 // An open window goes with the game stage's world: out of the window
@@ -134,6 +163,8 @@ class TGrowthWindows : public TGrowthService {
 void RegisterGrowth(TClientRegistry& registry) {
   static TArtTableAnswers artTable;
   qel_ArtTableService = &artTable;
+  static TSkillEffectAnswers skillEffects;
+  qel_SkillEffectService = &skillEffects;
   registry.AddDisplayStart([] { KFManager().Create(); });
   RegisterArtListRoutes(registry);
   RegisterGrowthMessages(registry);

@@ -141,15 +141,15 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // --- sailing
   bool FUnderWay = true;
   bool FSailsFurled = true;
-  // Set when an NPC's set-sail service has asked the server (request
-  // 156/19): the service asks once for the panel's life.
-  bool FSailFlag = false;
   bool FRowing = false;
   uint8_t FTargetHeading = 5, FEffectiveHeading = 5, FConfirmedHeading = 5;
   bool FHeadingPending = false;
   uint16_t FWindAngle = 0;
   uint8_t FWindSector = 0;
   uint8_t FShipFacingFrame = 1;
+  // Set when an NPC's set-sail service asks the server to steer (request
+  // 156/19), so that it asks once; the own boat's steering and the
+  // setting-out reply clear it.
   bool FSteerRequestPending = false;
   int32_t FLastSteerX = 0, FLastSteerY = 0;
   std::array<std::string, 9> FHints;  // command buttons 1..8

@@ -279,6 +279,39 @@ TEST_F(SailingPanel, OnTheDeckStandbyMovesWalkAndAPostLeavesTheDeck) {
   EXPECT_TRUE(Panel().FOwnAtGun);
 }
 
+// On the deck the map draws the ship's crew at their boat positions, the
+// captain at post 1 among them; a man who is not of the crew is not drawn.
+TEST_F(SailingPanel, OnTheDeckTheCrewIsDrawnAtItsBoatPositions) {
+  AddMan(30, "cap");
+  Tqel_Man* mate = AddMan(31, "mate");
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("his").s);
+  Sea(Bytes().u8(31).u32(kOwnId).u32(31).s);
+  Posts({{kOwnId, 0}, {31, 0}});
+  qel_NowTime += 1000;
+  qel_MenuHandler->Hovered = Boats().BoatById(30);
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 20, 20);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, 20, 20);
+  ASSERT_TRUE(Boats().FOnDeck);
+  Sea(Bytes().u8(81).u32(31).u16(420).u16(380).s);
+  Tqel_Man* own = qel_Mans->MyRole;
+  Tqel_Man* stranger = AddMan(40, "stranger");
+  stranger->FX = own->FX;
+  stranger->FY = own->FY;
+  stranger->NowMap = own->NowMap;
+  qel_MapCtrl->FViewX = 0;
+  qel_MapCtrl->FViewY = 0;
+  qel_MapCtrl->DrawWorld();
+  auto drawnAt = [](const Tqel_Man* man) -> std::pair<int32_t, int32_t> {
+    for (int k = 0; k < qel_MapCtrl->FDrawCount; ++k)
+      if (qel_MapCtrl->FDrawItems[k].object == man)
+        return {qel_MapCtrl->FDrawItems[k].x, qel_MapCtrl->FDrawItems[k].y};
+    return {-1, -1};
+  };
+  EXPECT_EQ(drawnAt(mate), (std::pair<int32_t, int32_t>{mate->FBoatX, mate->FBoatY}));
+  EXPECT_EQ(drawnAt(own), (std::pair<int32_t, int32_t>{own->FBoatX, own->FBoatY}));
+  EXPECT_EQ(drawnAt(stranger), (std::pair<int32_t, int32_t>{-1, -1}));
+}
+
 // The own boat fires from the gun the own character mans (gun number + 9 =
 // his gun post code): the panel's muzzle flash shows frames 1..4 for 100,
 // 100, 150 and 250 ms, then stops; another gun of his ship flashes nothing.

@@ -298,19 +298,25 @@ TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
   EXPECT_EQ(qel_CtrlBoat, nullptr);
 }
 
-// The harbour NPC's set-sail service (62) asks the server once while the
-// sailing panel lives; a new panel may ask again.
-TEST_F(SeaMessages, TheSetSailServiceAsksOnceForThePanel) {
-  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+// The harbour NPC's set-sail service (62) asks the server to steer once:
+// the panel's steer request waits until the ship sets out, and without a
+// panel there is no ship to steer.
+TEST_F(SeaMessages, TheSetSailServiceAsksOnceUntilTheShipSetsOut) {
+  Sent();
+  npcsvc::RunService0To99({62});
+  EXPECT_TRUE(ShipRequests().empty()) << "no sailing panel";
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag").s);
   ASSERT_NE(qel_CtrlBoat, nullptr);
   Sent();
   npcsvc::RunService0To99({62});
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});
+  EXPECT_TRUE(qel_CtrlBoat->FSteerRequestPending);
   npcsvc::RunService0To99({62});
   EXPECT_TRUE(ShipRequests().empty());
-  Dispatch(8, Bytes().u16(66).u16(500).u16(500).u8(4).s);
-  ASSERT_EQ(qel_CtrlBoat, nullptr);
-  Sea(Bytes().u8(60).raw(BoatRecord(20, 1, "a", 10, 10, 100, 100)).s);
+  // The captain's ship sets out: the request is answered.
+  Sea(Bytes().u8(25).u8(1).s);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  EXPECT_FALSE(qel_CtrlBoat->FSteerRequestPending);
   Sent();
   npcsvc::RunService0To99({62});
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 13"});

@@ -94,6 +94,10 @@ class TSeaBoats : public TSeaService {
                                  : nullptr;
     return boat ? boat->FMotion : -1;
   }
+  int32_t CrewMemberAt(int post) const override {
+    if (!qel_CtrlBoat || post < 1 || post > 7) return 0;
+    return qel_CtrlBoat->FCrew[static_cast<size_t>(post)].Id;
+  }
   void SailTo(int32_t x, int32_t y) override {
     if (qel_BoatManager) qel_BoatManager->SendDeckWalk(x, y);
   }

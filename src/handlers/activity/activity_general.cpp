@@ -338,9 +338,12 @@ void PokeTopPrizes(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   FillChoiceListByPrompt(0, kPromptPokeTopPrizes, body.ReadRest());
 }
 
-void MarkPlayer(int32_t id, uint8_t mark) {
+// The byte is the player's activity group, not the sect messages' mark:
+// groups 4..10 put a sect-title picture over his man.
+void MarkPlayer(int32_t id, uint8_t group) {
   if (!qel_Players) return;
-  if (Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))) p->FMarked = mark;
+  if (Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id)))
+    p->FActivityGroup = group;
 }
 
 void PlayerMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {

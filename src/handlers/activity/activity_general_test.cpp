@@ -198,7 +198,7 @@ TEST_F(ActivityGeneralTest, PlayerMarksReachListedPlayersOnly) {
   AddPlayer(11, "a");
   AddPlayer(12, "b");
   Dispatch(50, Bytes().u8(109).u16(0).u32(11).u8(3).u32(99).u8(4).u32(12).u8(2).s);
-  const auto mark = [](int32_t id) { return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))->FMarked; };
+  const auto mark = [](int32_t id) { return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))->FActivityGroup; };
   EXPECT_EQ(mark(11), 3);
   EXPECT_EQ(mark(12), 2);
   EXPECT_EQ(qel_Players->IndexOfPlayer(99), -1);
@@ -207,6 +207,27 @@ TEST_F(ActivityGeneralTest, PlayerMarksReachListedPlayersOnly) {
   // A last record cut after the id marks with 0.
   Dispatch(50, Bytes().u8(109).u16(0).u32(11).s);
   EXPECT_EQ(mark(11), 0);
+}
+
+// The group byte is the one the man's sect-title picture is chosen by:
+// groups 4..10 step the picture's frame with the men's tick, others do not.
+TEST_F(ActivityGeneralTest, AnActivityGroupOf4To10StepsTheMansSectTitleFrames) {
+  Tqel_Man* titled = AddMan(11, "a");
+  Tqel_Man* plain = AddMan(12, "b");
+  ASSERT_NE(titled, nullptr);
+  ASSERT_NE(plain, nullptr);
+  Dispatch(50, Bytes().u8(109).u16(0).u32(11).u8(8).u32(12).u8(11).s);
+  EXPECT_EQ(titled->Player()->FMarked, 0);  // the sect messages' mark is not this byte
+  for (int i = 0; i < 3; ++i) {
+    qel_NowTime += 81;
+    qel_Mans->Tick();
+  }
+  EXPECT_EQ(titled->FFrameTable[8], 3);
+  EXPECT_EQ(plain->FFrameTable[8], 0);
+  Dispatch(50, Bytes().u8(110).u32(11).u8(0).s);
+  qel_NowTime += 81;
+  qel_Mans->Tick();
+  EXPECT_EQ(titled->FFrameTable[8], 3);
 }
 
 TEST_F(ActivityGeneralTest, SpecialItemFlagFollowsOnlineTimeAndEndsHeldActions) {
@@ -276,7 +297,7 @@ TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
   }
   EXPECT_EQ(qel_Role1->FBattleStartValue, 0);
   EXPECT_EQ(qel_ControlForm->FKongfuSlotLimit, 16);
-  EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(11))->FMarked, 0);
+  EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(11))->FActivityGroup, 0);
   EXPECT_EQ(stage_->FActivity.CombatExpOverflow, 0);
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(Sent().empty());

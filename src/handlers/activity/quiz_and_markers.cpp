@@ -16,6 +16,8 @@
 #include "windows/chat/note_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "handlers/competition/event_scenes.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
@@ -189,20 +191,11 @@ void EventNpcFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-// The 24 spots of map 2885 (x, y; the group they belong to is the
-// server's).
-constexpr uint16_t kSpotMap = 2885;
-constexpr std::array<std::pair<int32_t, int32_t>, 24> kSpots{{
-    {200, 1740},  {300, 1700},  {40, 1640},  {140, 1580}, {860, 1420}, {960, 1380},
-    {720, 1320},  {840, 1260},  {1600, 1160}, {1640, 1280}, {1860, 1420}, {2080, 1380},
-    {480, 940},   {700, 860},   {480, 780},  {260, 860},  {620, 260},  {380, 200},
-    {620, 120},   {800, 200},   {2020, 340}, {1980, 320}, {1940, 300}, {1900, 280}}};
-
 void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& values = stage.FActivity.SpotValues;
   values.fill(0);
-  const bool here = OwnMap() == kSpotMap && qel_NPCManager;
+  const bool here = OwnMap() == kCounterSpotMap && qel_NPCManager;
   if (here)
     for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
       Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
@@ -212,10 +205,10 @@ void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     const std::string record = TakeListRecord(body, 3);
     const uint8_t* b = lebytes::Bytes(record);
     const uint8_t spot = lebytes::U8(b, 0);
-    if (spot < 1 || spot > kSpots.size()) return;
+    if (spot < 1 || spot > kCounterSpots.size()) return;
     values[spot - 1u] = lebytes::U16(b, 1);
     if (!here) continue;
-    const auto [x, y] = kSpots[spot - 1u];
+    const auto [x, y, group] = kCounterSpots[spot - 1u];
     for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
       Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
       if (npc && npc->FX == x && npc->FY == y) {
@@ -226,37 +219,67 @@ void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-// The roaming NPC's 24 places (map, x, y).
-constexpr uint16_t kRoamingNpc = 60375;
-struct TRoamingPlace {
-  uint16_t Map;
-  int32_t X, Y;
-};
-constexpr std::array<TRoamingPlace, 24> kRoamingPlaces{{
-    {3301, 702, 808},   {3302, 171, 399},  {3303, 2234, 1250}, {3304, 1536, 594}, {3305, 1074, 410},
-    {3307, 1322, 682},  {1301, 1446, 450}, {1302, 2200, 604},  {1303, 2189, 731}, {1304, 1033, 795},
-    {1305, 2159, 639},  {1306, 268, 294},  {8101, 1396, 612},  {8102, 948, 930},  {8103, 1507, 889},
-    {8104, 1003, 513},  {8105, 719, 673},  {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
-    {2803, 834, 418},   {10702, 1536, 818}, {10703, 729, 455}, {10704, 1495, 765}}};
-
 void RoamingNpc(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t row = body.ReadByte();
   uint16_t& roaming = stage.FActivity.RoamingMap;
   roaming = 0;
   const uint16_t map = OwnMap();
-  Tqel_NPC* npc = FirstNpcOfKind(kRoamingNpc);
-  for (const TRoamingPlace& place : kRoamingPlaces)
+  Tqel_NPC* npc = FirstNpcOfKind(kWanderingNpc);
+  for (const TWanderPlace& place : kWanderingNpcPlaces)
     if (place.Map == map && npc) SetNpcVisible(*npc, false);
-  if (row > kRoamingPlaces.size()) return;
+  if (row > kWanderingNpcPlaces.size()) return;
   if (row == 0) return;
-  const TRoamingPlace& place = kRoamingPlaces[row - 1u];
+  const TWanderPlace& place = kWanderingNpcPlaces[row - 1u];
   if (place.Map == map && npc) {
     PlaceNpc(*npc, place.X, place.Y);
     SetNpcVisible(*npc, true);
   }
   roaming = place.Map;
 }
+
+// The event state the map's NPCs read when they are loaded or their
+// visibility is refreshed: what these messages and the competitions
+// family's stage and switches keep, for the program's life.
+class TNpcEventAnswers : public TNpcEventState {
+ public:
+  uint16_t SpotCounter(uint8_t slot) const override {
+    if (!qel_StageCtrl || slot < 1 || slot > kCounterSpots.size()) return 0;
+    return qel_StageCtrl->FActivity.SpotValues[slot - 1u];
+  }
+  bool RoamingPlace(uint16_t code, int32_t& map, int32_t& x, int32_t& y) const override {
+    if (code == 60234 || code == 60235) {
+      for (const auto& hidden : qel_EventScene.FHiddenNpcs)
+        if (hidden.Code == code) {
+          map = hidden.Map, x = hidden.X, y = hidden.Y;
+          return true;
+        }
+      return false;
+    }
+    if (!qel_StageCtrl) return false;
+    const auto& slot = qel_StageCtrl->FActivity.EventMarkers[MarkerSlot(code)];
+    if (slot.Kind != code) return false;
+    map = slot.Map, x = slot.X, y = slot.Y;
+    return true;
+  }
+  bool PresenceFlag(uint16_t code) const override {
+    if (!qel_StageCtrl) return false;
+    for (size_t i = 0; i < kEventNpcs.size(); ++i)
+      if (kEventNpcs[i].Kind == code) return qel_StageCtrl->FActivity.EventFlags[i] != 0;
+    return false;
+  }
+  uint16_t AnnouncedMap() const override {
+    return qel_StageCtrl ? qel_StageCtrl->FActivity.RoamingMap : 0;
+  }
+  uint8_t Map2806Stage() const override { return qel_EventScene.FStage; }
+  bool NpcSwitch(int n) const override {
+    return n >= 1 && n <= 6 && qel_EventScene.FPanelSwitches[static_cast<size_t>(n)] != 0;
+  }
+
+ private:
+  ServiceSlot<TNpcEventState> FSlot{qel_NpcEventState, this};
+};
+TNpcEventAnswers gNpcEventAnswers;
 
 }  // namespace
 

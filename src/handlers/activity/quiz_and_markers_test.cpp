@@ -2,10 +2,14 @@
 // stage's dispatcher on a game stage.
 #include "handlers/activity/quiz_and_markers.h"
 
+#include <tuple>
+#include <vector>
+
 #include "foundation/tables/event_points.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
@@ -209,6 +213,123 @@ TEST_F(QuizAndMarkersTest, FixedFieldsCutAtEveryByteStoreNothing) {
   // A sign-up whose money is cut short says its result and keeps the money.
   EXPECT_THROW(Dispatch(50, Bytes().u8(17).u8(2).u16(5).s), ERangeError);
   EXPECT_EQ(qel_Role1->FMoney, 900u);
+}
+
+// What these messages and the competitions family's stage and switches
+// keep holds when the map's NPCs are loaded again (a map entry) or their
+// visibility is refreshed: the counters of map 2885, the server's places
+// of the roaming NPCs, the presence flags, NPC 60375's announced map, the
+// stage of map 2806 and the command panel's switches.
+class NpcEventStateTest : public QuizAndMarkersTest {
+ protected:
+  void TearDown() override {
+    // The event scene's state lives for the program: switch and stage off.
+    Dispatch(169, Bytes().u8(183).u8(2).s);
+    Dispatch(169, Bytes().u8(174).u8(0).s);
+    qel_MapNpcEntries.clear();
+    QuizAndMarkersTest::TearDown();
+  }
+  // The map's NPC list loaded anew from entries at map points, as entering
+  // the map does; answers the NPCs in entry order.
+  std::vector<Tqel_NPC*> Load(uint16_t map, std::vector<std::tuple<uint16_t, int16_t, int32_t, int32_t>> npcs) {
+    qel_Mans->MyRole->SetMap(map);
+    // The entries' points are cells: find the scale of this scene.
+    qel_MapNpcEntries = {TNpcEntry{}};
+    qel_MapNpcEntries[0].Code = 1;
+    qel_MapNpcEntries[0].X = 1;
+    qel_NPCManager->Clear();
+    qel_NPCManager->LoadMapNpcs();
+    const int32_t scale = qel_NPCManager->NpcAt(0)->FX;
+    EXPECT_GT(scale, 0);
+    qel_MapNpcEntries.clear();
+    for (const auto& [code, number, x, y] : npcs) {
+      TNpcEntry e;
+      e.Code = code;
+      e.NpcNo = number;
+      e.X = x / scale;
+      e.Y = y / scale;
+      e.ShowFrom[3] = 255;
+      qel_MapNpcEntries.push_back(e);
+    }
+    qel_NPCManager->Clear();
+    qel_NPCManager->LoadMapNpcs();
+    std::vector<Tqel_NPC*> out;
+    for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) out.push_back(qel_NPCManager->NpcAt(i));
+    return out;
+  }
+};
+
+TEST_F(NpcEventStateTest, CountersOfTheSpotsShowTheirNpcsAndTheirCount) {
+  // Map 2885 is an element scene: its entries' cells are 20 px.
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  const uint8_t kind = qel_SceneCtrl->FSceneKind;
+  qel_SceneCtrl->FSceneKind = 1;
+  qel_Mans->MyRole->SetMap(2885);
+  Dispatch(50, Bytes().u8(21).u8(3).u16(77).s);
+  // Spots 3 (40, 1640) and 4 (140, 1580); 56664 stands on no spot.
+  const auto npcs = Load(2885, {{56662, 1, 40, 1640}, {56663, 2, 140, 1580}, {56664, 3, 60, 60}});
+  ASSERT_EQ(npcs.size(), 3u);
+  EXPECT_EQ(npcs[0]->FCounterSlot, 3);
+  EXPECT_EQ(npcs[1]->FCounterSlot, 4);
+  EXPECT_EQ(npcs[2]->FCounterSlot, 0);
+  EXPECT_TRUE(npcs[0]->FVisible);
+  EXPECT_FALSE(npcs[1]->FVisible);
+  EXPECT_FALSE(npcs[2]->FVisible);
+  // The count is read again as the NPC's line is drawn: at 0 it goes.
+  npcs[0]->DrawLine(0, 0);
+  EXPECT_TRUE(npcs[0]->FVisible);
+  Dispatch(50, Bytes().u8(21).u8(4).u16(5).s);
+  npcs[0]->DrawLine(0, 0);
+  EXPECT_FALSE(npcs[0]->FVisible);
+  qel_NPCManager->RefreshVisibility();
+  EXPECT_TRUE(npcs[1]->FVisible);
+  qel_SceneCtrl->FSceneKind = kind;
+}
+
+TEST_F(NpcEventStateTest, RoamingNpcsStandWhereTheServerPutThemOnTheirMaps) {
+  const TEventPoint here = EventPointAt(2);  // on map 1000
+  ASSERT_EQ(here.Map, 1000);
+  qel_Mans->MyRole->SetMap(1000);
+  Dispatch(50, Bytes().u8(18).u32(59002).u16(static_cast<uint16_t>(here.X)).u16(static_cast<uint16_t>(here.Y)).u8(1).s);
+  Dispatch(50, Bytes().u8(20).u32(59006).s);
+  auto npcs = Load(1000, {{59002, 1, 0, 0}, {59003, 2, 0, 0}, {59006, 3, 0, 0}, {59007, 4, 0, 0}});
+  EXPECT_TRUE(npcs[0]->FVisible);
+  EXPECT_EQ(npcs[0]->FX, here.X);
+  EXPECT_EQ(npcs[0]->FHomeY, here.Y);
+  EXPECT_FALSE(npcs[1]->FVisible) << "no place for it";
+  EXPECT_TRUE(npcs[2]->FVisible) << "its presence flag";
+  EXPECT_FALSE(npcs[3]->FVisible);
+  // On a map of another kind the placed NPC stays hidden.
+  npcs = Load(1301, {{59002, 1, 0, 0}});
+  EXPECT_FALSE(npcs[0]->FVisible);
+
+  // NPC 60375 shows on the map it was announced on, at the map's place.
+  qel_Mans->MyRole->SetMap(3302);
+  Dispatch(50, Bytes().u8(92).u8(2).s);
+  npcs = Load(3302, {{60375, 1, 0, 0}});
+  EXPECT_TRUE(npcs[0]->FVisible);
+  EXPECT_EQ(npcs[0]->FX, 171);
+  EXPECT_EQ(npcs[0]->FY, 399);
+  npcs = Load(3303, {{60375, 1, 0, 0}});
+  EXPECT_FALSE(npcs[0]->FVisible);
+}
+
+TEST_F(NpcEventStateTest, TheStageOfMap2806AndThePanelSwitchesShowTheirNpcs) {
+  const auto load = [this] {
+    return Load(2806, {{41269, 6, 0, 0}, {41270, 9, 0, 0}, {41270, 5, 0, 0}, {60913, 1, 0, 0}});
+  };
+  auto npcs = load();
+  for (const Tqel_NPC* n : npcs) EXPECT_FALSE(n->FVisible);
+  Dispatch(169, Bytes().u8(174).u8(2).s);
+  Dispatch(169, Bytes().u8(183).u8(1).s);
+  npcs = load();
+  EXPECT_FALSE(npcs[0]->FVisible);
+  EXPECT_TRUE(npcs[1]->FVisible) << "stage 2: 41270 with number 9";
+  EXPECT_FALSE(npcs[2]->FVisible);
+  EXPECT_TRUE(npcs[3]->FVisible) << "switch 1";
+  Dispatch(169, Bytes().u8(183).u8(2).s);
+  qel_NPCManager->RefreshVisibility();
+  EXPECT_FALSE(npcs[3]->FVisible);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/economy/services/cart_travel_forms.h"
+#include "features/economy/services/service_kiosks.h"
 #include "features/economy/mall/zodiac_forms.h"
 #include "features/events/eminent_fight.h"
 #include "features/events/famous_war_shop.h"
@@ -21,7 +22,9 @@
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/lists/message_lists.h"
 #include "windows/lists/org_lists.h"
+#include "windows/lists/reward_lists.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/housing_service.h"
 #include "world/npc_store_service.h"
@@ -49,6 +52,14 @@ class TClientEffectHost : public TEffectHost {
 
   void OpenChoiceList(const TEffectChoiceList& list) override {
     if (list.Handler == "SiegeSide" && qel_MorvForm) return ShowList(list, &OnSiegeSideChosen);
+    // The voucher's tool groups: a hovered group shows its tools beside
+    // the list.
+    if (list.Handler == "ToolGroup" && qel_MorvForm) {
+      ShowList(list, &OnToolGroupChosen);
+      TMorv_Form* f = qel_MorvForm;
+      f->OnLineHover = [f](int32_t n) { DrawToolGroupItems(*f, n); };
+      return;
+    }
     TEffectHost::OpenChoiceList(list);
   }
 
@@ -76,6 +87,15 @@ class TClientEffectHost : public TEffectHost {
                                 static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3]));
     if (name == "TMorv_Laba")
       return OpenCouponMachine(static_cast<int32_t>(values.empty() ? 0 : values.front()));
+    // The express kiosk's listing: what the next list answer is for.
+    if (name == "ExpressReplyView") {
+      qel_ExpressViewMode = static_cast<uint8_t>(values.empty() ? 0 : values.front());
+      return;
+    }
+    // A menu of the list dialog that needs no message (kind 255).
+    if (name == "FillChoiceListByMessage" && values.size() >= 2)
+      return FillChoiceListByMessage(static_cast<uint8_t>(values[0]),
+                                     static_cast<uint8_t>(values[1]), std::string());
     // The station NPCs: the station number is the effect's parameter; a
     // number that names no station opens a window of no station (it sells
     // and marks nothing) rather than another station's.

@@ -63,9 +63,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
     return true;
   }
-  // The harbour NPC's set-sail service marks the sailing panel.
-  if (ask.Window == "TShipControl.Sail") {
-    if (qel_CtrlBoat) qel_CtrlBoat->FSailFlag = true;
+  // The harbour NPC's set-sail service marks the sailing panel's steer
+  // request; without a panel there is no ship aboard to steer.
+  if (ask.Window == "TMorv_CtrlBoat.Steer") {
+    if (!qel_CtrlBoat) return false;
+    qel_CtrlBoat->FSteerRequestPending = true;
     return true;
   }
   // The headquarters and practice-battle NPCs: the talk kind and the NPC.
@@ -280,7 +282,7 @@ int64_t ServiceValue(TServiceValue v) {
     case TServiceValue::ShipState:
       return qel_BoatManager && qel_BoatManager->FOwnBoat ? qel_BoatManager->FOwnBoat->FKind : 0;
     case TServiceValue::SailFlag:
-      return qel_CtrlBoat && qel_CtrlBoat->FSailFlag ? 1 : 0;
+      return qel_CtrlBoat && qel_CtrlBoat->FSteerRequestPending ? 1 : 0;
     case TServiceValue::ShipSearching:
       return qel_BoatManager && qel_BoatManager->FRaining ? 1 : 0;
     // The sea headquarters: the war under way, and the own organisation

@@ -129,22 +129,34 @@ TEST_F(MapEntryMessageTest, TheAlchemyMapTellsTheServerAndABattleIsLeft) {
   EXPECT_EQ(alchemy, std::vector<std::string>{"A0 19"});
 }
 
-// The race map takes ground clicks only from a role in the race; a walk
-// there goes as the race's own move request.
-TEST_F(MapEntryMessageTest, TheRaceMapTakesClicksOnlyFromARacer) {
-  Enter(6457, 400, 400, 0);
-  Sent();
-  for (const uint8_t joined : {0, 1}) {
-    // The race's start message is not registered yet: the flag it sets
-    // stands in.
-    qel_Role1->FRaceJoined = joined;
-    stage_->WalkTo(480 + 40 * joined, 400);
-    size_t raceMoves = 0;
+// Entering the race map lines the role up at the start: the race place
+// takes ground clicks (a walk there goes as the race's own move request),
+// the race is not yet run and its markers start at the first checkpoint.
+// Any other map ends the race state, a sprint included.
+TEST_F(MapEntryMessageTest, TheRaceMapLinesTheRoleUpAndAnyOtherMapEndsTheRace) {
+  const auto raceMoves = [this] {
+    size_t n = 0;
     for (const std::string& b : Sent())
-      if (b.size() > 1 && static_cast<uint8_t>(b[0]) == 155 && b[1] == 45) ++raceMoves;
-    EXPECT_EQ(raceMoves, joined ? 1u : 0u) << int(joined);
-  }
-  qel_Role1->FRaceJoined = 0;
+      if (b.size() > 1 && static_cast<uint8_t>(b[0]) == 155 && b[1] == 45) ++n;
+    return n;
+  };
+  qel_Role1->FRaceStarted = 1;  // a race run before, never ended
+  qel_Role1->FRaceCheckpoint = 9;
+  Enter(6457, 400, 400, 0);
+  EXPECT_EQ(qel_Role1->FRaceJoined, 1);
+  EXPECT_EQ(qel_Role1->FRaceStarted, 0);
+  EXPECT_EQ(qel_Role1->FRaceCheckpoint, 1);
+  Sent();
+  stage_->WalkTo(480, 400);
+  EXPECT_EQ(raceMoves(), 1u);
+  qel_Role1->FRaceStarted = qel_Role1->FRaceSprint = 1;
+  Enter(1000, 400, 300, 0);
+  EXPECT_EQ(qel_Role1->FRaceJoined, 0);
+  EXPECT_EQ(qel_Role1->FRaceStarted, 0);
+  EXPECT_EQ(qel_Role1->FRaceSprint, 0);
+  Sent();
+  stage_->WalkTo(480, 400);
+  EXPECT_EQ(raceMoves(), 0u) << "no race move off the race map";
 }
 
 TEST_F(MapEntryMessageTest, TheGameClockBringsTheOnlineTimeTheConditionsRead) {

@@ -103,7 +103,7 @@ void Tqel_SceneCtrl::ShowCollectedMenu() {
   // ran for.
   TPelk_Object* object =
       !FEffectObjects.empty() && FEffectObjects.front() ? FEffectObjects.front() : pack->FTrigger;
-  talk->SetSpeaker(object ? object->FId : 0);
+  talk->SetSpeaker(TalkSpeakerOf(object));
   talk->SetNpcName(object ? object->FName : std::string());
   talk->SetText(spare.FValueA == kKeptQuestionText ? kept : pack->GetText(spare.FValueA));
   std::vector<std::string> answers;

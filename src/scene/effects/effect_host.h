@@ -5,11 +5,7 @@
 // window or handler exists, the neutral host below keeps a line for every
 // request it could not carry out, so that tests and the error log show what
 // the effect asked for and nothing waits on a window that is not there.
-//
-// SEAM: the shop and study windows, the mercenary, tournament,
-// famous-sect, duel, slot-machine and zodiac windows, the list-choice
-// window, the number prompt and the timed event battle
-// come with their own features; each then answers its call here.
+// The client's host (handlers/hosts) answers every window the effects name.
 #include <cstdint>
 #include <string>
 #include <vector>

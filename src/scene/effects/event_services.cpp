@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "scene/effects/effect_guards.h"
 #include "scene/effects/effect_host.h"
+#include "scene/effects/npc_services.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
 #include "world/lists/player_list.h"
@@ -195,7 +196,7 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
         host.Open("TEminentFight_SelectNpc", {p, 0});
       break;
     case 39:
-      if (p == 2) host.Open("TimedEventBattle", {51858, 480200, 14});
+      if (p == 2) npcsvc::TimedEventBattle({51858}, 480200, 14);
       break;
     case 44:
       if (p == 1) {

@@ -86,7 +86,7 @@ TEST_F(EventServices, EveryRowSendsItsRequestOrShowsItsWindowOrNotice) {
       {38, 2, "TEminentFight_SelectNpc 2 0"},
       {38, 3, ""},
       {39, 1, ""},
-      {39, 2, "TimedEventBattle 51858 480200 14"},
+      {39, 2, "notice " + Gbk("上线时数,需大于25小时才能开启此战役")},
       {44, 1, "notice " + Gbk("你不是海上总坛组织人员")},
       {44, 2, "notice " + Gbk("总坛攻防战尚未开始")},
       {45, 2, "166:" + Hex(Bytes().u8(8).u8(2).s)},

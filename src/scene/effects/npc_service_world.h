@@ -32,7 +32,7 @@ enum class TServiceValue : uint8_t {
   ShipState,  // the own ship's state byte in the boat manager
   ShipSearching,
   SeaZoneFlag,  // the command panel's sea-zone flag
-  SailFlag,     // the ship-control window's sail flag
+  SailFlag,     // the sailing panel's steer-request-pending flag
   InCasino,
   ShipMenuOpen,     // a shipyard or harbour menu is open
   SiegeMode,        // the battle controller's siege mode

@@ -137,8 +137,8 @@ TEnd WaitForWindow(const char* name, const TServiceCall& call) {
 bool OpenAsk(TServiceWindowAsk ask) {
   TNpcServiceWorld& w = NpcServiceWorld();
   if (w.OpenWindow && w.OpenWindow(ask)) return true;
-  // SEAM: the windows of later features open here once their owners
-  // answer OpenWindow; until then the ask is kept and logged.
+  // An ask no owner answers (the weapon list of the list dialog, whose
+  // lines and answer the protocol leaves open) is kept and logged.
   std::string line = "npc service: window " + ask.Window + " is not built;";
   for (int32_t v : ask.Values) line += " " + std::to_string(v);
   WriteRepeatedLogLine("npc service window not built", line);

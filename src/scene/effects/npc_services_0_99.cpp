@@ -9,6 +9,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/effects/effect_host.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/effects/npc_services.h"
 #include "scene/events/pelk_event_class.h"
@@ -249,10 +250,11 @@ void PickTarget(std::function<void()> onPick) {
 
 void HeadquartersTalk(const TServiceCall& call) {
   if (Val(V::HqTalkOpen) != 0) return;
-  // The talk window gets the NPC kind with the ask: nothing else reads a
-  // kind kept on the command panel. No message the client knows sets the
-  // battle controller's siege mode, so its answer stays 0.
+  // The command panel keeps the keeper's kind: the siege answers of the
+  // talk open their next talk with it. No message the client knows sets
+  // the battle controller's siege mode, so its answer stays 0.
   const int32_t kind = call.Object ? call.Object->FId : 0;
+  EffectHost().Open("CommandPanel NpcKind", {kind});
   switch (Val(V::SiegeMode)) {
     case 1:
       OpenWindow("TMorv_NpcTalk", {3, kind});
@@ -504,10 +506,10 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 62:
       if (CurrentMap() == 9857 && Val(V::SeaZoneFlag) != 0) break;
-      if (Val(V::SailFlag) == 0) {
-        OpenWindow("TShipControl.Sail", {1});
-        if (send) send->SendShipRequest(19, none);
-      }
+      // The sailing panel's steer request is asked once until the boat
+      // steers or sets out.
+      if (Val(V::SailFlag) == 0 && OpenWindow("TMorv_CtrlBoat.Steer") && send)
+        send->SendShipRequest(19, none);
       break;
     case 63:
       if (!ShipMenuRefused()) ShipMenu(1, 2);

@@ -478,7 +478,7 @@ std::vector<TRow> ServiceRows() {
       {60, nullptr, Sends({156, 50, 2})},
       {61, nullptr, Sends({156, 50, 3})},
       {61, Val(SV::ShipSearching, 1), kNothing},
-      {62, nullptr, Sends({156, 19})},
+      {62, nullptr, Opens("TMorv_CtrlBoat.Steer")},
       {62, Val(SV::SailFlag, 1), kNothing},
       {62, All({Map(9857), Val(SV::SeaZoneFlag, 1)}), kNothing},
       {63, nullptr, Opens("TMorv_MainSelForm", {1, 2})},

@@ -71,6 +71,7 @@ class EventTalkWindow : public TTalkWindowService {
     text.clear();
   }
   void SetNpcName(const std::string& n) override { name = n; }
+  void SetSpeaker(int32_t npcKind) override { speaker = npcKind; }
   void SetPages(const std::vector<std::string>& p) override { pages = p; }
   void SetText(const std::string& t) override { text = t; }
   void SetAnswers(const std::vector<std::string>& a) override { answers = a; }
@@ -97,6 +98,7 @@ class EventTalkWindow : public TTalkWindowService {
     if (qel_SceneCtrl) qel_SceneCtrl->DropWaitingEffect(token);
   }
   int clears = 0, shows = 0;
+  int32_t speaker = -1;
   std::string name, text, kept;
   std::vector<std::string> pages, answers;
   std::vector<int32_t> speakers;

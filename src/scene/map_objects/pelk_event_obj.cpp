@@ -12,6 +12,7 @@
 #include "graphics/archive/qel_file.h"
 #include "net/net_common.h"
 #include "platform/le_bytes.h"
+#include "platform/msgbox.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
@@ -89,8 +90,10 @@ bool ReadPackedMapEntry(Tqel_MrgFile* first, Tqel_MrgFile* second, const std::st
         LzssDecode(static_cast<int32_t>(packed.size()), in, reinterpret_cast<uint8_t*>(out.data()),
                    static_cast<int32_t>(out.size()));
     if (static_cast<uint32_t>(produced) != unpacked) {
-      // The block and its header disagree: logged, and what came out is read.
+      // The block and its header disagree: the player is told, and what
+      // came out is read.
       WriteErrorLogLine(std::string(mismatchText) + ": " + name);
+      plat::MessageBox(mismatchText, "");
       out.resize(static_cast<size_t>(std::max(produced, 0)));
     }
     return true;

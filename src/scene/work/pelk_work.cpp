@@ -89,7 +89,7 @@ int32_t TPelk_Work::ToolWorkKind(int32_t code) {
 
 int32_t TPelk_Work::FindSpot(int32_t x, int32_t y, int32_t kind) const {
   if (kind == kWorkFarm) {
-    if (FOwnField != 0) return FOwnField;
+    if (WorksOwnField()) return FOwnSlot;
     return qel_PelkDraw ? qel_PelkDraw->FLastHitPos : -1;
   }
   if (kind < kWorkChop || kind > kWorkMine) return -1;
@@ -245,7 +245,6 @@ void TPelk_Work::ResetWorkTimer() {
 void TPelk_Work::ClearWorkTarget() {
   FWorkKind = kWorkNone;
   FOwnSlot = 0;
-  FOwnField = 0;
 }
 
 WorkSlot* TPelk_Work::SlotRef(int32_t slot) {
@@ -256,6 +255,11 @@ WorkSlot* TPelk_Work::SlotRef(int32_t slot) {
 const WorkSlot* TPelk_Work::Slot(int32_t slot) const {
   if (slot < 1 || slot > kWorkSlotCount) return nullptr;
   return &FSlots[static_cast<size_t>(slot)];
+}
+
+bool TPelk_Work::WorksOwnField() const {
+  const WorkSlot* s = Slot(FOwnSlot);
+  return s && s->Tool != 0 && qel_Role1 && s->Worker == static_cast<uint32_t>(qel_Role1->FRoleId);
 }
 
 bool TPelk_Work::SlotOccupied(int32_t slot) const {
@@ -385,7 +389,7 @@ void TPelk_Work::ApplyWorkResult(uint16_t item, uint8_t count, int32_t experienc
   Tqel_Role& role = *qel_Role1;
   if (count != 0) {
     // The role's own field, or the cursor's repeated work.
-    const bool working = FOwnField != 0 || (qel_Cursor && qel_Cursor->WorkState == 2);
+    const bool working = WorksOwnField() || (qel_Cursor && qel_Cursor->WorkState == 2);
     if (working && AutoSells && AutoSells(item) && qel_MsgSender) {
       uint16_t index = 0;
       const uint8_t grade = GetItemRecord(item, index).StandardGrade;

@@ -126,10 +126,9 @@ class TPelk_Work : public TWorkSpotService {
   int32_t FOwnSlot = 0;
   uint8_t FWorkState = 0;
   bool FNoMineCheck = false;
-  // The plot the own role works as its own field, 0 when it works none.
-  // No message the client knows names the own field: until one does,
-  // every plot is the one the map drawer picked.
-  int32_t FOwnField = 0;
+  // The own role works its own field while the slot it sowed (FOwnSlot,
+  // from the server's sowing message naming the own role) holds its seed.
+  bool WorksOwnField() const;
   // Whether the player's filter sells a harvested item rather than keep it
   // (the stage answers from the options; nothing is sold without it).
   std::function<bool(uint16_t)> AutoSells;

@@ -109,11 +109,19 @@ TEST_F(PelkWork, SpotsAreFoundInTheRunOfTheirMap) {
     scene.map = c.map;
     EXPECT_EQ(work.FindSpot(c.x, c.y, c.kind), c.spot) << c.map << " kind " << c.kind;
   }
-  // Farm plots: the own field, else the plot the map drawer hit.
+  // Farm plots: the plot the map drawer hit, else, once the server says
+  // the own role sowed a plot, that own field until its harvest.
   draw.FLastHitPos = 7;
   EXPECT_EQ(work.FindSpot(0, 0, kWorkFarm), 7);
-  work.FOwnField = 3;
+  Dispatch(102, Bytes().u32(20001).u8(5).u16(kSeed).u8(1).s);
+  EXPECT_EQ(work.FindSpot(0, 0, kWorkFarm), 7) << "another player's plot";
+  Add(kSeed);
+  Dispatch(102, Bytes().u32(groundfixture::kOwnId).u8(3).u16(kSeed).u8(1).s);
+  EXPECT_TRUE(work.WorksOwnField());
   EXPECT_EQ(work.FindSpot(0, 0, kWorkFarm), 3);
+  Dispatch(103, Bytes().u8(3).u8(0).s);  // the plot is emptied
+  EXPECT_FALSE(work.WorksOwnField());
+  EXPECT_EQ(work.FindSpot(0, 0, kWorkFarm), 7);
   // The shared storage: the last chop spot is the first fishing spot.
   EXPECT_EQ(SpotRectIndex(kWorkChop, 57), SpotRectIndex(kWorkFish, 0));
   EXPECT_EQ(SpotRectIndex(kWorkFish, 53), SpotRectIndex(kWorkMine, 0));
@@ -307,6 +315,18 @@ TEST_F(PelkWork, WorkResultsAddTheHarvestAndTheSkill) {
   Dispatch(100, Bytes().u16(kWood).u8(3).u8(1).u8(3).u32(130).s);
   EXPECT_EQ(One(), Bytes().u8(153).u8('#').u16(kWood).u16(0).u8(0).u16(3).s);
   EXPECT_TRUE(role.TestItemCount(kWood, 2, 2));
+  // Without the repeated work they are kept, unless the role works its
+  // own field.
+  cursor.WorkState = 0;
+  Dispatch(100, Bytes().u16(kWood).u8(1).u8(1).u8(3).u32(140).s);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(role.TestItemCount(kWood, 2, 3));
+  Add(kSeed);
+  Dispatch(102, Bytes().u32(groundfixture::kOwnId).u8(4).u16(kSeed).u8(1).s);
+  Sent();
+  Dispatch(100, Bytes().u16(kWood).u8(2).u8(1).u8(3).u32(150).s);
+  EXPECT_EQ(One(), Bytes().u8(153).u8('#').u16(kWood).u16(0).u8(0).u16(2).s);
+  EXPECT_TRUE(role.TestItemCount(kWood, 2, 3));
 }
 
 TEST_F(PelkWork, SpotMessagesStockSpotsAndStopTheWorkWhenOneRunsOut) {

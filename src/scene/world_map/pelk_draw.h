@@ -80,8 +80,6 @@ class TPelk_Com {
 // neutral answers draw the map as a plain world map with nobody aiming.
 // The spots and slots are the game stage's work-spot holder's; without it
 // every work spot counts as present and no slot is planted.
-// SEAM: the children manager answers the child-aim byte once its work
-// command exists.
 class TWorldMapHost {
  public:
   virtual ~TWorldMapHost() = default;
@@ -97,7 +95,9 @@ class TWorldMapHost {
   // Work slot 1..20 of a work-slot map: growth stage 0..5 and tool item.
   virtual uint8_t SlotStage(int32_t slot) const;
   virtual uint16_t SlotTool(int32_t slot) const;
-  // The children manager's byte that a child-aim hit takes.
+  // The children manager's byte that a child-aim hit takes. The protocol
+  // leaves open which of its bytes that is (nothing reads the value but
+  // the picking itself), so the answer is -1: none.
   virtual int32_t ChildAimValue() const;
   virtual void SetCursorShape(int32_t shape);
   virtual uint32_t NowMs() const;

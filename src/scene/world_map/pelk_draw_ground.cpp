@@ -8,6 +8,7 @@
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "scene/world_map/pelk_draw.h"
 #include "scene/world_map/world_map_archives.h"
 
@@ -103,7 +104,8 @@ void TPelk_Draw::LoadGroundTextures() {
         holder = a.get();
         break;
       }
-    if (!holder) WriteErrorLogLine(name + plat::Utf8ToGbk("缺图"));
+    // The player is told which texture is missing; the map still loads.
+    if (!holder) plat::MessageBox(name + plat::Utf8ToGbk("缺图"), "");
     FTextures.push_back(DecodeTexture(holder, index));
   }
   std::unique_ptr<Tqel_MrgFile> base = OpenArchiveIfPresent(kDefaultTextureArchive);

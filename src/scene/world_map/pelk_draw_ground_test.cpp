@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "scene/world_map/world_map_test_fixture.h"
 
 namespace {
@@ -307,6 +309,21 @@ TEST_F(WorldGround, KindsOutsideTheTableTakeTheDefaultTexture) {
   // Grass (priority 17) neighbours blend over it as over the lowest kind,
   // but the mask is missing here, so the tile stays the default texture.
   EXPECT_EQ(frame.Pixel(48 + 30, 48 + 30), d.TexturePictureOf(0, 0)->Pixel(30 + 48, 30 + 48));
+}
+
+TEST_F(WorldGround, AMissingTextureIsNamedInAMessageBoxAndTheMapStillLoads) {
+  WriteTextures();
+  RawMap m(2, 2);
+  m.Fill(44);
+  m.Cell(1, 1)[0] = 64;  // "Snow1", in neither texture archive
+  WriteMaps({{"3000", m.Packed()}});
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
+  TPelk_Draw d;
+  const bool loaded = d.LoadMap("3000");
+  plat::SetMessageBoxLogger({});
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Snow1" + plat::Utf8ToGbk("缺图")});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "graphics/archive/qel_file.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "platform/msgbox.h"
 #include "scene/world_map/pelk_draw.h"
 #include "scene/world_map/world_map_archives.h"
 
@@ -275,8 +276,10 @@ bool TPelk_Draw::LoadMap(const std::string& mapText) {
       LzssDecode(static_cast<int32_t>(packed.size()), in, reinterpret_cast<uint8_t*>(data.data()),
                  static_cast<int32_t>(data.size()));
   if (static_cast<uint32_t>(produced) != unpacked) {
-    // The packed block and its header disagree; what was produced is used.
-    WriteErrorLogLine("world map " + name + ": express error");
+    // The packed block and its header disagree: the player is told, and
+    // what was produced is used.
+    WriteErrorLogLine("world map " + name + ": unpacked length differs from its header");
+    plat::MessageBox("express error", "");
     data.resize(static_cast<size_t>(std::max(produced, 0)));
   }
   Staged s;

@@ -4,11 +4,13 @@
 // the relocation zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "platform/msgbox.h"
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/world_map/pelk_draw.h"
@@ -214,9 +216,16 @@ TEST_F(WorldMapData, AnUnpackedLengthThatDiffersFromTheHeaderIsUsedAsProduced) {
   lebytes::PutU32(header, claimed);
   packed.replace(4, 4, header);
   WriteMaps("MapMrg5.mrg", {{"3000", packed}});
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& text) { boxes.push_back(text); });
   TPelk_Draw d;
   EXPECT_TRUE(d.LoadMap("3000"));
+  plat::SetMessageBoxLogger({});
   EXPECT_EQ(d.FW, 2);
+  // (The fixture has no ground textures: their boxes follow.)
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), "express error");
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "express error"), 1);
 }
 
 TEST_F(WorldMapData, SpecialWaterOfTheSeaZoneEditor) {

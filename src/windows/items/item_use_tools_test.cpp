@@ -377,6 +377,22 @@ TEST_F(ItemToolsTest, AMovingShipHoldsTheSeaToolsOfTheBagOnly) {
   EXPECT_EQ(qel_Cursor->Kind, 20);
 }
 
+// The server moves the player to another map while a tool waits on the
+// cursor for its target: the pick ends without one, and the tool's entry is
+// free again in the bag (as after a cancel) rather than held on the new map.
+TEST_F(ItemToolsTest, AToolStillOnTheCursorGoesBackToTheBagWhenTheMapChanges) {
+  for (uint16_t code : {45010, 45003}) {  // the work tool (kind 20), the second tool (23)
+    Plain();
+    UseFromCell(code);
+    ASSERT_TRUE(qel_Cursor->Kind == 20 || qel_Cursor->Kind == 23) << code;
+    ASSERT_EQ(EntryState(Entry(code)), kStateToolArmed) << code;
+    Dispatch(8, testsupport::Bytes().u16(3300).u16(400).u16(300).u8(0).s);
+    EXPECT_EQ(EntryState(Entry(code)), 0) << code;
+    EXPECT_EQ(qel_Cursor->Kind, kSceneWaitCursor) << code;
+    EXPECT_FALSE(qel_Cursor->PickArmed) << code;
+  }
+}
+
 TEST_F(ItemToolsTest, ShipItemsNeedTheCaptainAndRepairNoGhostShip) {
   const int32_t me = qel_Role1->FRoleId;
   TItemUseWorld& w = ItemUseWorld();

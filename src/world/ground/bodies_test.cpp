@@ -2,6 +2,14 @@
 // and the drag onto the own man.
 #include "world/ground/bodies.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "graphics/caches/overlay_pictures.h"
+#include "graphics/caches/ui_pic_test_support.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/picture_writers.h"
 #include "world/ground/ground_fixture.h"
 
 namespace {
@@ -150,6 +158,43 @@ TEST_F(Bodies, RemovingTheDraggedCorpseEndsTheDrag) {
   Dispatch(66, "");
   EXPECT_EQ(cursor.CarriedObject, nullptr);
   EXPECT_EQ(notices.lines.size(), 1u);
+}
+
+// The code's low two bits pick the picture of the bones strip: the large
+// strip in element scenes, its three-quarter copy on the world map.
+TEST_F(Bodies, TheCodePicksTheBonesPicture) {
+  uipictest::Archives archives;
+  std::filesystem::create_directories(archives.dir().path() / "FightPic");
+  // Each 160-px picture of the strip in a colour of its own: index c + 1.
+  std::vector<uint16_t> palette(256);
+  for (int i = 0; i < 256; ++i) palette[static_cast<size_t>(i)] = static_cast<uint16_t>(0x1000 * i);
+  std::vector<uint8_t> idx(640 * 72);
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 640; ++x) idx[static_cast<size_t>(y * 640 + x)] = static_cast<uint8_t>(x / 160 + 1);
+  archives.WriteRaw("FightPic/FightPic.mrg",
+                    {{"bone", sampledata::Mem8bitEntryBytes(640, 72, 160, 72, palette,
+                                                            sampledata::PackIndexRows(idx, 640, 72))}});
+  LoadOverlayPictures();
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  Dispatch(66, Record(1, 6, 1, 300, 200));
+  Tqel_Body& body = *bodies.BodyAt(0);
+  auto pixel = [](int32_t x, int32_t y) { return qel_FrameBuffer.Pixel(x, y); };
+  for (uint8_t kind : {1, 0}) {
+    scene.kind = kind;
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    body.DrawUnder(100, 100);
+    // The picture's top-left corner and the pixels just outside it.
+    const int32_t w = kind == 0 ? 120 : 160, h = kind == 0 ? 54 : 72;
+    const int32_t left = 300 - 100 - (kind == 0 ? 60 : 80), top = 200 - 100 - (kind == 0 ? 28 : 36);
+    EXPECT_EQ(pixel(left, top), 0x3000) << int(kind);
+    EXPECT_EQ(pixel(left + w - 1, top + h - 1), 0x3000) << int(kind);
+    EXPECT_EQ(pixel(left - 1, top), 0) << int(kind);
+    EXPECT_EQ(pixel(left + w, top + h - 1), 0) << int(kind);
+  }
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
+  FreeOverlayPictures();
 }
 
 }  // namespace

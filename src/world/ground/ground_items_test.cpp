@@ -256,7 +256,7 @@ class GroundPickUp : public GroundWorld {
  protected:
   void SetUp() override {
     GroundWorld::SetUp();
-    role.FLoadBonus = 100;
+    role.SetAttributeByCode(53, 100);  // the server's load bonus
     Item(3001, 20, 90, "rock");
     role.AddItem(3001, 0, 1, kStateIdle);
     Item(3002, 20, 11, "anvil");

@@ -195,6 +195,28 @@ TEST_F(TeamWorld, LeadingSendsEachMembersFollowPoint) {
   EXPECT_EQ(static_cast<uint8_t>(edge[5]) | static_cast<uint8_t>(edge[6]) << 8, 0);
 }
 
+// On a headquarters or house floor the members' points come from the
+// 20-px formation, and the leader's target stays within 16 bits.
+TEST_F(TeamWorld, LeadingOnAFloorUsesTheWideFormation) {
+  scene.kind = 6;
+  drawer.floor.rows.assign(100, std::string(100, '.'));
+  Tqel_Group& team = OwnTeamWith({501, 502});
+  team.LeadToOnDiamond(1200, 1000);  // facing right
+  ASSERT_EQ(Own().FDir, 6);
+  EXPECT_EQ(Sent(46), Bytes()
+                          .u8(46)
+                          .u32(501)
+                          .u16(1200 - 40)
+                          .u16(1000 - 24)
+                          .u32(502)
+                          .u16(1200 - 50)
+                          .u16(1000 + 30)
+                          .s);
+  team.LeadToOnDiamond(70000, -5);
+  EXPECT_EQ(Own().FTargetX, 0xFFFF);
+  EXPECT_EQ(Own().FTargetY, 0);
+}
+
 // The leader's click on the ground leads his team there (the members get
 // their follow points) and still asks the server for his own walk.
 TEST_F(TeamWorld, TheLeadersClickLeadsTheTeamAndSendsTheMoveRequest) {

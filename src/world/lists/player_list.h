@@ -61,13 +61,11 @@ class Tqel_Player {
   uint16_t FPlayerValue = 0;  // the one player value of message 150
   uint8_t FMarked = 0;
   uint8_t FChildFlag = 0;
+  // The activity messages' group of the player; groups 4..10 carry a
+  // sect-title picture over the man.
   uint8_t FActivityGroup = 0;
   std::string FServerName;  // the home server on the cross-server link
   MercenaryRecord FMercenary;
-  // Which sect-title picture shows over the man (4..10 have one).
-  // No message the client knows carries it, so no title picture shows and
-  // the title frame counters stand still until one does.
-  uint8_t FSectTitleKind = 0;
   uint8_t FNameColourA = 0;
   uint8_t FNameColourB = 0;
 };

@@ -140,6 +140,8 @@ class TMorv_ChildMan : public Tqel_MapObject {
   void RightClick() override;
   void DrawStateIcon(int32_t viewX, int32_t viewY);
   void DrawNameLabel(int32_t viewX, int32_t viewY);
+  // The label as the coach's inside view shows it.
+  void DrawNameLabelOnSurface(int32_t viewX, int32_t viewY);
 
   // The owning list; set when the list makes the child.
   TMorv_ChildManager* FOwner = nullptr;
@@ -203,6 +205,8 @@ class TMorv_ChildMan : public Tqel_MapObject {
   // Answers false when the effect removed the child (it is freed then).
   bool TickEffect();
   void DrawFigure(int32_t viewX, int32_t viewY);
+  void DrawAtSea(int32_t viewX, int32_t viewY);
+  std::string TitleText() const;
   void DrawPose(int32_t x, int32_t y, int32_t pose, bool small);
   void DrawEffect(int32_t viewX, int32_t viewY);
 };

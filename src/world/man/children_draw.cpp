@@ -13,9 +13,11 @@
 #include "gui/text/qel_chinese.h"
 #include "world/man/children.h"
 #include "world/man/man.h"
+#include "world/man/man_labels.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
@@ -28,6 +30,10 @@ constexpr int32_t kChildFlashFrame = 200;
 constexpr int32_t kChildWindFrame = 120;
 constexpr int kChildFlashSteps = 15;
 constexpr uint16_t kChildDyedCoat = 27068;
+constexpr int32_t kChildDyedCoatDye = 10;
+constexpr uint8_t kChildDyedCoatHours = 3;
+constexpr uint16_t kChildTitleColour = 65028;
+constexpr int32_t kChildLabelLine = 18;
 
 // The effect's flash is a map-object picture; each archive is tried in
 // turn, newest first.
@@ -38,6 +44,32 @@ constexpr const char* kChildFlashArchives[] = {
 
 uint8_t ChildDrawKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+
+bool ChildAtSea() {
+  return qel_SeaService && qel_SeaService->SeaMode();
+}
+
+// The coat of worn item 2 takes its dye in the first hours of the game's
+// day, as the men's coat does.
+int32_t ChildCoatDye(const TMorv_ChildMan& child) {
+  return child.FWorn[1].Code == kChildDyedCoat && qel_SceneService &&
+                 qel_SceneService->GameHour() < kChildDyedCoatHours
+             ? kChildDyedCoatDye
+             : 0;
+}
+
+// Element scenes draw their figures at three-quarter size on the maps of
+// the groups 21 and 22.
+bool ChildSceneSmallFigures() {
+  const uint16_t group = qel_SceneService ? qel_SceneService->CurrentMap() / 1000 : 0;
+  return group == 21 || group == 22;
+}
+
+int32_t ChildPose(const TMorv_ChildMan& child) {
+  const bool jumping = child.FAction == kChildJumping &&
+                       qel_NowTime - child.FMoveStartTime < static_cast<uint32_t>(child.FJumpTime);
+  return child.FAction == kChildWalking || jumping ? 1 : 7;
 }
 
 bool OwnManOnHiddenMaps() {
@@ -88,21 +120,26 @@ int TMorv_ChildManager::AddChildOfManToDrawList(int32_t roleId) {
 }
 
 void TMorv_ChildMan::Draw(int32_t viewX, int32_t viewY) {
-  // A child in a coach shows only in the coach's inside view.
-  // SEAM: at sea a child on a boat is drawn at its boat position once
-  // boats come.
-  if ((FCartID == 0 && FBoatID == 0) || CartRideViewOn()) DrawFigure(viewX, viewY);
+  // A child in a coach shows only in the coach's inside view; at sea a
+  // child on a boat is drawn at its boat position.
+  if ((FCartID == 0 && FBoatID == 0) || CartRideViewOn())
+    DrawFigure(viewX, viewY);
+  else if (ChildAtSea())
+    DrawAtSea(viewX, viewY);
+}
+
+void TMorv_ChildMan::DrawAtSea(int32_t viewX, int32_t viewY) {
+  if (!qel_MainRole) return;
+  std::array<uint16_t, 3> parts{FWorn[0].Code, FWorn[1].Code, FWorn[2].Code};
+  qel_MainRole->DrawRole(FBoatX - viewX, FBoatY - viewY, this, FLook, ChildPose(*this), FDirection,
+                         FFrame, parts, qel_FrameBuffer, ChildCoatDye(*this), 0, 1, 1, 0, 0, 0);
 }
 
 void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
   if (FAction == kChildStanding) TickWork();
   if (!qel_MainRole) return;
-  const uint32_t now = qel_NowTime;
-  const bool jumping =
-      FAction == kChildJumping && now - FMoveStartTime < static_cast<uint32_t>(FJumpTime);
-  const int32_t pose = FAction == kChildWalking || jumping ? 1 : 7;
-  // SEAM: the scene's special colour setting; below 3 the dyed coat shows.
-  const int32_t dye = FWorn[1].Code == kChildDyedCoat ? 10 : 0;
+  const int32_t pose = ChildPose(*this);
+  const int32_t dye = ChildCoatDye(*this);
   std::array<uint16_t, 3> parts{FWorn[0].Code, FWorn[1].Code, FWorn[2].Code};
   const int32_t x = FX - viewX, y = FY - viewY;
   const uint8_t kind = ChildDrawKind();
@@ -115,8 +152,7 @@ void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
     small = !seated;
   } else if (kind == 1 || kind == 6 || kind == 8) {
     if (OwnManOnHiddenMaps()) return;
-    // SEAM: the scene's small-figure switch; full size until it comes.
-    small = false;
+    small = ChildSceneSmallFigures();
   } else {
     return;
   }
@@ -202,12 +238,44 @@ void TMorv_ChildMan::DrawStateIcon(int32_t viewX, int32_t viewY) {
   qel_CachePicDB->StretchPic(pic, *qel_BackSurface, dest, src, PicKeying::Transparent);
 }
 
+// No message of the protocol carries a child's title, so FTitle stays 0
+// and the name stands alone; the title line is drawn should one be set.
+std::string TMorv_ChildMan::TitleText() const {
+  if (FTitle == 0 || !qel_MapViewOptions ||
+      qel_MapViewOptions->OptionByte(kOptionLifeSkillTitles) == 0)
+    return std::string();
+  return LifeSkillTitleText(FTitle);
+}
+
 void TMorv_ChildMan::DrawNameLabel(int32_t viewX, int32_t viewY) {
   if (FCartID != 0 || OwnManOnHiddenMaps()) return;
-  if (!qel_Chinese || !qel_BackSurface || FName.empty()) return;
-  const int32_t x = FX - viewX - 40, y = FY - viewY;
-  // SEAM: a child's title over its name comes with the title tables.
-  qel_Chinese->DrawText(x, y - 90, 0, kChildNameColour, 0, 200, 15, FName, *qel_BackSurface, true);
+  if (!qel_Chinese || !qel_BackSurface) return;
+  const bool atSea = ChildAtSea();
+  const int32_t x = (atSea ? FBoatX : FX) - viewX - 40, y = (atSea ? FBoatY : FY) - viewY;
+  const std::string title = TitleText();
+  if (!title.empty())
+    qel_Chinese->DrawText(x, y - 118, 0, kChildTitleColour, 0, 200, 15, title, *qel_BackSurface,
+                          true);
+  qel_Chinese->DrawText(x, title.empty() ? y - 90 : y - 72, 0, kChildNameColour, 0, 200, 15, FName,
+                        *qel_BackSurface, true);
+}
+
+void TMorv_ChildMan::DrawNameLabelOnSurface(int32_t viewX, int32_t viewY) {
+  if (!qel_Chinese || !qel_BackSurface) return;
+  // Children of a coach's inside view stand on the inside's own points;
+  // a ferry's inside lies on the map.
+  int32_t x = FX - 40, y = FY - 118;
+  if (FCartID >= 501) {
+    x -= viewX;
+    y -= viewY;
+  }
+  const std::string title = TitleText();
+  if (!title.empty()) {
+    qel_Chinese->DrawText(x, y, 0, kChildTitleColour, 0, 200, 15, title, *qel_BackSurface, true);
+    y += kChildLabelLine;
+  }
+  qel_Chinese->DrawText(x, y + kChildLabelLine, 0, kChildNameColour, 0, 200, 15, FName,
+                        *qel_BackSurface, true);
 }
 
 void TMorv_ChildMan::RightClick() {

@@ -16,6 +16,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_drawer.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -74,6 +75,13 @@ uint16_t FollowerSceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }
 
+// The scene draws its figures at three-quarter size on the home maps, as
+// the Q-pets read it.
+bool SceneDrawsSmallFigures() {
+  const uint16_t group = FollowerSceneMap() / 1000;
+  return group == 21 || group == 22;
+}
+
 }  // namespace
 
 bool FollowerOffset(uint8_t sceneKind, int count, int place, uint8_t dir, int32_t& dx,
@@ -127,8 +135,15 @@ void TFollowerWalker::PlaceFor(int32_t x, int32_t y, int count, int place, int32
     const Tqel_Man* own = OwnMan();
     const int32_t ox = own ? own->FX : x, oy = own ? own->FY : y;
     if (!qel_MapCtrl->FindDiamondSpotNear(px, py, ox, oy)) {
+      // No spot joins the own man: the follower stands on the centre of
+      // the floor cell under him.
       px = ox;
       py = oy;
+      if (qel_MapDrawer) {
+        int32_t u = 0, v = 0;
+        qel_MapDrawer->MapToFloorCell(ox, oy, u, v);
+        qel_MapDrawer->FloorCellToMap(u, v, px, py);
+      }
     }
   }
 }
@@ -294,7 +309,13 @@ void Tqel_Car::FollowTo(int32_t x, int32_t y) {
 
 void Tqel_Car::Tick() {
   const int32_t speed = FMan->GetGroupSpeed() + 20;
-  if (FAction == 1 && StepSegment(speed, true) != TStep::Walks) FAction = 0;
+  if (FAction == 1) {
+    const TStep step = StepSegment(speed, true);
+    if (step != TStep::Walks) FAction = 0;
+    // An empty segment or a jump ends the tick: frame and bubble wait for
+    // the next one.
+    if (step == TStep::Stands) return;
+  }
   if (FAction == 1) {
     // A walking frame lasts 26000 / speed ms. More whole milliseconds than
     // that have passed exactly when elapsed x speed exceeds 26000, which
@@ -343,9 +364,10 @@ void Tqel_Car::Draw(int32_t viewX, int32_t viewY) {
     case 6:
     case 8:
       if (cart) return;
-      // SEAM: the scene's small-figure switch draws them at three-quarter
-      // size once the scene controller keeps it.
-      r.DrawNpc(x, y, this, FSprite, action, FDir, FFrame, qel_FrameBuffer, dye, 0, 1, 1, 0, 0);
+      if (SceneDrawsSmallFigures())
+        small();
+      else
+        r.DrawNpc(x, y, this, FSprite, action, FDir, FFrame, qel_FrameBuffer, dye, 0, 1, 1, 0, 0);
       break;
     default:
       break;
@@ -389,7 +411,7 @@ void Tqel_Car::DrawCaption(int32_t viewX, int32_t viewY) {
 
 void Tqel_Car::OpenMercenaryInfo() {
   if (FClass != kCarMercenary || !FollowsOwnMan(FMan) || FMan->FCartID != 0) return;
-  if (!qel_Role1 || qel_Role1->GetMercenaryContract() == 0) {
+  if (!qel_Role1 || qel_Role1->FMercenaryIndex == 0) {
     if (qel_NoticeLogService)
       qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前无佣兵跟随,无法使用此指令"), 0);
     return;
@@ -461,9 +483,13 @@ void Tqel_Horse::Tick() {
   const Tqel_Man& man = *FMan;
   const int32_t speed = FMan->GetGroupSpeed() + 20;
   switch (FAction) {
-    case kHorseFollowing:
-      if (StepSegment(speed, true) != TStep::Walks) FAction = kHorseStanding;
+    case kHorseFollowing: {
+      const TStep step = StepSegment(speed, true);
+      if (step != TStep::Walks) FAction = kHorseStanding;
+      // As for the carts, an empty segment or a jump ends the tick.
+      if (step == TStep::Stands) return;
       break;
+    }
     case kHorseComing:
       StepSegment(speed, false);
       if (FX == FTargetX && FY == FTargetY) {

@@ -4,14 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "foundation/tables/place_tables.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
 #include "world/lists/group_list.h"
 #include "world/path/walk_fixture.h"
 
@@ -173,20 +182,54 @@ TEST_F(FollowerWorld, FourOrFiveFollowersStandARowBack) {
   EXPECT_EQ(Own().FFourthCar->FTargetY, y);
 }
 
+// On a headquarters or house floor a follower whose place joins no spot of
+// the own man's stands on the middle of the floor cell under him.
+TEST_F(FollowerWorld, OnAFloorWithoutASpotTheFollowerTakesTheOwnMansCell) {
+  scene.kind = 6;
+  drawer.floor.rows.assign(60, std::string(60, '#'));  // nothing to stand on
+  Own().AttachCar(51019);
+  Own().WalkTo(1000, 1100);
+  // The own man at (1000, 1000) stands in floor cell (31, 31) of 32 px.
+  EXPECT_EQ(Own().FEscort->FTargetX, 31 * 32 + 16);
+  EXPECT_EQ(Own().FEscort->FTargetY, 31 * 32 + 16);
+  EXPECT_EQ(Own().FEscort->FAction, 1);
+}
+
 TEST_F(FollowerWorld, FollowerWalkJumpsFarSegmentsAndNeverStepsBack) {
   Own().AttachCar(47037);
   Tqel_Car& car = *Own().FEscort;
   // 3000 px or more to the right: put there at once; 3000 to the left is
   // still walked.
   car.StartWalkTo(car.FX + 3000, car.FY, 1);
+  // The jump ends the frame's tick: a frame and a bubble that are due wait.
+  car.Say("hi");
+  const uint8_t frame = car.FFrame;
+  qel_NowTime += 2100;
   car.Tick();
   EXPECT_EQ(car.FX, 4000);
   EXPECT_EQ(car.FAction, 0);
+  EXPECT_EQ(car.FFrame, frame);
+  EXPECT_TRUE(car.FBubbleOn);
+  car.Tick();
+  EXPECT_EQ(car.FFrame, (frame + 1) % car.FFrameCount);
+  EXPECT_FALSE(car.FBubbleOn);
   car.StartWalkTo(car.FX - 3000, car.FY, 1);
   qel_NowTime += 20;
   car.Tick();
   EXPECT_GT(car.FX, 1000);
   EXPECT_EQ(car.FAction, 1);
+  // A following horse jumps alike, and its tick ends there too.
+  Own().MountHorse(1);
+  Tqel_Horse& horse = *Own().FHorse;
+  horse.StartWalkTo(horse.FX, horse.FY + 3000, kHorseFollowing);
+  const uint8_t horseFrame = horse.FFrame;
+  qel_NowTime += 200;
+  horse.Tick();
+  EXPECT_EQ(horse.FY, 4000);
+  EXPECT_EQ(horse.FAction, kHorseStanding);
+  EXPECT_EQ(horse.FFrame, horseFrame);
+  horse.Tick();
+  EXPECT_EQ(horse.FFrame, (horseFrame + 1) % horse.FFrameCount);
 
   // A target behind the follower's point on its segment: it restarts from
   // where it stands instead of stepping back.
@@ -442,6 +485,88 @@ TEST_F(FollowerWorld, DragonBoatDayFestivalLine) {
   }
   Own().FMercenary->Speak();
   EXPECT_EQ(Own().FMercenary->FBubbleText, NewYearTalkTexts.At(1 + 7));
+}
+
+class HomeScene : public TSceneService {
+ public:
+  uint8_t kind = 1;
+  uint16_t map = 1001;
+  uint8_t SceneKind() const override { return kind; }
+  uint16_t CurrentMap() const override { return map; }
+};
+
+// In an element scene an escortee is drawn full size, and at three-quarter
+// size where the scene draws its figures small; carts are not drawn there.
+TEST_F(FollowerWorld, ElementScenesDrawEscorteesSmallWhereTheSceneSaysSo) {
+  // The escortee 10517 as a solid 40 x 60 block in every direction.
+  testsupport::TempDir dir;
+  sampledata::SpritePalette palette{};
+  palette[1] = 0x07E0;
+  const sampledata::SpriteFrameSpec block{-20, -60, 40, 60, std::string(40 * 60, '\x01')};
+  const std::string entry =
+      sampledata::EncodeSpriteCpEntry(palette, std::vector<sampledata::SpriteFrameSpec>(8, block));
+  std::vector<sampledata::MrgEntryData> entries;
+  for (const char* suffix : {"w", "s", "a", ""})
+    entries.push_back({std::string("role\\10517") + suffix + ".cp", entry});
+  std::filesystem::create_directories(dir.path() / "role");
+  sampledata::WriteMrg((dir.path() / "role" / "npc15.mrg").string(), entries);
+  // The composer wants its three part palette files, empty as they may be.
+  for (const char* name : {"girl.pal", "boy01.pal", "boy02.pal"})
+    std::ofstream(dir.path() / "role" / name, std::ios::binary);
+  testsupport::UseDataFolder(dir);
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  HomeScene home;
+  ServiceSlot<TSceneService> homeSlot{qel_SceneService, &home};
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  auto drawn = [&](Tqel_Car& car) {
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    car.Draw(Own().FX - 300, Own().FY - 300);
+    return static_cast<int>(size - std::count(qel_FrameBuffer.FPixels,
+                                              qel_FrameBuffer.FPixels + size, uint16_t{0}));
+  };
+  Own().AttachCar(51019);
+  const int full = drawn(*Own().FEscort);
+  home.map = 21001;  // a home
+  const int small = drawn(*Own().FEscort);
+  // Three quarters a side: the 40 x 60 block becomes 30 x 45.
+  EXPECT_EQ(full, 40 * 60);
+  EXPECT_EQ(small, 30 * 45);
+  Own().AttachCar(47037);
+  EXPECT_EQ(drawn(*Own().FEscort), 0);
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
+}
+
+// A double click on the own mercenary opens its window only while the role
+// has an active mercenary; without one it says so.
+TEST_F(FollowerWorld, DoubleClickOnTheOwnMercenaryNeedsAnActiveOne) {
+  class Windows : public TMercenaryWindowService {
+   public:
+    int opened = 0;
+    void OpenActiveMercenary() override { ++opened; }
+  } windows;
+  ServiceSlot<TMercenaryWindowService> windowsSlot{qel_MercenaryWindowService, &windows};
+  Own().AttachNamedCar(43001, "Guard");
+  role.FMercenaryIndex = 0;
+  Own().FMercenary->DblClick();
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_EQ(notices.lines[0], FollowerGbk("目前无佣兵跟随,无法使用此指令"));
+  EXPECT_EQ(windows.opened, 0);
+  role.FMercenaryIndex = 2;
+  Own().FMercenary->DblClick();
+  EXPECT_EQ(windows.opened, 1);
+  EXPECT_EQ(notices.lines.size(), 1u);
+  // Another man's mercenary and a mercenary on a coach open nothing.
+  Tqel_Man& other = Add(505, 500, 500);
+  other.AttachNamedCar(43001, "Other");
+  other.FMercenary->DblClick();
+  Own().FCartID = 101;
+  Own().FMercenary->DblClick();
+  EXPECT_EQ(windows.opened, 1);
+  EXPECT_EQ(notices.lines.size(), 1u);
 }
 
 }  // namespace

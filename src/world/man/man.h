@@ -194,6 +194,10 @@ class Tqel_Man : public Tqel_MapObject {
   void DrawLabelsAtCart(int32_t viewX, int32_t viewY);
   void DrawFightMark(int32_t viewX, int32_t viewY);
   void DrawMarkC(int32_t viewX, int32_t viewY);
+  // The pair flight's part of the figure drawing: the heart pictures'
+  // frames, the flight's end by its length (the landing starts) and the
+  // hearts around the anchor.
+  void DrawFlightEffect(int32_t viewX, int32_t viewY);
   void DrawAura(int32_t viewX, int32_t viewY);
   // One frame of a mark picture added onto the back surface, clipped to the
   // 800 x 490 world area and to the surface.
@@ -383,7 +387,6 @@ class Tqel_Man : public Tqel_MapObject {
   // Values the own role mirrors into its man.
   int32_t FQi = 0;
   uint8_t FBadge = 0;
-  uint8_t FLifeSkillTitle = 0;
   uint8_t FEffectPictures[28] = {};  // effect picture per status counter
   std::string FHorseName;
   uint16_t FHorseValue1 = 0, FHorseValue2 = 0;

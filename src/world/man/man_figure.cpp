@@ -12,9 +12,13 @@
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
 #include "world/man/own_role_timers.h"
+#include "world/man/skill_effect.h"
+#include "world/role/role.h"
 #include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
+
+TSkillEffectService* qel_SkillEffectService = nullptr;
 
 namespace {
 
@@ -49,6 +53,32 @@ bool NightCoatGlows(const std::array<uint16_t, 3>& words) {
 // The figure at the man's boat position while the world is shown at sea:
 // the status effect without the buffs, the walking or standing picture at
 // full size, lifted while the man flies.
+// The scenes of maps 21000..22999 show their figures at three-quarter
+// size, as the world map does.
+bool SmallFiguresHere() {
+  const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  return map / 1000 == 21 || map / 1000 == 22;
+}
+
+// The timed skill effect at the man's point plus its offset: in the coach's
+// ride view the point is the man's own (the view has its own corner); at
+// sea the boat position.
+void DrawTimedSkillEffect(const Tqel_Man& man, int32_t viewX, int32_t viewY) {
+  if (!qel_SkillEffectService) return;
+  int32_t x, y;
+  if (qel_Role1 && qel_Role1->FGetOnCartID != 0) {
+    x = man.FX + man.FEffectDX;
+    y = man.FY + man.FEffectDY;
+  } else if (man.FBoatID != 0 && qel_SeaService && qel_SeaService->SeaMode()) {
+    x = man.FBoatX + man.FEffectDX - viewX;
+    y = man.FBoatY + man.FEffectDY - viewY;
+  } else {
+    x = man.FX - viewX + man.FEffectDX;
+    y = man.FY - viewY + man.FEffectDY;
+  }
+  qel_SkillEffectService->DrawSkillEffect(man.FRoleID, x, y, man.FEffectID, man.FEffectMode != 0);
+}
+
 void DrawOnBoat(Tqel_Man& man, int32_t viewX, int32_t viewY) {
   if ((man.FState & 0x3F) == 10) return;
   int32_t effect = man.ChooseStatusEffect(false);
@@ -62,6 +92,7 @@ void DrawOnBoat(Tqel_Man& man, int32_t viewX, int32_t viewY) {
   int32_t figure = man.GetBodyFigure();
   if (figure == 0) figure = 1;
   if (man.FMarks & kMarkMan) man.DrawMarkC(viewX, viewY);
+  if (man.FMarks & kMarkPairFlight) man.DrawFlightEffect(viewX, viewY);
   const int32_t lift = (man.FMarks & kMarkPairFlight) ? man.FFlightHeight : 0;
   DrawManRole(man, TFigureSize::Full, man.FBoatX - viewX, man.FBoatY - viewY - lift, effect, words,
               action, figure);
@@ -131,8 +162,7 @@ void Tqel_Man::Draw(int32_t viewX, int32_t viewY) {
     DrawFigure(viewX, viewY);
   else if (qel_SeaService && qel_SeaService->SeaMode())
     DrawOnBoat(*this, viewX, viewY);
-  // SEAM: the timed skill effect is drawn by the martial-arts effect tables
-  // when they come; until then it only runs its time.
+  if (FEffectOn) DrawTimedSkillEffect(*this, viewX, viewY);
   if (FEffectOn) FEffectOn = qel_NowTime - FEffectStart < FEffectDuration;
 }
 
@@ -168,8 +198,11 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
     std::array<uint16_t, 3> words{static_cast<uint16_t>(FirstEffectWord(*this)),
                                   FEffectSlots[2].Code, FEffectSlots[3].Code};
     if (kind == 0 && NightCoatGlows(words)) effect = kNightCoatEffect;
-    // SEAM: in maps 17011..17090 the men of the map family's three special
-    // entries show only their layer; those entries come with the sect war.
+    // On maps 17011..17090 the men of the map family's three special
+    // entries would show only their layer; no message or table names those
+    // entries, so every man there is drawn as anywhere else.
+    // The pair flight's hearts lie under the flying man.
+    if (!FHidden && (FMarks & kMarkPairFlight)) DrawFlightEffect(viewX, viewY);
     if (kind == 0 && FCartID != 0) {
       // A passenger sits full size in the inside view, and not at all
       // outside it.
@@ -180,8 +213,8 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
       if (kind == 0 && !FHidden && IsOwnMan && qel_Mans && qel_Mans->FJumpMode)
         qel_Mans->DrawJumpRange(viewX, viewY);
       if (!FHidden)
-        DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy, effect, words,
-                         action, figure);
+        DrawChosenFigure(scene && !SmallFiguresHere() ? TFigureSize::Full : TFigureSize::Small,
+                         sx, sy, effect, words, action, figure);
     }
     DrawFigureOverlays(sx, sy, scene);
   }
@@ -201,8 +234,9 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
 
 void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
                                 std::array<uint16_t, 3>& words, int32_t action, int32_t figure) {
-  // SEAM: the race mode's mounts and riders come with the race; the pair
-  // flight's effect is drawn by the flight when it comes.
+  // In race mode a racer would ride the mount the race list gives him; the
+  // race table the server fills holds a speed and a rank for each runner
+  // and no mount number, so racers keep their own figure.
   if (FSpecialFigure) {
     DrawSpecialFigureSized(*this, size, sx, sy, effect, words, action, figure);
     return;
@@ -220,8 +254,6 @@ void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_
       DrawTeleportSkill(FX - sx, FY - sy, effect, words, action, figure);
     return;
   }
-  // SEAM: the scene's small-figure switch comes with the element scenes'
-  // options: scenes draw full size until then.
   const int32_t lift = (FMarks & kMarkPairFlight) ? FFlightHeight : 0;
   DrawManRole(*this, size, sx, sy - lift, effect, words, action, figure);
 }

@@ -13,6 +13,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
+#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
@@ -87,6 +88,7 @@ struct LabelTexts {
   std::string SelfMadeFirst = plat::Utf8ToGbk("自创第一人");
   std::string WarGod = plat::Utf8ToGbk("战神");
   std::string TopOrg = plat::Utf8ToGbk("天下第一帮");
+  std::string UnionFirst = plat::Utf8ToGbk("群雄之首");
   std::string FieldBefore = plat::Utf8ToGbk("第 ");
   std::string FieldAfter = plat::Utf8ToGbk(" 戰場");
   LabelTexts() {
@@ -241,7 +243,7 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
   }
   if (qel_Players) {
     if (qel_Players->FFirstSelfMadeMaster != 0 && qel_Players->FFirstSelfMadeMaster == man.FRoleID)
-      add(Texts().SelfMadeFirst, 1, kGold);
+      add(Texts().SelfMadeFirst, 1, qel_Players->IsInMarkedList1(man.FRoleID) ? kCyan : kGold);
     for (size_t i = 0; i < 3; ++i)
       if (qel_Players->FRankHolders[i + 1] != 0 && qel_Players->FRankHolders[i + 1] == man.FRoleID)
         add(Texts().Ranked[i], 1, kGold);
@@ -263,13 +265,19 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
     }
     add(player->FOrgName.Text(), 1, kRed);
   }
-  // SEAM: the union first comes with the union ranking record.
+  const int32_t unionHolder = qel_UnionRankingService ? qel_UnionRankingService->HolderId() : 0;
+  if (player && unionHolder != 0 && unionHolder == player->FRoleId)
+    add(Texts().UnionFirst, 1, kYellow);
   if (player && player->FFactionId != 0) {
     std::string sect;
     if (player->FFactionId > 99) {
-      // SEAM: on the cross-server link the sect name comes from the stage's
-      // table by home server; that link comes with the server switch lists.
-      sect = player->GetFactionName() + " " + player->GetFactionTitle();
+      // On the cross-server link the sect's name would come from the
+      // stage's names by the man's home server number (1..200); the
+      // protocol gives neither that number nor those names, so the sect
+      // part stays empty there, as for a number outside 1..200.
+      const bool crossLink = qel_Commute && qel_Commute->FCrossLink;
+      sect = (crossLink ? std::string() : player->GetFactionName()) + " " +
+             player->GetFactionTitle();
     } else if (player->FFactionId >= 10 && player->FFactionId <= 41) {
       sect = GetSectName(player->FFactionId);
     }
@@ -525,6 +533,47 @@ void Tqel_Man::DrawMarkC(int32_t viewX, int32_t viewY) {
   if (!plat::IntersectRect(src, frame, pic.Bounds())) return;
   qel_FrameBuffer.DrawAdditiveRect(FX - viewX - 75 + src.Left - frame.Left,
                                    FY - viewY + dy + src.Top - frame.Top, pic, src, Keying::On);
+}
+
+void Tqel_Man::DrawFlightEffect(int32_t viewX, int32_t viewY) {
+  const uint32_t now = qel_NowTime;
+  if (now - FFlightFrameTime > FFlightFrameDelay) {
+    if (++FFlightFrame > 14) FFlightFrame = 0;
+    FFlightFrameTime = now;
+  }
+  const bool boat = FBoatID != 0;
+  const int32_t px = boat ? FBoatX : FX, py = boat ? FBoatY : FY;
+  if (FFlying && !FLanding) {
+    const int64_t length = static_cast<int64_t>(FFlightSeconds) * 1000;
+    const int64_t flown = static_cast<int64_t>(now - FFlightStart);
+    // The last seconds are flown at full speed, then the way down starts.
+    if (length < flown + 3500) FFlightSpeed = 255;
+    if (length < flown) {
+      FStartX = FTargetX = px;
+      FStartY = py;
+      FTargetY = py + FFlightHeight;
+      FFlightSpeed = 100;
+      FLanding = true;
+      // The way down is a segment of its own, timed from now.
+      FWalkClock = now;
+    }
+  }
+  if (FLanding && py < FTargetY) FFlightHeight = FTargetY - py;
+  if (FFlightEffect != 1 || !FFlying) return;
+  TManPictures* pictures = Pictures();
+  if (!pictures || !qel_FrameBuffer.FPixels) return;
+  // Frames of 180 x 180 px stacked downward, around the flight's anchor.
+  auto heart = [&](int n, int32_t x, int32_t y) {
+    const Tqel_Mem8bit& pic = pictures->FlightPicture(n);
+    if (!pic.FPixels) return;
+    const plat::TRect frame{0, FFlightFrame * 180, 180, FFlightFrame * 180 + 180};
+    plat::TRect src;
+    if (!plat::IntersectRect(src, frame, pic.Bounds())) return;
+    qel_FrameBuffer.DrawAdditiveRect(x + src.Left - frame.Left, y + src.Top - frame.Top, pic, src,
+                                     Keying::On);
+  };
+  heart(1, FAnchorX - viewX - 120, py - viewY - 145);
+  heart(2, FAnchorX - viewX - 120, FAnchorY - viewY - 100);
 }
 
 void Tqel_Man::DrawAura(int32_t viewX, int32_t viewY) {

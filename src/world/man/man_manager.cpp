@@ -30,6 +30,14 @@ bool IsElementLikeScene(uint8_t kind) {
 uint64_t RoleKey(int32_t roleId) {
   return static_cast<uint32_t>(roleId);
 }
+
+// The point a man is drawn at from his foot point: in the pair flight he
+// rises (or, just off the ground, stands a little higher).
+int32_t FlightDrawY(const Tqel_Man& man, int32_t y) {
+  if (!(man.FMarks & kMarkPairFlight)) return y;
+  if (man.FFlightPhase == 1 && man.FFlightHeight < 10) return y - 30;
+  return y + man.FFlightHeight;
+}
 }  // namespace
 
 Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId)
@@ -203,7 +211,7 @@ void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {
     own.FPkValue = role->FPKValue;
     own.FQi = role->FQi;
     own.FBadge = role->GetBadge();
-    own.FLifeSkillTitle = role->GetLifeSkillTitle();
+    own.FTitle = role->GetLifeSkillTitle();
   }
   own.SetX(x);
   own.SetY(y);
@@ -271,14 +279,7 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     if (!man || man->NowMap != map || !man->FVisible) continue;
     if (man->FX < left || man->FX > right || man->FY < viewY || man->FY > bottom) continue;
     if (man->FOnBoat && man->FBoatID != man->FRoleID) continue;
-    int32_t y = man->FY;
-    if (man->FMarks & kMarkPairFlight) {
-      if (man->FFlightPhase == 1 && man->FFlightHeight < 10)
-        y -= 30;
-      else
-        y += man->FFlightHeight;
-    }
-    qel_MapCtrl->AddDrawItem(man, 0, man->FX, y);
+    qel_MapCtrl->AddDrawItem(man, 0, man->FX, FlightDrawY(*man, man->FY));
     MaybePlayPartnerEmote(*man, kind);
     for (Tqel_Car* car :
          {man->FEscort.get(), man->FMercenary.get(), man->FThirdCar.get(), man->FFourthCar.get()})
@@ -331,6 +332,21 @@ void Tqel_ManManager::AddCartPassengersToDrawList(int32_t viewX, int32_t viewY) 
       if (TMorv_ChildMan* child =
               qel_Children->GetChild(qel_Children->IndexOfChild(ChildIdOfRole(id))))
         qel_MapCtrl->AddDrawItem(child, 0, child->FX, child->FY);
+  }
+}
+
+void Tqel_ManManager::AddBoatCrewToDrawList(int32_t viewX, int32_t viewY) {
+  TSeaService* sea = qel_SeaService;
+  if (!qel_MapCtrl || !sea || sea->OwnBoatState() < 0) return;
+  for (int post = 1; post <= 7; ++post) {
+    const int32_t id = sea->CrewMemberAt(post);
+    if (id == 0) continue;
+    Tqel_Man* man = GetMan(IndexOfMan(id));
+    if (!man || !man->FVisible) continue;
+    const int32_t x = man->FBoatX, y = man->FBoatY;
+    if (x < viewX - 60 || x > viewX + 860 || y < viewY || y > viewY + 660) continue;
+    qel_MapCtrl->AddDrawItem(man, 0, x, FlightDrawY(*man, y));
+    if (man->FHasChild && qel_Children) qel_Children->AddChildOfManToDrawList(id);
   }
 }
 

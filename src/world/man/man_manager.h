@@ -57,6 +57,9 @@ class Tqel_ManManager {
   // Inside a coach or ferry the own role rides: its passengers by seat,
   // each with his child.
   void AddCartPassengersToDrawList(int32_t viewX, int32_t viewY);
+  // On the ship's deck: the crew of the controlled boat at their boat
+  // positions, with their children.
+  void AddBoatCrewToDrawList(int32_t viewX, int32_t viewY);
   // Role ids of the players around the own man (chat, emotes, fireworks).
   void CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const;
   // Role ids of the men other than the own one whose point lies in the map

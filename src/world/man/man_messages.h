@@ -12,9 +12,8 @@ constexpr size_t kManEnterRecordSize = 90;
 constexpr size_t kManShortEnterRecordSize = 48;
 
 // Applies one enter record to a man (exactly the record's bytes).
-// SEAM: the aura, the move speed level and the late showing of escorted men
-// come with the man messages; until then the record places and dresses the
-// man and attaches his followers.
+// An enter record places and dresses the man, sets his aura (another man's
+// only) and move speed, and attaches his followers.
 void ApplyEnterRecord(Tqel_Man& man, const std::string& record);
 void ApplyShortEnterRecord(Tqel_Man& man, const std::string& record);
 

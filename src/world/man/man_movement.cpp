@@ -320,11 +320,13 @@ bool Tqel_Man::StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t e, bool o
   if (x <= FTargetX ? nx >= x : nx < x) x = nx;
   if (y <= FTargetY ? ny >= y : ny < y) y = ny;
   if (!onBoat) {
-    // SEAM: in race mode the view keeps the own man centred once races come.
-    // SEAM: the GM flag lets other men walk through walls once the own
-    // role data sets it.
+    // While the race runs the view keeps the own man centred.
+    if (own && qel_Role1 && qel_Role1->FRaceJoined == 1 && qel_MapCtrl)
+      qel_MapCtrl->CenterViewOn(x, y);
+    // A GM sees the other men walk where the server moves them, walls or not.
+    const bool gm = qel_Role1 && qel_Role1->FGmFlag != 0;
     const uint8_t kind = WalkSceneKind();
-    if (!own && PointOnBlockedCell(kind, x, y)) {
+    if (!own && !gm && PointOnBlockedCell(kind, x, y)) {
       if (PointOnBlockedCell(kind, FTargetX, FTargetY)) {
         x = x0;
         y = y0;

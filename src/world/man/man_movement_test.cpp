@@ -114,6 +114,33 @@ TEST_F(ManMovement, AnotherManStepsNotOntoAWall) {
   EXPECT_TRUE(stage.stands.empty()) << "only the own man reports where he stands";
 }
 
+// The GM flag of the own role data lets the other men walk where the
+// server moves them, through walls too.
+TEST_F(ManMovement, ForAGmAnotherManWalksThroughAWall) {
+  drawer.world.rows[0][3] = '#';
+  role.FGmFlag = 1;
+  other->WalkTo(100, 0);
+  TickAt(*other, 400);
+  EXPECT_EQ(other->GetX(), 52);
+  EXPECT_EQ(other->FAction, kManWalking);
+}
+
+// While the race runs the view keeps the own man in its centre at every
+// step; before it, the view stays where it is.
+TEST_F(ManMovement, WhileTheRaceRunsTheViewKeepsTheOwnManCentred) {
+  mapCtrl.FViewX = 0;
+  mapCtrl.FViewY = 0;
+  Own().SetX(1000);
+  Own().SetY(1000);
+  Own().WalkTo(1200, 1000);
+  TickAt(Own(), 400);
+  EXPECT_EQ(mapCtrl.FViewX, 0);
+  role.FRaceJoined = 1;
+  TickAt(Own(), 600);
+  EXPECT_EQ(mapCtrl.FViewCentre, (std::array<int32_t, 2>{Own().GetX(), 1000}));
+  EXPECT_EQ(mapCtrl.FViewX, Own().GetX() - 400);
+}
+
 TEST_F(ManMovement, TheOwnManStopsOffAWallAndReportsIt) {
   drawer.world.rows[6][6] = '#';
   Own().SetX(6 * 16 + 3);

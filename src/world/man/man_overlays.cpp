@@ -90,7 +90,7 @@ bool HasSectTitlePicture(const Tqel_Man& man) {
 
 int SectTitleKind(const Tqel_Man& man) {
   const Tqel_Player* player = man.Player();
-  return player ? player->FSectTitleKind : 0;
+  return player ? player->FActivityGroup : 0;
 }
 
 bool IsExcludedMan(const Tqel_Man& man) {

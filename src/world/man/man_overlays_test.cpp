@@ -21,6 +21,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
+#include "world/man/pair_flight.h"
 #include "world/sea_service.h"
 #include "world/world_services.h"
 
@@ -141,14 +142,14 @@ TEST_F(ManOverlays, EffectWeaponsAndSectTitleKinds) {
   ASSERT_NE(player, nullptr);
   for (const auto& [kind, pictured] : {std::pair{3, false}, std::pair{4, true},
                                        std::pair{10, true}, std::pair{11, false}}) {
-    player->FSectTitleKind = static_cast<uint8_t>(kind);
+    player->FActivityGroup = static_cast<uint8_t>(kind);
     EXPECT_EQ(HasSectTitlePicture(*man_), pictured) << kind;
   }
 }
 
 TEST_F(ManOverlays, WornItemCountersStepEvery80msFromTheListsTick) {
   man_->FEffectSlots[2].Code = 14830;
-  man_->Player()->FSectTitleKind = 4;
+  man_->Player()->FActivityGroup = 4;
   std::vector<int16_t> rowA;
   for (int i = 0; i < 12; ++i) {
     qel_NowTime += 81;
@@ -485,6 +486,82 @@ TEST_F(ManOverlays, TurnAndActFacesThePointAndPlaysOneCycle) {
   // Without any flash shown the third drawer answers, and nothing stops.
   EXPECT_EQ(&man_->FlashDrawerOf(5), &man_->FFlashPics[2]);
   EXPECT_FALSE(man_->StopFlash(5));
+}
+
+// A scene shows its men at full size, except on the maps 21000..22999,
+// which show them at three-quarter size as the world map does.
+TEST_F(ManOverlays, TheScenesOfMaps21And22ShowThreeQuarterFigures) {
+  class SceneAt : public TSceneService {
+   public:
+    uint8_t kind = 0;
+    uint16_t map = 0;
+    uint16_t CurrentMap() const override { return map; }
+    uint8_t SceneKind() const override { return kind; }
+  } scene;
+  ServiceSlot<TSceneService> sceneSlot{qel_SceneService, &scene};
+  const auto drawn = [&](uint8_t kind, uint16_t map) {
+    scene.kind = kind;
+    scene.map = map;
+    Clear();
+    Draw();
+    return 800 * 600 - CountAll(kGround);
+  };
+  const int world = drawn(0, 100);
+  const int scene3001 = drawn(1, 3001);
+  ASSERT_GT(world, 0);
+  EXPECT_GT(scene3001, world);
+  EXPECT_EQ(drawn(1, 21001), world);
+  EXPECT_EQ(drawn(8, 22999), world);
+  EXPECT_EQ(drawn(1, 23000), scene3001);
+}
+
+// The pair flight's hearts: the man who leads the flight draws both heart
+// pictures around the flight's anchor, the one who joined draws none; when
+// the flight's length has passed the landing starts from the figure drawing.
+TEST_F(ManOverlays, ThePairFlightsHeartsAndItsEndByLength) {
+  Tqel_Man* partner = mans_->GetMan(mans_->AddMan(21));
+  partner->FX = 1100;
+  partner->FY = 800;
+  StartFlight(mans_->IndexOfMan(20));
+  StartPairFlight(20, 21);
+  ASSERT_TRUE(man_->FFlying);
+  ASSERT_EQ(man_->FFlightEffect, 1);
+  Clear();
+  partner->DrawFigure(600, 500);
+  EXPECT_EQ(CountAll(Added(kGround, sampledata::kFlightHeartColour1)), 0);
+  Clear();
+  Draw();
+  // Heart 1 in the 180-px square left of and above the anchor at the
+  // man's height, heart 2 at the anchor's.
+  const int32_t ax = man_->FAnchorX - 600 - 120;
+  const int32_t h1y = man_->FY - 500 - 145, h2y = man_->FAnchorY - 500 - 100;
+  const int hearts1 = Count(Added(kGround, sampledata::kFlightHeartColour1), ax, h1y, ax + 180,
+                            h1y + 180);
+  EXPECT_GT(hearts1, 0);
+  EXPECT_EQ(CountAll(Added(kGround, sampledata::kFlightHeartColour1)), hearts1);
+  EXPECT_GT(Count(Added(kGround, sampledata::kFlightHeartColour2), ax, h2y, ax + 180, h2y + 180),
+            0);
+  // Frames step by the flight's frame delay (100 ms for the leader).
+  const uint8_t frame = man_->FFlightFrame;
+  qel_NowTime += 101;
+  Draw();
+  EXPECT_EQ(man_->FFlightFrame, (frame + 1) % 15);
+
+  // Two other players fly 10000 s: 3.5 s before the end at full speed, and
+  // past it the way down starts from where the man is.
+  man_->FFlightSpeed = 160;
+  man_->FFlightHeight = 40;
+  qel_NowTime = man_->FFlightStart + 10000u * 1000u - 3000u;
+  Draw();
+  EXPECT_EQ(man_->FFlightSpeed, 255);
+  EXPECT_FALSE(man_->FLanding);
+  qel_NowTime = man_->FFlightStart + 10000u * 1000u + 1u;
+  Draw();
+  EXPECT_TRUE(man_->FLanding);
+  EXPECT_EQ(man_->FFlightSpeed, 100);
+  EXPECT_EQ(man_->FTargetX, man_->FX);
+  EXPECT_EQ(man_->FTargetY, man_->FY + 40);
+  EXPECT_EQ(man_->FStartY, man_->FY);
 }
 
 TEST_F(ManOverlays, TheWarGodComesWithHisFlash) {

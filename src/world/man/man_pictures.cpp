@@ -30,6 +30,8 @@ constexpr const char* kMarkB4Archive = "pic\\KongFu3.mrg";
 constexpr const char* kMarkB4Entry = "187";
 constexpr const char* kMarkCArchive = "pic\\KongFu3.mrg";
 constexpr const char* kMarkCEntry = "199";
+constexpr const char* kFlightArchive = "pic\\ItemNpc1.mrg";
+constexpr const char* kFlightEntries[2] = {"mLheart2", "mLheart1"};
 
 // The aura halos have no pictures of their own: soft discs of light made
 // once, larger and brighter with each kind; the odd-frame picture breathes
@@ -158,6 +160,18 @@ void TManPictures::LoadMarkB() {
   }
   own.reset();
   LoadKeyed(kMarkB4Archive, kMarkB4Entry, FMarkB[3]);
+}
+
+void TManPictures::LoadFlight() {
+  if (FFlightLoaded) return;
+  FFlightLoaded = true;
+  ++FLoadCount;
+  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(kFlightArchive);
+  for (size_t i = 0; i < FFlight.size(); ++i) {
+    if (archive) LoadPalettePicture(*archive, kFlightEntries[i], FFlight[i]);
+    FFlight[i].SetTransparent(true);
+    FFlight[i].SetKeyColor(0);
+  }
 }
 
 void TManPictures::LoadMarkC() {

@@ -63,10 +63,14 @@ class TManPictures {
   void LoadMarkA();
   void LoadMarkB();
   void LoadMarkC();
+  // The pair flight's two heart pictures, read on the first flight.
+  void LoadFlight();
   // Style 1 or 2 of mark A, 1..4 of mark B; null for another style.
   const Tqel_Mem8bit* MarkA(int style) const;
   const Tqel_Mem8bit* MarkB(int style) const;
   const Tqel_Mem8bit& MarkC() const { return FMarkC; }
+  // Heart picture 1 or 2 of the flight (the first drawn over the man).
+  const Tqel_Mem8bit& FlightPicture(int n) const { return FFlight[n == 2 ? 1 : 0]; }
   // Archive reads so far: each mark group and strip group counts once, each
   // overlay or guardian picture once.
   int32_t FLoadCount = 0;
@@ -78,7 +82,7 @@ class TManPictures {
  private:
   std::array<int32_t, 16> FStateIconPics{};
   int32_t FTopOrgPic = -1;
-  bool FMarkALoaded = false, FMarkBLoaded = false, FMarkCLoaded = false;
+  bool FMarkALoaded = false, FMarkBLoaded = false, FMarkCLoaded = false, FFlightLoaded = false;
   bool FKongFu3Loaded = false, FFlashEffectsLoaded = false;
   void LoadKongFu3();
   void LoadFlashEffects();
@@ -98,4 +102,5 @@ class TManPictures {
   std::array<Tqel_Mem8bit, 2> FMarkA;
   std::array<Tqel_Mem8bit, 4> FMarkB;
   Tqel_Mem8bit FMarkC;
+  std::array<Tqel_Mem8bit, 2> FFlight;
 };

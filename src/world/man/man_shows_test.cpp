@@ -18,6 +18,7 @@
 #include "world/man/man_labels.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/man/skill_effect.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -208,6 +209,40 @@ TEST_F(ManShows, AurasAndEffectsByItem) {
   aura.U8(4, 0);
   stage_->DispatchMessage(135, aura.b);
   EXPECT_EQ(m.FAura, 0);
+}
+
+// Message 158 puts an item's timed skill effect on a man: each frame the
+// martial-arts tables draw it at his screen point plus its offset (an
+// item's effect in the tables' second form), until its 45 s are over.
+TEST_F(ManShows, ATimedSkillEffectIsDrawnAtItsOffsetUntilItsTimeRunsOut) {
+  struct Call {
+    int32_t owner, x, y, effect;
+    bool firstForm;
+    bool operator==(const Call&) const = default;
+  };
+  struct Recorder : TSkillEffectService {
+    std::vector<Call> calls;
+    void DrawSkillEffect(int32_t owner, int32_t x, int32_t y, int32_t effect,
+                         bool firstForm) override {
+      calls.push_back({owner, x, y, effect, firstForm});
+    }
+  } tables;
+  ServiceSlot<TSkillEffectService> slot{qel_SkillEffectService, &tables};
+  Tqel_Man& m = Add(20, "A");
+  m.SetX(1000);
+  m.SetY(800);
+  ShowBytes effect(9);
+  effect.U16(0, 40304).I32(5, 20);
+  stage_->DispatchMessage(158, effect.b);
+  ASSERT_TRUE(m.FEffectOn);
+  m.Draw(600, 500);
+  EXPECT_EQ(tables.calls, (std::vector<Call>{{20, 400 - 5, 300 - 40, 900001, false}}));
+  qel_NowTime += 45000;
+  m.Draw(600, 500);
+  EXPECT_FALSE(m.FEffectOn);
+  const size_t drawn = tables.calls.size();
+  m.Draw(600, 500);
+  EXPECT_EQ(tables.calls.size(), drawn);
 }
 
 TEST_F(ManShows, EffectSlotsNotifyTheStageFirst) {
@@ -609,6 +644,37 @@ TEST_F(BattleFieldLabel, OnlyTheListedGmIdsAskAndOnlyWithTheNamesHidden) {
   qel_GameSet->Option(69) = 1;
   Hover(ann);
   EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+// The ranked holders the server names are marked in the label stack: the
+// self-made art's first (message 47 sub 5, code above 100) in gold, or in
+// cyan while he is one of the three champions (47 sub 4), and the union
+// ranking's leading player (181 sub 35) as "群雄之首" in yellow.
+TEST_F(BattleFieldLabel, TheServersHoldersGetTheirTitlesInTheLabelStack) {
+  using testsupport::Bytes;
+  Tqel_Man* ann = AddMan(5000, "Ann");
+  Dispatch(47, Bytes().u8(5).u8(1).u8(101).u8(1).u32(5000).s);
+  std::vector<TManLabelLine> lines = BuildLabelLines(*ann, 400, 300);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].Text, plat::Utf8ToGbk("自创第一人"));
+  EXPECT_EQ(lines[0].Style, 1);
+  EXPECT_EQ(lines[0].Colour, 0xFE04);
+  Dispatch(47, Bytes().u8(4).u32(7).u32(5000).u32(9).s);
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300)[0].Colour, 0x07FF);
+
+  Dispatch(181, Bytes().u8(35).u32(41).u32(5000).u8(0).u16(4).s + "Best");
+  lines = BuildLabelLines(*ann, 400, 300);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].Text, plat::Utf8ToGbk("群雄之首"));
+  EXPECT_EQ(lines[1].Style, 1);
+  EXPECT_EQ(lines[1].Colour, 0xFFE0);
+  EXPECT_EQ(lines[1].Y, 182 + 18);
+  EXPECT_EQ(lines[3].Y, 200 + 36);
+  // Another holder, or none, takes the title away.
+  Dispatch(181, Bytes().u8(35).u32(41).u32(5001).u8(0).u16(4).s + "Best");
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300).size(), 3u);
+  Dispatch(181, Bytes().u8(35).u32(0).s);
+  EXPECT_EQ(BuildLabelLines(*ann, 400, 300).size(), 3u);
 }
 
 }  // namespace

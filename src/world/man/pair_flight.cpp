@@ -8,6 +8,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/man_pictures.h"
 #include "world/path/ground_view.h"
 #include "world/role/role.h"
 
@@ -18,7 +19,8 @@ constexpr int32_t kFlightCentreLeft = 30;
 constexpr int32_t kOtherFlightSeconds = 10000;
 constexpr int32_t kFlightValueDivisor = 50;
 constexpr uint16_t kFemaleFlightAttribute = 26, kMaleFlightAttribute = 22;
-constexpr int kFlightCursorSlot = 54;
+// The cursor table keeps "cursor\Cur25_02.ani" in slot 61.
+constexpr int kFlightCursorSlot = 61;
 constexpr const char* kFlightCursorFile = "cursor\\Cur25_02.ani";
 constexpr int32_t kStartSpeed = 255, kLandingSpeed = 101;
 
@@ -129,8 +131,7 @@ void EndOwnFlight() {
 void StartFlight(int index) {
   Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(index) : nullptr;
   if (!man) return;
-  // SEAM: the heart pictures of the flight are drawn by the men's flight
-  // effect, which loads them when it comes.
+  if (qel_Mans->FPictures) qel_Mans->FPictures->LoadFlight();
   man->FMarks |= kMarkPairFlight;
   const bool boat = man->FBoatID != 0;
   const int32_t x = boat ? man->FBoatX : man->FX;

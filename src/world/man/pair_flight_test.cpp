@@ -90,7 +90,7 @@ TEST_F(PairFlight, WithTheOwnManBothFlyHisLength) {
   StartPairFlight(groundfixture::kOwnId, 501);  // 501 leads, the own man joins
   EXPECT_EQ(Own().FFlightSeconds, 20);
   EXPECT_EQ(a->FFlightSeconds, 20);
-  EXPECT_EQ(cursor.Kind, 54);
+  EXPECT_EQ(cursor.Kind, 61);
   // The pair ends with one of them unknown: the own man stops at once.
   EndPairFlight(groundfixture::kOwnId, 999);
   EXPECT_FALSE(Own().FMarks & kMarkPairFlight);

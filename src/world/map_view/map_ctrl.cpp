@@ -324,7 +324,7 @@ void Tqel_MapCtrl::DrawWorld() {
         break;
       }
       if (qel_SeaService && qel_SeaService->OnDeck()) {
-        DrawElementScene();
+        DrawElementScene(TSceneMen::ShipCrew);
         qel_SeaService->DrawDeck(FViewX, FViewY);
         break;
       }
@@ -468,11 +468,17 @@ void Tqel_MapCtrl::AddSceneElements(int32_t count) {
                 FSceneElements[static_cast<size_t>(i)].Depth);
 }
 
-void Tqel_MapCtrl::DrawElementScene() {
+void Tqel_MapCtrl::DrawElementScene(TSceneMen men) {
   TElementSceneView* scene = qel_ElementSceneView;
   int32_t count = 0;
   if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
-  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  // On the ship's deck the men are the crew, at their boat positions.
+  if (qel_Mans) {
+    if (men == TSceneMen::ShipCrew)
+      qel_Mans->AddBoatCrewToDrawList(FViewX, FViewY);
+    else
+      qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  }
   AddPopulation();
   AddSceneElements(count);
   DrawUnderPass();
@@ -514,6 +520,7 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectCells(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  if (qel_Children) qel_Children->AddChildrenToDrawList(FViewX, FViewY);
   AddGround();
   for (const TMapElement& e : FElements)
     if (e.Index >= 0 && e.Index <= 2499) AddDrawItem(nullptr, e.Index, e.X, e.Y);
@@ -588,15 +595,17 @@ void Tqel_MapCtrl::DrawOverlays() {
         break;
     }
   }
+  // The map item NPCs' overlays close the bubbles' pass: the men's marks
+  // and stall signs come out over them.
+  if (qel_ItemNpcService) qel_ItemNpcService->DrawOverlays(vx, vy);
+  if (qel_MapSceneObjects) qel_MapSceneObjects->DrawOverlays(vx, vy);
+  if (qel_EventSceneObjects) qel_EventSceneObjects->DrawOverlays(vx, vy);
   for (int k = 0; k < FDrawCount; ++k)
     if (FDrawItems[k].objectClass == TMapObjectClass::Man) {
       Tqel_Man& m = *static_cast<Tqel_Man*>(FDrawItems[k].object);
       m.DrawMarks(vx, vy);
       m.DrawStallSign(vx, vy);
     }
-  if (qel_ItemNpcService) qel_ItemNpcService->DrawOverlays(vx, vy);
-  if (qel_MapSceneObjects) qel_MapSceneObjects->DrawOverlays(vx, vy);
-  if (qel_EventSceneObjects) qel_EventSceneObjects->DrawOverlays(vx, vy);
   if (Option(kOptionNameLabels) != 0) {
     const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
     for (int k = 0; k < FDrawCount; ++k) {
@@ -613,9 +622,16 @@ void Tqel_MapCtrl::DrawOverlays() {
         case TMapObjectClass::Npc:
           static_cast<Tqel_NPC*>(d.object)->DrawLabels(vx, vy);
           break;
-        case TMapObjectClass::ChildMan:
-          static_cast<TMorv_ChildMan*>(d.object)->DrawNameLabel(vx, vy);
+        case TMapObjectClass::ChildMan: {
+          // A child beside its parent in the coach's inside view is
+          // labelled on the inside's own points.
+          TMorv_ChildMan& c = *static_cast<TMorv_ChildMan*>(d.object);
+          if (insideCart && c.FState == kChildWithParent)
+            c.DrawNameLabelOnSurface(vx, vy);
+          else
+            c.DrawNameLabel(vx, vy);
           break;
+        }
         case TMapObjectClass::Monster:
           static_cast<Tqel_Hunter*>(d.object)->DrawLabels(vx, vy);
           break;
@@ -626,6 +642,8 @@ void Tqel_MapCtrl::DrawOverlays() {
           break;
       }
     }
+    // The boats' names are labels too: hidden with the other names.
+    if (SceneKind() == 0 && qel_SeaService) qel_SeaService->DrawBoatNames(vx, vy);
   }
   if (CtrlHeld()) {
     for (int k = 0; k < FDrawCount; ++k)
@@ -644,8 +662,6 @@ void Tqel_MapCtrl::DrawOverlays() {
     qel_CashGiftShowService->Draw(vx, vy);
   }
   RunWeddingFlight();
-  // The boats' names stand over everything of the map.
-  if (SceneKind() == 0 && qel_SeaService) qel_SeaService->DrawBoatNames(vx, vy);
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

@@ -193,7 +193,7 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   std::array<TBirdPair, 3> FEndPairs{kEndPairStart, kEndPairStart, kEndPairStart};
   int32_t FBirdFrame = 0;
   plat::TRect FBirdRect{0, 0, kBirdSize, kBirdSize};
-  uint32_t FBirdTime = 0;
+  uint32_t FBirdTimer = 0;
   // A bird of this frame lay on the screen.
   bool FBirdSeen = false;
 
@@ -218,7 +218,8 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawCartInterior(int32_t originX, int32_t originY);
   // The own role rides a vehicle whose inside is shown.
   static bool InsideCartView();
-  void DrawElementScene();
+  enum class TSceneMen { InView, ShipCrew };
+  void DrawElementScene(TSceneMen men = TSceneMen::InView);
   // The element scene's listed elements after the objects of their line.
   void AddSceneElements(int32_t count);
   void DrawFloorPlan();

@@ -18,7 +18,9 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
+#include "world/man/child_fixture.h"
 #include "world/man/man_manager.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -27,11 +29,15 @@ namespace {
 class FakeOptions : public TMapViewOptions {
  public:
   uint8_t OptionByte(int n) const override {
-    return n == kOptionFreeView ? freeView : n == kOptionCorpsesLast ? corpsesLast : 0;
+    return n == kOptionFreeView      ? freeView
+           : n == kOptionCorpsesLast ? corpsesLast
+           : n == kOptionNameLabels  ? nameLabels
+                                     : 0;
   }
   bool CtrlHeld() const override { return ctrl; }
   uint8_t freeView = 0;
   uint8_t corpsesLast = 0;
+  uint8_t nameLabels = 0;
   bool ctrl = false;
 };
 
@@ -506,6 +512,47 @@ TEST_F(MapView, TheCashGiftShowerStepsThenDrawsInTheOverlays) {
   view.FViewY = 48;
   view.DrawOverlays();
   EXPECT_EQ(shower.log, "step draw 320,48");
+}
+
+// The boats' names are name labels: the labels option hides them with the
+// others, and only the world map has boats.
+TEST_F(MapView, BoatNamesFollowTheNameLabelsOption) {
+  class Sea : public TSeaService {
+   public:
+    void DrawBoatNames(int32_t x, int32_t y) override {
+      log += "names " + std::to_string(x) + "," + std::to_string(y) + " ";
+    }
+    std::string log;
+  } sea;
+  ServiceSlot<TSeaService> slot(qel_SeaService, &sea);
+  FakeScene scene;
+  ServiceSlot<TSceneService> sceneSlot(qel_SceneService, &scene);
+  view.FViewX = 96;
+  view.FViewY = 20;
+  view.DrawOverlays();
+  EXPECT_EQ(sea.log, "");
+  options.nameLabels = 1;
+  view.DrawOverlays();
+  EXPECT_EQ(sea.log, "names 96,20 ");
+  scene.kind = 1;
+  view.DrawOverlays();
+  EXPECT_EQ(sea.log, "names 96,20 ") << "no boats in an element scene";
+}
+
+// Headquarters and houses list the children on their floors with the men.
+class FloorPlanChildren : public childfixture::ChildWorld {};
+
+TEST_F(FloorPlanChildren, AreListedAndDrawnInTheDepthOrder) {
+  kids.AddChild(1);
+  Kid(1).PlaceAt(500, 400, 4);
+  for (const uint8_t kind : {6, 8}) {
+    scene.kind = kind;
+    mapCtrl.DrawWorld();
+    const auto* begin = mapCtrl.FDrawItems.data();
+    const auto* end = begin + mapCtrl.FDrawCount;
+    EXPECT_TRUE(std::any_of(begin, end, [&](const DrawItem& d) { return d.object == &Kid(1); }))
+        << "scene kind " << int(kind);
+  }
 }
 
 }  // namespace

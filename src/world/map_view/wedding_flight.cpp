@@ -106,8 +106,8 @@ void Tqel_MapCtrl::DrawWeddingFlight() {
   };
   // Each pair's move first turns the wings, at most once per 100 ms.
   auto nextFrame = [this] {
-    if (qel_NowTime - FBirdTime < kBirdFrameMs) return;
-    FBirdTime = qel_NowTime;
+    if (qel_NowTime - FBirdTimer < kBirdFrameMs) return;
+    FBirdTimer = qel_NowTime;
     FBirdFrame = (FBirdFrame + 1) % kBirdFrames;
     FBirdRect =
         plat::TRect{kBirdSize * FBirdFrame, 0, kBirdSize * FBirdFrame + kBirdSize, kBirdSize};

@@ -513,34 +513,32 @@ void Tqel_Hunter::StartWander(uint32_t now) {
 }
 
 void Tqel_Hunter::TickState(uint32_t now) {
-  const auto stop = [this] {
-    FState = kHunterIdle;
-    FStateTime = qel_NowTime;
-    FStartX = FTargetX = FX;
-    FStartY = FTargetY = FY;
-  };
   switch (FState) {
     case kHunterGivenUp:
     case kHunterCaught:
       if (now - FStateTime > 4000) GiveUp();
       break;
     case kHunterWandering: {
+      // Only a walk that had nowhere to go starts a new rest; a monster
+      // that arrives or is stopped counts its rest from the walk's start,
+      // so after a long walk it sets out again at once.
       if (FTargetX == FStartX && FTargetY == FStartY) {
         FX = FStartX;
         FY = FStartY;
-        stop();
+        FState = kHunterIdle;
+        FStateTime = now;
         break;
       }
       if (Gap(FTargetX, FStartX) >= 3000 || Gap(FTargetY, FStartY) >= 3000) {
-        stop();
+        FState = kHunterIdle;
+        FStartX = FX;
+        FStartY = FY;
         break;
       }
       bool blocked = false;
       const bool arrived = WalkToward(FSpeed, true, blocked);
-      if (blocked || arrived) {
-        stop();
-        if (blocked) break;
-      }
+      if (blocked || arrived) FState = kHunterIdle;
+      if (blocked) break;
       CheckAggro();
       break;
     }

@@ -196,6 +196,42 @@ TEST_F(Hunters, TheLifeSkillFlagShortensThePauseBetweenEngagements) {
   }
 }
 
+// A walk's end does not start a new rest: the rest counts from the time the
+// monster set out, so after a walk longer than its rest it sets out again
+// on the next frame. Only a walk with nowhere to go (its target its own
+// point, as in scene kinds that pick no target) rests anew.
+TEST_F(Hunters, ARestCountsFromTheWalksStartUnlessTheWalkHadNowhereToGo) {
+  Load({Entry(1, 90, 50)});  // (1800, 1000): 800 px from the own man
+  Tqel_Hunter& h = At(0);
+  const uint32_t rest = static_cast<uint32_t>(h.FRestTime);
+  Frames(rest + 40);
+  ASSERT_EQ(h.FState, kHunterWandering);
+  const uint32_t setOut = h.FStateTime;
+  ASSERT_NE(std::make_pair(h.FTargetX, h.FTargetY), std::make_pair(h.FX, h.FY));
+  // Walk until it stands; the walk is at most 220 px a side at 200 px in 2 s.
+  for (int i = 0; i < 400 && h.FState == kHunterWandering; ++i) Frames(20);
+  ASSERT_EQ(h.FState, kHunterIdle);
+  const uint32_t arrived = qel_NowTime;
+  EXPECT_EQ(h.FStateTime, setOut);
+  while (qel_NowTime - setOut <= rest) Frames(20);
+  if (arrived - setOut <= rest) EXPECT_EQ(h.FState, kHunterWandering) << "rest from the set-out";
+  Frames(20);
+  EXPECT_EQ(h.FState, kHunterWandering) << "walked " << arrived - setOut << " ms, rest " << rest;
+
+  // Scene kind 6 picks no target: the walk ends where it began and rests.
+  hunterScene.kind = 6;
+  Load({Entry(1, 90, 50)});
+  Tqel_Hunter& still = At(0);
+  const uint32_t start = qel_NowTime;
+  Frames(static_cast<uint32_t>(still.FRestTime) + 40);
+  ASSERT_EQ(still.FState, kHunterIdle);
+  const uint32_t restedFrom = still.FStateTime;
+  EXPECT_GT(restedFrom, start);
+  Frames(static_cast<uint32_t>(still.FRestTime) - 40);
+  EXPECT_EQ(still.FState, kHunterIdle);
+  EXPECT_EQ(still.FStateTime, restedFrom);
+}
+
 TEST_F(Hunters, EntriesBecomeMonstersShownInTheirHours) {
   const struct {
     uint8_t from, to, hour;

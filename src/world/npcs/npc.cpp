@@ -10,9 +10,12 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/npcs/walk_point.h"
 #include "world/world_services.h"
+
+TNpcEventState* qel_NpcEventState = nullptr;
 
 namespace {
 
@@ -46,9 +49,25 @@ bool BlockedAt(int32_t x, int32_t y) {
       return qel_MapDrawer && qel_MapDrawer->IsBlockedCell(x / 16, y / 16);
     case 1:
       return qel_ElementSceneView && qel_ElementSceneView->IsBlocked(y / 20, x / 20);
+    case 6:
+    case 8: {
+      // The floors of homes and headquarters: the drawer's floor cell.
+      if (!qel_MapDrawer) return false;
+      int32_t u = 0, v = 0;
+      qel_MapDrawer->MapToFloorCell(x, y, u, v);
+      return qel_MapDrawer->IsFloorCellBlocked(u, v);
+    }
     default:
-      return false;  // SEAM: the floors' walk test comes with the home maps
+      return false;
   }
+}
+// The maps the roaming NPCs of the server's placements stand on.
+bool RoamingNpcMap(uint16_t map) {
+  return AnyOf(map, {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151}) ||
+         Within(map, 9350, 9352);
+}
+bool WarOn() {
+  return qel_ControlBarState && qel_ControlBarState->WarOn();
 }
 
 }  // namespace
@@ -70,21 +89,44 @@ bool Tqel_NPC::ApplySpecialRules() {
   const int32_t c = FCode;
   if (map == 2807 && c == 38708) return true;
   if (Within(c, 55001, 55004) || Within(c, 60028, 60063)) return true;
-  // SEAM: the control bar's counters, the roaming NPCs' placements and
-  // presence flags, the announced map of NPC 60375, the war state and the
-  // command panel's NPC switches come with their owners; until then none is
-  // set, no war runs, and those NPCs stay hidden.
-  if (Within(c, 56660, 56665)) return true;
-  if (Within(c, 59000, 59024) || c == 60234 || c == 60235) return true;
-  if (c == 60375) return true;
+  const TNpcEventState* events = qel_NpcEventState;
+  if (Within(c, 56660, 56665)) return !events || events->SpotCounter(FCounterSlot) == 0;
+  if (Within(c, 59000, 59004) || Within(c, 59011, 59024) || c == 60234 || c == 60235) {
+    int32_t placeMap = 0, x = 0, y = 0;
+    if (!RoamingNpcMap(map) || !events || !events->RoamingPlace(static_cast<uint16_t>(c), placeMap, x, y) ||
+        placeMap != map)
+      return true;
+    MoveHome(x, y);
+    return false;
+  }
+  if (Within(c, 59005, 59010)) return !events || !events->PresenceFlag(static_cast<uint16_t>(c));
+  if (c == kWanderingNpc) {
+    if (!events || events->AnnouncedMap() != map) return true;
+    for (const TWanderPlace& place : kWanderingNpcPlaces)
+      if (place.Map == map) {
+        MoveHome(place.X, place.Y);
+        break;
+      }
+    return false;
+  }
   if (c == 60007) {
-    return (map == 1300 && FHomeX == 320 && FHomeY == 400) ||
+    return !WarOn() && ((map == 1300 && FHomeX == 320 && FHomeY == 400) ||
            (map == 2800 && FHomeX == 540 && FHomeY == 1420) ||
            (map == 3300 && FHomeX == 1000 && FHomeY == 480) ||
-           (map == 8100 && FHomeX == 920 && FHomeY == 400);
+           (map == 8100 && FHomeX == 920 && FHomeY == 400));
   }
-  if (c == 60862) return true;
-  return AnyOf(c, {60913, 60916, 60935, 60967, 60983, 38414});
+  // The war's region is not kept: while a war runs the NPC keeps what the
+  // war messages made of it.
+  if (c == 60862) return !WarOn();
+  static constexpr int32_t kSwitchCodes[] = {60913, 60916, 60935, 60967, 60983, 38414};
+  for (int n = 1; n <= 6; ++n)
+    if (c == kSwitchCodes[n - 1]) return !events || !events->NpcSwitch(n);
+  return false;
+}
+
+void Tqel_NPC::MoveHome(int32_t x, int32_t y) {
+  FX = FHomeX = FStartX = FTargetX = x;
+  FY = FHomeY = FStartY = FTargetY = y;
 }
 
 void Tqel_NPC::UpdateVisible() {
@@ -100,9 +142,13 @@ void Tqel_NPC::UpdateVisible() {
   if (AnyOf(map, {1304, 3301, 8101, 10702}) && FCode == 39035) FVisible = false;
   if (map == 2801 && FCode == 39003) FVisible = false;
   if (map == 2806 && Within(FCode, 41269, 41275)) {
-    // SEAM: the control bar's map-2806 stage comes with it; stage 0 shows
-    // none of them.
-    FVisible = false;
+    // Each stage of the event shows one of them: (code, number) of stage
+    // 1..7.
+    static constexpr int32_t kStageNpcs[7][2] = {{41269, 6},  {41270, 9},  {41271, 7}, {41272, 10},
+                                                 {41273, 11}, {41274, 12}, {41275, 8}};
+    const uint8_t stage = qel_NpcEventState ? qel_NpcEventState->Map2806Stage() : 0;
+    FVisible = Within(stage, 1, 7) && kStageNpcs[stage - 1][0] == FCode &&
+               kStageNpcs[stage - 1][1] == FNpcNo;
     return;
   }
   const bool lateOrEarly = hour <= 1 || hour >= 10;
@@ -140,10 +186,9 @@ void Tqel_NPC::UpdateVisible() {
                         AnyOf(FCode, {13009, 15013, 22026, 30024});
   if (windowed) {
     const uint8_t from = FShowFrom[3], to = FShowTo[3];
-    // A window whose end lies before its start wraps past hour 11; one of a
-    // single hour (end equal to start) is that hour, as the hour changes
-    // show and hide it.
-    const bool inside = to >= from ? hour >= from && hour <= to : hour >= from || hour <= to;
+    // A window whose end is not above its start wraps past hour 11 (one
+    // whose end equals its start covers the whole day).
+    const bool inside = to > from ? hour >= from && hour <= to : hour >= from || hour <= to;
     if (!inside) FVisible = false;
   }
   if ((Within(FCode, 39001, 39008) || Within(FCode, 39010, 39019) || FCode == 39029 ||

@@ -10,13 +10,14 @@
 #include "platform/codepage.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
 namespace {
 
 constexpr uint16_t kNpcWhite = 0xFFFF, kNpcYellow = 0xFFE0, kNpcCyan = 0x07FF;
-constexpr uint16_t kNpcGreen = 0x07E0, kNpcRed = 0xF800;
+constexpr uint16_t kNpcGreen = 0x07E0, kNpcRed = 0xF800, kNpcBlue = 0x001F;
 
 void NpcText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t lineHeight,
              const std::string& text) {
@@ -47,8 +48,15 @@ void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
       qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
                                  0, 1, 1, 0, 0);
     else if (kind == 1 || kind == 6 || kind == 8) {
+      // The home maps (map groups 21 and 22) draw their figures small.
+      const uint16_t group = qel_SceneService ? qel_SceneService->CurrentMap() / 1000 : 0;
+      if (group == 21 || group == 22) {
+        qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer,
+                                   0, 0, 1, 1, 0, 0);
+        if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));
+        return;
+      }
       if (HiddenByEvent()) return;
-      // SEAM: the small-figure switch comes with the scene's options.
       const TControlBarState* bar = qel_ControlBarState;
       uint16_t sprite = FSprite;
       if (bar && FCode >= 60028 && FCode <= 60063 && bar->WarSide() == 3)
@@ -85,6 +93,13 @@ void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
 
 void Tqel_NPC::DrawLine(int32_t viewX, int32_t viewY) {
   NpcText(FX - viewX - 80, FY - viewY - 170, kNpcYellow, 160, 18, FLine);
+  if (FCode < 56660 || FCode > 56665) return;
+  // A counter NPC shows its spot's count, and goes once the count is 0.
+  const uint16_t count = qel_NpcEventState ? qel_NpcEventState->SpotCounter(FCounterSlot) : 0;
+  FVisible = count != 0;
+  if (count == 0 || !qel_Chinese || !qel_BackSurface) return;
+  qel_Chinese->DrawText(FX - viewX - 15, FY - viewY - 20, 0, kNpcBlue, kNpcGreen, 200, 15,
+                        std::to_string(count), *qel_BackSurface, false);
 }
 
 void Tqel_NPC::DrawBubble(int32_t viewX, int32_t viewY) {

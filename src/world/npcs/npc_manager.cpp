@@ -14,7 +14,9 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/slot_search.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
+#include "world/rules/rules_host.h"
 #include "world/world_services.h"
 
 Tqel_NPCManager* qel_NPCManager = nullptr;
@@ -127,13 +129,37 @@ void Tqel_NPCManager::ApplyEntry(Tqel_NPC& n, const TNpcEntry& e, int32_t scale)
   n.FShowTo = e.ShowTo;
 }
 
+// The counter NPCs of map 2885 stand on numbered spots: the spot's number
+// picks the counter that shows them.
+void Tqel_NPCManager::FindCounterSlot(Tqel_NPC& n) {
+  n.FCounterSlot = 0;
+  if (NpcOwnMap() != kCounterSpotMap || !In(n.FCode, 56660, 56665)) return;
+  for (size_t i = 0; i < kCounterSpots.size(); ++i)
+    if (kCounterSpots[i].X == n.FX && kCounterSpots[i].Y == n.FY) {
+      n.FCounterSlot = static_cast<uint8_t>(i + 1);
+      return;
+    }
+}
+
 void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the hero-battle slots, the token games' names, the counter spots
-  // and the champion statues come with the features that keep their state.
+  // SEAM: the hero-battle slots and the champion statues come with the
+  // features that keep their state.
   FHideClock = qel_NowTime;
+  // The token games' NPCs are named by the edition: with the fourth edition
+  // switch on they stand on map 8000 under one number each, without it on
+  // map 8206.
+  const auto& edition = RulesWorld().EditionFlag;
+  const bool fourthEdition = edition && edition(4);
+  const uint16_t ownMap = NpcOwnMap();
+  const auto tokenName = [&](const Tqel_NPC& n) -> const char* {
+    if (fourthEdition ? ownMap != 8000 : ownMap != 8206) return nullptr;
+    if (n.FCode == 39003 && (!fourthEdition || n.FNpcNo == 200)) return "对对碰特使";
+    if (n.FCode == 39007 && (!fourthEdition || n.FNpcNo == 199)) return "兑换商人";
+    return nullptr;
+  };
   const bool eventScene = qel_ControlBarState && qel_ControlBarState->InEventScene();
   const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
   for (size_t k = 0; k < count; ++k) {
@@ -142,6 +168,8 @@ void Tqel_NPCManager::LoadMapNpcs() {
     if (slot < 0) continue;
     Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
     ApplyEntry(n, e, scale);
+    if (const char* name = tokenName(n)) n.FName = plat::Utf8ToGbk(name);
+    FindCounterSlot(n);
     n.UpdateVisible();
     FLineIndex = 0;
     n.FLineTextId = e.LineTextId;

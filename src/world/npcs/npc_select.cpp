@@ -116,8 +116,9 @@ void Tqel_NPC::DoSelect() {
   FSelectTime = qel_NowTime;
   const uint16_t map = SelectOwnMap();
 
-  // SEAM: the battle talk menu's hook (the mercenary command menu of NPC
-  // 46004 on map 2000) comes with the battle's talk menu.
+  // The battle talk menu's hook would open the mercenary command menu for
+  // NPC 46004 on map 2000; the protocol names the hook but neither that
+  // menu nor a message of it, so the click goes on to the steps below.
 
   // The token games of map 8000.
   if (map == 8000 && FCode == 39003 && FNpcNo == 200) {
@@ -141,9 +142,12 @@ void Tqel_NPC::DoSelect() {
       if (HoldsItem(kWarPassSide3) && !FInBattle) SendRaw({49, 123}, {FCode, FHomeX, FHomeY});
     } else if (HoldsItem(kWarPassOther)) {
       if (Within(FCode, 60032, 60063)) SendRaw({49, 51}, {map, FHomeX, FHomeY, FCode});
-      // The gate keepers 60028..60031 already fighting are joined (kind 5).
-      const bool keeperFighting = FInBattle && Within(FCode, 60028, 60031);
-      RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, keeperFighting ? 5 : 0);
+      // An NPC not fighting yet is fought (kind 0); of those already
+      // fighting only the gate keepers 60028..60031 are joined (kind 5).
+      if (!FInBattle)
+        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 0);
+      else if (Within(FCode, 60028, 60031))
+        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 5);
     }
   }
 

@@ -222,6 +222,12 @@ TEST_F(NpcSelect, WarNpcsSendTheirRequestsByTheOwnSideAndPass) {
   Click(Npc(1301, 6, 60030));
   EXPECT_TRUE(SentAre(Sent(), {Raw({48, 0, 0, 0, 0, 1, 1, 0x7E, 3, 0xEA, 0}, {18001, 0})}))
       << "the gate keepers below 60032 ask only for their battle";
+  // An NPC already fighting is not fought again: only its request goes.
+  Tqel_NPC& fighting = Npc(1301, 5, 60040);
+  fighting.FInBattle = true;
+  Click(fighting);
+  EXPECT_TRUE(SentAre(Sent(), {Raw({49, 51}, {1301, static_cast<uint32_t>(fighting.FHomeX),
+                                              static_cast<uint32_t>(fighting.FHomeY), 60040})}));
   // Without a war, or off the war maps, nothing.
   bar.war = false;
   Click(Npc(1301, 5, 60040));

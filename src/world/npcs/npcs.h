@@ -30,8 +30,9 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
   void UpdateVisible();
   // Inline: the list ticks hundreds of NPCs a frame, and most stand.
   void Tick() {
-    // SEAM: NPC 56666's figure follows a state byte of the stage controller,
-    // which comes with its message.
+    // NPC 56666's figure on map 2885 follows a state byte of the stage
+    // controller; no message of the protocol sets that byte, so the NPC
+    // keeps its table figure.
     if (FMoving == 0) {
       if (qel_NowTime - FFrameTime > FFrameDelay) {
         FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
@@ -105,6 +106,8 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
 
  private:
   bool ApplySpecialRules();
+  // The NPC stands at the point, which becomes its home.
+  void MoveHome(int32_t x, int32_t y);
   void StartWander();
   void EndBubble();
   void WalkStep();
@@ -145,6 +148,7 @@ class Tqel_NPCManager {
   // Deals the places of the map's NPCs of code 41231 (kind 1), or of codes
   // 41073 and 41074 (kind 2), out anew among themselves.
   void ShuffleNpcPlaces(int32_t kind);
+  void FindCounterSlot(Tqel_NPC& n);
 
   Tqel_NPC* NpcAt(int32_t slot) const {
     return slot >= 0 && slot < FCount ? FItems[static_cast<size_t>(slot)].get() : nullptr;

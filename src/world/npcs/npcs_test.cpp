@@ -11,6 +11,14 @@
 #include <set>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/npc_table.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
+#include "sampledata/man_overlay_sprites_writer.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/temp_dir.h"
 #include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -201,7 +209,7 @@ TEST_F(Npcs, VisibilityByMapRuleAndHour) {
       {1000, 13009, 1, 10, 0, 10, 1, true},  {1000, 13009, 1, 11, 0, 10, 1, true},
       {1000, 13009, 1, 0, 0, 10, 1, true},   {1000, 13009, 1, 1, 0, 10, 1, true},
       {1000, 13009, 1, 2, 0, 10, 1, false},  {1000, 13009, 1, 9, 0, 10, 1, false},
-      {1000, 13009, 1, 5, 0, 5, 5, true},    {1000, 13009, 1, 6, 0, 5, 5, false},
+      {1000, 13009, 1, 5, 0, 5, 5, true},    {1000, 13009, 1, 6, 0, 5, 5, true},
       {1000, 39001, 1, 0, 0, 0, 0, false},   {1000, 39001, 1, 3, 0, 0, 0, true},
       {1000, 55002, 1, 3, 0, 0, 0, false},   {3000, 56483, 1, 1, 0, 0, 0, true},
       {3000, 56483, 1, 2, 0, 0, 0, false},   {3313, 38536, 1, 0, 2, 0, 0, true},
@@ -515,6 +523,64 @@ TEST_F(Npcs, AClickRunsTheEventAfterItsRefusals) {
   n.DoSelect();
   Own().FGroup = nullptr;
   EXPECT_EQ(npcScene.events.size(), 2u);
+}
+
+// Element scenes of the home maps (map groups 21 and 22) draw their NPCs at
+// the small size, as they draw their men and pets; other element scenes at
+// full size.
+TEST_F(Npcs, HomeMapsDrawTheirNpcsSmall) {
+  testsupport::TempDir dir;
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+  testsupport::CopyWrittenSet("man_overlay_sprites", &sampledata::WriteManOverlaySprites,
+                              dir.path());
+  testsupport::UseDataFolder(dir);
+  Tmainrole composer;
+  composer.SetBudgetsForMemoryClass(0);
+  ServiceSlot<Tmainrole> composerSlot{qel_MainRole, &composer};
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  npcScene.kind = 1;
+  // The NPC table's record of code 300 with a figure of the sample set.
+  const uint16_t keptCount = NpcCount;
+  const NpcRecord keptFirst = NpcTable[1];
+  NpcCount = 1;
+  NpcTable[1] = NpcRecord{};
+  NpcTable[1].Id = 300;
+  NpcTable[1].FigureCode = 10664;
+  const auto figurePixels = [&](uint16_t map) {
+    Enter(map, {Entry(1, 300, 10, 10)});  // (200, 200)
+    EXPECT_NE(At(0).FSprite, 0);
+    std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+    At(0).DrawEntry(0, 0);
+    int n = 0;
+    for (size_t i = 0; i < size; ++i)
+      n += qel_FrameBuffer.FPixels[i] == sampledata::OverlaySpriteColour(At(0).FSprite);
+    return n;
+  };
+  const int full = figurePixels(3301);
+  const int home = figurePixels(21001);
+  const int town = figurePixels(22005);
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
+  NpcTable[1] = keptFirst;
+  NpcCount = keptCount;
+  EXPECT_GT(full, 100);
+  EXPECT_GT(home, 0);
+  EXPECT_LT(home, full * 3 / 4) << "three-quarter size covers about nine sixteenths";
+  EXPECT_EQ(town, home);
+}
+
+// The token games' NPCs take their names on map 8206 (the program runs
+// without the fourth edition switch); elsewhere they keep the entry's.
+TEST_F(Npcs, TheTokenGamesNpcsAreNamedOnTheirMap) {
+  for (const uint16_t map : {8206, 8000}) {
+    Enter(map, {Entry(3, 39003, 5, 5), Entry(4, 39007, 6, 5), Entry(5, 39005, 7, 5)});
+    ASSERT_EQ(npcs.FLiveCount, 3);
+    const bool named = map == 8206;
+    EXPECT_EQ(At(0).FName, named ? plat::Utf8ToGbk("对对碰特使") : Entry(3, 39003, 5, 5).Name);
+    EXPECT_EQ(At(1).FName, named ? plat::Utf8ToGbk("兑换商人") : Entry(4, 39007, 6, 5).Name);
+    EXPECT_EQ(At(2).FName, Entry(5, 39005, 7, 5).Name) << map;
+  }
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ void DerivedUpdates(Tqel_Role& role, Message m) {
   man->FPkValue = role.FPKValue;
   if (m != Message::RoleData29) man->FQi = role.FQi;
   man->FBadge = role.GetBadge();
-  man->FLifeSkillTitle = role.GetLifeSkillTitle();
+  man->FTitle = role.GetLifeSkillTitle();
   role.UpdateStatusLook();
 }
 

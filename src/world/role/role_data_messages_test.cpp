@@ -234,7 +234,7 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(Own().FGoodEvil, -10);
   EXPECT_EQ(Own().FQi, 8000);
   EXPECT_EQ(Own().FBadge, 1);
-  EXPECT_EQ(Own().FLifeSkillTitle, 24);  // level 40 at index 2 wins the tie
+  EXPECT_EQ(Own().FTitle, 24);  // level 40 at index 2 wins the tie
   EXPECT_EQ(Own().FStatus & 4, 4);       // status 7
   EXPECT_EQ(Own().FEffectSlots[3].Code, 1001);
   EXPECT_EQ(Own().FEscort->FKind, 47040);

@@ -71,6 +71,9 @@ bool Tqel_Role::AddPickedUpItem(uint16_t code, uint16_t value, uint8_t grade) {
 }
 
 bool Tqel_Role::RemoveItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t state) {
+  // Code 0 marks an empty place: a server's entry of code 0 removes nothing
+  // (matching the holes would count the bags below zero).
+  if (code == 0) return false;
   if (GetItemSpecialClass(code) == 1 && UseValueIs1000(value, grade) && EquipPending(*this))
     state = kStateEquipPending;
   const int bag = BagOfItem(code);
@@ -97,7 +100,7 @@ bool Tqel_Role::RemovePickedUpItem(uint16_t code, uint16_t value, uint8_t grade)
 
 void Tqel_Role::RemoveItems(uint16_t code, uint16_t value, uint8_t state, uint8_t grade,
                             int32_t n) {
-  if (n <= 0) return;
+  if (n <= 0 || code == 0) return;
   const int bag = BagOfItem(code);
   if (bag == 0) return;
   BagEntry* entries = Bag(bag);
@@ -117,6 +120,7 @@ void Tqel_Role::RemoveItems(uint16_t code, uint16_t value, uint8_t state, uint8_
 }
 
 void Tqel_Role::RemoveItemsInState(uint16_t code, uint8_t state, int32_t n) {
+  if (code == 0) return;
   const int bag = BagOfItem(code);
   if (bag == 0) return;
   BagEntry* entries = Bag(bag);

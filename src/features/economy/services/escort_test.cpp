@@ -23,6 +23,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/talk_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/hud/sys_button.h"
@@ -498,6 +499,9 @@ TEST_F(EscortConsignTest, ALeftClickConsignsOnePieceAfterTheFeeAndTheName) {
   Give(30030, 6, 9);
   TLorn_BodyGaurdItemForm& w = OpenWindow();
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  // The inventory stays shut while the consignment shows the bags.
+  ASSERT_NE(qel_CommandForm, nullptr);
+  EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 0);
   ClickSlot(w, 0);
   EXPECT_EQ(qel_BodyGaurdItemForm, nullptr) << "the fee question replaces the window";
   EXPECT_EQ(qel_TalkForm->FLines[0], G("总共要") + "150" + G("元") + G("请问您愿意托镖吗?"));

@@ -190,6 +190,17 @@ TEST_F(BagStorageTest, TransferClassesDecideAndConfirmSendsTheChosenEntries) {
   EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 0);
 }
 
+TEST_F(BagStorageTest, AStoredEntryOfCodeZeroRemovesNoEmptyPlace) {
+  Give(kPiLiTea, 0, 2);
+  const int32_t total = qel_Role1->FItemTotal;
+  // An entry of code 0 names no item: the empty places of the bags stay
+  // empty and uncounted (a hostile server sent one to drive the count
+  // below zero).
+  Dispatch(184, Bytes().u8(178).u16(0).u16(0).u8(0).u16(0).u16(0).u8(0).s);
+  EXPECT_EQ(qel_Role1->FItemTotal, total);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kPiLiTea), 1);
+}
+
 TEST_F(BagStorageTest, TakingListsTheStorageAndTheAnswerFillsTheBags) {
   Open(2, 3);
   ASSERT_NE(qel_SuperPiLi, nullptr);

@@ -238,11 +238,12 @@ void TMorv_KidsMenu::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void OwnChildClicked() {
   const TMorv_ChildMan* child = KidsOwnChild();
   if (!child || !qel_MenuHandler) return;
-  if (child->FState == kKidsSkillWorkState) TellPlayerUtf8("请先停止小孩做技能状态");
+  // A click that opens nothing says nothing either.
   if (qel_MenuHandler->ModalWindow || qel_KidsMenu) return;
   qel_KidsMenu = new TMorv_KidsMenu();
   qel_MenuHandler->AddWindow(qel_KidsMenu);
   qel_KidsMenu->Open();
+  if (child->FState == kKidsSkillWorkState) TellPlayerUtf8("请先停止小孩做技能状态");
 }
 
 void ChildCarerPicked() {

@@ -153,8 +153,13 @@ TEST_F(ChildWindows, TheOwnChildsRightClickOpensOneMenuAndItsGapsDoNothing) {
   ASSERT_EQ(qel_KidsMenu->FLabels.size(), 12u);
   EXPECT_EQ(qel_KidsMenu->FLabels[11], CwtKidG("更换保姆"));
   TMorv_KidsMenu* first = qel_KidsMenu;
+  // The server stops the child's work (state 7): a second click while the
+  // menu is up opens nothing and says nothing.
+  TakeNotices();
+  Dispatch(191, std::string("\x5E\x07", 2));
   Kid().RightClick();
   EXPECT_EQ(qel_KidsMenu, first);
+  EXPECT_TRUE(TakeNotices().empty());
   // Between two commands, and right of the last column: nothing.
   qel_KidsMenu->MouseDown(0, 280 + 150, 65 + 100);
   qel_KidsMenu->MouseDown(0, 280 + 80, 65 + 80 + 45);

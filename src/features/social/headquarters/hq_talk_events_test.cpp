@@ -191,11 +191,14 @@ TEST_F(HqTalkEvents, TheKeepersServiceOpensHisNoticeOnceAndItsArrowClosesIt) {
   // notice, spoken by the clicked NPC.
   TPelk_Object keeper;
   keeper.FId = 100;
+  qel_HqTalkNpc = 0;
   npcsvc::RunService0To99({47, &keeper, 0});
   ASSERT_NE(Morv_NpcTalk1, nullptr);
   TMorv_NpcTalk* first = Morv_NpcTalk1;
   EXPECT_EQ(T().FKind, THqTalk::Battlefield);
   EXPECT_EQ(T().FSpeakerNpc, 100);
+  // The command panel keeps the keeper for the talks that follow.
+  EXPECT_EQ(qel_HqTalkNpc, 100);
   EXPECT_TRUE(T().FArrow->Visible);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, first);
   npcsvc::RunService0To99({47, &keeper, 0});
