@@ -25,13 +25,15 @@
 
 namespace {
 
-// A shortcut slot's food dropped on a map item NPC goes on its grill.
-bool RoastFromShortcut(Tqel_HoverTarget* target, const ShortcutSlot& slot) {
+// A shortcut slot's food dropped on a map item NPC goes on its grill; the
+// NPC takes any other item too, doing nothing with it.
+TMapObjectDrop RoastFromShortcut(Tqel_HoverTarget* target, const ShortcutSlot& slot) {
   const auto* npc = dynamic_cast<TMorv_ItemNpc*>(target);
-  if (!npc || slot.ItemCode == 0 || Tqel_Role::BagOfKind(GetItemRecord(slot.ItemCode).Kind) != 4)
-    return false;
+  if (!npc) return TMapObjectDrop::NotItemNpc;
+  if (slot.ItemCode == 0 || Tqel_Role::BagOfKind(GetItemRecord(slot.ItemCode).Kind) != 4)
+    return TMapObjectDrop::Kept;
   TMorv_ItemNpcManager::SendRoast(static_cast<int32_t>(npc->FId), slot.ItemCode, slot.Value, slot.Grade);
-  return true;
+  return TMapObjectDrop::Roasted;
 }
 
 // The game stage ends: every open window of the area goes with it.

@@ -22,6 +22,8 @@
 #include "sampledata/life_skill_items_writer.h"
 #include "testserver/item_npc_answers.h"
 #include "windows/command/command_form.h"
+#include "gui/qel_input_rules.h"
+#include "windows/hud/control_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -452,6 +454,77 @@ TEST_F(ItemNpcDrawing, TheLowerObjectCoversTheHigherAndTheMouseHoversTheTopOne) 
   qel_MenuHandler->Hovered = nullptr;
   qel_MapCtrl->DrawWorld();
   EXPECT_EQ(qel_MenuHandler->Hovered, ItemNpcOf(31, kItemNpcResourceArea));
+}
+
+// The bar's shortcut slots dragged with the mouse onto a campfire on the
+// map: the drag ends either way; bag-4 food goes on the grill and leaves
+// the slot, anything else stays bound with nothing asked.
+TEST_F(ItemNpcDrawing, AShortcutDroppedOnACampfireEndsItsDragAndRoastsOnlyBag4Food) {
+  constexpr uint16_t kChicken = 44053, kScroll = 28314;
+  Item(kChicken, 34, 0, "鸡");
+  Item(kScroll, 30, 0, "卷");
+  ASSERT_EQ(Tqel_Role::BagOfItem(kChicken), 4);
+  ASSERT_NE(Tqel_Role::BagOfItem(kScroll), 4);
+  qel_Role1->ClearInventory();
+  for (auto& slot : qel_Role1->FShortcuts) slot = ShortcutSlot{};
+  Give(kChicken, 7, 50);
+  Give(kScroll);
+  for (const auto& [code, n] : {std::pair{kChicken, 0}, std::pair{kScroll, 1}}) {
+    const int b = Tqel_Role::BagOfItem(code);
+    const BagEntry* bag = qel_Role1->Bag(b);
+    int at = 0;
+    while (bag[static_cast<size_t>(at)].ItemCode != code) ++at;
+    qel_Role1->SetShortcutSlot(n, b, at);
+  }
+  const auto Slot = [](int n) -> Tqel_Image& {
+    return *qel_ControlForm->FShortcutSlots[static_cast<size_t>(n)];
+  };
+  const auto SlotCode = [](int n) { return qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode; };
+  ASSERT_EQ(SlotCode(0), kChicken);
+  ASSERT_EQ(SlotCode(1), kScroll);
+  // A big fire with fish, clear of the own man.
+  Dispatch(184, Bytes().u8(20).u32(903).u16(200).u16(200).u8(3).u8(0).s);
+  TMorv_ItemNpc* fire = ItemNpcOf(903, kItemNpcCampfire);
+  ASSERT_NE(fire, nullptr);
+  // The fire's first animation step picks its frame.
+  qel_NowTime += 1000;
+  Morv_ItemNpcManager1->Tick();
+  Sent();
+  // Pressed on the slot of the bar as the frame shows it, released over
+  // the campfire as the next frame shows the map.
+  const auto dragToFire = [&](int n) {
+    qel_MenuHandler->SetMousePos(190 + 42 * n + 18, 600 - 62 + 18);
+    qel_MenuHandler->UpdateHoverEvents();
+    qel_MenuHandler->PaintAll();
+    ASSERT_EQ(qel_MenuHandler->Hovered, static_cast<Tqel_HoverTarget*>(&Slot(n)));
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, TShiftState(), qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
+    ASSERT_TRUE(Slot(n).Dragging);
+    qel_MenuHandler->UpdateHoverEvents();
+    qel_MapCtrl->DrawWorld();
+    qel_MenuHandler->SetMousePos(fire->FX + 48 - qel_MapCtrl->FViewX, fire->FY + 90 - qel_MapCtrl->FViewY);
+    qel_MenuHandler->UpdateHoverEvents();
+    qel_MapCtrl->DrawWorld();
+    ASSERT_EQ(qel_MenuHandler->Hovered, static_cast<Tqel_HoverTarget*>(fire));
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, TShiftState(), qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
+    EXPECT_FALSE(Slot(n).Dragging);
+  };
+  dragToFire(1);
+  EXPECT_TRUE(Slot(1).DragDisabled) << "the drag is switched off";
+  EXPECT_EQ(SlotCode(1), kScroll) << "the scroll stays on its slot";
+  EXPECT_TRUE(Sent().empty());
+  const ShortcutSlot chicken = qel_Role1->FShortcuts[0];
+  dragToFire(0);
+  EXPECT_TRUE(Slot(0).DragDisabled);
+  EXPECT_EQ(SlotCode(0), 0) << "the food left the slot";
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(152)
+                                                 .u8(20)
+                                                 .u32(903)
+                                                 .u16(kChicken)
+                                                 .u16(chicken.Value)
+                                                 .u8(chicken.Grade)
+                                                 .s});
+  EXPECT_EQ(chicken.Grade, 50);
 }
 
 TEST_F(ItemNpcDrawing, AClickOnTheOwnFieldStartsItsWorkAndTheResultFillsTheBag) {

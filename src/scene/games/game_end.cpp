@@ -108,7 +108,8 @@ void GameMasterResult(int32_t n, int32_t& r) {
   }
 }
 
-bool ReportsToServerAlways(int32_t n) {
+// Games whose end is never announced with the game-end request.
+bool SendsNoGameEnd(int32_t n) {
   return Between(n, 36, 45) || n == 49 || n == 55 || n == 56 || Between(n, 61, 64);
 }
 
@@ -376,7 +377,7 @@ void Tqel_SceneCtrl::EndMiniGame() {
     if (qel_MsgSender) qel_MsgSender->SendCode138(kGameEndSub, {});
     return;
   }
-  if (!ReportsToServerAlways(n) && !judged && qel_MsgSender)
+  if (!SendsNoGameEnd(n) && !judged && qel_MsgSender)
     qel_MsgSender->SendCode138(kGameEndSub, {});
   if (starter) DropWaitingEffect(token);
   FGameEndTime = qel_NowTime;

@@ -132,6 +132,12 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   std::vector<std::pair<std::string, uint16_t>> FNotices;
   int32_t FTickerPos = 0;
   uint32_t FTickerTime = 0;
+  // The once-a-minute reminder of the timed states (quick point spend,
+  // proficiency double) while the log is shown.
+  static constexpr uint32_t kReminderMs = 60000;
+  bool FReminderArmed = false;
+  uint32_t FReminderStart = 0;
+  void RemindTimedStates();
   uint8_t FTickerStep = 100;
 
   std::vector<std::string> FLines;

@@ -5,8 +5,10 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
 #include "windows/chat/item_link_info.h"
 #include "windows/chat/note_form.h"
+#include "windows/items/item_use.h"
 
 namespace {
 
@@ -252,4 +254,26 @@ void Tqel_NoteForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (qel_BackSurface && qel_Chinese)
     qel_Chinese->DrawText(Left + 1, Top - 19, 0, kClearLetterColour, 0, 16, 16, "c",
                           *qel_BackSurface, true);
+  RemindTimedStates();
+}
+
+// While the quick point-spend pill or a proficiency double works, the shown
+// chat log reminds the player of it once a minute.
+void Tqel_NoteForm::RemindTimedStates() {
+  const TItemUseState& s = ItemUseState();
+  const bool quick = s.QuickResetActive;
+  const bool doubled = s.DoubleKind >= 1 && s.DoubleKind <= 4;
+  if (!quick && !doubled) {
+    FReminderArmed = false;
+    return;
+  }
+  if (!FReminderArmed) {
+    FReminderArmed = true;
+    FReminderStart = qel_NowTime;
+    return;
+  }
+  if (qel_NowTime - FReminderStart < kReminderMs) return;
+  FReminderStart = qel_NowTime;
+  if (quick) AddNotice(plat::Utf8ToGbk("你现在是快速消点状态下....."), 0);
+  if (doubled) AddNotice(plat::Utf8ToGbk("你现在是熟练度加倍加成状态下....."), 0);
 }

@@ -436,3 +436,55 @@ TEST_F(NoteFormOnStage, ADoubleClickOnALineWhispersToItsSpeaker) {
 }
 
 }  // namespace
+
+#include <map>
+
+#include "windows/items/item_use.h"
+
+namespace {
+
+// The quick point-spend pill and the proficiency double, as item use leaves
+// them, are recalled once a minute while the chat log is shown.
+TEST_F(NoteFormOnStage, TimedStatesAreRecalledOnceAMinute) {
+  const std::string quick = plat::Utf8ToGbk("你现在是快速消点状态下.....");
+  const std::string doubled = plat::Utf8ToGbk("你现在是熟练度加倍加成状态下.....");
+  // The ticker scrolls notices away, so each one is counted as it comes.
+  std::map<std::string, int> added;
+  auto inQueue = [&](const std::string& text) {
+    int n = 0;
+    for (const std::string& t : Notices()) n += t == text;
+    return n;
+  };
+  auto count = [&](const std::string& text) { return added[text]; };
+  auto frames = [&](int n, uint32_t step) {
+    for (int i = 0; i < n; ++i) {
+      qel_NowTime += step;
+      const int q0 = inQueue(quick), d0 = inQueue(doubled);
+      qel_MenuHandler->PaintAll();
+      added[quick] += std::max(0, inQueue(quick) - q0);
+      added[doubled] += std::max(0, inQueue(doubled) - d0);
+    }
+  };
+  ASSERT_TRUE(qel_NoteForm->Visible);
+  ItemUseState().QuickResetActive = true;
+  frames(1, 20);
+  frames(59, 1000);  // 59 s: not yet a minute
+  EXPECT_EQ(count(quick), 0);
+  frames(2, 1000);
+  EXPECT_EQ(count(quick), 1);
+  EXPECT_EQ(count(doubled), 0);
+  ItemUseState().DoubleKind = 3;
+  frames(61, 1000);
+  EXPECT_EQ(count(quick), 2);
+  EXPECT_EQ(count(doubled), 1);
+  // Both over: no more reminders, and a new state waits its own minute.
+  ItemUseState() = TItemUseState{};
+  frames(70, 1000);
+  EXPECT_EQ(count(quick), 2);
+  ItemUseState().DoubleKind = 1;
+  frames(30, 1000);
+  EXPECT_EQ(count(doubled), 1);
+  ItemUseState() = TItemUseState{};
+}
+
+}  // namespace

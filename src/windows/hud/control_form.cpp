@@ -357,7 +357,7 @@ void Tqel_ControlForm::LastShortcutPage() {
   shortcutpages::Last();
 }
 
-std::function<bool(Tqel_HoverTarget*, const ShortcutSlot&)> ShortcutDroppedOnMapObject;
+std::function<TMapObjectDrop(Tqel_HoverTarget*, const ShortcutSlot&)> ShortcutDroppedOnMapObject;
 
 void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target) {
   if (!source || SharkLobbyShown()) return;
@@ -376,12 +376,16 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
     return;
   }
   // A drop on an inventory cell or outside every control only unbinds the
-  // item; a map object may take it.
-  if (target && !target->IsWidget() && qel_Role1 && ShortcutDroppedOnMapObject &&
-      ShortcutDroppedOnMapObject(target, qel_Role1->FShortcuts[static_cast<size_t>(from)])) {
-    source->SetDragDisabled(true);
-    qel_Role1->ClearShortcutSlot(from);
-    return;
+  // item. A map item NPC ends the drag whatever the item; only food it
+  // roasted leaves the slot, anything else stays bound.
+  if (target && !target->IsWidget() && qel_Role1 && ShortcutDroppedOnMapObject) {
+    const TMapObjectDrop drop =
+        ShortcutDroppedOnMapObject(target, qel_Role1->FShortcuts[static_cast<size_t>(from)]);
+    if (drop != TMapObjectDrop::NotItemNpc) {
+      source->SetDragDisabled(true);
+      if (drop == TMapObjectDrop::Roasted) qel_Role1->ClearShortcutSlot(from);
+      return;
+    }
   }
   if (target == nullptr || (target->IsWidget() && dynamic_cast<Tqel_ItemImage*>(target))) {
     source->SetDragDisabled(true);

@@ -205,10 +205,13 @@ class Tqel_ControlForm : public Tqel_Form {
 // The control bar, nil while the game windows do not exist.
 extern Tqel_ControlForm* qel_ControlForm;
 
-// A shortcut slot's item dropped on an object of the map: true when the
-// object took it (a campfire roasts bag-4 food), and the slot is cleared.
+// A shortcut slot's item dropped on an object of the map. A map item NPC
+// takes the drop whatever the item: the slot lets go of the drag, and when
+// the NPC roasted it (bag-4 food on a campfire) the slot is cleared as well.
 // Installed by the life-skill area.
-extern std::function<bool(Tqel_HoverTarget* target, const ShortcutSlot& item)> ShortcutDroppedOnMapObject;
+enum class TMapObjectDrop { NotItemNpc, Kept, Roasted };
+extern std::function<TMapObjectDrop(Tqel_HoverTarget* target, const ShortcutSlot& item)>
+    ShortcutDroppedOnMapObject;
 
 // The game stage's bar: built shown, registered with the window manager,
 // channel 2 selected; FreeControlBar removes and frees it.
