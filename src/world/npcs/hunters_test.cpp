@@ -214,7 +214,9 @@ TEST_F(Hunters, ARestCountsFromTheWalksStartUnlessTheWalkHadNowhereToGo) {
   const uint32_t arrived = qel_NowTime;
   EXPECT_EQ(h.FStateTime, setOut);
   while (qel_NowTime - setOut <= rest) Frames(20);
-  if (arrived - setOut <= rest) EXPECT_EQ(h.FState, kHunterWandering) << "rest from the set-out";
+  if (arrived - setOut <= rest) {
+    EXPECT_EQ(h.FState, kHunterWandering) << "rest from the set-out";
+  }
   Frames(20);
   EXPECT_EQ(h.FState, kHunterWandering) << "walked " << arrived - setOut << " ms, rest " << rest;
 
