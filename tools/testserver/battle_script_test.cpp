@@ -337,8 +337,9 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Answer(c.order), c.answer);
     // The miss names the own unit: table 1, index 0.
-    if (c.answer == std::vector<uint8_t>{215, 225})
+    if (c.answer == std::vector<uint8_t>{215, 225}) {
       EXPECT_EQ(last[1].second, Bytes().u8(1).u8(0).s);
+    }
     EXPECT_EQ(battle.NpcMoves, c.moves);
     EXPECT_EQ(battle.NpcAttacks, c.attacks);
     EXPECT_EQ(battle.NpcRests, c.rests);

@@ -177,7 +177,9 @@ TEST_F(ResumeActivityTest, AResumedToolWorkStartsAgainWithTheToolFoundWithinReac
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     qel_Role1->FBagLength[3] = 0;
-    if (c.toolInBag) ASSERT_TRUE(qel_Role1->AddItem(45001, 7, 3, 0));
+    if (c.toolInBag) {
+      ASSERT_TRUE(qel_Role1->AddItem(45001, 7, 3, 0));
+    }
     qel_Role1->FJing = c.jing;
     qel_Role1->FToolValue = 0;
     qel_Role1->FToolGrade = 0;

@@ -634,7 +634,9 @@ TEST_F(FollowerWorld, WhenAFollowerIsNotDrawnOnTheWorldMap) {
                                                            qel_FrameBuffer.FPixels + size, 0));
     EXPECT_EQ(lit > 0, c.drawn) << c.what;
     // Escortees and mercenaries are drawn at three-quarter size here.
-    if (c.drawn && c.kind != 47037) EXPECT_EQ(lit, 30u * 45u) << c.what;
+    if (c.drawn && c.kind != 47037) {
+      EXPECT_EQ(lit, 30u * 45u) << c.what;
+    }
   }
   std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
 }
