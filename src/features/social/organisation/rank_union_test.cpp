@@ -8,7 +8,13 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/files/resource_paths.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "handlers/game_stage_fixture.h"
+#include "sampledata/font_writer.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/bytes.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/npcs/npc_entries.h"
@@ -130,6 +136,46 @@ TEST_F(RankUnionTest, TheTownsUnionStatuesTakeTheRankWhenTheMapIsEntered) {
     EXPECT_EQ(RankUnion().FStatuePicture, table) << map;
   }
   qel_MapNpcEntries.clear();
+}
+
+// Over a union statue the ranked union's name, "-" and the title stand 64 px
+// above the name line, in yellow, while the ranking has a holder.
+TEST_F(RankUnionTest, TheUnionStatueShowsTheHolderOnlyWhileThereIsOne) {
+  ASSERT_NE(qel_NPCManager, nullptr);
+  Tqel_Organization* o = qel_Orgs->GetOrg(qel_Orgs->AddOrg(41));
+  o->FOrgId = 41;
+  o->FName.Assign("Wolves");
+  testsupport::TempDir dir;
+  const std::string oldShare = qel_SharePath;
+  sampledata::WriteFontFiles(dir.str(), 0, sampledata::BuildFontImages(0));
+  qel_SharePath = dir.str();
+  qel_ChineseType = 0;
+  LoadFonts();
+  Tqel_Chinese renderer;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &renderer;
+  plat::Surface screen(400, 300);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  Tqel_NPC& statue = Statue();
+  statue.FX = statue.FY = 200;
+  statue.FGoodEvil = 1000;  // a white name line, so yellow is the holder's
+  const auto yellowAbove = [&] {
+    int n = 0;
+    for (int32_t y = 54; y < 118; ++y)
+      for (int32_t x = 150; x < 400; ++x) n += screen.PixelAt(x, y) == 0xFFE0;
+    return n;
+  };
+  for (auto [player, shown] : {std::tuple{900, true}, std::tuple{0, false}}) {
+    Dispatch(181, RankRecord(41, player, 2, "Best"));
+    screen.Fill(0);
+    statue.DrawLabels(0, 0);
+    EXPECT_EQ(yellowAbove() > 0, shown) << player;
+  }
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
+  qel_SharePath = oldShare;
+  ReleaseFonts();
 }
 
 }  // namespace
