@@ -379,6 +379,13 @@ class TUnionRankingService {
   virtual ~TUnionRankingService() = default;
   virtual int32_t ActiveValue() const { return 0; }
   virtual int32_t HolderId() const { return 0; }
+  // The champion statues' side: the holder kind (1 or 2 pick a figure),
+  // the holder's name and second name shown above them, and where the
+  // statue stands with its figure, kept by the record.
+  virtual int32_t HolderKind() const { return 0; }
+  virtual std::string HolderName() const { return {}; }
+  virtual std::string SecondName() const { return {}; }
+  virtual void StoreStatue(int32_t /*x*/, int32_t /*y*/, uint16_t /*sprite*/) {}
 };
 
 // The cash-gift shower of the events, stepped and drawn by the map view's

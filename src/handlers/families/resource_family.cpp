@@ -1,5 +1,6 @@
 #include "handlers/families/resource_family.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -71,6 +73,28 @@ void AskConfession(int32_t asker) {
   qel_OKCancelForm->Ask(asker, ResourceGbk("是否接受") + man->GetName() + ResourceGbk("告白"),
                         [](bool ok, int32_t tag) { AnswerConfession(tag, ok); });
 }
+
+
+// What the banner statues read when the map's NPCs are loaded: the looks
+// this message keeps, for the program's life.
+class TStatueRankAnswers : public TStatueRankState {
+ public:
+  uint8_t HolderByte(size_t banner) const override {
+    if (banner >= 3) return 0;
+    return ResourceValues().NpcLooks[banner * kLookEntryBytes + kLookSelector];
+  }
+  std::string HolderName(size_t banner) const override {
+    if (banner >= 3) return {};
+    const uint8_t* entry = ResourceValues().NpcLooks.data() + banner * kLookEntryBytes;
+    // The length byte comes from the server: the name ends with its entry.
+    const size_t length = std::min<size_t>(entry[kLookName], kLookEntryBytes - kLookName - 1);
+    return std::string(reinterpret_cast<const char*>(entry + kLookName + 1), length);
+  }
+
+ private:
+  ServiceSlot<TStatueRankState> FSlot{qel_StatueRankState, this};
+};
+TStatueRankAnswers gStatueRankAnswers;
 
 }  // namespace
 

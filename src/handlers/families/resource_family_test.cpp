@@ -6,11 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "foundation/files/resource_paths.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "handlers/game_stage_fixture.h"
+#include "sampledata/font_writer.h"
+#include "tests/support/temp_dir.h"
+#include "world/npcs/npc_entries.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -165,3 +173,85 @@ TEST_F(ResourceFamily, TheLoadBonusRaisesTheCarryingLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map's NPC list loaded anew from entries, as entering the map does; the
+// entries' cells are scaled by the scene, so (1, 1) stands at one scale step.
+void LoadStatues(uint16_t map, std::initializer_list<int16_t> numbers) {
+  qel_Mans->MyRole->SetMap(map);
+  qel_MapNpcEntries.clear();
+  for (int16_t no : numbers) {
+    TNpcEntry e;
+    e.Code = 41288;
+    e.NpcNo = no;
+    e.Name = "statue";
+    e.X = e.Y = 1;
+    e.ShowFrom[3] = 255;
+    qel_MapNpcEntries.push_back(e);
+  }
+  qel_NPCManager->Clear();
+  qel_NPCManager->LoadMapNpcs();
+}
+
+}  // namespace
+
+// Entering map 2800 after the looks gives the banner statues their holders'
+// figures; they draw their place on the name line and the holder's name 64 px
+// above in yellow. Off that map the statues keep their table figures.
+TEST_F(ResourceFamily, TheBannerStatuesTakeTheLooksWhenTheMapIsEntered) {
+  ASSERT_NE(qel_NPCManager, nullptr);
+  std::string record(135, '\0');
+  record[28] = 2;       // banner 0, statue 38: the winner's figure
+  record[45 + 28] = 1;  // banner 1, statue 39: the runner-up's
+  record[90 + 28] = 5;  // banner 2, statue 36: no figure
+  record[29] = 3;
+  record.replace(30, 3, "Ann");
+  Dispatch(189, Bytes().u8(67).raw(record).s);
+  // A map without banners shows the statues as the NPC table has them.
+  LoadStatues(1000, {38});
+  const int32_t table = qel_NPCManager->NpcAt(0)->FSprite;
+  for (auto [map, s38, s39, s36] : {std::tuple{2800, 41388, 41386, table},
+                                    std::tuple{1300, table, table, table}}) {
+    LoadStatues(static_cast<uint16_t>(map), {38, 39, 36});
+    ASSERT_EQ(qel_NPCManager->FCount, 3) << map;
+    EXPECT_EQ(qel_NPCManager->NpcAt(0)->FSprite, s38) << map;
+    EXPECT_EQ(qel_NPCManager->NpcAt(1)->FSprite, s39) << map;
+    EXPECT_EQ(qel_NPCManager->NpcAt(2)->FSprite, s36) << map;
+  }
+
+  // The labels on pixels: statue 38 at (200, 200) has its name line at
+  // (160, 118) and the holder 64 px above it.
+  LoadStatues(2800, {38});
+  testsupport::TempDir dir;
+  const std::string oldShare = qel_SharePath;
+  sampledata::WriteFontFiles(dir.str(), 0, sampledata::BuildFontImages(0));
+  qel_SharePath = dir.str();
+  qel_ChineseType = 0;
+  LoadFonts();
+  Tqel_Chinese renderer;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &renderer;
+  plat::Surface screen(400, 300);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  Tqel_NPC& statue = *qel_NPCManager->NpcAt(0);
+  statue.FX = statue.FY = 200;
+  statue.FGoodEvil = 0;
+  screen.Fill(0);
+  statue.DrawLabels(0, 0);
+  const auto yellow = [&](int32_t top, int32_t bottom) {
+    int n = 0;
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = 150; x < 360; ++x) n += screen.PixelAt(x, y) == 0xFFE0;
+    return n;
+  };
+  EXPECT_GT(yellow(118, 134), 0) << "the place on the name line";
+  EXPECT_GT(yellow(54, 70), 0) << "the holder above it";
+  EXPECT_EQ(yellow(70, 118), 0);
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
+  qel_SharePath = oldShare;
+  ReleaseFonts();
+  qel_MapNpcEntries.clear();
+}

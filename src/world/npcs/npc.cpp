@@ -16,6 +16,7 @@
 #include "world/world_services.h"
 
 TNpcEventState* qel_NpcEventState = nullptr;
+TStatueRankState* qel_StatueRankState = nullptr;
 
 namespace {
 

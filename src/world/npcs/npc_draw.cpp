@@ -82,7 +82,22 @@ void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
   }
   const int32_t nameY = y + 18;
   const uint16_t colour = FGoodEvil > 350 ? kNpcWhite : FGoodEvil < -350 ? kNpcCyan : kNpcYellow;
-  NpcText(x, nameY, colour, 200, 15, FName);
+  // The banner statues say their place on the name line and their holder
+  // above it; the union statues show the ranked union and its title there.
+  const int32_t placeNo = FCode == 41288 ? (FNpcNo == 38 ? 0 : FNpcNo == 39 ? 1 : FNpcNo == 36 ? 2 : -1) : -1;
+  if (placeNo >= 0) {
+    static const char* const kPlaces[3] = {"冠军", "亚军", "季军"};
+    NpcText(x, nameY, colour, 200, 15, plat::Utf8ToGbk(kPlaces[placeNo]));
+    if (qel_StatueRankState)
+      NpcText(x, nameY - 64, kNpcYellow, 200, 15,
+              qel_StatueRankState->HolderName(static_cast<size_t>(placeNo)));
+  } else {
+    NpcText(x, nameY, colour, 200, 15, FName);
+  }
+  if (FCode == 41288 && (FNpcNo == 13 || FNpcNo == 14 || FNpcNo == 37) &&
+      qel_UnionRankingService && !qel_UnionRankingService->HolderName().empty())
+    NpcText(x, nameY - 64, kNpcYellow, 300, 50,
+            qel_UnionRankingService->HolderName() + "-" + qel_UnionRankingService->SecondName());
   const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
   const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
   const int32_t width = 8 * static_cast<int32_t>(FName.size());

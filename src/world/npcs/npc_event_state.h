@@ -6,7 +6,9 @@
 // message handlers that keep this state answer it; without them nothing is
 // set and those NPCs stay hidden.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class TNpcEventState {
  public:
@@ -32,6 +34,20 @@ class TNpcEventState {
 };
 
 extern TNpcEventState* qel_NpcEventState;
+
+// What the three banner statues of map 2800 (numbers 38, 39 and 36, banners
+// 0, 1 and 2) read of the server's looks: the holder byte (2 the winner's
+// figure, 1 the runner-up's, else none) and the holder's name. The looks'
+// message handler answers it; without it the statues keep their table
+// figures and show no holder.
+class TStatueRankState {
+ public:
+  virtual ~TStatueRankState() = default;
+  virtual uint8_t HolderByte(size_t /*banner*/) const { return 0; }
+  virtual std::string HolderName(size_t /*banner*/) const { return {}; }
+};
+
+extern TStatueRankState* qel_StatueRankState;
 
 // The 24 counter spots of map 2885, numbered 1..24 (spot n at n - 1).
 struct TCounterSpot {

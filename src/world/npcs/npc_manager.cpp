@@ -156,12 +156,39 @@ void Tqel_NPCManager::TakeHeroSlot(Tqel_NPC& n) {
   if (!qel_NpcEventState || !qel_NpcEventState->EventFlag(slot + 12)) SetNpcVisible(n, false);
 }
 
+// The champion statues take the figure of the ranking they stand for: on
+// map 2800 the three banner statues by their holder bytes, and on the four
+// towns the union statues by the union ranking, which then remembers where
+// its statue stands and what it wears. The element scene's registration of
+// the statue figures is named only by what the NPCs need of the scene, not
+// by the scene itself, so nothing is registered there.
+void Tqel_NPCManager::PlaceChampionStatue(Tqel_NPC& n) {
+  if (n.FCode != 41288) return;
+  const uint16_t map = NpcOwnMap();
+  if (map == 2800 && qel_StatueRankState) {
+    // Banners 0, 1, 2 stand as statues 38, 39, 36.
+    constexpr int32_t kNumbers[3] = {38, 39, 36};
+    for (size_t banner = 0; banner < 3; ++banner) {
+      if (n.FNpcNo != kNumbers[banner]) continue;
+      const uint8_t holder = qel_StatueRankState->HolderByte(banner);
+      if (holder == 2) n.FSprite = static_cast<uint16_t>(41388 + banner);
+      if (holder == 1) n.FSprite = static_cast<uint16_t>(41385 + banner);
+    }
+  }
+  if (map != 2800 && map != 1300 && map != 3300 && map != 8100) return;
+  TUnionRankingService* ranking = qel_UnionRankingService;
+  if (!ranking) return;
+  if (n.FNpcNo == 13 || n.FNpcNo == 14 || n.FNpcNo == 37) {
+    if (ranking->HolderKind() == 2) n.FSprite = 41390;
+    if (ranking->HolderKind() == 1) n.FSprite = 41387;
+  }
+  ranking->StoreStatue(n.FX, n.FY, n.FSprite);
+}
+
 void Tqel_NPCManager::LoadMapNpcs() {
   const uint8_t kind = NpcSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
-  // SEAM: the champion statues come with the features that keep their
-  // state.
   FHideClock = qel_NowTime;
   const bool heroMap = In(NpcOwnMap(), 17216, 17235);
   if (heroMap) FHeroSlots.fill(0);
@@ -201,6 +228,7 @@ void Tqel_NPCManager::LoadMapNpcs() {
                                                                      : std::string();
     }
     if (heroMap) TakeHeroSlot(n);
+    PlaceChampionStatue(n);
     // In the event scene an NPC wears one of the scene's four figures, as
     // the monsters do.
     if (eventScene && !IsEventSceneOwnCode(n.FCode) && n.FSprite2 / 1000 != 41)

@@ -145,6 +145,8 @@ class Tqel_NPCManager {
   int32_t IndexOfNpcAt(uint16_t code, int32_t x, int32_t y) const;
   int32_t IndexOfNthNpc(uint16_t code, int32_t n) const;
   void AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uint8_t op);
+  // A champion statue being loaded takes the figure of its ranking.
+  void PlaceChampionStatue(Tqel_NPC& n);
   // The three ranking statues (numbers 38, 39 and 36 of code 41288) from
   // their ranking bytes, in that order: 2 the winner's figure, 1 the
   // runner-up's, anything else the plain statue. A missing statue is left.

@@ -25,6 +25,14 @@ class Tqel_RankUnion : public TUnionRankingService {
 
   int32_t ActiveValue() const override { return FOrgId; }
   int32_t HolderId() const override { return FPlayerId; }
+  int32_t HolderKind() const override { return FRank; }
+  std::string HolderName() const override { return FOrgName; }
+  std::string SecondName() const override { return FTitle; }
+  void StoreStatue(int32_t x, int32_t y, uint16_t sprite) override {
+    FStatueX = x;
+    FStatueY = y;
+    FStatuePicture = sprite;
+  }
 
   int32_t FOrgId = 0;
   int32_t FPlayerId = 0;
