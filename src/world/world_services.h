@@ -256,8 +256,8 @@ class TControlBarState {
 };
 
 // What the own role's updates tell a running battle.
-// SEAM: the battle state installs it once it keeps its refresh flag and its
-// command table; until then no battle hears of the role.
+// The battle installs it; without a battle no one hears of the role's
+// updates.
 class TBattleRoleService {
  public:
   virtual ~TBattleRoleService() = default;
@@ -304,8 +304,8 @@ class TItemWindowService {
 
 // The work spots of the map and the map drawer's work-click flags, as the
 // own child's work asks for them. Neutral answers: no click armed, no spot.
-// SEAM: the map's work-spot holder installs it when the life-skill work on
-// the map comes; until then the child finds no spot to work at.
+// The scene's work-spot holder installs it; without one the child finds no
+// spot to work at.
 class TWorkSpotService {
  public:
   virtual ~TWorkSpotService() = default;
@@ -390,7 +390,7 @@ class TUnionRankingService {
 
 // The cash-gift shower of the events, stepped and drawn by the map view's
 // overlays while one falls (its landing gifts become ground items).
-// SEAM: the events install the shower when the server starts one.
+// The events install the shower when the server starts one.
 class TCashGiftShowService {
  public:
   virtual ~TCashGiftShowService() = default;
@@ -401,8 +401,7 @@ class TCashGiftShowService {
 // The sea headquarters zone editor (scene kind 12) as the map view draws
 // it: the command panel's request to leave it while the build panel is
 // open, the facilities placed so far and the editor's own overlay.
-// SEAM: the sea subsystem installs it with the zone editor and its build
-// panel.
+// The sea installs it with the zone editor and its build panel.
 class TSeaZoneEditService {
  public:
   virtual ~TSeaZoneEditService() = default;

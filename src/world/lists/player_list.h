@@ -117,8 +117,8 @@ class Tqel_PlayerManager {
   int32_t FWarGod = 0;
   // Holders A, B and C, shown with a picture over their men, and the
   // switches that run the men list's counters A, B and C.
-  // SEAM: no message fills them yet; they come with the title holders'
-  // message family.
+  // No message of the protocol names them, so no holder picture shows and
+  // the counters stand still.
   int32_t FHolderIds[3] = {};
   uint8_t FHolderCycles[3] = {};
   int32_t FRankHolders[4] = {};
