@@ -77,7 +77,7 @@ class Tqel_FactionManager {
   uint8_t FEventSwitch = 0;
   // Sect tournament sign-up is open: the tournament fights and their
   // sign-up NPCs refuse while it is closed.
-  // SEAM: the server's sect-tournament message sets it once it is routed.
+  // No message of the protocol names it, so sign-up stays closed.
   bool FRegistrationOpen = false;
   std::array<uint16_t, 12> FSwitchCodes{10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
   std::array<uint8_t, 12> FSwitches{};
