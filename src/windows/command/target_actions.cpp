@@ -35,6 +35,25 @@ constexpr size_t kWishBytes = 32;
 constexpr uint16_t kTextFireworks = 37012;
 constexpr uint8_t kTextFireworksGrade = 200;
 
+// The text without its leading and trailing blanks: every byte up to 32
+// and the wide blank, the two-byte pair A1 40. Two-byte characters are
+// stepped whole, so a 40 that ends another character is no blank.
+std::string TrimWideBlanks(const std::string& text) {
+  size_t first = std::string::npos, end = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<uint8_t>(text[i]);
+    const size_t step = c >= 128 && i + 1 < text.size() ? 2 : 1;
+    const bool blank =
+        step == 1 ? c <= 32 : c == 0xA1 && static_cast<uint8_t>(text[i + 1]) == 0x40;
+    if (!blank) {
+      if (first == std::string::npos) first = i;
+      end = i + step;
+    }
+    i += step;
+  }
+  return first == std::string::npos ? std::string() : text.substr(first, end - first);
+}
+
 void ResetCursor() {
   if (qel_Cursor) qel_Cursor->Reset();
 }
@@ -183,11 +202,8 @@ void Tqel_CommandForm::HuntNameEntered(bool ok, const std::string& text) {
 void Tqel_CommandForm::WishTextEntered(bool ok, const std::string& text) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(16);
   if (!ok) return;
-  const std::string wish = text;
-  bool blank = true;
-  for (char ch : wish) blank = blank && (ch == ' ' || ch == '\t');
-  if (wish.empty() || blank) return;
-  FActionText = CutGbk(wish, kWishBytes);
+  if (TrimWideBlanks(text).empty()) return;
+  FActionText = CutGbk(text, kWishBytes);
   if (!qel_Cursor) return;
   if (qel_Cursor->ItemSlot != -1 && qel_Cursor->Host)
     qel_Cursor->Host->EmptyShortcutSlot(qel_Cursor->ItemSlot);

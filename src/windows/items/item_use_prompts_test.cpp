@@ -17,7 +17,8 @@ class ItemPromptsTest : public ItemUseFixture {
     ItemUseFixture::SetUp();
     for (uint16_t code :
          {33719, 37158, 37156, 58264, 58265, 63523, 63524, 48026, 48027, 58399, 58400, 63553,
-          58182, 58526, 40270, 40790, 37007, 44232, 45028, 45029, 58106, 58107, 37012, 48036})
+          58182, 58526, 40270, 40790, 37007, 44232, 45028, 45029, 58106, 58107, 37012, 48036,
+          58108})
       Item(code, 30, 0, "物品");
     qel_SceneCtrl->FMapNo = 100;
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
@@ -241,6 +242,40 @@ TEST_F(ItemPromptsTest, TheTextFireworksGoBackToTheirSlotWhenThePromptIsCancelle
   qel_TextInputForm->CancelClick();
   for (const ShortcutSlot& s : qel_Role1->FShortcuts) EXPECT_EQ(s.ItemCode, 0);
   EXPECT_TRUE(Codes().empty()) << "nothing is sent on a cancel";
+}
+
+TEST_F(ItemPromptsTest, AWishOfBlanksDoesNothingAndALongWishKeepsItsFirst32Bytes) {
+  // The wide blank is the pair A1 40; a 40 that ends another character
+  // is part of that character.
+  const std::string wide("\xA1\x40", 2);
+  const std::string long40(40, 'w');
+  const std::string endsIn40("\x81\x40", 2);
+  const struct {
+    const char* what;
+    std::string text;
+    bool armed;
+    std::string kept;
+  } cases[] = {
+      {"blanks and control bytes", " \t\x01 ", false, ""},
+      {"wide blanks around a space", wide + " " + wide, false, ""},
+      {"a 40-byte wish", long40, true, long40.substr(0, 32)},
+      {"a wish kept with its blanks", wide + "hi ", true, wide + "hi "},
+      {"a character ending in 40", endsIn40, true, endsIn40},
+  };
+  for (const auto& c : cases) {
+    qel_Cursor->Reset();
+    qel_Cursor->SetKind(0);
+    qel_CommandForm->FActionText.clear();
+    UseAlone(58108);
+    ASSERT_TRUE(qel_TextInputForm->FAsking) << c.what;
+    EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入你的许愿语")) << c.what;
+    EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 32) << c.what;
+    qel_TextInputForm->FEditor->SetText(c.text);
+    qel_TextInputForm->OkClick();
+    EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 16) << c.what;
+    EXPECT_EQ(qel_Cursor->Kind == 58, c.armed) << c.what;
+    EXPECT_EQ(qel_CommandForm->FActionText, c.kept) << c.what;
+  }
 }
 
 }  // namespace

@@ -405,10 +405,12 @@ TUseFlow PoisonBowl(TItemUse& u) {
 TUseFlow HengshanKit(TItemUse& u) {
   const int32_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   if (sect != 19 && sect < 100 && sect != 0) {
-    // The refusal ends the use, from a bag cell and from a slot alike.
     TellPlayerUtf8("你不是恒山派");
+    // From a slot the refusal is only a notice: the slot's default by kind
+    // follows. From the bag the use ends and the entry is free again.
+    if (u.FromSlot()) return TUseFlow::Default;
     HideInventoryWindow();
-    if (!u.FromSlot()) SetEntryState(3, u.Index, kStateIdle, TPricedBit::Keep);
+    SetEntryState(3, u.Index, kStateIdle, TPricedBit::Keep);
     return TUseFlow::Stop;
   }
   return OpenCraftingFor(u, u.Code, TCraftWindow::Recipes, TToolRequest::None);

@@ -359,6 +359,20 @@ TEST_F(ItemToolsTest, ASlotFindsTheToolsEntryLetsTheSlotGoAndDiffersWhereItsTabl
   EXPECT_EQ(qel_Role1->FShortcuts[0].BoundToEntry, 1);
   EXPECT_EQ(qel_Role1->FShortcuts[0].BagIndex, 0);
   EXPECT_EQ(EntryState(Entry(58098)), kStateIdle);
+  // Another sect's kit from a slot: the refusal, then the slot's default
+  // by kind, which for a use-type 1 item uses the entry it finds (request
+  // 11); the inventory stays open.
+  Plain();
+  OwnMan()->Player()->FFactionId = 20;
+  ItemRecord& kit = qel_ItemTable[qel_ItemCodeIndex[58098]];
+  kit.ItemClass = 1;
+  UseFromSlot(58098);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你不是恒山派")});
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  EXPECT_TRUE(crafting_->Opened.empty());
+  EXPECT_EQ(SlotCode(), 0) << "the entry found lets the slot go";
+  EXPECT_TRUE(qel_ItemForm1->Visible);
+  kit.ItemClass = 0;
   // A slot whose tool left the bags is cleared and nothing is armed.
   Plain();
   Bind(45018);
