@@ -2,6 +2,7 @@
 // (a repair kit, a drill, an inlay remover, a doubling or exchange item)
 // lists the pieces the tool accepts, and a click sends the work request for
 // that piece.
+#include <algorithm>
 #include <string>
 
 #include "foundation/tables/item_table.h"
@@ -249,7 +250,10 @@ void TMorv_Form::ShowSocketInfo(int32_t line) {
 void TMorv_Form::SendAddSocket(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
-  if (ListHolesOfValue(it.Value) >= GetItemRecord(it.ItemNo).SectNumber) {
+  // The state word has room for three holes: a fourth cannot be drilled,
+  // whatever a record's maximum says.
+  const int32_t most = std::min<int32_t>(GetItemRecord(it.ItemNo).SectNumber, 3);
+  if (ListHolesOfValue(it.Value) >= most) {
     TellPlayerUtf8("已经到该物品最大上限无法使用");
     return;
   }

@@ -84,7 +84,10 @@ TEST_F(ItemListsTest, StrengtheningListsAreEmptyAndAKindOutsideTheTableChangesNo
 
 TEST_F(ItemListsTest, EquipmentHandlersSendTheirRequestsOrRefuse) {
   Item(24001, 12).StandardGrade = 100;
-  Lines({{24001, 0x0C, 90}, {24001, 17, 100}, {24001, 18, 100}});
+  // 24003 allows five holes in its record; its state words say 3 and 1.
+  Item(24003, 12).SectNumber = 5;
+  Lines({{24001, 0x0C, 90}, {24001, 17, 100}, {24001, 18, 100}, {24003, 0x0C, 90},
+         {24003, 0x04, 90}});
   struct Row {
     const char* what;
     int32_t kind;
@@ -127,6 +130,18 @@ TEST_F(ItemListsTest, EquipmentHandlersSendTheirRequestsOrRefuse) {
        {},
        "无法敲除，没有相对应的镶嵌石"},
       {"drill: three holes", 0, &TMorv_Form::SendAddSocket, 1, {}, "已经到该物品最大上限无法使用"},
+      {"drill: three holes, five allowed",
+       0,
+       &TMorv_Form::SendAddSocket,
+       4,
+       {},
+       "已经到该物品最大上限无法使用"},
+      {"drill: one hole, five allowed",
+       0,
+       &TMorv_Form::SendAddSocket,
+       5,
+       {ListsReq({158, 81, 0xC3, 0x5D, 0x04, 0, 90})},
+       nullptr},
   };
   for (const Row& r : rows) {
     F().FContext2 = r.kind;
