@@ -13,6 +13,7 @@
 
 #include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
 #include "gui/text/text_test_fixture.h"
@@ -131,6 +132,38 @@ TEST_F(DrillPoints, EachItemOpensItsKindAsksForTheLimitsAndListsTheRoleArts) {
     w.CloseForm();
     qel_MenuHandler->ProcessQueues();
   }
+}
+
+TEST_F(DrillPoints, AnItemPickedUpOnTheCursorKeepsTheWindowShut) {
+  Know({{1910, 11, 110}});
+  Item(28285, 30, 0, "book");
+  Item(28286, 30, 0, "pill");
+  qel_Role1->ClearInventory();
+  Give(28285);
+  Give(28286);
+  Form().Visible = true;
+  ShowTab(Tqel_Role::BagOfItem(28286));
+  Tqel_ItemImage* picked = nullptr;
+  for (size_t k = 0; k < Form().FCells.size(); ++k)
+    if (GetItemSlotEntry(Cell(static_cast<int>(k))).ItemCode == 28286)
+      picked = &Cell(static_cast<int>(k));
+  ASSERT_NE(picked, nullptr);
+  picked->MouseDown(0, 0, 0);
+  ASSERT_TRUE(qel_Cursor->Carrying);
+  Sent();
+  TakeNotices();
+  UseFromCell(28285);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(dosk_DrillWugon1, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  // Put down again, the same use opens the window.
+  picked->MouseUp(0, 0, 0);
+  ASSERT_FALSE(qel_Cursor->Carrying);
+  Form().Visible = true;
+  UseFromCell(28285);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_NE(dosk_DrillWugon1, nullptr);
 }
 
 TEST_F(DrillPoints, AnAmountWithinTheRoomIsAllottedAndTheConfirmSendsEveryPair) {

@@ -170,7 +170,7 @@ TEST(SecondMessageBox, RowsDrawInTheirKindsColours) {
   back.Fill(0x1234);
   Tqel_NoteForm2 box;
   box.SetVisible(true);
-  box.AddLine("A", 24, -1);  // red, transparent
+  box.AddLine("A", 24, -1);  // red on black, opaque
   box.AddLine("B", 21, -1);  // green on blue, outlined
   box.AddLine("C", 99, -1);  // not a kind: the panel's colour
   box.AddLine("D", 14, -1);  // hovered below: blue on yellow

@@ -9,11 +9,13 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/kits/kit_hobb_controls.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
@@ -316,6 +318,10 @@ TUseFlow DrillItem(TItemUse& u) {
   const Tqel_Man* own = OwnMan();
   if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return TUseFlow::Stop;
   if (own && own->NowMap == 1802) return BookRefuse("此处无法修练武功");
+  // A picked-up object on the cursor or an event effect under way keeps
+  // the window shut, as it keeps the inner-power training from starting.
+  if ((qel_Cursor && qel_Cursor->Carrying) || (qel_SceneCtrl && qel_SceneCtrl->FEffectBusy))
+    return TUseFlow::Stop;
   if (qel_GrowthService) qel_GrowthService->OpenPointAllocation(u.Code);
   HideInventoryWindow();
   return TUseFlow::Stop;
