@@ -427,8 +427,12 @@ void ArmTalismanThrow(int kind) {
   qel_Cursor->LoadSlot(kind, kTalismanCursorFile);
   qel_Cursor->SetKind(kind);
   qel_Cursor->SetActionMode(true);
-  // SEAM: the scene's throw timer and the throw on the map click come with
-  // the scene's effects.
+  // The scene's action clock runs the throw: when it is up the cursor tells
+  // the server the talisman was made.
+  if (qel_SceneCtrl) {
+    qel_SceneCtrl->FActionStart = qel_NowTime;
+    qel_SceneCtrl->FActionRunning = true;
+  }
 }
 
 }  // namespace
@@ -455,6 +459,7 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
         return TellPlayerUtf8("此场景不得执行本指令！");
       if (Staff()) return;
       if (cmd::SceneMap() == 1802) return TellPlayerUtf8("此处无法修练武功");
+      if (CursorOrSceneBusy()) return;
       if (qel_GrowthService) qel_GrowthService->OpenTraining(0);
       return;
     case 3002:

@@ -20,13 +20,17 @@
 #include "windows/command/command_panel.h"
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/drop_down_text_input.h"
+#include "windows/hud/bird_button.h"
+#include "windows/hud/control_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/option_forms.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/group_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/growth_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -294,6 +298,43 @@ TEST_F(CommandActions, TheMartialArtPageAndTheEmotes) {
   EXPECT_EQ(sent[0].substr(0, 6), Req({17, 0x63, 0xEA, 0, 0, 24}));
 }
 
+// A made talisman runs on the scene's action clock: when it is up the
+// frame loop tells the server (148, 11 for the life-and-death talisman,
+// 148, 22 for the mystic-ice one).
+TEST_F(CommandActions, AMadeTalismanEndsOnTheScenesActionClock) {
+  Role().FInnerPower = 30;
+  Role().SetKongfu(3616, 60, 0);
+  Role().SetKongfu(1337, 60, 0);
+  struct Case {
+    int32_t command;
+    int kind;
+    int endKind;
+  };
+  for (const Case& c : {Case{3007, 40, 11}, Case{3009, 41, 22}}) {
+    SCOPED_TRACE(c.command);
+    RunFor(c.command);
+    EXPECT_EQ(qel_Cursor->Kind, c.kind);
+    qel_SceneCtrl->Tick();
+    EXPECT_TRUE(Sent().empty()) << "nothing before the clock is up";
+    qel_NowTime += 5001;
+    qel_SceneCtrl->Tick();
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 2), Req({148, c.endKind}));
+  }
+}
+
+// Practising the arts waits while the cursor or the scene is busy.
+TEST_F(CommandActions, PractisingTheArtsWaitsForABusyScene) {
+  ASSERT_NE(qel_GrowthService, nullptr);
+  qel_SceneCtrl->FEffectBusy = true;
+  EXPECT_EQ(RunFor(3001), Answer{});
+  EXPECT_EQ(qel_GrowthService->TrainingWindow(), nullptr);
+  qel_SceneCtrl->FEffectBusy = false;
+  RunFor(3001);
+  EXPECT_NE(qel_GrowthService->TrainingWindow(), nullptr);
+}
+
 // The panel the game stage builds answers the men list: when the own role's
 // master is first listed near him, the own man bows (emote 27) before the
 // men in view, once.
@@ -367,6 +408,19 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   EXPECT_TRUE(qel_TextInputForm->FEditor->Visible);
   EXPECT_FALSE(qel_TextInputForm->FPasswordEditor->Visible);
   qel_TextInputForm->CancelClick();
+
+  // Mailing all members asks first; on OK the control bar's mail bird goes
+  // to its writing state and request 84 is sent.
+  ASSERT_NE(qel_ControlForm, nullptr);
+  ASSERT_NE(qel_ControlForm->FMailBird, nullptr);
+  RunFor(5011);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
+            ActionGbk("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"));
+  EXPECT_EQ(qel_ControlForm->FMailBird->FMailWindowState, 0);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(qel_ControlForm->FMailBird->FMailWindowState, 3);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({84})});
 }
 
 TEST_F(CommandActions, TheMastersMenuListsApprenticesAndItsPicksSendRequest153) {

@@ -560,7 +560,7 @@ TEST_F(CommandPanelTest, PromptAnswersCheckTheirTextBeforeTheRequest) {
   qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId))->FOrgName.Assign("Kin");
   qel_CommandForm->AllianceTargetEntered(true, "Kin");
   qel_CommandForm->WarTargetEntered(true, "Kin");
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("不能跟自己结盟"), G("不能跟自己宣战")}));
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("不能跟自己挡幅"), G("不能跟自己宣战")}));
   qel_CommandForm->WarTargetEntered(true, "Foe");
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x88\x01") + "Foe"});
   EXPECT_EQ(qel_CommandForm->FWarRequestFlag, 1);

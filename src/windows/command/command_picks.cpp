@@ -13,7 +13,9 @@
 #include "windows/command/command_panel.h"
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
+#include "windows/hud/bird_button.h"
 #include "windows/hud/control_bar_host.h"
+#include "windows/hud/control_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -209,14 +211,17 @@ void Tqel_CommandForm::PeaceTargetEntered(bool ok, const std::string& text) {
   SendDiplomacy(*this, ok, text, 3, "不能跟自己谈和");
 }
 void Tqel_CommandForm::AllianceTargetEntered(bool ok, const std::string& text) {
-  SendDiplomacy(*this, ok, text, 4, "不能跟自己结盟");
+  SendDiplomacy(*this, ok, text, 4, "不能跟自己挡幅");
 }
 void Tqel_CommandForm::BreakAllianceTargetEntered(bool ok, const std::string& text) {
   SendDiplomacy(*this, ok, text, 5, "");
 }
 
 void Tqel_CommandForm::OrgMassMailConfirmed(bool ok, int32_t) {
-  if (ok && qel_MsgSender) qel_MsgSender->SendCode84();
+  if (!ok) return;
+  // The mass letter is being written: the control bar's mail bird shows it.
+  if (qel_ControlForm && qel_ControlForm->FMailBird) qel_ControlForm->FMailBird->FMailWindowState = 3;
+  if (qel_MsgSender) qel_MsgSender->SendCode84();
 }
 
 void Tqel_CommandForm::DismissalConfirmed(bool ok, int32_t) {
