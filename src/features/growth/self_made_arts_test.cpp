@@ -78,11 +78,12 @@ class SelfMadeArt : public CommandFixture {
   }
   // The server lets a new set begin; the window opens in its first kind.
   void NewSet(uint8_t held = 0) { Dispatch(182, B({18, held})); }
-  // Kind 1 → general → kind 2 → palm → the self-challenge asked and won.
-  void ReachGeneralSetup() {
+  // Kind 1 → the given row (0 general, 1 combined) → kind 2 → palm → the
+  // self-challenge asked and won.
+  void WinTheChallengeOf(int row) {
     NewSet();
     ASSERT_NE(Morv_MainWugon1, nullptr);
-    Morv_MainWugon1->SelectItem(0);
+    Morv_MainWugon1->SelectItem(row);
     Morv_MainWugon1->FOk->OnPress();
     ASSERT_EQ(Morv_MainWugon1->FKind, 2);
     Morv_MainWugon1->SelectItem(3);
@@ -90,6 +91,9 @@ class SelfMadeArt : public CommandFixture {
     ASSERT_TRUE(qel_OKCancelForm->FAsking);
     qel_OKCancelForm->OkClick();
     Dispatch(182, B({7, 1, 1}));
+  }
+  void ReachGeneralSetup() {
+    WinTheChallengeOf(0);
     ASSERT_NE(Morv_MainWugon1, nullptr);
     ASSERT_EQ(Morv_MainWugon1->FKind, 3);
   }
@@ -422,16 +426,7 @@ TEST_F(SelfMadeArt, BodiesCutShortEndTheHandlerAndChangeNothing) {
 // again until the player answers it.
 TEST_F(SelfMadeArt, GivingUpThePickOfACombinedArtsPartnerAsksAgain) {
   KnowPalmArt(1201, 80);
-  NewSet();
-  ASSERT_NE(Morv_MainWugon1, nullptr);
-  Morv_MainWugon1->SelectItem(1);
-  Morv_MainWugon1->FOk->OnPress();
-  ASSERT_EQ(Morv_MainWugon1->FKind, 2);
-  Morv_MainWugon1->SelectItem(3);
-  Morv_MainWugon1->FOk->OnPress();
-  ASSERT_TRUE(qel_OKCancelForm->FAsking);
-  qel_OKCancelForm->OkClick();
-  Dispatch(182, B({7, 1, 1}));
+  WinTheChallengeOf(1);
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, ArtG("请邀请合体技对象"));
   qel_OKCancelForm->OkClick();
