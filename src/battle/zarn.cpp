@@ -159,6 +159,9 @@ void TZarn::EnterBattle() {
   if (!ZarnFight) return;
   ZarnFight->FBattleKind = FBattleKind;
   ZarnFight->FBattleType = FBattleKind;
+  // The battle state is kept from battle to battle: the last battle's map
+  // (an arena's widens the footprints) holds until this battle's fields come.
+  ZarnFight->FBattleMap = 0;
   FUnitsPending = true;
 }
 
