@@ -75,13 +75,16 @@ void ModalOn(Tqel_Form* f) {
   }
 }
 
-void ModalOffAndFree(Tqel_Form* f) {
+// Answers whether the window went to the window manager to be freed;
+// without one nothing would free it, so its global keeps it for the
+// stage's end.
+bool ModalOffAndFree(Tqel_Form* f) {
   f->SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, f);
-    qel_MenuHandler->RemoveWindow(f);
-    qel_MenuHandler->QueueFree(f);
-  }
+  if (!qel_MenuHandler) return false;
+  qel_MenuHandler->SetModal(false, f);
+  qel_MenuHandler->RemoveWindow(f);
+  qel_MenuHandler->QueueFree(f);
+  return true;
 }
 
 }  // namespace
@@ -248,8 +251,7 @@ void Tquov_ChandleryForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void Tquov_ChandleryForm::CloseClick() {
-  ModalOffAndFree(this);
-  if (qel_ChandleryForm == this) qel_ChandleryForm = nullptr;
+  if (ModalOffAndFree(this) && qel_ChandleryForm == this) qel_ChandleryForm = nullptr;
   StallHome().FIsStallOwner = 0;
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub28();
 }
@@ -407,8 +409,7 @@ void Tquov_Chandlery_BuyerForm::PurchaseAnswered(const std::string& records) {
 
 void Tquov_Chandlery_BuyerForm::CancelClick() {
   StallHome().FSlotMode = 1;
-  ModalOffAndFree(this);
-  if (qel_ChandleryBuyerForm == this) qel_ChandleryBuyerForm = nullptr;
+  if (ModalOffAndFree(this) && qel_ChandleryBuyerForm == this) qel_ChandleryBuyerForm = nullptr;
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub28();
 }
 

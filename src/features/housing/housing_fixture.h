@@ -58,9 +58,6 @@ inline std::string Lot(int32_t owner, uint8_t lot, uint8_t style, const std::str
 class HousingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A visitor's stall window that a test elsewhere made without a menu
-    // handler to own it would stand in for this test's own: it goes first.
-    delete qel_ChandleryBuyerForm;
     qel_MenuHandler = &menu_;
     ResetLinkServices();
     link_.FUseReconnectSocket = true;

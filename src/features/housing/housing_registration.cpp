@@ -150,5 +150,8 @@ void RegisterHousing(TClientRegistry& registry) {
     RemoveAndFreeWindow(std::exchange(qel_GameBoardForm, nullptr));
     RemoveAndFreeWindow(std::exchange(qel_ZoneWorkForm, nullptr));
     RemoveAndFreeWindow(std::exchange(qel_ZoneStoreForm, nullptr));
+    // The stall windows a server's list opened and no close freed.
+    RemoveAndFreeWindow(std::exchange(qel_ChandleryForm, nullptr));
+    RemoveAndFreeWindow(std::exchange(qel_ChandleryBuyerForm, nullptr));
   });
 }

@@ -955,6 +955,31 @@ TEST_F(HousingTest, TheOccupantPutsUpAndTakesBack) {
   EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(28).s});
 }
 
+// Without a window manager a stall window's close cannot hand it on to be
+// freed: its global keeps it, and the end of the stage frees it.
+TEST_F(HousingTest, StallWindowsClosedWithoutAWindowManagerGoWithTheStage) {
+  Lots(21000, {Lot(kOwnId, 7, 3), Lot(kOtherId, 9, 9)});
+  qel_MenuHandler = nullptr;
+  Enter(23013);
+  Send(24, StallRecords({100}));
+  Enter(23017);
+  Send(24, StallRecords({100}));
+  Tquov_ChandleryForm* own = qel_ChandleryForm;
+  Tquov_Chandlery_BuyerForm* visit = qel_ChandleryBuyerForm;
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(visit, nullptr);
+  own->CloseClick();
+  visit->CancelClick();
+  EXPECT_EQ(qel_ChandleryForm, own);
+  EXPECT_EQ(qel_ChandleryBuyerForm, visit);
+  qel_StageCtrl = nullptr;
+  qel_MsgSender = nullptr;
+  stage_.reset();
+  EXPECT_EQ(qel_ChandleryForm, nullptr);
+  EXPECT_EQ(qel_ChandleryBuyerForm, nullptr);
+  qel_MenuHandler = &menu_;
+}
+
 TEST_F(HousingTest, ABuyingStallListBeyondTwelveRowsOrCutShortIsNotShown) {
   Lots(21000, {Lot(kOwnId, 19, 3)});
   Enter(HouseMapOfLot(21000, 19));
