@@ -71,7 +71,7 @@ struct Crowd {
       m.FTargetY = y;
       m.AttachCar(47037);
       m.AttachNamedCar(43001, "guard");
-      m.AttachMaster(44001);
+      m.AttachThirdCar(44001);
       const int32_t tx = x + 64, ty = y + 32;
       out += Step(kFirstId + i, x, y, tx, ty);
       back += Step(kFirstId + i, tx, ty, x, y);

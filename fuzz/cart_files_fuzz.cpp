@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int kind = 0; kind <= kCartKinds + 1; ++kind) {
     for (int from = 0; from < 40; ++from)
       for (int to = 0; to < 40; ++to)
-        if (const auto* path = routes.LegPath(kind, from, to))
+        if (const auto* path = routes.SelectLegPath(kind, from, to))
           if (path->size() > static_cast<size_t>(kMaxCartPathPoints)) std::abort();
     for (int position = 0; position < 64; ++position) {
       const auto k = static_cast<uint8_t>(kind), pos = static_cast<uint8_t>(position);

@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
   const size_t declared = text.empty() ? 0 : 1 + 5 * static_cast<size_t>(data[2]);
   try {
-    log.TakeMessageLinks(text);
+    log.ReadAttachedItemLinks(text);
   } catch (const EQelError&) {
-    Check(declared > size - 2 && log.FMessageLinkCount == 0);
+    Check(declared > size - 2 && log.FAttachedCount == 0);
     return 0;
   }
-  Check(log.FMessageLinkCount <= 5);
+  Check(log.FAttachedCount <= 5);
   Check(text.size() == size - 2 - declared);
   log.AddChatLine(text, data[0], data[1] & 1, 1);
   if (data[1] & 2) log.AddNotice(text, data[0]);

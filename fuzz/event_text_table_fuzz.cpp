@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!table.Load(std::string(reinterpret_cast<const char*>(data), size), error) &&
       table.Size() != 0)
     std::abort();
-  for (const TPelk_TextTable::Entry& e : table.FIndex) {
+  for (const TPelk_TextTable::TextIndexEntry& e : table.FIndex) {
     std::string stored;
     if (!table.Find(static_cast<int32_t>(e.Id), stored) && e.Id <= 0x7FFFFFFFu) std::abort();
     if (stored.size() > table.FData.size()) std::abort();

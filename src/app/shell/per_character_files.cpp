@@ -95,10 +95,10 @@ void WriteOrThrow(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string IgnoreFileName(int32_t id) {
+std::string IgnoreListFile(int32_t id) {
   return "tarn" + Digits(id, 10) + ".stp";
 }
-std::string FriendFileName(int32_t id) {
+std::string FriendListFile(int32_t id) {
   return "tarn" + Digits(id, 11) + ".frd";
 }
 std::string TextListFileName(int32_t id) {
@@ -284,11 +284,11 @@ std::string EncodeFriendFile(const Tqel_GameSet& set) {
 }
 
 std::string IgnoreFilePath(int32_t ownId, bool text) {
-  return ListFolder() + (text ? "tarn" + Digits(ownId, 10) + ".txt" : IgnoreFileName(ownId));
+  return ListFolder() + (text ? "tarn" + Digits(ownId, 10) + ".txt" : IgnoreListFile(ownId));
 }
 
 std::string FriendFilePath(int32_t ownId, bool text) {
-  return ListFolder() + (text ? "tarn" + Digits(ownId, 11) + ".txt" : FriendFileName(ownId));
+  return ListFolder() + (text ? "tarn" + Digits(ownId, 11) + ".txt" : FriendListFile(ownId));
 }
 
 std::vector<TIgnoredTalker> ReadIgnoreList(int32_t ownId, bool* readIncomplete) {
@@ -371,14 +371,14 @@ TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const s
 
 void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id) {
   std::string folder = ListFolder(), bytes;
-  if (plat::FileExists(folder + IgnoreFileName(id))) {
-    if (plat::ReadWholeFile(folder + IgnoreFileName(id), bytes))
+  if (plat::FileExists(folder + IgnoreListFile(id))) {
+    if (plat::ReadWholeFile(folder + IgnoreListFile(id), bytes))
       ParseIgnoreFile(bytes, set.FIgnoreList);
   } else if (plat::ReadWholeFile("tarn" + Digits(id, 10) + ".txt", bytes)) {
     ParseIgnoreText(bytes, set.FIgnoreList);
   }
-  if (plat::FileExists(folder + FriendFileName(id))) {
-    if (plat::ReadWholeFile(folder + FriendFileName(id), bytes)) ParseFriendFile(bytes, set);
+  if (plat::FileExists(folder + FriendListFile(id))) {
+    if (plat::ReadWholeFile(folder + FriendListFile(id), bytes)) ParseFriendFile(bytes, set);
   } else if (plat::ReadWholeFile("tarn" + Digits(id, 11) + ".txt", bytes)) {
     ParseFriendText(bytes, set);
   }

@@ -19,8 +19,8 @@ class Tqel_GameSet;
 namespace charfiles {
 
 // File names for a role number, each relative to its folder.
-std::string IgnoreFileName(int32_t id);  // "tarn" + 10 digits + ".stp"
-std::string FriendFileName(int32_t id);  // "tarn" + 11 digits + ".frd"
+std::string IgnoreListFile(int32_t id);  // "tarn" + 10 digits + ".stp"
+std::string FriendListFile(int32_t id);  // "tarn" + 11 digits + ".frd"
 std::string TextListFileName(int32_t id);
 std::string DeathFileName(int32_t id);
 std::string KillerFileName(int32_t id);

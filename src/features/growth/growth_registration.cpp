@@ -45,8 +45,15 @@ class TArtTableAnswers : public TArtTableService {
 // An effect the tables lack is asked for once, not every frame.
 class TSkillEffectAnswers : public TSkillEffectService {
  public:
-  void DrawSkillEffect(int32_t ownerId, int32_t x, int32_t y, int32_t effectId,
-                       bool firstForm) override {
+  void DrawSkillEffectA(int32_t ownerId, int32_t x, int32_t y, int32_t effectId) override {
+    Draw(ownerId, x, y, effectId, true);
+  }
+  void DrawSkillEffectB(int32_t ownerId, int32_t x, int32_t y, int32_t effectId) override {
+    Draw(ownerId, x, y, effectId, false);
+  }
+
+ private:
+  void Draw(int32_t ownerId, int32_t x, int32_t y, int32_t effectId, bool firstForm) {
     if (FMissing.count(effectId)) return;
     TLorn_KFManager& kf = KFManager();
     int32_t layer = 0;
@@ -61,7 +68,6 @@ class TSkillEffectAnswers : public TSkillEffectService {
       kf.DrawEffectAt(n, x, y, x, y);
   }
 
- private:
   std::set<int32_t> FMissing;
 };
 

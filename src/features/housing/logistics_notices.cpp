@@ -208,13 +208,18 @@ void HandleHiredMasters(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint16_t kind = static_cast<uint16_t>(body.ReadInt32() & 0xFFFF);
     Tqel_Man* man = LogisticsManInView(id);
     if (!man) continue;
+    // Kinds 59000..59999 take the fourth place, the others the third.
+    if (kind >= 59000 && kind <= 59999) {
+      man->AttachFourthCar(kind);
+      continue;
+    }
     if (kind != 0) {
-      man->AttachMaster(kind);
+      man->AttachThirdCar(kind);
       continue;
     }
     if (man->IsOwnMan) HousingNoticeUtf8("高手已离开, 从此要自食其力练功了");
-    man->FThirdCar.reset();
-    man->FFourthCar.reset();
+    man->DetachThirdCar();
+    man->DetachFourthCar();
   }
 }
 

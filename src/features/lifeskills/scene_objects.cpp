@@ -42,7 +42,7 @@ void DrawWholeScenePic(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_M
 void ShowSceneTrapNpc(int32_t npcNo, bool visible) {
   if (!qel_NPCManager || npcNo < 0) return;
   if (Tqel_NPC* npc = qel_NPCManager->FindByNo(static_cast<int16_t>(npcNo)))
-    SetNpcVisible(*npc, visible);
+    npc->SetVisible(visible);
 }
 
 }  // namespace

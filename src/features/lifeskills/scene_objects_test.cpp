@@ -313,7 +313,7 @@ TEST_F(SceneObjects, TheTrapRunsItsFourFramesInItsNpcsPlaceAndGivesItBack) {
   Tqel_NPC& npc = *qel_NPCManager->NpcAt(slot);
   npc.FX = 300;
   npc.FY = 200;
-  SetNpcVisible(npc, true);
+  npc.SetVisible(true);
   TPelk_Object object;
   object.FSlot = 40;
   object.FId = 41236;

@@ -172,7 +172,7 @@ void EventNpcMarkers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     if (point.Map != OwnMap() || kind > 0xFFFF) continue;
     if (Tqel_NPC* npc = FirstNpcOfKind(static_cast<uint16_t>(kind))) {
       PlaceNpc(*npc, x, y);
-      if (action == 1 || action == 2) SetNpcVisible(*npc, action == 1);
+      if (action == 1 || action == 2) npc->SetVisible(action == 1);
     }
   }
 }
@@ -187,7 +187,7 @@ void EventNpcFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       if (kEventNpcs[i].Kind != kind) continue;
       stage.FActivity.EventFlags[i] = on;
       if (OwnMap() != kEventNpcs[i].Map) continue;
-      if (Tqel_NPC* npc = FirstNpcOfKind(static_cast<uint16_t>(kind))) SetNpcVisible(*npc, on != 0);
+      if (Tqel_NPC* npc = FirstNpcOfKind(static_cast<uint16_t>(kind))) npc->SetVisible(on != 0);
     }
   }
 }
@@ -200,7 +200,7 @@ void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (here)
     for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
       Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
-      if (npc && npc->FCode >= 56660 && npc->FCode <= 56665) SetNpcVisible(*npc, false);
+      if (npc && npc->FCode >= 56660 && npc->FCode <= 56665) npc->SetVisible(false);
     }
   while (!body.AtEnd()) {
     const std::string record = TakeListRecord(body, 3);
@@ -213,7 +213,7 @@ void EventSpots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
       Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
       if (npc && npc->FX == x && npc->FY == y) {
-        SetNpcVisible(*npc, true);
+        npc->SetVisible(true);
         break;
       }
     }
@@ -228,13 +228,13 @@ void RoamingNpc(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint16_t map = OwnMap();
   Tqel_NPC* npc = FirstNpcOfKind(kWanderingNpc);
   for (const TWanderPlace& place : kWanderingNpcPlaces)
-    if (place.Map == map && npc) SetNpcVisible(*npc, false);
+    if (place.Map == map && npc) npc->SetVisible(false);
   if (row > kWanderingNpcPlaces.size()) return;
   if (row == 0) return;
   const TWanderPlace& place = kWanderingNpcPlaces[row - 1u];
   if (place.Map == map && npc) {
     PlaceNpc(*npc, place.X, place.Y);
-    SetNpcVisible(*npc, true);
+    npc->SetVisible(true);
   }
   roaming = place.Map;
 }

@@ -33,7 +33,7 @@ class QuizAndMarkersTest : public GameStageFixture {
   Tqel_NPC& Npc(uint16_t code, bool visible, int32_t x = 0, int32_t y = 0) {
     Tqel_NPC& npc = *qel_NPCManager->NpcAt(
         qel_NPCManager->AddNpc(static_cast<int16_t>(qel_NPCManager->FCount + 1), code, "n"));
-    SetNpcVisible(npc, visible);
+    npc.SetVisible(visible);
     npc.FX = x;
     npc.FY = y;
     return npc;

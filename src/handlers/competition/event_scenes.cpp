@@ -58,7 +58,7 @@ int32_t OwnMap() {
 
 void ShowNpc(int32_t index, bool visible = true) {
   Tqel_NPC* npc = qel_NPCManager ? qel_NPCManager->NpcAt(index) : nullptr;
-  if (npc) SetNpcVisible(*npc, visible);
+  if (npc) npc->SetVisible(visible);
 }
 
 // The first NPC of a code shown or hidden, only on its map.
@@ -87,10 +87,10 @@ void PlaceNpcs(TNetMsgReader& body) {
     if (op == 1 && !npc->FVisible) {
       npc->FX = npc->FHomeX = x;
       npc->FY = npc->FHomeY = y;
-      SetNpcVisible(*npc, true);
+      npc->SetVisible(true);
     } else if (op == 2 && npc->FVisible && npc->FHomeX == x && npc->FHomeY == y) {
       npc->FEventState = 0;
-      SetNpcVisible(*npc, false);
+      npc->SetVisible(false);
     }
   }
 }
@@ -226,7 +226,7 @@ void HiddenNpcs(TNetMsgReader& body) {
     if (!npc) continue;
     npc->FX = npc->FHomeX = x;
     npc->FY = npc->FHomeY = y;
-    SetNpcVisible(*npc, op == 1);
+    npc->SetVisible(op == 1);
   }
 }
 

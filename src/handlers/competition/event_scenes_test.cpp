@@ -34,7 +34,7 @@ class EventScenes : public GameStageFixture {
   // A hidden NPC of the map list with a code and a number.
   Tqel_NPC& HiddenNpc(uint16_t code, int16_t no) {
     Tqel_NPC& npc = *qel_NPCManager->NpcAt(qel_NPCManager->AddNpc(no, code, "n"));
-    SetNpcVisible(npc, false);
+    npc.SetVisible(false);
     return npc;
   }
   // The event flags the element scenes ask for, 1..22.

@@ -154,7 +154,7 @@ void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     return;
   }
   if (qel_NoteForm) {
-    qel_NoteForm->TakeMessageLinks(text);
+    qel_NoteForm->ReadAttachedItemLinks(text);
   } else if (!text.empty()) {
     text.erase(0,
                std::min(text.size(), 1 + 5 * static_cast<size_t>(static_cast<uint8_t>(text[0]))));

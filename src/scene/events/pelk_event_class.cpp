@@ -388,7 +388,7 @@ bool TPelk_TextTable::Load(const std::string& stored, std::string& error) {
     const uint32_t packed = r.ReadUInt32();
     const uint32_t n = ReadCount(r, 10);
     if (unpacked > kMaxTextBytes) throw TScriptError("text size " + std::to_string(unpacked));
-    std::vector<Entry> index(n);
+    std::vector<TextIndexEntry> index(n);
     for (auto& e : index) {
       e.Id = r.ReadUInt32();
       e.Length = r.ReadWord();
@@ -416,7 +416,7 @@ bool TPelk_TextTable::Load(const std::string& stored, std::string& error) {
     // An entry outside the text is dropped; the others stay readable.
     size_t dropped = 0;
     for (uint32_t i = 0; i < n; ++i) {
-      const Entry& e = index[i];
+      const TextIndexEntry& e = index[i];
       if (static_cast<uint64_t>(e.Offset) + e.Length > data.size()) {
         ++dropped;
         continue;
@@ -438,7 +438,7 @@ bool TPelk_TextTable::Find(int32_t id, std::string& out) const {
   if (id < 0) return false;
   const auto it = FFirst.find(static_cast<uint32_t>(id));
   if (it == FFirst.end()) return false;
-  const Entry& e = FIndex[it->second];
+  const TextIndexEntry& e = FIndex[it->second];
   out = FData.substr(e.Offset, e.Length);
   return true;
 }
@@ -454,7 +454,7 @@ void TPelk_TextLookup::Build(const TPelk_TextTable& first, const TPelk_TextTable
   FShift = 32 - bits;
   const size_t mask = FSlots.size() - 1;
   for (const TPelk_TextTable* table : {&first, &second}) {
-    for (const TPelk_TextTable::Entry& e : table->FIndex) {
+    for (const TPelk_TextTable::TextIndexEntry& e : table->FIndex) {
       size_t i = (e.Id * 0x9E3779B1u) >> FShift;
       while (FSlots[i].Text != kEmptySlot && FSlots[i].Id != e.Id) i = (i + 1) & mask;
       if (FSlots[i].Text != kEmptySlot) continue;  // an earlier entry answers

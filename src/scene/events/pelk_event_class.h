@@ -141,7 +141,7 @@ struct TPelk_EffectTable {
 // One packed dialogue-text table ("Text" or "Text2").
 class TPelk_TextTable {
  public:
-  struct Entry {
+  struct TextIndexEntry {
     uint32_t Id = 0;
     uint16_t Length = 0;
     uint32_t Offset = 0;
@@ -155,7 +155,7 @@ class TPelk_TextTable {
   bool Find(int32_t id, std::string& out) const;
   size_t Size() const { return FIndex.size(); }
 
-  std::vector<Entry> FIndex;
+  std::vector<TextIndexEntry> FIndex;
   std::string FData;
 
  private:

@@ -268,15 +268,18 @@ void TParticleSystem::Step() {
 
 void TParticleSystem::Draw(int32_t cameraX, int32_t cameraY) {
   ClearingOnFailure(*this, [&] { DrawAll(cameraX, cameraY); });
+  RunTextFireworks(cameraX, cameraY);
+}
+
+void TParticleSystem::RunTextFireworks(int32_t cameraX, int32_t cameraY) {
   TickTextFireworks(cameraX, cameraY);
 }
 
 void TParticleSystem::DrawAll(int32_t cameraX, int32_t cameraY) {
   if (!qel_CachePicDB || !qel_BackSurface || FFirst < 0) return;
   static const char* const kSparkNames[5] = {"cfb001", "cfb003", "cfb004", "cfb005", "cfb006"};
-  int32_t sparkPics[5];
-  for (int k = 0; k < 5; ++k) sparkPics[k] = qel_CachePicDB->IndexOfPic(kSparkNames[k]);
-  const int32_t burstPic = qel_CachePicDB->IndexOfPic("cfb002");
+  for (size_t k = 0; k < FSparkPics.size(); ++k) FSparkPics[k] = qel_CachePicDB->IndexOfPic(kSparkNames[k]);
+  FBurstPic = qel_CachePicDB->IndexOfPic("cfb002");
   const double now = Now();
   for (int32_t i = FFirst; i >= 0; i = FPool[static_cast<size_t>(i)].FNext) {
     const TParticle& p = FPool[static_cast<size_t>(i)];
@@ -284,16 +287,16 @@ void TParticleSystem::DrawAll(int32_t cameraX, int32_t cameraY) {
     const int32_t py = NearestInt(ScreenY(p.FPos));
     if (p.FState >= 1 && p.FState <= 4) {
       if (p.FPicKind < 1 || p.FPicKind > 5) continue;
-      const int32_t pic = sparkPics[p.FPicKind - 1];
+      const int32_t pic = FSparkPics[static_cast<size_t>(p.FPicKind - 1)];
       if (pic < 0) continue;
       const int32_t cellH = (p.FPicKind == 3 || p.FPicKind == 5) ? 14 : 12;
       const int32_t col = std::min(static_cast<int32_t>(p.FAge), 19);
       const plat::TRect cell{col * 12, p.FRow * cellH, col * 12 + 12, (p.FRow + 1) * cellH};
       DrawUiPicRect(pic, px - 6 - cameraX, py - 6 - cameraY, cell, true);
-    } else if (p.FState == kParticleBursting && burstPic >= 0) {
+    } else if (p.FState == kParticleBursting && FBurstPic >= 0) {
       const int32_t col = NearestInt((now - p.FAge) / 15.0) % 8;
       const plat::TRect cell{col * 36, 0, col * 36 + 36, 36};
-      DrawUiPicRect(burstPic, px - 18 - cameraX, py - 18 - cameraY, cell, true);
+      DrawUiPicRect(FBurstPic, px - 18 - cameraX, py - 18 - cameraY, cell, true);
     }
   }
 }

@@ -58,6 +58,9 @@ class TParticleSystem {
   void Draw(int32_t cameraX, int32_t cameraY);
   // qel_NowTime / 10.
   static double Now();
+  // Steps the text-fireworks shows (after the sparks, so that the letters
+  // stand over them).
+  void RunTextFireworks(int32_t cameraX, int32_t cameraY);
 
   void SetRandom(std::unique_ptr<TSceneRandom> random) { FRandom = std::move(random); }
 
@@ -73,6 +76,11 @@ class TParticleSystem {
   int32_t FCapacity = kCapacity;
   int32_t FFirst = -1, FLast = -1;
   std::array<std::array<double, 2>, 360> FTrig{};
+  // Interface-cache indexes of the spark pictures of kinds 1..5 and of the
+  // burst picture, looked up by name at each draw (-1 while missing), since
+  // the cache may be rebuilt between frames.
+  std::array<int32_t, 5> FSparkPics{-1, -1, -1, -1, -1};
+  int32_t FBurstPic = -1;
 
  private:
   // A zeroed record from the pool; -1 when the pool is empty.

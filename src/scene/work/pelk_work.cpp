@@ -114,10 +114,14 @@ int32_t TPelk_Work::FindSpot(int32_t x, int32_t y, int32_t kind) const {
   }
   if (m == 9122 && kind == kWorkChop) f = 57;
   if (m == 9123 && kind == kWorkMine) f = 60;
-  const auto& rects = WorkSpotRects();
+  const std::span<const plat::TRect> spots = kind == kWorkChop ? FSpotsChop
+                                             : kind == kWorkFish ? FSpotsFish
+                                                                 : FSpotsMine;
+  const int32_t first = kind == kWorkChop ? 1 : 0;
   for (int32_t spot = f; spot < f + n; ++spot) {
-    const int32_t i = SpotRectIndex(kind, spot);
-    if (i >= 0 && rects[static_cast<size_t>(i)].Contains(x, y)) return spot;
+    const int32_t i = spot - first;
+    if (i >= 0 && i < static_cast<int32_t>(spots.size()) && spots[static_cast<size_t>(i)].Contains(x, y))
+      return spot;
   }
   return -1;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "platform/surface.h"
 #include "world/world_services.h"
@@ -126,6 +127,13 @@ class TPelk_Work : public TWorkSpotService {
   int32_t FOwnSlot = 0;
   uint8_t FWorkState = 0;
   bool FNoMineCheck = false;
+  // The three spot tables, views of the one rectangle run: chop spot n is
+  // FSpotsChop[n - 1], fishing and mining spot n are FSpotsFish[n] and
+  // FSpotsMine[n].
+  std::span<const plat::TRect> FSpotsChop{WorkSpotRects().data(), kLastChopSpot};
+  std::span<const plat::TRect> FSpotsFish{WorkSpotRects().data() + kLastChopSpot - 1, kLastFishSpot + 1};
+  std::span<const plat::TRect> FSpotsMine{WorkSpotRects().data() + kLastChopSpot + kLastFishSpot - 1,
+                                          kLastMineSpot + 1};
   // The own role works its own field while the slot it sowed (FOwnSlot,
   // from the server's sowing message naming the own role) holds its seed.
   bool WorksOwnField() const;

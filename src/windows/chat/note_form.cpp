@@ -186,8 +186,8 @@ void Tqel_NoteForm::RunTickerOverlay() {
   if (!FShowBackground) RunTicker();
 }
 
-void Tqel_NoteForm::TakeMessageLinks(std::string& text) {
-  FMessageLinkCount = 0;
+void Tqel_NoteForm::ReadAttachedItemLinks(std::string& text) {
+  FAttachedCount = 0;
   if (text.empty()) return;
   const uint8_t count = static_cast<uint8_t>(text[0]);
   text.erase(0, 1);
@@ -198,13 +198,13 @@ void Tqel_NoteForm::TakeMessageLinks(std::string& text) {
     if (i < kMaxMessageLinks) taken[i] = link;
   }
   const int kept = std::min<int>(count, kMaxMessageLinks);
-  for (int i = 0; i < kept; ++i) FMessageLinks[static_cast<size_t>(i)] = taken[i];
-  FMessageLinkCount = static_cast<uint8_t>(kept);
+  for (int i = 0; i < kept; ++i) FAttachedLinks[static_cast<size_t>(i)] = taken[i];
+  FAttachedCount = static_cast<uint8_t>(kept);
 }
 
 bool Tqel_NoteForm::IsAttachedItemLink(const TItemLinkBytes& link) const {
-  for (int i = 0; i < FMessageLinkCount && i < kMaxMessageLinks; ++i)
-    if (FMessageLinks[static_cast<size_t>(i)] == link) return true;
+  for (int i = 0; i < FAttachedCount && i < kMaxMessageLinks; ++i)
+    if (FAttachedLinks[static_cast<size_t>(i)] == link) return true;
   return false;
 }
 

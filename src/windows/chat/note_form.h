@@ -86,7 +86,7 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // the chat text after the block stays where the sender put it. A block
   // that the text cannot hold raises before anything past its end is read,
   // and leaves no links attached.
-  void TakeMessageLinks(std::string& text);
+  void ReadAttachedItemLinks(std::string& text);
   bool IsAttachedItemLink(const TItemLinkBytes& link) const;
   // The same for a link as it stands in text: its 0 byte and 5 bytes.
   bool IsAttachedItemLink(const std::string& link) const override;
@@ -152,9 +152,10 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   static constexpr size_t kMaxDeathNotes = 100;
   std::vector<std::string> FDeathNotes, FKillNotes;
   int32_t FMessageCount = 0;
-  // The links that came with the chat message being processed (at most 5).
-  uint8_t FMessageLinkCount = 0;
-  std::array<TItemLinkBytes, kMaxMessageLinks> FMessageLinks{};
+  // The AttachedLinkTable: the links that came with the chat message being
+  // processed (at most 5).
+  uint8_t FAttachedCount = 0;
+  std::array<TItemLinkBytes, kMaxMessageLinks> FAttachedLinks{};
 
   bool FLinkHovered = false, FMouseInside = false, FLinkTracking = false, FPopupOpened = false;
   uint8_t FHoverLine = 0, FHoverSlot = 0;

@@ -190,8 +190,8 @@ TEST_F(NoteFormTest, ALinkWiderThanALineGoesAloneOnItsLine) {
 TEST_F(NoteFormTest, LinksBecomeNamesOnlyWhenAttachedAndAtMostFivePass) {
   // Attached: the link of 300 only; the 302 link in the text vanishes.
   std::string chat = Block({300}) + "a" + Link(300) + "b" + Link(302) + "c";
-  F().TakeMessageLinks(chat);
-  EXPECT_EQ(F().FMessageLinkCount, 1);
+  F().ReadAttachedItemLinks(chat);
+  EXPECT_EQ(F().FAttachedCount, 1);
   F().AddChatLine(chat, 1, 1, 5);
   ASSERT_EQ(F().FLineCount, 1);
   EXPECT_EQ(F().FLines[0], "a" + Named("Sword") + "bc");
@@ -233,28 +233,28 @@ TEST_F(NoteFormTest, MessageLinksKeepFiveAndTheTextAligned) {
   };
   for (const Case& c : cases) {
     std::string t = c.text;
-    F().TakeMessageLinks(t);
-    EXPECT_EQ(F().FMessageLinkCount, c.count) << c.text.size();
+    F().ReadAttachedItemLinks(t);
+    EXPECT_EQ(F().FAttachedCount, c.count) << c.text.size();
     EXPECT_EQ(t, c.rest) << c.text.size();
   }
   // Of the seven, the fifth is the last kept.
-  EXPECT_EQ(F().FMessageLinks[4], (TItemLinkBytes{0x2D, 0x01, 0x01, 0x00, 0x02}));
+  EXPECT_EQ(F().FAttachedLinks[4], (TItemLinkBytes{0x2D, 0x01, 0x01, 0x00, 0x02}));
 
   // A block the text cannot hold raises and leaves no link attached.
   for (const std::string& bad : {std::string(1, '\x03') + Link(300).substr(1),
                                  std::string("\xFF" "abc"), std::string(1, '\x01')}) {
     std::string earlier = Block({300});
-    F().TakeMessageLinks(earlier);
-    ASSERT_EQ(F().FMessageLinkCount, 1);
+    F().ReadAttachedItemLinks(earlier);
+    ASSERT_EQ(F().FAttachedCount, 1);
     std::string t = bad;
-    EXPECT_THROW(F().TakeMessageLinks(t), EQelError) << bad.size();
-    EXPECT_EQ(F().FMessageLinkCount, 0);
+    EXPECT_THROW(F().ReadAttachedItemLinks(t), EQelError) << bad.size();
+    EXPECT_EQ(F().FAttachedCount, 0);
   }
 }
 
 TEST_F(NoteFormTest, AttachedLinkMatchesCodeValueAndGrade) {
   std::string t = Block({300, 302});
-  F().TakeMessageLinks(t);
+  F().ReadAttachedItemLinks(t);
   EXPECT_TRUE(F().IsAttachedItemLink(TItemLinkBytes{0x2C, 0x01, 0x01, 0x00, 0x02}));
   EXPECT_TRUE(F().IsAttachedItemLink(Link(302)));
   EXPECT_FALSE(F().IsAttachedItemLink(TItemLinkBytes{0x2C, 0x01, 0x01, 0x00, 0x03}));  // grade

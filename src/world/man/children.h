@@ -137,7 +137,10 @@ class TMorv_ChildMan : public Tqel_MapObject {
   void StopWork();
 
   void Draw(int32_t viewX, int32_t viewY) override;
-  void RightClick() override;
+  // The window manager's click on the child's figure.
+  void RightClick() override { OpenCommandMenu(); }
+  // The own child's command menu; another's child takes no click.
+  void OpenCommandMenu();
   void DrawStateIcon(int32_t viewX, int32_t viewY);
   void DrawNameLabel(int32_t viewX, int32_t viewY);
   // The label as the coach's inside view shows it.

@@ -278,7 +278,7 @@ void TMorv_ChildMan::DrawNameLabelOnSurface(int32_t viewX, int32_t viewY) {
                         *qel_BackSurface, true);
 }
 
-void TMorv_ChildMan::RightClick() {
+void TMorv_ChildMan::OpenCommandMenu() {
   if (!FOwner || !FOwner->IsOwnChild(*this)) return;
   if (qel_ChildWindowService) return qel_ChildWindowService->OwnChildClicked();
   if (FState == kChildWorkStopped && qel_NoticeLogService)

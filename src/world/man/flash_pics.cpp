@@ -270,15 +270,28 @@ std::string TSingleFlashPicDraw::FormatRemaining() const {
     const int32_t hours = FLifetime % 86400 / 3600;
     const int32_t minutes = FLifetime % 3600 / 60;
     const int32_t seconds = FLifetime % 60;
-    auto part = [](int32_t n, const char* unit) {
-      return std::to_string(n) + plat::Utf8ToGbk(unit);
-    };
-    if (days > 0) text = part(days, "天");
-    if (hours > 0) text += part(hours, "时");
-    if (days == 0 && hours == 0) {
-      if (minutes > 0) text = part(minutes, "分");
-      if (seconds > 0) text += part(seconds, "秒");
+    // The formats are in the source's encoding; the whole text is turned
+    // into the game's once at the end.
+    char buf[64];
+    if (days > 0) {
+      std::snprintf(buf, sizeof buf, "%d天", days);
+      text = buf;
     }
+    if (hours > 0) {
+      std::snprintf(buf, sizeof buf, "%s%d时", text.c_str(), hours);
+      text = buf;
+    }
+    if (days == 0 && hours == 0) {
+      if (minutes > 0) {
+        std::snprintf(buf, sizeof buf, "%d分", minutes);
+        text = buf;
+      }
+      if (seconds > 0) {
+        std::snprintf(buf, sizeof buf, "%s%d秒", text.c_str(), seconds);
+        text = buf;
+      }
+    }
+    text = plat::Utf8ToGbk(text);
   }
   return text.empty() ? text : "(" + text + ")";
 }

@@ -171,8 +171,8 @@ TEST_F(FollowerWorld, FourOrFiveFollowersStandARowBack) {
   Own().AttachCar(47037);
   Own().AttachNamedCar(43001, "Guard");
   Own().MountHorse(1);
-  Own().AttachMaster(10119);  // the third place, even without its NPC record
-  Own().AttachMaster(59000);
+  Own().AttachThirdCar(10119);  // the third place, even without its NPC record
+  Own().AttachFourthCar(59000);
   Own().FDir = 6;
   // Counts: escort, mercenary, horse, third, and the fourth counts itself.
   Own().FFourthCar->FClass = kCarMaster2;

@@ -134,10 +134,14 @@ void Tqel_Man::AttachNamedCar(int32_t kind, const std::string& caption) {
   FMercenary->SetCaption(caption);
 }
 
-void Tqel_Man::AttachMaster(int32_t kind) {
-  auto& slot = kind >= 59000 && kind <= 59999 ? FFourthCar : FThirdCar;
-  slot = std::make_unique<Tqel_Car>(*this);
-  slot->SetKind(kind);
+void Tqel_Man::AttachThirdCar(int32_t kind) {
+  FThirdCar = std::make_unique<Tqel_Car>(*this);
+  FThirdCar->SetKind(kind);
+}
+
+void Tqel_Man::AttachFourthCar(int32_t kind) {
+  FFourthCar = std::make_unique<Tqel_Car>(*this);
+  FFourthCar->SetKind(kind);
 }
 
 void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {

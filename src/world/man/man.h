@@ -118,9 +118,11 @@ class Tqel_Man : public Tqel_MapObject {
   void AttachCar(int32_t kind);
   void DetachCar() { FEscort.reset(); }
   void AttachNamedCar(int32_t kind, const std::string& caption);
-  // The masters: kinds 59000..59999 take the fourth place, the others the
-  // third.
-  void AttachMaster(int32_t kind);
+  // The third and fourth followers (the hired masters).
+  void AttachThirdCar(int32_t kind);
+  void DetachThirdCar() { FThirdCar.reset(); }
+  void AttachFourthCar(int32_t kind);
+  void DetachFourthCar() { FFourthCar.reset(); }
   void DetachNamedCar() { FMercenary.reset(); }
   // Creates the pet object when it is missing and sets its kind and name.
   void AttachPet(int32_t kind, const std::string& name);

@@ -76,7 +76,10 @@ void DrawTimedSkillEffect(const Tqel_Man& man, int32_t viewX, int32_t viewY) {
     x = man.FX - viewX + man.FEffectDX;
     y = man.FY - viewY + man.FEffectDY;
   }
-  qel_SkillEffectService->DrawSkillEffect(man.FRoleID, x, y, man.FEffectID, man.FEffectMode != 0);
+  if (man.FEffectMode != 0)
+    qel_SkillEffectService->DrawSkillEffectA(man.FRoleID, x, y, man.FEffectID);
+  else
+    qel_SkillEffectService->DrawSkillEffectB(man.FRoleID, x, y, man.FEffectID);
 }
 
 void DrawOnBoat(Tqel_Man& man, int32_t viewX, int32_t viewY) {

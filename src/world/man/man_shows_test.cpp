@@ -222,9 +222,11 @@ TEST_F(ManShows, ATimedSkillEffectIsDrawnAtItsOffsetUntilItsTimeRunsOut) {
   };
   struct Recorder : TSkillEffectService {
     std::vector<Call> calls;
-    void DrawSkillEffect(int32_t owner, int32_t x, int32_t y, int32_t effect,
-                         bool firstForm) override {
-      calls.push_back({owner, x, y, effect, firstForm});
+    void DrawSkillEffectA(int32_t owner, int32_t x, int32_t y, int32_t effect) override {
+      calls.push_back({owner, x, y, effect, true});
+    }
+    void DrawSkillEffectB(int32_t owner, int32_t x, int32_t y, int32_t effect) override {
+      calls.push_back({owner, x, y, effect, false});
     }
   } tables;
   ServiceSlot<TSkillEffectService> slot{qel_SkillEffectService, &tables};

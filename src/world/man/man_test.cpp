@@ -223,8 +223,8 @@ TEST(ManFollowers, PlacesInTheLine) {
   m.DetachCar();
   m.FollowerPlaceThird(count, place);
   EXPECT_EQ(place, 1);
-  m.AttachMaster(10119);
-  m.AttachMaster(59000);
+  m.AttachThirdCar(10119);
+  m.AttachFourthCar(59000);
   ASSERT_TRUE(m.FThirdCar && m.FFourthCar);
   m.FollowerPlaceFourth(count, place);
   EXPECT_EQ(count, 3);  // mercenary, third and the fourth itself

@@ -8,10 +8,12 @@ class TSkillEffectService {
  public:
   virtual ~TSkillEffectService() = default;
   // One frame of effect effectId of the man ownerId at screen point (x, y).
-  // The first form serves a man's non-zero effect mode; the second passes
-  // the tables' further flag.
-  virtual void DrawSkillEffect(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/,
-                               int32_t /*effectId*/, bool /*firstForm*/) {}
+  // A man's non-zero effect mode draws with the first form; the second
+  // passes the tables' further flag.
+  virtual void DrawSkillEffectA(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/,
+                                int32_t /*effectId*/) {}
+  virtual void DrawSkillEffectB(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/,
+                                int32_t /*effectId*/) {}
 };
 
 extern TSkillEffectService* qel_SkillEffectService;

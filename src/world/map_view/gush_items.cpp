@@ -128,7 +128,7 @@ void THobb_GushItemMrg::ShowBoxNpc(bool visible, int32_t x, int32_t y) {
       npc->FX = x;
       npc->FY = y;
     }
-    SetNpcVisible(*npc, visible);
+    npc->SetVisible(visible);
     return;
   }
 }

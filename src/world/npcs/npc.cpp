@@ -139,7 +139,7 @@ void Tqel_NPC::UpdateVisible() {
     FVisible = hour <= 1;
     return;
   }
-  if (map == 8000 && (FCode == 39003 || FCode == 39007)) FVisible = false;
+  HideTokenNpcs();
   if (AnyOf(map, {1304, 3301, 8101, 10702}) && FCode == 39035) FVisible = false;
   if (map == 2801 && FCode == 39003) FVisible = false;
   if (map == 2806 && Within(FCode, 41269, 41275)) {

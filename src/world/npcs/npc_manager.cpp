@@ -78,9 +78,13 @@ uint32_t NpcRandom(uint32_t n) {
   return n == 0 ? 0 : static_cast<uint32_t>((uint64_t{qel_NpcRandomSeed} * n) >> 32);
 }
 
-void SetNpcVisible(Tqel_NPC& npc, bool visible) {
-  npc.FVisible = visible;
-  if (NpcOwnMap() == 8000 && (npc.FCode == 39003 || npc.FCode == 39007)) npc.FVisible = false;
+void Tqel_NPC::SetVisible(bool visible) {
+  FVisible = visible;
+  HideTokenNpcs();
+}
+
+void Tqel_NPC::HideTokenNpcs() {
+  if (NpcOwnMap() == 8000 && (FCode == 39003 || FCode == 39007)) FVisible = false;
 }
 
 Tqel_NPCManager::Tqel_NPCManager() = default;
@@ -153,7 +157,7 @@ void Tqel_NPCManager::TakeHeroSlot(Tqel_NPC& n) {
   int32_t slot = kFirstSlot[k];
   if (kPaired[k] && FHeroSlots[static_cast<size_t>(slot)] != 0) ++slot;
   FHeroSlots[static_cast<size_t>(slot)] = n.FCode;
-  if (!qel_NpcEventState || !qel_NpcEventState->EventFlag(slot + 12)) SetNpcVisible(n, false);
+  if (!qel_NpcEventState || !qel_NpcEventState->EventFlag(slot + 12)) n.SetVisible(false);
 }
 
 // The champion statues take the figure of the ranking they stand for: on
@@ -289,7 +293,7 @@ void Tqel_NPCManager::AddObjectNpc(const TNpcEntry& e, uint8_t shown) {
   Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
   ApplyEntry(n, e, Scale());
   n.UpdateVisible();
-  if (shown == 0) SetNpcVisible(n, false);
+  if (shown == 0) n.SetVisible(false);
 }
 
 int32_t Tqel_NPCManager::FindCodeByNo(int16_t npcNo) const {
@@ -347,10 +351,10 @@ void Tqel_NPCManager::ApplyHour(uint8_t hour) {
     } else if (IsNightOffCode(n->FCode)) {
       if (hour == 0) {
         n->Halt();
-        SetNpcVisible(*n, false);
+        n->SetVisible(false);
       } else if (hour == 1) {
         n->FFrameTime = n->FStopTime = qel_NowTime;
-        SetNpcVisible(*n, true);
+        n->SetVisible(true);
       }
     } else if (n->FCode == 56483) {
       show(hour == 0);
@@ -474,7 +478,7 @@ void Tqel_NPCManager::AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uin
       n.FShowTo = model.FShowTo;
       n.FX = n.FHomeX = n.FAltX = n.FStartX = n.FTargetX = x;
       n.FY = n.FHomeY = n.FAltY = n.FStartY = n.FTargetY = y;
-      SetNpcVisible(n, true);
+      n.SetVisible(true);
     }
     ++FAddedCount;
   } else if (op == 2) {

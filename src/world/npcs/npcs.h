@@ -28,6 +28,10 @@ class alignas(64) Tqel_NPC : public Tqel_MapObject {
   void Draw(int32_t viewX, int32_t viewY) override { DrawEntry(viewX, viewY); }
 
   void UpdateVisible();
+  // Shows or hides the NPC; the token-game NPCs of map 8000 stay hidden.
+  void SetVisible(bool visible);
+  // On the own map 8000 the token-game NPCs are hidden, whatever was asked.
+  void HideTokenNpcs();
   // Inline: the list ticks hundreds of NPCs a frame, and most stand.
   void Tick() {
     // NPC 56666's figure on map 2885 follows a state byte of the stage
@@ -178,9 +182,6 @@ class Tqel_NPCManager {
  private:
   void ApplyEntry(Tqel_NPC& npc, const TNpcEntry& e, int32_t scale);
 };
-
-// Shows or hides an NPC; the token-game NPCs of map 8000 stay hidden.
-void SetNpcVisible(Tqel_NPC& npc, bool visible);
 
 // The NPCs of the game stage, nil outside it.
 extern Tqel_NPCManager* qel_NPCManager;

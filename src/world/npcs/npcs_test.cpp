@@ -499,7 +499,7 @@ TEST_F(Npcs, ServerObjectsAreCopiesOfAnNpcOfTheCode) {
   EXPECT_EQ(npcs.FLiveCount, 1);
   // Map 8000 keeps its token-game hosts hidden whatever is asked.
   Enter(8000, {Entry(1, 39003, 5, 5)});
-  SetNpcVisible(At(0), true);
+  At(0).SetVisible(true);
   EXPECT_FALSE(At(0).FVisible);
 }
 

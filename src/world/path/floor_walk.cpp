@@ -49,7 +49,7 @@ void SampleFloorLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, Visit visit
   }
 }
 
-bool IsFloorLineClear(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+bool IsLineWalkable(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   bool clear = true;
   SampleFloorLine(ax, ay, bx, by, [&](int32_t x, int32_t y) {
     clear = !FloorPointBlocked(x, y);
@@ -60,7 +60,7 @@ bool IsFloorLineClear(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
 
 // The waypoints of a found path: a turning point is kept only where the
 // straight line from the last kept point would cross a blocked cell.
-void SmoothFloorPath(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int32_t originU,
+void BuildDiamondWaypoints(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int32_t originU,
                      int32_t originV, int32_t x, int32_t y) {
   f.ClearWaypoints();
   int32_t cu = 0, cv = 0, lastX = 0, lastY = 0;
@@ -70,7 +70,7 @@ void SmoothFloorPath(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int3
     const TDiamondCell& t = f.TurnAt(i);
     int32_t px = 0, py = 0;
     FloorCentre(t.Row + originU, t.Col + originV, px, py);
-    if (!IsFloorLineClear(fromX, fromY, px, py)) {
+    if (!IsLineWalkable(fromX, fromY, px, py)) {
       f.AddWaypoint(lastX, lastY);
       fromX = lastX;
       fromY = lastY;
@@ -78,12 +78,12 @@ void SmoothFloorPath(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int3
     lastX = px;
     lastY = py;
   }
-  if (!IsFloorLineClear(fromX, fromY, x, y)) f.AddWaypoint(lastX, lastY);
+  if (!IsLineWalkable(fromX, fromY, x, y)) f.AddWaypoint(lastX, lastY);
   f.AddWaypoint(x, y);
 }
 
 // No path: one waypoint, the last free sample of the straight line.
-void StraightFloorWaypoint(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int32_t x,
+void BuildStraightWaypoint(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int32_t x,
                            int32_t y) {
   f.ClearWaypoints();
   SampleFloorLine(fromX, fromY, x, y, [&](int32_t sx, int32_t sy) {
@@ -113,8 +113,8 @@ bool PlanFloorWalk(Tqel_FindDiamondPath& f, int32_t fromX, int32_t fromY, int32_
               ? 1
               : 0);
   if (f.FindPath(ou - originU, ov - originV, tu - originU, tv - originV))
-    SmoothFloorPath(f, fromX, fromY, originU, originV, x, y);
+    BuildDiamondWaypoints(f, fromX, fromY, originU, originV, x, y);
   else
-    StraightFloorWaypoint(f, fromX, fromY, x, y);
+    BuildStraightWaypoint(f, fromX, fromY, x, y);
   return true;
 }

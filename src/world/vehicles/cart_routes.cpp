@@ -343,12 +343,16 @@ void TCartRouteData::ParsePaths(const std::string& bytes) {
     const int kind = p[at], leg = p[at + 1];
     const int count = std::min<int>(p[at + 3], kMaxCartPathPoints);
     if (!ValidKind(kind) || leg < 1 || leg > static_cast<int>(CartLegs(kind).size())) continue;
-    std::vector<TCartPoint> points(static_cast<size_t>(count));
-    for (int k = 1; k <= count; ++k)
-      points[k - 1] = {lebytes::U16(p, at + 7 + 5 * static_cast<size_t>(k)),
-                       lebytes::U16(p, at + 9 + 5 * static_cast<size_t>(k))};
-    StoreLegPath(kind, leg, std::move(points));
+    StoreLegPath(kind, leg, CopyLegPoints(p + at, count));
   }
+}
+
+std::vector<TCartPoint> TCartRouteData::CopyLegPoints(const uint8_t* record, int count) {
+  std::vector<TCartPoint> points(static_cast<size_t>(count));
+  for (int k = 1; k <= count; ++k)
+    points[static_cast<size_t>(k - 1)] = {lebytes::U16(record, 7 + 5 * static_cast<size_t>(k)),
+                                          lebytes::U16(record, 9 + 5 * static_cast<size_t>(k))};
+  return points;
 }
 
 void TCartRouteData::StoreLegPath(int kind, int leg, std::vector<TCartPoint> points) {
@@ -412,7 +416,7 @@ uint8_t TCartRouteData::SegmentAfterStop(uint8_t kind, uint8_t position, uint8_t
   return static_cast<uint8_t>(line.SegmentCount);
 }
 
-const std::vector<TCartPoint>* TCartRouteData::LegPath(int kind, int from, int to) const {
+const std::vector<TCartPoint>* TCartRouteData::SelectLegPath(int kind, int from, int to) const {
   if (!ValidKind(kind)) return nullptr;
   const std::vector<TCartLeg>& legs = CartLegs(kind);
   for (size_t i = 0; i < legs.size(); ++i)

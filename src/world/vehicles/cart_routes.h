@@ -106,7 +106,7 @@ class TCartRouteData {
   // The segments of the line that start before the departure of the stop.
   uint8_t SegmentAfterStop(uint8_t kind, uint8_t position, uint8_t stopNo) const;
   // The path of a leg (kind, from, to); null when the pair is no leg.
-  const std::vector<TCartPoint>* LegPath(int kind, int from, int to) const;
+  const std::vector<TCartPoint>* SelectLegPath(int kind, int from, int to) const;
   // The map a leg lies on; 0 when the pair is no leg.
   static uint16_t LegMap(int kind, int from, int to);
 
@@ -120,4 +120,6 @@ class TCartRouteData {
 
  private:
   void StoreLegPath(int kind, int leg, std::vector<TCartPoint> points);
+  // The points of one path record (count of them, after its header).
+  static std::vector<TCartPoint> CopyLegPoints(const uint8_t* record, int count);
 };

@@ -36,7 +36,7 @@ TEST(CartRoutes, LaterPathRecordWinsAndStrayRecordsChangeNothing) {
                      Path(1, 0, Line(0, 0, 3, 10)), Path(1, 28, Line(0, 0, 3, 10)),
                      Path(1, 2, Line(100, 7, 3, 10))}));
   // Leg 2 of kind 1 is 3-4.
-  const std::vector<TCartPoint>* p = d.LegPath(1, 3, 4);
+  const std::vector<TCartPoint>* p = d.SelectLegPath(1, 3, 4);
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(p->size(), 3u) << "the later record's count wins";
   EXPECT_EQ((*p)[0].X, 100);
@@ -46,11 +46,11 @@ TEST(CartRoutes, LaterPathRecordWinsAndStrayRecordsChangeNothing) {
   for (int kind = 1; kind <= 6; ++kind)
     for (const TCartLeg& leg : CartLegs(kind)) {
       if (!(kind == 1 && leg.From == 3)) {
-        EXPECT_TRUE(d.LegPath(kind, leg.From, leg.To)->empty());
+        EXPECT_TRUE(d.SelectLegPath(kind, leg.From, leg.To)->empty());
       }
     }
-  EXPECT_EQ(d.LegPath(1, 2, 3), nullptr) << "2-3 is no leg of kind 1";
-  EXPECT_EQ(d.LegPath(7, 1, 2), nullptr);
+  EXPECT_EQ(d.SelectLegPath(1, 2, 3), nullptr) << "2-3 is no leg of kind 1";
+  EXPECT_EQ(d.SelectLegPath(7, 1, 2), nullptr);
 }
 
 TEST(CartRoutes, CountsAreCutToTheTablesAndShortFilesLeaveZeros) {
@@ -58,8 +58,8 @@ TEST(CartRoutes, CountsAreCutToTheTablesAndShortFilesLeaveZeros) {
   // 60 points announced, 49 fit in the record.
   std::vector<TCartPoint> many = Line(0, 0, 49, 1);
   d.ParsePaths(File({Path(2, 1, many, 60)}));
-  EXPECT_EQ(d.LegPath(2, 1, 2)->size(), 49u);
-  EXPECT_EQ(d.LegPath(2, 1, 2)->back().X, 48);
+  EXPECT_EQ(d.SelectLegPath(2, 1, 2)->size(), 49u);
+  EXPECT_EQ(d.SelectLegPath(2, 1, 2)->back().X, 48);
 
   // Stop count 40 and segment counts of -3 and 31 are capped.
   d.ParseRoutes(File(

@@ -140,7 +140,7 @@ void TMorv_Cart::Move() {
 
 bool TMorv_Cart::NextPoint() {
   if (!FManager) return false;
-  const std::vector<TCartPoint>* path = FManager->LegPath(FKind, FFromNode, FToNode);
+  const std::vector<TCartPoint>* path = FManager->SelectLegPath(FKind, FFromNode, FToNode);
   if (!path) return false;
   return StepAlongPath(*path);
 }
@@ -428,14 +428,21 @@ void TMorv_CartManager::PlaceInTransit(int slot, uint8_t position) {
       if (seg >= 1 && seg <= kMaxCartSegments)
         r = line.Segments[static_cast<size_t>(seg - 1)].EntryMinute;
     }
-    const int32_t u = CartRunStartMinute(cart->FKind, cart->FRunNo) + r;
-    const int32_t s = qel_SceneService ? qel_SceneService->GameMinutes() : 0;
-    const double x = static_cast<double>(int64_t{cart->FSpeed} * ((u - s) * 5)) / 2.3;
-    const std::vector<TCartPoint>* path = LegPath(kind, leg.From, leg.To);
-    if (!path || path->empty()) return;
-    PlaceAtLegPoint(slot, leg, PointAtDistanceFromEnd(*path, x));
+    PlaceOnLegOfMap(slot, leg, r);
     return;
   }
+}
+
+void TMorv_CartManager::PlaceOnLegOfMap(int slot, const TCartLegStart& leg, int32_t reference) {
+  TMorv_Cart* cart = GetCart(slot);
+  if (!cart) return;
+  const int32_t u = CartRunStartMinute(cart->FKind, cart->FRunNo) + reference;
+  const int32_t s = qel_SceneService ? qel_SceneService->GameMinutes() : 0;
+  // The distance still to drive on the leg: integer products, a float quotient.
+  const double x = static_cast<double>(int64_t{cart->FSpeed} * ((u - s) * 5)) / 2.3;
+  const std::vector<TCartPoint>* path = SelectLegPath(cart->FKind, leg.From, leg.To);
+  if (!path || path->empty()) return;
+  PlaceAtLegPoint(slot, leg, PointAtDistanceFromEnd(*path, x));
 }
 
 int TMorv_CartManager::PointAtDistanceFromEnd(const std::vector<TCartPoint>& path, double x) {
@@ -452,7 +459,7 @@ int TMorv_CartManager::PointAtDistanceFromEnd(const std::vector<TCartPoint>& pat
 
 void TMorv_CartManager::PlaceAtLegPoint(int slot, const TCartLegStart& leg, int i) {
   TMorv_Cart* cart = GetCart(slot);
-  const std::vector<TCartPoint>* path = cart ? LegPath(cart->FKind, leg.From, leg.To) : nullptr;
+  const std::vector<TCartPoint>* path = cart ? SelectLegPath(cart->FKind, leg.From, leg.To) : nullptr;
   if (!path || i < 0 || i >= static_cast<int>(path->size())) return;
   const TCartPoint p = (*path)[static_cast<size_t>(i)];
   cart->FX = cart->FTargetX = cart->FStartX = p.X;

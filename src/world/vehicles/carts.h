@@ -161,6 +161,9 @@ class TMorv_CartManager : public TCartRouteData {
   // A vehicle first seen between two stops is put on the leg of the
   // current map, as far before its end as the timetable says.
   void PlaceInTransit(int slot, uint8_t position);
+  // Places the vehicle on the leg of the current map by the minutes left
+  // until the leg's reference minute.
+  void PlaceOnLegOfMap(int slot, const TCartLegStart& leg, int32_t reference);
   // The point b of the path from whose end the distance summed backwards
   // first reaches x; h div 2 when none does.
   int PointAtDistanceFromEnd(const std::vector<TCartPoint>& path, double x);
