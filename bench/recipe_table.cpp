@@ -1,6 +1,6 @@
 // Opening a headquarters recipe list: the recipe window is made (the recipe
 // file of 16,999 records is read and indexed) and filled for code 95 on a
-// headquarters map whose table entry asks for the second scan, so both
+// headquarters map whose upgraded holy beast asks for the second scan, so both
 // scans of the file's records run. The peer reads the same file whole into
 // memory, the least any opening can do. The goal is within 3 times the
 // peer and under one 20 ms frame.
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "features/crafting/crafting_tables.h"
+#include "app/holy_beast_records.h"
 #include "features/crafting/recipe_form.h"
 #include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
@@ -41,7 +41,9 @@ struct RecipeBench {
     mans = std::make_unique<Tqel_ManManager>(10001);
     qel_Mans = mans.get();
     mans->MyRole->SetMap(9602);
-    qel_HeadquartersTable[1] = {2, 2};
+    // Headquarters 2's beast upgraded: branch 2, level 2.
+    qel_HolyBeasts[2].Branch = 2;
+    qel_HolyBeasts[2].Level = 2;
   }
   std::string folder;
   std::unique_ptr<Tqel_PlayerManager> players;

@@ -156,6 +156,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   LinkServices().ReconnectToken = [this] { return FReconnectToken; };
   LinkServices().SetReconnectToken = [this](int32_t token) { FReconnectToken = token; };
   LinkServices().SetActivityFlag = [this] { FActivityFlag = 1; };
+  LinkServices().ActivityFlagOn = [this] { return FActivityFlag != 0; };
   // A tool put to use (95) sets the own role's work-tool kind first; an item
   // that is no tool clears it.
   LinkServices().RecordUsedItemKind = [](uint16_t item) {

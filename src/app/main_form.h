@@ -109,7 +109,7 @@ class TForm1 : public plat::InputSink {
   bool FTimerEnabled = false;
   bool FDisplayReady = false;  // DXDraw1 initialised
   uint8_t FAutoSwitch = 0;     // "Other.dat" byte 1 as read
-  // Set by message 50 sub-code 11; nothing of the client reads it.
+  // Set by message 50 sub-code 11; the alchemy furnace reads it.
   uint8_t FActivityFlag = 0;
   bool FOtherDatRead = false;  // start-up got as far as reading "Other.dat"
   // The window's sound output; the sound object opens and closes it.

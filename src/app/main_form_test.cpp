@@ -345,6 +345,21 @@ TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
   }
 }
 
+// Message 50 sub-code 11 switches the main window's flag on, and what reads
+// it through the link (the alchemy furnace) sees it until the window goes.
+TEST_F(MainFormTest, TheServersMainWindowFlagIsSeenUntilTheWindowGoes) {
+  StartInTheGame();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(LinkServices().ActivityFlagOn());
+  qel_StageCtrl->DispatchMessage(50, std::string(1, '\x0b'));
+  EXPECT_EQ(form_->FActivityFlag, 1);
+  EXPECT_TRUE(LinkServices().ActivityFlagOn());
+  form_.reset();
+  EXPECT_FALSE(LinkServices().ActivityFlagOn());
+  // The shut-down window saved its options into the suite's data folder.
+  fs::remove_all(data_->path() / "prlfile");
+}
+
 TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   StartInTheGame();
   if (HasFatalFailure()) return;

@@ -224,6 +224,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Set while the own character takes part in a match (PK, dropping items
   // and some commands are refused).
   uint8_t FInMatch = 0;
+  // The figure the last guess of the guessing game named (message 184,
+  // sub-code 150): the own character wears it when the guess's time runs
+  // out.
+  int32_t FGuessFigure = 0;
   // Role ids that get no sect title over them.
   std::array<int32_t, 200> FExemptIds{};
   int32_t FExemptCount = 0;

@@ -28,6 +28,7 @@ void InstallDefaults(TLinkServices& s) {
   s.ReconnectToken = [] { return wire::kNoReconnectToken; };
   s.SetReconnectToken = [](int32_t) {};
   s.SetActivityFlag = [] {};
+  s.ActivityFlagOn = [] { return false; };
   s.MoneyLocked = [] { return false; };
   s.MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
   s.OwnMoney = [] { return 0u; };

@@ -49,8 +49,11 @@ struct TLinkServices {
   std::function<int32_t()> ReconnectToken;
   // Stores a server switch's token in the main window.
   std::function<void(int32_t)> SetReconnectToken;
-  // Sets the main window's flag of message 50 sub-code 11.
+  // Sets the main window's flag of message 50 sub-code 11, and reads it
+  // (the alchemy furnace refines its low levels without counting materials
+  // while it is on).
   std::function<void()> SetActivityFlag;
+  std::function<bool()> ActivityFlagOn;
   // Whether the own role's money lock is on.
   std::function<bool()> MoneyLocked;
   // Ids of the friends marked in the friend list and online.

@@ -16,6 +16,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "net/link_services.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -64,11 +65,10 @@ uint32_t StoveExperience() {
   return qel_Role1 ? qel_Role1->FStoveValue : 0;
 }
 
-// SEAM: the main form's server flag is switched on by server message 50
-// sub-code 11 once that activity message is built; with it, low levels
-// refine without counting materials.
+// The main window's flag that message 50 sub-code 11 switches on: with it,
+// low levels refine without counting materials.
 bool StoveEasyServer() {
-  return false;
+  return LinkServices().ActivityFlagOn && LinkServices().ActivityFlagOn();
 }
 // SEAM: the merchant's assistant-in-use flag comes with the assistant's
 // items; with it, the furnace refines a full 144 at once.

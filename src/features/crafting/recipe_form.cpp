@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/stage_ctrl.h"
 #include "features/growth/high_level_skill.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
@@ -71,10 +72,14 @@ int32_t CountAttributeWeapons() {
   return n;
 }
 
-// The control bar keeps 24 beast slots for this check, but no server
-// message or window the protocol defines writes them, so none is filled.
-int32_t BeastSlot(int32_t /*slot*/) {
-  return 0;
+// The 24 spot values of the sea beast's map (activity message 50, sub-code
+// 21), 1-based: each beast product has its four spots, 4n - 3 to 4n, and a
+// spot is taken while its value is not 0.
+int32_t BeastSlot(int32_t slot) {
+  if (!qel_StageCtrl || slot < 1 ||
+      slot > static_cast<int32_t>(qel_StageCtrl->FActivity.SpotValues.size()))
+    return 0;
+  return qel_StageCtrl->FActivity.SpotValues[static_cast<size_t>(slot - 1)];
 }
 // The sea headquarters' beast level as message 194/4 last gave it.
 int32_t BeastLevel() {

@@ -147,6 +147,44 @@ TEST_F(RecipeFormTest, BeastProductsFollowTheSeaBeastLevel) {
   }
 }
 
+// Each beast product has four spots on the sea beast's map, as message
+// 50/21 gives their values: product 49057 + n takes spots 4n - 3 to 4n, and
+// with all four taken it is refused before the level is looked at.
+TEST_F(RecipeFormTest, BeastProductsAreRefusedWhileTheirFourSpotsAreTaken) {
+  Recipes({{6, MakeRecipe(49060, 1, {})}, {9, MakeRecipe(49058, 1, {})}});
+  Item(49060);
+  Item(49058);
+  Dispatch(194, std::string("\x04\x05", 2) + std::string(8, '\0'));
+  const auto spots = [](std::initializer_list<int> taken) {
+    Bytes b;
+    b.u8(21);
+    for (int s : taken) b.u8(static_cast<uint8_t>(s)).u16(1);
+    return b.s;
+  };
+  const struct {
+    const char* name;
+    std::string body;
+    uint16_t product;
+    bool passes;
+  } cases[] = {
+      {"49060, spots 9..12 taken", spots({9, 10, 11, 12}), 49060, false},
+      {"49060, three of its spots", spots({9, 10, 12}), 49060, true},
+      {"49060, the spots of another product", spots({1, 2, 3, 4, 13, 14, 15, 16}), 49060, true},
+      {"49058, spots 1..4 taken", spots({1, 2, 3, 4}), 49058, false},
+      {"49058, the spots cleared by the next list", spots({}), 49058, true},
+  };
+  for (const auto& c : cases) {
+    Dispatch(50, c.body);
+    TPelk_ComChooseForm2& w = Open(99);
+    w.FProduct = c.product;
+    qel_NowTime += 2000;
+    w.Compose();
+    EXPECT_EQ(Sent().size(), c.passes ? 1u : 0u) << c.name;
+    EXPECT_EQ(TakeNotices(), c.passes ? std::vector<std::string>{} : G1("「超过数量上限」"))
+        << c.name;
+  }
+}
+
 TEST_F(RecipeFormTest, ASecondPressWithin1500MsDoesNothing) {
   Recipes({{3, MakeRecipe(kSword, 1, {{kOre, 1}}, 210070, 1)}});
   Give(kOre, 5);
@@ -360,7 +398,9 @@ TEST_F(RecipeFormTest, PouchRecordsMayUseStoredMaterialsInAnAutomaticStep) {
   Item(44159);
   Give(TPelk_ComChooseForm2::kMaterialPouch, 1);
   Give(kWood, 1);
-  qel_Role1->FStoredMaterials[kWood] = 3;
+  // The medicine chest's contents, as message 184/151 gives them.
+  Dispatch(184, Bytes().u8(151).u16(kWood).u16(3).s);
+  ASSERT_EQ(qel_Role1->GetStoredCount(kWood), 3);
   TPelk_ComChooseForm2& w = Open(99);
   w.FNoMaterials = 0;
   w.FProduct = 44159;
@@ -381,6 +421,23 @@ TEST_F(RecipeFormTest, PouchRecordsMayUseStoredMaterialsInAnAutomaticStep) {
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(TakeNotices(), G1("原料不够")) << p;
   }
+  // The automatic question counts the chest's three beside the bag's one
+  // for the pouch recipe only.
+  w.FProduct = 44159;
+  w.AutoCompose();
+  EXPECT_NE(qel_OKCancelForm->FPrompt.Text.find(G("目前身上有1份原料")), std::string::npos);
+  qel_OKCancelForm->CancelClick();
+  w.FProduct = 44158;
+  w.AutoCompose();
+  EXPECT_EQ(TakeNotices(), G1("原料不够"));
+  // Without the chest's item the stored wood does not count.
+  Dispatch(11, Bytes().u16(TPelk_ComChooseForm2::kMaterialPouch).u16(0).u8(100).u8(1).s);
+  ASSERT_FALSE(qel_Role1->TestItemCount(TPelk_ComChooseForm2::kMaterialPouch, 0, 1));
+  w.FProduct = 44159;
+  w.FAuto = 1;
+  w.ComposeNext();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(TakeNotices(), G1("原料不够"));
 }
 
 TEST_F(RecipeFormTest, PagingOf28And29Lines) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "features/crafting/crafting_tables.h"
+#include "app/holy_beast_records.h"
 #include "features/crafting/recipe_form.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -18,8 +18,6 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
-
-std::array<THeadquartersEntry, 8> qel_HeadquartersTable{};
 
 namespace {
 
@@ -589,11 +587,13 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     };
     int32_t q = OwnMap() % 9600;
     if (q > 5) q -= 5;
-    // Entries 1..8; a map outside them has no second list.
-    const THeadquartersEntry* e =
-        InSpan(q, 1, 8) ? &qel_HeadquartersTable[static_cast<size_t>(q - 1)] : nullptr;
-    if (e && e->A != 0) {
-      const int32_t k = e->B * 100 + e->A * 10 + own;
+    // The headquarters' holy beast (message 169/51): its branch and its
+    // level pick the recipes of the upgraded beast. Slots 1..8; a map
+    // outside them, or a beast never upgraded, has no second list.
+    const THolyBeastRecord* e =
+        InSpan(q, 1, kHolyBeastSlots) ? &qel_HolyBeasts[static_cast<size_t>(q)] : nullptr;
+    if (e && e->Branch != 0) {
+      const int32_t k = e->Level * 100 + e->Branch * 10 + own;
       const int32_t l = (k - 25000) / 100;
       scanTwice(ownRecipe, [k, l](const RecipeRecord& r) {
         if (!HasMaterial(r)) return false;

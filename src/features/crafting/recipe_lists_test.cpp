@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "features/crafting/crafting_fixture.h"
-#include "features/crafting/crafting_tables.h"
+#include "app/holy_beast_records.h"
 #include "foundation/files/resource_paths.h"
 #include "windows/hud/control_form.h"
+#include "tests/support/bytes.h"
 #include "world/man/man_manager.h"
 
 namespace {
 
 using sampledata::MakeRecipe;
 using sampledata::PlacedRecipe;
+using testsupport::Bytes;
 
 class RecipeListsTest : public CraftingFixture {
  protected:
@@ -86,14 +88,18 @@ TEST_F(RecipeListsTest, HeadquartersListsReadTheEntryOfTheMap) {
   RecipeRecord lowest = MakeRecipe(40004, 1, {{44151, 1}});
   lowest.OrgId = 25023;
   Recipes({{1, own}, {2, second}, {3, lower}, {4, lowest}});
-  qel_HeadquartersTable[1] = {2, 2};
+  // Headquarters 2's holy beast on branch 2 at level 2 (message 169/51).
+  Dispatch(169, Bytes().u8(51).u8(2).u8(2).u8(2).s);
   for (uint16_t map : {9602, 9607}) {
     OwnMan()->SetMap(map);
     EXPECT_EQ(Products(Open(95)), (std::vector<uint16_t>{40001, 40002, 40003})) << map;
   }
   OwnMan()->SetMap(9603);
   EXPECT_EQ(Products(Open(161)), std::vector<uint16_t>{40001});
-  qel_HeadquartersTable[1] = {};
+  // A beast that was never upgraded (branch 0) leaves the own list alone.
+  Dispatch(169, Bytes().u8(51).u8(2).u8(0).u8(0).s);
+  OwnMan()->SetMap(9602);
+  EXPECT_EQ(Products(Open(95)), std::vector<uint16_t>{40001});
 }
 
 // The entry's list follows the whole own list wherever its records lie in
@@ -117,14 +123,14 @@ TEST_F(RecipeListsTest, TheHeadquartersSecondListComesAfterTheOwnAndIsCutAt256Li
     Item(product);
   }
   Recipes(r);
-  qel_HeadquartersTable[1] = {2, 2};
+  Dispatch(169, Bytes().u8(51).u8(2).u8(2).u8(2).s);
   OwnMan()->SetMap(9602);
   std::vector<uint16_t> expected = own;
   expected.insert(expected.end(), second.begin(), second.begin() + 6);
   const TPelk_ComChooseForm2& w = Open(95);
   EXPECT_EQ(Products(w), expected);
   EXPECT_EQ(w.FRecipeList->Lines.size(), 256u);
-  qel_HeadquartersTable[1] = {};
+  Dispatch(169, Bytes().u8(51).u8(2).u8(0).u8(0).s);
 }
 
 // The scans, one list's and the headquarters' two in one pass, visit
@@ -142,10 +148,10 @@ TEST_F(RecipeListsTest, TheScansStopAtRecord16999) {
            {17000, recipe(58029, 25003)}});
   for (uint16_t p : {40001, 58027, 58028, 58029}) Item(p);
   EXPECT_EQ(Products(Open(45031)), (std::vector<uint16_t>{58027, 58028}));
-  qel_HeadquartersTable[1] = {2, 2};
+  Dispatch(169, Bytes().u8(51).u8(2).u8(2).u8(2).s);
   OwnMan()->SetMap(9602);
   EXPECT_EQ(Products(Open(95)), (std::vector<uint16_t>{40001, 58027, 58028}));
-  qel_HeadquartersTable[1] = {};
+  Dispatch(169, Bytes().u8(51).u8(2).u8(0).u8(0).s);
   EXPECT_EQ(qel_ComChooseForm2->Table().FCount, 17000);
 }
 

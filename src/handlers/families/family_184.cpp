@@ -1,5 +1,6 @@
 #include "handlers/families/family_184.h"
 
+#include "app/stage_ctrl.h"
 #include "battle/zarn.h"
 #include "features/economy/storage/bag_storage.h"
 #include "features/events/bonus_window.h"
@@ -32,12 +33,17 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/control_form.h"
 #include "windows/items/item_use.h"
+#include "windows/lists/reward_lists.h"
 #include "world/man/man_disguises.h"
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
 #include "world/role/role_item_messages.h"
 
 namespace {
+
+// The guessing game's guess: its cursor and how long it waits.
+constexpr char kGuessCursorFile[] = "cursor\\cur40_02.ani";
+constexpr int32_t kGuessMs = 5000;
 
 // ------------------------------------------------------------ rows built here
 
@@ -297,8 +303,17 @@ void Pouch(uint8_t sub, TNetMsgReader& body) {
 void Chest(uint8_t sub, TNetMsgReader& body) {
   ApplyChestRecords(sub, body);
 }
+// The own character's guess in the guessing game: five seconds on the
+// timed cursor; when they run out the guess was wrong.
 void Disguises(uint8_t, TNetMsgReader& body) {
-  ApplyDisguises(body);
+  const int32_t guess = ApplyDisguises(body);
+  if (guess < 0) return;
+  if (qel_StageCtrl) qel_StageCtrl->FGuessFigure = guess;
+  if (!qel_Cursor) return;
+  qel_Cursor->LoadSlot(cursor_kind::kTimed, kGuessCursorFile);
+  qel_Cursor->StartTimedAction(kGuessMs, [](uint32_t elapsed) {
+    OnGuessTimeUp(elapsed, qel_StageCtrl ? qel_StageCtrl->FGuessFigure : 0);
+  });
 }
 void Lantern(uint8_t, TNetMsgReader& body) {
   HandleLanternMessage(body);

@@ -498,4 +498,34 @@ TEST_F(Family184, ChildrenTakeTheirParentsDisguise) {
   kids.RemoveChild(ChildIdOfRole(5001));
 }
 
+// The own character's guess (flag 1) waits five seconds on the timed
+// cursor; when they run out the guess was wrong: the own character wears
+// the figure the last guess named and the player is told. Another record
+// of the own character is no guess and starts nothing.
+TEST_F(Family184, AGuessThatRunsOutOfTimeShowsTheOwnCharacterInItsFigure) {
+  Tqel_Man& own = *qel_Mans->MyRole;
+  ASSERT_FALSE(own.FSpecialFigure);
+  Dispatch(184, Bytes().u8(150).u32(kOwnId).u16(3).s);
+  EXPECT_FALSE(qel_Cursor->TimedRunning);
+  EXPECT_TRUE(own.FSpecialFigure);
+  Dispatch(184, Bytes().u8(150).u32(kOwnId).u16(0).s);
+  ASSERT_FALSE(own.FSpecialFigure);
+  TakeNotices();
+  // Code 3 is figure 3; the second guess's code 13 (figure 134) replaces it.
+  Dispatch(184, Bytes().u8(150).u32(kOwnId).u16(3).u8(1).s);
+  EXPECT_EQ(qel_Cursor->Kind, cursor_kind::kTimed);
+  EXPECT_EQ(qel_Cursor->SlotFile(cursor_kind::kTimed), "cursor\\cur40_02.ani");
+  Dispatch(184, Bytes().u8(150).u32(kOwnId).u16(13).u8(1).s);
+  qel_NowTime += 5000;
+  qel_Cursor->Tick();
+  EXPECT_FALSE(own.FSpecialFigure);
+  EXPECT_TRUE(TakeNotices().empty());
+  qel_NowTime += 1;
+  qel_Cursor->Tick();
+  EXPECT_TRUE(own.FSpecialFigure);
+  EXPECT_EQ(own.FSpecialFigureKind, 134);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("猜错了")});
+  EXPECT_FALSE(qel_Cursor->ActionMode);
+}
+
 }  // namespace

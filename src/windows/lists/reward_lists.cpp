@@ -170,6 +170,14 @@ void OnToolGroupConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
   list.FLineData.clear();
 }
 
+void OnGuessTimeUp(uint32_t /*elapsedMs*/, int32_t figure) {
+  if (Tqel_Man* own = OwnMan()) {
+    own->FSpecialFigure = true;
+    own->FSpecialFigureKind = static_cast<uint16_t>(figure);
+  }
+  TellPlayerUtf8("猜错了");
+}
+
 void DrawToolGroupItems(TMorv_Form& list, int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(kRewardToolGroups.size()) || !qel_Chinese ||
       !qel_BackSurface)

@@ -27,3 +27,6 @@ void OnToolGroupConfirmed(TMorv_Form& list, bool ok, int32_t tag);
 void DrawToolGroupItems(TMorv_Form& list, int32_t index);
 // The item names of tool group 1..27 joined by ",".
 std::string ToolGroupItemNames(int32_t group);
+// The end of the guessing game's timed cursor: the guess was wrong, and
+// the own character is shown in the figure it named.
+void OnGuessTimeUp(uint32_t elapsedMs, int32_t figure);

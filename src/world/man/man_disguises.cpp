@@ -27,16 +27,15 @@ int32_t DisguiseFigure(uint16_t code) {
   return npc ? npc->FigureCode : 0;
 }
 
-void ApplyDisguises(TNetMsgReader& body) {
+int32_t ApplyDisguises(TNetMsgReader& body) {
   while (body.Remaining() > 0) {
     const int32_t roleId = body.ReadInt32();
     const uint16_t code = body.ReadWord();
     const uint8_t flag = body.Remaining() == 1 ? body.ReadByte() : 0;
     const bool own = qel_Mans && roleId == qel_Mans->FOwnRoleId;
-    // SEAM: the own character's disguise with flag 1 loads the disguise
-    // cursor and its 5-s timer, and the command panel keeps the own
-    // disguise; both come with the command panel's disguise commands.
-    if (own && flag == 1) return;
+    // SEAM: the command panel keeps the own disguise (a record without
+    // flag 1); it comes with the command panel's disguise commands.
+    if (own && flag == 1) return DisguiseFigure(code);
     const int32_t figure = DisguiseFigure(code);
     Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
     if (!man) continue;
@@ -51,6 +50,7 @@ void ApplyDisguises(TNetMsgReader& body) {
       man->FSpecialFigure = false;
     }
   }
+  return -1;
 }
 
 void ApplyChildDisguises(TNetMsgReader& body) {

@@ -14,8 +14,10 @@ int32_t DisguiseFigure(uint16_t code);
 // The disguise records of message 184's sub-code 150, after the sub-code:
 // role id and code, with a flag byte when exactly one byte follows the
 // last code. A record cut short raises ERangeError; the records before it
-// stay applied.
-void ApplyDisguises(TNetMsgReader& body);
+// stay applied. The own character's record with flag 1 is a guess of the
+// guessing game: the records end there and the figure it names is
+// returned, for the guess's timed cursor; otherwise the result is -1.
+int32_t ApplyDisguises(TNetMsgReader& body);
 
 // The children's disguises of message 184's sub-code 181, after the
 // sub-code: 6-byte records of the parent's role id and the code, read to

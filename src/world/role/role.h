@@ -157,15 +157,9 @@ class Tqel_Role {
   void RemoveItemsInState(uint16_t code, uint8_t state, int32_t n);
   void ChangeItemCount(uint16_t code, int32_t count, uint16_t value);
   bool TestItemCount(uint16_t code, int op, int32_t n) const;
-  // The materials kept in the material box, which the pouch recipes may
-  // use while the material pouch is carried.
-  // SEAM: the material box's messages fill it with the storage windows;
-  // until then nothing is stored.
-  std::map<uint16_t, int32_t> FStoredMaterials;
-  int32_t GetStoredCount(uint16_t code) const {
-    const auto it = FStoredMaterials.find(code);
-    return it == FStoredMaterials.end() ? 0 : it->second;
-  }
+  // The count of an item kept in the medicine chest, which the pouch
+  // recipes may use while the chest's item is carried; -1 when absent.
+  int32_t GetStoredCount(uint16_t code) const { return GetChestCount(code); }
   // Tests of map-event conditions and object requirements (role_tests.cpp,
   // role_attributes.cpp): operators 0 at least, 1 below, 2 equal, 3 not
   // equal; any other operator is false. A code the comparison does not know
