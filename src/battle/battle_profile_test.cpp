@@ -2,6 +2,7 @@
 // zones, against the figures of their tables.
 #include <gtest/gtest.h>
 
+#include "battle/battle_class_table.h"
 #include "battle/battle_ranges.h"
 #include "battle/battle_rules_fixture.h"
 #include "features/growth/wugon_form.h"
@@ -143,6 +144,30 @@ TEST_F(BattleProfileTest, ProfileExamples) {
   EXPECT_EQ(u.ActionCode, 800901);
   EXPECT_EQ(u.ArtLevel, 300);
   EXPECT_EQ(u.AttackRange, 1);
+}
+
+// The zone battles take the reach from the unit's class: type 13 the class's
+// range byte, type 11 its fixed reach of 5 or 7.
+TEST_F(BattleProfileTest, ZoneBattlesReachByTheUnitsClass) {
+  Human& u = OwnUnit();
+  struct Case {
+    uint8_t type, cls;
+    uint8_t range;
+    int32_t shape;
+  } cases[] = {{13, 10, BattleClassOf(10).Range, 4}, {13, 2, BattleClassOf(2).Range, 10},
+               {13, 22, BattleClassOf(22).Range, 10}, {11, 10, 7, 10},
+               {11, 30, 5, 0},   {11, 25, 7, 4}};
+  for (const Case& c : cases) {
+    F().FBattleType = c.type;
+    u.TransformIndex = c.cls;
+    u.ActionCode = 120101;
+    u.ArtLevel = 50;
+    F().FActiveCommand = 2;
+    F().ComputeActionProfile(false, 0);
+    EXPECT_EQ(u.AttackRange, c.range) << int{c.type} << " class " << int{c.cls};
+    EXPECT_EQ(u.RangeShape, c.shape) << int{c.type} << " class " << int{c.cls};
+    EXPECT_EQ(u.ArtLevel, 100);
+  }
 }
 
 TEST_F(BattleProfileTest, GunShotsTakeTheGunsCodeAndReach) {
