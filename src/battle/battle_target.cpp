@@ -214,7 +214,8 @@ void TZarn_Fight::ExecuteAtTarget() {
         // (ResetEffects): clearing the two counts here would pair later
         // plays with handles the view still draws.
       }
-      if (IsArenaBattle() && FBattleType != 5) FNoHitReport = 0;
+      if (In(FBattleType, {11, 13, 15}) || (FBattleType == 12 && Between(FBattleMap, 9601, 9603)))
+        FNoHitReport = 0;
       ClearAmmunition(own);
     }
   }
