@@ -74,8 +74,7 @@ TEST_F(BattleCommandRoads, TheServersMarkHoldsTheWeaponMoveUntilItIsCleared) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(CountNotice("功效尚未结束无法使用"), 1u);
   Run(30);
-  EXPECT_EQ(Sent(), std::vector<std::string>{move1})
-      << "only the marked move waits";
+  EXPECT_EQ(Sent(), std::vector<std::string>{move1}) << "only the marked move waits";
   qel_Role1->RequestUnequip(6);
   EXPECT_EQ(CountNotice("属性武器效果尚未结束,无法卸下此装备"), 1u);
   EXPECT_EQ(qel_Role1->FWorn[6].ItemCode, 11180);

@@ -147,12 +147,12 @@ TEST_F(BattleCommandTest, ZoneBattleClassesLimitTheArtCommands) {
     int command;
     const char* text;  // nullptr: allowed
   } cases[] = {
-      {11, 1, 3, nullptr},     {11, 2, 3, nullptr},      {11, 3, 3, attackOnly},
-      {13, 5, 3, attackOnly},  {11, 6, 3, attackOnly},   {11, 1, 4, hiddenOnly},
-      {13, 2, 4, hiddenOnly},  {11, 6, 4, hiddenOnly},   {11, 3, 4, nullptr},
-      {13, 5, 4, nullptr},     {11, 1, 6, medicalOnly},  {11, 5, 6, medicalOnly},
-      {11, 6, 6, nullptr},     {13, 6, 6, nullptr},      {11, 0, 3, nullptr},
-      {11, 0, 4, nullptr},     {11, 0, 6, nullptr},
+      {11, 1, 3, nullptr},    {11, 2, 3, nullptr},     {11, 3, 3, attackOnly},
+      {13, 5, 3, attackOnly}, {11, 6, 3, attackOnly},  {11, 1, 4, hiddenOnly},
+      {13, 2, 4, hiddenOnly}, {11, 6, 4, hiddenOnly},  {11, 3, 4, nullptr},
+      {13, 5, 4, nullptr},    {11, 1, 6, medicalOnly}, {11, 5, 6, medicalOnly},
+      {11, 6, 6, nullptr},    {13, 6, 6, nullptr},     {11, 0, 3, nullptr},
+      {11, 0, 4, nullptr},    {11, 0, 6, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " kind " + std::to_string(c.kind) + " command " +
@@ -176,7 +176,8 @@ TEST_F(BattleCommandTest, ThePuzzleBattleTakesFewCommands) {
     for (int k = 1; k <= 27; ++k) {
       if (k == 26) continue;  // the buff button is refused everywhere
       notices.Lines.clear();
-      const bool refused = map == 211400 && ((k >= 2 && k <= 13) || (k >= 15 && k <= 21) || k == 27);
+      const bool refused =
+          map == 211400 && ((k >= 2 && k <= 13) || (k >= 15 && k <= 21) || k == 27);
       if (refused) {
         EXPECT_FALSE(Check(k)) << map << " command " << k;
         EXPECT_TRUE(Shown().empty()) << map << " command " << k;
@@ -592,7 +593,8 @@ TEST_F(BattleCommandTest, LayoutSources) {
     std::ifstream in(own, std::ios::binary);
     uint8_t b[4] = {};
     in.read(reinterpret_cast<char*>(b), 4);
-    return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+    return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                (static_cast<uint32_t>(b[3]) << 24));
   };
   EXPECT_EQ(ownerOf(), kOwnId);
   // Written before the battle has placed the own unit, it still names the
