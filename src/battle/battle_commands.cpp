@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/shell/game_set.h"
+#include "battle/battle_class_table.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_hero.h"
 #include "battle/battle_own_role.h"
@@ -22,6 +23,7 @@
 #include "net/battle_wire.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "windows/hud/control_form.h"
 #include "windows/hud/info_form.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
@@ -296,10 +298,7 @@ bool TZarn_Fight::CanUseCommand() {
       break;
     case 11:
     case 13: {
-      // The role kind is a byte of the unit's class record, but the protocol
-      // gives neither the class table's contents nor a message that sends
-      // it; the unit's class index stands for the kind.
-      const int roleKind = own.TransformIndex;
+      const int roleKind = BattleClassOf(own.TransformIndex).RoleKind;
       if (K == 3 && roleKind >= 3 && roleKind <= 6) {
         battlerole::Notice("只有攻击型,防御型角色可以使用");
         return false;
@@ -323,7 +322,9 @@ bool TZarn_Fight::CanUseCommand() {
       break;
     }
     case 14:
-      if (FBattleMap == 211400 && ((K >= 2 && K <= 13) || (K >= 15 && K <= 21) || K == 27))
+      // On that map the control window's lock refuses the rest as well.
+      if (FBattleMap == 211400 && ((K >= 2 && K <= 13) || (K >= 15 && K <= 21) || K == 27 ||
+                                   (qel_ControlForm && qel_ControlForm->FLockFlag == 1)))
         return false;
       break;
     case 19:

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/shell/game_set.h"
+#include "battle/battle_class_table.h"
 #include "battle/battle_rules_answers.h"
 #include "battle/battle_rules_fixture.h"
 #include "features/growth/wugon_form.h"
@@ -25,6 +26,15 @@
 namespace {
 
 using battletest::BattleRulesFixture;
+
+// The first class whose records give the role kind (0 none, 1 attack,
+// 2 defence, 3..5 hidden weapon, 6 medical).
+uint8_t ClassOfKind(int kind) {
+  for (int c = 0; c < kBattleClassCount; ++c)
+    if (BattleClassOf(static_cast<uint8_t>(c)).RoleKind == kind) return static_cast<uint8_t>(c);
+  ADD_FAILURE() << "no class of kind " << kind;
+  return 0;
+}
 
 class BattleCommandTest : public BattleRulesFixture {
  protected:
@@ -61,7 +71,7 @@ TEST_F(BattleCommandTest, RefusalsInTheirOrder) {
       {"role kind", 3,
        [](TZarn_Fight& f, Tqel_Role&) {
          f.FBattleType = 11;
-         f.FSide1Units[0].TransformIndex = 4;
+         f.FSide1Units[0].TransformIndex = ClassOfKind(4);  // a hidden-weapon class
        },
        "只有攻击型,防御型角色可以使用"},
       {"safe zone", 2,
@@ -121,6 +131,59 @@ TEST_F(BattleCommandTest, RefusalsInTheirOrder) {
     } else {
       EXPECT_EQ(LastShown(), c.text);
       EXPECT_EQ(Shown().size(), c.text[0] ? 1u : 0u);
+    }
+  }
+}
+
+// In the zone battles the role kind of the unit's class decides which of
+// the martial art, the hidden weapon and the medicine it may use.
+TEST_F(BattleCommandTest, ZoneBattleClassesLimitTheArtCommands) {
+  const char* const attackOnly = "只有攻击型,防御型角色可以使用";
+  const char* const hiddenOnly = "只有暗器型角色可以使用";
+  const char* const medicalOnly = "只有医疗型角色可以使用";
+  struct Case {
+    uint8_t type;
+    int kind;
+    int command;
+    const char* text;  // nullptr: allowed
+  } cases[] = {
+      {11, 1, 3, nullptr},    {11, 2, 3, nullptr},     {11, 3, 3, attackOnly},
+      {13, 5, 3, attackOnly}, {11, 6, 3, attackOnly},  {11, 1, 4, hiddenOnly},
+      {13, 2, 4, hiddenOnly}, {11, 6, 4, hiddenOnly},  {11, 3, 4, nullptr},
+      {13, 5, 4, nullptr},    {11, 1, 6, medicalOnly}, {11, 5, 6, medicalOnly},
+      {11, 6, 6, nullptr},    {13, 6, 6, nullptr},     {11, 0, 3, nullptr},
+      {11, 0, 4, nullptr},    {11, 0, 6, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " kind " + std::to_string(c.kind) + " command " +
+                 std::to_string(c.command));
+    notices.Lines.clear();
+    F().FBattleType = c.type;
+    OwnUnit().TransformIndex = ClassOfKind(c.kind);
+    OwnUnit().InnerPower = 100;
+    EXPECT_EQ(Check(c.command), c.text == nullptr);
+    EXPECT_EQ(LastShown(), c.text ? c.text : "");
+  }
+}
+
+// The puzzle battle (type 14 on map 211400) takes only the move, the system
+// window and the buttons past 21 but the ultimate art; the others are
+// refused without a word.
+TEST_F(BattleCommandTest, ThePuzzleBattleTakesFewCommands) {
+  F().FBattleType = 14;
+  for (const int32_t map : {211400, 211200}) {
+    F().FBattleMap = map;
+    for (int k = 1; k <= 27; ++k) {
+      if (k == 26) continue;  // the buff button is refused everywhere
+      notices.Lines.clear();
+      const bool refused =
+          map == 211400 && ((k >= 2 && k <= 13) || (k >= 15 && k <= 21) || k == 27);
+      if (refused) {
+        EXPECT_FALSE(Check(k)) << map << " command " << k;
+        EXPECT_TRUE(Shown().empty()) << map << " command " << k;
+      } else if (k == 1 || k == 14 || (k >= 22 && k <= 25)) {
+        EXPECT_TRUE(Check(k)) << map << " command " << k;
+      }
     }
   }
 }
@@ -530,7 +593,8 @@ TEST_F(BattleCommandTest, LayoutSources) {
     std::ifstream in(own, std::ios::binary);
     uint8_t b[4] = {};
     in.read(reinterpret_cast<char*>(b), 4);
-    return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+    return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                (static_cast<uint32_t>(b[3]) << 24));
   };
   EXPECT_EQ(ownerOf(), kOwnId);
   // Written before the battle has placed the own unit, it still names the

@@ -50,6 +50,7 @@ void TZarn_Fight::MouseClick(int32_t x, int32_t y, int button) {
   DragButton(x, y);
   ReturnUnusedAmmo();
   UpdateRangeFlags();
+  UpdateTranslucentObjects();
   cur.RepeatPending = 0;
   if (own.ID == battlerole::RoleId() && own.ID < 100000000 && IsGunInHand(own.Weapon) &&
       own.ReloadPeriod && !own.ReloadPeriod->FRunning) {

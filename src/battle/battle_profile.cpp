@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/battle_class_table.h"
 #include "battle/battle_hero.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn_fight.h"
@@ -216,9 +217,7 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
       u.RangeShape =
           ((cls >= 1 && cls <= 9) || (cls >= 13 && cls <= 19) || cls == 22 || cls == 23) ? 10 : 4;
       u.ArtLevel = 100;
-      // The range byte belongs to the unit's class record, whose table the
-      // protocol neither gives nor sends; the player's range stands for it.
-      u.AttackRange = r;
+      u.AttackRange = BattleClassOf(cls).Range;
       break;
     case 19:
       u.RangeShape = 8;

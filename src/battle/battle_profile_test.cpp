@@ -2,6 +2,7 @@
 // zones, against the figures of their tables.
 #include <gtest/gtest.h>
 
+#include "battle/battle_class_table.h"
 #include "battle/battle_ranges.h"
 #include "battle/battle_rules_fixture.h"
 #include "features/growth/wugon_form.h"
@@ -87,11 +88,11 @@ TEST_F(BattleProfileTest, HotkeyUltimateArtSuitsTheWeaponInHand) {
   struct Case {
     uint16_t art, weapon, want;
   } cases[] = {
-      {5500, 0, 5500},         {5500, 19001, 5500}, {5500, 12001, 0},     {5500, 15901, 5500},
-      {5501, 13001, 5501},     {5501, 15904, 5501}, {5501, 12001, 0},     {5507, 12001, 5507},
-      {5507, 15902, 5507},     {5509, 15905, 5509}, {5510, 15906, 5510},  {5521, 13001, 0},
-      {5522, 14001, 5522},     {5522, 15903, 5522}, {5522, 0, 0},         {5506, 0, 0},
-      {5506, 12001, 0},        {5530, 0, 0},        {5499, 0, 0},         {1000, 12001, 0},
+      {5500, 0, 5500},     {5500, 19001, 5500}, {5500, 12001, 0},    {5500, 15901, 5500},
+      {5501, 13001, 5501}, {5501, 15904, 5501}, {5501, 12001, 0},    {5507, 12001, 5507},
+      {5507, 15902, 5507}, {5509, 15905, 5509}, {5510, 15906, 5510}, {5521, 13001, 0},
+      {5522, 14001, 5522}, {5522, 15903, 5522}, {5522, 0, 0},        {5506, 0, 0},
+      {5506, 12001, 0},    {5530, 0, 0},        {5499, 0, 0},        {1000, 12001, 0},
   };
   for (const Case& c : cases) {
     Wield(c.weapon);
@@ -143,6 +144,33 @@ TEST_F(BattleProfileTest, ProfileExamples) {
   EXPECT_EQ(u.ActionCode, 800901);
   EXPECT_EQ(u.ArtLevel, 300);
   EXPECT_EQ(u.AttackRange, 1);
+}
+
+// The zone battles take the reach from the unit's class: type 13 the class's
+// range byte, type 11 its fixed reach of 5 or 7.
+TEST_F(BattleProfileTest, ZoneBattlesReachByTheUnitsClass) {
+  Human& u = OwnUnit();
+  struct Case {
+    uint8_t type, cls;
+    uint8_t range;
+    int32_t shape;
+  } cases[] = {{13, 10, BattleClassOf(10).Range, 4},
+               {13, 2, BattleClassOf(2).Range, 10},
+               {13, 22, BattleClassOf(22).Range, 10},
+               {11, 10, 7, 10},
+               {11, 30, 5, 0},
+               {11, 25, 7, 4}};
+  for (const Case& c : cases) {
+    F().FBattleType = c.type;
+    u.TransformIndex = c.cls;
+    u.ActionCode = 120101;
+    u.ArtLevel = 50;
+    F().FActiveCommand = 2;
+    F().ComputeActionProfile(false, 0);
+    EXPECT_EQ(u.AttackRange, c.range) << int{c.type} << " class " << int{c.cls};
+    EXPECT_EQ(u.RangeShape, c.shape) << int{c.type} << " class " << int{c.cls};
+    EXPECT_EQ(u.ArtLevel, 100);
+  }
 }
 
 TEST_F(BattleProfileTest, GunShotsTakeTheGunsCodeAndReach) {

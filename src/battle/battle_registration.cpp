@@ -36,6 +36,9 @@ class TBattleRoleAnswers : public TBattleRoleService {
     if (ZarnFight) ZarnFight->CancelCommand();
   }
   int32_t ClayFigureValue() const override { return ZarnFight ? ZarnFight->FDollEffect : 0; }
+  bool AttributeWeaponEffectOn() const override {
+    return ZarnFight && ZarnFight->AnyEffectRunning();
+  }
   int32_t WatchQueriedId() const override { return Zarn().FWatchQueriedId; }
   void SetWatchQueriedId(int32_t roleId) override { Zarn().FWatchQueriedId = roleId; }
   int32_t WatchBattleField() const override { return Zarn().FWatchBattleField; }
@@ -69,6 +72,8 @@ void AnswerItemUse() {
   w.SetClayFigureCode = [](uint16_t code) {
     if (ZarnFight) ZarnFight->FDollEffect = code;
   };
+  // The worn weapon stays on while one of its moves' effects runs.
+  w.AttributeWeaponEffect = [] { return ZarnFight && ZarnFight->AnyEffectRunning(); };
   w.NoteSummonItem = [](uint16_t item) {
     if (ZarnFight) ZarnFight->NoteBattleItemUse(item);
   };

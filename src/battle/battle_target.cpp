@@ -14,6 +14,7 @@
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
+#include "battle/battle_zone_objects.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
@@ -76,10 +77,33 @@ bool TZarn_Fight::IsNextToOwnUnit(int major, int minor) const {
   return std::abs(major - own.CellMajor) <= 1 && std::abs(minor - own.CellMinor) <= 1;
 }
 
-bool TZarn_Fight::SelectZoneObjectAt(int, int) {
-  // SEAM: the zone objects come with the zone battles; none is found.
+bool TZarn_Fight::SelectZoneObjectAt(int major, int minor) {
+  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectMax);
+  for (int i = 0; i < count; ++i) {
+    const ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
+    if (o.PieceKind == 0) continue;
+    if (major < o.AnchorMajor - o.Width + 1 || major > o.AnchorMajor ||
+        minor < o.AnchorMinor - o.Depth + 1 || minor > o.AnchorMinor)
+      continue;
+    Human& own = FSide1Units[0];
+    own.ActionMajor = static_cast<uint8_t>(o.AnchorMajor);
+    own.ActionMinor = static_cast<uint8_t>(o.AnchorMinor);
+    return true;
+  }
   return false;
 }
+
+namespace {
+
+// The own role's placed-object table holds something on the cell (its first
+// byte is the kind placed there); cells past the table hold nothing.
+bool ObjectPlacedOn(int major, int minor) {
+  constexpr int kSide = 151;
+  if (!qel_Role1 || major < 0 || minor < 0 || major >= kSide || minor >= kSide) return false;
+  return qel_Role1->FSiegeMap[static_cast<size_t>((major * kSide + minor) * 2)] != 0;
+}
+
+}  // namespace
 
 void TZarn_Fight::ExecuteAtTarget() {
   Human& own = FSide1Units[0];
@@ -190,16 +214,17 @@ void TZarn_Fight::ExecuteAtTarget() {
         // (ResetEffects): clearing the two counts here would pair later
         // plays with handles the view still draws.
       }
-      if (IsArenaBattle() && FBattleType != 5) FNoHitReport = 0;
+      if (In(FBattleType, {11, 13, 15}) || (FBattleType == 12 && Between(FBattleMap, 9601, 9603)))
+        FNoHitReport = 0;
       ClearAmmunition(own);
     }
   }
   const bool heroBarred =
       FBattleType == 19 &&
       (IsHeroMoveBarredCell(tM, tN) || (qel_BattleHeroHud && qel_BattleHeroHud->Mode() != 0));
-  if (target.MoveMark && !heroBarred && !(tM == own.CellMajor && tN == own.CellMinor)) {
-    // SEAM: the placed objects of battle type 15 come with the role's
-    // placed-object table.
+  const bool placedBarred = FBattleType == 15 && ObjectPlacedOn(tM, tN);
+  if (target.MoveMark && !heroBarred && !placedBarred &&
+      !(tM == own.CellMajor && tN == own.CellMinor)) {
     OrderMove(tM, tN);
   }
 }

@@ -563,10 +563,14 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FAutoMode = 0;
   uint8_t FTargetRule = 0;
   uint8_t FStructureLost = 0;
-  // 1..4: the effects of buttons 30..33 still run.
-  // The server's activity messages set and clear these flags, but the
-  // protocol does not say which message or sub-code does, so none is set.
+  // 1..4: the effects of buttons 30..33 (the attribute weapon's moves)
+  // still run. They are the own character's marks 1..4 that the activity
+  // message sets (50 sub-code 79) and clears (sub-code 85); while one is on,
+  // its button stays off and the worn weapon stays on.
   std::array<uint8_t, 5> FEffectRunning{};
+  bool AnyEffectRunning() const {
+    return FEffectRunning[1] || FEffectRunning[2] || FEffectRunning[3] || FEffectRunning[4];
+  }
   uint8_t FFormationShown = 0;
   uint8_t FZoneNoticeArmed = 0, FAttackNoticeArmed = 0;
   int32_t FDollCode = 0;
@@ -730,9 +734,8 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FBearerID = 0;
   uint8_t FTeam1Count = 0, FTeam2Count = 0, FTeamOtherCount = 0;
 
-  // The own character's marks 1..4 and the battle byte the activity
-  // message sets.
-  std::array<uint8_t, 4> FOwnServerMarks{};
+  // The battle byte the activity message sets (the own character's marks
+  // are FEffectRunning).
   uint8_t FServerBattleByte = 0;
 
   // --- gauges, playback, range flags, arrival

@@ -196,8 +196,10 @@ namespace {
 // (214, 274), next to the wolf, toward the centre across a still view,
 // which the attack command (it centres the view on the own unit as far as
 // the field lets it) leaves where it is. It strikes the wolf twice; the
-// result bar (x 300..500, y 5..22) reports the outcome at once on the
-// second click a second after the first.
+// result bar (x 300..500, y 5..22), clicked half a second after the second
+// blow, has the outcome reported as soon as a second has passed since it;
+// the click goes no further, neither to the map under the battle nor to the
+// map that returns.
 constexpr const char* kFightRoad =
     "2500 shot town.bmp\n"
     "4000 shot menu.bmp\n"
@@ -216,7 +218,6 @@ constexpr const char* kFightRoad =
     "7900 click 262 282\n"
     "8400 shot won.bmp\n"
     "8500 click 400 12\n"
-    "9700 click 400 12\n"
     "10500 shot back.bmp\n"
     "10600 close\n";
 
@@ -327,6 +328,13 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   ASSERT_EQ(outcome.size(), 1u);
   ASSERT_EQ(outcome[0].size(), 10u);
   EXPECT_EQ(static_cast<uint8_t>(outcome[0][7]) | (static_cast<uint8_t>(outcome[0][8]) << 8), 222);
+  // The battle's clicks stayed in the battle: from the own start cell's
+  // report on, no walk on the map went out.
+  bool inBattle = false;
+  for (const testserver::LoggedRequest& r : server.Requests()) {
+    if (r.code == 227) inBattle = true;
+    if (inBattle) EXPECT_NE(r.code, 6) << r.fields;
+  }
 }
 
 namespace {

@@ -100,7 +100,7 @@ void BattleMarksSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (!u) continue;
     u->ServerMarks[mark - 1] = 1;
     if (IsOwnUnit(*u)) {
-      f.FOwnServerMarks[mark - 1] = 1;
+      f.FEffectRunning[mark] = 1;
       f.InitCommandTable();
     }
     if (mark >= 3) {
@@ -127,7 +127,7 @@ void BattleMarksCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     u->ServerMarks[mark - 1] = 0;
     const uint8_t mode = lebytes::U8(b, 5);
     if (mode == 1 && IsOwnUnit(*u)) {
-      f.FOwnServerMarks[mark - 1] = 0;
+      f.FEffectRunning[mark] = 0;
       f.InitCommandTable();
     }
     if (mode == 2) {

@@ -87,7 +87,7 @@ TEST_F(BattleMarksMessages, MarksAndValuesReachTheNamedUnits) {
   EXPECT_EQ(enemy.MarkWord2, 12);
   EXPECT_EQ(f.FSide1Units[0].ServerMarks[0], 1);
   EXPECT_EQ(f.FSide1Units[0].MarkValue, 0) << "marks 1 and 2 carry no values";
-  EXPECT_EQ(f.FOwnServerMarks[0], 1);
+  EXPECT_EQ(f.FEffectRunning[1], 1);
   EXPECT_EQ(f.FSide2Units[1].ServerMarks[1], 0);
 
   // A fall of the value is its hit; a rise only the new value.
@@ -114,7 +114,7 @@ TEST_F(BattleMarksMessages, MarksAndValuesReachTheNamedUnits) {
   EXPECT_EQ(enemy.MarkValue, 0);
   EXPECT_EQ(enemy.MarkWord2, 12);
   EXPECT_EQ(f.FSide1Units[0].ServerMarks[0], 0);
-  EXPECT_EQ(f.FOwnServerMarks[0], 0);
+  EXPECT_EQ(f.FEffectRunning[1], 0);
 }
 
 TEST_F(BattleMarksMessages, TheSwitchSetsTheControllersByteOrAsks) {

@@ -113,6 +113,9 @@ class Tqel_ControlForm : public Tqel_Form {
 
   // --- state
   uint8_t FStatusFolded = 0;
+  // While 1, the battle of type 14 on map 211400 takes no command at all.
+  // The protocol names no message or control that sets it, so it stays 0.
+  uint8_t FLockFlag = 0;
   // How many martial-art slots the role may fill (the server may raise it).
   uint16_t FKongfuSlotLimit = 16;
   // The server's 80-byte activity block; the bar keeps it for the event
