@@ -128,9 +128,10 @@ bool TZarn_Fight::IsKillCountMap() {
 bool TZarn_Fight::CanUseWeaponMove(int n) const {
   const uint8_t mode = FSide1Units[0].RestrictMode;
   if (FBattleType == 5 && (mode == 1 || mode == 2)) return false;
-  // SEAM: the stage controller's two special-weapon lists (keyed by the
-  // weapon's value, naming two buttons each) come with the stage's messages
-  // that fill them; with both lists empty no weapon move is offered.
+  // The stage controller's two special-weapon lists (a key value and two
+  // button numbers a record) are filled by no message the protocol
+  // describes: the attribute-weapon tables of message 50 carry no button
+  // numbers. With both lists empty no weapon move is offered.
   (void)n;
   return false;
 }
