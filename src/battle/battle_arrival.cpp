@@ -11,12 +11,14 @@
 
 #include "app/shell/game_set.h"
 #include "battle/battle_hero.h"
+#include "battle/battle_hero_tables.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/frame_clock.h"
 #include "net/battle_wire.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -141,6 +143,8 @@ void TZarn_Fight::UpdateOwnUnit() {
       }
       if (const uint16_t g = Cell(own.CellMajor, own.CellMinor).GroundItem; g != 0)
         PickUp(*this, g);
+      // The zone's structures the unit now stands behind turn see-through.
+      UpdateTranslucentObjects();
       FSide1Moved = 1;
       if (!In(FBattleType, {5, 11, 13, 15, 19})) FCheckOutcome = 1;
     }
@@ -195,8 +199,15 @@ void TZarn_Fight::UpdateOwnUnit() {
     }
     if (ArriveIfThere(u)) FSide1Moved = 1;
   }
-  // SEAM: the timed effect record of battle kind 15 comes with the role's
-  // timed effects.
+  // In the siege battle the role's siege record of kind 8 holds the walk
+  // short; 90 seconds after its start the unit walks its four cells again
+  // and the record is spent.
+  if (FBattleType == 15 && qel_Role1 && qel_Role1->FSiegeKind == 8 &&
+      qel_NowTime - qel_Role1->FSiegeTime >= 90000u) {
+    FSide1Units[0].MoveRange = 4;
+    qel_Role1->FSiegeKind = 0;
+    qel_Role1->FSiegeTime = 0;
+  }
   if (FBattleType == 11 || FBattleType == 13) {
     const bool long13 = FBattleType == 13 && !Between(FBattleMap, 9601, 9603);
     static const char* const kItems[4] = {nullptr, "狂暴丹", "铁甲丸", "不平衡慢跑鞋"};
@@ -207,8 +218,11 @@ void TZarn_Fight::UpdateOwnUnit() {
       if (timer->ElapsedMs() < limit) continue;
       battlerole::Notice(plat::GbkToUtf8(timer->FText) + "使用" + kItems[k] + "结束");
       timer.reset();
-      // SEAM: the hero table's move range comes back when the third effect
-      // ends in kind 13, with the hero table.
+      // The running shoes off, a hero of kind 13 walks as far as its record
+      // says again.
+      if (k == 3 && FBattleType == 13)
+        if (const THeroRecord13* hero = HeroRecord13(HeroIndexOfKind13(FSide1Units[0].Kind)))
+          FSide1Units[0].MoveRange = hero->MoveRange;
     }
   }
 }
@@ -261,8 +275,8 @@ void TZarn_Fight::UpdateSide2Units() {
     }
     if (!u.ActionDone) continue;
     CheckUnitEscape(i);
-    // SEAM: the stage controller's AI pause joins the battle's own once the
-    // stage keeps one.
+    // The stage controller's own AI pause byte is set by no message the
+    // protocol describes, so the battle's own pause is the one tested.
     if (!qel_Commute || !qel_Commute->FConnected || FSpecialMap || FAIPaused) continue;
     // With many units each one acts less often.
     if (RandInt(FSide2Count) >= 40) continue;

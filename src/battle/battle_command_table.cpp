@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/battle_hero_tables.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
@@ -44,19 +45,6 @@ bool UltimateSuitsForList(int art, int cls, uint16_t weapon) {
   if (art == 5522) return cls == 14 || weapon == 15903;
   return false;
 }
-
-// The hero records of battle types 11 and 13 pick the fixed art of every
-// button by the own unit's class index.
-// PLACEHOLDER: the hero tables are game data that is not part of this
-// client's sources yet; these records only keep the shape (art id per class)
-// so the rule runs.
-constexpr int32_t kHeroArts11[36] = {1001, 1101, 1201, 1501, 1901, 2301, 2501, 2601, 3201,
-                                     3301, 3601, 1002, 1102, 1202, 1502, 1902, 2302, 2502,
-                                     2602, 3202, 3302, 3602, 1003, 1103, 1203, 1503, 1903,
-                                     2303, 2503, 2603, 3203, 3303, 3603, 1004, 1104, 1204};
-constexpr int32_t kHeroArts13[23] = {1001, 1101, 1201, 1501, 1901, 2301, 2501, 2601,
-                                     3201, 3301, 3601, 1002, 1102, 1202, 1502, 1902,
-                                     2302, 2502, 2602, 3202, 3302, 3602, 1003};
 
 std::string LayoutPath(const std::string& name) {
   return plat::ResolvePath(qel_SharePath + name);
@@ -140,9 +128,10 @@ bool TZarn_Fight::IsKillCountMap() {
 bool TZarn_Fight::CanUseWeaponMove(int n) const {
   const uint8_t mode = FSide1Units[0].RestrictMode;
   if (FBattleType == 5 && (mode == 1 || mode == 2)) return false;
-  // SEAM: the stage controller's two special-weapon lists (keyed by the
-  // weapon's value, naming two buttons each) come with the stage's messages
-  // that fill them; with both lists empty no weapon move is offered.
+  // The stage controller's two special-weapon lists (a key value and two
+  // button numbers a record) are filled by no message the protocol
+  // describes: the attribute-weapon tables of message 50 carry no button
+  // numbers. With both lists empty no weapon move is offered.
   (void)n;
   return false;
 }
@@ -280,10 +269,13 @@ void TZarn_Fight::UpdateCommandTable() {
   FCommands[21].ArtCount = 10;
   FTableChanged = 1;
   if ((FBattleType == 11 || FBattleType == 13) && FJoinMode != 6) {
+    // The hero records pick the fixed art of every button by the own unit's
+    // class index.
     const int t = FSide1Units[0].TransformIndex;
-    const int count = FBattleType == 11 ? 36 : 23;
-    if (t >= 1 && t <= count) {
-      const int32_t art = FBattleType == 11 ? kHeroArts11[t - 1] : kHeroArts13[t - 1];
+    const THeroRecord11* h11 = FBattleType == 11 ? HeroRecord11(t) : nullptr;
+    const THeroRecord13* h13 = FBattleType == 13 ? HeroRecord13(t) : nullptr;
+    if (h11 || h13) {
+      const int32_t art = h11 ? h11->ArtId : h13->ArtId;
       for (int i = 1; i < kBattleCommandSlots; ++i) {
         WugonRd& e = FCommands[i].Arts[FCommands[i].ArtCount];
         e.ArtId = art;

@@ -689,24 +689,29 @@ TEST_F(BattleCommandTest, SpeechStaysByItsLength) {
   auto bar = std::make_unique<Tqel_ControlForm>();
   qel_ControlForm = bar.get();
   F().FBattleType = 3;
+  // The script starts at its first entry.
+  F().FSpeech[0].SpeakerID = 65535;
+  F().FSpeech[0].TextID = 77;
   F().FSpeech[1].SpeakerID = 65535;
-  F().FSpeech[1].TextID = 77;
-  F().FSpeechBase = 1;
+  F().FSpeech[1].TextID = 78;
   F().RunSpeechScript();
-  EXPECT_EQ(F().FSpeechIndex, 0) << "the first speech waits its turn";
-  tick_.Step(2001);
-  F().RunSpeechScript();
-  EXPECT_EQ(F().FSpeechIndex, 1);
+  EXPECT_EQ(F().FSpeechIndex, 0) << "the first speech at once";
   EXPECT_EQ(F().FSpeechDuration, 800) << "no text in the pack";
   EXPECT_EQ(Zarn().FScriptRunning, 1);
   EXPECT_EQ(menu.HideQueue, std::vector<Tqel_GrBasic*>{bar.get()});
+  tick_.Step(800);
+  F().RunSpeechScript();
+  EXPECT_EQ(F().FSpeechStep, 1);
+  EXPECT_EQ(F().FSpeechIndex, 0) << "the speech stays its time";
+  tick_.Step(1);
+  F().RunSpeechScript();
+  EXPECT_EQ(F().FSpeechIndex, 1);
   EXPECT_TRUE(menu.ShowQueue.empty());
   Pelk_Event = saved;
-  // A script past its 65 entries ends instead of reading on, and the bar
-  // comes back.
-  F().FSpeechBase = 200;
-  F().FTimers[4].FCounter = 0;
-  tick_.Step(2001);
+  // A script that runs past its 65 entries ends instead of reading on, and
+  // the bar comes back.
+  F().FTimers[4].FCounter = 200;
+  tick_.Step(801);
   F().RunSpeechScript();
   EXPECT_EQ(F().FSpeechIndex, 1);
   EXPECT_EQ(Zarn().FScriptRunning, 0);

@@ -46,8 +46,8 @@ void TZarn_Fight::ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade) 
       break;
   }
   FCurrentCommand.Enabled = 0;
-  // SEAM: the role's skill values of 800901 and 801001 come with the role's
-  // skill fields; the hidden-weapon skill stands for all three until then.
+  // The role record keeps no skill values of its own for 800901 and 801001
+  // and no message fills them; the hidden-weapon skill stands for all three.
   if (FActiveCommand == 4) own.ActionCode = 801401;
   if (FActiveCommand == 5) own.ActionCode = 800901;
   if (FActiveCommand == 6) own.ActionCode = 801001;

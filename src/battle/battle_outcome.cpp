@@ -233,7 +233,10 @@ void TZarn_Fight::MarkUnitDead(int n, int table) {
     u.ActionState = u.Gauge = 0;
     u.ActionMajor = u.ActionMinor = 0;
     u.Hurt = u.BlinkB = u.ActionPhase = 0;
+    // The tally goes with the byte the unit record keeps after it, the body
+    // pose.
     u.HoldsTally = 0;
+    u.BodyPose = 0;
     u.OverlayFrame = 0;
     u.OverlayValue = 0;
     u.FlashFrame = 0;

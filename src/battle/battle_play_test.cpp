@@ -11,6 +11,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
+#include "tests/support/bytes.h"
 #include "scene/scene_ctrl.h"
 #include "gui/qel_menu_handler.h"
 #include "world/man/man_manager.h"
@@ -423,6 +424,66 @@ TEST_F(BattlePlayTest, SpiritsArePlacedByRequestMinorFirst) {
   EXPECT_EQ(F().FItemPlaced, 1);
   EXPECT_EQ(own.LastAmmo, 58027);
   EXPECT_EQ(own.AmmoItem, 0);
+}
+
+// The running shoes (the third named timer of the event family, 169/40)
+// end after 120 s in a kind-13 battle off the arena maps, 30 s elsewhere,
+// with their notice; a kind-13 hero then walks its record's range again,
+// while a unit that is no hero keeps the range it had.
+TEST_F(BattlePlayTest, TheRunningShoesEndAndAHeroWalksItsRangeAgain) {
+  constexpr int32_t kWearer = 4242;
+  AddMan(kWearer, "Ally");
+  const struct {
+    const char* what;
+    uint8_t battleType;
+    int32_t map;
+    int32_t kind;
+    uint32_t ms;
+    uint8_t rangeAfter;
+  } cases[] = {
+      {"hero 2 of kind 13", 13, 9700, 58102, 120000, 4},
+      {"no hero's kind", 13, 9700, 40001, 120000, 6},
+      {"kind 13 on an arena map", 13, 9602, 58102, 30000, 4},
+      {"kind 11 has no such heroes", 11, 9700, 58102, 30000, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    F().FBattleType = c.battleType;
+    F().FBattleMap = c.map;
+    std::string unit = testsupport::Bytes()
+                           .u8(1)
+                           .u8(0)
+                           .u32(static_cast<uint32_t>(qel_Role1->FRoleId))
+                           .u32(static_cast<uint32_t>(c.kind))
+                           .u8(1)
+                           .u32(800)
+                           .u32(1000)
+                           .u32(30)
+                           .u8(5)
+                           .u8(5)
+                           .u8(1)
+                           .u8(0)
+                           .s;
+    std::string name(1, '\x04');
+    name += "Hero";
+    name.resize(21, '\0');
+    unit += name;
+    unit += testsupport::Bytes().u8(6).u32(0).s;
+    Dispatch(battlewire::kUnitData, unit);
+    ASSERT_EQ(Own().MoveRange, 6);
+    Dispatch(169, testsupport::Bytes().u8(40).u32(kWearer).u8(3).s);
+    ASSERT_NE(F().FEffectTimers[3], nullptr);
+    tick_.Step(c.ms - 1);
+    F().Tick();
+    EXPECT_EQ(Own().MoveRange, 6) << "the shoes still on";
+    tick_.Step(1);
+    F().Tick();
+    EXPECT_EQ(F().FEffectTimers[3], nullptr);
+    EXPECT_EQ(Own().MoveRange, c.rangeAfter);
+    const std::vector<std::string> notices = Notices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), plat::Utf8ToGbk("Ally使用不平衡慢跑鞋结束"));
+  }
 }
 
 class BattlePickUpTest : public battletest::BattleRulesFixture {

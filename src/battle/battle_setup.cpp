@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_hero_tables.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -22,6 +23,7 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
+#include "world/sea_service.h"
 
 using battleutil::Between;
 using battleutil::In;
@@ -59,17 +61,6 @@ int32_t ClassLife(int t) {
   }
 }
 
-// Inner power and life of the 23 heroes of battle kind 13: most have
-// 30000 life, four 15000 and the last two 90000. The hero table's own
-// records are not given, so which four heroes have 15000 and the inner
-// power (1000, as in kinds 11 and 15) are this client's choice.
-void HeroLife(int t, int32_t& inner, int32_t& life) {
-  inner = 1000;
-  life = 30000;
-  if (In(t, {5, 10, 15, 20})) life = 15000;
-  if (t == 22 || t == 23) life = 90000;
-}
-
 // The own start cell of PlaceOwnUnit; false for the kinds that keep the
 // current cell.
 bool OwnStartCell(uint8_t kind, int32_t map, bool side1, int& major, int& minor) {
@@ -97,10 +88,8 @@ TOwnBattleGauges TZarn_Fight::OwnBattleGauges() const {
   g.Qi = own.Life;
   g.QiMax = own.MaxLife;
   g.Inner = own.InnerPower;
-  if (Between(own.TransformIndex, 1, 23)) {
-    int32_t life = 0;
-    HeroLife(own.TransformIndex, g.LevelInnerMax, life);
-  }
+  if (const THeroRecord13* hero = HeroRecord13(own.TransformIndex))
+    g.LevelInnerMax = hero->InnerPower;
   return g;
 }
 
@@ -158,11 +147,9 @@ void TZarn_Fight::InitOwnUnit() {
   if (own.Figure1 == 0) own.Figure1 = 1;
   own.SizeCode = 0;
   if (FBattleType == 15) own.InnerPower = own.Life = own.MaxLife = 1000;
-  if (FBattleType == 13 && Between(own.TransformIndex, 1, 23)) {
-    int32_t inner = 0, life = 0;
-    HeroLife(own.TransformIndex, inner, life);
-    own.InnerPower = inner;
-    own.Life = own.MaxLife = life;
+  if (const THeroRecord13* hero = HeroRecord13(own.TransformIndex); hero && FBattleType == 13) {
+    own.InnerPower = hero->InnerPower;
+    own.Life = own.MaxLife = hero->Life;
   }
   if (FBattleType == 11) {
     own.InnerPower = 1000;
@@ -394,7 +381,9 @@ void TZarn_Fight::PlaceUnits() {
             const int p = RandomPick(i + j + (u.Kind % 256), 4);
             const int h = (7 - FNpcCount) / 2;
             if (FBattleType == 8) {
-              if (Between(FBoatMode, 3, 6) && !Between(u.Kind, 50001, 50005)) n -= p + 4;
+              // The sailing panel's mode byte pushes the enemies back at sea.
+              const int32_t boatMode = qel_SeaService ? qel_SeaService->SailingViewMode() : 0;
+              if (Between(boatMode, 3, 6) && !Between(u.Kind, 50001, 50005)) n -= p + 4;
             } else if (FFieldOrientation == 1) {
               m += p + 3, n += h;
             } else if (FFieldOrientation == 0) {

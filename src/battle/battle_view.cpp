@@ -4,8 +4,8 @@
 // The command buttons are drawn over the field (battle_command_view.cpp).
 // The own role's kill list and war spoils stand in the upper left corner.
 // The own unit's action gauge stands under its life bar.
-// SEAM: the rest of the HUD (portraits) comes with the battle rules that
-// fill it.
+// What more the HUD shows (portraits) is not described for this view, so
+// it shows no more than this.
 #include <algorithm>
 #include <array>
 #include <cstdlib>

@@ -2,6 +2,10 @@
 // effect pictures read from the sample battle data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <set>
+
 #include "battle/battle_area_entry.h"
 #include "battle/battle_hero.h"
 #include "battle/battle_messages.h"
@@ -27,6 +31,9 @@
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "world/role/role.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/control_bar_test_support.h"
+#include "windows/hud/bird_button.h"
 
 namespace {
 
@@ -326,6 +333,52 @@ TEST_F(BattleViewTest, AnActionStartShowsTheBlowsNameOverTheUnitThatStrikes) {
   EXPECT_GT(named(), 10) << "the blow's name over the wolf";
   play(2000);
   EXPECT_EQ(named(), 0) << "gone after its steps";
+}
+
+// The quake: while a giant (kinds 50001..50005) plays the blow the server
+// starts (215), the view shakes the field around where it stood; a wolf's
+// blow leaves it still, and so does the giant's once it has ended or the
+// giant has fallen.
+TEST_F(BattleViewTest, AGiantsBlowShakesTheFieldUntilItEnds) {
+  F().FMouseX = 400;
+  F().FMouseY = 300;
+  AddUnit(2, 0, 2, 5, 5);
+  AddUnit(2, 1, 2, 3, 3);
+  F().FSide2Units[1].Kind = 50001;
+  // The places the view takes over the frames of ms milliseconds, after
+  // the first (which may still come back from a shake).
+  const auto places = [&](int ms) {
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (int t = 0; t < ms; t += 50) {
+      tick_.Step(50);
+      Zarn().TickBattle();
+      if (t > 0) seen.insert({F().FViewX, F().FViewY});
+    }
+    return seen.size();
+  };
+  const auto strike = [&](uint8_t index) {
+    const std::string start = testsupport::Bytes().u8(2).u8(index).u32(801201).u8(4).u8(4).s;
+    TNetMsgReader body(start);
+    ApplyBattleMessage(battlewire::kActionStart, body);
+  };
+  strike(0);
+  EXPECT_EQ(places(2000), 1u) << "the wolf's blow leaves the field still";
+  strike(1);
+  EXPECT_GT(places(900), 3u) << "the giant's blow shakes it";
+  EXPECT_EQ(F().FSide2Units[1].ActionPhase, 2) << "it waits for its hit";
+  EXPECT_GT(places(300), 1u) << "and shakes while it waits";
+  strike(1);  // the hit: the blow's second half
+  places(2000);
+  EXPECT_EQ(F().FSide2Units[1].ActionPhase, 0);
+  EXPECT_EQ(F().FShake, 0);
+  EXPECT_EQ(places(500), 1u) << "the blow has ended";
+  strike(1);
+  EXPECT_GT(places(300), 1u);
+  const std::string fall = testsupport::Bytes().u8(2).u8(1).u32(0).s;
+  TNetMsgReader body(fall);
+  ApplyBattleMessage(battlewire::kLife, body);
+  EXPECT_EQ(F().FShake, 0) << "the giant's fall ends the quake";
+  EXPECT_EQ(places(500), 1u);
 }
 
 // The own gauge under the own life bar fills as the gauge does: empty
@@ -689,6 +742,65 @@ TEST_F(BattleViewTest, TheKillListStandsInTheUpperLeftCorner) {
   role.FWarKills[5] = TWarKill{22, 12, "cd"};
   EXPECT_GT(listed(), oneLine);
   qel_Role1 = saved;
+}
+
+// The sample layout on the whole screen: every button that is drawn keeps
+// clear of a full kill list (eight players with the longest names) and of
+// the mail bird's frame, whether the message box under the bird is shown
+// or folded; the special-weapon moves and the peace button stand in the
+// row along the top left.
+TEST_F(BattleViewTest, TheSampleButtonsKeepClearOfTheKillListAndTheBird) {
+  texttest::FixtureFonts fonts;
+  testsupport::TempDir dir;
+  const std::string savedShare = qel_SharePath;
+  qel_SharePath = dir.str();
+  std::filesystem::create_directories(dir.path() / "FightDat");
+  ASSERT_TRUE(plat::WriteWholeFile(
+      dir.str() + "FightDat/BtDefine.dat",
+      sampledata::ButtonLayoutBytes(sampledata::SampleButtonDefaults())));
+  Tqel_Role role;
+  // A role of its own id, with no layout file yet: the defaults file is read.
+  role.FRoleId = 4711;
+  Tqel_Role* const savedRole = qel_Role1;
+  qel_Role1 = &role;
+  for (int i = 0; i < kWarKillEntries; ++i)
+    role.FWarKills[static_cast<size_t>(i)] =
+        TWarKill{100 + i, 9999, std::string(30, static_cast<char>('a' + i))};
+  F().InitCommandTable();
+  F().FCurrentCommand.Enabled = 1;  // the menu is open: faces in their colours
+  frame_.SetSize(800, 600);
+  Zarn().DrawView(frame_);
+  constexpr uint16_t kFaces[] = {0xA304, 0x630C};
+  const auto faces = [&](const plat::TRect& r) {
+    int n = 0;
+    for (uint16_t c : kFaces) n += CountColour(frame_, r.Left, r.Top, r.Right, r.Bottom, c);
+    return n;
+  };
+  // The kill list: nine lines of 16 pixels from (10, 66), the longest
+  // name 39 bytes of 8 pixels.
+  const plat::TRect kills = plat::Rect(0, 62, 10 + 39 * 8 + 8, 66 + 9 * 16 + 4);
+  EXPECT_GT(CountColour(frame_, kills.Left, kills.Top, kills.Right, kills.Bottom, 0xFFE0), 500);
+  EXPECT_EQ(faces(kills), 0) << "a button over the kill list";
+  TRecordingBarHost host;
+  auto bar = std::make_unique<Tqel_ControlForm>();
+  Tqel_BirdButton& bird = *bar->FMailBird;
+  const plat::TRect shownBox = bird.FrameRect();
+  bar->FBoxState = 1;
+  const plat::TRect foldedBox = bird.FrameRect();
+  EXPECT_NE(shownBox.Top, foldedBox.Top);
+  EXPECT_EQ(faces(shownBox), 0) << "a button under the bird over the message box";
+  EXPECT_EQ(faces(foldedBox), 0) << "a button under the bird over the folded box";
+  // The top row holds the five buttons 30..34, each its own face.
+  for (int i = 30; i <= 34; ++i) {
+    const TableStructure& b = F().FCommands[i];
+    EXPECT_EQ(b.Y, 15) << i;
+    EXPECT_GT(faces(plat::Rect(b.X + 20, b.Y + 16, b.X + 28, b.Y + 32)), 50) << i;
+  }
+  const TableStructure& peace = F().FCommands[34];
+  EXPECT_LT(peace.X + 24 + 40, shownBox.Left) << "the peace button left of the bird";
+  plat::FlushFileWrites();
+  qel_Role1 = savedRole;
+  qel_SharePath = savedShare;
 }
 
 TEST_F(BattleViewTest, AHeroBattlesStructuresBarriersEffectMarksAndFlash) {

@@ -340,6 +340,16 @@ void TZarn::TickBattle() {
   if (FUnitsPending) BuildBattle();
   TZarn_Fight& f = *ZarnFight;
   if (!FFieldLoaded) return;
+  // The view's quake: the field shakes while a giant (the multi-cell units
+  // of kinds 50001..50005) plays a blow, from its start to its end; a giant
+  // that falls shakes it no more.
+  f.FShake = 0;
+  for (int i = 0; i < f.FSide2Count && i < kBattleUnitSlots; ++i) {
+    const Human& u = f.FSide2Units[i];
+    if (u.Active && !u.Dead && u.Kind >= 50001 && u.Kind <= 50005 && u.ActionState >= 2 &&
+        u.ActionPhase != 0)
+      f.FShake = 1;
+  }
   f.Tick();
   // The view watches the battle's rules every frame: a time limit passes
   // while no unit acts.

@@ -718,10 +718,6 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FNpcGroupCount = 0;
   NpcGroup FNpcGroups[kBattleUnitSlots];
   uint8_t FNpcCount = 0;
-  // The sailing panel's mode byte (3..6 push enemies back in kind 8). The
-  // protocol does not say which of the panel's bytes this is, nor a message
-  // that sets it, so it stays 0 and the sea push does not happen.
-  uint8_t FBoatMode = 0;
 
   // --- outcome rules (record 1 and 2 at 1 and 2)
   uint8_t FLoseOnOwnDeath = 1;
@@ -754,8 +750,7 @@ class TZarn_Fight : public TBattleStateService {
   std::array<uint8_t, 4> FBossStates{};
   int32_t FDollEffect = 0;
   std::array<int32_t, 4> FScrollShift{};  // dx, dy to add; dx, dy to subtract
-  // SEAM: the story battles' set-up gives the script's first entry once
-  // their scripts come.
+  // The script's first entry: the battle's entry starts it at 0.
   uint8_t FSpeechBase = 0;
   int32_t FLastActionTime = 0;
   int32_t FWatchedID = 0;
@@ -773,8 +768,7 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FHoverMarkX = 0, FHoverMarkY = 0;
   uint8_t FFleeBarred = 0;
   uint8_t FHighestSide = 0;
-  // SEAM: the view's quake effect sets it while it plays; it comes with the
-  // battle's effects.
+  // Set by the view while its quake plays (a giant's blow).
   uint8_t FShake = 0;
   uint8_t FAutoRunSpecial = 0, FAutoRunUnique = 0;
   std::string FMusicBefore;  // the piece playing when the battle began

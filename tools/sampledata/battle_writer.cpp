@@ -235,16 +235,26 @@ std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& re
 
 std::vector<std::pair<int32_t, int32_t>> SampleButtonDefaults() {
   std::vector<std::pair<int32_t, int32_t>> r(35, {0, 0});
-  // Three columns at the right of the field; buttons 30..34 keep 0 and
-  // take the client's own defaults.
-  const int columns[3][8] = {
-      {1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}, {17, 18, 19, 20, 21, 27, 28, 29}};
-  for (int c = 0; c < 3; ++c)
+  // Three columns at the right of the field, clear of the mail bird's
+  // frame at the bottom right: the second ends with its narrow captions,
+  // the third stops above the frame, and its last buttons (27..29) stand
+  // in a short column of their own left of the first.
+  const int columns[4][8] = {{1, 2, 3, 4, 5, 6, 7, 8},
+                             {9, 10, 11, 12, 16, 13, 14, 15},
+                             {17, 18, 19, 20, 21, 0, 0, 0},
+                             {27, 28, 29, 0, 0, 0, 0, 0}};
+  for (int c = 0; c < 4; ++c)
     for (int k = 0; k < 8; ++k)
-      r[static_cast<size_t>(columns[c][k])] = {kSampleButtonColumns[c],
-                                               kSampleButtonTop + kSampleButtonRow * k};
+      if (columns[c][k] != 0)
+        r[static_cast<size_t>(columns[c][k])] = {kSampleButtonColumns[c],
+                                                 kSampleButtonTop + kSampleButtonRow * k};
   for (int k = 0; k < 4; ++k) r[static_cast<size_t>(22 + k)] = {20 + 100 * k, 380};
   r[26] = {15, 440};
+  // The special-weapon moves and the peace button in one row along the
+  // top left, far enough apart that their captions do not touch, above
+  // the kill list and clear of the bird.
+  for (int k = 0; k < 5; ++k)
+    r[static_cast<size_t>(30 + k)] = {kSampleTopRowLeft + kSampleTopRowStep * k, kSampleTopRowY};
   return r;
 }
 

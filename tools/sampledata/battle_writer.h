@@ -24,13 +24,15 @@ inline constexpr int16_t kSampleAreaX1 = 200, kSampleAreaY1 = 300;
 inline constexpr int32_t kSampleFieldW = 1100, kSampleFieldH = 700;
 inline constexpr int kSampleAreaCells = 48;
 
-// The battle command buttons of the sample defaults: three columns at the
-// right of the field, rows 48 pixels apart from the top, so that the
+// The battle command buttons of the sample defaults: columns at the right
+// of the field, rows 48 pixels apart from the top, so that the
 // 24-pixel circles the clicks hit do not overlap. A button's click centre
 // is (X + 24, Y + 24).
-inline constexpr int32_t kSampleButtonColumns[3] = {520, 614, 708};
+inline constexpr int32_t kSampleButtonColumns[4] = {520, 614, 708, 410};
 inline constexpr int32_t kSampleButtonTop = 30;
 inline constexpr int32_t kSampleButtonRow = 48;
+// Buttons 30..34 in one row along the top left.
+inline constexpr int32_t kSampleTopRowLeft = 30, kSampleTopRowStep = 64, kSampleTopRowY = 15;
 
 // A button layout file: 8-byte records (x, y).
 std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& records);
