@@ -4,7 +4,8 @@
 // from position 4078, matches of 3 to 18 bytes, flag bits least significant
 // first (1 = literal byte, 0 = match of two bytes b0, b1 giving window
 // position b0 + 256 * (b1 >> 4) and length (b1 & 15) + 3). Whole entries
-// carry an 8-byte header: the magic 0x200F8D56 and the unpacked size.
+// carry an 8-byte header: the magic 0x200F8D56 and the unpacked size; such
+// an entry is an LzssPackedBlock, the form of every packed map entry.
 #include <cstdint>
 
 constexpr uint32_t kLzssMagic = 0x200F8D56;

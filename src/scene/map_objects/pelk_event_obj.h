@@ -66,8 +66,8 @@ class TPelk_objArray {
   // Clears the slots and the script, reads the map's object list and then
   // its script. False when the map has no object list.
   bool LoadMapObjects(uint16_t map);
-  // Reads an unpacked object list into the slots; false, with every slot
-  // free, when it is refused.
+  // Reads an unpacked MapObjectList entry (the map's object list) into the
+  // slots; false, with every slot free, when it is refused.
   bool ReadObjectList(const std::string& data, std::string& error);
   void ClearSlots();
   int32_t FindFreeSlot() const;
