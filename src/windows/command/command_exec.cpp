@@ -49,10 +49,10 @@ bool InRanges(int32_t map, std::initializer_list<TMapRange> ranges) {
                      [map](const TMapRange& r) { return map >= r.First && map <= r.Last; });
 }
 
-// The server link's cross-server mode (its event flag is not kept by this
-// client, so the flag alone decides).
+// The server link's cross-server mode: its cross-server flag (message 50
+// sub-code 66) without the event that message 169 sub-code 195 announces.
 bool CrossServerMode() {
-  return qel_Commute && qel_Commute->FCrossLink;
+  return qel_Commute && qel_Commute->FCrossLink && qel_Commute->FEventFlag195 == 0;
 }
 
 bool AskAnyFalse(const std::function<bool()>& hook) {
@@ -403,8 +403,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return;
     }
     case 8025:
-      // SEAM: a carried pet refuses ("请先寄放宠物") once the pets' carrying
-      // comes.
+      // A Q-pet goes with its owner: it is left with the keeper first.
+      if (qel_Role1 && qel_Role1->GetPetKind() > 0) return TellPlayerUtf8("请先寄放宠物");
       if (IsPrisonMap(cmd::SceneMap())) return TellPlayerUtf8("监狱中不能移民");
       return ShowMigrationList();
     case 8032:
@@ -432,8 +432,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);
       if (cmd::In(c, 4000, 4025)) return RunEmoteCommand(c);
       if (cmd::In(c, 5000, 5028)) return RunOrgCommand(c);
-      // SEAM: the other commands open the windows of later subsystems and
-      // run when those come.
+      // A number without an action does nothing.
       return;
   }
 }

@@ -19,6 +19,7 @@
 #include "windows/command/command_fixture.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/morv_form.h"
 #include "windows/hud/control_form.h"
 #include "windows/hud/tag_button.h"
 #include "world/map_view/map_ctrl.h"
@@ -168,6 +169,30 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
   Run(2001);
   EXPECT_TRUE(qel_Cursor->PickArmed);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// On the cross-server link (message 50 sub-code 66) the organisation's and
+// the fights' commands do nothing, until the server's event (169 sub-code
+// 195) ends the cross-server mode.
+TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent) {
+  PlayAsPlayer();
+  Dispatch(50, B({66}));
+  ASSERT_TRUE(qel_Commute->FCrossLink);
+  Run(2001);  // evaluating goes on
+  EXPECT_TRUE(qel_Cursor->PickArmed);
+  qel_Cursor->Reset();
+  Run(5016);
+  Run(2003);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  Dispatch(169, B({195}));
+  Run(5016);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你未加入组织")});
+  Run(2003);
+  EXPECT_EQ(qel_Cursor->Kind, 1);
+  qel_Cursor->Reset();
+  qel_Commute->FCrossLink = false;
+  qel_Commute->FEventFlag195 = 0;
 }
 
 TEST_F(CommandPanelTest, TheSixthCommandOfASecondIsDropped) {
@@ -369,9 +394,20 @@ TEST_F(CommandPanelTest, PetTradePicksThePartner) {
   // A player's id: staff ids trade no pets.
   qel_Role1->FRoleId = 50007;
   qel_Role1->FPetIndex = 1;
-  qel_Role1->FPets[1].Kind = 52006;
   qel_Role1->FPets[1].State = 2;
   qel_GameSet->Option(79) = 1;
+  Run(2018);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无Q宝跟随,无法使用此指令")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  // The pet follows the own man once the role has it; out on a walk it
+  // cannot be traded.
+  qel_Role1->SetPetKind(52006);
+  ASSERT_NE(qel_Mans->MyRole->FPet, nullptr);
+  qel_Mans->MyRole->FPet->FOut = true;
+  Run(2018);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("Q宝外出或修行去,无法使用此指令")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  qel_Mans->MyRole->FPet->FOut = false;
   Run(2018);
   ASSERT_TRUE(qel_Cursor->PickArmed);
   EXPECT_EQ(qel_Cursor->Kind, 6);
@@ -379,6 +415,29 @@ TEST_F(CommandPanelTest, PetTradePicksThePartner) {
   qel_Cursor->ClickAction();
   EXPECT_EQ(Sent(), std::vector<std::string>{B({151, 21, 32, 0, 0, 0})});
   Hover(nullptr);
+}
+
+// Moving to another server: a Q-pet on the role is left with its keeper
+// first, and nobody moves out of a prison; otherwise the servers are listed.
+TEST_F(CommandPanelTest, MigrationWantsThePetLeftAndNoPrison) {
+  qel_Role1->FPetIndex = 1;
+  qel_Role1->FPets[1].State = 2;
+  qel_Role1->SetPetKind(52006);
+  qel_SceneCtrl->FMapNo = 1300;
+  RunNumbered(8025);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请先寄放宠物")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  qel_Role1->FPetIndex = 0;
+  qel_SceneCtrl->FMapNo = 3207;
+  RunNumbered(8025);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("监狱中不能移民")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  qel_SceneCtrl->FMapNo = 1300;
+  RunNumbered(8025);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(qel_MorvForm->FShown);
+  EXPECT_EQ(qel_MorvForm->FTitle, G("转伺服器"));
+  qel_MorvForm->CloseForm();
 }
 
 TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
