@@ -70,13 +70,19 @@ bool MerchantRefuses(int32_t c) {
   return c == 1005 || cmd::In(c, 2000, 2016) || c == 2019 || c == 2020 || cmd::In(c, 3000, 3011) || c == 8000;
 }
 
+// The own character's map (the prisons and the cross-server team map go
+// by it, not by the scene's).
+int32_t OwnMap() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
+}
+
 // Step 17: the commands that do nothing in cross-server mode.
 bool CrossServerDrops(int32_t c) {
   if (cmd::OneOf(c, {1003, 1004, 1006, 1008, 1009, 1012, 2000})) return true;
   if (cmd::In(c, 2003, 2006) || cmd::In(c, 2013, 2025) || cmd::In(c, 3004, 3006) || cmd::In(c, 3009, 3011) ||
       cmd::In(c, 5000, 5028))
     return true;
-  return cmd::In(c, 2008, 2012) && cmd::SceneMap() != 15049;
+  return cmd::In(c, 2008, 2012) && OwnMap() != 15049;
 }
 
 // The chat channel goes to the sailing panel or the ship-stock window when
@@ -197,7 +203,8 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
     }
   }
   // 14, 15: the prisons.
-  if (IsPrisonMap(map)) {
+  const int32_t ownMap = OwnMap();
+  if (IsPrisonMap(ownMap)) {
     const char* text = c == 2000   ? "被关在监狱内的玩家，不可使用战斗指令"
                        : c == 2014 ? "被关在监狱内的玩家，不可使用抓拿公敌指令"
                        : c == 8002 ? "被关在监狱内的玩家，不可使用拍卖指令"
@@ -208,7 +215,7 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
       return;
     }
   }
-  if (map == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
+  if (ownMap == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
     TellPlayerUtf8("狱中不能使用任何指令");
     return;
   }

@@ -141,15 +141,18 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
       {"coma", [] { qel_Role1->FStatus[9] = 71; }, 2001, "昏迷中......"},
       {"ferry", [] { qel_Role1->FGetOnCartID = 512; }, 2014, "在渡轮上，不得执行本指令"},
       {"cart", [] { qel_Role1->FGetOnCartID = 301; }, 5004, "在马车上，不得执行本指令"},
-      {"prison map", [] { qel_SceneCtrl->FMapNo = 2446; }, 2000,
+      // The prisons go by the own character's map.
+      {"prison map", [] { qel_Mans->MyRole->NowMap = 2446; }, 2000,
        "被关在监狱内的玩家，不可使用战斗指令"},
       // On the prison yard the prison-map text of step 14 comes before the
       // yard's own refusal.
-      {"yard, trade", [] { qel_SceneCtrl->FMapNo = 1802; }, 8004,
+      {"yard, trade", [] { qel_Mans->MyRole->NowMap = 1802; }, 8004,
        "被关在监狱内的玩家，不可使用安全交易指令"},
-      {"yard, other", [] { qel_SceneCtrl->FMapNo = 1802; }, 1000, "狱中不能使用任何指令"},
+      {"yard, other", [] { qel_Mans->MyRole->NowMap = 1802; }, 1000, "狱中不能使用任何指令"},
+      {"yard in the scene only", [] { qel_SceneCtrl->FMapNo = 1802; }, 1000, nullptr},
       {"mini-game", [] { qel_SceneCtrl->FSceneKind = kSceneKindGame; }, 8004, nullptr},
   };
+  const int32_t ownMap = qel_Mans->MyRole->NowMap;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.setup();
@@ -159,6 +162,7 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
     EXPECT_EQ(qel_Cursor->PickArmed, false);
     qel_Role1->FQuizActive = 0;
     qel_SceneCtrl->FMapNo = 1300;
+    qel_Mans->MyRole->NowMap = ownMap;
     qel_SceneCtrl->FSceneKind = kSceneKindWorld;
     qel_Mans->MyRole->FAction = 0;
     qel_Role1->FStatus[9] = 0;
