@@ -85,6 +85,10 @@ void Tqel_StageCursorHost::CommandFallback(int kind) {
   if (kind == 102) qel_CommandForm->BuildSandCastle();
 }
 
+void Tqel_StageCursorHost::RunPendingCommand(uint16_t code, int16_t value, uint8_t grade) {
+  if (qel_CommandForm) qel_CommandForm->LaunchFireworks(code, static_cast<uint16_t>(value), grade);
+}
+
 // A point of the window on the map: the view origin added.
 TPoint Tqel_StageCursorHost::MapPoint(int32_t x, int32_t y) const {
   if (!qel_MapCtrl) return TPoint{x, y};

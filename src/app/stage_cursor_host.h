@@ -37,6 +37,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void HideInventoryWindow() override;
   // The snowman and sand-castle cursors place through the command panel.
   void CommandFallback(int kind) override;
+  // The fireworks cursor's click: the item it carries goes off.
+  void RunPendingCommand(uint16_t code, int16_t value, uint8_t grade) override;
   void SendThrow(int32_t mapX, int32_t mapY) override;
   void SendCannonShot(int32_t mapX, int32_t mapY) override;
   void EndFireMode() override;

@@ -279,8 +279,11 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       const bool storeHasItems = qel_StageValueService && qel_StageValueService->PetStoreHasItems();
       if (qel_Role1 && (qel_Role1->GetPetMoney() != 0 || storeHasItems))
         return TellPlayerUtf8("目前Q宝还有金钱或物品,无法进行Q宝交易");
-      if (!qel_Role1 || qel_Role1->GetPetKind() <= 0)
+      const Tqel_Man* own = OwnMan();
+      const Tzuvy_Pet* pet = own ? own->FPet.get() : nullptr;
+      if (!pet || !qel_Role1 || qel_Role1->GetPetKind() <= 0)
         return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
+      if (pet->FOut || pet->FTraining) return TellPlayerUtf8("Q宝外出或修行去,无法使用此指令");
       if (w.OptionByte && w.OptionByte(79) == 0) return TellPlayerUtf8("请先打开Q宝交易开关");
       // The trade cursor picks the player to trade with.
       cmd::ArmPick(6, &Tqel_CommandForm::PickPetTradePartner);

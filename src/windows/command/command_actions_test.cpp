@@ -298,6 +298,29 @@ TEST_F(CommandActions, TheMartialArtPageAndTheEmotes) {
   EXPECT_EQ(sent[0].substr(0, 6), Req({17, 0x63, 0xEA, 0, 0, 24}));
 }
 
+// The rapport commands: the pick asks a free man (144, 1 + his id), the
+// cancel asks first (144, 4), the cultivation goes at once (144, 3).
+TEST_F(CommandActions, RapportAsksAPickedManAndItsCancelAsksFirst) {
+  Tqel_Man* other = AddMan(60005, "y");
+  EXPECT_EQ(RunFor(3004).pick, 7);
+  qel_MenuHandler->Hovered = other;
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({144, 1, 0x65, 0xEA, 0, 0})});
+  // Nor can oneself.
+  RunFor(3004);
+  qel_MenuHandler->Hovered = &Own();
+  qel_Cursor->ClickAction();
+  EXPECT_TRUE(Sent().empty());
+  qel_MenuHandler->Hovered = nullptr;
+
+  EXPECT_EQ(RunFor(3005), Answer{});
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, ActionGbk("您确定要取消合体对象"));
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({144, 4})});
+  EXPECT_EQ(RunFor(3006).sent, std::vector<std::string>{Req({144, 3})});
+}
+
 // A made talisman runs on the scene's action clock: when it is up the
 // frame loop tells the server (148, 11 for the life-and-death talisman,
 // 148, 22 for the mystic-ice one).
@@ -387,6 +410,10 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   qel_CommandForm->FOrgQueryTime += 1;  // the next command runs 999 ms after it
   EXPECT_EQ(RunFor(5019), Answer{});
   EXPECT_EQ(RunFor(5019).sent, std::vector<std::string>{Req({81, 4})});
+  // The organisation report shares the clock.
+  qel_CommandForm->FOrgQueryTime += 1;
+  EXPECT_EQ(RunFor(5022), Answer{});
+  EXPECT_EQ(RunFor(5022).sent, std::vector<std::string>{Req({140})});
   qel_SceneCtrl->FSceneKind = 6;
   EXPECT_EQ(RunFor(5024), Answer{}) << "one second after the last query";
   RunFor(5024);

@@ -49,10 +49,10 @@ bool InRanges(int32_t map, std::initializer_list<TMapRange> ranges) {
                      [map](const TMapRange& r) { return map >= r.First && map <= r.Last; });
 }
 
-// The server link's cross-server mode (its event flag is not kept by this
-// client, so the flag alone decides).
+// The server link's cross-server mode: its cross-server flag (message 50
+// sub-code 66) without the event that message 169 sub-code 195 announces.
 bool CrossServerMode() {
-  return qel_Commute && qel_Commute->FCrossLink;
+  return qel_Commute && qel_Commute->FCrossLink && qel_Commute->FEventFlag195 == 0;
 }
 
 bool AskAnyFalse(const std::function<bool()>& hook) {
@@ -70,13 +70,19 @@ bool MerchantRefuses(int32_t c) {
   return c == 1005 || cmd::In(c, 2000, 2016) || c == 2019 || c == 2020 || cmd::In(c, 3000, 3011) || c == 8000;
 }
 
+// The own character's map (the prisons and the cross-server team map go
+// by it, not by the scene's).
+int32_t OwnMap() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
+}
+
 // Step 17: the commands that do nothing in cross-server mode.
 bool CrossServerDrops(int32_t c) {
   if (cmd::OneOf(c, {1003, 1004, 1006, 1008, 1009, 1012, 2000})) return true;
   if (cmd::In(c, 2003, 2006) || cmd::In(c, 2013, 2025) || cmd::In(c, 3004, 3006) || cmd::In(c, 3009, 3011) ||
       cmd::In(c, 5000, 5028))
     return true;
-  return cmd::In(c, 2008, 2012) && cmd::SceneMap() != 15049;
+  return cmd::In(c, 2008, 2012) && OwnMap() != 15049;
 }
 
 // The chat channel goes to the sailing panel or the ship-stock window when
@@ -197,7 +203,8 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
     }
   }
   // 14, 15: the prisons.
-  if (IsPrisonMap(map)) {
+  const int32_t ownMap = OwnMap();
+  if (IsPrisonMap(ownMap)) {
     const char* text = c == 2000   ? "被关在监狱内的玩家，不可使用战斗指令"
                        : c == 2014 ? "被关在监狱内的玩家，不可使用抓拿公敌指令"
                        : c == 8002 ? "被关在监狱内的玩家，不可使用拍卖指令"
@@ -208,7 +215,7 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
       return;
     }
   }
-  if (map == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
+  if (ownMap == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
     TellPlayerUtf8("狱中不能使用任何指令");
     return;
   }
@@ -403,8 +410,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return;
     }
     case 8025:
-      // SEAM: a carried pet refuses ("请先寄放宠物") once the pets' carrying
-      // comes.
+      // A Q-pet goes with its owner: it is left with the keeper first.
+      if (qel_Role1 && qel_Role1->GetPetKind() > 0) return TellPlayerUtf8("请先寄放宠物");
       if (IsPrisonMap(cmd::SceneMap())) return TellPlayerUtf8("监狱中不能移民");
       return ShowMigrationList();
     case 8032:
@@ -432,8 +439,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);
       if (cmd::In(c, 4000, 4025)) return RunEmoteCommand(c);
       if (cmd::In(c, 5000, 5028)) return RunOrgCommand(c);
-      // SEAM: the other commands open the windows of later subsystems and
-      // run when those come.
+      // A number without an action does nothing.
       return;
   }
 }

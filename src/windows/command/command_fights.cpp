@@ -23,7 +23,9 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_use.h"
 #include "windows/lists/spar_lists.h"
+#include "foundation/util/ktime.h"
 #include "world/man/followers.h"
+#include "world/man/own_role_timers.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -172,6 +174,16 @@ bool ForbiddenItemRefuses() {
   return false;
 }
 
+// The training pills (练功丹, 内力练功丹) hold the player back from
+// attacking others while either works.
+bool TrainingPillWorks() {
+  const TOwnRoleTimers t = OwnRoleTimers();
+  const auto works = [](const KTime* pill) {
+    return pill && pill->FRunning && !pill->IntervalExpired();
+  };
+  return works(t.TrainingPill) || works(t.InnerPowerPill);
+}
+
 }  // namespace
 
 int32_t GetBattleTargetId(const Tqel_Man& man) {
@@ -241,7 +253,8 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
                    &Tqel_CommandForm::DispatchBattlePick);
       return;
     case 2007:
-      if (!IsBelowExtendedStaffLimit(ownId) &&
+      // Staff may watch any battle but those of the no-fight maps.
+      if (ownId > kRoleIdRanges.Staff.Last &&
           HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map)))
         return;
       if (IsNoFightMap(map)) return TellPlayerUtf8("此场景不能使用此指令");
@@ -321,8 +334,7 @@ void Tqel_CommandForm::AttackConfirmed(bool ok, int32_t id) {
   Tqel_Man* man = ManInView(id);
   if (!man || StateIconKind(*man) != 0) return;
   if (IsMerchantFigure(man->GetFigureKind())) return TellPlayerUtf8("无法攻击商人");
-  // SEAM: the two potion timers of the role ("药效期间内，不得PK其他玩家")
-  // come with the elixirs.
+  if (TrainingPillWorks()) return TellPlayerUtf8("药效期间内，不得PK其他玩家");
   if (!qel_Mans || !qel_Mans->CanWalkToMan(id)) return;
   StopOwnMan();
   cmd::ResetCursor();

@@ -319,6 +319,41 @@ TEST_F(CommandFights, TheCallToFightAndTheJoinAndWatchPicks) {
   EXPECT_EQ(GetBattleTargetId(*qel_Mans->MyRole), -1);
 }
 
+// Watching: the staff may watch in headquarters and homes, but nobody on a
+// no-fight map; an id past the staff range is a player's.
+TEST_F(CommandFights, WatchingRefusesHeadquartersAndHomesOnlyToPlayers) {
+  struct Case {
+    int32_t roleId;
+    int32_t map;
+    const char* notice;  // null: the pick is armed
+  };
+  const Case cases[] = {
+      {7, 9601, nullptr},
+      {7, 21000, nullptr},
+      {7, 1206, "此场景不能使用此指令"},
+      {1000, 9601, nullptr},
+      {1001, 9601, "总坛内无法战斗"},
+      {1500, 21000, "玩家的家内无法战斗"},
+      {50007, 9705, "总坛内无法战斗"},
+      {50007, 1206, "此场景不能使用此指令"},
+      {50007, 1300, nullptr},
+  };
+  for (const Case& c : cases) {
+    qel_Role1->FRoleId = c.roleId;
+    qel_SceneCtrl->FMapNo = static_cast<uint16_t>(c.map);
+    qel_Cursor->Reset();
+    Run(2007);
+    const std::vector<std::string> notices = TakeNotices();
+    if (c.notice) {
+      EXPECT_EQ(notices, std::vector<std::string>{Gbk(c.notice)}) << c.roleId << " " << c.map;
+      EXPECT_FALSE(qel_Cursor->PickArmed) << c.roleId << " " << c.map;
+    } else {
+      EXPECT_TRUE(notices.empty()) << c.roleId << " " << c.map;
+      EXPECT_EQ(qel_Cursor->Kind, 12) << c.roleId << " " << c.map;
+    }
+  }
+}
+
 TEST_F(CommandFights, TheHelpCallNamesTheMenAroundOnlyInABattle) {
   Run(2002);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("非战斗中，不得执行本指令")});

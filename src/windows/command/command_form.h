@@ -286,6 +286,10 @@ class Tqel_CommandForm : public Tqel_Form {
   void BuildSnowman();
   void BuildSandCastle();
   void FireworksTextEntered(bool ok, const std::string& text);
+  // A fireworks item (37006..37015) goes off: a show at the clicked point,
+  // the own text show (37012, the panel's fireworks text) or a festival
+  // barrage (37013..37015); the men around are told.
+  void LaunchFireworks(uint16_t code, uint16_t value, uint8_t grade);
   void WishTextEntered(bool ok, const std::string& text);
   void HuntNameEntered(bool ok, const std::string& text);
   void LookUpItemEntered(bool ok, const std::string& text);

@@ -19,6 +19,7 @@
 #include "windows/command/command_fixture.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/morv_form.h"
 #include "windows/hud/control_form.h"
 #include "windows/hud/tag_button.h"
 #include "world/map_view/map_ctrl.h"
@@ -140,15 +141,18 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
       {"coma", [] { qel_Role1->FStatus[9] = 71; }, 2001, "昏迷中......"},
       {"ferry", [] { qel_Role1->FGetOnCartID = 512; }, 2014, "在渡轮上，不得执行本指令"},
       {"cart", [] { qel_Role1->FGetOnCartID = 301; }, 5004, "在马车上，不得执行本指令"},
-      {"prison map", [] { qel_SceneCtrl->FMapNo = 2446; }, 2000,
+      // The prisons go by the own character's map.
+      {"prison map", [] { qel_Mans->MyRole->NowMap = 2446; }, 2000,
        "被关在监狱内的玩家，不可使用战斗指令"},
       // On the prison yard the prison-map text of step 14 comes before the
       // yard's own refusal.
-      {"yard, trade", [] { qel_SceneCtrl->FMapNo = 1802; }, 8004,
+      {"yard, trade", [] { qel_Mans->MyRole->NowMap = 1802; }, 8004,
        "被关在监狱内的玩家，不可使用安全交易指令"},
-      {"yard, other", [] { qel_SceneCtrl->FMapNo = 1802; }, 1000, "狱中不能使用任何指令"},
+      {"yard, other", [] { qel_Mans->MyRole->NowMap = 1802; }, 1000, "狱中不能使用任何指令"},
+      {"yard in the scene only", [] { qel_SceneCtrl->FMapNo = 1802; }, 1000, nullptr},
       {"mini-game", [] { qel_SceneCtrl->FSceneKind = kSceneKindGame; }, 8004, nullptr},
   };
+  const int32_t ownMap = qel_Mans->MyRole->NowMap;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.setup();
@@ -158,6 +162,7 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
     EXPECT_EQ(qel_Cursor->PickArmed, false);
     qel_Role1->FQuizActive = 0;
     qel_SceneCtrl->FMapNo = 1300;
+    qel_Mans->MyRole->NowMap = ownMap;
     qel_SceneCtrl->FSceneKind = kSceneKindWorld;
     qel_Mans->MyRole->FAction = 0;
     qel_Role1->FStatus[9] = 0;
@@ -168,6 +173,30 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
   Run(2001);
   EXPECT_TRUE(qel_Cursor->PickArmed);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// On the cross-server link (message 50 sub-code 66) the organisation's and
+// the fights' commands do nothing, until the server's event (169 sub-code
+// 195) ends the cross-server mode.
+TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent) {
+  PlayAsPlayer();
+  Dispatch(50, B({66}));
+  ASSERT_TRUE(qel_Commute->FCrossLink);
+  Run(2001);  // evaluating goes on
+  EXPECT_TRUE(qel_Cursor->PickArmed);
+  qel_Cursor->Reset();
+  Run(5016);
+  Run(2003);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  Dispatch(169, B({195}));
+  Run(5016);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你未加入组织")});
+  Run(2003);
+  EXPECT_EQ(qel_Cursor->Kind, 1);
+  qel_Cursor->Reset();
+  qel_Commute->FCrossLink = false;
+  qel_Commute->FEventFlag195 = 0;
 }
 
 TEST_F(CommandPanelTest, TheSixthCommandOfASecondIsDropped) {
@@ -369,9 +398,20 @@ TEST_F(CommandPanelTest, PetTradePicksThePartner) {
   // A player's id: staff ids trade no pets.
   qel_Role1->FRoleId = 50007;
   qel_Role1->FPetIndex = 1;
-  qel_Role1->FPets[1].Kind = 52006;
   qel_Role1->FPets[1].State = 2;
   qel_GameSet->Option(79) = 1;
+  Run(2018);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无Q宝跟随,无法使用此指令")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  // The pet follows the own man once the role has it; out on a walk it
+  // cannot be traded.
+  qel_Role1->SetPetKind(52006);
+  ASSERT_NE(qel_Mans->MyRole->FPet, nullptr);
+  qel_Mans->MyRole->FPet->FOut = true;
+  Run(2018);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("Q宝外出或修行去,无法使用此指令")});
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+  qel_Mans->MyRole->FPet->FOut = false;
   Run(2018);
   ASSERT_TRUE(qel_Cursor->PickArmed);
   EXPECT_EQ(qel_Cursor->Kind, 6);
@@ -379,6 +419,29 @@ TEST_F(CommandPanelTest, PetTradePicksThePartner) {
   qel_Cursor->ClickAction();
   EXPECT_EQ(Sent(), std::vector<std::string>{B({151, 21, 32, 0, 0, 0})});
   Hover(nullptr);
+}
+
+// Moving to another server: a Q-pet on the role is left with its keeper
+// first, and nobody moves out of a prison; otherwise the servers are listed.
+TEST_F(CommandPanelTest, MigrationWantsThePetLeftAndNoPrison) {
+  qel_Role1->FPetIndex = 1;
+  qel_Role1->FPets[1].State = 2;
+  qel_Role1->SetPetKind(52006);
+  qel_SceneCtrl->FMapNo = 1300;
+  RunNumbered(8025);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请先寄放宠物")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  qel_Role1->FPetIndex = 0;
+  qel_SceneCtrl->FMapNo = 3207;
+  RunNumbered(8025);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("监狱中不能移民")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  qel_SceneCtrl->FMapNo = 1300;
+  RunNumbered(8025);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(qel_MorvForm->FShown);
+  EXPECT_EQ(qel_MorvForm->FTitle, G("转伺服器"));
+  qel_MorvForm->CloseForm();
 }
 
 TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {

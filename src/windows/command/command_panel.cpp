@@ -8,6 +8,7 @@
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/pair_flight.h"
 #include "net/qel_msg_sender.h"
 
 TCommandPanelState& CommandPanel() {
@@ -24,8 +25,8 @@ void AnswerTeamInvite(bool ok, int32_t inviterId) {
     if (ok) TellPlayer(plat::Utf8ToGbk("骑马不可组队"));
     return;
   }
-  // SEAM: an inviter seen in ghost form is not answered once the men know
-  // that form.
+  // An inviter seen in ghost form would go unanswered, but no message of
+  // the protocol puts a man in that form: every yes is sent.
   qel_MsgSender->SendTeamInviteAnswer(1, id);
   // An event's list (a team board) that led to the invitation is done
   // with: it closes, and the effect that opened it ends. The list window is
@@ -37,8 +38,8 @@ void AnswerTeamInvite(bool ok, int32_t inviterId) {
 }
 
 void CancelPairAction() {
-  // SEAM: the own man's pairing mark in the men's list is cleared here once
-  // the paired-action updates of the server mark it.
+  // The own man comes down from the pair's flight at once.
+  if (qel_Mans && qel_Mans->MyRole) StopFlight(qel_Mans->IndexOfMan(qel_Mans->MyRole->FRoleID));
   if (qel_MsgSender) qel_MsgSender->SendCode163(11);
   if (qel_Cursor) qel_Cursor->Reset();
 }

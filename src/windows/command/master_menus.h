@@ -36,9 +36,8 @@ void OpenCastrateInfo();
 void SendTeamEmote27(int32_t masterId);
 void GunLoadChoice(int32_t line, bool gunHoldsBullets);
 // The gun-loading menu: the guns of bag 1 fill the panel's gun list and
-// the list dialog offers them; a choice opens the bullet window.
-// SEAM: the command panel's gun-loading command opens it once the command
-// table gives that command its code.
+// the list dialog offers them; a choice opens the bullet window. The
+// system page's gun-loading command opens it.
 void OpenGunLoadMenu();
 // A gun's list record from its bag entry (capacity, shots and range by
 // the gun's item number and value).

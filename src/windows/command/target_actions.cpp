@@ -2,7 +2,9 @@
 // or a command that waited for a target, or answered its prompt: the
 // checks of the point or the person, the refusal lines, the request.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/tables/item_table.h"
 #include "gui/cursor/qel_cursor.h"
@@ -23,6 +25,8 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
+#include "world/map_view/map_fireworks.h"
+#include "world/map_view/text_fireworks.h"
 #include "world/role/role.h"
 
 namespace {
@@ -216,8 +220,7 @@ void Tqel_CommandForm::FireworksTextEntered(bool ok, const std::string& text) {
   if (ok) {
     if (text.empty()) return;
     FFireworksText = text;
-    // SEAM: the text show over the scene comes with the weather and
-    // fireworks effects; the text is kept for it.
+    LaunchFireworks(kTextFireworks, 0, kTextFireworksGrade);
     return;
   }
   // Used from a shortcut slot, the item left the slot before the prompt:
@@ -231,6 +234,88 @@ void Tqel_CommandForm::FireworksTextEntered(bool ok, const std::string& text) {
         EntryState(e) == kStateIdle)
       return qel_Role1->SetShortcutSlot(qel_Cursor->ItemSlot, bag, i);
   }
+}
+
+// ---------------------------------------------------------------- fireworks
+
+namespace {
+
+constexpr uint16_t kFirstFireworks = 37006;
+constexpr uint16_t kFirstFestivalFireworks = 37013, kLastFestivalFireworks = 37015;
+// The men who are to see a show: within this reach of the own man.
+constexpr int32_t kViewersReachX = 500, kViewersReachY = 400;
+constexpr uint8_t kMostViewers = 255;
+// The sparks that go up before the own text show.
+constexpr int32_t kTextShowBurst = 7;
+constexpr uint8_t kTextShowSize = 1;
+constexpr uint8_t kTextShowColours = 6;
+constexpr uint8_t kShowPatterns = 5;
+
+// 1..n from the map view's effect stream.
+uint8_t OneTo(uint8_t n) {
+  const int32_t r = qel_MapCtrl ? qel_MapCtrl->EffectRandom(n) : std::rand() % n;
+  return static_cast<uint8_t>(1 + r);
+}
+
+std::vector<uint32_t> ShowViewers(const Tqel_Man& own) {
+  uint8_t count = 0;
+  std::array<int32_t, 256> ids{};
+  if (qel_Mans)
+    qel_Mans->CollectMenAround(own.GetX() - kViewersReachX, own.GetY() - kViewersReachY,
+                               own.GetX() + kViewersReachX, own.GetY() + kViewersReachY,
+                               kMostViewers, count, ids);
+  std::vector<uint32_t> out;
+  for (uint8_t i = 0; i < count; ++i) out.push_back(static_cast<uint32_t>(ids[i]));
+  return out;
+}
+
+uint16_t Word(int32_t v) {
+  return static_cast<uint16_t>(v);
+}
+
+}  // namespace
+
+void Tqel_CommandForm::LaunchFireworks(uint16_t code, uint16_t value, uint8_t grade) {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!own || code < kFirstFireworks || code > kLastFestivalFireworks) return;
+  const uint8_t style = OneTo(kShowPatterns);
+  const auto kind = static_cast<uint8_t>(code - kFirstFireworks);
+  const std::vector<uint32_t> viewers = ShowViewers(*own);
+  const int32_t x = own->GetX(), y = own->GetY();
+  if (code >= kFirstFestivalFireworks) {
+    // A festival barrage over the whole view, in the style of the item.
+    const auto showKind = static_cast<uint8_t>(code - kTextFireworks);
+    if (qel_MapCtrl) {
+      qel_MapCtrl->FBarrageStep = 0;
+      qel_MapCtrl->FFireworkStyle = showKind;
+      qel_MapCtrl->FFireworksOn = true;
+    }
+    if (qel_MsgSender)
+      qel_MsgSender->SendCode142(5, Word(x), Word(y), grade, value, code, showKind, style, viewers,
+                                 std::string());
+    return;
+  }
+  if (code == kTextFireworks) {
+    // Ten text shows at most: an eleventh neither shows nor goes out.
+    if (!LaunchTextFirework(x, y, kTextShowSize, OneTo(kTextShowColours), kTextShowBurst,
+                            FFireworksText))
+      return;
+    if (qel_MsgSender)
+      qel_MsgSender->SendCode142(2, Word(x), Word(y), grade, value, code, kind, style, viewers,
+                                 FFireworksText);
+    return;
+  }
+  // A single show where the player clicked; the others see it at that map
+  // point, which must lie on the map.
+  if (!qel_MapCtrl || !qel_MenuHandler) return;
+  qel_MapCtrl->FBarrageStep = kSingleShowStep;
+  qel_MapCtrl->FFireworksOn = true;
+  const int32_t mouseX = qel_MenuHandler->MouseX, mouseY = qel_MenuHandler->MouseY;
+  qel_MapCtrl->LaunchFireworks(mouseX, mouseY, kind, style);
+  const int32_t mapX = mouseX + qel_MapCtrl->FViewX, mapY = mouseY + qel_MapCtrl->FViewY;
+  if (mapX < 1 || mapY < 1 || !qel_MsgSender) return;
+  qel_MsgSender->SendCode142(1, Word(mapX), Word(mapY), grade, value, code, kind, style, viewers,
+                             std::string());
 }
 
 void Tqel_CommandForm::RecordArtsConfirmed(bool ok, int32_t) {

@@ -277,7 +277,8 @@ TUseFlow Fireworks(TItemUse& u) {
     qel_Cursor->SetCommandArgs(u.Code, static_cast<int16_t>(u.Value), u.Grade);
     qel_Cursor->ActionItem = u.Code;
     qel_Cursor->SetKind(44);
-    qel_Cursor->SetActionMode(true);
+    // The next map click launches it (the command panel's fireworks).
+    qel_Cursor->BeginPickTarget(nullptr);
   }
   if (u.FromSlot()) {
     // A found entry has emptied the slot already (and an emptied bar may

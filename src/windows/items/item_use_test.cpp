@@ -416,6 +416,9 @@ TEST_F(ItemUseTest, ScreenEffectItemsStartTheMapsEffectAndFireworksAtTheMouse) {
     EXPECT_EQ(qel_MapCtrl->FBarrageStep, 70) << code;
     EXPECT_TRUE(qel_MapCtrl->FFireworksOn) << code;
     EXPECT_EQ(qel_MapCtrl->FShowAge[0], code == 58424 ? 1 : 0) << code << ": a show at the mouse";
+    if (code == 58424) {
+      EXPECT_EQ(qel_MapCtrl->FShows[0].Kind, 2) << "the fireworks of kind 2";
+    }
   }
   EXPECT_EQ(Codes(), (std::vector<int>{11, 152, 11}));
 }
