@@ -15,6 +15,7 @@
 #include "windows/hud/control_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -94,30 +95,77 @@ TEST_F(ClaimLists, TakenDoneAndUsedAnswersAreNoticesOnlyForTheirByte) {
   EXPECT_ANY_THROW(Dispatch(169, Body({151, 56})));
 }
 
-// The map event's foe counter on the control bar: started, counted down,
-// moved to another phase; a short body changes nothing.
+// The map event on the control bar: switched on (state 1..4, which is its
+// kind, then the side and the mode), counted down, given another kind and
+// active byte; a short body changes nothing.
 using EventFoeCounter = GameStageFixture;
 
 TEST_F(EventFoeCounter, TheEventMessagesFillTheBarsFields) {
   ASSERT_NE(qel_ControlForm, nullptr);
   const Tqel_ControlForm& bar = *qel_ControlForm;
-  Dispatch(169, Body({100, 1, 2, 1, 3}));
+  Dispatch(169, Body({100, 3, 2, 1}));
   EXPECT_EQ(bar.FEventActive, 1);
-  EXPECT_EQ(bar.FEventPhase, 2);
-  EXPECT_EQ(bar.FEventShown, 1);
   EXPECT_EQ(bar.FEventKind, 3);
+  EXPECT_EQ(bar.FEventSide, 2);
+  EXPECT_EQ(bar.FEventPhase, 2);
+  EXPECT_EQ(bar.FEventMode, 1);
+  EXPECT_EQ(bar.FEventShown, 1);
   Dispatch(169, Body({102, 0x2C, 0x01}));
   EXPECT_EQ(bar.FEventCount, 300);
   Dispatch(169, Body({103, 4, 0}));
-  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventKind, 4);
   EXPECT_EQ(bar.FEventActive, 0);
 
   // The reader raises on a short body (the frame loop logs it).
   EXPECT_ANY_THROW(Dispatch(169, Body({102, 9})));
-  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1, 0})));
+  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1})));
   EXPECT_EQ(bar.FEventCount, 300);
-  EXPECT_EQ(bar.FEventKind, 3);
-  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventKind, 4);
+  EXPECT_EQ(bar.FEventSide, 2);
+
+  // State 0 switches the event off: side, mode and count are cleared, the
+  // kind stays; a state past the four kinds changes nothing.
+  Dispatch(169, Body({100, 0, 1, 2}));
+  EXPECT_EQ(bar.FEventSide, 0);
+  EXPECT_EQ(bar.FEventMode, 0);
+  EXPECT_EQ(bar.FEventShown, 0);
+  EXPECT_EQ(bar.FEventCount, 0);
+  EXPECT_EQ(bar.FEventKind, 4);
+  Dispatch(169, Body({100, 2, 1, 2}));
+  Dispatch(169, Body({100, 5, 2, 0}));
+  EXPECT_EQ(bar.FEventKind, 2);
+  EXPECT_EQ(bar.FEventSide, 1);
+  EXPECT_EQ(bar.FEventMode, 2);
+}
+
+// The event's start gives the side the NPC click fights for and the mode
+// that hides the NPCs on the event kind's maps; the world hears both from
+// the bar.
+TEST_F(EventFoeCounter, TheEventStartTellsTheWorldTheSideAndTheHidingMode) {
+  const TControlBarState* world = qel_ControlBarState;
+  ASSERT_NE(world, nullptr);
+  struct Case {
+    std::vector<int> body;
+    bool on;
+    uint8_t side;
+    bool hides3307, hides1317;
+  } cases[] = {
+      {{100, 1, 2, 0}, true, 2, false, false},
+      {{100, 1, 1, 2}, true, 1, true, false},
+      {{100, 2, 1, 2}, true, 1, false, true},
+      {{100, 0, 4, 2}, true, 0, false, false},
+      {{103, 2, 0}, false, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    std::string body;
+    for (int v : c.body) body.push_back(static_cast<char>(v));
+    SCOPED_TRACE(testing::PrintToString(c.body));
+    Dispatch(169, body);
+    EXPECT_EQ(world->WarOn(), c.on);
+    EXPECT_EQ(world->WarSide(), c.side);
+    EXPECT_EQ(world->HidesEventNpcs(3307), c.hides3307);
+    EXPECT_EQ(world->HidesEventNpcs(1317), c.hides1317);
+  }
 }
 
 class OwnRoleValues : public GameStageFixture {
