@@ -360,7 +360,8 @@ TEST_F(RecipeFormTest, PouchRecordsMayUseStoredMaterialsInAnAutomaticStep) {
   Item(44159);
   Give(TPelk_ComChooseForm2::kMaterialPouch, 1);
   Give(kWood, 1);
-  qel_Role1->FStoredMaterials[kWood] = 3;
+  // The stored materials come as the chest's contents (message 184, 151).
+  Dispatch(184, Bytes().u8(151).u16(kWood).u16(3).s);
   TPelk_ComChooseForm2& w = Open(99);
   w.FNoMaterials = 0;
   w.FProduct = 44159;
