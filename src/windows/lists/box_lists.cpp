@@ -20,6 +20,9 @@ namespace {
 
 constexpr int32_t kBoxHeldLimit = 300;
 constexpr int32_t kBoxShortEditor = 3, kBoxLongEditor = 16;
+// The storage box menu keeps its box item (37122..37124); the request
+// names the box by its kind, 0..2 in that order.
+constexpr int32_t kFirstBoxItem = 37122;
 // The source crystal's code is the first five digits of the target list's
 // number; the hammer's bag entry follows.
 constexpr size_t kBoxCrystalCodeDigits = 5;
@@ -102,7 +105,7 @@ void OnMaterialStoreQuantity(TMorv_Form& list, bool ok, int32_t number) {
 
 void OnStorageBoxMenuChoice(TMorv_Form& list, int32_t line) {
   if (line == 1) {
-    lc::Send(lc::TBody().u8(49).u8(0x7A).u8(list.FContext));
+    lc::Send(lc::TBody().u8(49).u8(0x7A).u8(list.FContext - kFirstBoxItem));
   } else if (line == 2) {
     OpenStorageBoxDeposit(static_cast<uint16_t>(list.FContext));
   }
