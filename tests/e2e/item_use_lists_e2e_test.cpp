@@ -344,12 +344,11 @@ TEST(ItemUseListsE2E, TheStorageBoxsMenuAsksForItsContentsAndOpensTheDepositWind
       << "the box's menu";
   EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 290, 115, 274, 184), 274 * 184 / 3)
       << "the menu closes on its line";
-  // The storage request names the box by its item's low byte (0x02 for the
-  // small box), as the server reads it.
+  // The storage request names the box by its kind (0 for the small box).
   std::vector<std::string> asked;
   for (const std::string& b : Bodies(r.requests, 49))
     if (b.size() >= 2 && b[1] == '\x7A') asked.push_back(b);
-  EXPECT_EQ(asked, std::vector<std::string>{std::string("\x31\x7A\x02", 3)});
+  EXPECT_EQ(asked, std::vector<std::string>{std::string("\x31\x7A\x00", 3)});
   // The deposit window stands where the inventory stood, on its first bag.
   EXPECT_GT(ChangedPixels(r.shots[2], r.shots[3], 150, 30, 520, 450), 520 * 450 / 3)
       << "the deposit window";

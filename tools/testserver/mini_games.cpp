@@ -19,8 +19,8 @@ constexpr int kPaperGame = 155, kPaperResultSub = 55;
 // lost.
 constexpr int kEventReport = '1', kEventReportSub = '|';
 constexpr size_t kEventReportSize = 9;
-// The competition family: the event counter's start (active, phase, shown,
-// kind) and the event game's start (three 16-bit values).
+// The competition family: an event switched on (state, which is its kind,
+// side, mode) and the event game's start (three 16-bit values).
 constexpr uint8_t kCompetition = 169, kEventStartSub = 100, kEventGameSub = 180;
 constexpr uint8_t kReportingEventKind = 3;
 
@@ -123,8 +123,8 @@ std::array<uint16_t, 3> TestServer::EventGameValues(int game) {
 
 void TestServer::SendEventGame(uint16_t a, uint16_t b, uint16_t c) {
   SendToClient(kCompetition,
-               std::string{static_cast<char>(kEventStartSub), 1, 1, 1,
-                           static_cast<char>(kReportingEventKind)});
+               std::string{static_cast<char>(kEventStartSub),
+                           static_cast<char>(kReportingEventKind), 1, 1});
   std::string body(1, static_cast<char>(kEventGameSub));
   for (uint16_t v : {a, b, c}) {
     body += static_cast<char>(v & 0xFF);

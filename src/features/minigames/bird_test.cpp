@@ -194,7 +194,7 @@ class EventBirds : public Birds {
   }
   TBird* StartEvent(uint8_t kind) {
     Logged([&] {
-      stage->DispatchMessage(169, std::string{100, 1, 1, 1, static_cast<char>(kind)});
+      stage->DispatchMessage(169, std::string{100, static_cast<char>(kind), 1, 1});
       stage->DispatchMessage(169, std::string("\xb4\x34\x12\x02\x00\x01\x00", 7));
     });
     EXPECT_EQ(scene->FGameNo, 64);

@@ -298,7 +298,7 @@ TEST_F(DrinkingDuel, TheEventDuelReportsItsOutcomeInEventKindThreeOnly) {
   for (uint8_t kind : {3, 2}) {
     SCOPED_TRACE(kind);
     Logged([&] {
-      stage->DispatchMessage(169, WineBytes({100, 1, 1, 1, kind}));
+      stage->DispatchMessage(169, WineBytes({100, kind, 1, 1}));
       stage->DispatchMessage(169, WineBytes({180, 0x34, 0x12, 0x02, 0x00, 0x03, 0x00}));
     });
     ASSERT_TRUE(Running());

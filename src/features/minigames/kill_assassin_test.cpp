@@ -260,7 +260,7 @@ TEST_F(AssassinRoad, TheEventGameReportsItsOutcomeWithTheMessagesValuesInEventKi
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.kind) + (c.win ? " won" : " lost"));
     Logged([&] {
-      stage->DispatchMessage(169, Bytes({100, 1, 1, 1, c.kind}));
+      stage->DispatchMessage(169, Bytes({100, c.kind, 1, 1}));
       stage->DispatchMessage(169, Bytes({180, 0x34, 0x12, 0x02, 0x00, 0x06, 0x00}));
     });
     EXPECT_EQ(bar.FEventScores, (std::array<uint16_t, 3>{0x1234, 2, 6}));

@@ -182,7 +182,7 @@ TEST_F(EventPaper, TheEventPaperReportsItsOutcomeInEventKindThreeOnly) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.kind) + (c.win ? " won" : " lost"));
     Logged([&] {
-      stage->DispatchMessage(169, std::string{100, 1, 1, 1, static_cast<char>(c.kind)});
+      stage->DispatchMessage(169, std::string{100, static_cast<char>(c.kind), 1, 1});
       stage->DispatchMessage(169, std::string("\xb4\x34\x12\x02\x00\x00\x00", 7));
     });
     ASSERT_EQ(scene->FGameNo, 63);

@@ -55,10 +55,13 @@ constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCounters
 constexpr uint8_t kClaimTaken = 50, kClaimDone = 56, kClaimUsed = 59;
 // The general flags the reset clears.
 constexpr uint16_t kResetFlags = 32;
-// The map event's foe counter on the control bar: the event starts (active,
-// phase, shown flag, foe kind), the remaining count (u16), the phase
-// changes (phase, active).
+// The map event on the control bar: switched on or off (state, the
+// player's side, the event mode), the remaining count (u16), the kind and
+// active byte changed (kind, active).
 constexpr uint8_t kSubEventStart = 100, kSubEventCount = 102, kSubEventPhase = 103;
+// States 1..4 switch an event of that kind on, 0 switches it off; any
+// other state changes nothing.
+constexpr uint8_t kEventStates = 4;
 
 // The own role restored in full (10), its worn slot 8 set (94) and the
 // equipment strengthening table refilled (209).
@@ -72,20 +75,28 @@ void CompetitionEventCounter(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   // Read whole before the bar changes, so a short body changes nothing.
   if (sub == kSubEventStart) {
-    const uint8_t active = body.ReadByte(), phase = body.ReadByte(), shown = body.ReadByte(),
-                  kind = body.ReadByte();
+    const uint8_t state = body.ReadByte(), side = body.ReadByte(), mode = body.ReadByte();
     if (!qel_ControlForm) return;
-    qel_ControlForm->FEventActive = active;
-    qel_ControlForm->FEventPhase = phase;
-    qel_ControlForm->FEventShown = shown;
-    qel_ControlForm->FEventKind = kind;
+    Tqel_ControlForm& bar = *qel_ControlForm;
+    // The side and the mode are also the foe counter's phase and shown
+    // flag: the same two bytes of the event.
+    if (state >= 1 && state <= kEventStates) {
+      bar.FEventActive = 1;
+      bar.FEventKind = state;
+      bar.FEventSide = bar.FEventPhase = side;
+      bar.FEventMode = bar.FEventShown = mode;
+    } else if (state == 0) {
+      bar.FEventSide = bar.FEventPhase = 0;
+      bar.FEventMode = bar.FEventShown = 0;
+      bar.FEventCount = 0;
+    }
   } else if (sub == kSubEventCount) {
     const uint16_t count = body.ReadWord();
     if (qel_ControlForm) qel_ControlForm->FEventCount = count;
   } else {
-    const uint8_t phase = body.ReadByte(), active = body.ReadByte();
+    const uint8_t kind = body.ReadByte(), active = body.ReadByte();
     if (!qel_ControlForm) return;
-    qel_ControlForm->FEventPhase = phase;
+    qel_ControlForm->FEventKind = kind;
     qel_ControlForm->FEventActive = active;
   }
 }

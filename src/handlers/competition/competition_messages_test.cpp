@@ -10,11 +10,18 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
+#include "foundation/util/frame_clock.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
-#include "windows/hud/control_form.h"
+#include "tests/support/bytes.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/hud/control_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/npcs/npc_entries.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -94,30 +101,153 @@ TEST_F(ClaimLists, TakenDoneAndUsedAnswersAreNoticesOnlyForTheirByte) {
   EXPECT_ANY_THROW(Dispatch(169, Body({151, 56})));
 }
 
-// The map event's foe counter on the control bar: started, counted down,
-// moved to another phase; a short body changes nothing.
+// The map event on the control bar: switched on (state 1..4, which is its
+// kind, then the side and the mode), counted down, given another kind and
+// active byte; a short body changes nothing.
 using EventFoeCounter = GameStageFixture;
 
 TEST_F(EventFoeCounter, TheEventMessagesFillTheBarsFields) {
   ASSERT_NE(qel_ControlForm, nullptr);
   const Tqel_ControlForm& bar = *qel_ControlForm;
-  Dispatch(169, Body({100, 1, 2, 1, 3}));
+  Dispatch(169, Body({100, 3, 2, 1}));
   EXPECT_EQ(bar.FEventActive, 1);
-  EXPECT_EQ(bar.FEventPhase, 2);
-  EXPECT_EQ(bar.FEventShown, 1);
   EXPECT_EQ(bar.FEventKind, 3);
+  EXPECT_EQ(bar.FEventSide, 2);
+  EXPECT_EQ(bar.FEventPhase, 2);
+  EXPECT_EQ(bar.FEventMode, 1);
+  EXPECT_EQ(bar.FEventShown, 1);
   Dispatch(169, Body({102, 0x2C, 0x01}));
   EXPECT_EQ(bar.FEventCount, 300);
   Dispatch(169, Body({103, 4, 0}));
-  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventKind, 4);
   EXPECT_EQ(bar.FEventActive, 0);
 
   // The reader raises on a short body (the frame loop logs it).
   EXPECT_ANY_THROW(Dispatch(169, Body({102, 9})));
-  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1, 0})));
+  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1})));
   EXPECT_EQ(bar.FEventCount, 300);
-  EXPECT_EQ(bar.FEventKind, 3);
-  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventKind, 4);
+  EXPECT_EQ(bar.FEventSide, 2);
+
+  // State 0 switches the event off: side, mode and count are cleared, the
+  // kind stays; a state past the four kinds changes nothing.
+  Dispatch(169, Body({100, 0, 1, 2}));
+  EXPECT_EQ(bar.FEventSide, 0);
+  EXPECT_EQ(bar.FEventMode, 0);
+  EXPECT_EQ(bar.FEventShown, 0);
+  EXPECT_EQ(bar.FEventCount, 0);
+  EXPECT_EQ(bar.FEventKind, 4);
+  Dispatch(169, Body({100, 2, 1, 2}));
+  Dispatch(169, Body({100, 5, 2, 0}));
+  EXPECT_EQ(bar.FEventKind, 2);
+  EXPECT_EQ(bar.FEventSide, 1);
+  EXPECT_EQ(bar.FEventMode, 2);
+}
+
+// The event's start gives the side the NPC click fights for and the mode
+// that hides the NPCs on the event kind's maps; the world hears both from
+// the bar.
+TEST_F(EventFoeCounter, TheEventStartTellsTheWorldTheSideAndTheHidingMode) {
+  const TControlBarState* world = qel_ControlBarState;
+  ASSERT_NE(world, nullptr);
+  struct Case {
+    std::vector<int> body;
+    bool on;
+    uint8_t side;
+    bool hides3307, hides1317;
+  } cases[] = {
+      {{100, 1, 2, 0}, true, 2, false, false},
+      {{100, 1, 1, 2}, true, 1, true, false},
+      {{100, 2, 1, 2}, true, 1, false, true},
+      {{100, 0, 4, 2}, true, 0, false, false},
+      {{103, 2, 0}, false, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    std::string body;
+    for (int v : c.body) body.push_back(static_cast<char>(v));
+    SCOPED_TRACE(testing::PrintToString(c.body));
+    Dispatch(169, body);
+    EXPECT_EQ(world->WarOn(), c.on);
+    EXPECT_EQ(world->WarSide(), c.side);
+    EXPECT_EQ(world->HidesEventNpcs(3307), c.hides3307);
+    EXPECT_EQ(world->HidesEventNpcs(1317), c.hides1317);
+  }
+}
+
+// The whole road of an event battle: the event's start names the side,
+// and a click on a side-bound event NPC, with the event's item held, asks
+// for that NPC's battle only when the side is its own.
+class EventNpcBattleRoad : public GameStageFixture {
+ protected:
+  using Bytes = testsupport::Bytes;
+  static constexpr uint16_t kEventItem = 51955;
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    PlayAnOrdinaryRole();
+    savedRecord_ = qel_ItemTable[1];
+    savedIndex_ = qel_ItemCodeIndex[kEventItem];
+    uint8_t kind = 1;
+    while (Tqel_Role::BagOfKind(kind) != 3) ++kind;
+    ItemRecord& r = qel_ItemTable[1];
+    r = ItemRecord{};
+    r.Code = kEventItem;
+    r.Kind = kind;
+    qel_ItemCodeIndex[kEventItem] = 1;
+    ASSERT_TRUE(qel_Role1->AddItem(kEventItem, 0, 0, 0));
+  }
+  void TearDown() override {
+    qel_MapNpcEntries.clear();
+    if (qel_NPCManager) qel_NPCManager->Clear();
+    qel_ItemTable[1] = savedRecord_;
+    qel_ItemCodeIndex[kEventItem] = savedIndex_;
+    GameStageFixture::TearDown();
+  }
+  // The map's one NPC, as the map's NPC list loads it.
+  Tqel_NPC& Npc(uint16_t map, uint16_t code) {
+    qel_Mans->MyRole->NowMap = map;
+    TNpcEntry e;
+    e.NpcNo = 5;
+    e.Code = code;
+    e.Name = "npc";
+    e.X = 10;
+    e.Y = 12;
+    qel_MapNpcEntries = {e};
+    qel_NPCManager->Clear();
+    qel_NPCManager->LoadMapNpcs();
+    qel_NowTime += 1000;
+    return *qel_NPCManager->NpcAt(0);
+  }
+  // The battle requests (48) sent since the last call.
+  std::vector<std::string> BattleRequests() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent())
+      if (!b.empty() && static_cast<uint8_t>(b[0]) == 48) out.push_back(b);
+    return out;
+  }
+  ItemRecord savedRecord_;
+  uint16_t savedIndex_ = 0;
+};
+
+TEST_F(EventNpcBattleRoad, TheStartsSideChoosesWhichEventNpcsAreFought) {
+  ASSERT_NE(qel_NPCManager, nullptr);
+  ASSERT_NE(qel_Mans, nullptr);
+  Sent();
+  // Kind 1, side 2: the gate keeper 60028 fights for side 2 (battle 18003).
+  Dispatch(169, Body({100, 1, 2, 0}));
+  Npc(3301, 60028).DoSelect();
+  std::vector<std::string> sent = BattleRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  // Target 0, then 1, 1, the NPC's low byte, 3, its high byte, kind 0,
+  // then the battle number.
+  EXPECT_EQ(sent[0].substr(0, 15),
+            Bytes().u8(48).u32(0).u8(1).u8(1).u8(0x7C).u8(3).u8(0xEA).u8(0).u32(18003).s);
+  // 60030 is side 1's: nothing for side 2.
+  Npc(3301, 60030).DoSelect();
+  EXPECT_TRUE(BattleRequests().empty());
+  // The event switched off leaves no side: nothing is fought.
+  Dispatch(169, Body({100, 0, 0, 0}));
+  Npc(3301, 60028).DoSelect();
+  EXPECT_TRUE(BattleRequests().empty());
 }
 
 class OwnRoleValues : public GameStageFixture {

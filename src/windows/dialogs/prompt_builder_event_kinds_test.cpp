@@ -134,7 +134,8 @@ TEST_F(PromptEventKinds, ListsThatNeedAllTheirEntriesAreNotShownWhenCutShort) {
 
 TEST_F(PromptEventKinds, MemoryPointsNameTheirPlacesAndAnUnknownPurposeChoosesNothing) {
   qel_SceneCtrl->FMapNo = 1000;
-  qel_Role1->FArtInUse = 1305;
+  // The server puts art 1305 into the light-foot slot (7).
+  Dispatch(110, std::string("\x07\x19\x05", 3));
   // Purpose 4: no title, no handler; records of 6 bytes, a part record dropped.
   const std::string records =
       Bytes().u16(9351).u16(12).u16(345).u16(0).u16(0).u16(0).u16(5000).u8(1).s;

@@ -210,8 +210,9 @@ TEST_F(PromptBuilderTest, StorageBoxesAndTheCrystallisingStoneOpenTheirLists) {
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("大型置物箱"));
   EXPECT_EQ(List().FLines, (std::vector<std::string>{G("1.领取"), G("2.存入"), G("3.离开")}));
+  // The request names the box by its kind: 37123 is kind 1.
   List().OnLineClick(1);
-  EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x31, 0x7A, 0x03})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x31, 0x7A, 0x01})});
   Close();
 
   Item(63011, 20, 0, "stone");

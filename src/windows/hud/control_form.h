@@ -156,8 +156,9 @@ class Tqel_ControlForm : public Tqel_Form {
   uint8_t FEventActive = 0, FEventPhase = 0, FEventShown = 0, FEventKind = 0;
   // The running event's side of the player (1 or 2; 3 hides the side-bound
   // event NPCs) and its mode (2 while the event NPCs are hidden on its
-  // maps). The NPC click sends its battle request by the side. The protocol
-  // names no message that sets them, so they stay 0.
+  // maps). The NPC click sends its battle request by the side. The
+  // competition message that starts an event sets them and its end clears
+  // them.
   uint8_t FEventSide = 0, FEventMode = 0;
   uint16_t FEventCount = 0;
   // The three values of an event game (a competition message stores them

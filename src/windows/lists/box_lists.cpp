@@ -1,5 +1,6 @@
 #include "windows/lists/box_lists.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "foundation/tables/item_table.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int32_t kBoxHeldLimit = 300;
 constexpr int32_t kBoxShortEditor = 3, kBoxLongEditor = 16;
+// The storage box menu keeps its box item (37122..37124); the request
+// names the box by its kind, 0..2 in that order.
+constexpr int32_t kFirstBoxItem = 37122;
 // The source crystal's code is the first five digits of the target list's
 // number; the hammer's bag entry follows.
 constexpr size_t kBoxCrystalCodeDigits = 5;
@@ -32,7 +36,7 @@ void BoxBackToList(TMorv_Form& list) {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(true, &list);
 }
 
-lc::TBody BoxWithdrawal(const TMorv_Form& list, const TStorageEntry& e) {
+lc::TBody BoxWithdrawal(const TMorv_Form& list, const TStorageBoxEntry& e) {
   return lc::TBody().u8(49).u8(0x78).u8(list.FContext).u16(e.Code).u16(e.Value).u8(e.Grade);
 }
 
@@ -49,15 +53,23 @@ void BoxUseHammer(int32_t entry) {
 
 }  // namespace
 
-const TStorageEntry& TStorageTable::At(int32_t i) const {
-  static const TStorageEntry kNone;
+const TStorageBoxEntry& TStorageTable::At(int32_t i) const {
+  static const TStorageBoxEntry kNone;
   return i >= 0 && static_cast<size_t>(i) < Entries.size() ? Entries[static_cast<size_t>(i)]
                                                            : kNone;
 }
 
 TStorageTable& StorageTable() {
-  static TStorageTable table;
-  return table;
+  // Never destroyed: the game stage may be torn down at exit after
+  // function statics are gone, and it clears this on its way.
+  static auto* table = new TStorageTable();
+  return *table;
+}
+
+std::string StorageBoxLine(const TStorageBoxEntry& entry) {
+  char padded[64];
+  std::snprintf(padded, sizeof padded, "%-24s", entry.Name.c_str());
+  return padded + std::string("x ") + std::to_string(entry.Count);
 }
 
 // ------------------------------------------------------------ material box
@@ -80,10 +92,11 @@ void OnMaterialStoreChosen(TMorv_Form& list, int32_t line) {
 
 void OnMaterialStoreQuantity(TMorv_Form& list, bool ok, int32_t number) {
   BoxEditorLength(kBoxLongEditor);
-  // A cancelled prompt is no wrong number.
-  if (!ok) return;
+  // The number is judged before the answer: a cancelled prompt, whose
+  // number is -1, is told it too.
   const int32_t i = list.FContext2;
   if (number <= 0 || number > lc::Value(list, i)) return TellPlayerUtf8("请输入正确数字");
+  if (!ok) return;
   lc::Send(lc::TBody().u8(49).u8(0x6A).u8(0).u16(lc::Code(list, i)).u16(number));
   lc::ClearLists(list, false);
 }
@@ -92,14 +105,14 @@ void OnMaterialStoreQuantity(TMorv_Form& list, bool ok, int32_t number) {
 
 void OnStorageBoxMenuChoice(TMorv_Form& list, int32_t line) {
   if (line == 1) {
-    lc::Send(lc::TBody().u8(49).u8(0x7A).u8(list.FContext));
+    lc::Send(lc::TBody().u8(49).u8(0x7A).u8(list.FContext - kFirstBoxItem));
   } else if (line == 2) {
     OpenStorageBoxDeposit(static_cast<uint16_t>(list.FContext));
   }
 }
 
 void OnLogisticsTakeOne(TMorv_Form& list, int32_t line) {
-  const TStorageEntry& e = StorageTable().At(line - 1);
+  const TStorageBoxEntry& e = StorageTable().At(line - 1);
   if (e.Count == 0 || !qel_Role1) return;
   if (qel_Role1->CountItemsBag1To4() > kBoxHeldLimit) {
     TellPlayerUtf8("空间或负重不足");
@@ -115,7 +128,7 @@ void OnLogisticsTakeOne(TMorv_Form& list, int32_t line) {
 }
 
 void OnLogisticsQuantityPrompt(TMorv_Form& list, int32_t line) {
-  const TStorageEntry& e = StorageTable().At(line - 1);
+  const TStorageBoxEntry& e = StorageTable().At(line - 1);
   if (line < 1 || !qel_TextInputForm) return;
   StorageTable().FStorageLine = line;
   std::string prompt = CutGbk(lc::Gbk("您将提领") + e.Name, 28);
@@ -129,7 +142,7 @@ void OnLogisticsQuantityPrompt(TMorv_Form& list, int32_t line) {
 void OnLogisticsQuantity(TMorv_Form& list, bool ok, int32_t number) {
   list.FHighlight = true;
   if (!qel_Role1) return;
-  const TStorageEntry& e = StorageTable().At(StorageTable().FStorageLine - 1);
+  const TStorageBoxEntry& e = StorageTable().At(StorageTable().FStorageLine - 1);
   if (qel_Role1->CountItemsBag1To4() >= kBoxHeldLimit + 1) return TellPlayerUtf8("空间或负重不足");
   if (number + qel_Role1->CountAllItems() >= kBoxHeldLimit + 1) return TellPlayerUtf8("空间不足", 2);
   if (qel_Role1->GetCarriedWeight() + number * GetItemRecord(e.Code).Weight >
@@ -153,7 +166,7 @@ void ShowLogisticsItemInfo(TMorv_Form& list, int32_t index) {
       return ShowLineItemInfo(list, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
     }
   if (index < 0 || index >= static_cast<int32_t>(TStorageTable::kEntries)) return;
-  const TStorageEntry& e = StorageTable().At(index);
+  const TStorageBoxEntry& e = StorageTable().At(index);
   ShowLineItemInfo(list, index, e.Code, e.Value, e.Grade, x, y);
 }
 

@@ -11,28 +11,31 @@
 class TMorv_Form;
 
 // One stored item of a box, as the storage list message gives it.
-struct TStorageEntry {
+struct TStorageBoxEntry {
   uint16_t Code = 0;
   uint16_t Value = 0;
   uint8_t Grade = 0;
   uint16_t Count = 0;
-  std::string Name;  // at most 20 bytes
+  std::string Name;  // the item table's name, at most 20 bytes
 };
 
-// The contents of the box last listed and the last withdrawal's line and
-// number.
-// SEAM: the stage controller keeps this table, refilled by the storage list
-// message, which comes with the logistics messages; the handlers here read
-// and the tests fill it until then.
+// The contents of the box last listed (message 169/177 fills it, sorted by
+// item code), the box's kind, and the last withdrawal's line (1-based, 0
+// before any) and number. It lives for the game stage.
 struct TStorageTable {
   static constexpr size_t kEntries = 100;
-  std::array<TStorageEntry, kEntries> Entries{};
+  std::array<TStorageBoxEntry, kEntries> Entries{};
+  int32_t EntryCount = 0;
+  uint8_t BoxKind = 0;
   int32_t FStorageLine = 0;
   int32_t FStorageCount = 0;
   // Entry i (0-based), an empty one outside the table.
-  const TStorageEntry& At(int32_t i) const;
+  const TStorageBoxEntry& At(int32_t i) const;
 };
 TStorageTable& StorageTable();
+
+// The box contents line of an entry: the name left in 24, "x ", the count.
+std::string StorageBoxLine(const TStorageBoxEntry& entry);
 
 void OnMaterialBoxMenuChoice(TMorv_Form& list, int32_t line);
 void OnMaterialStoreChosen(TMorv_Form& list, int32_t line);

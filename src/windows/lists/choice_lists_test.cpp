@@ -159,7 +159,8 @@ TEST_F(ChoiceListsTest, TravelMemoryMenus) {
   TMorv_Form& art = Filled({std::string("\x00\x00\x00\x00\x00\x00\xE8\x03\x0A\x00\x14\x00", 12)});
   OnLightnessArtMenuChoice(art, 3);
   EXPECT_TRUE(TakeNotices().empty()) << "another art in use";
-  qel_Role1->FArtInUse = 1305;
+  // The server puts art 1305 into the light-foot slot (7).
+  Dispatch(110, std::string("\x07\x19\x05", 3));
   OnLightnessArtMenuChoice(art, 3);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此场景无法使用此物品")});
   OnLightnessArtMenuChoice(art, 2);
@@ -268,8 +269,12 @@ TEST_F(ChoiceListsTest, CrystalsAndMaterials) {
 
   TMorv_Form& m = Filled({G("铁矿")}, {30001}, {7});
   OnMaterialStoreChosen(m, 1);
-  OnMaterialStoreQuantity(m, false, 0);
-  EXPECT_TRUE(TakeNotices().empty()) << "cancel refuses nothing";
+  // The number is judged before the answer, so a cancel hears it too.
+  qel_TextInputForm->CancelClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请输入正确数字")});
+  OnMaterialStoreQuantity(m, false, 3);
+  EXPECT_TRUE(TakeNotices().empty()) << "a cancelled right number stores nothing";
+  EXPECT_TRUE(Sent().empty());
   OnMaterialStoreQuantity(m, true, 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请输入正确数字")});
   OnMaterialStoreQuantity(m, true, 7);
@@ -278,30 +283,30 @@ TEST_F(ChoiceListsTest, CrystalsAndMaterials) {
 
 TEST_F(ChoiceListsTest, WithdrawalsCountTheHeldItems) {
   Item(30001, 18, 0, "铁矿");
-  TStorageTable& t = StorageTable();
-  t.Entries[0] = TStorageEntry{30001, 2, 100, 3, G("铁矿")};
-  TMorv_Form& f = Filled({"x"}, {30001}, {}, 1);
+  // The server lists box kind 1: three of the ore (value 2, grade 100).
+  Dispatch(169, testsupport::B({177, 1, 0x31, 0x75, 2, 0, 100, 3, 0}));
+  TMorv_Form& f = List();
+  ASSERT_TRUE(f.FShown);
   for (int i = 0; i < 300; ++i) Give(30001);
-  OnLogisticsTakeOne(f, 1);
+  f.OnLineClick(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("空间不足")});
   EXPECT_TRUE(Sent().empty());
   qel_Role1->RemoveItemCount(30001, 0, 1);
-  OnLogisticsTakeOne(f, 1);
+  f.OnLineClick(1);
   EXPECT_EQ(Sent(),
             std::vector<std::string>{testsupport::B({0x31, 0x78, 1, 0x31, 0x75, 2, 0, 100, 1})});
   qel_Role1->ClearInventory();
 
-  OnLogisticsQuantityPrompt(f, 1);
+  f.OnLineRightClick(1);
   EXPECT_FALSE(f.FHighlight);
   Number("5");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您没有那么多 铁矿 请重新输入")});
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(f.FHighlight);
-  OnLogisticsQuantityPrompt(f, 1);
+  f.OnLineRightClick(1);
   Number("2");
   EXPECT_EQ(Sent(),
             std::vector<std::string>{testsupport::B({0x31, 0x78, 1, 0x31, 0x75, 2, 0, 100, 2, 0})});
-  t = TStorageTable{};
 }
 
 }  // namespace

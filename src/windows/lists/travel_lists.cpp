@@ -29,6 +29,14 @@ constexpr int32_t kTravelMemorySlots = 10;
 constexpr uint16_t kTravelScrollA = 58117;
 constexpr int32_t kTravelBattleExitMap = 1624;
 
+// The role's art in use (FArtInUse) for the lightness menu is the art it
+// has in use for the light-foot kind: the server confirms each choice of
+// the martial-arts window into that slot, so no second copy is kept.
+constexpr size_t kTravelLightFootSlot = 7;
+uint16_t TravelArtInUse() {
+  return qel_Role1 ? qel_Role1->FEquippedKongfu[kTravelLightFootSlot] : 0;
+}
+
 int32_t TravelCurrentMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
@@ -58,11 +66,7 @@ void OnLightnessArtMenuChoice(TMorv_Form& list, int32_t line) {
     return;
   }
   if (line != 2 && line != 3) return;
-  // No message or window sets the art in use (the martial-arts window's
-  // choice comes back as the equipped arts, not this field), so the place
-  // entries stay shut.
-  if (!qel_Role1 || qel_Role1->FArtInUse != kTravelLightnessArt ||
-      cmd::Refused(kTravelLightnessAction))
+  if (TravelArtInUse() != kTravelLightnessArt || cmd::Refused(kTravelLightnessAction))
     return;
   if (line == 3 && IsNoTravelMap(TravelCurrentMap())) return TellPlayerUtf8("此场景无法使用此物品");
   OpenMemoryPointList(std::string(1, static_cast<char>(line)) + lc::Name(list, 0));

@@ -50,7 +50,7 @@ int32_t EventNpcBattleNumber(uint16_t npcNo, uint8_t side, int32_t r) {
   return 0;
 }
 
-void StartWarNpcFight(uint16_t npcNo, int32_t x2, int32_t y2, uint8_t kind) {
+void RequestEventNpcBattle(uint16_t npcNo, int32_t x2, int32_t y2, uint8_t kind) {
   const int32_t r = static_cast<int32_t>(NpcRandom(2));
   const uint8_t side = qel_ControlBarState ? qel_ControlBarState->WarSide() : 0;
   const int32_t battle = EventNpcBattleNumber(npcNo, side, r);

@@ -10,6 +10,6 @@
 int32_t EventNpcBattleNumber(uint16_t npcNo, uint8_t side, int32_t r);
 // Sends the battle request of an event NPC at (x2, y2) for the control
 // bar's event side; nothing for an NPC the side may not fight.
-void StartWarNpcFight(uint16_t npcNo, int32_t x2, int32_t y2, uint8_t kind);
+void RequestEventNpcBattle(uint16_t npcNo, int32_t x2, int32_t y2, uint8_t kind);
 // Whether a map belongs to the map group of an event kind (1..4).
 bool IsOnEventMap(uint8_t eventKind, uint16_t map);

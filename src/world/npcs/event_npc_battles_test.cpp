@@ -60,7 +60,7 @@ TEST(EventNpcShuffle, TheGroupTradesPlacesAndTheRestStay) {
       n->FY = n->FHomeY = 10 * (i + 1);
       all.push_back(n);
     }
-    npcs.ShuffleNpcPlaces(2);
+    npcs.ShuffleEventNpcs(2);
     std::vector<TPlace> before, after;
     for (int i : {0, 2, 3, 4, 5}) {
       before.push_back({100 * (i + 1), 10 * (i + 1)});
@@ -87,7 +87,7 @@ TEST(EventNpcShuffle, FewerNpcsThanTheGroupTradeAmongThemselves) {
       n->FY = 60 + i;
       all.push_back(n);
     }
-    npcs.ShuffleNpcPlaces(1);
+    npcs.ShuffleEventNpcs(1);
     std::vector<int32_t> xs;
     for (Tqel_NPC* n : all) {
       EXPECT_EQ(n->FY - n->FX, 10) << "a place is moved whole, never (0, 0)";

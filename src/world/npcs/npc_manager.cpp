@@ -240,11 +240,11 @@ void Tqel_NPCManager::LoadMapNpcs() {
   }
   // The puzzle maps deal their NPCs new places on each entry.
   const uint16_t map = NpcOwnMap();
-  if (map == 15195) ShuffleNpcPlaces(2);
-  if (In(map, 15462, 15468)) ShuffleNpcPlaces(1);
+  if (map == 15195) ShuffleEventNpcs(2);
+  if (In(map, 15462, 15468)) ShuffleEventNpcs(1);
 }
 
-void Tqel_NPCManager::ShuffleNpcPlaces(int32_t kind) {
+void Tqel_NPCManager::ShuffleEventNpcs(int32_t kind) {
   const auto shuffled = [kind](const Tqel_NPC& n) {
     return kind == 1 ? n.FCode == 41231 : kind == 2 && (n.FCode == 41073 || n.FCode == 41074);
   };

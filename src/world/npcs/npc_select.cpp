@@ -145,9 +145,9 @@ void Tqel_NPC::DoSelect() {
       // An NPC not fighting yet is fought (kind 0); of those already
       // fighting only the gate keepers 60028..60031 are joined (kind 5).
       if (!FInBattle)
-        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 0);
+        RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 0);
       else if (Within(FCode, 60028, 60031))
-        StartWarNpcFight(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 5);
+        RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, 5);
     }
   }
 
@@ -167,9 +167,9 @@ void Tqel_NPC::DoSelect() {
 
   // By NPC code.
   if ((FCode == 41073 || FCode == 41074) && map == 15195 && qel_NPCManager)
-    qel_NPCManager->ShuffleNpcPlaces(2);
+    qel_NPCManager->ShuffleEventNpcs(2);
   if (FCode == 41231 && Within(map, 15462, 15468) && qel_NPCManager)
-    qel_NPCManager->ShuffleNpcPlaces(1);
+    qel_NPCManager->ShuffleEventNpcs(1);
   if (Within(FCode, 41262, 41268)) {
     if (!OwnManInReach(FCode)) {
       Notice(kTooFarToCompose);

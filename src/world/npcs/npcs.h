@@ -161,7 +161,7 @@ class Tqel_NPCManager {
   void UpdateUnionStatue(uint8_t state, uint16_t& remembered);
   // Deals the places of the map's NPCs of code 41231 (kind 1), or of codes
   // 41073 and 41074 (kind 2), out anew among themselves.
-  void ShuffleNpcPlaces(int32_t kind);
+  void ShuffleEventNpcs(int32_t kind);
   void FindCounterSlot(Tqel_NPC& n);
   void TakeHeroSlot(Tqel_NPC& n);
 

@@ -157,8 +157,9 @@ class Tqel_Role {
   void RemoveItemsInState(uint16_t code, uint8_t state, int32_t n);
   void ChangeItemCount(uint16_t code, int32_t count, uint16_t value);
   bool TestItemCount(uint16_t code, int op, int32_t n) const;
-  // The count of an item kept in the medicine chest, which the pouch
-  // recipes may use while the chest's item is carried; -1 when absent.
+  // The count of a material among the 65 stored entries (the chest below),
+  // which the pouch recipes may use while the material pouch is carried;
+  // -1 when none is stored.
   int32_t GetStoredCount(uint16_t code) const { return GetChestCount(code); }
   // Tests of map-event conditions and object requirements (role_tests.cpp,
   // role_attributes.cpp): operators 0 at least, 1 below, 2 equal, 3 not
@@ -554,10 +555,6 @@ class Tqel_Role {
   std::array<WheelPrize, 18> FBoxPrizes{};
   uint16_t FKeyItem = 0;
   uint8_t FSlotEventPlayed = 0;
-  // The art the own character is using (the lightness art's menu works
-  // only while it is 1305). SEAM: written by the art-in-use choice of the
-  // martial-arts window's feature that keeps it, not built yet.
-  uint16_t FArtInUse = 0;
   uint8_t FRefillSkip = 0;
   uint8_t FToolKind = 0;
   uint8_t FPopupChoice = 0;

@@ -6,22 +6,15 @@
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
-#include "net/qel_commute.h"
-#include "net/request_body.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
-#include "windows/dialogs/shared_dialogs.h"
-#include "windows/lists/storage_lists.h"
 #include "world/role/role.h"
 
 namespace {
 
 constexpr uint8_t kBoxFamily = 169;
 constexpr uint8_t kSubBoxList = 177, kSubBoxTaken = 178, kSubBoxStored = 179;
-// Take-out request: 49, 120, box kind, the item triple, then one piece
-// (a byte) or a count (16-bit).
-constexpr uint8_t kBoxRequest = 49, kBoxTakeOut = 120;
 constexpr size_t kBoxNameBytes = 20;
 constexpr uint8_t kScrolling = 2;
 constexpr int32_t kBoxLeft = 280, kBoxTop = 85, kBoxWidth = 324, kBoxHeight = 382;
@@ -56,41 +49,19 @@ std::string BoxItemName(uint16_t code) {
 // The list window shows this box: the storage list is the last thing it
 // was filled with, and it is still up.
 bool BoxListShown() {
-  const TStorageBoxState& box = StorageBox();
+  const TStorageTable& box = StorageTable();
   return qel_MorvForm && qel_MorvForm->FShown && qel_MorvForm->FPicName == "get003" &&
          qel_MorvForm->FContext == box.BoxKind &&
          qel_MorvForm->FLines.size() == static_cast<size_t>(box.EntryCount);
 }
 
-// The entry of a 1-based line, remembered as the picked one; nullptr for a
-// line past the list.
-TStorageBoxEntry* PickLine(int32_t line) {
-  TStorageBoxState& box = StorageBox();
-  if (line < 1 || line > box.EntryCount) return nullptr;
-  box.Picked = line - 1;
-  return &box.Entries[static_cast<size_t>(line - 1)];
-}
-
-// The bags take the item: a notice otherwise, and nothing is asked.
-bool BagsTake(const TStorageBoxEntry& e) {
-  if (qel_Role1 && qel_Role1->HasBagRoomFor(e.Code)) return true;
-  TellPlayer(BoxGbk("空间或负重不足"));
-  return false;
-}
-
-void SendTakeOut(const TStorageBoxEntry& e, const std::string& amount) {
-  if (!qel_Commute) return;
-  TRequestBody b;
-  b.u8(kBoxRequest).u8(kBoxTakeOut).u8(StorageBox().BoxKind).u16(e.Code).u16(e.Value).u8(e.Grade);
-  qel_Commute->Send(b.s + amount);
-}
-
 void ShowStorageBoxList(TNetMsgReader& body) {
-  TStorageBoxState& box = StorageBox();
+  TStorageTable& box = StorageTable();
   if (!body.AtEnd()) box.BoxKind = body.ReadByte();
   box.Entries.fill(TStorageBoxEntry{});
   box.EntryCount = 0;
-  box.Picked = -1;
+  box.FStorageLine = 0;
+  box.FStorageCount = 0;
   while (!body.AtEnd()) {
     TStorageBoxEntry e;
     e.Code = body.ReadWord();
@@ -98,7 +69,7 @@ void ShowStorageBoxList(TNetMsgReader& body) {
     e.Grade = body.ReadByte();
     e.Count = body.ReadWord();
     // The table holds 100 kinds; the list shows what it holds.
-    if (box.EntryCount >= static_cast<int32_t>(TStorageBoxState::kEntries)) break;
+    if (box.EntryCount >= static_cast<int32_t>(TStorageTable::kEntries)) break;
     e.Name = BoxItemName(e.Code);
     // Sorted by code; equal codes keep their arrival order.
     const auto end = box.Entries.begin() + box.EntryCount;
@@ -127,9 +98,9 @@ void ShowStorageBoxList(TNetMsgReader& body) {
   // A click or a count leaves the list up for the next take-out.
   f.FCloseOnClick = f.FCloseOnRightClick = false;
   TMorv_Form* list = &f;
-  f.OnLineClick = [list](int32_t line) { TakeOneStoredItem(*list, line); };
-  f.OnLineRightClick = [list](int32_t line) { AskStoredItemCount(*list, line); };
-  f.OnLineHover = [list](int32_t index) { ShowLineDataItemInfo(*list, index); };
+  f.OnLineClick = [list](int32_t line) { OnLogisticsTakeOne(*list, line); };
+  f.OnLineRightClick = [list](int32_t line) { OnLogisticsQuantityPrompt(*list, line); };
+  f.OnLineHover = [list](int32_t index) { ShowLogisticsItemInfo(*list, index); };
   for (int32_t i = 0; i < box.EntryCount; ++i) {
     const TStorageBoxEntry& e = box.Entries[static_cast<size_t>(i)];
     f.AddLine(StorageBoxLine(e));
@@ -145,7 +116,7 @@ void ShowStorageBoxList(TNetMsgReader& body) {
 // kinds at once leaves every line right.
 void ApplyTakenItems(TNetMsgReader& body) {
   body.ReadByte();
-  TStorageBoxState& box = StorageBox();
+  TStorageTable& box = StorageTable();
   while (!body.AtEnd()) {
     const uint16_t code = body.ReadWord(), value = body.ReadWord();
     const uint8_t grade = body.ReadByte();
@@ -183,42 +154,6 @@ void ApplyStoredItems(TNetMsgReader& body) {
 
 }  // namespace
 
-TStorageBoxState& StorageBox() {
-  // Never destroyed: the game stage may be torn down at exit after
-  // function statics are gone, and it clears this on its way.
-  static auto* state = new TStorageBoxState();
-  return *state;
-}
-
-std::string StorageBoxLine(const TStorageBoxEntry& entry) {
-  char padded[64];
-  std::snprintf(padded, sizeof padded, "%-24s", entry.Name.c_str());
-  return padded + std::string("x ") + std::to_string(entry.Count);
-}
-
-void TakeOneStoredItem(TMorv_Form&, int32_t line) {
-  const TStorageBoxEntry* e = PickLine(line);
-  if (!e || e->Count == 0 || !BagsTake(*e)) return;
-  SendTakeOut(*e, std::string(1, '\x01'));
-}
-
-void AskStoredItemCount(TMorv_Form&, int32_t line) {
-  const TStorageBoxEntry* e = PickLine(line);
-  if (!e || e->Count == 0 || !BagsTake(*e) || !qel_TextInputForm) return;
-  const int32_t picked = StorageBox().Picked;
-  qel_TextInputForm->AskNumber(
-      BoxGbk("请输入要提领「") + e->Name + BoxGbk("」的数量") + "(1.." + std::to_string(e->Count) +
-          ")",
-      e->Count, [picked](bool ok, int32_t n) {
-        const TStorageBoxState& box = StorageBox();
-        if (!ok || n < 1 || picked < 0 || picked >= box.EntryCount) return;
-        const TStorageBoxEntry& chosen = box.Entries[static_cast<size_t>(picked)];
-        TRequestBody amount;
-        amount.u16(static_cast<uint32_t>(std::min<int32_t>(n, chosen.Count)));
-        SendTakeOut(chosen, amount.s);
-      });
-}
-
 void HandleStorageBoxMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub == kSubBoxList) return ShowStorageBoxList(body);
@@ -232,5 +167,5 @@ void RegisterStorageBox(TClientRegistry& registry) {
 }
 
 void FreeStorageBox() {
-  StorageBox() = TStorageBoxState{};
+  StorageTable() = TStorageTable{};
 }

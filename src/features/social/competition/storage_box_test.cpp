@@ -50,6 +50,8 @@ class StorageBoxTest : public GameStageFixture {
       r.Code = it.code;
       r.Kind = it.kind;
       r.Name.Assign(it.name);
+      // The odd item is heavier than the role can carry.
+      if (it.code == kNoBag) r.Weight = 255;
       qel_ItemCodeIndex[it.code] = at++;
     }
   }
@@ -107,7 +109,7 @@ TEST_F(StorageBoxTest, ABoxHoldsAHundredKindsAndStillShowsThem) {
   std::string body = "\xB1\x01";
   for (int i = 0; i < 104; ++i) body += BoxRecord(static_cast<uint16_t>(1000 - i), 0, 0, 1);
   Dispatch(169, body);
-  EXPECT_EQ(StorageBox().EntryCount, 100);
+  EXPECT_EQ(StorageTable().EntryCount, 100);
   ASSERT_TRUE(List().FShown);
   EXPECT_EQ(List().FLines.size(), 100u);
   EXPECT_EQ(List().FLineValues.front(), 901);
@@ -116,23 +118,27 @@ TEST_F(StorageBoxTest, ABoxHoldsAHundredKindsAndStillShowsThem) {
   EXPECT_ANY_THROW(Dispatch(169, "\xB1\x03" + BoxRecord(kPill, 0, 0, 1) + "xx"));
 }
 
-TEST_F(StorageBoxTest, ClicksTakeOnePieceOrACountAndAFullBagRefuses) {
+TEST_F(StorageBoxTest, ClicksTakeOnePieceOrACountAndAFullLoadRefuses) {
   Dispatch(169, "\xB1\x03" + BoxRecord(kHerb, 0x0102, 4, 9) + BoxRecord(kNoBag, 0, 0, 1));
   TMorv_Form& f = List();
   f.OnLineClick(1);
   EXPECT_EQ(Sent(), std::vector<std::string>{TakeOut(3, kHerb, 0x0102, 4, "\x01")});
-  EXPECT_EQ(StorageBox().Picked, 0);
+  EXPECT_EQ(StorageTable().FStorageLine, 1);
   EXPECT_TRUE(f.FShown) << "a take-out leaves the list up";
 
   f.OnLineRightClick(1);
   ASSERT_TRUE(qel_TextInputForm->FAsking);
-  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, BoxG("请输入要提领「Herb」的数量(1..9)"));
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, BoxG("您将提领Herb  请输入数量 1..9"));
+  EXPECT_FALSE(f.FHighlight) << "no line is chosen while the count is asked";
   qel_TextInputForm->FEditor->SetText("7");
   qel_TextInputForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{TakeOut(3, kHerb, 0x0102, 4, Bytes().u16(7).s)});
+  EXPECT_EQ(StorageTable().FStorageCount, 7);
+  EXPECT_TRUE(f.FHighlight);
 
-  // An item no bag holds is refused with a notice, a line past the list
-  // does nothing.
+  // An item heavier than the role may carry is refused with a notice, a
+  // line past the list does nothing.
+  ASSERT_GT(qel_Role1->GetCarriedWeight() + 255, qel_Role1->GetMaxLoad());
   f.OnLineClick(2);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{BoxG("空间或负重不足")});
   f.OnLineClick(3);
