@@ -18,6 +18,7 @@
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
+#include "world/role/siege_grid.h"
 
 using battleutil::Between;
 using battleutil::In;
@@ -76,8 +77,21 @@ bool TZarn_Fight::IsNextToOwnUnit(int major, int minor) const {
   return std::abs(major - own.CellMajor) <= 1 && std::abs(minor - own.CellMinor) <= 1;
 }
 
-bool TZarn_Fight::SelectZoneObjectAt(int, int) {
-  // SEAM: the zone objects come with the zone battles; none is found.
+bool TZarn_Fight::SelectZoneObjectAt(int major, int minor) {
+  // The first standing piece whose footprint holds the cell: the blow goes
+  // to the piece's anchor.
+  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectSlots);
+  for (int i = 0; i < count; ++i) {
+    const ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
+    if (o.PieceKind == 0) continue;
+    if (major > o.AnchorMajor - o.Width && major <= o.AnchorMajor && minor > o.AnchorMinor - o.Depth &&
+        minor <= o.AnchorMinor) {
+      Human& own = FSide1Units[0];
+      own.ActionMajor = static_cast<uint8_t>(o.AnchorMajor);
+      own.ActionMinor = static_cast<uint8_t>(o.AnchorMinor);
+      return true;
+    }
+  }
   return false;
 }
 
@@ -197,11 +211,12 @@ void TZarn_Fight::ExecuteAtTarget() {
   const bool heroBarred =
       FBattleType == 19 &&
       (IsHeroMoveBarredCell(tM, tN) || (qel_BattleHeroHud && qel_BattleHeroHud->Mode() != 0));
-  if (target.MoveMark && !heroBarred && !(tM == own.CellMajor && tN == own.CellMinor)) {
-    // SEAM: the placed objects of battle type 15 come with the role's
-    // placed-object table.
+  // In the headquarters siege no one walks onto a cell the own role has
+  // placed an object on.
+  const bool placedOn = FBattleType == 15 && tM < TSiegeGrid::kSize && tN < TSiegeGrid::kSize &&
+                        qel_SiegeGrid.FCells[tM][tN].Object != 0;
+  if (target.MoveMark && !heroBarred && !placedOn && !(tM == own.CellMajor && tN == own.CellMinor))
     OrderMove(tM, tN);
-  }
 }
 
 void TZarn_Fight::OrderMove(int major, int minor) {
