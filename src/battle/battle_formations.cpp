@@ -159,8 +159,8 @@ void TZarn_Fight::PlaceFiveCellFormation(int n, int kind) {
 void TZarn_Fight::RemoveFiveCellFormation(int n) {
   if (n < 0 || n >= kBattleUnitSlots) return;
   Human& u = FSide1Units[n];
-  const int kind = FiveCellMarkKind(u.FiveCellArt);
-  if (kind == 0) return;
+  if (u.FiveCellArt < FiveCellMarkId(1) || u.FiveCellArt > FiveCellMarkId(4)) return;
+  const int kind = u.FiveCellArt / 100 - kFiveCellArtBase;
   u.FiveCellArt = 0;
   for (uint8_t& f : u.FiveCellFlags) f = 0;
   for (Human::TFiveCellEntry& e : u.FiveCellEntries) {

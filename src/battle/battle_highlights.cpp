@@ -60,7 +60,9 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
     default:
       return;
   }
-  if (mode == 2 || mode == 5) {
+  // Every mode that marks an area starts the objects' area flags afresh
+  // (each clear keeps to the battle types that have such objects).
+  if (mode == 2 || mode == 3 || mode == 5) {
     ClearBattleObjectAreaMarks();
     ClearObjectAreaMarks();
   }
@@ -71,49 +73,51 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
   const int n0 = std::max(0, u.CellMinor - r), n1 = std::min<int>(FGridSize, u.CellMinor + r);
   if (mode == 5 && area.PlainRadius != kShapedArea) {
     MarkPlainArea(m0, m1, n0, n1, area);
-    UpdateTranslucentObjects();
-    return;
-  }
-  for (int m = m0; m <= m1; ++m)
-    for (int c = n0; c <= n1; ++c) {
-      if (!Area(m, c).InArea) continue;
-      if (mode != 8) {
-        BattleCell& cell = Cell(m, c);
-        cell.ScreenX = cell.BaseX + FViewX;
-        cell.ScreenY = cell.BaseY + FViewY;
-      }
-      switch (mode) {
-        case 1:
-          MarkMoveCell(m, c);
-          break;
-        case 2:
-          MarkAttackCell(m, c);
-          break;
-        case 3:
-          MarkMoveCell(m, c);
-          MarkAttackCell(m, c);
-          // The hovered cell's own attack mark may change on the way.
-          MarkAreaCell(m, c);
-          break;
-        case 5:
-          if (area.PlainRadius != kShapedArea)
-            MarkPlainAreaCell(m, c, area);
-          else
+    // The objects and the token under the new area learn of it.
+    if (AreaHasObjectRules())
+      for (int m = m0; m <= m1; ++m)
+        for (int c = n0; c <= n1; ++c)
+          if (Area(m, c).InArea) NoteAreaCellObjects(m, c);
+  } else {
+    for (int m = m0; m <= m1; ++m)
+      for (int c = n0; c <= n1; ++c) {
+        if (!Area(m, c).InArea) continue;
+        if (mode != 8) {
+          BattleCell& cell = Cell(m, c);
+          cell.ScreenX = cell.BaseX + FViewX;
+          cell.ScreenY = cell.BaseY + FViewY;
+        }
+        switch (mode) {
+          case 1:
+            MarkMoveCell(m, c);
+            break;
+          case 2:
+            MarkAttackCell(m, c);
+            break;
+          case 3:
+            MarkMoveCell(m, c);
+            MarkAttackCell(m, c);
+            // The hovered cell's own attack mark may change on the way.
+            MarkAreaCell(m, c);
+            break;
+          case 5:
             MarkAreaCell(m, c, area);
-          break;
-        case 8:
-          MarkLongMoveCell(m, c);
-          break;
-        case 4:
-          PlaceFormationCell(m, c, n);
-          break;
-        default:
-          // 6 and 7 mark nothing.
-          break;
+            break;
+          case 8:
+            MarkLongMoveCell(m, c);
+            break;
+          case 4:
+            MarkFormationCell(m, c, n);
+            break;
+          default:
+            // 6 and 7 mark nothing.
+            break;
+        }
       }
-    }
-  // Buildings that now hide marked cells turn translucent.
-  UpdateTranslucentObjects();
+  }
+  // Buildings that hide the cells a move may end on turn translucent.
+  if (In(FBattleType, {5, 11, 12, 13, 15}) && (FActiveCommand == 1 || FActiveCommand == 18))
+    UpdateTranslucentObjects();
 }
 
 void TZarn_Fight::MarkMoveCell(int major, int minor) {
@@ -146,13 +150,26 @@ void TZarn_Fight::MarkAttackCell(int major, int minor) {
                     InAttackRange(major, minor, own.CellMajor, own.CellMinor, FActiveCommand, 1, 0);
     c.AttackMark = ok && !IsHallCell(major, minor) ? 1 : 0;
   }
-  if (In(FBattleType, {5, 11, 13, 15}) && !InSafeZone(own.CellMajor) && InSafeZone(major) &&
-      c.AttackMark) {
-    c.AttackMark = 0;
-    FAttackNoticeArmed = 1;
+  if (In(FBattleType, {5, 11, 13, 15})) {
+    if (!InSafeZone(own.CellMajor) && InSafeZone(major) && c.AttackMark) {
+      c.AttackMark = 0;
+      FAttackNoticeArmed = 1;
+    }
+    MarkObjectsAtTarget(major, minor);
+  } else if (FBattleType == 8) {
+    MarkBattleObjectInRange(major, minor);
   }
-  MarkObjectsAtTarget(major, minor);
-  MarkBattleObjectInRange(major, minor);
+}
+
+bool TZarn_Fight::AreaHasObjectRules() const {
+  return In(FBattleType, {5, 8, 11, 13, 15}) ||
+         (FBattleType == 12 && FBattleMap >= 9601 && FBattleMap <= 9603);
+}
+
+void TZarn_Fight::NoteAreaCellObjects(int major, int minor) {
+  if (FBattleType == 5 || FBattleType == 15) MarkObjectsInArea(major, minor);
+  if (FBattleType == 8) MarkBattleObjectInArea(major, minor);
+  if (IsTokenAreaCell(major, minor)) FAreaHitsToken = 1;
 }
 
 void TZarn_Fight::MarkAreaCell(int major, int minor) {
@@ -214,22 +231,19 @@ TZarn_Fight::TAreaMarking TZarn_Fight::PrepareAreaMarking() const {
 void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
   BattleCell& c = Cell(major, minor);
   c.AreaMark = 0;
-  if (!p.Ready || !c.AttackMark || !Area(major, minor).InArea) return;
-  if (p.PlainRadius != kShapedArea) {
-    MarkPlainAreaCell(major, minor, p);
-    MarkBattleObjectInArea(major, minor);
-    return;
+  if (p.Ready && c.AttackMark && Area(major, minor).InArea) {
+    if (p.PlainRadius != kShapedArea) {
+      MarkPlainAreaCell(major, minor, p);
+    } else {
+      const Human& own = FSide1Units[0];
+      const int hM = FHoverMajor, hN = FHoverMinor, K = FActiveCommand;
+      bool hit = InAttackArea(p.Geometry, major, minor, hM, hN, hM, hN, K, 1, 0);
+      if (!hit && p.FromOwnCell)
+        hit = InAttackArea(p.Geometry, major, minor, own.CellMajor, own.CellMinor, hM, hN, K, 1, 0);
+      if (hit) c.AreaMark = 1;
+    }
   }
-  const Human& own = FSide1Units[0];
-  const int hM = FHoverMajor, hN = FHoverMinor, K = FActiveCommand;
-  bool hit = InAttackArea(p.Geometry, major, minor, hM, hN, hM, hN, K, 1, 0);
-  if (!hit && p.FromOwnCell)
-    hit = InAttackArea(p.Geometry, major, minor, own.CellMajor, own.CellMinor, hM, hN, K, 1, 0);
-  if (hit) c.AreaMark = 1;
-  MarkBattleObjectInArea(major, minor);
-  MarkObjectsInArea(major, minor);
-  // SEAM: the token item's cell (IsTokenAreaCell) is marked with the token
-  // rules of the zone battles.
+  NoteAreaCellObjects(major, minor);
 }
 
 void TZarn_Fight::CheckFormationCount() {

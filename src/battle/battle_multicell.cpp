@@ -127,23 +127,27 @@ void TZarn_Fight::AimMultiCellUnit(int n, int& destMajor, int& destMinor) {
   destMajor = u.CellMajor;
   u.DestMajor = u.CellMajor;
   if (u.TargetIndex == -1) return;
-  int t = 0;
+  // A target of another kind leaves the minor index as it was chosen.
   const bool unitTarget = u.TargetKind == 1 || u.TargetKind == 2;
+  bool known = true;
+  int t = 0;
   if (unitTarget && u.TargetIndex >= 0 && u.TargetIndex < kBattleMergedSlots)
     t = FAllUnits[u.TargetIndex].CellMinor;
   else if (u.TargetKind == 4 && u.TargetIndex >= 0 && u.TargetIndex < kBattleObjectSlots)
     t = FBattleObjects[u.TargetIndex].Minor;
   else
-    return;
-  if (k == 50001) {
-    destMinor = t + 8;
-  } else if (k == 50003) {
-    destMinor = t + 3;
-  } else if (u.CellMajor > 37) {
-    destMinor = t + 8;
-  } else if (u.CellMajor < 37 && t >= 8) {
-    // The left parts aim below any target, units and objects alike.
-    destMinor = t - 8;
+    known = false;
+  if (known) {
+    if (k == 50001) {
+      destMinor = t + 8;
+    } else if (k == 50003) {
+      destMinor = t + 3;
+    } else if (u.CellMajor > 37) {
+      destMinor = t + 8;
+    } else if (u.CellMajor < 37 && t >= 8) {
+      // The left parts aim below any target, units and objects alike.
+      destMinor = t - 8;
+    }
   }
   destMinor = std::clamp(destMinor, 0, static_cast<int>(FGridSize));
   u.DestMinor = static_cast<uint8_t>(destMinor);

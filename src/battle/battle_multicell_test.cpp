@@ -115,6 +115,15 @@ TEST_F(MultiCellTest, SiegeBodiesStandOnFixedCellsAndAimAlongTheMinorIndex) {
   minor = 40;
   F().AimMultiCellUnit(6, major, minor);
   EXPECT_EQ(minor, 40);
+  EXPECT_EQ(left.DestMinor, 40) << "the destination takes the minor index kept";
+  // A target of another kind: the minor index chosen stands, and the
+  // destination takes it.
+  left.TargetKind = 3;
+  minor = 33;
+  F().AimMultiCellUnit(6, major, minor);
+  EXPECT_EQ(minor, 33);
+  EXPECT_EQ(left.DestMinor, 33);
+  left.TargetKind = 1;
   foe.CellMinor = 20;
   F().AimMultiCellUnit(6, major, minor);
   EXPECT_EQ(minor, 12);

@@ -4,6 +4,9 @@
 // updates, and the object a siege engine's AI aims at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "foundation/tables/npc_table.h"
@@ -152,6 +155,56 @@ TEST_F(BattleObjectTest, ReportsAndLifeUpdatesDamageAndFellObjects) {
   Feed(battlewire::kObjectReport, Bytes().u32(IdOf(5, 50024)).u8(3).u32(1).s);
   Feed(battlewire::kObjectReport, Bytes().u32(IdOf(300, 50024)).u8(3).u32(1).s);
   for (const BattleObject& o : f.FBattleObjects) EXPECT_NE(o.ObjectSide, 3);
+}
+
+TEST_F(BattleObjectTest, APlainBlowsHighlightsMarkTheEnemyObjectsUnderThem) {
+  // Three one-cell posts: an enemy's next to the own unit, an own-side one
+  // next to it too, and an enemy's out of the blow's reach. A post's cell is
+  // an obstacle, so only a neighbour's steps reach it.
+  Enter({At("201", 20, 22, 40, 60, 20, 37), At("201", 22, 22, 40, 60, 20, 37),
+         At("201", 24, 24, 40, 60, 20, 37)});
+  TZarn_Fight& f = F();
+  for (const auto& [m, n] : {std::pair{20, 22}, {22, 22}, {24, 24}, {21, 22}})
+    ASSERT_TRUE(sampledata::SampleAreaCellIn(m, n)) << m << "," << n;
+  Feed(battlewire::kObjectReport, Bytes().u32(IdOf(0, 50023)).u8(2).u32(500).s);
+  Feed(battlewire::kObjectReport, Bytes().u32(IdOf(1, 50023)).u8(1).u32(500).s);
+  Feed(battlewire::kObjectReport, Bytes().u32(IdOf(2, 50023)).u8(2).u32(500).s);
+  Human& own = f.FSide1Units[0];
+  own.Active = 1;
+  own.Side = 1;
+  own.ActionDone = 1;
+  own.Gauge = 35;
+  f.PlaceUnitOnCell(own, 21, 22, false);
+  f.FSide1Count = std::max<uint8_t>(f.FSide1Count, 1);
+
+  // The plain blow is chosen from the menu: its range is marked.
+  f.FCurrentCommand.MenuLevel = 1;
+  f.FSelectedCommand = 2;
+  f.RunCommand(true);
+  ASSERT_EQ(f.FActiveCommand, 2);
+  const BattleObject* o = f.FBattleObjects;
+  EXPECT_EQ(o[0].RangeMarked, 1);
+  EXPECT_EQ(o[1].RangeMarked, 0) << "an own-side object";
+  EXPECT_EQ(o[2].RangeMarked, 0) << "out of reach";
+
+  // The mouse over the enemy post: the blow would hit it.
+  auto hover = [&](int major, int minor) {
+    int32_t x = 0, y = 0;
+    TZarn::CellToScreen(major, minor, f.FFieldWidth, f.FFieldHeight, f.FViewX, f.FViewY, x, y);
+    f.MouseMove(x, y);
+    ASSERT_EQ(f.FHoverMajor, major);
+    ASSERT_EQ(f.FHoverMinor, minor);
+  };
+  hover(20, 22);
+  EXPECT_EQ(f.Cell(20, 22).AreaMark, 1);
+  EXPECT_EQ(o[0].AreaMarked, 1);
+  // Over the own-side post the area moves with the mouse: the enemy's mark
+  // goes, the own side's object is never marked.
+  hover(22, 22);
+  EXPECT_EQ(f.Cell(22, 22).AreaMark, 1);
+  EXPECT_EQ(o[0].AreaMarked, 0);
+  EXPECT_EQ(o[1].AreaMarked, 0);
+  EXPECT_EQ(o[0].RangeMarked, 1) << "range marks stay while the command is armed";
 }
 
 TEST_F(BattleObjectTest, ASiegeEngineAimsAtTheNearestEnemyObjectAndDropsAFallenOne) {

@@ -159,7 +159,7 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
       r = 17;
     if (u.Kind == 38520) {
       r = RangeByLevel(u.ArtLevel, false);
-      u.AI.Bytes[0] = r;  // the AI record's attack-range byte
+      u.AI.AttackReach() = r;
     }
     u.AttackRange = r;
     u.AreaRadius = 0;

@@ -206,8 +206,11 @@ TEST_F(BattleProfileTest, NpcProfileByKindAndLevel) {
   EXPECT_EQ(n.AttackRange, 17);
   n.Kind = 38520;
   n.ArtLevel = 100;
+  n.AI.Sight() = 20;
   F().ComputeActionProfile(true, 3);
   EXPECT_EQ(n.AttackRange, 7) << "the player scale";
+  EXPECT_EQ(n.AI.AttackReach(), 7) << "the AI attacks from as far";
+  EXPECT_EQ(n.AI.Sight(), 20) << "its sight is not the reach";
   n.Kind = 300;
   n.ArtLevel = 60;
   n.ActionState = 0;

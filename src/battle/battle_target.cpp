@@ -19,6 +19,7 @@
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
+#include "world/role/siege_grid.h"
 
 using battleutil::Between;
 using battleutil::In;
@@ -78,32 +79,22 @@ bool TZarn_Fight::IsNextToOwnUnit(int major, int minor) const {
 }
 
 bool TZarn_Fight::SelectZoneObjectAt(int major, int minor) {
-  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectMax);
+  // The first standing piece whose footprint holds the cell: the blow goes
+  // to the piece's anchor.
+  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectSlots);
   for (int i = 0; i < count; ++i) {
     const ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
     if (o.PieceKind == 0) continue;
-    if (major < o.AnchorMajor - o.Width + 1 || major > o.AnchorMajor ||
-        minor < o.AnchorMinor - o.Depth + 1 || minor > o.AnchorMinor)
-      continue;
-    Human& own = FSide1Units[0];
-    own.ActionMajor = static_cast<uint8_t>(o.AnchorMajor);
-    own.ActionMinor = static_cast<uint8_t>(o.AnchorMinor);
-    return true;
+    if (major > o.AnchorMajor - o.Width && major <= o.AnchorMajor && minor > o.AnchorMinor - o.Depth &&
+        minor <= o.AnchorMinor) {
+      Human& own = FSide1Units[0];
+      own.ActionMajor = static_cast<uint8_t>(o.AnchorMajor);
+      own.ActionMinor = static_cast<uint8_t>(o.AnchorMinor);
+      return true;
+    }
   }
   return false;
 }
-
-namespace {
-
-// The own role's placed-object table holds something on the cell (its first
-// byte is the kind placed there); cells past the table hold nothing.
-bool ObjectPlacedOn(int major, int minor) {
-  constexpr int kSide = 151;
-  if (!qel_Role1 || major < 0 || minor < 0 || major >= kSide || minor >= kSide) return false;
-  return qel_Role1->FSiegeMap[static_cast<size_t>((major * kSide + minor) * 2)] != 0;
-}
-
-}  // namespace
 
 void TZarn_Fight::ExecuteAtTarget() {
   Human& own = FSide1Units[0];
@@ -222,11 +213,13 @@ void TZarn_Fight::ExecuteAtTarget() {
   const bool heroBarred =
       FBattleType == 19 &&
       (IsHeroMoveBarredCell(tM, tN) || (qel_BattleHeroHud && qel_BattleHeroHud->Mode() != 0));
-  const bool placedBarred = FBattleType == 15 && ObjectPlacedOn(tM, tN);
-  if (target.MoveMark && !heroBarred && !placedBarred &&
-      !(tM == own.CellMajor && tN == own.CellMinor)) {
+  // In the headquarters siege no one walks onto a cell the own role has
+  // placed an object on.
+  const bool placedOn = FBattleType == 15 && tM >= 0 && tN >= 0 && tM < TSiegeGrid::kSize &&
+                        tN < TSiegeGrid::kSize &&
+                        qel_SiegeGrid.FCells[tM][tN].Object != 0;
+  if (target.MoveMark && !heroBarred && !placedOn && !(tM == own.CellMajor && tN == own.CellMinor))
     OrderMove(tM, tN);
-  }
 }
 
 void TZarn_Fight::OrderMove(int major, int minor) {

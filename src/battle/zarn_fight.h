@@ -169,6 +169,9 @@ class TZarn_Fight : public TBattleStateService {
   void MarkLongMoveCell(int major, int minor);
   void MarkAttackCell(int major, int minor);
   void MarkAreaCell(int major, int minor);
+  // The formation highlight of one cell: leader n's pattern laid or taken
+  // back there.
+  void MarkFormationCell(int major, int minor, int n) { PlaceFormationCell(major, minor, n); }
   // What MarkAreaCell reads that is the same for every cell: the own unit's
   // area geometry of the armed command, whether the unit and the hovered
   // cell allow an area at all, and whether the shape is also tested from
@@ -184,6 +187,10 @@ class TZarn_Fight : public TBattleStateService {
   void MarkAreaCell(int major, int minor, const TAreaMarking& prepared);
   void MarkPlainAreaCell(int major, int minor, const TAreaMarking& prepared);
   void MarkPlainArea(int m0, int m1, int n0, int n1, const TAreaMarking& prepared);
+  // The battle has objects or a token that an area cell may cover; their
+  // flags for one cell after its AreaMark is decided.
+  bool AreaHasObjectRules() const;
+  void NoteAreaCellObjects(int major, int minor);
   void CheckFormationCount();
 
   // --- mouse (battle_mouse.cpp); button 0 left, 1 right

@@ -182,7 +182,8 @@ void TZarn_Fight::InitUnitAI(int n) {
   const NpcRecord& row = battleai::NpcRowOf(u);
 
   SetAIBytes(r, {20, 1, 2, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100});
-  r.AttackReach() = row.Value73 >= 10000 ? 2 : 1;
+  // The rating is a signed value in the row.
+  r.AttackReach() = static_cast<int32_t>(row.Value73) >= 10000 ? 2 : 1;
   int32_t skills = 0;
   for (int16_t v : row.Values93) skills += static_cast<uint16_t>(v);
   int32_t arts = 0;

@@ -123,6 +123,8 @@ TEST_F(BattleAITest, TheRecordFollowsTheRowTheKindTheBattleAndThePreset) {
       {"defaults", 1, 1234, 0, 0, 0, 0, 0, {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}, 0},
       {"rating 10000 reaches 2", 1, 1234, 10000, 0, 0, 0, 0,
        {20, 1, 2, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}, 0},
+      {"a negative rating is below 10000", 1, 1234, 0xFFFFFF00u, 0, 0, 0, 0,
+       {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}, 0},
       {"skills 29, arts 200: both averages needed", 1, 1234, 9999, 29, 200, 0, 0,
        {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100}, 0},
       {"skills 30, arts 130", 1, 1234, 0, 30, 130, 0, 0,

@@ -11,8 +11,6 @@
 #include "net/net_common.h"
 #include "world/lists/player_list.h"
 
-TSiegeGrid qel_SiegeGrid;
-
 namespace {
 
 constexpr uint8_t kCompetitionFamily = 169;

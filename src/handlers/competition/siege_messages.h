@@ -4,23 +4,11 @@
 // besieged headquarters' buildings with their life (the battle's zone
 // objects, rebuilt from the stored layout the message names), a player's
 // placing action and the boss's action of a siege battle.
-#include <array>
 #include <cstdint>
 
+#include "world/role/siege_grid.h"
+
 class TClientRegistry;
-
-// The own role's siege grid, cells [x][y] with x and y in 0..150: the
-// object placed on the cell and its state byte. It lives for the game
-// stage; only sub-code 58 clears it.
-struct TSiegeGrid {
-  static constexpr int kSize = 151;
-  struct TCell {
-    uint8_t Object = 0, State = 0;
-  };
-  std::array<std::array<TCell, kSize>, kSize> FCells{};
-};
-
-extern TSiegeGrid qel_SiegeGrid;
 
 // The placing action's effect, and the boss action's effect by the siege
 // map (map mod 100, 1..8); 0 for a map without one.

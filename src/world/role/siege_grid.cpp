@@ -1,0 +1,3 @@
+#include "world/role/siege_grid.h"
+
+TSiegeGrid qel_SiegeGrid;
