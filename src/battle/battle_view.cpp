@@ -312,6 +312,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
     else
       DrawUnit(target, d.Table, d.Index);
   }
+  DrawZoneObjectBars(f, target);
   DrawEffects(target);
   if (FFog && quov_MovingPic) quov_MovingPic->Draw(target, f.FViewX, f.FViewY);
   DrawHeroOverlays(target);

@@ -5,10 +5,14 @@
 // orders are read back from the link's queue.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "foundation/tables/npc_table.h"
+#include "graphics/pictures/qel_graph.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
@@ -388,6 +392,60 @@ TEST_F(ZoneObjectTest, ATakenItemTakesItsTokenBytesWithIt) {
   EXPECT_EQ(c.GroundItem, 0);
   EXPECT_EQ(c.TokenBytes[0], 0);
   EXPECT_EQ(c.TokenBytes[1], 0);
+}
+
+TEST_F(ZoneObjectTest, TheHoveredStructureShowsItsGaugeAsABarAtItsHeight) {
+  Unit(1, 44005, 60, 60);
+  F().BuildZoneObjects();
+  // The view puts the core's anchor (30, 20) at (100, 120) of a small
+  // frame; its height of 4 steps puts the bar's top row at y 56.
+  const BattleCell& anchor = F().Cell(30, 20);
+  F().FViewX = 100 - 48 - anchor.BaseX;
+  F().FViewY = 120 - 16 - anchor.BaseY;
+  F().RefreshScreenPoints();
+  Zarn().FFieldLoaded = true;
+  Tqel_PlainPic frame;
+  frame.SetSize(200, 200);
+  const auto hover = [&](int major, int minor) {
+    const BattleCell& c = F().Cell(major, minor);
+    F().MouseMove(c.ScreenX + 48, c.ScreenY + 16);
+  };
+  // The core's unit at half life: 17 of the gauge's 35 points.
+  Dispatch(battlewire::kLife, testsupport::Bytes().u8(2).u8(1).u32(350).s);
+  ASSERT_EQ(Obj(kHQCore).Gauge, 17);
+  const int32_t left = 100 - 17, top = 56;
+  // The frame with no bar: the mouse beside the footprint.
+  hover(31, 20);
+  EXPECT_EQ(Obj(kHQCore).HoverFlag, 0);
+  Zarn().DrawView(frame);
+  std::vector<uint16_t> plain;
+  for (int32_t y = top - 1; y <= top + 3; ++y)
+    for (int32_t x = left - 1; x <= left + 35; ++x) plain.push_back(frame.Pixel(x, y));
+  for (const auto& [major, minor] : {std::pair{29, 19}, std::pair{30, 20}}) {
+    SCOPED_TRACE(testing::Message() << major << "," << minor);
+    hover(major, minor);
+    EXPECT_EQ(Obj(kHQCore).HoverFlag, 1);
+    Zarn().DrawView(frame);
+    size_t k = 0;
+    int changed = 0;
+    for (int32_t y = top - 1; y <= top + 3; ++y)
+      for (int32_t x = left - 1; x <= left + 35; ++x, ++k) {
+        const bool inBar = y >= top && y < top + 3 && x >= left && x < left + 35;
+        if (!inBar) {
+          EXPECT_EQ(frame.Pixel(x, y), plain[k]) << x << "," << y << " lies outside the bar";
+        } else {
+          changed += frame.Pixel(x, y) != plain[k];
+        }
+      }
+    EXPECT_GT(changed, 3 * 35 - 10) << "the bar covers its rows";
+    // 17 points filled, the other 18 empty, in two colours.
+    for (int32_t dy = 0; dy < 3; ++dy) {
+      EXPECT_EQ(frame.Pixel(left + 16, top + dy), frame.Pixel(left, top));
+      EXPECT_EQ(frame.Pixel(left + 17, top + dy), frame.Pixel(left + 34, top));
+    }
+    EXPECT_NE(frame.Pixel(left, top), frame.Pixel(left + 34, top));
+  }
+  Zarn().FFieldLoaded = false;
 }
 
 TEST_F(ZoneObjectTest, TheAIGoesForTheNearestStandingBuildingAndKeepsItsTarget) {
