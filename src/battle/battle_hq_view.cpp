@@ -4,12 +4,26 @@
 
 #include "battle/zarn_fight.h"
 #include "features/housing/pelk_kdraw.h"
+#include "graphics/pictures/qel_graph.h"
 
 namespace {
 
 // The tint of the building the mouse is on: brightened red, as the
 // editor shows a chosen object.
 constexpr int kHoveredTintColumn = 1;
+
+// A zone object's health bar: one pixel a gauge point, three rows high.
+constexpr int32_t kBarRows = 3;
+constexpr uint16_t kBarFilled = 0xF800;  // red
+constexpr uint16_t kBarEmpty = 0x2104;   // near black
+
+void BarRow(Tqel_PlainPic& t, int32_t x0, int32_t x1, int32_t y, uint16_t colour) {
+  if (y < 0 || y >= t.FHeight) return;
+  x0 = std::max<int32_t>(x0, 0);
+  x1 = std::min<int32_t>(x1, t.FWidth - 1);
+  uint16_t* row = t.FPixels + static_cast<size_t>(y) * static_cast<size_t>(t.FWidth);
+  for (int32_t x = x0; x <= x1; ++x) row[x] = colour;
+}
 
 }  // namespace
 
@@ -60,4 +74,22 @@ void DrawBattleHQObject(const TZarn_Fight& f, int index) {
       column = kHoveredTintColumn;
   }
   d.DrawObjectCell(vx, vy, 0, column, index);
+}
+
+void DrawZoneObjectBars(const TZarn_Fight& f, Tqel_PlainPic& target) {
+  if (!f.IsZoneBattle()) return;
+  const int count = std::clamp(f.FZoneObjectCount, 0, kZoneObjectMax);
+  for (int i = 0; i < count; ++i) {
+    const ZoneObject& o = f.FZoneObjects[static_cast<size_t>(i)];
+    if (!o.HoverFlag || o.AnchorMajor > kBattleCellMax || o.AnchorMinor > kBattleCellMax) continue;
+    const BattleCell& c = f.Cell(o.AnchorMajor, o.AnchorMinor);
+    // The cell's centre, raised by the object's height.
+    const int32_t left = c.ScreenX + 48 - kZoneGaugeFull / 2;
+    const int32_t top = c.ScreenY + 16 - 16 * int32_t{o.Height};
+    const int32_t filled = std::clamp(o.Gauge, 0, kZoneGaugeFull);
+    for (int32_t dy = 0; dy < kBarRows; ++dy) {
+      BarRow(target, left, left + filled - 1, top + dy, kBarFilled);
+      BarRow(target, left + filled, left + kZoneGaugeFull - 1, top + dy, kBarEmpty);
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TZarn_Fight;
+class Tqel_PlainPic;
 
 struct TBattleHQCell {
   int Index = 0;     // standing-object cell of the drawer
@@ -25,3 +26,7 @@ void CollectBattleHQObjects(const TZarn_Fight& f, std::vector<TBattleHQCell>& ou
 // One standing-object cell, brightened when its building is under the
 // hovered cell.
 void DrawBattleHQObject(const TZarn_Fight& f, int index);
+// The health bars of the zone objects whose footprint holds the hovered
+// cell: the structure gauge's points filled over a dark bar, centred over
+// the anchor cell and the object's height (16-pixel steps) above it.
+void DrawZoneObjectBars(const TZarn_Fight& f, Tqel_PlainPic& target);

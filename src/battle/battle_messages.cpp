@@ -89,16 +89,35 @@ void CountUnit(TZarn_Fight& f, int64_t table, int64_t index) {
   if (index + 1 > count) count = static_cast<uint8_t>(index + 1);
 }
 
-// Moves a unit to a cell: presence follows it, the walk goes to the cell.
+// Moves a unit to a cell: presence follows it at once. A living unit that
+// stands on the field walks there from where it is, along the path the
+// planner lays (the per-tick update steps it); one that stands nowhere yet
+// is put there.
 void MoveUnit(TZarn_Fight& f, int table, int index, int major, int minor) {
   Human& u = UnitOf(f, table, index);
-  if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  const int fromMajor = u.CellMajor, fromMinor = u.CellMinor;
+  const bool walks = u.Placed && !u.Dead && (fromMajor != major || fromMinor != minor);
+  const int32_t x = u.PixelX, y = u.PixelY;
+  if (u.Placed) f.RemovePresence(1, fromMajor, fromMinor, u.Side, u.BodyShape);
   u.SavedMajor = u.CellMajor;
   u.SavedMinor = u.CellMinor;
+  if (walks) {
+    // A plan left unfinished leaves the index alone: from 0 the unit then
+    // walks straight to the cell.
+    u.WaypointIndex = 0;
+    f.PlanPath(0, major, minor, fromMajor, fromMinor, table, index);
+  }
   f.PlaceUnitOnCell(u, major, minor, table == 2);
   f.AddPresence(1, major, minor, u.Side, u.BodyShape);
   u.ActionState = 0;
   u.ActionDone = 1;
+  if (walks) {
+    // The cell's figure point stays the walk's end.
+    u.PixelX = x;
+    u.PixelY = y;
+    u.ActionState = 1;
+    u.ActionDone = 0;
+  }
 }
 
 void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
@@ -295,6 +314,8 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       c.GroundItem = static_cast<uint16_t>(v[2]);
       c.GroundItemSide = c.GroundItem != 0 ? static_cast<uint16_t>(v[3]) : 0;
       c.GroundItemPicture = c.GroundItem != 0 ? static_cast<uint8_t>(v[4]) : 0;
+      // The token's state bytes go with its item.
+      if (c.GroundItem == 0) c.TokenBytes[0] = c.TokenBytes[1] = 0;
       if (v[2] != 0) f.OnGroundItemPlaced(major, minor);
       break;
     }
@@ -407,6 +428,14 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
     }
     case kComboLight:
       StartCooperateLight(static_cast<int>(v[0]));
+      break;
+    case kZoneObject:
+      if (!f.ReportZoneObject(static_cast<int>(v[0]), static_cast<uint8_t>(v[1]),
+                              static_cast<uint8_t>(v[2])))
+        Drop(code, "zone object", v[0]);
+      break;
+    case kZoneCore:
+      if (!f.SetCoreIndex(static_cast<int32_t>(v[0]))) Drop(code, "core index", v[0]);
       break;
     default:
       break;

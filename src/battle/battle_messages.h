@@ -12,9 +12,8 @@ class TNetMsgReader;
 // carries (unit 0..249, table 1 or 2, side 0..254, cell 0..250, mark list
 // 1..3); a bad one drops the message with a log line, so nothing is half
 // applied. A short body raises before anything changes (the dispatcher logs
-// it). Codes without a layout and messages outside a battle are ignored.
-// SEAM: the other battle codes (formations, ground items, zone objects,
-// effects) come with the battle rules.
+// it). Codes without a layout (the protocol gives none for the other codes
+// routed here) and messages outside a battle are ignored.
 void HandleBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // The same without the stage (the handler does not use it).
 void ApplyBattleMessage(int code, TNetMsgReader& body);

@@ -148,6 +148,49 @@ TEST_F(BattleMessageTest, LivesAtTheRangesEndsGiveHeldDifferences) {
   EXPECT_EQ(u.Dead, 1);
 }
 
+TEST_F(BattleMessageTest, AServerMoveIsWalkedAlongAPlannedPath) {
+  struct Case {
+    const char* what;
+    int code, index;
+  };
+  const Case cases[] = {{"another player", battlewire::kSide1Move, 1},
+                        {"an NPC", battlewire::kSide2Move, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int table = c.code == battlewire::kSide1Move ? 1 : 2;
+    Feed(battlewire::kUnitData, UnitData(static_cast<uint8_t>(table), static_cast<uint8_t>(c.index),
+                                         5001, static_cast<uint8_t>(table), 3, 3));
+    Human& u = table == 1 ? F().FSide1Units[c.index] : F().FSide2Units[c.index];
+    const int32_t startX = u.PixelX, startY = u.PixelY;
+    Feed(c.code, Bytes().u8(static_cast<uint8_t>(c.index)).u8(3).u8(6).s);
+    // The cell and its presence change at once; the figure is still where
+    // it stood, with the path laid backwards: the cell, the cell, its start.
+    EXPECT_EQ(u.CellMajor, 3);
+    EXPECT_EQ(u.CellMinor, 6);
+    EXPECT_EQ(F().Presence(3, 6, table), 99);
+    EXPECT_EQ(u.PixelX, startX);
+    EXPECT_EQ(u.PixelY, startY);
+    EXPECT_EQ(u.ActionDone, 0);
+    EXPECT_EQ(u.WaypointIndex, 2);
+    EXPECT_EQ(u.Waypoints[0][0], 6);
+    EXPECT_EQ(u.Waypoints[2][0], 3);
+    // The battle's frames walk it there.
+    int frames = 0;
+    for (; frames < 200 && !u.ActionDone; ++frames) {
+      tick_.Step(50);
+      F().Tick();
+    }
+    EXPECT_EQ(u.ActionDone, 1);
+    EXPECT_GT(frames, 5) << "it walked, not jumped";
+    EXPECT_EQ(u.PixelX, F().FigureX(3, 6));
+    EXPECT_EQ(u.PixelY, F().FigureY(3, 6));
+    // A move to the cell it holds changes nothing.
+    Feed(c.code, Bytes().u8(static_cast<uint8_t>(c.index)).u8(3).u8(6).s);
+    EXPECT_EQ(u.ActionDone, 1);
+    EXPECT_EQ(u.PixelX, F().FigureX(3, 6));
+  }
+}
+
 TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {
   Feed(battlewire::kUnitData, UnitData(1, 1, 5001, 1, 3, 3));
   Feed(battlewire::kSide1Move, Bytes().u8(1).u8(4).u8(5).s);

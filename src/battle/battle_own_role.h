@@ -33,9 +33,9 @@ uint16_t ItemIndex(uint16_t code);
 uint8_t ItemAreaByte(uint16_t code);
 uint16_t ItemSkillRequirement(uint16_t code);
 uint16_t ItemRequiredArt(uint16_t code, uint16_t& level);
-// Whether the headquarters' holy beast of piece 94..97 is present.
-// SEAM: the stage controller's holy-beast bytes come with the
-// headquarters messages; until then no beast is present.
+// Whether the headquarters' holy beast of piece 94..97 is present. The
+// protocol names no message that carries these presence bytes, so no beast
+// is ever present and the cores keep their laid-out size.
 bool HolyBeastPresent(int piece);
 // The weapon item of the character with this role id; false when no
 // character has it. The own role answers with its own weapon.

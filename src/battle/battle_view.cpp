@@ -39,6 +39,23 @@ constexpr uint16_t kGridColour = 0x8C51;      // grey outline of every cell
 constexpr uint16_t kStartSide1 = 0x233F;      // blue start cells
 constexpr uint16_t kStartSide2 = 0xD144;      // red start cells
 constexpr uint16_t kObstacleColour = 0x3186;  // dark stone
+// The decorations of the open field (battle types 4 and 9) by kind: 1 the
+// low one that only slows a step, 2, 3 and 9 the blocking ones. The view
+// has no pictures of them: each kind is a small diamond of its colour.
+uint16_t DecorationColour(uint8_t kind) {
+  switch (kind) {
+    case 1:
+      return 0x4C84;  // bush
+    case 2:
+      return 0x7BEF;  // rock
+    case 3:
+      return 0x1C42;  // tree
+    case 9:
+      return 0x9A85;  // stump
+    default:
+      return 0;
+  }
+}
 constexpr uint16_t kMarkColours[3] = {0xFFE0, 0x07FF, 0xF81F};
 constexpr uint16_t kHoverColour = 0xFFFF;
 constexpr uint16_t kMoveMarkColour = 0x2E8B;    // green: cells a move reaches
@@ -205,8 +222,11 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
       const int32_t cx = c.ScreenX + kDiamondHalfW, cy = c.ScreenY + kDiamondHalfH;
       if (a.Terrain >= 99)
         FillDiamond(target, cx, cy, kObstacleColour, 1);
-      else if (a.StartMark == 1)
+      else if (a.StartMark == 1 && !f.IsHallCell(m, n))  // no one starts in the hall
         FillDiamond(target, cx, cy, a.Deploy == 2 ? kStartSide2 : kStartSide1, 2);
+      if (f.FBattleType == 4 || f.FBattleType == 9)
+        if (const uint16_t d = DecorationColour(c.CellType); d != 0)
+          FillDiamond(target, cx, cy, d, 3);
       OutlineDiamond(target, cx, cy, kGridColour);
     }
   for (int list = 0; list < 3; ++list)
@@ -292,6 +312,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
     else
       DrawUnit(target, d.Table, d.Index);
   }
+  DrawZoneObjectBars(f, target);
   DrawEffects(target);
   if (FFog && quov_MovingPic) quov_MovingPic->Draw(target, f.FViewX, f.FViewY);
   DrawHeroOverlays(target);

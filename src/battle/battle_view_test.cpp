@@ -110,6 +110,59 @@ TEST_F(BattleViewTest, GroundGridStartCellsObstaclesMarksAndHover) {
   EXPECT_EQ(AtCell(2, 2, 0, -16), 0xFFFF) << "the hovered cell's outline";
 }
 
+TEST_F(BattleViewTest, TheOpenFieldsDecorationsAreDrawnInItsBattleTypes) {
+  F().SetCellKind(1, 0, 2, 1);  // low
+  F().SetCellKind(3, 2, 3, 1);  // blocking
+  F().SetCellKind(8, 0, 2, 4);  // a kind the view does not draw
+  const struct {
+    uint8_t type;
+    bool drawn;
+  } cases[] = {{4, true}, {9, true}, {1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int{c.type});
+    F().FBattleType = c.type;
+    Zarn().DrawView(frame_);
+    const uint16_t ground = AtCell(2, 2);
+    EXPECT_EQ(AtCell(2, 1) != ground, c.drawn) << "the low decoration";
+    EXPECT_EQ(AtCell(2, 4), ground);
+    // The blocking one stands on an obstacle cell: drawn over its stone.
+    const uint16_t stone = AtCell(3, 1, 42, 0);
+    EXPECT_EQ(AtCell(3, 1) != stone, c.drawn);
+    EXPECT_NE(AtCell(3, 1), AtCell(2, 1));
+  }
+}
+
+TEST_F(BattleViewTest, AHeadquartersHallShowsNoStartCells) {
+  // A field reaching the hall of ground 9606 (majors 81..88, minors 99..106),
+  // the view on its corner: (84, 103) lies in the hall, (83, 101) beside it.
+  LayOutSquareField(F(), 110, 6000, 1800);
+  F().FBattleType = 5;
+  for (const auto& [m, n] : {std::pair{84, 103}, std::pair{83, 101}}) {
+    F().Area(m, n).StartMark = 1;
+    F().Area(m, n).Deploy = 1;
+  }
+  const BattleCell& hall = F().Cell(84, 103);
+  F().FViewX = 100 - 48 - hall.BaseX;
+  F().FViewY = 100 - 16 - hall.BaseY;
+  F().RefreshScreenPoints();
+  auto centre = [&](int m, int n) {
+    const BattleCell& c = F().Cell(m, n);
+    return At(c.ScreenX + 48, c.ScreenY + 16);
+  };
+  const struct {
+    int32_t map;
+    bool hallShown;
+  } cases[] = {{9606, false}, {9601, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    F().FBattleMap = c.map;
+    Zarn().DrawView(frame_);
+    const uint16_t ground = centre(85, 104);  // a hall cell with no start mark
+    EXPECT_NE(centre(83, 101), ground) << "a start cell beside the hall";
+    EXPECT_EQ(centre(84, 103) != ground, c.hallShown);
+  }
+}
+
 TEST_F(BattleViewTest, UnitsAreDrawnFromBackToFront) {
   // A side-2 unit behind a side-1 unit: their markers (40 rows above the
   // feet) overlap; the front one, lower on screen, is drawn last whatever

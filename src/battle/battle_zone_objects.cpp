@@ -253,13 +253,32 @@ void TZarn_Fight::LinkCoreUnit(ZoneObject& o, bool livingUnitsOnly) {
     if (livingUnitsOnly && !u.Active) continue;
     if (!beastCore && !(Between(u.Kind, 44003, 44999) && u.Kind != 44008)) continue;
     FCoreKind = static_cast<uint16_t>(u.Kind);
-    // SEAM: the zone battles' messages give the besieged core's index
-    // (FCoreIndex); until a handler of theirs writes it, it is 0.
     o.UnitID = UnitIdOf(FCoreIndex, o.PieceKind);
     u.OwnerID = o.UnitID;
     u.ZoneObject = FCoreIndex;
     return;
   }
+}
+
+bool TZarn_Fight::ReportZoneObject(int object, uint8_t side, uint8_t state) {
+  if (object < 0 || object >= std::clamp(FZoneObjectCount, 0, kZoneObjectMax)) return false;
+  ZoneObject& o = FZoneObjects[static_cast<size_t>(object)];
+  o.Side = side;
+  o.State = state;
+  o.OrderState = 0;
+  return true;
+}
+
+bool TZarn_Fight::SetCoreIndex(int32_t index) {
+  if (index < 0 || index >= kZoneObjectMax) return false;
+  FCoreIndex = index;
+  // The index may come after the table was made at entry.
+  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectMax);
+  for (int i = 0; i < count; ++i) {
+    ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
+    if (o.Present && IsCoreKind(o.Kind)) LinkCoreUnit(o, false);
+  }
+  return true;
 }
 
 bool TZarn_Fight::DestroySiegeBuilding(int n) {
@@ -294,7 +313,9 @@ bool TZarn_Fight::IsObjectAnchor(int object, int major, int minor) const {
 void TZarn_Fight::ClaimFlagsAt(int major, int minor, int side) {
   if (!FNpcAiHere || !IsZoneBattle()) return;
   ForObjectsAt(*this, major, minor, [&](int i, ZoneObject& o) {
-    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0) return;
+    // A claim already sent waits for the server's answer (message 241).
+    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0 || o.OrderState == kOrderPending)
+      return;
     o.ClaimByte = 0;
     qel_KDraw->FClaimByte = 0;
     o.OrderState = kOrderPending;

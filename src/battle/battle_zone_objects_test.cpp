@@ -5,10 +5,14 @@
 // orders are read back from the link's queue.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "foundation/tables/npc_table.h"
+#include "graphics/pictures/qel_graph.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
@@ -301,8 +305,14 @@ TEST_F(ZoneObjectTest, TowersShootAtEnemiesInRangeButNotInTheBufferZoneNorTwice)
   draws.values = {0, 0};
   F().TowerTick();
   EXPECT_TRUE(Orders().empty());
+  // The server's answer (241: object, side, state) frees the tower.
+  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQTower).u8(1).u8(0).s);
+  EXPECT_EQ(Obj(kHQTower).OrderState, 0);
+  draws.values = {0, 0};
+  F().TowerTick();
+  EXPECT_EQ(Orders().size(), 1u) << "it shoots again";
+  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQTower).u8(1).u8(0).s);
   // A unit in the buffer zone only: no target, even within range.
-  Obj(kHQTower).OrderState = 0;
   Obj(kHQTower).AnchorMajor = 89;
   F().FSide2Units[0].Active = 0;
   Merge();
@@ -310,6 +320,132 @@ TEST_F(ZoneObjectTest, TowersShootAtEnemiesInRangeButNotInTheBufferZoneNorTwice)
   F().TowerTick();
   EXPECT_TRUE(Orders().empty());
   EXPECT_EQ(F().FTowerPick, -1);
+}
+
+TEST_F(ZoneObjectTest, TheServersCoreIndexLinksTheCoreStructureToItsUnit) {
+  // The core stands at entry 4 of this layout; entry 0 is empty.
+  std::vector<THQLayoutEntry> v = SampleHQLayout();
+  v[kHQEmpty] = v[kHQCore];
+  v[kHQCore] = THQLayoutEntry{};
+  ASSERT_TRUE(layout.LoadLayout(EncodeHQLayout(v)));
+  Human& core = Unit(1, 44005, 60, 60);
+  core.MaxLife = 700;
+  const auto coreMessage = [](uint16_t index) { return testsupport::Bytes().u16(index).s; };
+  // Said before the table is made at entry.
+  Dispatch(battlewire::kZoneCore, coreMessage(kHQEmpty));
+  EXPECT_EQ(F().FCoreIndex, kHQEmpty);
+  F().BuildZoneObjects();
+  EXPECT_EQ(core.ZoneObject, kHQEmpty);
+  EXPECT_EQ(core.OwnerID, 200000000 + kHQEmpty * 100000 + 95);
+  EXPECT_EQ(Obj(kHQEmpty).UnitID, core.OwnerID);
+  // Said after it: the link follows.
+  Dispatch(battlewire::kZoneCore, coreMessage(0));
+  EXPECT_EQ(core.ZoneObject, 0);
+  Dispatch(battlewire::kZoneCore, coreMessage(kHQEmpty));
+  EXPECT_EQ(core.ZoneObject, kHQEmpty);
+  // The unit's life now drives the core's gauge, not entry 0's.
+  Dispatch(battlewire::kLife, testsupport::Bytes().u8(2).u8(1).u32(350).s);
+  EXPECT_EQ(Obj(kHQEmpty).Gauge, 17);
+  EXPECT_EQ(Obj(kHQCore).Gauge, 0);
+  // An index past the table and a cut message (it raises) change nothing.
+  Dispatch(battlewire::kZoneCore, coreMessage(kZoneObjectMax));
+  EXPECT_THROW(Dispatch(battlewire::kZoneCore, std::string(1, '\x01')), std::exception);
+  EXPECT_EQ(F().FCoreIndex, kHQEmpty);
+  EXPECT_EQ(core.ZoneObject, kHQEmpty);
+}
+
+TEST_F(ZoneObjectTest, TheServersWordOnAnObjectSetsItsSideAndStateAndEndsTheWait) {
+  F().BuildZoneObjects();
+  F().ClaimFlagsAt(35, 18, 2);
+  ASSERT_EQ(Orders().size(), 1u);
+  // A second unit on the flag sends no second claim while the first waits.
+  F().ClaimFlagsAt(35, 18, 2);
+  EXPECT_TRUE(Orders().empty());
+  // The answer: the flag is side 2's now; side 2 claims it no more, side 1
+  // may claim it back.
+  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQFlag).u8(2).u8(0).s);
+  EXPECT_EQ(Obj(kHQFlag).Side, 2);
+  EXPECT_EQ(Obj(kHQFlag).OrderState, 0);
+  F().ClaimFlagsAt(35, 18, 2);
+  EXPECT_TRUE(Orders().empty());
+  F().ClaimFlagsAt(35, 18, 1);
+  EXPECT_EQ(Orders().size(), 1u);
+  // The server's state stands; an index past the zone objects is dropped.
+  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQBuilding).u8(1).u8(2).s);
+  EXPECT_EQ(Obj(kHQBuilding).State, 2);
+  const int past = F().FZoneObjectCount;
+  Dispatch(battlewire::kZoneObject,
+           testsupport::Bytes().u16(static_cast<uint16_t>(past)).u8(2).u8(0).s);
+  EXPECT_EQ(Obj(past).Side, 0);
+  EXPECT_EQ(Obj(past).Present, 0);
+}
+
+TEST_F(ZoneObjectTest, ATakenItemTakesItsTokenBytesWithIt) {
+  // The event battle marks the cell (169/25: minor 7, major 9) with its
+  // token item and state bytes; the battle's ground-item message then
+  // takes the item away.
+  Dispatch(169, testsupport::Bytes().u8(25).u16(7).u16(9).s);
+  const BattleCell& c = F().Cell(9, 7);
+  ASSERT_NE(c.GroundItem, 0);
+  EXPECT_EQ(c.TokenBytes[0], 9);
+  Dispatch(battlewire::kGroundItem, testsupport::Bytes().u8(9).u8(7).u16(0).u8(0).u8(0).s);
+  EXPECT_EQ(c.GroundItem, 0);
+  EXPECT_EQ(c.TokenBytes[0], 0);
+  EXPECT_EQ(c.TokenBytes[1], 0);
+}
+
+TEST_F(ZoneObjectTest, TheHoveredStructureShowsItsGaugeAsABarAtItsHeight) {
+  Unit(1, 44005, 60, 60);
+  F().BuildZoneObjects();
+  // The view puts the core's anchor (30, 20) at (100, 120) of a small
+  // frame; its height of 4 steps puts the bar's top row at y 56.
+  const BattleCell& anchor = F().Cell(30, 20);
+  F().FViewX = 100 - 48 - anchor.BaseX;
+  F().FViewY = 120 - 16 - anchor.BaseY;
+  F().RefreshScreenPoints();
+  Zarn().FFieldLoaded = true;
+  Tqel_PlainPic frame;
+  frame.SetSize(200, 200);
+  const auto hover = [&](int major, int minor) {
+    const BattleCell& c = F().Cell(major, minor);
+    F().MouseMove(c.ScreenX + 48, c.ScreenY + 16);
+  };
+  // The core's unit at half life: 17 of the gauge's 35 points.
+  Dispatch(battlewire::kLife, testsupport::Bytes().u8(2).u8(1).u32(350).s);
+  ASSERT_EQ(Obj(kHQCore).Gauge, 17);
+  const int32_t left = 100 - 17, top = 56;
+  // The frame with no bar: the mouse beside the footprint.
+  hover(31, 20);
+  EXPECT_EQ(Obj(kHQCore).HoverFlag, 0);
+  Zarn().DrawView(frame);
+  std::vector<uint16_t> plain;
+  for (int32_t y = top - 1; y <= top + 3; ++y)
+    for (int32_t x = left - 1; x <= left + 35; ++x) plain.push_back(frame.Pixel(x, y));
+  for (const auto& [major, minor] : {std::pair{29, 19}, std::pair{30, 20}}) {
+    SCOPED_TRACE(testing::Message() << major << "," << minor);
+    hover(major, minor);
+    EXPECT_EQ(Obj(kHQCore).HoverFlag, 1);
+    Zarn().DrawView(frame);
+    size_t k = 0;
+    int changed = 0;
+    for (int32_t y = top - 1; y <= top + 3; ++y)
+      for (int32_t x = left - 1; x <= left + 35; ++x, ++k) {
+        const bool inBar = y >= top && y < top + 3 && x >= left && x < left + 35;
+        if (!inBar) {
+          EXPECT_EQ(frame.Pixel(x, y), plain[k]) << x << "," << y << " lies outside the bar";
+        } else {
+          changed += frame.Pixel(x, y) != plain[k];
+        }
+      }
+    EXPECT_GT(changed, 3 * 35 - 10) << "the bar covers its rows";
+    // 17 points filled, the other 18 empty, in two colours.
+    for (int32_t dy = 0; dy < 3; ++dy) {
+      EXPECT_EQ(frame.Pixel(left + 16, top + dy), frame.Pixel(left, top));
+      EXPECT_EQ(frame.Pixel(left + 17, top + dy), frame.Pixel(left + 34, top));
+    }
+    EXPECT_NE(frame.Pixel(left, top), frame.Pixel(left + 34, top));
+  }
+  Zarn().FFieldLoaded = false;
 }
 
 TEST_F(ZoneObjectTest, TheAIGoesForTheNearestStandingBuildingAndKeepsItsTarget) {
