@@ -429,14 +429,6 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
     case kComboLight:
       StartCooperateLight(static_cast<int>(v[0]));
       break;
-    case kZoneObject:
-      if (!f.ReportZoneObject(static_cast<int>(v[0]), static_cast<uint8_t>(v[1]),
-                              static_cast<uint8_t>(v[2])))
-        Drop(code, "zone object", v[0]);
-      break;
-    case kZoneCore:
-      if (!f.SetCoreIndex(static_cast<int32_t>(v[0]))) Drop(code, "core index", v[0]);
-      break;
     default:
       break;
   }

@@ -260,27 +260,6 @@ void TZarn_Fight::LinkCoreUnit(ZoneObject& o, bool livingUnitsOnly) {
   }
 }
 
-bool TZarn_Fight::ReportZoneObject(int object, uint8_t side, uint8_t state) {
-  if (object < 0 || object >= std::clamp(FZoneObjectCount, 0, kZoneObjectMax)) return false;
-  ZoneObject& o = FZoneObjects[static_cast<size_t>(object)];
-  o.Side = side;
-  o.State = state;
-  o.OrderState = 0;
-  return true;
-}
-
-bool TZarn_Fight::SetCoreIndex(int32_t index) {
-  if (index < 0 || index >= kZoneObjectMax) return false;
-  FCoreIndex = index;
-  // The index may come after the table was made at entry.
-  const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectMax);
-  for (int i = 0; i < count; ++i) {
-    ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
-    if (o.Present && IsCoreKind(o.Kind)) LinkCoreUnit(o, false);
-  }
-  return true;
-}
-
 bool TZarn_Fight::DestroySiegeBuilding(int n) {
   if (n < 0 || n >= kZoneObjectSlots) return false;
   ZoneObject& o = FZoneObjects[static_cast<size_t>(n)];
@@ -313,9 +292,7 @@ bool TZarn_Fight::IsObjectAnchor(int object, int major, int minor) const {
 void TZarn_Fight::ClaimFlagsAt(int major, int minor, int side) {
   if (!FNpcAiHere || !IsZoneBattle()) return;
   ForObjectsAt(*this, major, minor, [&](int i, ZoneObject& o) {
-    // A claim already sent waits for the server's answer (message 241).
-    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0 || o.OrderState == kOrderPending)
-      return;
+    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0) return;
     o.ClaimByte = 0;
     qel_KDraw->FClaimByte = 0;
     o.OrderState = kOrderPending;

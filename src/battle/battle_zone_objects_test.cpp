@@ -305,14 +305,8 @@ TEST_F(ZoneObjectTest, TowersShootAtEnemiesInRangeButNotInTheBufferZoneNorTwice)
   draws.values = {0, 0};
   F().TowerTick();
   EXPECT_TRUE(Orders().empty());
-  // The server's answer (241: object, side, state) frees the tower.
-  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQTower).u8(1).u8(0).s);
-  EXPECT_EQ(Obj(kHQTower).OrderState, 0);
-  draws.values = {0, 0};
-  F().TowerTick();
-  EXPECT_EQ(Orders().size(), 1u) << "it shoots again";
-  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQTower).u8(1).u8(0).s);
   // A unit in the buffer zone only: no target, even within range.
+  Obj(kHQTower).OrderState = 0;
   Obj(kHQTower).AnchorMajor = 89;
   F().FSide2Units[0].Active = 0;
   Merge();
@@ -320,64 +314,6 @@ TEST_F(ZoneObjectTest, TowersShootAtEnemiesInRangeButNotInTheBufferZoneNorTwice)
   F().TowerTick();
   EXPECT_TRUE(Orders().empty());
   EXPECT_EQ(F().FTowerPick, -1);
-}
-
-TEST_F(ZoneObjectTest, TheServersCoreIndexLinksTheCoreStructureToItsUnit) {
-  // The core stands at entry 4 of this layout; entry 0 is empty.
-  std::vector<THQLayoutEntry> v = SampleHQLayout();
-  v[kHQEmpty] = v[kHQCore];
-  v[kHQCore] = THQLayoutEntry{};
-  ASSERT_TRUE(layout.LoadLayout(EncodeHQLayout(v)));
-  Human& core = Unit(1, 44005, 60, 60);
-  core.MaxLife = 700;
-  const auto coreMessage = [](uint16_t index) { return testsupport::Bytes().u16(index).s; };
-  // Said before the table is made at entry.
-  Dispatch(battlewire::kZoneCore, coreMessage(kHQEmpty));
-  EXPECT_EQ(F().FCoreIndex, kHQEmpty);
-  F().BuildZoneObjects();
-  EXPECT_EQ(core.ZoneObject, kHQEmpty);
-  EXPECT_EQ(core.OwnerID, 200000000 + kHQEmpty * 100000 + 95);
-  EXPECT_EQ(Obj(kHQEmpty).UnitID, core.OwnerID);
-  // Said after it: the link follows.
-  Dispatch(battlewire::kZoneCore, coreMessage(0));
-  EXPECT_EQ(core.ZoneObject, 0);
-  Dispatch(battlewire::kZoneCore, coreMessage(kHQEmpty));
-  EXPECT_EQ(core.ZoneObject, kHQEmpty);
-  // The unit's life now drives the core's gauge, not entry 0's.
-  Dispatch(battlewire::kLife, testsupport::Bytes().u8(2).u8(1).u32(350).s);
-  EXPECT_EQ(Obj(kHQEmpty).Gauge, 17);
-  EXPECT_EQ(Obj(kHQCore).Gauge, 0);
-  // An index past the table and a cut message (it raises) change nothing.
-  Dispatch(battlewire::kZoneCore, coreMessage(kZoneObjectMax));
-  EXPECT_THROW(Dispatch(battlewire::kZoneCore, std::string(1, '\x01')), std::exception);
-  EXPECT_EQ(F().FCoreIndex, kHQEmpty);
-  EXPECT_EQ(core.ZoneObject, kHQEmpty);
-}
-
-TEST_F(ZoneObjectTest, TheServersWordOnAnObjectSetsItsSideAndStateAndEndsTheWait) {
-  F().BuildZoneObjects();
-  F().ClaimFlagsAt(35, 18, 2);
-  ASSERT_EQ(Orders().size(), 1u);
-  // A second unit on the flag sends no second claim while the first waits.
-  F().ClaimFlagsAt(35, 18, 2);
-  EXPECT_TRUE(Orders().empty());
-  // The answer: the flag is side 2's now; side 2 claims it no more, side 1
-  // may claim it back.
-  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQFlag).u8(2).u8(0).s);
-  EXPECT_EQ(Obj(kHQFlag).Side, 2);
-  EXPECT_EQ(Obj(kHQFlag).OrderState, 0);
-  F().ClaimFlagsAt(35, 18, 2);
-  EXPECT_TRUE(Orders().empty());
-  F().ClaimFlagsAt(35, 18, 1);
-  EXPECT_EQ(Orders().size(), 1u);
-  // The server's state stands; an index past the zone objects is dropped.
-  Dispatch(battlewire::kZoneObject, testsupport::Bytes().u16(kHQBuilding).u8(1).u8(2).s);
-  EXPECT_EQ(Obj(kHQBuilding).State, 2);
-  const int past = F().FZoneObjectCount;
-  Dispatch(battlewire::kZoneObject,
-           testsupport::Bytes().u16(static_cast<uint16_t>(past)).u8(2).u8(0).s);
-  EXPECT_EQ(Obj(past).Side, 0);
-  EXPECT_EQ(Obj(past).Present, 0);
 }
 
 TEST_F(ZoneObjectTest, ATakenItemTakesItsTokenBytesWithIt) {

@@ -466,13 +466,6 @@ class TZarn_Fight : public TBattleStateService {
   bool DestroySiegeBuilding(int n);
   // The zone object of an object id; -1 when the id names none.
   int ZoneObjectOfId(int32_t id) const;
-  // The server's word on zone object i (message 241): its side and state;
-  // an order waiting for it may be given again. False for an index past
-  // the zone objects.
-  bool ReportZoneObject(int object, uint8_t side, uint8_t state);
-  // The besieged core's index (message 242); core structures already made
-  // are linked to their unit anew. False for an index past the table.
-  bool SetCoreIndex(int32_t index);
   void EnrageBoss(int unit);
   bool IsObjectAnchor(int object, int major, int minor) const;
   void ClaimFlagsAt(int major, int minor, int side);
@@ -496,8 +489,9 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FZoneObjectCount = 0;
   int32_t FTowerCount = 0;
   int32_t FTowerPick = -1;
-  // The zone object index of the besieged core (the server's message 242);
-  // the core structures' units stand for it.
+  // The zone object index of the besieged core, which the core structures'
+  // units stand for. The server's messages set it, but the protocol gives
+  // no layout for the message that carries it, so it stays 0.
   int32_t FCoreIndex = 0;
   uint16_t FCoreKind = 0;
   uint8_t FMarkerMajor = 0, FMarkerMinor = 0;

@@ -36,9 +36,6 @@ constexpr TFieldSpec kObjectLifeFields[] = {{"id", F::I32}, {"life", F::I32}};
 constexpr TFieldSpec kFiveCellFields[] = {
     {"index", F::U8}, {"kind", F::U8}, {"flag1", F::U8}, {"flag2", F::U8}, {"flag3", F::U8}};
 constexpr TFieldSpec kFormationMessageFields[] = {{"index", F::U8}, {"formationId", F::I32}};
-constexpr TFieldSpec kZoneObjectReportFields[] = {
-    {"object", F::U16}, {"side", F::U8}, {"state", F::U8}};
-constexpr TFieldSpec kZoneCoreFields[] = {{"object", F::U16}};
 constexpr TFieldSpec kGroundItemFields[] = {
     {"major", F::U8}, {"minor", F::U8}, {"item", F::U16}, {"side", F::U8}, {"picture", F::U8}};
 
@@ -62,8 +59,6 @@ constexpr std::array kMessages = {
     TLayout{kBattleOver, "battle over", true, kOverFields},
     TLayout{kStatusShow, "status show", true, kStatusShowFields},
     TLayout{kComboLight, "combination light", true, kComboLightFields},
-    TLayout{kZoneObject, "zone object", true, kZoneObjectReportFields},
-    TLayout{kZoneCore, "besieged core", true, kZoneCoreFields},
 };
 
 constexpr TFieldSpec kCellFields[] = {{"major", F::U8}, {"minor", F::U8}};

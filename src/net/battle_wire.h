@@ -22,10 +22,7 @@
 // codes and its inner-art code), 245 combination light (its type 0..2);
 // orders 241 (claim a flag) and 243 (tower shot) with the sub-code 3 in the
 // flag byte, unit byte 0, and the zone object's index (u16), unit id and
-// target cell as fields; 241 zone object (a zone object's index, its side
-// and state: the answer to its claim or tower order, which may then be
-// given again), 242 besieged core (the zone object index the core
-// structures' units stand for).
+// target cell as fields.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -77,8 +74,6 @@ enum : uint8_t {
   kBattleOver = 253,
   kStatusShow = 244,
   kComboLight = 245,
-  kZoneObject = 241,
-  kZoneCore = 242,
 };
 
 // Order codes the sender builds.

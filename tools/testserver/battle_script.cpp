@@ -309,21 +309,10 @@ TBattleMessages AnswerZoneOrder(TServerBattle& b, const TParsedOrder& o) {
       b.Zone[static_cast<size_t>(object)].PieceKind == 0)
     return drop("no such object");
   const THQLayoutEntry& e = b.Zone[static_cast<size_t>(object)];
-  // The answer tells the client the object's side and state, and that it
-  // may order for the object again.
-  TBattleMessages out;
   if (o.Code == battlewire::kOrderClaimFlag) {
     if (!zoneobjects::IsFlagKind(e.NpcKind)) return drop("not a flag");
     ++b.FlagClaims;
-    // The flag goes to the side of whoever stands on it: an opponent on
-    // its cells, else the own unit.
-    int side = b.OwnSide;
-    for (const TServerBattle::Foe& f : b.Foes)
-      if (f.Life > 0 && f.Major <= e.X && f.Major > e.X - e.Width && f.Minor <= e.Y &&
-          f.Minor > e.Y - e.Depth)
-        side = 2;
-    Put(out, battlewire::kZoneObject, {object, side, e.State});
-    return out;
+    return {};
   }
   if (o.Code != battlewire::kOrderTowerShot) return drop("not a zone order");
   if (!zoneobjects::IsTowerKind(e.NpcKind)) return drop("not a tower");
@@ -331,9 +320,7 @@ TBattleMessages AnswerZoneOrder(TServerBattle& b, const TParsedOrder& o) {
   if (Distance(m, n, e.X - 1, e.Y - 1) > zoneobjects::TowerRange(e.NpcKind))
     return drop("target out of range");
   ++b.TowerShots;
-  // The tower stays its besieged side's.
-  Put(out, battlewire::kZoneObject, {object, 1, e.State});
-  return out;
+  return {};
 }
 
 }  // namespace

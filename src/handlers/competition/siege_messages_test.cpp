@@ -95,8 +95,7 @@ class SiegeMessages : public GameStageFixture {
 
 TEST_F(SiegeMessages, TheBuildingsComeFromTheLayoutAndTheFallenOnesLeaveTheirCells) {
   TZarn_Fight& f = Battle();
-  // The server names the besieged core's index (battle message 242).
-  Dispatch(242, Bytes().u16(4).s);
+  f.FCoreIndex = 4;
   Event(72, Bytes().u8(9).s + Lives({{IdOf(2, 60), 20}, {IdOf(0, 1), 0}}));
   EXPECT_EQ(f.FZoneObjectCount, 5);
   const ZoneObject& wall = f.FZoneObjects[0];
