@@ -42,6 +42,10 @@ class BattleRulesFixture : public RoleFixture {
     qel_SceneService = &scene;
     savedFreeMemory_ = Zarn().FreeMemoryBytes;
     Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
+    // The battle kind is the battle's set-up message's, which these rules
+    // tests leave out: a kind an earlier test's battle left must not pass
+    // into this one.
+    Zarn().FBattleKind = 0;
     Zarn().EnterBattle();
     ASSERT_NE(ZarnFight, nullptr);
     Zarn().FUnitsPending = false;
