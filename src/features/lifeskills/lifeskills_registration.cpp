@@ -141,6 +141,21 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   };
   CommandWindows().OwnsItemNpc = [](int type) { return OwnRoleOwnsItemNpc(type); };
   ItemUseWorld().OwnItemNpc = [](uint8_t type) { return OwnRoleOwnsItemNpc(type); };
+  // The two pills 28322 and 28323 run in the timed effect slots 16 and 17,
+  // which the tick and the server's end message free again.
+  ItemUseWorld().PillSlotCode = [](int k) -> uint16_t {
+    const Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+    if (!skill || k < 0 || k > 1) return 0;
+    const auto& slot = skill->FTimedSlots[static_cast<size_t>(15 + k)];
+    if (slot.Start == 0) return 0;
+    return slot.Word1 != 0 ? slot.Word1 : static_cast<uint16_t>(28322 + k);
+  };
+  ItemUseWorld().StartPillSlot = [](int k, uint16_t code, uint16_t value, uint8_t grade) {
+    Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+    if (!skill || k < 0 || k > 1) return;
+    skill->FTimedSlots[static_cast<size_t>(15 + k)] = {code, value, grade,
+                                                      qel_NowTime == 0 ? 1 : qel_NowTime};
+  };
   registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "HandleLifeSkill189");

@@ -84,10 +84,10 @@ struct TItemUseWorld {
   std::function<std::string(uint16_t)> ArtName;
   // What only a use from a shortcut slot asks of the battle: the own
   // action state (not 0 while an own action is under way, which also
-  // holds back the battle's art keys) and whether the HUD's item command
-  // is chosen. SEAM: the battle HUD installs both with its item command;
-  // until then no action is under way and no item command is chosen, so
-  // a slot gives no battle order.
+  // holds back the battle's art keys), installed by the battle, and
+  // whether the HUD's item command is chosen. The battle's rules never say
+  // which choice on the HUD sets that flag, so nothing installs it: no item
+  // command is chosen and a slot gives no thrown-weapon or medicine order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
   // The control bar's pet-food mode count has no writer (no message or
@@ -96,6 +96,12 @@ struct TItemUseWorld {
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
+  // The life-skill object's two pill slots (k 0 and 1, the pills 28322
+  // and 28323): the code of the pill whose effect runs in slot k, 0 while
+  // the slot is free, and the start that fills it. The slot frees itself
+  // when its effect ends. Installed by the life-skill area.
+  std::function<uint16_t(int)> PillSlotCode;
+  std::function<void(int, uint16_t, uint16_t, uint8_t)> StartPillSlot;
   // The repair box window for a box item and its uses left; nothing while
   // one is open. Installed by the life-skill area.
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
@@ -111,11 +117,10 @@ struct TItemUseWorld {
   std::function<int32_t()> SpecialArtCount;
   std::function<bool(int)> PillFlag;
   std::function<int(int)> PillCounter;
-  // SEAM: the ship manager answers for the own ship (under way, sailing,
+  // The sea's ship manager answers for the own ship (under way, sailing,
   // its captain's role id, and the kind of the ship the role controls, 7
-  // a ghost ship) and the stage controller keeps the three attribute-weapon
-  // codes, once the sea and the attribute weapons come. Until then the
-  // role has no ship and no attribute weapon is kept.
+  // a ghost ship). No message gives the stage controller the three
+  // attribute-weapon codes it keeps, so none is kept.
   std::function<bool()> ShipMoving;
   std::function<bool()> ShipSailing;
   std::function<int32_t()> ShipCaptainId;
@@ -240,7 +245,6 @@ struct TItemUseState {
     uint8_t Grade = 0;
     uint32_t Time = 0;
   };
-  Slot Elixirs[2];                   // 28322, 28323
   Slot ArmourScrolls[2];             // 37339, 37340
   uint8_t Hammer1 = 0, Hammer2 = 0;  // 37299, 37306
   uint8_t InUseFlag = 0;             // 58641, 58593, 63065

@@ -467,9 +467,10 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     }
   }
   if (c == 28322 || c == 28323) {
-    TItemUseState::Slot& pill = s.Elixirs[c - 28322];
-    if (pill.Code != 0) return TellPlayerUtf8(kActElixirTexts[2 + (c - 28322)]);
-    pill = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
+    const int k = c - 28322;
+    const TItemUseWorld& w = ItemUseWorld();
+    if (w.PillSlotCode && w.PillSlotCode(k) != 0) return TellPlayerUtf8(kActElixirTexts[2 + k]);
+    if (w.StartPillSlot) w.StartPillSlot(k, c, u.Value, u.Grade);
     // The start texts of both pills are empty: nothing is shown.
   }
   if (in(28324, 28330)) {
