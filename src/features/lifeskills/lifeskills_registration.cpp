@@ -141,20 +141,17 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   };
   CommandWindows().OwnsItemNpc = [](int type) { return OwnRoleOwnsItemNpc(type); };
   ItemUseWorld().OwnItemNpc = [](uint8_t type) { return OwnRoleOwnsItemNpc(type); };
-  // The two pills 28322 and 28323 run in the timed effect slots 16 and 17,
-  // which the tick and the server's end message free again.
-  ItemUseWorld().PillSlotCode = [](int k) -> uint16_t {
+  // Item use's elixirs, armour scrolls and pills run in the timed effect
+  // slots, which the tick and the server's end message free again. Slot 13
+  // runs from the deadline the server's answer gives it, not from the use.
+  ItemUseWorld().TimedSlotRuns = [](int n) {
     const Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
-    if (!skill || k < 0 || k > 1) return 0;
-    const auto& slot = skill->FTimedSlots[static_cast<size_t>(15 + k)];
-    if (slot.Start == 0) return 0;
-    return slot.Word1 != 0 ? slot.Word1 : static_cast<uint16_t>(28322 + k);
+    return skill && n >= 1 && n <= 17 && skill->FTimedSlots[static_cast<size_t>(n - 1)].Start != 0;
   };
-  ItemUseWorld().StartPillSlot = [](int k, uint16_t code, uint16_t value, uint8_t grade) {
+  ItemUseWorld().StartTimedSlot = [](int n) {
     Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
-    if (!skill || k < 0 || k > 1) return;
-    skill->FTimedSlots[static_cast<size_t>(15 + k)] = {code, value, grade,
-                                                      qel_NowTime == 0 ? 1 : qel_NowTime};
+    if (!skill || n < 1 || n > 17 || n == 13) return;
+    skill->FTimedSlots[static_cast<size_t>(n - 1)].Start = qel_NowTime == 0 ? 1 : qel_NowTime;
   };
   registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "HandleLifeSkill189");

@@ -96,12 +96,13 @@ struct TItemUseWorld {
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
-  // The life-skill object's two pill slots (k 0 and 1, the pills 28322
-  // and 28323): the code of the pill whose effect runs in slot k, 0 while
-  // the slot is free, and the start that fills it. The slot frees itself
-  // when its effect ends. Installed by the life-skill area.
-  std::function<uint16_t(int)> PillSlotCode;
-  std::function<void(int, uint16_t, uint16_t, uint8_t)> StartPillSlot;
+  // The life-skill object's timed effect slots 1..17, where the elixirs
+  // (1..13), the armour scrolls 37339 and 37340 (14, 15) and the pills
+  // 28322 and 28323 (16, 17) run: whether slot n runs, and its start when
+  // an item is used. A slot frees itself when its effect ends, by its time
+  // or by the server's end. Installed by the life-skill area.
+  std::function<bool(int)> TimedSlotRuns;
+  std::function<void(int)> StartTimedSlot;
   // The repair box window for a box item and its uses left; nothing while
   // one is open. Installed by the life-skill area.
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
@@ -130,6 +131,10 @@ struct TItemUseWorld {
   std::function<bool(uint16_t)> ItemUnstorable;
 };
 TItemUseWorld& ItemUseWorld();
+// The timed effect slot n through the hooks above: none runs and none
+// starts without the life skills.
+bool ItemTimedSlotRuns(int slot);
+void StartItemTimedSlot(int slot);
 // The server link's event flag (the server runs an event): some equipment
 // and guardian items stay unused while it is set.
 bool LinkEventOn();
@@ -240,12 +245,6 @@ struct TItemUseState {
   int32_t QuickResetRate = 0;
   uint8_t DoubleKind = 0;  // proficiency double: 0 none, 1..4
   uint32_t DoubleStart = 0;
-  struct Slot {
-    uint16_t Code = 0, Value = 0;
-    uint8_t Grade = 0;
-    uint32_t Time = 0;
-  };
-  Slot ArmourScrolls[2];             // 37339, 37340
   uint8_t Hammer1 = 0, Hammer2 = 0;  // 37299, 37306
   uint8_t InUseFlag = 0;             // 58641, 58593, 63065
   // The last special item used whose list the server's answer reads
@@ -259,9 +258,5 @@ struct TItemUseState {
   // The practice and inner-power pills' battle marks and the automatic
   // use a start from a shortcut slot switches on.
   uint8_t PracticeMark = 0, InnerPillMark = 0;
-  // The elixir records by item code (the self-study elixirs 28256 and
-  // 28311, the sun elixirs, the hearts, the wolf smoke and the lucky star):
-  // an item stored while its effect runs.
-  std::map<uint16_t, Slot> ElixirRecords;
 };
 TItemUseState& ItemUseState();

@@ -157,6 +157,13 @@ TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
   UseAlone(28249);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("朝阳无极丹药效中...")});
   EXPECT_TRUE(Sent().empty());
+  // The effect runs in the life skills' timed slot 8: the server's end of
+  // the slot lets the elixirs be taken again.
+  Dispatch(188, std::string{95, 8, 0});
+  UseAlone(28250);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{std::string("\x9E\x50\x09\x01\x5A\x6E\x00\x00\x64", 9)});
 }
 
 }  // namespace

@@ -250,9 +250,9 @@ void UseElixirAgainFromSlot(TItemUse& u) {
   if (!TakeSlotEntry(u, TSlotMiss::Forget)) return;
   // While a pill of the life-skill object works the player is asked first,
   // by the pill's name.
-  const auto& pill = ItemUseWorld().PillSlotCode;
   uint16_t running = 0;
-  for (int k = 0; k < 2 && running == 0 && pill; ++k) running = pill(k);
+  for (int k = 0; k < 2 && running == 0; ++k)
+    if (ItemTimedSlotRuns(16 + k)) running = static_cast<uint16_t>(28322 + k);
   if (running == 0 || !qel_OKCancelForm) {
     UseEntry(u);
     return;
