@@ -77,6 +77,8 @@ void AnswerItemUse() {
   w.NoteSummonItem = [](uint16_t item) {
     if (ZarnFight) ZarnFight->NoteBattleItemUse(item);
   };
+  // The own unit's action state, which also holds back the art keys.
+  w.OwnActionState = [] { return ZarnFight ? ZarnFight->FSide1Units[0].ActionState : uint8_t{0}; };
 }
 
 // The battle screen's input, which the window manager's routing hands the

@@ -73,9 +73,10 @@ constexpr int32_t kTownPartyLeader = 30006;
 // flower girl with her hired guard (kinds of the enter records).
 constexpr int32_t kTownEscortMan = 30006;
 constexpr uint16_t kTownEscortKind = 47037;
-// The blacksmith's Q-pet stays beside him; the walking girl's follows her
-// along her route.
-constexpr int32_t kTownPetMan = 30001;
+// The wandering swordsman's Q-pet stays beside him; the walking girl's
+// follows her along her route. The blacksmith carries none: he is the one
+// who buys the own player's pet.
+constexpr int32_t kTownPetMan = 30007;
 constexpr uint16_t kTownPetKind = 52001;
 inline constexpr const char* kTownPetName = "小黄";  // UTF-8
 constexpr int32_t kTownWalkingPetMan = 30002;

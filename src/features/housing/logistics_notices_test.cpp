@@ -149,7 +149,7 @@ TEST_F(LogisticsNoticesTest, TheExchangeAllowanceIsWhatThePointExchangeOffers) {
   Send(92, Bytes().u16(250).s);
   EXPECT_EQ(qel_Role1->FExchangePoints, 250);
   ASSERT_NE(qel_MorvForm, nullptr);
-  ItemMenuData().MaxVitality = 0;  // all the vitality room there is
+  qel_Role1->FJingMax = 0;  // all the room there is
   qel_MorvForm->AskExchangeCount(1);
   EXPECT_EQ(qel_MorvForm->FContext2, 250) << "the allowance is the most asked for";
   Send(92, Bytes().u8(7).s);

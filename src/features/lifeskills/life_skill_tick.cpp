@@ -11,6 +11,7 @@
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "features/lifeskills/lifeskill_notices.h"
+#include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
@@ -126,9 +127,19 @@ void Tquov_HighLevelSkill::Tick() {
 
 // ------------------------------------------------------------- messages
 
+// The item in use comes as its code: the record keeps its name for the
+// reminders; code 0 ends it.
 void Tquov_HighLevelSkill::SetInUseText(const std::string& body) {
-  FInUseText = body;
+  const uint16_t code = ReadWord(body);
+  if (code == 0) {
+    FInUseText.clear();
+    FInUseTime = 0;
+    return;
+  }
+  uint16_t at = 0;
+  FInUseText = GetItemRecord(code, at).Name.Text();
   FInUseTime = qel_NowTime == 0 ? 1 : qel_NowTime;
+  LifeNoticeGbk(FInUseText + plat::Utf8ToGbk(" 使用中"));
 }
 
 void Tquov_HighLevelSkill::HandleTimerMessage(const std::string& body) {

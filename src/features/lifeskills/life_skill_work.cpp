@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/items/item_menus.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -225,13 +226,9 @@ void Tquov_HighLevelSkill::OpenProspectList(uint8_t skill, uint8_t grade) {
   std::vector<std::string> lines;
   for (int i = 0; i < n && i < 30; ++i)
     lines.push_back(plat::Utf8ToGbk(lifeskills::ProspectName(skill, grade, i)));
-  const TPendingItem tool = PanelTool();
-  // The list reports its lines from 1, as the resource's place in its list.
-  ShowLifeSkillList("请选择欲探勘的资源", lines, [tool](int32_t line) {
-    if (line >= 1 && qel_MsgSender)
-      qel_MsgSender->SendCode160Sub1(tool.Code, tool.Value, tool.Grade,
-                                     static_cast<uint16_t>(line));
-  });
+  // The book menu's handler answers the click: the resource's place in the
+  // list for the prospecting tool the command panel holds.
+  ShowLifeSkillList("请选择欲探勘的资源", lines, &SkillBookMenuChoice);
 }
 
 // ------------------------------------------------- permits and invitations
@@ -427,15 +424,21 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
     return;
   }
   std::vector<std::string> lines;
-  for (const TRestoreEntry& e : FRestoreList) lines.push_back(e.Name);
+  // The recipe menu's handler answers the click from the records its table
+  // holds: item, value, recipe and condition of each candidate.
+  std::vector<TSkillRecipe>& recipes = ItemMenuData().Recipes;
+  recipes.clear();
+  ItemMenuData().ChosenRecipe = -1;
+  for (const TRestoreEntry& e : FRestoreList) {
+    lines.push_back(e.Name);
+    recipes.push_back({static_cast<uint16_t>(e.Code), e.Value, e.Recipe, e.Condition});
+  }
   FRestoreList.push_back({});  // the terminator
   // The list reports its lines from 1; the candidates count from 0.
   ShowLifeSkillList("请选择要还原的物品", lines, [this](int32_t line) {
-    if (line < 1 || static_cast<size_t>(line) >= FRestoreList.size()) return;
-    FRestoreChoice = static_cast<uint16_t>(line - 1);
-    const TRestoreEntry& e = FRestoreList[FRestoreChoice];
-    if (qel_MsgSender)
-      qel_MsgSender->SendCode160Sub8(static_cast<uint16_t>(e.Code), e.Value, e.Condition,
-                                     e.Recipe);
+    SkillRecipeClicked(line);
+    const int32_t chosen = ItemMenuData().ChosenRecipe;
+    if (chosen >= 0 && static_cast<size_t>(chosen) + 1 < FRestoreList.size())
+      FRestoreChoice = static_cast<uint16_t>(chosen);
   });
 }

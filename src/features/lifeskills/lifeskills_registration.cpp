@@ -141,6 +141,18 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   };
   CommandWindows().OwnsItemNpc = [](int type) { return OwnRoleOwnsItemNpc(type); };
   ItemUseWorld().OwnItemNpc = [](uint8_t type) { return OwnRoleOwnsItemNpc(type); };
+  // Item use's elixirs, armour scrolls and pills run in the timed effect
+  // slots, which the tick and the server's end message free again. Slot 13
+  // runs from the deadline the server's answer gives it, not from the use.
+  ItemUseWorld().TimedSlotRuns = [](int n) {
+    const Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+    return skill && n >= 1 && n <= 17 && skill->FTimedSlots[static_cast<size_t>(n - 1)].Start != 0;
+  };
+  ItemUseWorld().StartTimedSlot = [](int n) {
+    Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+    if (!skill || n < 1 || n > 17 || n == 13) return;
+    skill->FTimedSlots[static_cast<size_t>(n - 1)].Start = qel_NowTime == 0 ? 1 : qel_NowTime;
+  };
   registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "HandleLifeSkill189");

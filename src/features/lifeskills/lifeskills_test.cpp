@@ -387,6 +387,22 @@ TEST_F(LifeSkills, ATimerAsksOnceAndAgainOnlyAfterTheRetryTime) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The tool in use comes as its item code: the notice and the reminder
+// every ten minutes name it; code 0 ends both.
+TEST_F(LifeSkills, TheToolInUseIsNamedByItsCodeUntilCodeZero) {
+  Item(45201, 30, 0, "铁镐");
+  TakeNotices();
+  Dispatch(188, Bytes().u8(55).u16(45201).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("铁镐 使用中")});
+  qel_NowTime += 600001;
+  Skill().Tick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("铁镐 使用中")});
+  Dispatch(188, Bytes().u8(55).u16(0).s);
+  qel_NowTime += 600001;
+  Skill().Tick();
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
 TEST_F(LifeSkills, ASlot7EffectEndsAfterHalfAnHourWithItsRequestAndText) {
   Dispatch(188, Bytes().u8(95).u8(7).u8(1).s);
   Dispatch(188, Bytes().u8(95).u8(14).u8(1).s);

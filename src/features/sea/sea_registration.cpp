@@ -227,6 +227,15 @@ void RegisterSea(TClientRegistry& registry) {
   // The kind of the ship the role controls, as the boarding reply set it:
   // item use and the attack command refuse on a ghost ship.
   ItemUseWorld().ControlledShipKind = [] { return qel_CtrlBoat ? qel_CtrlBoat->FShipKind : uint8_t{0}; };
+  // The own ship for the sea tools: a player's ship goes by its captain's
+  // role id.
+  ItemUseWorld().ShipMoving = [] {
+    return qel_BoatManager && qel_BoatManager->FOwnBoat && qel_BoatManager->IsOwnBoatMoving();
+  };
+  ItemUseWorld().ShipSailing = [] { return qel_BoatManager && qel_BoatManager->FSailing; };
+  ItemUseWorld().ShipCaptainId = [] {
+    return qel_BoatManager && qel_BoatManager->FOwnBoat ? qel_BoatManager->FOwnBoatId : 0;
+  };
   // A ship's details (message 186's list) name its parts after the first
   // record of each code in the part table, the file the ship market reads.
   ShipPurchaseHooks().PartName = [](uint8_t part) {

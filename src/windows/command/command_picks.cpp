@@ -20,6 +20,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
+#include "world/pets/q_pet.h"
 #include "world/role/role.h"
 
 namespace {
@@ -126,11 +127,21 @@ void Tqel_CommandForm::PickTradePartner() {
   if (id != -1) qel_MsgSender->SendCode28Sub1Sub1(static_cast<uint32_t>(id));
 }
 
+// A player who already carries a Q-pet cannot take another: he is told so
+// instead of the server. A picked player ends the pick either way; a click
+// on an NPC keeps it for the next click.
 void Tqel_CommandForm::PickPetTradePartner() {
-  Tqel_Man* man = HoveredMan();
-  if (!man || !qel_MsgSender) return;
-  const int32_t id = GetPickableManId(*man);
-  if (id != -1) qel_MsgSender->SendCode151Sub21(static_cast<uint32_t>(id));
+  if (Tqel_Man* man = HoveredMan()) {
+    const int32_t id = GetPickableManId(*man);
+    if (id == -1) return;
+    if (man->FPet && man->FPet->FKind >= 1)
+      TellPlayerUtf8("无法与身上已有Q宝的玩家进行交易");
+    else if (qel_MsgSender)
+      qel_MsgSender->SendCode151Sub21(static_cast<uint32_t>(id));
+    if (qel_Cursor) qel_Cursor->Reset();
+  } else if (HoveredNpc()) {
+    TellPlayerUtf8("欲进行Q宝交易请点选玩家");
+  }
 }
 
 // ---------------------------------------------------------------- prompts

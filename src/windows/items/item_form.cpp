@@ -308,9 +308,11 @@ void Tqel_ItemForm::Open() {
 
 void Tqel_ItemForm::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
-  // The elemental totals of the worn equipment.
+  // The elemental totals of the worn equipment, placed by the layout and
+  // out of the way of the bag button when it shows.
   if (qel_RoleSkillService)
-    qel_RoleSkillService->DrawBonusTotals(Left, Top, 0, FLayout == 1 ? 1 : 0);
+    qel_RoleSkillService->DrawBonusTotals(Left, Top, FBagButton->Visible ? 1 : 0,
+                                          FLayout == 1 ? 1 : 0);
   if (FBagHover) DrawBagHint();
   const bool one = FLayout == 1;
   for (int32_t r = 0; r < kPouchSlots; ++r)

@@ -7,6 +7,8 @@
 #include "gui/widgets/morv_grid.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
@@ -107,6 +109,36 @@ TEST_F(ItemFormTest, TheWaistPackChoosesTheLayout) {
   EXPECT_EQ(qel_Role1->FWaistPouch[2].ItemCode, kFormFood);
   EXPECT_EQ(Bodies(152),
             (std::vector<std::string>{std::string("\x98\x0E\x19\x79\x00\x00\x64", 7)}));
+}
+
+// The worn items' life-skill totals are drawn in the window's lower row,
+// and moved up out of the bag button's way while the button shows.
+TEST_F(ItemFormTest, TheBonusTotalsStandClearOfTheBagButton) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back{800, 600};
+  qel_BackSurface = &back;
+  Item(58276, 30, 0, "百纳袋");
+  // The sun attack's figure, blue, in the lower row and in the upper one.
+  auto blue = [this](int32_t row) {
+    int n = 0;
+    for (int32_t y = Form().Top + row; y < Form().Top + row + 16; ++y)
+      for (int32_t x = Form().Left + 82; x < Form().Left + 150; ++x)
+        if (qel_BackSurface->PixelAt(x, y) == 0x001F) ++n;
+    return n;
+  };
+  for (const bool bag : {false, true}) {
+    SCOPED_TRACE(bag ? "with the bag" : "without");
+    qel_Role1->ClearInventory();
+    if (bag) Give(58276);
+    Form().Open();
+    ASSERT_EQ(Form().FBagButton->Visible, bag);
+    qel_BackSurface->Fill(0);
+    Form().Paint();
+    EXPECT_EQ(blue(338) > 0, !bag);
+    EXPECT_EQ(blue(82) > 0, bag);
+    Form().SetVisible(false);
+  }
+  qel_BackSurface = nullptr;
 }
 
 // The ground's items come with message 61; the player drags one onto his

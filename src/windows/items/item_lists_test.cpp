@@ -182,7 +182,7 @@ TEST_F(ItemListsTest, BookMenusAndTheirRefusals) {
 
   // A treasure book needs 15 fragments and five of its secret book.
   ItemMenuData().BookListKind = 2;
-  ItemMenuData().BookIds = {57701, 57799};
+  ItemMenuData().BookIds = {57701, 57857};
   Item(56001, 30);
   Item(57001, 30, 0, "秘本");
   SecretBookClicked(2);
@@ -237,7 +237,7 @@ TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
 
 TEST_F(ItemListsTest, ThePointExchangeOffersWhatIsLeftAndCutsItsAmounts) {
   qel_Role1->FExchangePoints = 1000;
-  ItemMenuData().MaxVitality = 64800;  // 200 of room, above 64700
+  qel_Role1->FJingMax = 64800;  // 200 of room, above 64700
   F().AskExchangeCount(1);
   EXPECT_EQ(F().FContext2, 200);
   F().ExchangeCountEntered(true, 250);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/tables/common_data.h"
 #include "foundation/tables/item_table.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -29,10 +30,6 @@ TMenuPending MenuPending() {
   if (!qel_CommandForm) return TMenuPending{};
   return TMenuPending{qel_CommandForm->FPending.Code, qel_CommandForm->FPending.Value,
                       qel_CommandForm->FPending.Grade};
-}
-
-bool MenuItemExists(uint16_t code) {
-  return GetItemIndex(code) != 0;
 }
 
 std::string MenuItemName(uint16_t code) {
@@ -65,37 +62,38 @@ TItemMenuData& ItemMenuData() {
   return data;
 }
 
-std::vector<uint16_t> SecretBookIds() {
+// The books of a kind in the item table's own order, at most `most`.
+template <class IsBook>
+std::vector<uint16_t> BooksInTableOrder(size_t most, IsBook isBook) {
   std::vector<uint16_t> ids;
-  for (uint16_t c = 57001; c <= 57280 && ids.size() < kMenuSecretBooks; ++c)
-    if (MenuItemExists(c)) ids.push_back(c);
+  for (uint32_t i = 1; i <= qel_ItemCount && i < qel_ItemTable.size() && ids.size() < most; ++i) {
+    const uint16_t code = qel_ItemTable[i].Code;
+    if (code != 0 && isBook(code)) ids.push_back(code);
+  }
   return ids;
 }
 
+std::vector<uint16_t> SecretBookIds() {
+  return BooksInTableOrder(kMenuSecretBooks,
+                           [](uint16_t c) { return c >= 57001 && c <= 57280; });
+}
+
+// The treasure books from 57701 on, and those of the older numbers
+// 33553..33813 that the treasure-book requirements name (the other items
+// of that range are no books).
 std::vector<uint16_t> TreasureBookIds() {
-  std::vector<uint16_t> ids;
-  for (uint16_t c = 57701; c <= 57900 && ids.size() < kMenuTreasureBooks; ++c)
-    if (MenuItemExists(c)) ids.push_back(c);
-  return ids;
+  return BooksInTableOrder(kMenuTreasureBooks, [](uint16_t c) {
+    return (c >= 57701 && c <= 57900) ||
+           (c >= 33553 && c <= 33813 && GetRequiredSecretBook(c) != 0);
+  });
 }
 
 bool IsUnexchangeableBook(uint16_t b) {
-  static constexpr uint16_t kBooks[][2] = {
-      {57003, 57003}, {57027, 57027}, {57031, 57032}, {57034, 57035}, {57037, 57039},
-      {57055, 57060}, {57087, 57089}, {57092, 57093}, {57113, 57113}, {57122, 57122},
-      {57130, 57130}, {57137, 57137}, {57159, 57160}, {57163, 57163}};
-  for (const auto& r : kBooks)
-    if (b >= r[0] && b <= r[1]) return true;
-  return false;
+  return IsUnexchangeableSecretBook(b);
 }
 
 uint16_t SecretBookOfTreasureBook(uint16_t book) {
-  // The pairs the client knows; a treasure book missing here cannot be
-  // made (the refusal says so).
-  static constexpr uint16_t kPairs[][2] = {{57701, 57001}, {57702, 57004}, {33553, 57237}};
-  for (const auto& p : kPairs)
-    if (p[0] == book) return p[1];
-  return 0;
+  return GetRequiredSecretBook(book);
 }
 
 int32_t ExchangePrice(int32_t e) {
@@ -287,7 +285,9 @@ void TMorv_Form::AskExchangeCount(int32_t e) {
   auto refuse = [](const char* text) { TellPlayerUtf8(text); };
   if (e == 1) {
     if (points == 0) return refuse("兑换点数不足");
-    const int32_t vitality = ItemMenuData().MaxVitality;
+    // The exchange raises the role's maximum jing, a 16-bit value kept
+    // below 65000.
+    const int32_t vitality = qel_Role1 ? qel_Role1->FJingMax : 0;
     if (vitality >= 65000) return refuse("已达上限");
     const int32_t room = 65000 - vitality;
     if (room < points)

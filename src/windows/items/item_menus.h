@@ -19,19 +19,17 @@ struct TSkillRecipe {
   uint8_t Byte6 = 0;    // offset 6
 };
 
-// What the menus keep between the list and the click.
-// SEAM: the advanced life skill keeps these (book lists, recipes, the
-// authorised persons, the owl's state) once it is built; its menus fill
-// them here until then.
+// What the menus keep between the list and the click: the book lists, the
+// recipes and the authorised persons of the advanced life skill's menus.
+// They are kept here, in the windows' layer, so that these handlers and the
+// menus' fillers above share them without the windows reaching up into the
+// life skills (whose object keeps the owl's state).
 struct TItemMenuData {
   uint8_t BookListKind = 0;       // 1 secret books, 2 treasure books
   std::vector<uint16_t> BookIds;  // per line
   std::vector<TSkillRecipe> Recipes;
   int32_t ChosenRecipe = -1;
   std::array<std::string, 20> AuthorisedNames;  // persons 1..20
-  // The role's maximum vitality (the point exchange's entry 1 caps it at
-  // 65000); 0 until the role keeps it.
-  uint16_t MaxVitality = 0;
 };
 TItemMenuData& ItemMenuData();
 

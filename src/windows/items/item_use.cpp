@@ -172,6 +172,16 @@ TItemUseWorld& ItemUseWorld() {
   return world;
 }
 
+bool ItemTimedSlotRuns(int slot) {
+  const auto& runs = ItemUseWorld().TimedSlotRuns;
+  return runs && runs(slot);
+}
+
+void StartItemTimedSlot(int slot) {
+  const auto& start = ItemUseWorld().StartTimedSlot;
+  if (start) start(slot);
+}
+
 TItemUseState& ItemUseState() {
   static TItemUseState state;
   return state;

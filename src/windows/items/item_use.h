@@ -84,10 +84,10 @@ struct TItemUseWorld {
   std::function<std::string(uint16_t)> ArtName;
   // What only a use from a shortcut slot asks of the battle: the own
   // action state (not 0 while an own action is under way, which also
-  // holds back the battle's art keys) and whether the HUD's item command
-  // is chosen. SEAM: the battle HUD installs both with its item command;
-  // until then no action is under way and no item command is chosen, so
-  // a slot gives no battle order.
+  // holds back the battle's art keys), installed by the battle, and
+  // whether the HUD's item command is chosen. The battle's rules never say
+  // which choice on the HUD sets that flag, so nothing installs it: no item
+  // command is chosen and a slot gives no thrown-weapon or medicine order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
   // The control bar's pet-food mode count has no writer (no message or
@@ -96,6 +96,13 @@ struct TItemUseWorld {
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
+  // The life-skill object's timed effect slots 1..17, where the elixirs
+  // (1..13), the armour scrolls 37339 and 37340 (14, 15) and the pills
+  // 28322 and 28323 (16, 17) run: whether slot n runs, and its start when
+  // an item is used. A slot frees itself when its effect ends, by its time
+  // or by the server's end. Installed by the life-skill area.
+  std::function<bool(int)> TimedSlotRuns;
+  std::function<void(int)> StartTimedSlot;
   // The repair box window for a box item and its uses left; nothing while
   // one is open. Installed by the life-skill area.
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
@@ -111,11 +118,10 @@ struct TItemUseWorld {
   std::function<int32_t()> SpecialArtCount;
   std::function<bool(int)> PillFlag;
   std::function<int(int)> PillCounter;
-  // SEAM: the ship manager answers for the own ship (under way, sailing,
+  // The sea's ship manager answers for the own ship (under way, sailing,
   // its captain's role id, and the kind of the ship the role controls, 7
-  // a ghost ship) and the stage controller keeps the three attribute-weapon
-  // codes, once the sea and the attribute weapons come. Until then the
-  // role has no ship and no attribute weapon is kept.
+  // a ghost ship). No message gives the stage controller the three
+  // attribute-weapon codes it keeps, so none is kept.
   std::function<bool()> ShipMoving;
   std::function<bool()> ShipSailing;
   std::function<int32_t()> ShipCaptainId;
@@ -125,6 +131,10 @@ struct TItemUseWorld {
   std::function<bool(uint16_t)> ItemUnstorable;
 };
 TItemUseWorld& ItemUseWorld();
+// The timed effect slot n through the hooks above: none runs and none
+// starts without the life skills.
+bool ItemTimedSlotRuns(int slot);
+void StartItemTimedSlot(int slot);
 // The server link's event flag (the server runs an event): some equipment
 // and guardian items stay unused while it is set.
 bool LinkEventOn();
@@ -235,13 +245,6 @@ struct TItemUseState {
   int32_t QuickResetRate = 0;
   uint8_t DoubleKind = 0;  // proficiency double: 0 none, 1..4
   uint32_t DoubleStart = 0;
-  struct Slot {
-    uint16_t Code = 0, Value = 0;
-    uint8_t Grade = 0;
-    uint32_t Time = 0;
-  };
-  Slot Elixirs[2];                   // 28322, 28323
-  Slot ArmourScrolls[2];             // 37339, 37340
   uint8_t Hammer1 = 0, Hammer2 = 0;  // 37299, 37306
   uint8_t InUseFlag = 0;             // 58641, 58593, 63065
   // The last special item used whose list the server's answer reads
@@ -255,9 +258,5 @@ struct TItemUseState {
   // The practice and inner-power pills' battle marks and the automatic
   // use a start from a shortcut slot switches on.
   uint8_t PracticeMark = 0, InnerPillMark = 0;
-  // The elixir records by item code (the self-study elixirs 28256 and
-  // 28311, the sun elixirs, the hearts, the wolf smoke and the lucky star):
-  // an item stored while its effect runs.
-  std::map<uint16_t, Slot> ElixirRecords;
 };
 TItemUseState& ItemUseState();

@@ -194,7 +194,8 @@ std::pair<int32_t, int32_t> SumLoadOfList(const std::pair<uint16_t, int32_t>* pa
           static_cast<int32_t>(count < 0 ? 0 : count)};
 }
 
-bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
+// The value and grade stay with the entry: no condition reads them.
+bool CheckUseConditions(uint16_t c, uint16_t /*value*/, uint8_t /*grade*/) {
   if (!qel_Role1) return false;
   Tqel_Role& r = *qel_Role1;
   TItemUseState& s = ItemUseState();
@@ -250,9 +251,9 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
       return r.FMoney <= 5800000u ? true : no("身上金钱空间不足。不可使用");
     case 37339:
     case 37340: {
-      TItemUseState::Slot& slot = s.ArmourScrolls[c - 37339];
-      if (slot.Code != 0) return no(kActElixirTexts[c - 37339]);
-      slot = TItemUseState::Slot{c, value, grade, qel_NowTime};
+      const int slot = 14 + (c - 37339);
+      if (ItemTimedSlotRuns(slot)) return no(kActElixirTexts[c - 37339]);
+      StartItemTimedSlot(slot);
       return true;
     }
     case 37466:
@@ -467,9 +468,9 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     }
   }
   if (c == 28322 || c == 28323) {
-    TItemUseState::Slot& pill = s.Elixirs[c - 28322];
-    if (pill.Code != 0) return TellPlayerUtf8(kActElixirTexts[2 + (c - 28322)]);
-    pill = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
+    const int k = c - 28322;
+    if (ItemTimedSlotRuns(16 + k)) return TellPlayerUtf8(kActElixirTexts[2 + k]);
+    StartItemTimedSlot(16 + k);
     // The start texts of both pills are empty: nothing is shown.
   }
   if (in(28324, 28330)) {

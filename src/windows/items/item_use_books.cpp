@@ -125,9 +125,19 @@ std::string CheckText(const std::function<std::string(uint16_t)>& check, uint16_
   return check ? check(arg) : std::string();
 }
 
-// The elixir records the server's effects answer: one per elixir.
-TItemUseState::Slot& ElixirRecord(uint16_t code) {
-  return ItemUseState().ElixirRecords[code];
+// The timed effect slot of the life skills each elixir runs in, the record
+// number its start request names; 0 for none.
+int ElixirSlotOf(uint16_t code) {
+  if (code >= 28249 && code <= 28251) return code - 28241;
+  if (code >= 58514 && code <= 58517) return code - 58512;
+  switch (code) {
+    case 28256: return 1;
+    case 28254: return 6;
+    case 58524: return 7;
+    case 58525: return 11;
+    case 28311: return 13;
+    default: return 0;
+  }
 }
 
 const char* const kElixirTexts[13] = {
@@ -152,16 +162,15 @@ void SendElixir(uint8_t record, const TItemUse& u) {
 
 TUseFlow StoreElixir(TItemUse& u, uint16_t recordCode, uint8_t record) {
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;
-  ElixirRecord(recordCode) = TItemUseState::Slot{u.Code, u.Value, u.Grade, qel_NowTime};
+  StartItemTimedSlot(ElixirSlotOf(recordCode));
   SendElixir(record, u);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
 bool ElixirActive(uint16_t code) {
-  const auto& records = ItemUseState().ElixirRecords;
-  const auto it = records.find(code);
-  return it != records.end() && it->second.Code != 0;
+  const int slot = ElixirSlotOf(code);
+  return slot != 0 && ItemTimedSlotRuns(slot);
 }
 
 // The list-choice dialog of 58520 and 58522: the frame and its colours.
@@ -473,7 +482,7 @@ TUseFlow Elixir(TItemUse& u) {
       return StoreElixir(u, 28256, 1);
     case 28311:
       if (ElixirActive(28256)) return BookRefuse(kElixirTexts[0]);
-      ElixirRecord(28311) = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
+      // Its slot (13) starts with the deadline the server's answer gives.
       return TUseFlow::Default;
     case 58524:
       if (!u.FromSlot() && OwnMan() && OwnMan()->FGroup)

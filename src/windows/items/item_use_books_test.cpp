@@ -1,7 +1,10 @@
 // Manuals, secret books, the restore list and the elixirs: the refusals
 // by art level and by the hour, the secret book's question, the bounded
 // restore list, and the pills and elixirs that may not be taken twice.
+#include <algorithm>
+
 #include "platform/clock.h"
+#include "windows/items/item_menus.h"
 #include "windows/items/item_use_fixture.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -100,6 +103,39 @@ TEST_F(ItemBooksTest, TheRestoreListStopsAtTheDialogsTableOfCodes) {
   qel_MorvForm->CloseForm();
 }
 
+TEST_F(ItemBooksTest, TheTreasureBookListHoldsTheOlderNumbersInTableOrder) {
+  // After the fixture's 57701: 57857, a treasure book no secret book makes;
+  // 33553, made of 57237; 33617, a sect manual among the older numbers.
+  Item(57857, 30, 0, "残宝典");
+  Item(33553, 30, 0, "旧宝典");
+  Item(33617, 30, 0, "抄本");
+  Item(57237, 30, 0, "秘本");
+  Item(56001, 30);
+  Item(48024, 30);
+  UseAlone(48024);
+  TMorv_Form& f = *qel_MorvForm;
+  ASSERT_TRUE(f.FShown);
+  ASSERT_TRUE(f.OnLineClick);
+  f.OnLineClick(2);  // the treasure books
+  const std::vector<uint16_t>& ids = ItemMenuData().BookIds;
+  std::vector<uint16_t> listed;
+  for (uint16_t b : ids)
+    if (b == 57857 || b == 33553 || b == 33617 || b == 57701) listed.push_back(b);
+  EXPECT_EQ(listed, (std::vector<uint16_t>{57701, 57857, 33553}));
+  EXPECT_EQ(f.FTitle, G("选 择 欲 合 定 的 宝 典"));
+  ASSERT_EQ(f.FLines.size(), ids.size());
+  const auto line = static_cast<int32_t>(std::find(ids.begin(), ids.end(), 33553) - ids.begin()) + 1;
+  EXPECT_EQ(f.FLines[static_cast<size_t>(line - 1)], G("旧宝典"));
+  // 33553 is made of five 57237 and 15 fragments.
+  Give(56001, 0, 0, 0, 15);
+  Give(57237, 0, 0, 0, 5);
+  ASSERT_TRUE(f.OnLineClick);
+  f.OnLineClick(line);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA3\x13\x02\x11\x83\x00\x00", 7)});
+  f.CloseForm();
+  ItemMenuData() = TItemMenuData{};
+}
+
 TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
   ItemUseWorld().PillCounter = [](int) { return 2; };
   UseAlone(28219);
@@ -121,6 +157,13 @@ TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
   UseAlone(28249);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("朝阳无极丹药效中...")});
   EXPECT_TRUE(Sent().empty());
+  // The effect runs in the life skills' timed slot 8: the server's end of
+  // the slot lets the elixirs be taken again.
+  Dispatch(188, std::string{95, 8, 0});
+  UseAlone(28250);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{std::string("\x9E\x50\x09\x01\x5A\x6E\x00\x00\x64", 9)});
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_targets.h"
 #include "windows/hud/control_bar_host.h"
+#include "platform/codepage.h"
+#include "windows/items/item_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_use.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/items/item_use_slot.h"
@@ -245,10 +248,20 @@ void UseMedicineInBattleFromSlot(TItemUse& u) {
 
 void UseElixirAgainFromSlot(TItemUse& u) {
   if (!TakeSlotEntry(u, TSlotMiss::Forget)) return;
-  // SEAM: the life-skill object's elixir effects come with the advanced
-  // life skills; none is active until then, so the entry is used without a
-  // question.
-  UseEntry(u);
+  // While a pill of the life-skill object works the player is asked first,
+  // by the pill's name.
+  uint16_t running = 0;
+  for (int k = 0; k < 2 && running == 0; ++k)
+    if (ItemTimedSlotRuns(16 + k)) running = static_cast<uint16_t>(28322 + k);
+  if (running == 0 || !qel_OKCancelForm) {
+    UseEntry(u);
+    return;
+  }
+  const std::string name = GetItemRecord(running).Name.Text();
+  qel_OKCancelForm->Ask(u.Index, name + plat::Utf8ToGbk(" 使用中确定要使用吗?"),
+                        [](bool ok, int32_t tag) {
+                          if (qel_ItemForm1) qel_ItemForm1->ConfirmUseEntry(ok, tag);
+                        });
 }
 
 void UseByKindFromSlot(TItemUse& u) {

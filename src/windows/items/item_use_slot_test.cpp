@@ -192,6 +192,55 @@ TEST_F(ShortcutSlotTest, TheSlotsOwnDispatchAndDefaultByKind) {
   EXPECT_FALSE(IsSlotDispatchCode(kFame));
 }
 
+// The crit pill 28322 runs in a timed slot of the life skills: while it
+// works a second one is refused and an elixir from a slot asks first; the
+// server's end of the slot frees both.
+TEST_F(ShortcutSlotTest, AnElixirFromASlotAsksFirstWhileAPillWorks) {
+  constexpr uint16_t kElixir = 58372, kPill = 28322;
+  Item(kElixir, 30);
+  Item(kPill, 22, 0, "爆击丹");
+  const auto elixirFromSlot = [this](bool asked) {
+    Bind(kElixir);
+    TakeNotices();
+    Slot(0).RightMouseDown(0, 0, 0);
+    if (asked) {
+      EXPECT_EQ(Question(), G("爆击丹 使用中确定要使用吗?"));
+      EXPECT_TRUE(Sent().empty()) << "nothing before the answer";
+      Yes();
+    } else {
+      EXPECT_EQ(Question(), "");
+    }
+    EXPECT_EQ(Codes(), std::vector<int>{11}) << "the entry is used";
+    EXPECT_EQ(SlotCode(), 0);
+  };
+  const auto pillFromCell = [this] {
+    qel_Role1->ClearInventory();
+    Give(kPill);
+    TakeNotices();
+    UseFromCell(kPill);
+  };
+  {
+    SCOPED_TRACE("no pill works");
+    elixirFromSlot(false);
+  }
+  {
+    SCOPED_TRACE("the pill taken");
+    pillFromCell();
+    EXPECT_EQ(Codes(), std::vector<int>{11});
+    pillFromCell();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("爆击丹药效中...")});
+    EXPECT_TRUE(Sent().empty());
+    elixirFromSlot(true);
+  }
+  {
+    SCOPED_TRACE("the pill's slot ended by the server");
+    Dispatch(188, std::string{95, 16, 0});
+    elixirFromSlot(false);
+    pillFromCell();
+    EXPECT_EQ(Codes(), std::vector<int>{11}) << "the pill may be taken again";
+  }
+}
+
 TEST_F(ShortcutSlotTest, DroppingASlotOnACellUnbindsAndTwoSlotsSwap) {
   Bind(kFood, 0);
   Give(kScroll);

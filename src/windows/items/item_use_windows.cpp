@@ -28,14 +28,10 @@
 
 namespace {
 
-// The flowers the flower window sends.
-constexpr uint16_t kFirstFlower = 40304, kLastFlower = 40306;
-
-// SEAM: the other flowers come with their features; until then asking
-// for one is logged and the item stays in the bag.
-void AskFeatureWindow(const char* window, const TItemUse& u) {
-  WriteLogLine(std::string("item use: ") + window + " for item " + std::to_string(u.Code) +
-               " waits for its feature");
+// The flowers the flower window sends: the three of the flower shop and
+// the four later ones.
+bool IsFlowerItem(uint16_t code) {
+  return (code >= 40304 && code <= 40306) || (code >= 58509 && code <= 58512);
 }
 
 bool InBattle() {
@@ -112,15 +108,11 @@ TUseFlow FlowerOrLantern(TItemUse& u) {
   if (!u.FromSlot() && u.State != 0) return TUseFlow::Stop;
   const bool lantern = u.Code >= 40497 && u.Code <= 40499;
   HideInventoryWindow();
-  if (u.Code >= kFirstFlower && u.Code <= kLastFlower && qel_SocialWindowsService) {
-    qel_SocialWindowsService->OpenFlowerWindow(u.Code);
-    return TUseFlow::Stop;
-  }
-  if (lantern && qel_SocialWindowsService) {
+  if (!qel_SocialWindowsService) return TUseFlow::Stop;
+  if (lantern)
     qel_SocialWindowsService->OpenLanternWindow(u.Code);
-    return TUseFlow::Stop;
-  }
-  AskFeatureWindow(lantern ? "the sky lantern window" : "the flower window", u);
+  else if (IsFlowerItem(u.Code))
+    qel_SocialWindowsService->OpenFlowerWindow(u.Code);
   return TUseFlow::Stop;
 }
 

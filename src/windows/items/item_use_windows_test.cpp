@@ -5,6 +5,7 @@
 // windows still to come (guardian gods, flowers, lanterns, repair kits).
 #include "gui/qel_menu_handler.h"
 #include "windows/dialogs/feature_windows.h"
+#include "features/social/friends/flower_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/lists/group_list.h"
@@ -143,6 +144,12 @@ TEST_F(ItemWindowRowsTest, WindowsStillToComeRunTheirChecksAndKeepTheItem) {
     EXPECT_TRUE(Form().Visible) << code << " busy";
     UseAlone(code);
     EXPECT_FALSE(Form().Visible) << code;
+    if (code != 40498) {
+      // Every flower, the later ones too, opens the flower window with it.
+      ASSERT_NE(qel_GiveFlowerForm, nullptr) << code;
+      EXPECT_EQ(qel_GiveFlowerForm->FFlowerItem, code);
+      EXPECT_TRUE(qel_GiveFlowerForm->Visible) << code;
+    }
   }
   SetBattle(true);
   UseAlone(48041);
