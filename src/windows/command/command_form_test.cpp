@@ -646,21 +646,21 @@ TEST(CommandLookUpFile, NamesAreReadCutAndPutFirstOnce) {
   const std::string longName(34, 'x');
   const std::vector<std::string> names =
       ParseLookUpNames("Sword\r\n\r\n" + longName + "\nBlade\r\n");
-  EXPECT_EQ(names, (std::vector<std::string>{"Sword", std::string(30, 'x'), "Blade"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Sword", "", std::string(30, 'x'), "Blade"}));
   EXPECT_EQ(LookUpFileWithName(names, "sWORD"), "") << "known without regard to case";
   EXPECT_EQ(LookUpFileWithName(names, "Axe"),
-            "Axe\r\nSword\r\n" + std::string(30, 'x') + "\r\nBlade\r\n");
+            "Axe\r\nSword\r\n\r\n" + std::string(30, 'x') + "\r\nBlade\r\n");
   // A long name is stored in its 30-byte form and so found again.
   EXPECT_EQ(LookUpFileWithName(names, longName + "yy"), "");
-  // The list keeps the 30 newest.
+  // The file grows by the new name and keeps every older one.
   std::string many;
   for (int i = 0; i < 40; ++i) many += "n" + std::to_string(i) + "\r\n";
   const std::vector<std::string> kept = ParseLookUpNames(many);
-  ASSERT_EQ(kept.size(), 30u);
+  ASSERT_EQ(kept.size(), 40u);
   const std::vector<std::string> after = ParseLookUpNames(LookUpFileWithName(kept, "new"));
-  ASSERT_EQ(after.size(), 30u);
+  ASSERT_EQ(after.size(), 41u);
   EXPECT_EQ(after.front(), "new");
-  EXPECT_EQ(after.back(), "n28");
+  EXPECT_EQ(after.back(), "n39");
 }
 
 TEST_F(CommandPanelTest, LookUpSendsTheItemNumberOrCancelsOnZero) {

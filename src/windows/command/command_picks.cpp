@@ -130,7 +130,7 @@ void Tqel_CommandForm::PickTradePartner() {
 // A player who already carries a Q-pet cannot take another: he is told so
 // instead of the server. A picked player ends the pick either way; a click
 // on an NPC keeps it for the next click.
-void Tqel_CommandForm::PickPetTradePartner() {
+void Tqel_CommandForm::PetTradeTargetPicked() {
   if (Tqel_Man* man = HoveredMan()) {
     const int32_t id = GetPickableManId(*man);
     if (id == -1) return;

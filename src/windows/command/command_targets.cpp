@@ -113,9 +113,10 @@ std::string CutGbk(const std::string& text, size_t bytes) {
 
 std::vector<std::string> ParseLookUpNames(const std::string& text) {
   std::vector<std::string> names;
+  // Every line is kept, an empty one too: the file is rewritten from this
+  // list and never loses a name.
   plat::ForEachLine(text, [&](std::string_view line) {
-    if (!line.empty()) names.push_back(CutGbk(std::string(line), kLookUpNameBytes));
-    return names.size() < kLookUpMaxNames;
+    names.push_back(CutGbk(std::string(line), kLookUpNameBytes));
   });
   return names;
 }
@@ -141,7 +142,7 @@ std::string LookUpFileWithName(const std::vector<std::string>& names, const std:
   for (const std::string& n : names)
     if (LowerAscii(n) == key) return std::string();
   std::string text = stored + "\r\n";
-  for (size_t i = 0; i < names.size() && i + 1 < kLookUpMaxNames; ++i) text += names[i] + "\r\n";
+  for (const std::string& n : names) text += n + "\r\n";
   return text;
 }
 

@@ -44,9 +44,9 @@ bool CanPutOnShortcutBar(uint16_t code);
 
 // --- the file of past auction lookups, newest first, one name a line
 constexpr size_t kLookUpNameBytes = 30;
-constexpr size_t kLookUpMaxNames = 30;
-// The names of the file's text: CR LF or LF line ends, each cut to its
-// first 30 bytes at a character boundary, empty lines skipped, at most 30.
+// The names of the file's text, one a line however many: CR LF or LF line
+// ends, each cut to its first 30 bytes at a character boundary; an empty
+// line gives an empty name.
 std::vector<std::string> ParseLookUpNames(const std::string& text);
 // The file's text with name first, or empty when the list already holds
 // its stored form (compared without regard to letter case).
