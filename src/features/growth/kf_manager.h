@@ -112,10 +112,12 @@ class TLorn_KFManager {
   void ReadLearnTable(const std::string& bytes);
   size_t ReadAttributes(const std::string& bytes);
   // The same from the files under the share folder, once each; a missing
-  // file is logged once and leaves its table empty.
-  void LoadNames();
+  // file is logged once and leaves its table empty. Without the learning
+  // table every art passes the learning check, so its absence is also put
+  // before the player in a message box.
+  void LoadSkillNames();
   void LoadLearnTable();
-  void LoadAttributes();
+  void LoadSkillAttributes();
 
   // The display name of an art, effect or special move; empty when the id
   // names nothing. player 1..200 asks another player's list.
