@@ -8,9 +8,10 @@
 // instance for the program (KFManager()), created at display start; each
 // table is also read on first use so that a tool or test without a display
 // gets the same answers.
-// SEAM: the mode mask of an internal art and the move class of a light-foot
-// art come with the training windows; until then every internal art offers
-// its seven modes and every light-foot art moves in class 0.
+// The battle asks the art table for an internal art's mode mask and a
+// light-foot art's move class, but the table's layout gives neither a
+// place: every internal art offers its seven modes and every light-foot art
+// moves in class 0.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -188,8 +189,8 @@ class TLorn_KFManager {
   int32_t FNextHandle = 1;
   std::vector<TEffectEntry> FRegistry;  // in insertion order, entry i = handle i
   std::vector<std::unique_ptr<TLorn_KFHandle>> FHandles;
-  // SEAM: the battle message that carries the units' effect-speed skill
-  // fills this list; until it comes every unit plays at normal speed.
+  // The units' effect-speed skills. The protocol names no message that
+  // fills the list, so it stays empty and every unit plays at normal speed.
   std::vector<TUnitSpeed> FUnitSpeeds;
   uint8_t FEffectSpeed = 0;
   int32_t FBattleUnitId = 0;
