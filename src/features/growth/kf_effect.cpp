@@ -11,6 +11,7 @@
 #include "graphics/archive/kongfu_archives.h"
 #include "graphics/archive/qel_file.h"
 #include "platform/le_bytes.h"
+#include "platform/msgbox.h"
 
 Tqel_CachePictures* qel_CachePictures = nullptr;
 
@@ -263,15 +264,21 @@ Tqel_Mem8bit* Tqel_CachePictures::GetPicture(EffectPicture& record) {
   }
   LinkHead(s);
   Load(s, record);
-  Evict(s);
+  // A picture larger than the whole budget goes again at once: it is not
+  // drawn.
+  Evict();
   record.CacheSlot = s;
   return FSlots[static_cast<size_t>(s)].Picture.get();
 }
 
-void Tqel_CachePictures::Evict(int32_t keep) {
+void Tqel_CachePictures::Evict() {
   while (FInUse > FBudget) {
     const int32_t s = FLeastRecent;
-    if (!s || s == keep) return;
+    if (!s) {
+      // The bytes in use and the list disagree: nothing is left to free.
+      plat::MessageBox("least used picture error !", "");
+      return;
+    }
     Unlink(s);
     Slot& slot = FSlots[static_cast<size_t>(s)];
     FInUse -= slot.Size;

@@ -129,10 +129,9 @@ class Tqel_CachePictures {
   void SetBudget(int32_t bytes);
   void Clear();
   // Drops least recently used pictures until the bytes in use fit the
-  // budget; never the slot `keep` (the picture about to be drawn), so a
-  // budget below one picture keeps that one instead of decoding it again on
-  // every draw.
-  void Evict(int32_t keep = 0);
+  // budget, the picture just loaded included: with a budget below one
+  // picture that picture is freed right after loading and not drawn.
+  void Evict();
 
   int32_t FBudget = 0, FInUse = 0;
   struct Slot {

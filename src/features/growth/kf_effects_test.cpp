@@ -431,16 +431,19 @@ TEST_F(EffectPlayback, WithDetailOffOnlyMarkedPagesAndAlwaysLoadedEffectsGetPict
   qel_GameSet = nullptr;
 }
 
-TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
+TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsFreedAtOnceAndNotDrawn) {
   int32_t layer = 0;
   const int32_t h = KFManager().PlayEffect(389905, layer, 1, 0);
   qel_CachePictures->SetBudget(16);
+  std::fill(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0);
   for (int i = 0; i < 5; ++i) {
     now_ += 20;
     KFManager().DrawEffect(h, 400, 300, 400, 300);
   }
-  EXPECT_EQ(qel_CachePictures->FLoads, 1);
-  EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+  EXPECT_EQ(qel_CachePictures->FLoads, 5) << "each draw loads it again";
+  EXPECT_EQ(std::count(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0), 800 * 600);
+  EXPECT_EQ(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+  EXPECT_EQ(qel_CachePictures->FInUse, 0);
 }
 
 TEST_F(EffectPlayback, ASelfCreatedArtIsAssembledFromItsFourLightPiecesAndItsSound) {

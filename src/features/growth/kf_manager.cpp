@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "platform/msgbox.h"
 #include "world/role/role.h"
 
 namespace {
@@ -106,11 +107,13 @@ TLorn_KFManager::TLorn_KFManager() {
 TLorn_KFManager::~TLorn_KFManager() = default;
 
 void TLorn_KFManager::Create() {
-  LoadNames();
+  LoadSkillNames();
   LoadLearnTable();
-  LoadAttributes();
+  LoadSkillAttributes();
   FNextHandle = 1;
-  if (!KongFuArchives().IsOpen()) KongFuArchives().Open();
+  // A tester's client (the own role's debug flag) names each missing
+  // effect archive before it opens empty.
+  if (!KongFuArchives().IsOpen()) KongFuArchives().Open(qel_Role1 && qel_Role1->FGmFlag != 0);
   FUnitSpeeds.clear();
   FRegistry.clear();
   FHandles.clear();
@@ -133,7 +136,7 @@ void TLorn_KFManager::ReadNames(const std::string& bytes) {
   BuildKFIndex(FNames, FNameIndex, [](const TName& n) { return n.Id; });
 }
 
-void TLorn_KFManager::LoadNames() {
+void TLorn_KFManager::LoadSkillNames() {
   if (FLoaded) return;
   std::string bytes;
   if (ReadKFTable("dat\\KFName.dat", bytes)) ReadNames(bytes);
@@ -179,7 +182,10 @@ void TLorn_KFManager::ReadLearnTable(const std::string& bytes) {
 void TLorn_KFManager::LoadLearnTable() {
   if (FLearnLoaded) return;
   std::string bytes;
-  if (ReadKFTable("dat\\KFLearn.dat", bytes)) ReadLearnTable(bytes);
+  if (!plat::FileExists(plat::ResolvePath(qel_SharePath + "dat\\KFLearn.dat")))
+    plat::MessageBox("no KFLearn.dat", "");
+  else if (ReadKFTable("dat\\KFLearn.dat", bytes))
+    ReadLearnTable(bytes);
   FLearnLoaded = true;
 }
 
@@ -214,7 +220,7 @@ size_t TLorn_KFManager::ReadAttributes(const std::string& bytes) {
   return count;
 }
 
-void TLorn_KFManager::LoadAttributes() {
+void TLorn_KFManager::LoadSkillAttributes() {
   if (FAttributesLoaded) return;
   std::string bytes;
   if (ReadKFTable("dat\\KFAtr.dat", bytes)) ReadAttributes(bytes);
@@ -244,7 +250,7 @@ std::string TLorn_KFManager::GetSkillName(int32_t id, int32_t player) {
   if (d == 4 || d == 6) {
     if (id / 100 >= 5500 && id / 100 <= 5529) return GetSpecialSkillName(id);
     const int32_t art = id > 9999 ? id / 100 : id;
-    LoadNames();
+    LoadSkillNames();
     const auto it = FNameIndex.find(art);
     return it == FNameIndex.end() ? std::string() : FNames[it->second].Name;
   }
@@ -262,7 +268,7 @@ std::string TLorn_KFManager::GetSkillName(int32_t id, int32_t player) {
 }
 
 bool TLorn_KFManager::SkillNameExists(const std::string& name) {
-  LoadNames();
+  LoadSkillNames();
   for (const TName& n : FNames)
     if (n.Name == name) return true;
   for (const CustomSkillRecord& c : FCustomSkills)
@@ -287,7 +293,7 @@ int32_t TLorn_KFManager::TableRow(int32_t id) {
   const int d = KFDigits(id);
   if (d != 4 && d != 6) return -1;
   const int32_t art = id > 9999 ? id / 100 : id;
-  LoadAttributes();
+  LoadSkillAttributes();
   const auto it = FAttributeIndex.find(art);
   return it == FAttributeIndex.end() ? -1 : static_cast<int32_t>(it->second);
 }
@@ -304,7 +310,7 @@ int32_t TLorn_KFManager::IndexOfSkill(int32_t id) {
 }
 
 const KFAtrRecord* TLorn_KFManager::AttributeRow(int32_t index) {
-  LoadAttributes();
+  LoadSkillAttributes();
   if (index < 0 || static_cast<size_t>(index) >= FAttributes.size()) return nullptr;
   return &FAttributes[static_cast<size_t>(index)];
 }

@@ -8,9 +8,10 @@
 // instance for the program (KFManager()), created at display start; each
 // table is also read on first use so that a tool or test without a display
 // gets the same answers.
-// SEAM: the mode mask of an internal art and the move class of a light-foot
-// art come with the training windows; until then every internal art offers
-// its seven modes and every light-foot art moves in class 0.
+// The battle asks the art table for an internal art's mode mask and a
+// light-foot art's move class, but the table's layout gives neither a
+// place: every internal art offers its seven modes and every light-foot art
+// moves in class 0.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -112,10 +113,12 @@ class TLorn_KFManager {
   void ReadLearnTable(const std::string& bytes);
   size_t ReadAttributes(const std::string& bytes);
   // The same from the files under the share folder, once each; a missing
-  // file is logged once and leaves its table empty.
-  void LoadNames();
+  // file is logged once and leaves its table empty. Without the learning
+  // table every art passes the learning check, so its absence is also put
+  // before the player in a message box.
+  void LoadSkillNames();
   void LoadLearnTable();
-  void LoadAttributes();
+  void LoadSkillAttributes();
 
   // The display name of an art, effect or special move; empty when the id
   // names nothing. player 1..200 asks another player's list.
@@ -186,8 +189,8 @@ class TLorn_KFManager {
   int32_t FNextHandle = 1;
   std::vector<TEffectEntry> FRegistry;  // in insertion order, entry i = handle i
   std::vector<std::unique_ptr<TLorn_KFHandle>> FHandles;
-  // SEAM: the battle message that carries the units' effect-speed skill
-  // fills this list; until it comes every unit plays at normal speed.
+  // The units' effect-speed skills. The protocol names no message that
+  // fills the list, so it stays empty and every unit plays at normal speed.
   std::vector<TUnitSpeed> FUnitSpeeds;
   uint8_t FEffectSpeed = 0;
   int32_t FBattleUnitId = 0;

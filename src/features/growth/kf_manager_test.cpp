@@ -4,8 +4,15 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "graphics/archive/kongfu_archives.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
+#include "platform/msgbox.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -131,6 +138,46 @@ TEST(ArtTableFile, AShortFileKeepsItsWholeRecords) {
   EXPECT_EQ(kf.IndexOfSkill(1500), 0);
   EXPECT_EQ(kf.ReadAttributes(std::string(1, '\x01')), 0u);
   EXPECT_EQ(kf.IndexOfSkill(1500), -1);
+}
+
+// The manager's start in a data folder that lacks its files: the learning
+// table's absence is put in a box on every client, each missing effect
+// archive only on a tester's (the own role's debug flag), in file order.
+TEST(ArtTableFile, MissingFilesAreNamedInMessageBoxes) {
+  testsupport::TempDir dir;
+  testsupport::UseDataFolder(dir);
+  plat::CreateDir(dir.str() + "dat");
+  plat::CreateDir(dir.str() + "pic");
+  std::vector<std::string> boxes;
+  plat::SetMessageBoxLogger([&](const std::string& t) { boxes.push_back(t); });
+  Tqel_Role role;
+  Tqel_Role* const savedRole = qel_Role1;
+  qel_Role1 = &role;
+  KongFuArchives().Close();
+  {
+    TLorn_KFManager kf;
+    kf.Create();
+    // Asked again, the missing table is not told twice.
+    EXPECT_EQ(kf.LearnRecord(1022), nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"no KFLearn.dat"});
+  }
+  KongFuArchives().Close();
+  boxes.clear();
+  role.FGmFlag = 1;
+  // Two archives present: only the others are named.
+  plat::WriteWholeFile(dir.str() + "dat/KKF2.dat", "");
+  plat::WriteWholeFile(dir.str() + "pic/KongFu.mrg", "");
+  {
+    TLorn_KFManager kf;
+    kf.Create();
+  }
+  std::vector<std::string> expected = {"no KFLearn.dat", "No KKF.dat"};
+  for (int k = 3; k <= 10; ++k) expected.push_back("No KKF" + std::to_string(k) + ".dat");
+  for (int k = 2; k <= 9; ++k) expected.push_back("No Kongfu" + std::to_string(k) + ".mrg");
+  EXPECT_EQ(boxes, expected);
+  KongFuArchives().Close();
+  qel_Role1 = savedRole;
+  plat::SetMessageBoxLogger({});
 }
 
 }  // namespace

@@ -106,9 +106,12 @@ TLorn_KFHandle* TLorn_KFManager::Handle(int32_t n) {
 
 std::array<std::string, 4> TLorn_KFManager::GetCustomSkillPieces(int32_t art, int32_t player) {
   std::array<std::string, 4> names;
-  // SEAM: other players' lists come with the tables that fill them.
-  if (player >= 1 && player <= 200) return names;
-  for (const CustomSkillRecord& c : FCustomSkills)
+  // Players 1..200 are the cross-server link's players, each with his own
+  // list (message 50 sub-code 64); a player without one has no pieces.
+  const bool other = player >= 1 && player <= 200;
+  const auto found = FPlayerCustomSkills.find(player);
+  if (other && found == FPlayerCustomSkills.end()) return names;
+  for (const CustomSkillRecord& c : other ? found->second : FCustomSkills)
     if (c.Id == art) {
       for (size_t k = 0; k < 4; ++k) {
         char buf[8];

@@ -97,8 +97,9 @@ void Tquov_HighLevelSkill::ApplySocketGems(uint16_t item, uint16_t gemWord, bool
 }
 
 void Tquov_HighLevelSkill::AddArtBonuses() {
-  // SEAM: the arts in use (the role's state values 36 and 44) add their
-  // levels once the role keeps those values; the timers and levels count.
+  // The arts in use (the role's state values 36 and 44) would add their
+  // levels too, but the role data's layout gives those values no place and
+  // no message names them, so only the timers and the levels count.
   for (size_t t = 0; t < 3; ++t)
     if (FTimers[t] != 0) FBonus[t * 2 + 1] += 200;
   for (size_t t = 0; t < 3; ++t) FBonus[t * 2 + 1] += 100 * FBonusLevels[t];

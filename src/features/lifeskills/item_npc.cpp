@@ -477,8 +477,8 @@ void TMorv_ItemNpc::NewLightPattern() {
   FLitList.clear();
   const int r = NpcRandom(39);
   if (r == 1 || r == 11 || r == 21) {
-    FSweepDown = (1 + NpcRandom(40)) % 2 == 1;
-    FLitList.push_back(FSweepDown ? 39 : 1);
+    FSweepDir = (1 + NpcRandom(40)) % 2 == 1;
+    FLitList.push_back(FSweepDir ? 39 : 1);
     FSweep = true;
     return;
   }
@@ -486,13 +486,13 @@ void TMorv_ItemNpc::NewLightPattern() {
 }
 
 void TMorv_ItemNpc::SweepStep() {
-  const int n = FLitList.empty() ? (FSweepDown ? 0 : 40) : FLitList.front();
-  if (FSweepDown ? n < 2 : n >= 40) {
+  const int n = FLitList.empty() ? (FSweepDir ? 0 : 40) : FLitList.front();
+  if (FSweepDir ? n < 2 : n >= 40) {
     FSweep = false;
     return;
   }
   FLitList.clear();
-  for (int k = FSweepDown ? n - 1 : n + 1, end = k + 3; k < end; ++k) FLitList.push_back(static_cast<uint8_t>(k));
+  for (int k = FSweepDir ? n - 1 : n + 1, end = k + 3; k < end; ++k) FLitList.push_back(static_cast<uint8_t>(k));
 }
 
 void TMorv_ItemNpc::DrawTreeLights(int32_t ox, int32_t oy) {

@@ -142,18 +142,52 @@ int TMorv_ItemNpcManager::IndexOf(uint32_t id, uint8_t type) const {
   return it == FIndex.end() ? -1 : it->second;
 }
 
-uint8_t TMorv_ItemNpcManager::StageOf(uint8_t type, uint8_t p, uint8_t stage) {
-  if (p > 120) return stage;
+namespace {
+
+// The growth stage of a progress value in the bounds of its type; values
+// above 120 keep the stage as it is.
+template <size_t N>
+void SetStageFromProgress(TMorv_ItemNpc* n, uint8_t progress, const uint8_t (&upTo)[N]) {
+  if (!n || progress > 120) return;
+  uint8_t stage = 1;
+  for (uint8_t bound : upTo)
+    if (progress > bound) ++stage;
+  n->FStage = stage;
+}
+
+}  // namespace
+
+void TMorv_ItemNpcManager::StageOfPumpkin(int slot, uint8_t progress) {
+  static constexpr uint8_t kUpTo[] = {25, 50, 75};
+  SetStageFromProgress(GetItemNpc(slot), progress, kUpTo);
+}
+
+void TMorv_ItemNpcManager::StageOfSnowman(int slot, uint8_t progress) {
+  static constexpr uint8_t kUpTo[] = {20, 40, 60, 80, 99};
+  SetStageFromProgress(GetItemNpc(slot), progress, kUpTo);
+}
+
+void TMorv_ItemNpcManager::StageOfSandCastle(int slot, uint8_t progress) {
+  StageOfSnowman(slot, progress);
+}
+
+void TMorv_ItemNpcManager::StageOfPeaceTree(int slot, uint8_t progress) {
+  static constexpr uint8_t kUpTo[] = {25, 50, 75, 99};
+  SetStageFromProgress(GetItemNpc(slot), progress, kUpTo);
+}
+
+void TMorv_ItemNpcManager::SetStageOfType(int slot, uint8_t type, uint8_t progress) {
   switch (type) {
     case kItemNpcPumpkin:
-      return p <= 25 ? 1 : p <= 50 ? 2 : p <= 75 ? 3 : 4;
+      return StageOfPumpkin(slot, progress);
     case kItemNpcSnowman:
+      return StageOfSnowman(slot, progress);
     case kItemNpcSandCastle:
-      return p <= 20 ? 1 : p <= 40 ? 2 : p <= 60 ? 3 : p <= 80 ? 4 : p <= 99 ? 5 : 6;
+      return StageOfSandCastle(slot, progress);
     case kItemNpcPeaceTree:
-      return p <= 25 ? 1 : p <= 50 ? 2 : p <= 75 ? 3 : p <= 99 ? 4 : 5;
+      return StageOfPeaceTree(slot, progress);
     default:
-      return stage;
+      return;
   }
 }
 
@@ -256,7 +290,7 @@ int TMorv_ItemNpcManager::AddItemNpc(uint32_t id, uint8_t type, int32_t x, int32
   }
   if (fresh && (type == kItemNpcPumpkin || type == kItemNpcSnowman || type == kItemNpcSandCastle))
     n.FDropped = state < 15 ? 1 : 0;
-  n.FStage = StageOf(type, state, n.FStage);
+  SetStageOfType(slot, type, state);
   if (IsSeasonalType(type)) n.FName = OrgNameOfPlayer(static_cast<int32_t>(id));
   if (n.IsResourceArea()) RebuildCells();
   return slot;
@@ -282,13 +316,14 @@ void TMorv_ItemNpcManager::RemoveItemNpc(uint32_t id, uint8_t type) {
 
 void TMorv_ItemNpcManager::UpdateProgress(uint8_t type, uint32_t id, uint8_t value,
                                           uint8_t threshold) {
-  TMorv_ItemNpc* n = GetItemNpc(IndexOf(id, type));
+  const int slot = IndexOf(id, type);
+  TMorv_ItemNpc* n = GetItemNpc(slot);
   if (!n) return;
   n->FDropped = value < n->FState ? 1 : 0;
   n->FDelta = static_cast<int16_t>(value - n->FState);
   n->FRise = 0;
   n->FState = value;
-  n->FStage = StageOf(type, value, n->FStage);
+  SetStageOfType(slot, type, value);
   // Another organisation's finished object plays its finish here; the own
   // organisation's waits for the server's word (sand castles: sub 95).
   if (value < threshold || !qel_Role1) return;

@@ -88,10 +88,10 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   int32_t FOwnerId = 0;
   std::array<int32_t, 4> FWorkers{};
   // The Christmas tree's lit lights (numbers 1..39; a sweep runs past
-  // them) and its sweep: running, and downward from light 39.
+  // them) and its sweep: running, and its direction.
   std::vector<uint8_t> FLitList;
   bool FSweep = false;
-  bool FSweepDown = false;
+  uint8_t FSweepDir = 0;  // 1: downward from light 39
   // A new random light pattern, which may start a sweep; a sweep's step.
   void NewLightPattern();
   void SweepStep();
@@ -129,7 +129,14 @@ class TMorv_ItemNpcManager : public TItemNpcService {
   void UpdateProgress(uint8_t type, uint32_t id, uint8_t value, uint8_t threshold);
   void SetFood(uint32_t id, uint8_t food);
   void SetFire(uint32_t id, uint8_t fire);
-  static uint8_t StageOf(uint8_t type, uint8_t progress, uint8_t stage);
+  // The growth stage (FStage) of the object in a slot from its progress;
+  // a progress above 120 leaves it. SetStageOfType picks by the type
+  // (other types keep theirs).
+  void StageOfPumpkin(int slot, uint8_t progress);
+  void StageOfSnowman(int slot, uint8_t progress);
+  void StageOfSandCastle(int slot, uint8_t progress);
+  void StageOfPeaceTree(int slot, uint8_t progress);
+  void SetStageOfType(int slot, uint8_t type, uint8_t progress);
 
   // Message parsers (bodies after the sub-code).
   void AddCampfires(const std::string& body);

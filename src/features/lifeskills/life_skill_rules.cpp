@@ -126,8 +126,9 @@ bool Tquov_HighLevelSkill::CanUseTool(uint16_t item) const {
 
 bool Tquov_HighLevelSkill::CanUseBasicTool(uint16_t item) const {
   if (!qel_Role1 || item < 45401 || item > 45440) return false;
-  // SEAM: the practice entries (FPermits) are filled by message 189 sub 37
-  // once the advanced skills' lists come.
+  // The practice entries (FPermits): the protocol names no message that
+  // fills them (189 sub 37 replaces the life-skill levels), so they stay as
+  // the role starts them.
   for (int skill : lifeskills::BasicToolSkills(static_cast<int>((item - 45401) % 20)))
     if (skill >= 0 && qel_Role1->FPermits[static_cast<size_t>(skill)].Flag > 0) return true;
   return false;

@@ -207,6 +207,20 @@ TEST_F(LifeSkills, ASandCastleIsUpdatedInPlaceAndAShortRecordEndsTheMessage) {
   EXPECT_EQ(ItemNpcOf(77, kItemNpcSandCastle)->FState, 55);
 }
 
+// The growth stage follows the progress the server sends, at the bounds of
+// each step; a progress above 120 keeps the stage it had.
+TEST_F(LifeSkills, ASandCastleGrowsByItsProgressBounds) {
+  Dispatch(184, Bytes().u8(90).u32(78).u16(600).u16(700).u8(2).u8(0).s);
+  const struct {
+    uint8_t progress, stage;
+  } cases[] = {{20, 1}, {21, 2}, {40, 2}, {41, 3}, {60, 3}, {61, 4},
+               {80, 4}, {81, 5}, {99, 5}, {100, 6}, {120, 6}, {121, 6}, {0, 1}, {200, 1}};
+  for (const auto& c : cases) {
+    Dispatch(184, Bytes().u8(91).u32(78).u8(c.progress).s);
+    EXPECT_EQ(ItemNpcOf(78, kItemNpcSandCastle)->FStage, c.stage) << int{c.progress};
+  }
+}
+
 TEST_F(LifeSkills, AnotherPlayersWishLeavesTheOwnWishItems) {
   Item(58108, 18, 0, "wish");
   Give(58108, 0, 200);
@@ -242,7 +256,7 @@ TEST_F(LifeSkills, TheTreesLightsChangeAtEachWrapAndASweepRunsAlongTheNumbers) {
     ASSERT_LE(tree->FLitList.size(), 39u);
     for (uint8_t light : tree->FLitList) ASSERT_TRUE(light >= 1 && light <= 39);
     if (tree->FSweep) {
-      ASSERT_EQ(tree->FLitList, std::vector<uint8_t>{uint8_t(tree->FSweepDown ? 39 : 1)});
+      ASSERT_EQ(tree->FLitList, std::vector<uint8_t>{uint8_t(tree->FSweepDir ? 39 : 1)});
     }
   }
   const struct {
@@ -253,7 +267,7 @@ TEST_F(LifeSkills, TheTreesLightsChangeAtEachWrapAndASweepRunsAlongTheNumbers) {
                {true, 39, {38, 39, 40}}, {true, 2, {1, 2, 3}}, {true, 1, {}}};
   for (const auto& s : steps) {
     tree->FSweep = true;
-    tree->FSweepDown = s.down;
+    tree->FSweepDir = s.down;
     tree->FLitList = {s.first, uint8_t(s.first + 1)};
     tree->SweepStep();
     EXPECT_EQ(tree->FSweep, !s.next.empty()) << int(s.first);

@@ -40,7 +40,7 @@ consteval std::array<TScrambledPoint, kEventPointCount> Scramble() {
   return points;
 }
 
-constexpr std::array<TScrambledPoint, kEventPointCount> kPoints = Scramble();
+constexpr std::array<TScrambledPoint, kEventPointCount> EventPointTable = Scramble();
 
 uint32_t Value(const TScrambledPoint& p, size_t k) { return (p.First[k] - p.Shared) ^ p.Second[k]; }
 
@@ -48,12 +48,14 @@ uint32_t Value(const TScrambledPoint& p, size_t k) { return (p.First[k] - p.Shar
 
 TEventPoint EventPointAt(size_t n) {
   if (n < 1 || n > kEventPointCount) return {};
-  const TScrambledPoint& p = kPoints[n - 1];
+  const TScrambledPoint& p = EventPointTable[n - 1];
   return {static_cast<uint16_t>(Value(p, 0)), static_cast<int32_t>(Value(p, 1)), static_cast<int32_t>(Value(p, 2))};
 }
 
 size_t FindEventPoint(int32_t x, int32_t y) {
-  for (size_t i = 0; i < kEventPointCount; ++i)
-    if (static_cast<int32_t>(Value(kPoints[i], 1)) == x && static_cast<int32_t>(Value(kPoints[i], 2)) == y) return i + 1;
+  for (size_t i = 0; i < kEventPointCount; ++i) {
+    const TScrambledPoint& p = EventPointTable[i];
+    if (static_cast<int32_t>(Value(p, 1)) == x && static_cast<int32_t>(Value(p, 2)) == y) return i + 1;
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "platform/fs.h"
+#include "platform/msgbox.h"
 
 TKongFuArchives& KongFuArchives() {
   static TKongFuArchives archives;
@@ -21,8 +22,9 @@ std::string TKongFuArchives::PictureName(int k) {
 
 namespace {
 
-std::unique_ptr<Tqel_MrgFile> OpenEffectArchive(const std::string& name) {
+std::unique_ptr<Tqel_MrgFile> OpenEffectArchive(const std::string& name, const std::string& box) {
   if (!plat::FileExists(qel_SharePath + name)) {
+    if (!box.empty()) plat::MessageBox(box, "");
     WriteLogLine("effect archive missing: " + name);
     return nullptr;
   }
@@ -31,10 +33,21 @@ std::unique_ptr<Tqel_MrgFile> OpenEffectArchive(const std::string& name) {
 
 }  // namespace
 
-void TKongFuArchives::Open() {
-  for (int k = 1; k <= kDataCount; ++k) FData[static_cast<size_t>(k - 1)] = OpenEffectArchive(DataName(k));
-  for (int k = 1; k <= kPictureCount; ++k)
-    FPictures[static_cast<size_t>(k - 1)] = OpenEffectArchive(PictureName(k));
+void TKongFuArchives::Open(bool tellMissing) {
+  // The box names the file without its folder, the picture archives
+  // with a small f.
+  const auto box = [tellMissing](const std::string& file) {
+    return tellMissing ? "No " + file : std::string();
+  };
+  for (int k = 1; k <= kDataCount; ++k) {
+    const std::string number = k == 1 ? "" : std::to_string(k);
+    FData[static_cast<size_t>(k - 1)] = OpenEffectArchive(DataName(k), box("KKF" + number + ".dat"));
+  }
+  for (int k = 1; k <= kPictureCount; ++k) {
+    const std::string number = k == 1 ? "" : std::to_string(k);
+    FPictures[static_cast<size_t>(k - 1)] =
+        OpenEffectArchive(PictureName(k), box("Kongfu" + number + ".mrg"));
+  }
   FOpen = true;
   FFolder = qel_SharePath;
 }

@@ -19,8 +19,10 @@ class TKongFuArchives {
 
   // Opens all nineteen under qel_SharePath. A missing archive stays null
   // (opening it would create an empty file in the data folder) and is
-  // logged once; a damaged one is logged and stays null too.
-  void Open();
+  // logged once; a damaged one is logged and stays null too. With
+  // tellMissing each missing one is first named in a message box ("No
+  // KKF2.dat", "No Kongfu9.mrg"), data archives before picture archives.
+  void Open(bool tellMissing = false);
   void Close();
   // Open for the current data folder (a folder changed since, as tests do,
   // counts as closed).

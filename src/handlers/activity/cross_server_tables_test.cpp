@@ -205,6 +205,16 @@ TEST_F(CrossServerTablesTest, MenDataStatisticsShortNamesAndArts) {
   EXPECT_EQ(KFManager().GetSkillName(10001, 17), "swift");
   EXPECT_EQ(KFManager().GetSkillName(10000, 17), "");
   EXPECT_EQ(KFManager().GetSkillName(10002, 17), "") << "after the bad record nothing is read";
+
+  // A player's art plays its own four light pieces; the own list and other
+  // players' lists know nothing of it.
+  std::string lit = Bytes().u16(10003).u8(2).u8(0).u8(16).u8(90).u8(0).u8(1).u8(7).str8("lit").s;
+  lit.resize(24, '\0');
+  Dispatch(50, Bytes().u8(64).u16(18).u16(0).raw(lit).s);
+  using Pieces = std::array<std::string, 4>;
+  EXPECT_EQ(KFManager().GetCustomSkillPieces(10003, 18), (Pieces{"1016", "1090", "1000", "1001"}));
+  EXPECT_EQ(KFManager().GetCustomSkillPieces(10003, 19), Pieces{});
+  EXPECT_EQ(KFManager().GetCustomSkillPieces(10003, 0), Pieces{});
 }
 
 TEST_F(CrossServerTablesTest, HistoryFillsInTwoModesAndAnswersQueries) {

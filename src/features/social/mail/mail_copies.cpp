@@ -70,11 +70,11 @@ void AddMailCopy(std::vector<TMailCopy>& copies, TMailCopy copy) {
   copies.push_back(std::move(copy));
 }
 
-std::string MailCopyPath(int32_t roleId) {
+std::string MailCopyFile(int32_t roleId) {
   return qel_SharePath + "prlfile\\tarn" + Digits(roleId, 10) + "_mail.lst";
 }
 
-std::string FormerMailCopyPath(int32_t roleId) {
+std::string FormerMailCopyFile(int32_t roleId) {
   return qel_SharePath + "prlfile\\tarn" + Digits(roleId, 11) + "_mail.lst";
 }
 

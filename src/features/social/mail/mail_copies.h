@@ -36,8 +36,8 @@ void AddMailCopy(std::vector<TMailCopy>& copies, TMailCopy copy);
 
 // Paths for a role id: the current name and the former one (11 digits),
 // which a send deletes.
-std::string MailCopyPath(int32_t roleId);
-std::string FormerMailCopyPath(int32_t roleId);
+std::string MailCopyFile(int32_t roleId);
+std::string FormerMailCopyFile(int32_t roleId);
 
 // Reads the file (none: an empty list, true); false when it exists and
 // cannot be read.

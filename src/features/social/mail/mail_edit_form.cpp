@@ -176,7 +176,7 @@ void TPelk_EditMailForm::SendClick() {
   Pelk_MailRecipients.clear();
   Pelk_LastMailBody.clear();
   const int32_t roleId = qel_Role1 ? qel_Role1->FRoleId : 0;
-  plat::DeleteFileAt(mailcopies::FormerMailCopyPath(roleId));
+  plat::DeleteFileAt(mailcopies::FormerMailCopyFile(roleId));
   std::string subject = FSubject->Text;
   if (subject.empty()) subject = plat::Utf8ToGbk("无标题");
   subject = CutOnCharacter(subject, kSubjectBytes);
@@ -186,7 +186,7 @@ void TPelk_EditMailForm::SendClick() {
   // The copy is kept before the request is chosen: letters the rules
   // below refuse are kept too. A copy that cannot be kept does not stop
   // the letter.
-  const std::string path = mailcopies::MailCopyPath(roleId);
+  const std::string path = mailcopies::MailCopyFile(roleId);
   if (!mailcopies::SaveMailCopy(path, {subject, mailcopies::ScrambleMailText(body + " ")})) {
     WriteErrorLogLine("mail: cannot keep the copy in " + path);
     TellPlayerUtf8("信件副本无法存档");
@@ -260,7 +260,7 @@ void TPelk_EditMailForm::OpenFriendPicker() {
 void TPelk_EditMailForm::OpenSavedMail() {
   FSavedOpen = 1;
   const int32_t roleId = qel_Role1 ? qel_Role1->FRoleId : 0;
-  const std::string path = mailcopies::MailCopyPath(roleId);
+  const std::string path = mailcopies::MailCopyFile(roleId);
   if (plat::FileExists(path)) {
     std::vector<TMailCopy> copies;
     if (!mailcopies::LoadMailCopies(path, copies)) {

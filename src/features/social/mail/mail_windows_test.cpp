@@ -124,7 +124,7 @@ class MailWindows : public GameStageFixture {
     ASSERT_NE(Pelk_ListMail, nullptr);
     Frame();
   }
-  std::string CopyPath() const { return mailcopies::MailCopyPath(qel_Role1->FRoleId); }
+  std::string CopyPath() const { return mailcopies::MailCopyFile(qel_Role1->FRoleId); }
 
   std::unique_ptr<testsupport::UiPicCache> pictures_;
   plat::Surface back_{800, 600};
@@ -368,7 +368,7 @@ TEST_F(MailWindows, SavedCopiesKeepTenAndTheFormerFileGoes) {
   std::vector<TMailCopy> ten;
   for (int i = 0; i < 10; ++i) ten.push_back({Padded("old" + std::to_string(i)), "x"});
   ASSERT_TRUE(plat::WriteWholeFile(CopyPath(), mailcopies::EncodeMailCopies(ten)));
-  const std::string former = mailcopies::FormerMailCopyPath(qel_Role1->FRoleId);
+  const std::string former = mailcopies::FormerMailCopyFile(qel_Role1->FRoleId);
   ASSERT_TRUE(plat::WriteWholeFile(former, "old"));
   TPelk_EditMailForm& c = MailComposer(TMailKind::Ordinary);
   c.FRecipient->SetText("bo");
