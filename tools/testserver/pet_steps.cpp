@@ -49,6 +49,12 @@ void TestServer::StepPets() {
       SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
       c->ShownAt = kTownEntry;
       SendPopulation(c->OwnRoleId, kTownEntry);
+      // A buyer may carry no Q-pet of his own: the blacksmith's pet goes
+      // home (183/23 with kind 0) before he bargains for the role's.
+      std::string home{char(23)};
+      lebytes::PutU32(home, static_cast<uint32_t>(kTownPetMan));
+      lebytes::PutU16(home, 0);
+      SendToClient(183, home);
       for (const auto& [code, body] : PetArrivalMessages(c->Pet))
         if (code == 183) SendToClient(code, body);
       // A pet that carries money or goods is not traded: it comes back from

@@ -283,7 +283,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
         return TellPlayerUtf8("目前无Q宝跟随,无法使用此指令");
       if (w.OptionByte && w.OptionByte(79) == 0) return TellPlayerUtf8("请先打开Q宝交易开关");
       // The trade cursor picks the player to trade with.
-      cmd::ArmPick(6, &Tqel_CommandForm::PickPetTradePartner);
+      cmd::ArmPick(6, &Tqel_CommandForm::PetTradeTargetPicked);
       return;
     }
     case 2019:

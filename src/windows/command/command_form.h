@@ -193,7 +193,7 @@ class Tqel_CommandForm : public Tqel_Form {
   void PickAlmsTarget();
   void PickTradePartner();
   // The player to trade the own Q-pet with (request 151 sub 21).
-  void PickPetTradePartner();
+  void PetTradeTargetPicked();
   void TeamNameEntered(bool ok, const std::string& text);
   void NicknameEntered(bool ok, const std::string& text);
   void CorpsePickerEntered(bool ok, const std::string& text);

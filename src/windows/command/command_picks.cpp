@@ -126,11 +126,26 @@ void Tqel_CommandForm::PickTradePartner() {
   if (id != -1) qel_MsgSender->SendCode28Sub1Sub1(static_cast<uint32_t>(id));
 }
 
-void Tqel_CommandForm::PickPetTradePartner() {
+void Tqel_CommandForm::PetTradeTargetPicked() {
+  if (HoveredNpc()) {
+    // The pick stays armed: the player may still click a player.
+    TellPlayerUtf8("欲进行Q宝交易请点选玩家");
+    return;
+  }
   Tqel_Man* man = HoveredMan();
-  if (!man || !qel_MsgSender) return;
+  if (!man) return;
   const int32_t id = GetPickableManId(*man);
-  if (id != -1) qel_MsgSender->SendCode151Sub21(static_cast<uint32_t>(id));
+  if (id == -1 || !qel_Mans) return;
+  const int index = qel_Mans->IndexOfMan(id);
+  const Tqel_Man* partner = index >= 0 ? qel_Mans->GetMan(index) : nullptr;
+  if (!partner) return;
+  // One Q-pet a player: a partner who already carries one cannot take another.
+  if (partner->FPet && partner->FPet->FKind >= 1) {
+    TellPlayerUtf8("无法与身上已有Q宝的玩家进行交易");
+  } else if (qel_MsgSender) {
+    qel_MsgSender->SendCode151Sub21(static_cast<uint32_t>(id));
+  }
+  if (qel_Cursor) qel_Cursor->Reset();
 }
 
 // ---------------------------------------------------------------- prompts
