@@ -113,7 +113,7 @@ std::vector<std::pair<uint8_t, std::string>> SectAnswer(const std::string& body,
     s.Founded = true;
     s.Leader = ownId;
     s.Name = rest.substr(0, 8);
-    s.Features = kFeaturePresets[kPlayerSectKind - 1];
+    s.Features = FeaturePresetTable[kPlayerSectKind - 1];
     s.Rules[0] = SectGbk("尊师重道，不得欺凌同门");
     s.Notes[0] = SectGbk("开派大典      ") + "  " + SectGbk("本门今日开山立派");
     return {{191, Body(1, PackInt32(ownId) + SectU16(kPlayerSectId) + static_cast<char>(kPlayerSectKind) + s.Name)}};

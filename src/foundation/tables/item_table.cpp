@@ -267,6 +267,14 @@ uint16_t FindItemIndexByName(const std::string& name) {
   return 0;
 }
 
+int32_t FindItemRecordByName(const std::string& name) {
+  for (uint32_t i = 1; i <= qel_ItemCount && i < qel_ItemTable.size(); ++i) {
+    const ItemRecord& r = qel_ItemTable[i];
+    if (r.Code != 0 && r.Name.Text() == name) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
 int IndexOfSuitStone(uint16_t code) {
   for (int i = 0; i < qel_SuitStoneCount; ++i)
     if (qel_SuitStones[i].Code == code) return i + 1;

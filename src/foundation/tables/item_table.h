@@ -150,6 +150,9 @@ constexpr int kMaxExchangeProducts = 15;
 uint16_t ExchangeProductCode(const ItemRecord& record, int i);
 uint8_t ExchangeProductCount(const ItemRecord& record, int i);
 uint16_t FindItemIndexByName(const std::string& name);
+// The index of the first item record (from 1 up) whose name equals the text
+// byte for byte, -1 when none does.
+int32_t FindItemRecordByName(const std::string& name);
 int IndexOfSuitStone(uint16_t code);
 int IndexOfEnhanceRecipe(uint16_t code);
 int GetItemSpecialClass(uint16_t code);

@@ -415,9 +415,25 @@ TEST_F(CommandPanelTest, PetTradePicksThePartner) {
   Run(2018);
   ASSERT_TRUE(qel_Cursor->PickArmed);
   EXPECT_EQ(qel_Cursor->Kind, 6);
+  // An NPC is no trade partner: the notice, nothing sent, the pick still armed.
+  Tqel_NPC npc;
+  Hover(&npc);
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("欲进行Q宝交易请点选玩家")});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(qel_Cursor->PickArmed);
   Hover(man);
   qel_Cursor->ClickAction();
   EXPECT_EQ(Sent(), std::vector<std::string>{B({151, 21, 32, 0, 0, 0})});
+  EXPECT_FALSE(qel_Cursor->PickArmed) << "a trade asked resets the cursor";
+  // A partner who carries a Q-pet of his own is refused, and the pick ends.
+  man->AttachPet(52006, G("小白"));
+  Run(2018);
+  Hover(man);
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("无法与身上已有Q宝的玩家进行交易")});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(qel_Cursor->PickArmed);
   Hover(nullptr);
 }
 

@@ -64,9 +64,9 @@ const char* EnhancementBonus(uint8_t level) {
   return "";
 }
 
-THobb_NormalForm::TPanelLine CoreLine(const std::string& text, int32_t x, int32_t y,
+THobb_NormalForm::PanelTextLine CoreLine(const std::string& text, int32_t x, int32_t y,
                                       uint16_t colour) {
-  THobb_NormalForm::TPanelLine l;
+  THobb_NormalForm::PanelTextLine l;
   l.Text = text;
   l.X = x;
   l.Y = y;
@@ -79,7 +79,7 @@ THobb_NormalForm::TPanelLine CoreLine(const std::string& text, int32_t x, int32_
   return l;
 }
 
-void DrawPanelLine(const THobb_NormalForm::TPanelLine& l, int32_t left, int32_t top) {
+void DrawPanelLine(const THobb_NormalForm::PanelTextLine& l, int32_t left, int32_t top) {
   if (l.Text.empty() || !qel_Chinese || !qel_BackSurface) return;
   if (l.Font == 2)
     qel_Chinese->DrawLargeText(left + l.X, top + l.Y, 0, l.Colour, 0, l.Wrap + l.Adjust,
@@ -217,7 +217,7 @@ void THobb_NormalForm::SetTextLine(int line, const std::string& text, int32_t x,
                                    int32_t wrap, int32_t lineHeight, uint16_t colour,
                                    uint8_t font) {
   if (line < 0 || line >= static_cast<int>(FLines.size())) return;
-  TPanelLine& l = FLines[static_cast<size_t>(line)];
+  PanelTextLine& l = FLines[static_cast<size_t>(line)];
   l.Text = text;
   l.X = x;
   l.Y = y;
@@ -436,7 +436,7 @@ void THobb_NormalForm::Paint() {
       DrawPanelLine(FLines[i], Left, Top);
     }
     if (FCoreLinesFilled || FCoreLinesExFilled)
-      for (const TPanelLine& l : FCoreLines) DrawPanelLine(l, Left, Top);
+      for (const PanelTextLine& l : FCoreLines) DrawPanelLine(l, Left, Top);
     return;
   }
   if (!qel_Chinese || !qel_BackSurface || FText.empty()) return;

@@ -57,7 +57,7 @@ class THobb_NormalForm : public Tqel_Form {
   // One line of the banner: its text (GBK), place, wrap width, line height,
   // colour and font (0 small, 2 large); the adjustment follows from how
   // many lines the text takes.
-  struct TPanelLine {
+  struct PanelTextLine {
     std::string Text;
     int32_t X = 0, Y = 0, Wrap = 0, LineHeight = 0;
     uint16_t Colour = 0;
@@ -86,7 +86,7 @@ class THobb_NormalForm : public Tqel_Form {
   void OnStoreAmount(bool ok, int32_t amount);
   void OnEnhanceConfirmed(bool ok, int32_t tag);
 
-  std::array<TPanelLine, 5> FLines;
+  std::array<PanelTextLine, 5> FLines;
   bool FDoubledShown = false, FRewardShown = false;
   bool FCountdownActive = false;
   int32_t FCountdown = 0;
@@ -103,7 +103,7 @@ class THobb_NormalForm : public Tqel_Form {
   std::array<int32_t, 4> FTabPics{-1, -1, -1, -1};  // mode 2
   std::vector<THobb_ItemImage*> FItemSlots;         // 8 in mode 2, 1 in modes 3 and 4
   std::vector<TMorv_CartButton*> FButtons;          // 4 in mode 3, 6 in mode 4
-  std::vector<TPanelLine> FCoreLines;
+  std::vector<PanelTextLine> FCoreLines;
   bool FCoreLinesFilled = false, FCoreLinesExFilled = false;
   int32_t FPipPic = -1;  // mode 4
 };

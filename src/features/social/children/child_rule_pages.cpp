@@ -366,13 +366,11 @@ void TMorv_ChildMenu::PickUpAllAnswered(bool ok) {
 
 void TMorv_ChildMenu::ItemNameAnswered(bool ok, const std::string& text) {
   if (ok && !text.empty() && FPage == kPickUpPage) {
-    for (uint32_t i = 1; i <= qel_ItemCount && i < qel_ItemTable.size(); ++i) {
-      const ItemRecord& r = qel_ItemTable[i];
-      if (r.Code == 0 || r.Name.Text() != text) continue;
-      FRuleItems[0].insert(FRuleItems[0].begin(), r.Code);
+    const int32_t index = FindItemRecordByName(text);
+    if (index > 0) {
+      FRuleItems[0].insert(FRuleItems[0].begin(), qel_ItemTable[static_cast<size_t>(index)].Code);
       FRuleMarks[0].insert(FRuleMarks[0].begin(), 0);
       ListRuleNames();
-      break;
     }
   }
   if (qel_MenuHandler) qel_MenuHandler->SetModal(true, this);

@@ -298,12 +298,17 @@ bool TMorv_NpcTalk::CheckTimer() {
   return true;
 }
 
-void TMorv_NpcTalk::StartEncounterBattle() {
-  if (!qel_SceneCtrl) return;
-  // The opponent's two unit records: without them there is no fight to
-  // ask for.
-  TBattleBackRecords records{};
-  const std::string name = std::to_string(kEncounterOpponent);
+namespace {
+
+// The opponent's two 26-byte unit records from the battle archive; only the
+// path's file name (between its last backslash and its last dot) names the
+// entry.
+bool LoadEncounterOpponent(const std::string& path, TBattleBackRecords& records) {
+  const size_t slash = path.rfind('\\');
+  const size_t from = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = path.rfind('.');
+  const std::string name =
+      path.substr(from, dot == std::string::npos || dot < from ? std::string::npos : dot - from);
   bool loaded = false;
   try {
     if (plat::FileExists(plat::ResolvePath(qel_SharePath + "rol\\Merk.mrg"))) {
@@ -318,10 +323,18 @@ void TMorv_NpcTalk::StartEncounterBattle() {
   } catch (const std::exception& e) {
     WriteErrorLogLine("encounter opponent " + name + ": " + e.what());
   }
-  if (!loaded) {
-    WriteErrorLogLine("encounter opponent " + name + ": no records");
-    return;
-  }
+  if (!loaded) WriteErrorLogLine("encounter opponent " + name + ": no records");
+  return loaded;
+}
+
+}  // namespace
+
+void TMorv_NpcTalk::StartEncounterBattle() {
+  if (!qel_SceneCtrl) return;
+  // The opponent's two unit records: without them there is no fight to
+  // ask for.
+  TBattleBackRecords records{};
+  if (!LoadEncounterOpponent("rol\\" + std::to_string(kEncounterOpponent) + ".xxx", records)) return;
   qel_SceneCtrl->FBattleBacks = records;
   const bool monster =
       Pelk_ObjArray && Pelk_ObjArray->FCount > 0 && Pelk_ObjArray->Slot(0).FObjType == 3;

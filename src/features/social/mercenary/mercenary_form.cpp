@@ -40,7 +40,7 @@ constexpr uint32_t kFigureStepMs = 150;
 constexpr int32_t kFigureSteps = 7;
 
 // The names are the setting's own: neutral names of ours.
-constexpr TMercenaryHire kHireTable[kMercenaryHireCount] = {
+constexpr TMercenaryHire MercenaryHireTable[kMercenaryHireCount] = {
     {"乡勇", 43001, 3000, 2, 48, 200, 10136},       {"护院", 43002, 5000, 4, 320, 300, 10020},
     {"刀客", 43003, 6000, 5, 600, 350, 10215},      {"枪手", 43004, 7000, 7, 1568, 450, 10317},
     {"拳师", 43005, 8000, 10, 4400, 600, 10320},    {"剑客", 43006, 10000, 12, 7488, 700, 10238},
@@ -155,18 +155,18 @@ Tqel_Button* FormButton(Tqel_Form* owner, const char* pic, int32_t x, int32_t y,
 }  // namespace
 
 const TMercenaryHire& MercenaryHire(int32_t number) {
-  return kHireTable[std::clamp(number, 1, kMercenaryHireCount) - 1];
+  return MercenaryHireTable[std::clamp(number, 1, kMercenaryHireCount) - 1];
 }
 
 int32_t MercenaryHireNumberOfKind(int32_t kind) {
   for (int32_t n = 1; n <= kMercenaryHireCount; ++n)
-    if (kHireTable[n - 1].Kind == kind) return n;
+    if (MercenaryHireTable[n - 1].Kind == kind) return n;
   return 0;
 }
 
 int32_t MercenaryFigureOfKind(int32_t kind) {
   const int32_t n = MercenaryHireNumberOfKind(kind);
-  return n ? kHireTable[n - 1].Figure : 0;
+  return n ? MercenaryHireTable[n - 1].Figure : 0;
 }
 
 std::string MercenaryDescription(int32_t kind) {
@@ -606,7 +606,7 @@ void AwaitMercenaryClaimList() {
   form.Hide();
 }
 
-void HandleMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void FillMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t count = body.ReadByte();
   // The whole list is read before anything changes: a cut body changes
@@ -640,9 +640,9 @@ void HandleMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterMercenaryWindows(TClientRegistry& registry) {
-  registry.AddSubRoute(183, kMercSubList, kMercSubList, &HandleMercenaryList,
+  registry.AddSubRoute(183, kMercSubList, kMercSubList, &FillMercenaryList,
                        "HandleMercenaryMessage");
-  registry.AddSubRoute(183, kMercSubListDone, kMercSubListDone, &HandleMercenaryList,
+  registry.AddSubRoute(183, kMercSubListDone, kMercSubListDone, &FillMercenaryList,
                        "HandleMercenaryMessage");
 }
 

@@ -16,7 +16,7 @@
 
 TMorv_MyFactionFeature* qel_MyFactionFeature = nullptr;
 
-const std::array<std::array<int16_t, 10>, 12> kFeaturePresets = {{
+const std::array<std::array<int16_t, 10>, 12> FeaturePresetTable = {{
     {-50, -50, 0, 0, 0, 0, 0, -30, -30, -30},
     {-50, -50, 0, 0, 0, -30, -30, 0, 0, 0},
     {-50, -50, 0, 0, 0, -30, -30, 0, -30, -30},
@@ -85,7 +85,7 @@ void TMorv_MyFactionFeature::Fill(int kind, const std::string& body) {
   FValues.fill(0);
   if (kind >= 1 && kind <= 12) {
     FStartPoints = FPoints = sectfeature::kFoundingPoints;
-    FValues = kFeaturePresets[static_cast<size_t>(kind - 1)];
+    FValues = FeaturePresetTable[static_cast<size_t>(kind - 1)];
   } else if (kind == 0) {
     FStartPoints = FPoints = body.empty() ? 0 : static_cast<uint8_t>(body[0]);
     for (size_t i = 0; i < 10 && 1 + 2 * i + 2 <= body.size(); ++i)

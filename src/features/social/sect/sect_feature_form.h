@@ -12,7 +12,7 @@ class Tqel_AddButton;
 class Tqel_Button;
 
 // The starting features of a newly founded sect, by founding kind 1..12.
-extern const std::array<std::array<int16_t, 10>, 12> kFeaturePresets;
+extern const std::array<std::array<int16_t, 10>, 12> FeaturePresetTable;
 
 class TMorv_MyFactionFeature : public Tqel_Form {
  public:

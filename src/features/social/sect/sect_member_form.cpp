@@ -54,10 +54,10 @@ const Tqel_Player* OnlineByName(const std::string& name) {
 
 }  // namespace sectmember
 
-TSectStatus ParseSectStatus(const std::string& record) {
+SectStatusRecord ParseSectStatus(const std::string& record) {
   using sectkit::ShortField;
-  TSectStatus s;
-  if (record.size() < TSectStatus::kBytes) return s;
+  SectStatusRecord s;
+  if (record.size() < SectStatusRecord::kBytes) return s;
   const uint8_t* b = lebytes::Bytes(record);
   s.Leader = ShortField(record, 4, 16);
   s.Founder = ShortField(record, 21, 16);
@@ -104,12 +104,12 @@ TMorv_MyFactionMember::~TMorv_MyFactionMember() {
 void TMorv_MyFactionMember::Fill(const std::string& body) {
   using namespace sectmember;
   size_t at = 0;
-  FStatus = TSectStatus{};
+  FStatus = SectStatusRecord{};
   FHolderNames = {};
   FMembers.clear();
-  if (body.size() >= TSectStatus::kBytes) {
-    FStatus = ParseSectStatus(body.substr(0, TSectStatus::kBytes));
-    at = TSectStatus::kBytes;
+  if (body.size() >= SectStatusRecord::kBytes) {
+    FStatus = ParseSectStatus(body.substr(0, SectStatusRecord::kBytes));
+    at = SectStatusRecord::kBytes;
     if (body.size() - at >= kDutyBytes) {
       for (size_t i = 0; i < kDutySlots; ++i) FHolderNames[i] = ShortField(body, at + 17 * i, 16);
       at += kDutyBytes;
@@ -252,7 +252,7 @@ void TMorv_MyFactionMember::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_MyFactionMember::Paint() {
   using namespace sectkit;
   DrawUiPic(FBackground, Left, Top, true);
-  const TSectStatus& s = FStatus;
+  const SectStatusRecord& s = FStatus;
   const auto num = [](int64_t v) { return std::to_string(v); };
   if (FKind == 1) {
     DrawUiPic(FPanel, Left + 66, Top + 154, true);

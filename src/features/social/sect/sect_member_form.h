@@ -16,7 +16,7 @@ class Tqel_Button;
 class TMorv_ScrollBar;
 
 // The 104-byte status record of message 191 sub 7.
-struct TSectStatus {
+struct SectStatusRecord {
   static constexpr size_t kBytes = 104;
   std::string Leader, Founder, Name;
   uint32_t Money = 0, Expense = 0, PayDay = 0, Founded = 0;
@@ -27,7 +27,7 @@ struct TSectStatus {
   uint16_t RecallVotes = 0, MergeVotes = 0, MergeState = 0;
 };
 // Each short string's length is cut to its field.
-TSectStatus ParseSectStatus(const std::string& record);
+SectStatusRecord ParseSectStatus(const std::string& record);
 
 struct TSectMember {
   std::string Name, Title;
@@ -54,7 +54,7 @@ class TMorv_MyFactionMember : public Tqel_Form {
   std::string HolderRefusal(int32_t roleId) const;
 
   int FKind = 2;
-  TSectStatus FStatus;
+  SectStatusRecord FStatus;
   std::vector<TSectMember> FMembers;
   std::array<std::string, kDutySlots> FHolderNames;
   int32_t FSelectedSlot = -1;

@@ -319,7 +319,7 @@ TEST_F(SectWindows, AFoundingOpensThePresetFeaturesForTheFounderOnly) {
   Say(1, Bytes().u32(static_cast<uint32_t>(own_)).u16(131).u8(7).raw("Mine").s);
   ASSERT_NE(qel_MyFactionFeature, nullptr);
   EXPECT_EQ(qel_MyFactionFeature->FPoints, 10);
-  EXPECT_EQ(qel_MyFactionFeature->FValues, kFeaturePresets[6]);
+  EXPECT_EQ(qel_MyFactionFeature->FValues, FeaturePresetTable[6]);
   EXPECT_EQ(qel_Role1->FMoney, 1000000u);
   EXPECT_EQ(qel_Role1->GetFactionId(), 131);
   EXPECT_EQ(qel_Factions->FactionName(131), "Mine");
