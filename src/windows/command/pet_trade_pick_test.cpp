@@ -24,8 +24,9 @@ class PetTradePickTest : public CommandFixture {
     if (!playing_) PlayAsPlayer();
     playing_ = true;
     qel_Role1->FPetIndex = 1;
-    qel_Role1->FPets[1].Kind = 52006;
     qel_Role1->FPets[1].State = 2;
+    // The pet follows the own man once the role has it.
+    qel_Role1->SetPetKind(52006);
     qel_GameSet->Option(79) = 1;
     qel_NowTime += 1000;
     qel_CommandForm->ExecuteCommand(2018);
