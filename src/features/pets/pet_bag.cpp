@@ -3,12 +3,12 @@
 #include "app/stage_ctrl.h"
 #include "foundation/tables/item_table.h"
 
-TPetBagEntry ReadPetCell(const TPetCell& c) {
-  return TPetBagEntry{static_cast<uint16_t>(c[0] | (c[1] << 8)),
+Rzuvy_ItemType ReadPetCell(const TPetCell& c) {
+  return Rzuvy_ItemType{static_cast<uint16_t>(c[0] | (c[1] << 8)),
                       static_cast<uint16_t>(c[2] | (c[3] << 8)), c[4]};
 }
 
-void WritePetCell(TPetCell& c, const TPetBagEntry& e) {
+void WritePetCell(TPetCell& c, const Rzuvy_ItemType& e) {
   c = {};
   c[0] = static_cast<uint8_t>(e.Code);
   c[1] = static_cast<uint8_t>(e.Code >> 8);
@@ -30,7 +30,7 @@ bool FirstCell(Grid& grid, Fn&& fn) {
 }
 
 template <typename Grid>
-bool AddTo(Grid& grid, const TPetBagEntry& e) {
+bool AddTo(Grid& grid, const Rzuvy_ItemType& e) {
   return FirstCell(grid, [&](TPetCell& c) {
     if (ReadPetCell(c).Code != 0) return false;
     WritePetCell(c, e);
@@ -39,7 +39,7 @@ bool AddTo(Grid& grid, const TPetBagEntry& e) {
 }
 
 template <typename Grid>
-bool RemoveFrom(Grid& grid, const TPetBagEntry& e) {
+bool RemoveFrom(Grid& grid, const Rzuvy_ItemType& e) {
   return FirstCell(grid, [&](TPetCell& c) {
     if (ReadPetCell(c) != e) return false;
     c = {};
@@ -48,9 +48,9 @@ bool RemoveFrom(Grid& grid, const TPetBagEntry& e) {
 }
 
 template <typename Grid>
-void SetStateIn(Grid& grid, const TPetBagEntry& e) {
+void SetStateIn(Grid& grid, const Rzuvy_ItemType& e) {
   FirstCell(grid, [&](TPetCell& c) {
-    const TPetBagEntry held = ReadPetCell(c);
+    const Rzuvy_ItemType held = ReadPetCell(c);
     if (held.Code != e.Code || held.Value != e.Value) return false;
     c[4] = e.State;
     return true;
@@ -59,21 +59,21 @@ void SetStateIn(Grid& grid, const TPetBagEntry& e) {
 
 }  // namespace
 
-bool AddPetBagEntry(Tqel_StageCtrl& stage, const TPetBagEntry& e) {
+bool AddPetBagEntry(Tqel_StageCtrl& stage, const Rzuvy_ItemType& e) {
   AddTo(stage.PetItems, e);
   if (!AddTo(stage.PetStore, e)) return false;
   stage.PetLoad += PetItemWeight(e.Code);
   return true;
 }
 
-bool RemovePetBagEntry(Tqel_StageCtrl& stage, const TPetBagEntry& e) {
+bool RemovePetBagEntry(Tqel_StageCtrl& stage, const Rzuvy_ItemType& e) {
   RemoveFrom(stage.PetItems, e);
   if (!RemoveFrom(stage.PetStore, e)) return false;
   stage.PetLoad -= PetItemWeight(e.Code);
   return true;
 }
 
-void SetPetBagEntryState(Tqel_StageCtrl& stage, const TPetBagEntry& e) {
+void SetPetBagEntryState(Tqel_StageCtrl& stage, const Rzuvy_ItemType& e) {
   SetStateIn(stage.PetStore, e);
   SetStateIn(stage.PetItems, e);
 }
@@ -95,7 +95,7 @@ int32_t PetItemWeight(uint16_t code) {
   return GetItemIndex(code) == 0 ? 0 : GetItemRecord(code).Weight;
 }
 
-std::string PackPetEntry(const TPetBagEntry& e) {
+std::string PackPetEntry(const Rzuvy_ItemType& e) {
   std::string s(5, '\0');
   s[0] = static_cast<char>(e.Code & 0xFF);
   s[1] = static_cast<char>(e.Code >> 8);

@@ -71,7 +71,7 @@ bool IsBookOrNote(uint16_t code) {
 std::string BankPayload(const std::vector<TPetBankEntry>& list) {
   std::string out;
   for (const TPetBankEntry& e : list)
-    if (e.Code != 0) out += PackPetEntry(TPetBagEntry{e.Code, e.Value, e.Grade});
+    if (e.Code != 0) out += PackPetEntry(Rzuvy_ItemType{e.Code, e.Value, e.Grade});
   return out;
 }
 
@@ -208,7 +208,7 @@ void Tdosk_PetBankForm::Open() {
   if (qel_StageCtrl) {
     for (int32_t c = 0; c < kPetColumns; ++c)
       for (int32_t r = 0; r < kPetRows; ++r) {
-        const TPetBagEntry e =
+        const Rzuvy_ItemType e =
             ReadPetCell(qel_StageCtrl->PetStore[static_cast<size_t>(c)][static_cast<size_t>(r)]);
         if (e.Code == 0) continue;
         FPlaces[static_cast<size_t>(c)][static_cast<size_t>(r)] = {e.Code, e.Value, e.State};

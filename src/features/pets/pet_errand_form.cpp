@@ -349,7 +349,7 @@ void Tdosk_PetLifeSkillForm::LoadPetItems() {
   if (qel_StageCtrl) {
     for (int32_t r = 0; r < kRows; ++r)
       for (int32_t c = 0; c < kColumns; ++c) {
-        const TPetBagEntry e =
+        const Rzuvy_ItemType e =
             ReadPetCell(qel_StageCtrl->PetItems[static_cast<size_t>(c)][static_cast<size_t>(r)]);
         if (e.Code == 0) continue;
         TPetErrandEntry& to = FPetItems[static_cast<size_t>(r)][static_cast<size_t>(c)];
@@ -490,7 +490,7 @@ std::string Tdosk_PetLifeSkillForm::ChosenPayload() const {
   std::string out;
   for (const auto& row : FChosen)
     for (const TPetErrandEntry& e : row)
-      if (e.Code != 0) out += PackPetEntry(TPetBagEntry{e.Code, e.Value, e.Grade});
+      if (e.Code != 0) out += PackPetEntry(Rzuvy_ItemType{e.Code, e.Value, e.Grade});
   return out;
 }
 

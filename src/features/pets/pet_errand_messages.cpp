@@ -61,10 +61,10 @@ int32_t ErrandNonNegative(TNetMsgReader& body) {
 
 // The entries to the end of the body, read whole before any is used: a
 // broken tail changes nothing.
-std::vector<TPetBagEntry> ReadErrandEntries(TNetMsgReader& body) {
-  std::vector<TPetBagEntry> out;
+std::vector<Rzuvy_ItemType> ReadErrandEntries(TNetMsgReader& body) {
+  std::vector<Rzuvy_ItemType> out;
   while (!body.AtEnd()) {
-    TPetBagEntry e;
+    Rzuvy_ItemType e;
     e.Code = body.ReadWord();
     e.Value = body.ReadWord();
     e.State = body.ReadByte();
@@ -173,10 +173,10 @@ void HandlePetCultivated(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandlePetBag(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  const std::vector<TPetBagEntry> entries = ReadErrandEntries(body);
+  const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   ClearPetBag(stage);
   Tzuvy_Pet* pet = ErrandPet();
-  for (const TPetBagEntry& e : entries) {
+  for (const Rzuvy_ItemType& e : entries) {
     AddPetBagEntry(stage, e);
     if (e.Code == kErrandBackpack && pet) pet->CapacityFlag = 1;
   }
@@ -211,11 +211,11 @@ void HandlePetJobResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
   int32_t money = 0;
   if (job <= 4) money = job == 1 ? ErrandNonNegative(body) : body.ReadInt32();
-  const std::vector<TPetBagEntry> entries = ReadErrandEntries(body);
+  const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   if (result == 1) {
     const int32_t before = qel_Role1 ? qel_Role1->GetPetMoney() : 0;
     if (job <= 4 && qel_Role1) qel_Role1->SetPetMoney(money);
-    for (const TPetBagEntry& e : entries) {
+    for (const Rzuvy_ItemType& e : entries) {
       switch (job) {
         case 2:
           AddPetBagEntry(stage, e);
@@ -254,8 +254,8 @@ namespace {
 
 // The entries of a payload the bank window sent (5 bytes each: item,
 // value, grade), as the window's preview moved them.
-std::vector<TPetBagEntry> PendingEntries(const std::string& payload) {
-  std::vector<TPetBagEntry> out;
+std::vector<Rzuvy_ItemType> PendingEntries(const std::string& payload) {
+  std::vector<Rzuvy_ItemType> out;
   for (size_t at = 0; at + 5 <= payload.size(); at += 5) {
     const auto b = [&](size_t i) { return static_cast<uint8_t>(payload[at + i]); };
     out.push_back({static_cast<uint16_t>(b(0) | b(1) << 8), static_cast<uint16_t>(b(2) | b(3) << 8),
@@ -267,7 +267,7 @@ std::vector<TPetBagEntry> PendingEntries(const std::string& payload) {
 // The window's preview of a put is undone: the items are back in the bags.
 void ReturnPendingPut(Tqel_StageCtrl& stage) {
   if (qel_Role1)
-    for (const TPetBagEntry& e : PendingEntries(stage.PetPendingPut))
+    for (const Rzuvy_ItemType& e : PendingEntries(stage.PetPendingPut))
       qel_Role1->AddItem(e.Code, e.Value, e.State, 0);
   stage.PetPendingPut.clear();
 }
@@ -275,33 +275,33 @@ void ReturnPendingPut(Tqel_StageCtrl& stage) {
 // The window's preview of a take-back is undone: the items leave the bags.
 void DropPendingTake(Tqel_StageCtrl& stage) {
   if (qel_Role1)
-    for (const TPetBagEntry& e : PendingEntries(stage.PetPendingTake))
+    for (const Rzuvy_ItemType& e : PendingEntries(stage.PetPendingTake))
       qel_Role1->RemoveItem(e.Code, e.Value, e.State, 0);
   stage.PetPendingTake.clear();
 }
 
 }  // namespace
 
-void HandlePetBagPut(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePetPutResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  const std::vector<TPetBagEntry> entries = ReadErrandEntries(body);
+  const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   // The preview is undone in either case, so that a refusal leaves the
   // items in the bags where the player put them from.
   ReturnPendingPut(stage);
   if (entries.empty()) return PetNotice(PetGbk("将物品放于宠物身上失败"), 2);
-  for (const TPetBagEntry& e : entries) {
+  for (const Rzuvy_ItemType& e : entries) {
     if (qel_Role1) qel_Role1->RemoveItem(e.Code, e.Value, e.State, 0);
     AddPetBagEntry(stage, e);
   }
   PetNotice(PetGbk("已成功将物品放于宠物身上"), 2);
 }
 
-void HandlePetBagTake(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePetTakeResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
-  const std::vector<TPetBagEntry> entries = ReadErrandEntries(body);
+  const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   DropPendingTake(stage);
   if (entries.empty()) return PetNotice(PetGbk("将宠物身上物品取回失败"), 2);
-  for (const TPetBagEntry& e : entries) {
+  for (const Rzuvy_ItemType& e : entries) {
     if (qel_Role1) qel_Role1->AddItem(e.Code, e.Value, e.State, 0);
     RemovePetBagEntry(stage, e);
   }
@@ -312,8 +312,8 @@ void RegisterPetErrandMessages(TClientRegistry& registry) {
   registry.AddSubRoute(183, kSubJobStarted, &HandlePetJobStarted, "HandlePetJobStarted");
   registry.AddSubRoute(183, kSubCultivated, &HandlePetCultivated, "HandlePetCultivated");
   registry.AddSubRoute(183, kSubBag, &HandlePetBag, "HandlePetBag");
-  registry.AddSubRoute(183, kSubBagPut, &HandlePetBagPut, "HandlePetBagPut");
-  registry.AddSubRoute(183, kSubBagTake, &HandlePetBagTake, "HandlePetBagTake");
+  registry.AddSubRoute(183, kSubBagPut, &HandlePetPutResult, "HandlePetPutResult");
+  registry.AddSubRoute(183, kSubBagTake, &HandlePetTakeResult, "HandlePetTakeResult");
   registry.AddSubRoute(183, kSubJobResult, &HandlePetJobResult, "HandlePetJobResult");
   registry.AddSubRoute(183, kSubMoney, &HandlePetMoney, "HandlePetMoney");
 }

@@ -122,7 +122,7 @@ void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     r.Stamina = body.ReadByte();
     r.Speed = body.ReadByte();
     r.MoodValue = body.ReadByte();
-    r.Mood = PetMoodFromValue(r.MoodValue);
+    r.Mood = MoodStateOfValue(r.MoodValue);
     r.Sickness = body.ReadByte();
     r.GrowthPoints = body.ReadByte();
     r.BoardedAt = body.ReadInt32();
@@ -246,7 +246,7 @@ void HandlePetStatus(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   role.SetPetStamina(stamina);
   role.SetPetSpeed(speed);
   role.SetPetMoodValue(moodValue);
-  if (moodValue <= 100) role.SetPetMood(PetMoodFromValue(moodValue));
+  if (moodValue <= 100) role.SetPetMood(MoodStateOfValue(moodValue));
   role.SetPetSickness(role.FPetIndex, sickness);
   role.SetPetGrowthPoints(growthPoints);
   role.SetPetKind(kind);

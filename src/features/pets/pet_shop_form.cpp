@@ -279,11 +279,7 @@ int32_t Tzuvy_PetListForm::ShownTameness(int32_t tameness, int32_t boardedAt) {
 uint8_t Tzuvy_PetListForm::ShownMood(int32_t moodValue, int32_t boardedAt) {
   const int32_t m =
       moodValue > 64 ? moodValue : std::min(moodValue + std::max(MoodBonus(boardedAt), 0), 65);
-  if (m < 25) return 3;
-  if (m < 50) return 4;
-  if (m <= 75) return 0;
-  if (m <= 100) return 2;
-  return 0;
+  return MoodStateOfValue(static_cast<uint8_t>(m));
 }
 
 Tzuvy_PetListForm::Tzuvy_PetListForm() {

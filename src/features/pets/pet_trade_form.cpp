@@ -419,7 +419,7 @@ void Tzuvy_PetTradeForm::SetPetInfo(int32_t kind, uint8_t tameness, int32_t grow
   FStrength = strength;
   FSpeed = speed;
   FMoodValue = moodValue;
-  FMood = PetMoodFromValue(moodValue);
+  FMood = MoodStateOfValue(moodValue);
   FSick = sickness == 1 ? 1 : 0;
   FGrowthPoints = growthPoints;
   FPartnerName = partnerName;

@@ -836,7 +836,7 @@ bool CompareRoleValue(int64_t have, int op, int64_t want);
 bool RejectActivatedItem(uint16_t code, uint16_t value, uint8_t grade);
 
 // Q-pet helpers beside the role.
-uint8_t PetMoodFromValue(uint8_t moodValue);  // 0 above 100
+uint8_t MoodStateOfValue(uint8_t moodValue);  // 0 above 100
 bool IsPetSick(uint8_t sickness);
 int32_t PetSkillLevel(int32_t value);  // level 0..100 of skill values 2..7
 // With the pet's capacity flag, the global switch that adds 20 places.

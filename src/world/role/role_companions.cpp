@@ -204,7 +204,7 @@ uint8_t MoodOfValue(uint8_t v) {
 }
 }  // namespace
 
-uint8_t PetMoodFromValue(uint8_t moodValue) {
+uint8_t MoodStateOfValue(uint8_t moodValue) {
   return moodValue > 100 ? 0 : MoodOfValue(moodValue);
 }
 

@@ -123,7 +123,7 @@ void HandleTradeDone(Tqel_StageCtrl&, int, TNetMsgReader&) {
   FinishPlayerTrade();
 }
 
-void HandleTradeState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void TradeStatusMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t step = body.ReadByte();
   const int32_t id = step <= 3 ? body.ReadInt32() : 0;
   const bool running = qel_PlayerTrade != nullptr;
@@ -185,7 +185,7 @@ void RegisterTradeMessages(TClientRegistry& registry) {
   registry.AddRoute(32, &HandleTradeItem, "HandleTradeItem");
   registry.AddRoute(33, &HandleTradeMoney, "HandleTradeMoney");
   registry.AddRoute(34, &HandleTradeDone, "HandleTradeDone");
-  registry.AddRoute(35, &HandleTradeState, "HandleTradeState");
+  registry.AddRoute(35, &TradeStatusMessage, "TradeStatusMessage");
   registry.AddSubRoute(188, kSubTradePoints, kSubTradePoints, &HandleTradePoints,
                        "HandleTradePoints");
   registry.AddSubRoute(172, kSubTradeCoins, kSubTradeCoins, &HandleTradeCoins,

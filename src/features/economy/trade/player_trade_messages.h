@@ -11,7 +11,7 @@ void HandleTradeRequest(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleTradeItem(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleTradeMoney(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleTradeDone(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandleTradeState(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void TradeStatusMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleTradePoints(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleTradeCoins(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 
