@@ -23,6 +23,12 @@ struct TRewardState {
   // Entries 1..5 at indexes 0..4; on the wire each is a kind byte and a
   // 16-bit value, entry 1 first.
   std::array<TRewardCounter, 5> RewardCounters{};
+  // The event record the server sends whole (claim kind 57), and the event
+  // clock pair (kind 60): the frame clock when it came and the server's
+  // date-time then.
+  std::array<uint8_t, 7> EventRecord{};
+  uint32_t EventClockTicks = 0;
+  double EventClockDate = 0;
 };
 
 // The card-album slot of a card set's slot (set and slot from 1; slots

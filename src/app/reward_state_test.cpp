@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
 
@@ -136,6 +138,18 @@ TEST_F(RewardState, CountersAreFilledWholeOrOneEntryAndTheFirstOfAKindIsFound) {
   // A missing value ends the message after the kind byte was kept.
   EXPECT_ANY_THROW(Claim(49, Bytes().u8(5).u8(11).u8(1).s));
   EXPECT_EQ(R().RewardCounters[4].Kind, 11);
+}
+
+TEST_F(RewardState, TheEventRecordAndTheEventClockPairAreKeptAsTheyCame) {
+  Claim(57, Bytes().u8(1).u8(2).u8(3).u8(4).u8(5).u8(6).u8(7).s);
+  EXPECT_EQ(R().EventRecord, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_ANY_THROW(Claim(57, Bytes().u8(9).u8(9).s));
+  EXPECT_EQ(R().EventRecord[0], 1) << "a short record keeps the old one";
+  qel_NowTime = 123456;
+  // 46000.25 days as an IEEE double, little-endian.
+  Claim(60, Bytes().u32(0x00000000).u32(0x40E67608).s);
+  EXPECT_EQ(R().EventClockTicks, 123456u);
+  EXPECT_DOUBLE_EQ(R().EventClockDate, 46000.25);
 }
 
 }  // namespace

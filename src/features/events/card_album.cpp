@@ -36,7 +36,7 @@ std::string CardG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-constexpr const char* kEffectNames[23] = {
+constexpr const char* CardEffectNames[23] = {
     "最大精", "最大气", "最大神", "最大内", "最大负重", "臂力",     "胆识",     "悟性",
     "福缘",   "定力",   "机敏",   "根骨",   "名声",     "江湖历练", "物理攻击", "物理防御",
     "爆击",   "闪避",   "抗流血", "抗混乱", "抗麻痹",   "抗内伤",   "抗一般毒"};
@@ -254,7 +254,7 @@ std::string TCard_System::SetLabel(const TCardSet& s) const {
 }
 
 std::string TCard_System::EffectName(uint8_t effect) {
-  return effect >= 1 && effect <= 23 ? CardG(kEffectNames[effect - 1]) : std::string();
+  return effect >= 1 && effect <= 23 ? CardG(CardEffectNames[effect - 1]) : std::string();
 }
 
 std::string TCard_System::BonusLine(const TCardBonus& b) {

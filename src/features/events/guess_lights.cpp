@@ -37,7 +37,7 @@ constexpr uint8_t kAskRiddle = 15;
 constexpr int16_t kCelebrationSteps = 70;
 constexpr size_t kPrizeNoticeBytes = 74;
 
-constexpr int32_t kSpots[kGuessLights][2] = {
+constexpr int32_t LanternSpots[kGuessLights][2] = {
     {103, 760},  {213, 723},  {323, 677},  {447, 633},  {551, 597},
     {655, 562},  {751, 528},  {843, 497},  {928, 469},  {1022, 441},
     {1114, 418}, {1256, 405}, {1326, 435}, {1405, 457}, {1487, 485},
@@ -139,8 +139,8 @@ void TMorv_GuessLight::Click() {
 TMorv_GuessLightHandler::TMorv_GuessLightHandler() {
   for (int n = 1; n <= kGuessLights; ++n) {
     auto light = std::make_unique<TMorv_GuessLight>();
-    light->FX = kSpots[n - 1][0];
-    light->FY = kSpots[n - 1][1];
+    light->FX = LanternSpots[n - 1][0];
+    light->FY = LanternSpots[n - 1][1];
     light->FNumber = n;
     light->FActive = 1;
     light->FPicture = UiPicIndex(n <= 11 ? "glt002" : "glt001");

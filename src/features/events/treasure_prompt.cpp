@@ -65,9 +65,9 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   FMap = map - kFirstSeaMap;
   FPrompt = plat::Utf8ToGbk("宝藏深藏于「第" + std::to_string(FMap) + "海域」，座标：(" +
                             std::to_string(FX) + "_" + std::to_string(FY) + ") ");
-  // SEAM: during the festival worship event the question is whether to
-  // worship ("，你现在要祭拜岚公吗？"); the command panel's worship flag comes
-  // with the competitions and events family.
+  // During the festival worship event the question would be whether to
+  // worship ("，你现在要祭拜岚公吗？"), but no message of the server's is known
+  // to switch that event on, so the question is always whether to dig.
   if (FNear) FPrompt += plat::Utf8ToGbk("，你现在要挖宝吗？");
   FMode = mode;
   if (qel_MenuHandler) {

@@ -116,9 +116,9 @@ void AddFixedRows(const TDump& d, TLabels labels, std::vector<std::string>& rows
   add("PK值", d.U8(kPk));
   add("悬赏累积金额", d.I32(kBounty));
   if (labels == TLabels::Sheet)
-    add("钱", d.I32(kMoney));
+    add("錢", d.I32(kMoney));
   else
-    rows.push_back(DumpG("钱_") + std::to_string(d.I32(kMoney)));
+    rows.push_back(DumpG("錢_") + std::to_string(d.I32(kMoney)));
   add("名声", d.U32(kFame));
   add("性别", d.U8(kSex));
   add("门派", d.U16(kSect));

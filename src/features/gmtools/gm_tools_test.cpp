@@ -223,7 +223,7 @@ TEST_F(GmTools, TheAttributeDumpListsTheLabelledFields) {
       Gbk("福缘:0"),           Gbk("定力:0"),            Gbk("机敏:16"),
       Gbk("根骨:17"),          Gbk("学习点数:9"),        Gbk("负重:40"),
       Gbk("最大负重:400"),     Gbk("饮水:0"),            Gbk("杀气:-3"),
-      Gbk("PK值:0"),           Gbk("悬赏累积金额:0"),    Gbk("钱:123456"),
+      Gbk("PK值:0"),           Gbk("悬赏累积金额:0"),    Gbk("錢:123456"),
       Gbk("名声:0"),           Gbk("性别:0"),            Gbk("门派:0"),
       Gbk("师承:0"),           Gbk("江湖历练:77")};
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 1 + head.size()), head);
@@ -596,7 +596,7 @@ TEST_F(GmTools, TheMonitorLogIsAppendedWhileTheMonitorRunsWithMinutes) {
   EXPECT_NE(text.find(Gbk("玩家姓名：") + "X\r\n"), std::string::npos);
   EXPECT_NE(text.find(Gbk("玩家ID：321\r\n")), std::string::npos);
   EXPECT_NE(text.find(Gbk("机敏: 0\r\n")), std::string::npos);
-  EXPECT_NE(text.find(Gbk("钱_0\r\n")), std::string::npos);
+  EXPECT_NE(text.find(Gbk("錢_0\r\n")), std::string::npos);
   EXPECT_NE(text.find(Gbk("特殊武功１：0\r\n")), std::string::npos);
   EXPECT_NE(text.find(Gbk("特殊武功16等级：0\r\n")), std::string::npos);
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "app/reward_state.h"
 #include "app/stage_ctrl.h"
 #include "foundation/tables/item_table.h"
 #include "features/tablegames/chance/chance_messages.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
-#include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -50,7 +51,8 @@ constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
 // the card sets whole (50 bytes) or one (u16).
 constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCountersWhole = 48,
                   kRewardCounterOne = 49, kClaimFlags40Reset = 51, kCardSlotsWhole = 52,
-                  kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55;
+                  kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55,
+                  kEventRecordWhole = 57, kEventClock = 60;
 // The claim answers that show a notice.
 constexpr uint8_t kClaimTaken = 50, kClaimDone = 56, kClaimUsed = 59;
 // The general flags the reset clears.
@@ -155,6 +157,15 @@ bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
     case kCardSetOne:
       SetClaimFlag400(stage, data.ReadWord(), 1);
       return true;
+    case kEventRecordWhole:
+      TakeClaimArray(data, r.EventRecord);
+      return true;
+    case kEventClock: {
+      const uint64_t bits = static_cast<uint64_t>(data.ReadInt64());
+      std::memcpy(&r.EventClockDate, &bits, sizeof bits);
+      r.EventClockTicks = qel_NowTime;
+      return true;
+    }
     default:
       return false;
   }
@@ -177,7 +188,7 @@ bool ClaimNotice(uint8_t kind, TNetMsgReader& data) {
   return false;
 }
 
-void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+void CompetitionClaimLists(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
   std::string rest = body.ReadRest();
@@ -197,10 +208,7 @@ void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body)
       CouponSpinResult(data.ReadWord());
       return;
     }
-    if (ClaimNotice(kind, data)) return;
-    // SEAM: the 7-byte event record (57) and the event clock pair (60)
-    // come with the event rewards that keep them.
-    HandlerSeam(stage, code, data);
+    ClaimNotice(kind, data);
     return;
   } else if (kind != 0) {
     // The other kinds' data begins with the kind byte.

@@ -86,7 +86,7 @@ struct TFireRow {
   uint8_t DepthDivisor;
   int16_t SpeedBonus, Lift;
 };
-constexpr std::array<TFireRow, 5> kFireRows{{
+constexpr std::array<TFireRow, 5> FireRowTable{{
     {5, 0, 0, 400, 2, 1, 1},
     {20, 1, 1, 300, 2, 1, 1},
     {20, 0, 1, 200, 2, 1, 1},
@@ -156,8 +156,8 @@ void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Ran
   LastTick = 0;
   Picture = PictureOfKind(kind);
   SetFrameRect();
-  if (pattern < 1 || pattern > kFireRows.size()) return;
-  const TFireRow& row = kFireRows[pattern - 1];
+  if (pattern < 1 || pattern > FireRowTable.size()) return;
+  const TFireRow& row = FireRowTable[pattern - 1];
   Mode = row.Mode;
   Gravity = row.Gravity;
   FallDepth = row.FallDepth;

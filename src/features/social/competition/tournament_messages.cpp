@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 
@@ -18,35 +19,66 @@ namespace {
 constexpr uint8_t kCompetitionCode = 169;
 constexpr size_t kMaxPrizeItems = 8;
 
-// The pick table from (role id, role) pairs: whole pairs only, entries 1..10.
-void TmFillPicks(TNetMsgReader& body, bool clearFirst) {
-  if (!qel_SceneCtrl) return body.Skip(body.Remaining());
-  auto& picks = qel_SceneCtrl->FNpcRolePicks;
-  if (clearFirst) picks.fill({});
-  for (size_t i = 1; i < picks.size() && body.Remaining() >= 5; ++i) {
-    const int32_t id = body.ReadInt32();
-    picks[i] = {id, body.ReadByte()};
-  }
-  body.ReadRest();
+std::string TmG(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
 }
 
-void TmUpdatePicks(TNetMsgReader& body) {
-  if (!qel_SceneCtrl) return body.Skip(body.Remaining());
-  auto& picks = qel_SceneCtrl->FNpcRolePicks;
-  for (size_t n = 0; n < 10 && body.Remaining() >= 5; ++n) {
+// The event-role slots 1..10 from (role id, state) records, in order from
+// slot 1. A record past the tenth slot or a negative id ends the message;
+// the slots written before it keep their values. Returns the number of
+// records with a role id other than 0.
+int32_t TmFillSlots(TNetMsgReader& body) {
+  if (!qel_SceneCtrl) return body.Skip(body.Remaining()), 0;
+  auto& slots = qel_SceneCtrl->FNpcRolePicks;
+  int32_t taken = 0;
+  for (size_t slot = 1; !body.AtEnd(); ++slot) {
+    if (slot >= slots.size()) throw ERangeError("event-role slots: more than ten records");
     const int32_t id = body.ReadInt32();
-    const uint8_t role = body.ReadByte();
-    for (size_t i = 1; i < picks.size(); ++i)
-      if (picks[i].RoleId == id && id != 0) picks[i].Role = role;
+    if (id < 0) throw ERangeError("event-role slots: negative role id");
+    slots[slot].RoleId = id;
+    if (id != 0) ++taken;
+    slots[slot].Role = body.ReadByte();
   }
-  body.ReadRest();
+  return taken;
 }
 
-void TmOpenRolePick() {
+// Each (role id, state) record sets the state of the first slot holding
+// that id; a record whose id is in no slot changes nothing.
+void TmUpdateSlots(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    const uint8_t state = body.ReadByte();
+    if (!qel_SceneCtrl) continue;
+    auto& slots = qel_SceneCtrl->FNpcRolePicks;
+    for (size_t i = 1; i < slots.size(); ++i) {
+      if (slots[i].RoleId >= 0 && slots[i].RoleId == id) {
+        slots[i].Role = state;
+        break;
+      }
+    }
+  }
+}
+
+// The NPC-role tournament's edition summary, written straight into the
+// open window's lines: editions held, the current edition, and the names
+// of the top eight when any follow.
+void TmEditionSummary(TNetMsgReader& body) {
+  Tdosk_NpcRaceForm* w = Dosk_NpcRaceForm1;
+  if (!w) return body.Skip(body.Remaining());
+  w->FLines.clear();
+  const uint16_t held = body.ReadWord();
+  const uint16_t current = body.ReadWord();
+  w->AddLine(TmG("已经办 ") + std::to_string(held) + TmG("几届"));
+  w->AddLine(TmG("  第") + std::to_string(current) + TmG("几届"));
+  if (!body.AtEnd()) w->AddLine(TmG("前八强名单"));
+  while (!body.AtEnd()) {
+    const std::string name = body.ReadString8();
+    if (w->FLines.size() < Tqel_RaceFormBase::kMaxLines) w->AddLine(TmG("队员: ") + name);
+  }
+}
+
+void TmOpenRolePick(int32_t players) {
   if (!qel_SceneCtrl || Dosk_SelectNpcRole1) return;
-  int32_t players = 0;
-  for (size_t i = 1; i < qel_SceneCtrl->FNpcRolePicks.size(); ++i)
-    if (qel_SceneCtrl->FNpcRolePicks[i].RoleId != 0) ++players;
   Dosk_SelectNpcRole1 = new Tdosk_SelectNpcRole();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(Dosk_SelectNpcRole1);
   Dosk_SelectNpcRole1->Open(players == 1 ? 1 : 0);
@@ -115,8 +147,7 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 16:
     case 17:
     case 18:
-    case 19:
-    case 20: {
+    case 19: {
       const std::string rest = body.ReadRest();
       Tdosk_NpcRaceForm* w = Dosk_NpcRaceForm1;
       if (!w) return;
@@ -126,28 +157,25 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (sub == 17) w->FillResults(rest);
       if (sub == 18) w->FillTeamMembers(rest);
       if (sub == 19) w->FillTeamList(rest);
-      if (sub == 20) {
-        // Lines of the server's own: each a length byte and its text.
-        w->FLines.clear();
-        TRaceReply r(rest);
-        std::string line;
-        while (w->FLines.size() < Tqel_RaceFormBase::kMaxLines && r.Name(line)) w->AddLine(line);
-      }
       return;
     }
+    case 20:
+      return TmEditionSummary(body);
     case 21:
-      TmFillPicks(body, true);
-      return TmOpenRolePick();
+      return TmOpenRolePick(TmFillSlots(body));
     case 22:
-      if (Dosk_SelectNpcRole1) return TmUpdatePicks(body);
+      return TmUpdateSlots(body);
+    case 23: {
+      const uint8_t role = body.ReadByte();
+      if (role < 1 || role > kNpcRoleCount) throw ERangeError("role choice: role number out of range");
+      TellPlayer(TmG("選擇 ") + TmG(NpcRoleTable[role - 1u].Name) + TmG("失败,已有人使用"), 2);
       body.ReadRest();
       return;
-    case 23:
-      body.ReadRest();
-      return TellPlayerUtf8("此角色已有人使用");
+    }
     case 24:
-      if (Dosk_SelectNpcRole1) return TmFillPicks(body, true);
-      body.ReadRest();
+      body.ReadByte();
+      if (qel_SceneCtrl) qel_SceneCtrl->FNpcRolePicks.fill({});
+      TmFillSlots(body);
       return;
     default:
       body.ReadRest();

@@ -281,8 +281,57 @@ TEST_F(TournamentMessages, TheRolePickCountsDownAndSendsEveryChoice) {
   EXPECT_EQ(Dosk_SelectNpcRole1->FChosen, 35);
   EXPECT_EQ(LastNotice(), TtGbk("个人赛不能使用此角色"));
   EXPECT_TRUE(Sent().empty());
-  Say(23, "");
-  EXPECT_EQ(LastNotice(), TtGbk("此角色已有人使用"));
+}
+
+TEST_F(TournamentMessages, EventRoleSlotsFollowTheRecordsOfEachMessage) {
+  auto& slots = qel_SceneCtrl->FNpcRolePicks;
+  // 24 refills the ten slots from slot 1 with no window open, and opens none.
+  Say(24, Bytes().u8(9).u32(700).u8(3).u32(0).u8(0).u32(701).u8(4).s);
+  EXPECT_EQ(Dosk_SelectNpcRole1, nullptr);
+  EXPECT_EQ(slots[1].RoleId, 700);
+  EXPECT_EQ(slots[2].RoleId, 0);
+  EXPECT_EQ(slots[3].Role, 4);
+  // 22 changes only the first slot holding the id, window or not; an id in
+  // no slot changes nothing.
+  slots[5] = {700, 9};
+  Say(22, Bytes().u32(700).u8(20).u32(999).u8(21).s);
+  EXPECT_EQ(slots[1].Role, 20);
+  EXPECT_EQ(slots[5].Role, 9);
+  // An eleventh record ends the message: the ten before it stay written
+  // and no window opens.
+  Bytes eleven;
+  for (int i = 0; i < 11; ++i) eleven.u32(800 + static_cast<uint32_t>(i)).u8(1);
+  Say(21, eleven.s);
+  EXPECT_EQ(slots[10].RoleId, 809);
+  EXPECT_EQ(Dosk_SelectNpcRole1, nullptr);
+  // A negative id ends it as well, after the slots before it.
+  Say(24, Bytes().u8(0).u32(900).u8(1).u32(0xFFFFFFFBu).u8(1).s);
+  EXPECT_EQ(slots[1].RoleId, 900);
+  EXPECT_EQ(slots[2].RoleId, 0);
+  EXPECT_EQ(slots[10].RoleId, 0) << "24 clears every slot first";
+}
+
+TEST_F(TournamentMessages, ATakenRoleIsNamedInAKindTwoNotice) {
+  Say(23, Bytes().u8(12).s);
+  ASSERT_FALSE(qel_NoteForm->FNotices.empty());
+  EXPECT_EQ(qel_NoteForm->FNotices.back().first,
+            TtGbk("選擇 ") + TtGbk(NpcRoleTable[11].Name) + TtGbk("失败,已有人使用"));
+  EXPECT_EQ(qel_NoteForm->FNotices.back().second & 0xFF, 2);
+  const size_t before = Notices().size();
+  Say(23, Bytes().u8(37).s);
+  Say(23, Bytes().u8(0).s);
+  EXPECT_EQ(Notices().size(), before) << "role numbers outside 1..36 show nothing";
+}
+
+TEST_F(TournamentMessages, TheEditionSummaryFillsTheTeamWindow) {
+  Say(20, Bytes().u16(5).u16(6).s);  // no window: nothing to fill
+  OpenNpcRaceForm();
+  ASSERT_NE(Dosk_NpcRaceForm1, nullptr);
+  Tdosk_NpcRaceForm& w = *Dosk_NpcRaceForm1;
+  Say(20, Bytes().u16(5).u16(6).str8("Ann").str8("Bob").s);
+  EXPECT_EQ(w.FLines, Gbks({"已经办 5几届", "  第6几届", "前八强名单", "队员: Ann", "队员: Bob"}));
+  Say(20, Bytes().u16(7).u16(8).s);
+  EXPECT_EQ(w.FLines, Gbks({"已经办 7几届", "  第8几届"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
@@ -32,6 +33,8 @@ constexpr uint16_t kLabelYellow = 0xFFE0, kValueWhite = 0xFFFF, kHoverRed = 0xF8
                    kIdleGreen = 0x07E0, kModeBlue = 0x001F, kCaptionDark = 0x0841;
 constexpr int32_t kLineStep = 20;
 constexpr uint8_t kMercSubList = 3, kMercSubListDone = 7;
+// The window's mode while the own mercenaries are listed for dismissal.
+constexpr uint8_t kDismissListMode = 3;
 // The role keeps four mercenaries; a list holds no more.
 constexpr size_t kMercenaryPlaces = 4;
 constexpr size_t kMercenaryNameBytes = 10;
@@ -106,7 +109,9 @@ void ShowInFront(Tqel_Form& w) {
 Tzuvy_Mercenary ReadListEntry(TNetMsgReader& body) {
   Tzuvy_Mercenary m;
   const uint8_t number = body.ReadByte();
-  m.Kind = number >= 1 && number <= kMercenaryHireCount ? MercenaryHire(number).Kind : 0;
+  if (number < 1 || number > kMercenaryHireCount)
+    throw ERangeError("mercenary list: kind outside the hire table");
+  m.Kind = MercenaryHire(number).Kind;
   m.Name = CutName(body.ReadBytes(body.ReadByte()));
   m.Level = body.ReadByte();
   m.Exp = body.ReadInt32();
@@ -608,11 +613,25 @@ void AwaitMercenaryClaimList() {
 
 void FillMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
-  const uint8_t count = body.ReadByte();
-  // The whole list is read before anything changes: a cut body changes
-  // nothing.
+  const bool show = sub == kMercSubList;
+  const uint8_t count = body.AtEnd() ? 0 : body.ReadByte();
+  if (count == 0) {
+    // Nobody in the list: the service that asked for it is over. The list
+    // sent after a claim ends nothing.
+    if (!show) return;
+    Tzuvy_MercenaryForm* form = Zuvy_MercenaryForm1;
+    const uint8_t mode = form ? form->FPendingMode : Tzuvy_MercenaryForm::kActiveMode;
+    if (mode == Tzuvy_MercenaryForm::kClaimMode) FormNotice("目前无多余佣兵可供领取...");
+    if (mode == kDismissListMode) FormNotice("目前无佣兵可解雇");
+    if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
+    return;
+  }
+  // The whole list is read before anything changes: a cut body, a kind
+  // outside the hire table or more records than the role has places
+  // change nothing.
+  if (count > kMercenaryPlaces) throw ERangeError("mercenary list: more than four records");
   std::vector<Tzuvy_Mercenary> list;
-  for (size_t i = 0; i < count && i < kMercenaryPlaces; ++i) list.push_back(ReadListEntry(body));
+  for (size_t i = 0; i < count; ++i) list.push_back(ReadListEntry(body));
   if (qel_Role1) {
     for (size_t i = 0; i < list.size(); ++i) {
       MercenaryRecord& r = qel_Role1->FMercenaries[i + 1];
@@ -628,14 +647,7 @@ void FillMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   Tzuvy_MercenaryForm& form = MercenaryForm();
   form.FEntries = std::move(list);
-  if (sub == kMercSubListDone) return form.CloseModal();
-  if (form.FEntries.empty()) {
-    // Nothing left to show: an open list window goes.
-    if (form.Visible && form.FMode != Tzuvy_MercenaryForm::kHouseStyleMode) form.Hide();
-    if (form.FPendingMode == Tzuvy_MercenaryForm::kClaimMode)
-      FormNotice("目前无多余佣兵可供领取...");
-    return;
-  }
+  if (!show) return form.CloseModal();
   form.ShowMode(form.FPendingMode);
 }
 

@@ -153,11 +153,19 @@ TEST_F(MercenaryWindow, TheServersListIsShownForClaimingAndTheSecondIsClaimed) {
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(form.Visible);
   EXPECT_NE(qel_MenuHandler->ModalWindow, &form);
-  // Nobody to claim: the notice, no window.
+  // Nobody to claim: the notice and no window. An empty list after a
+  // claim says nothing.
   RunNpcService(24);
+  const size_t before = Notices().size();
+  Dispatch(183, Bytes().u8(7).s);
+  EXPECT_EQ(Notices().size(), before);
   Dispatch(183, Bytes().u8(3).u8(0).s);
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(Notices().back(), Gbk("目前无多余佣兵可供领取..."));
+  // A body that ends after the sub-code counts as an empty list.
+  RunNpcService(24);
+  Dispatch(183, Bytes().u8(3).s);
+  EXPECT_EQ(Notices().size(), before + 2);
 }
 
 TEST_F(MercenaryWindow, CutAndOversizedListsChangeNothingOrKeepTheirFields) {
@@ -169,7 +177,6 @@ TEST_F(MercenaryWindow, CutAndOversizedListsChangeNothingOrKeepTheirFields) {
   const std::string cut[] = {
       Bytes().u8(3).u8(2).s + good + good.substr(0, 9),          // the second entry cut short
       Bytes().u8(3).u8(1).u8(3).u8(200).raw("ab").s,             // a name length past the end
-      Bytes().u8(3).s,                                           // no count
       Bytes().u8(7).u8(1).s + good.substr(0, good.size() - 1)};  // the mode byte missing
   for (const std::string& body : cut) {
     Form().FEntries.assign(1, Tzuvy_Mercenary{});
@@ -182,18 +189,26 @@ TEST_F(MercenaryWindow, CutAndOversizedListsChangeNothingOrKeepTheirFields) {
     EXPECT_FALSE(Form().Visible);
     EXPECT_EQ(qel_Role1->FMercenaries[1].Occupied, 0);
   }
-  // Nine announced: the four places are read, the rest left.
-  Dispatch(183, Bytes().u8(3).u8(9).s + good + good + good + good + good);
-  EXPECT_EQ(Form().FEntries.size(), 4u);
+  // A fifth record, or a kind outside the hire table 1..10, drops the
+  // message the same way.
+  const std::string dropped[] = {
+      Bytes().u8(3).u8(5).s + good + good + good + good + good,
+      Bytes().u8(3).u8(2).s + good + ListEntry(0, Gbk("阿虎"), 4, 1),
+      Bytes().u8(3).u8(1).s + ListEntry(11, Gbk("阿虎"), 4, 1)};
+  for (const std::string& body : dropped) {
+    Form().FEntries.assign(1, Tzuvy_Mercenary{});
+    qel_Role1->FMercenaries = {};
+    EXPECT_THROW(Dispatch(183, body), ERangeError);
+    EXPECT_EQ(Form().FEntries.size(), 1u);
+    EXPECT_EQ(qel_Role1->FMercenaries[1].Occupied, 0);
+  }
+  // Four fill the places; a long name is cut on a character boundary to
+  // its ten bytes.
+  Dispatch(183, Bytes().u8(3).u8(4).s + ListEntry(10, Gbk("一二三四五六"), 1, 0) +
+                    ListEntry(1, "abcdefghijkl", 1, 0) + good + good);
+  ASSERT_EQ(Form().FEntries.size(), 4u);
   EXPECT_TRUE(Form().Visible);
-  // A hire number outside the table gives no kind; a long name is cut on
-  // a character boundary to its ten bytes.
-  Dispatch(183, Bytes().u8(3).u8(2).s + ListEntry(0, Gbk("一二三四五六"), 1, 0) +
-                    ListEntry(11, "abcdefghijkl", 1, 0));
-  ASSERT_EQ(Form().FEntries.size(), 2u);
-  EXPECT_EQ(Form().FEntries[0].Kind, 0);
   EXPECT_EQ(Form().FEntries[0].Name, Gbk("一二三四五"));
-  EXPECT_EQ(Form().FEntries[1].Kind, 0);
   EXPECT_EQ(Form().FEntries[1].Name, "abcdefghij");
   EXPECT_EQ(MercenaryFigureOfKind(0), 0);
   EXPECT_EQ(MercenaryDescription(0), MercenaryDescription(43001));
