@@ -36,8 +36,8 @@ struct TCommandPanelState {
   std::string TargetName;  // GBK
   // The block-list change waiting for the server's answer (message 190
   // sub-code 5): the name being added, the index being removed.
-  std::string PendingBlockName;
-  int32_t PendingBlockIndex = 0;
+  std::string FPendingBlockName;
+  int32_t FPendingBlockIndex = 0;
   uint16_t WorkItem = 0;
   uint16_t PairItem = 0;
   uint16_t PairValue = 0;

@@ -268,7 +268,7 @@ void TMorv_StopListen::Pick() {
   } else {
     if (static_cast<int32_t>(FNames.size()) >= kMaxBlocked) return TellPlayerUtf8("设定人数已满");
     SendBlock(kSubBlockAdd, name);
-    CommandPanel().PendingBlockName = name;
+    CommandPanel().FPendingBlockName = name;
     return;
   }
   Recount();
@@ -295,13 +295,13 @@ void TMorv_StopListen::BlockAdd(const std::string& text) {
   if (text.empty()) return;
   const std::string name = text.substr(0, kNameBytes);
   SendBlock(kSubBlockAdd, name);
-  CommandPanel().PendingBlockName = name;
+  CommandPanel().FPendingBlockName = name;
 }
 
 void TMorv_StopListen::BlockRemove() {
   if (FSelected < 0 || FSelected >= FCount) return;
   SendBlock(kSubBlockRemove, FNames[static_cast<size_t>(FSelected)]);
-  CommandPanel().PendingBlockIndex = FSelected;
+  CommandPanel().FPendingBlockIndex = FSelected;
 }
 
 void TMorv_StopListen::HandleBlockResult(const std::string& body) {
@@ -310,14 +310,14 @@ void TMorv_StopListen::HandleBlockResult(const std::string& body) {
   const uint8_t op = static_cast<uint8_t>(body[0]), result = static_cast<uint8_t>(body[1]);
   if (result != 1) return TellPlayerUtf8("新增失败");
   if (op == 1) {
-    const std::string name = CommandPanel().PendingBlockName;
+    const std::string name = CommandPanel().FPendingBlockName;
     if (name.empty()) return;
     FNames.push_back(name);
     Recount();
     ResetScroll();
     while (FTopRow < FCount - kShownRows) ScrollDown();
   } else if (op == 2) {
-    const int32_t at = CommandPanel().PendingBlockIndex;
+    const int32_t at = CommandPanel().FPendingBlockIndex;
     if (at < 0 || at >= FCount) return;
     FNames.erase(FNames.begin() + at);
     Recount();
@@ -335,8 +335,8 @@ void TMorv_StopListen::CloseWindow() {
   } else if (FMode == kFriendMode && qel_GameSet) {
     charfiles::WriteFriendList(*qel_GameSet, own, {FFriendNames, FFriendMarks, FFriendIds});
   } else if (FMode == kBlockMode) {
-    CommandPanel().PendingBlockName.clear();
-    CommandPanel().PendingBlockIndex = 0;
+    CommandPanel().FPendingBlockName.clear();
+    CommandPanel().FPendingBlockIndex = 0;
   }
   if (qel_Cursor) qel_Cursor->SetKind(0);
   if (Morv_StopListen1 == this) Morv_StopListen1 = nullptr;
