@@ -333,7 +333,9 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   bool inBattle = false;
   for (const testserver::LoggedRequest& r : server.Requests()) {
     if (r.code == 227) inBattle = true;
-    if (inBattle) EXPECT_NE(r.code, 6) << r.fields;
+    if (inBattle) {
+      EXPECT_NE(r.code, 6) << r.fields;
+    }
   }
 }
 
