@@ -542,3 +542,8 @@ void PlaceHomeFurniture(int kind, int x, int y) {
   if (kind != d->FKind) d->SelectPiece(kind);
   d->AddStoredPiece(x, y);
 }
+
+void PlaceWorkingFurniture(TDOSK_KDraw& d, int kind, int x, int y) {
+  if (kind != d.FKind) d.SelectPiece(kind);
+  d.PlaceAt(x, y);
+}

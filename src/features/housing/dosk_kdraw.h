@@ -197,3 +197,6 @@ extern TDOSK_KDraw* qel_HomeDraw;
 // scene set-up): kinds outside 1..77 or missing from the piece file are
 // dropped.
 void PlaceHomeFurniture(int kind, int x, int y);
+// Places one piece into the working layout under the editor's rules, taking
+// it from the palette stock.
+void PlaceWorkingFurniture(TDOSK_KDraw& d, int kind, int x, int y);

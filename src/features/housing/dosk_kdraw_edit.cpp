@@ -132,7 +132,7 @@ void TDOSK_KDraw::PickUpAt(int x, int y) {
 }
 
 void TDOSK_KDraw::BeginPress() {
-  FStore->BackupWorking();
+  FStore->BackupHomeLayout();
   FPressed = 1;
 }
 
