@@ -221,7 +221,7 @@ void TDOSK_KDraw::ClearWalkMap(bool blocked) {
 
 void TDOSK_KDraw::AddPieceCells(int x, int y, int owner) {
   const int list = IsCarpetKind(FKind) ? 0 : 1;
-  for (const TPieceCell& c : FPiece.Cells) {
+  for (const PieceCell& c : FPiece.Cells) {
     const int64_t cx = int64_t{x} + c.Dx, cy = int64_t{y} + c.Dy;
     if (cx < 0 || cx >= kHomeGrid || cy < 0 || cy >= kHomeGrid) continue;
     AddCell(list, c.Picture, static_cast<int>(cx), static_cast<int>(cy),

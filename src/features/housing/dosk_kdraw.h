@@ -124,7 +124,7 @@ class TDOSK_KDraw : public TMapDrawer {
   int16_t FKind = 0;
   int16_t FGroup = 0;  // the current group's first kind
   uint8_t FTurn = 0;
-  TPieceDef FPiece;
+  PieceRecord FPiece;
   // The house set-up.
   uint8_t FSizeClass = 0;
   uint8_t FDoorState = 0;

@@ -313,7 +313,7 @@ void TPelk_KDraw::DrawCursor(int32_t viewX, int32_t viewY) {
     FCache->DrawPicture(viewX, viewY, 0, -1, 0, tint, FKind == 1 ? 1 : 4, 2, x, y);
     return;
   }
-  for (const TPieceCell& c : FPiece.Cells)
+  for (const PieceCell& c : FPiece.Cells)
     FCache->DrawPicture(viewX, viewY, 0, -1, 0, tint, c.Picture, 2, x + c.Dx, y + c.Dy);
 }
 
