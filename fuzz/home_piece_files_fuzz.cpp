@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool loaded = files.LoadPieceTable(pieces);
     if (loaded != files.Available()) std::abort();
     if (files.KindCount() < 0 || files.KindCount() > kMaxPieceKinds) std::abort();
-    TPieceDef def;
+    PieceRecord def;
     for (int kind = -1; kind <= files.KindCount() + 1; ++kind) {
       const bool read = files.ReadPiece(kind, def);
       if (read && (kind < 0 || kind >= files.KindCount())) std::abort();
       if (def.Cells.size() > kMaxPieceCells) std::abort();
-      for (const TPieceCell& c : def.Cells) (void)files.Record(c.Picture).YOffset;
+      for (const PieceCell& c : def.Cells) (void)files.Record(c.Picture).YOffset;
     }
   }
   return 0;

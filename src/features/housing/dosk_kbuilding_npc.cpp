@@ -190,7 +190,7 @@ void TDOSK_KBuildingNPC::SnapshotFloor() {
   FSnapshotCount = FCounts[FCurrentSlot];
 }
 
-void TDOSK_KBuildingNPC::BackupWorking() {
+void TDOSK_KBuildingNPC::BackupHomeLayout() {
   FBackup = FWorking;
   FBackupCount = FWorkingCount;
   // The stock and the stall counts go with the layout: an undone placement

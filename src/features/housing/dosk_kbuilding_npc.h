@@ -76,7 +76,7 @@ class TDOSK_KBuildingNPC {
   void SaveFloorCount();
   void UpdateModuleFlags();
   void SnapshotFloor();
-  void BackupWorking();
+  void BackupHomeLayout();
   // Undo: the working layout and its backup change places.
   void SwapWithBackup();
   void ClearWorking();

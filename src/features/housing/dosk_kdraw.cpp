@@ -221,7 +221,7 @@ void TDOSK_KDraw::ClearWalkMap(bool blocked) {
 
 void TDOSK_KDraw::AddPieceCells(int x, int y, int owner) {
   const int list = IsCarpetKind(FKind) ? 0 : 1;
-  for (const TPieceCell& c : FPiece.Cells) {
+  for (const PieceCell& c : FPiece.Cells) {
     const int64_t cx = int64_t{x} + c.Dx, cy = int64_t{y} + c.Dy;
     if (cx < 0 || cx >= kHomeGrid || cy < 0 || cy >= kHomeGrid) continue;
     AddCell(list, c.Picture, static_cast<int>(cx), static_cast<int>(cy),
@@ -541,4 +541,9 @@ void PlaceHomeFurniture(int kind, int x, int y) {
   if (kind < 1 || kind > 77 || kind >= d->Files().KindCount()) return;
   if (kind != d->FKind) d->SelectPiece(kind);
   d->AddStoredPiece(x, y);
+}
+
+void PlaceWorkingFurniture(TDOSK_KDraw& d, int kind, int x, int y) {
+  if (kind != d.FKind) d.SelectPiece(kind);
+  d.PlaceAt(x, y);
 }

@@ -124,7 +124,7 @@ class TDOSK_KDraw : public TMapDrawer {
   int16_t FKind = 0;
   int16_t FGroup = 0;  // the current group's first kind
   uint8_t FTurn = 0;
-  TPieceDef FPiece;
+  PieceRecord FPiece;
   // The house set-up.
   uint8_t FSizeClass = 0;
   uint8_t FDoorState = 0;
@@ -197,3 +197,6 @@ extern TDOSK_KDraw* qel_HomeDraw;
 // scene set-up): kinds outside 1..77 or missing from the piece file are
 // dropped.
 void PlaceHomeFurniture(int kind, int x, int y);
+// Places one piece into the working layout under the editor's rules, taking
+// it from the palette stock.
+void PlaceWorkingFurniture(TDOSK_KDraw& d, int kind, int x, int y);

@@ -132,7 +132,7 @@ void TDOSK_KDraw::PickUpAt(int x, int y) {
 }
 
 void TDOSK_KDraw::BeginPress() {
-  FStore->BackupWorking();
+  FStore->BackupHomeLayout();
   FPressed = 1;
 }
 
@@ -222,7 +222,7 @@ void TDOSK_KDraw::DrawCursor() {
   if (mode == kPaletteModeMove) return DrawMark(99, x, y);
   if (FKind == 0) return;
   FLastTest = CanPlaceAt(x, y) ? 1 : 0;
-  for (const TPieceCell& c : FPiece.Cells)
+  for (const PieceCell& c : FPiece.Cells)
     FCache->DrawPiecePicture(FViewX, FViewY, -1, 0, FLastTest ? 0 : 1, c.Picture, 1, x + c.Dx,
                              y + c.Dy);
 }

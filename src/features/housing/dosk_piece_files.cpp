@@ -86,8 +86,8 @@ const TPictureRecord& TPieceFiles::Record(uint16_t picture) const {
   return r < FRecords.size() ? FRecords[r] : kNone;
 }
 
-bool TPieceFiles::ReadPiece(int kind, TPieceDef& out) const {
-  out = TPieceDef();
+bool TPieceFiles::ReadPiece(int kind, PieceRecord& out) const {
+  out = PieceRecord();
   if (!FAvailable || kind < 0 || kind >= FKindCount) return false;
   const int64_t at = FOffsets[static_cast<size_t>(kind)];
   const int64_t size = static_cast<int64_t>(FPieceBytes.size());
@@ -104,7 +104,7 @@ bool TPieceFiles::ReadPiece(int kind, TPieceDef& out) const {
   const int cells = static_cast<int>(std::min<int64_t>(n, room));
   for (int i = 0; i < cells; ++i) {
     const size_t c = kPieceHeadBytes + static_cast<size_t>(i) * kPieceCellBytes;
-    TPieceCell cell;
+    PieceCell cell;
     cell.Picture = lebytes::U16(p, c);
     cell.Dx = lebytes::I32(p, c + 2);
     cell.Dy = lebytes::I32(p, c + 6);

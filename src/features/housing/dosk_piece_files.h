@@ -38,17 +38,17 @@ struct TPictureRecord {
   uint8_t YOffset = 0;
 };
 
-struct TPieceCell {
+struct PieceCell {
   uint16_t Picture = 0;
   int32_t Dx = 0;
   int32_t Dy = 0;
 };
 
-struct TPieceDef {
+struct PieceRecord {
   uint8_t Type = 0;
   uint8_t XExtent = 0;
   uint8_t YExtent = 0;
-  std::vector<TPieceCell> Cells;
+  std::vector<PieceCell> Cells;
 };
 
 enum class TPieceFlavour : uint8_t { Home, Headquarters };
@@ -75,7 +75,7 @@ class TPieceFiles {
   const TPictureRecord& Record(uint16_t picture) const;
   // The definition of one kind; false (and an empty definition) for a kind
   // the file does not hold or whose record lies past the file's end.
-  bool ReadPiece(int kind, TPieceDef& out) const;
+  bool ReadPiece(int kind, PieceRecord& out) const;
 
  private:
   TPieceFlavour FFlavour;

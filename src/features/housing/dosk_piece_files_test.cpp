@@ -19,7 +19,7 @@ std::string PicRecord(uint16_t picture, uint8_t anchor, uint8_t frames, uint8_t 
 
 // One piece record: type (masked), 20 reserved bytes, two masked integers,
 // the two masked extents, a spare byte, the cell count and the cells.
-std::string PieceRecord(uint8_t type, uint8_t xe, uint8_t ye,
+std::string PieceRecordBytes(uint8_t type, uint8_t xe, uint8_t ye,
                         std::initializer_list<sampledata::PieceCellSpec> cells) {
   Bytes b;
   b.u8(type ^ kPieceMasks.Type);
@@ -66,14 +66,14 @@ TEST(HomePieceFilesTest, PictureTableKeepsWholeRecordsAndTheHomeSortFix) {
 
 TEST(HomePieceFilesTest, PiecesAreUnmaskedAndTheirCellsRead) {
   const std::string table = PieceTable(
-      {PieceRecord(4, 1, 1, {{12, 0, 0}}),
-       PieceRecord(7, 2, 1, {{443, -1, 0}, {444, 0, 0}, {50, 2, -3}}), PieceRecord(3, 5, 6, {})});
+      {PieceRecordBytes(4, 1, 1, {{12, 0, 0}}),
+       PieceRecordBytes(7, 2, 1, {{443, -1, 0}, {444, 0, 0}, {50, 2, -3}}), PieceRecordBytes(3, 5, 6, {})});
   for (TPieceFlavour flavour : {TPieceFlavour::Home, TPieceFlavour::Headquarters}) {
     const bool home = flavour == TPieceFlavour::Home;
     TPieceFiles files(flavour);
     ASSERT_TRUE(files.LoadPieceTable(table));
     ASSERT_EQ(files.KindCount(), 3);
-    TPieceDef def;
+    PieceRecord def;
     // Kind 0 is the record right behind the size table.
     ASSERT_TRUE(files.ReadPiece(0, def));
     EXPECT_EQ(def.Type, 4);
@@ -100,9 +100,9 @@ TEST(HomePieceFilesTest, PiecesAreUnmaskedAndTheirCellsRead) {
 
 TEST(HomePieceFilesTest, KindsOutsideTheFileAndCutRecordsAreRefused) {
   TPieceFiles files(TPieceFlavour::Home);
-  const std::string whole = PieceTable({PieceRecord(1, 1, 1, {{5, 0, 0}, {6, 0, -1}})});
+  const std::string whole = PieceTable({PieceRecordBytes(1, 1, 1, {{5, 0, 0}, {6, 0, -1}})});
   ASSERT_TRUE(files.LoadPieceTable(whole));
-  TPieceDef def;
+  PieceRecord def;
   for (int kind : {-1, 1, 2, 999, 1000, 5000}) EXPECT_FALSE(files.ReadPiece(kind, def)) << kind;
   EXPECT_TRUE(def.Cells.empty());
   // A record cut inside its cells keeps the whole cells it has.
@@ -148,7 +148,7 @@ TEST(HomePieceFilesTest, TheSampleWriterLaysRecordsOutAsTheFormatSays) {
   TPieceFiles files(TPieceFlavour::Home);
   ASSERT_TRUE(files.LoadPieceTable(sampledata::PieceTableBytes(sampledata::SampleHomePieces())));
   EXPECT_EQ(files.KindCount(), 78);
-  TPieceDef bed;
+  PieceRecord bed;
   ASSERT_TRUE(files.ReadPiece(25, bed));
   EXPECT_EQ(bed.XExtent, 2);
   EXPECT_EQ(bed.Cells.size(), 2u);

@@ -97,8 +97,7 @@ void LoadWorkingFromFloor(TDOSK_KDraw& d) {
     const FurnitureList floor = store.FSlots[static_cast<size_t>(own)];
     for (const FurnitureEntry& e : floor) {
       if (e.Kind == 0) continue;
-      if (e.Kind != d.FKind) d.SelectPiece(e.Kind);
-      d.PlaceAt(e.X, e.Y);
+      PlaceWorkingFurniture(d, e.Kind, e.X, e.Y);
     }
   }
   store.RebuildFromWorking();
@@ -145,7 +144,7 @@ void HandleHomeEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   LoadWorkingFromFloor(*d);
   SetSceneKind(kSceneKindHouse, kSceneKindHomeEdit);
   d->SelectPiece(0);
-  d->Store().BackupWorking();
+  d->Store().BackupHomeLayout();
   Notice(plat::Utf8ToGbk("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
 }
 

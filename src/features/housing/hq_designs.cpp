@@ -172,24 +172,26 @@ void TPelk_ZoneWorkForm::ComputeDesignStock(int ground, int place) {
   for (THQGroupSet set : {THQGroupSet::A, THQGroupSet::B, THQGroupSet::C})
     for (const THQModelGroup& g : groups.Rows(set))
       if (line < FDesignStock.size()) FDesignStock[line++] = g.Stock;
-  auto adjust = [&](int kind, int delta) {
-    if (kind <= 0) return;
-    size_t at = 0;
-    for (THQGroupSet set : {THQGroupSet::A, THQGroupSet::B, THQGroupSet::C})
-      for (const THQModelGroup& g : groups.Rows(set)) {
-        if (g.FirstKind == kind && at < FDesignStock.size())
-          FDesignStock[at] = static_cast<int16_t>(FDesignStock[at] + delta);
-        ++at;
-      }
-  };
-  for (const THQLayoutEntry& e : d->Store().Edit()) adjust(e.PieceKind, +1);
+  for (const THQLayoutEntry& e : d->Store().Edit()) AdjustHQDesignStock(e.PieceKind, +1);
   if (ground < 0 || ground >= kGrounds || place < 0 || place >= kPlaces) return;
   const size_t at = DesignAt(ground, place);
   for (int j = 0; j < kHQLayoutEntries; ++j) {
     int kind = 0, x = 0, y = 0;
     if (ReadDesignEntry(FDesigns, at + kEntryBytes * static_cast<size_t>(j), kind, x, y))
-      adjust(kind, -1);
+      AdjustHQDesignStock(kind, -1);
   }
+}
+
+void TPelk_ZoneWorkForm::AdjustHQDesignStock(int kind, int delta) {
+  TPelk_KDraw* d = qel_KDraw;
+  if (!d || kind <= 0) return;
+  size_t at = 0;
+  for (THQGroupSet set : {THQGroupSet::A, THQGroupSet::B, THQGroupSet::C})
+    for (const THQModelGroup& g : d->Groups().Rows(set)) {
+      if (g.FirstKind == kind && at < FDesignStock.size())
+        FDesignStock[at] = static_cast<int16_t>(FDesignStock[at] + delta);
+      ++at;
+    }
 }
 
 void TPelk_ZoneWorkForm::ShowMaterials() {
@@ -215,7 +217,7 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
     std::string design(kDesignBytes, '\0');
     size_t j = 0;
     for (int i = 0; i < kHQLayoutEntries; ++i) {
-      if (!store.IsTransferableEntry(i)) continue;
+      if (!store.IsTransferableHQEntry(i)) continue;
       const THQLayoutEntry& e = store.Edit()[static_cast<size_t>(i)];
       std::string entry;
       lebytes::PutU16(entry, static_cast<uint16_t>(e.PieceKind));

@@ -116,8 +116,8 @@ TEST_F(HQEditTest, TheEditorStartsPlacesUndoesAndUploads) {
   qel_ZoneWorkForm->SelectGroup(RowOf(98));
   D().BeginPress();  // the press that would place snapshots first
   D().EndPress();
-  S().SwapEditBackup();
-  S().SwapEditBackup();
+  S().SwapHQEditBackup();
+  S().SwapHQEditBackup();
   EXPECT_EQ(EditCount(98), 3);
   // The upload carries the walls only: not the banners, buildings or altar.
   Sent();

@@ -106,11 +106,11 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t key = body.ReadByte();
     const uint16_t count = body.ReadWord();
     // A count past the stock's 16-bit field is held at its top.
-    d->Groups().SetStock(key, std::min<int>(count, INT16_MAX));
+    d->Groups().SetHQGroupStock(key, std::min<int>(count, INT16_MAX));
   }
-  d->Store().BeginEdit();
+  d->Store().BeginHQLayoutEdit();
   // Undo right after the start goes back to the layout as it was.
-  d->Store().SnapshotEdit();
+  d->Store().SnapshotHQEdit();
   palette.RefreshPalette();
   SetHQSceneKind(kSceneKindHeadquarters, kSceneKindHeadquartersEdit);
   d->SetPaletteMode(0);

@@ -139,8 +139,8 @@ TEST(HQSlotTest, ModelsMarginsAndGroupsFollowTheirTables) {
   EXPECT_EQ(g.GroupOfKind(THQGroupSet::None, 1), 0);
   // Stock key 75 fills the wooden gate's group; the second 91 row of set B
   // is left empty, so the stock goes to one group only.
-  g.SetStock(75, 4);
-  g.SetStock(91, 3);
+  g.SetHQGroupStock(75, 4);
+  g.SetHQGroupStock(91, 3);
   int gates = 0, tables = 0;
   for (const THQModelGroup& r : g.Rows(THQGroupSet::A)) gates += r.FirstKind == 76 ? r.Stock : 0;
   for (const THQModelGroup& r : g.Rows(THQGroupSet::B)) tables += r.FirstKind == 91 ? r.Stock : 0;
@@ -299,7 +299,7 @@ TEST_F(HQLayoutTest, TheEditLayoutStopsAt1400AndUploadsOnlyWhatTravels) {
   // What 9607 uploads: not its banners, buildings or altar.
   Enter(9607);
   Layout({{99, 120, 100}});
-  S().BeginEdit();
+  S().BeginHQLayoutEdit();
   Sent();
   D().SendLayout();
   const std::vector<std::string> sent = Sent();
@@ -308,7 +308,7 @@ TEST_F(HQLayoutTest, TheEditLayoutStopsAt1400AndUploadsOnlyWhatTravels) {
   // On 9603 the banners at x 90 stay home, a banner elsewhere travels.
   Enter(9603);
   Layout({{42, 40, 60}});
-  S().BeginEdit();
+  S().BeginHQLayoutEdit();
   Sent();
   D().SendLayout();
   const std::vector<std::string> sent2 = Sent();

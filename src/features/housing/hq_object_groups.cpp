@@ -127,7 +127,7 @@ int THQObjectGroups::TurnsOfGroup(THQGroupSet set, int firstKind) const {
   return 0;
 }
 
-void THQObjectGroups::SetStock(int key, int count) {
+void THQObjectGroups::SetHQGroupStock(int key, int count) {
   if (key == 75) key = 76;
   if (key == 77) key = 78;
   for (auto* set : {&FC, &FA, &FB})
@@ -135,7 +135,7 @@ void THQObjectGroups::SetStock(int key, int count) {
       if (g.FirstKind == key && key > 0) g.Stock = static_cast<int16_t>(count);
 }
 
-bool THQObjectGroups::Take(THQGroupSet set, int firstKind) {
+bool THQObjectGroups::TakeHQGroupPiece(THQGroupSet set, int firstKind) {
   for (THQModelGroup& g : Rows(set)) {
     if (g.FirstKind != firstKind || firstKind <= 0) continue;
     if (g.Stock <= 0) return false;
@@ -145,7 +145,7 @@ bool THQObjectGroups::Take(THQGroupSet set, int firstKind) {
   return false;
 }
 
-void THQObjectGroups::Return(THQGroupSet set, int firstKind) {
+void THQObjectGroups::ReturnHQGroupPiece(THQGroupSet set, int firstKind) {
   for (THQModelGroup& g : Rows(set))
     if (g.FirstKind == firstKind && firstKind > 0) {
       if (g.Stock < INT16_MAX) ++g.Stock;

@@ -45,11 +45,11 @@ class THQObjectGroups {
   int TurnsOfGroup(THQGroupSet set, int firstKind) const;
   // Stock from the server: key 75 stands for 76 and 77 for 78; every group
   // of the three sets with that first kind gets the count.
-  void SetStock(int key, int count);
+  void SetHQGroupStock(int key, int count);
   // One piece of the group taken for a placement; false when the set has no
   // such group or its stock is empty.
-  bool Take(THQGroupSet set, int firstKind);
-  void Return(THQGroupSet set, int firstKind);
+  bool TakeHQGroupPiece(THQGroupSet set, int firstKind);
+  void ReturnHQGroupPiece(THQGroupSet set, int firstKind);
   void ClearStock();
 
  private:

@@ -382,7 +382,7 @@ void TPelk_KBuildingNPC::RemoveEditObject(int n) {
   if (!InHQEntries(n)) return;
   THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
   if (e.PieceKind == 0) return;
-  if (FDraw) FDraw->Groups().Return(HQGroupSetNow(), FDraw->GroupOfKind(e.PieceKind));
+  if (FDraw) FDraw->Groups().ReturnHQGroupPiece(HQGroupSetNow(), FDraw->GroupOfKind(e.PieceKind));
   e.PieceKind = 0;
 }
 
@@ -395,7 +395,7 @@ void TPelk_KBuildingNPC::RedrawEditLayout() {
   if (FDraw) FDraw->RebuildEditWalkMap();
 }
 
-void TPelk_KBuildingNPC::BeginEdit() {
+void TPelk_KBuildingNPC::BeginHQLayoutEdit() {
   const int s = HQCurrentSlot();
   FEditCount = 0;
   std::fill(FEdit.begin(), FEdit.end(), THQLayoutEntry{});
@@ -413,18 +413,18 @@ void TPelk_KBuildingNPC::BeginEdit() {
   RedrawEditLayout();
 }
 
-void TPelk_KBuildingNPC::SwapEditBackup() {
+void TPelk_KBuildingNPC::SwapHQEditBackup() {
   std::swap(FEdit, FBackup);
   std::swap(FEditCount, FBackupCount);
   RedrawEditLayout();
 }
 
-void TPelk_KBuildingNPC::SnapshotEdit() {
+void TPelk_KBuildingNPC::SnapshotHQEdit() {
   FBackup = FEdit;
   FBackupCount = FEditCount;
 }
 
-bool TPelk_KBuildingNPC::IsTransferableEntry(int n) const {
+bool TPelk_KBuildingNPC::IsTransferableHQEntry(int n) const {
   if (!InHQEntries(n)) return false;
   const THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
   const int k = e.PieceKind;

@@ -117,10 +117,10 @@ class TPelk_KBuildingNPC {
   int AddEditObject(int kind, int x, int y, uint8_t blockClass, int width, int height);
   void RemoveEditObject(int n);
   void RedrawEditLayout();
-  void BeginEdit();
-  void SwapEditBackup();
-  void SnapshotEdit();
-  bool IsTransferableEntry(int n) const;
+  void BeginHQLayoutEdit();
+  void SwapHQEditBackup();
+  void SnapshotHQEdit();
+  bool IsTransferableHQEntry(int n) const;
   bool EditFull() const;
   const THQLayout& Edit() const { return FEdit; }
   THQLayout& Edit() { return FEdit; }

@@ -327,7 +327,7 @@ void TPelk_KDraw::AddPieceCells(int x, int y, int entry, bool sort) {
     AddCell(picture, x, y, entry, list, sort);
     return;
   }
-  for (const TPieceCell& c : FPiece.Cells) {
+  for (const PieceCell& c : FPiece.Cells) {
     const int64_t cx = int64_t{x} + c.Dx, cy = int64_t{y} + c.Dy;
     if (!InHQGrid(cx, cy)) continue;
     AddCell(c.Picture, static_cast<int>(cx), static_cast<int>(cy), entry, list, sort);

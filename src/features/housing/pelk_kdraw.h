@@ -142,7 +142,7 @@ class TPelk_KDraw : public TMapDrawer {
   int16_t FKind = 0;
   int16_t FGroup = 0;
   uint8_t FTurn = 0;
-  TPieceDef FPiece;
+  PieceRecord FPiece;
   // The map set up.
   int32_t FMap = 0;
   std::string FSceneName;

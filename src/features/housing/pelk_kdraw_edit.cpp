@@ -153,7 +153,7 @@ bool TPelk_KDraw::PlaceAt(int x, int y) {
     FStore->AddEditObject(FKind, x, y, 0, 0, 0);  // the notice; nothing is added
     return false;
   }
-  if (!FGroups.Take(HQGroupSetNow(), FGroup)) {
+  if (!FGroups.TakeHQGroupPiece(HQGroupSetNow(), FGroup)) {
     SelectPiece(0);
     return false;
   }
@@ -228,7 +228,7 @@ void TPelk_KDraw::NextTurn() {
 }
 
 void TPelk_KDraw::BeginPress() {
-  FStore->SnapshotEdit();
+  FStore->SnapshotHQEdit();
   FPressed = 1;
 }
 
@@ -313,7 +313,7 @@ void TPelk_KDraw::DrawCursor(int32_t viewX, int32_t viewY) {
     FCache->DrawPicture(viewX, viewY, 0, -1, 0, tint, FKind == 1 ? 1 : 4, 2, x, y);
     return;
   }
-  for (const TPieceCell& c : FPiece.Cells)
+  for (const PieceCell& c : FPiece.Cells)
     FCache->DrawPicture(viewX, viewY, 0, -1, 0, tint, c.Picture, 2, x + c.Dx, y + c.Dy);
 }
 
@@ -354,7 +354,7 @@ void TPelk_KDraw::SendLayout() {
   std::string body;
   const THQLayout& edit = FStore->Edit();
   for (int i = 0; i < kHQLayoutEntries; ++i) {
-    if (!FStore->IsTransferableEntry(i)) continue;
+    if (!FStore->IsTransferableHQEntry(i)) continue;
     const THQLayoutEntry& e = edit[static_cast<size_t>(i)];
     body.push_back(static_cast<char>(e.PieceKind & 0xFF));
     body.push_back(static_cast<char>(e.X & 0xFF));

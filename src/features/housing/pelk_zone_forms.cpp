@@ -176,7 +176,7 @@ void TPelk_ZoneWorkForm::ConfirmLayout() {
 
 void TPelk_ZoneWorkForm::UndoClick() {
   if (!qel_KDraw) return;
-  qel_KDraw->Store().SwapEditBackup();
+  qel_KDraw->Store().SwapHQEditBackup();
   RefreshPalette();
 }
 

@@ -51,6 +51,9 @@ class TPelk_ZoneWorkForm : public Tqel_Form, public TPaletteWindow {
   // edit layout's pieces returned and the design's taken; the material
   // lines show it.
   void ComputeDesignStock(int map, int place);
+  // Adds delta to the design-stock line of every group, in all three sets,
+  // whose first kind is the kind; a turned kind and kind 0 change none.
+  void AdjustHQDesignStock(int kind, int delta);
   void ShowMaterials();
   // The designs of the grounds 9606..9613, as "prlfile\Altar.dat" holds
   // them: 90 names of 33 bytes, then 90 designs of 1500 entries of 6 bytes.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "features/sea/sea_shot.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/files/program_logs.h"
@@ -95,6 +96,8 @@ bool ParseSnowTable(const std::string& bytes, TSnowTable& table) {
   table = read;
   return true;
 }
+
+TMorv_AmmuManager::TMorv_AmmuManager() { BuildNegSinTable(); }
 
 TMorv_AmmuManager::~TMorv_AmmuManager() {
   if (qel_AmmuManager == this) qel_AmmuManager = nullptr;

@@ -33,7 +33,7 @@ int32_t ThrowSpeed(int sector, int32_t elevation);
 
 class TMorv_AmmuManager {
  public:
-  TMorv_AmmuManager() = default;
+  TMorv_AmmuManager();
   ~TMorv_AmmuManager();
   TMorv_AmmuManager(const TMorv_AmmuManager&) = delete;
   TMorv_AmmuManager& operator=(const TMorv_AmmuManager&) = delete;

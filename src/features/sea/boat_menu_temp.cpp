@@ -15,6 +15,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_pop_form.h"
 #include "platform/codepage.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
 
 TMorv_BoatMenuTemp* qel_BoatMenuTemp = nullptr;
@@ -168,8 +169,8 @@ void TMorv_BoatMenuTemp::SetChannel(int32_t index) {
   FChannelButton->SetCaption(caption);
   MirrorChannelOnControlBar(index, caption);
   if (qel_MenuHandler && FChatEditor) qel_MenuHandler->SetFocus(FChatEditor);
-  // SEAM: channel 1 (whisper) also resets the whisper-partner window's
-  // input once that window takes it from the sea panels.
+  // Whispering needs a partner: the partner window opens empty.
+  if (index == 1 && qel_SelectTalkerForm) qel_SelectTalkerForm->ResetInput();
 }
 
 void TMorv_BoatMenuTemp::Paint() {

@@ -10,6 +10,8 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
+#include "gui/text/qel_editor.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
 #include "world/vehicles/carts.h"
 
@@ -65,6 +67,24 @@ TEST_F(FerryPanel, CommandButtonsOnlyHintAndTheChannelStepsShowOnTheBar) {
   const auto* bar = dynamic_cast<Tqel_DlgButton*>(qel_ControlForm->FChannelButton);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->FChannel, 1) << "the bar shows the same";
+}
+
+// The whisper row of the panel's channel pop-up opens the partner window
+// empty; another row leaves its text.
+TEST_F(FerryPanel, TheWhisperChannelFromThePopupOpensThePartnerWindowEmpty) {
+  CartStage().OpenSailingPanel();
+  TMorv_BoatMenuTemp& p = *qel_BoatMenuTemp;
+  ASSERT_NE(qel_SelectTalkerForm, nullptr);
+  ASSERT_NE(p.FChannelPop, nullptr);
+  TMorv_ChannelPop& pop = *p.FChannelPop;
+  const auto pick = [&](int32_t row) {
+    qel_SelectTalkerForm->FEditor->SetText("old");
+    pop.MouseDown(TShiftState{}, pop.Left + 20, pop.Top + 14 + 18 * row + 2);
+    EXPECT_EQ(p.FChannelButton->FChannel, row);
+    return qel_SelectTalkerForm->FEditor->Text;
+  };
+  EXPECT_EQ(pick(2), "old");
+  EXPECT_EQ(pick(1), "");
 }
 
 TEST_F(FerryPanel, ThePositionPopupAfterTheFirstHoverAndAtOnceLater) {

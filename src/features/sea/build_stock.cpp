@@ -6,6 +6,7 @@
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_world.h"
 #include "features/sea/ship_tables.h"
+#include "foundation/tables/place_tables.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -27,8 +28,6 @@ constexpr uint16_t kStockVkLeft = 37, kStockVkUp = 38, kStockVkRight = 39, kStoc
 constexpr plat::TRect kStockBarRects[4] = {
     {732, 136, 794, 148}, {732, 241, 794, 253}, {732, 346, 794, 358}, {732, 446, 794, 458}};
 constexpr plat::TRect kStockDiscard{716, 540, 748, 584};
-constexpr const char* kStockCargo[8] = {"粮食",   "水手",   "雷火弹", "迅雷弹",
-                                        "火鸟弹", "天弓弹", "火炎弹", "霹雳弹"};
 constexpr uint16_t kStockWhite = 0xFFFF, kBlue = 31, kGreen = 0x0540;
 
 std::string StockGbk(const char* utf8) {
@@ -60,9 +59,9 @@ std::string StockRangeLine(uint16_t code) {
   if (code == 20) return StockGbk("射程：长程");
   if (code == 21 || code == 22) return StockGbk("射程：中程");
   if (code == 23 || code == 24) return StockGbk("射程：短程");
-  if (code >= 40 && code <= 44) return StockGbk("防御：") + StockGbk(kStockCargo[code - 38]);
+  if (code >= 40 && code <= 44) return StockGbk("防御：") + SeaCargoNames.At(code - 38 + 1);
   if (code == 45)
-    return StockGbk("防御：") + StockGbk(kStockCargo[2]) + "," + StockGbk(kStockCargo[6]);
+    return StockGbk("防御：") + SeaCargoNames.At(2 + 1) + "," + SeaCargoNames.At(6 + 1);
   return std::string();
 }
 

@@ -650,6 +650,17 @@ void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
     HintText(647, 561, plat::Utf8ToGbk("耐久度 ") + std::to_string(FDurability) + "/" + std::to_string(FMaxDurability), 300);
   if (MouseIn(handler, 37, 552, 60, 573) && FAmmoKind >= 1 && FAmmoKind <= 6)
     HintText(26, 532, plat::Utf8ToGbk(kAmmoNames[FAmmoKind]));
+  // The hot keys of the post's own controls, shown over the control.
+  if (HoldsGunPost()) {
+    if (MouseIn(handler, L + 77, T + 40, L + 123, T + 52)) HintText(L + 126, T + 40, plat::Utf8ToGbk("按W→加,按S→减"));
+    if (MouseIn(handler, L + 7, T + 69, L + 40, T + 84)) HintText(L + 45, T + 69, plat::Utf8ToGbk("快键按'C'"));
+    if (MouseIn(handler, L + 68, T + 69, L + 100, T + 84)) HintText(L + 105, T + 69, plat::Utf8ToGbk("快键按空白键"));
+  }
+  if (HoldsMastPost()) {
+    if (MouseIn(handler, L + 307, T + 87, L + 327, T + 108)) HintText(L + 332, T + 87, plat::Utf8ToGbk("快键按'A'"));
+    if (MouseIn(handler, L + 462, T + 89, L + 482, T + 110)) HintText(L + 486, T + 89, plat::Utf8ToGbk("快键按'D'"));
+    if (MouseIn(handler, L + 282, T + 110, L + 302, T + 129)) HintText(L + 306, T + 110, plat::Utf8ToGbk("快键按Enter"));
+  }
   if (!HoldsGunPost()) DrawUiPicRect(FSheet, L + 0, T + 65, {0, 168, 103, 234}, true);
   if (!HoldsMastPost()) {
     DrawUiPic(FCoverA, L + 309, T + 88, true);

@@ -569,7 +569,9 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         SaveSteerPoint();
         if (m) m->FSeaAreaName = GetSeaAreaName(sea::CurrentMap());
         if (qel_Cursor) qel_Cursor->SetKind(11);
-        // SEAM: the battle pictures come with the sea battles' view.
+        // Setting out is when the battle pictures of "FightPic\FightM.mrg"
+        // are due; which of its entries a battle draws is left open, so
+        // none is read here.
         ResumeWorkAtSea();
         return;
       }

@@ -13,7 +13,9 @@
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
 #include "gui/qel_input_rules.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/errors.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_pop.h"
@@ -84,6 +86,47 @@ TEST_F(SailingPanel, CaptainPostsAreAskedForOnlyWhenHeHoldsNoMast) {
   SetOut();
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{
                                 "9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
+}
+
+// The hot keys of a post's controls show as hints while the mouse is over
+// the control, and only to the one at that post: the gun's to a gunner,
+// the heading buttons' to a mast hand.
+TEST_F(SailingPanel, HotKeyHintsShowOverTheControlsOfTheOwnPost) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  BoardOwnShip();
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  const int32_t L = Panel().Left, T = Panel().Top;
+  // Whether hint text is drawn in the 60 x 16 box at the hint's place with
+  // the mouse at the point.
+  const auto hintAt = [&](int32_t mx, int32_t my, int32_t hx, int32_t hy) {
+    back.Fill(0);
+    qel_MenuHandler->MouseX = L + mx;
+    qel_MenuHandler->MouseY = T + my;
+    Panel().PaintAndHitTest(*qel_MenuHandler);
+    int inked = 0;
+    for (int32_t y = hy; y < hy + 16; ++y)
+      for (int32_t x = hx; x < hx + 60; ++x) inked += back.PixelAt(L + x, T + y) == 0x0841;
+    return inked > 0;
+  };
+  const struct {
+    bool gun;
+    int32_t mx, my, hx, hy;
+  } hints[] = {{true, 100, 45, 126, 40},  {true, 20, 75, 45, 69},   {true, 80, 75, 105, 69},
+               {false, 315, 95, 332, 87}, {false, 470, 95, 486, 89}, {false, 290, 120, 306, 110}};
+  const uint8_t gunPost = 10, mastPost = 1;
+  for (uint8_t post : {gunPost, mastPost}) {
+    Posts({{kOwnId, post}});
+    for (const auto& h : hints) {
+      SCOPED_TRACE(testing::Message() << int(post) << " at " << h.mx << "," << h.my);
+      EXPECT_EQ(hintAt(h.mx, h.my, h.hx, h.hy), h.gun == (post == gunPost));
+      EXPECT_FALSE(hintAt(h.mx, h.my - 30, h.hx, h.hy)) << "the mouse elsewhere";
+    }
+  }
+  qel_BackSurface = before;
 }
 
 TEST_F(SailingPanel, OutOfRangeNumbersLeaveTheReplyUnapplied) {

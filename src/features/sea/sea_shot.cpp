@@ -94,15 +94,22 @@ uint8_t ShotCheckByte(int32_t manId, int32_t roleId) {
   return static_cast<uint8_t>(mixed < 0 ? -mixed : mixed);
 }
 
+namespace {
+std::array<double, 361> NegSinValues() {
+  std::array<double, 361> t{};
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (int i = 0; i <= 360; ++i) t[static_cast<size_t>(i)] = static_cast<double>(-std::sin(i * pi / 180.0L));
+  return t;
+}
+}  // namespace
+
+std::array<double, 361> NegSinTable = NegSinValues();
+
+void BuildNegSinTable() { NegSinTable = NegSinValues(); }
+
 double NegSin(int32_t degrees) {
-  static const std::array<double, 361> table = [] {
-    std::array<double, 361> t{};
-    const long double pi = 3.141592653589793238462643383279502884L;
-    for (int i = 0; i <= 360; ++i) t[static_cast<size_t>(i)] = static_cast<double>(-std::sin(i * pi / 180.0L));
-    return t;
-  }();
   const int32_t d = ((degrees % 360) + 360) % 360;
-  return degrees == 360 ? table[360] : table[static_cast<size_t>(d)];
+  return degrees == 360 ? NegSinTable[360] : NegSinTable[static_cast<size_t>(d)];
 }
 
 void TMorv_Ammunition::SetLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -4,6 +4,7 @@
 // target along a fixed flight model, draws itself with a ground shadow on
 // the back surface, and a boat shot fired by this client reports where it
 // landed. Its owner ticks it every frame and frees it once it has landed.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -64,6 +65,10 @@ class TMorv_Ammunition {
 // The check byte of a landing report, from the own man's id and the own
 // role's id, with the three values agreed with the server.
 uint8_t ShotCheckByte(int32_t manId, int32_t roleId);
-// -sin of a whole number of degrees 0..360 (other values are taken modulo
-// 360), the arc of the lobbed shots.
+// The arc of the lobbed shots: entry i is -sin(i degrees), i = 0..360. It
+// is filled at start-up and again whenever a shot manager is made.
+extern std::array<double, 361> NegSinTable;
+void BuildNegSinTable();
+// The table's entry for a whole number of degrees (other values than
+// 0..360 are taken modulo 360).
 double NegSin(int32_t degrees);

@@ -27,8 +27,8 @@ struct TZoneRun {
   int32_t Row, First, Last;
 };
 
-TZoneMask BuildZoneMask(int32_t rows, int32_t columns, std::initializer_list<TZoneRun> runs, bool full) {
-  TZoneMask m;
+TVOLM_SBMatrixDef BuildZoneMask(int32_t rows, int32_t columns, std::initializer_list<TZoneRun> runs, bool full) {
+  TVOLM_SBMatrixDef m;
   m.Rows = rows;
   m.Columns = columns;
   m.Cells.assign(static_cast<size_t>(rows * columns), full ? 1 : 0);
@@ -42,7 +42,7 @@ void ZoneRows(std::vector<TZoneRun>& out, int32_t first, int32_t last, int32_t f
   for (int32_t r = first; r <= last; ++r) out.push_back({r, from, to});
 }
 
-TZoneMask ZoneFortMask() {
+TVOLM_SBMatrixDef ZoneFortMask() {
   std::vector<TZoneRun> runs;
   ZoneRows(runs, 7, 9, 2, 15);
   ZoneRows(runs, 10, 12, 1, 16);
@@ -51,17 +51,17 @@ TZoneMask ZoneFortMask() {
   runs.push_back({15, 4, 14});
   runs.push_back({16, 5, 12});
   runs.push_back({17, 11, 12});
-  TZoneMask m = BuildZoneMask(18, 18, {}, false);
+  TVOLM_SBMatrixDef m = BuildZoneMask(18, 18, {}, false);
   for (const TZoneRun& r : runs)
     for (int32_t c = r.First; c <= r.Last; ++c) m.Cells[static_cast<size_t>(r.Row * 18 + c)] = 1;
   return m;
 }
 
-TZoneMask ZoneBatteryMask() {
+TVOLM_SBMatrixDef ZoneBatteryMask() {
   return BuildZoneMask(15, 9, {{10, 1, 7}, {11, 0, 8}, {12, 0, 8}, {13, 0, 8}, {14, 1, 7}}, false);
 }
 
-TZoneMask ZoneGateMask() {
+TVOLM_SBMatrixDef ZoneGateMask() {
   std::vector<TZoneRun> runs = {{2, 16, 17}, {3, 14, 17}, {4, 13, 17}, {5, 4, 6},   {5, 11, 17},
                             {6, 3, 17},  {7, 2, 17},  {11, 0, 18}, {11, 33, 35}, {12, 0, 20},
                             {12, 32, 35}, {13, 0, 22}, {13, 30, 35}, {14, 0, 23}, {14, 28, 35},
@@ -71,7 +71,7 @@ TZoneMask ZoneGateMask() {
                             {31, 30, 35}, {32, 31, 35}};
   ZoneRows(runs, 8, 10, 0, 17);
   ZoneRows(runs, 27, 28, 25, 35);
-  TZoneMask m = BuildZoneMask(33, 36, {}, false);
+  TVOLM_SBMatrixDef m = BuildZoneMask(33, 36, {}, false);
   for (const TZoneRun& r : runs)
     for (int32_t c = r.First; c <= r.Last; ++c) m.Cells[static_cast<size_t>(r.Row * 36 + c)] = 1;
   return m;
@@ -127,12 +127,12 @@ void DrawZoneSprite(int32_t x, int32_t y, int32_t sprite, int32_t frame, int32_t
 
 }  // namespace
 
-const TZoneMask& ZoneMaskOfSprite(int32_t sprite) {
-  static const TZoneMask kMine = BuildZoneMask(3, 3, {}, true);
-  static const TZoneMask kFort = ZoneFortMask();
-  static const TZoneMask kBattery = ZoneBatteryMask();
-  static const TZoneMask kGate = ZoneGateMask();
-  static const TZoneMask kNone;
+const TVOLM_SBMatrixDef& ZoneMaskOfSprite(int32_t sprite) {
+  static const TVOLM_SBMatrixDef kMine = BuildZoneMask(3, 3, {}, true);
+  static const TVOLM_SBMatrixDef kFort = ZoneFortMask();
+  static const TVOLM_SBMatrixDef kBattery = ZoneBatteryMask();
+  static const TVOLM_SBMatrixDef kGate = ZoneGateMask();
+  static const TVOLM_SBMatrixDef kNone;
   if (sprite == 41193 || sprite == 41194) return kMine;
   if (sprite >= 41195 && sprite <= 41199) return kGate;
   if (sprite == 41200) return kBattery;
@@ -193,7 +193,7 @@ uint8_t TVOLM_SeaZoneEdit::Cell(int32_t column, int32_t row) const {
 }
 
 void TVOLM_SeaZoneEdit::Occupy(const TVOLM_SZ_Element& e, uint8_t value) {
-  const TZoneMask& mask = ZoneMaskOfSprite(e.Sprite);
+  const TVOLM_SBMatrixDef& mask = ZoneMaskOfSprite(e.Sprite);
   const int32_t c0 = e.Footprint.Left / 16, r0 = e.Footprint.Top / 16;
   for (int32_t i = 0; i < mask.Rows; ++i)
     for (int32_t j = 0; j < mask.Columns; ++j) {
@@ -266,6 +266,7 @@ void TVOLM_SeaZoneEdit::ReportRefusal() {
     case kRefusedNotSea: sea::Notice("该设施只能建设于海洋"); break;
     case kRefusedNotLand: sea::Notice("该设施只能建设于陆地"); break;
     case kRefusedOccupied: sea::Notice("这个地方太小了"); break;
+    case kRefusedOccupiedToo: sea::Notice("别逆天! 尺寸不合啦!"); break;
     default: break;
   }
   FRefusal = kRefusedNone;
@@ -274,7 +275,7 @@ void TVOLM_SeaZoneEdit::ReportRefusal() {
 bool TVOLM_SeaZoneEdit::CanPlace(int32_t x, int32_t y) {
   const TZoneTypeRow* t = ZoneTypeRow(FType);
   if (!t) return false;
-  const TZoneMask& mask = ZoneMaskOfSprite(t->Sprite);
+  const TVOLM_SBMatrixDef& mask = ZoneMaskOfSprite(t->Sprite);
   FWorldX = EditViewX() + x;
   FWorldY = EditViewY() + y;
   FFootprint = ZoneFootprint(FWorldX, FWorldY, FType);
@@ -295,7 +296,7 @@ bool TVOLM_SeaZoneEdit::CanPlace(int32_t x, int32_t y) {
         return false;
       }
       if (Cell(c, r) != 0) {
-        FRefusal = kRefusedOccupied;
+        FRefusal = FRandom->Next(2) == 0 ? kRefusedOccupied : kRefusedOccupiedToo;
         return false;
       }
     }

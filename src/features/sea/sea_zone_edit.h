@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features/sea/sea_zone.h"
+#include "scene/weather/scene_random.h"
 #include "platform/surface.h"
 
 constexpr int32_t kZoneGridColumns = 801, kZoneGridRows = 594;
@@ -32,6 +33,7 @@ enum TZoneRefusal : uint8_t {
   kRefusedNotSea = 2,
   kRefusedNotLand = 3,
   kRefusedOccupied = 4,
+  kRefusedOccupiedToo = 5,  // the same taken cell, worded the other way
 };
 
 // One placed facility.
@@ -44,14 +46,14 @@ struct TVOLM_SZ_Element {
 
 // The cells a facility of the sprite occupies, rows of columns; an empty
 // mask for a sprite that has none.
-struct TZoneMask {
+struct TVOLM_SBMatrixDef {
   int32_t Rows = 0, Columns = 0;
   std::vector<uint8_t> Cells;  // Rows x Columns, 1 set
   bool Set(int32_t row, int32_t column) const {
     return Cells[static_cast<size_t>(row * Columns + column)] != 0;
   }
 };
-const TZoneMask& ZoneMaskOfSprite(int32_t sprite);
+const TVOLM_SBMatrixDef& ZoneMaskOfSprite(int32_t sprite);
 
 // The type a loaded record's kind stands for, and the sprite its hit points
 // show in the editor.
@@ -102,6 +104,8 @@ class TVOLM_SeaZoneEdit {
   int32_t Count() const { return FCount; }
   const TVOLM_SZ_Element* Element(int32_t index) const;
   uint8_t Cell(int32_t column, int32_t row) const;
+  // A taken cell is refused with one of two wordings, picked at random.
+  void SetRandom(std::unique_ptr<TSceneRandom> random) { FRandom = std::move(random); }
 
   bool FChanged = false;
   uint8_t FRefusal = kRefusedNone;
@@ -127,6 +131,7 @@ class TVOLM_SeaZoneEdit {
   std::array<std::unique_ptr<TVOLM_SZ_Element>, kZoneElementSlots> FElements;
   int32_t FCount = 0;
   std::vector<uint8_t> FGrid;  // [column][row]
+  std::unique_ptr<TSceneRandom> FRandom = std::make_unique<TSceneRandom>();
 };
 
 extern TVOLM_SeaZoneEdit* qel_SeaZoneEdit;

@@ -12,6 +12,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/qel_menu_handler.h"
+#include "scene/weather/weather_test_support.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/map_view/map_ctrl.h"
@@ -61,11 +62,15 @@ class SeaZoneEditTest : public SeaFixture {
     Dispatch(kHeadquarters, Bytes().u8(3).u8(1).s);
     ASSERT_NE(qel_SeaZoneEdit, nullptr);
     ASSERT_NE(qel_SeaBuild, nullptr);
+    auto random = std::make_unique<TScriptedSceneRandom>();
+    random_ = random.get();
+    Editor().SetRandom(std::move(random));
     qel_MapCtrl->FViewX = 0;
     qel_MapCtrl->FViewY = 0;
     TakeNotices();
     Sent();
   }
+  TScriptedSceneRandom* random_ = nullptr;
   static std::string NoFacilities() { return Bytes().u16(0).s; }
   TVOLM_SeaZoneEdit& Editor() { return *qel_SeaZoneEdit; }
   TSea_Build& Panel() { return *qel_SeaBuild; }
@@ -96,7 +101,7 @@ TEST(SeaZoneMasks, FootprintsAndMasksFollowTheTypeTable) {
   } cases[] = {{41193, 3, 3, 9}, {41194, 3, 3, 9}, {41200, 15, 9, 7 + 27 + 7},
                {41201, 18, 18, 42 + 48 + 15 + 12 + 11 + 8 + 2}, {41197, 33, 36, 0}, {1, 0, 0, 0}};
   for (const Case& c : cases) {
-    const TZoneMask& m = ZoneMaskOfSprite(c.sprite);
+    const TVOLM_SBMatrixDef& m = ZoneMaskOfSprite(c.sprite);
     EXPECT_EQ(m.Rows, c.rows) << c.sprite;
     EXPECT_EQ(m.Columns, c.columns) << c.sprite;
     int n = 0;
@@ -105,7 +110,7 @@ TEST(SeaZoneMasks, FootprintsAndMasksFollowTheTypeTable) {
       EXPECT_EQ(n, c.set) << c.sprite;
     }
   }
-  const TZoneMask& gate = ZoneMaskOfSprite(41195);
+  const TVOLM_SBMatrixDef& gate = ZoneMaskOfSprite(41195);
   EXPECT_TRUE(gate.Set(2, 16));
   EXPECT_FALSE(gate.Set(2, 15));
   EXPECT_TRUE(gate.Set(5, 5));
@@ -174,6 +179,22 @@ TEST_F(SeaZoneEditTest, ClicksOutsideTheBandAndInSafePlacesAreRefused) {
   }
   EXPECT_EQ(Panel().FCounts[3], 5 - 2);
   EXPECT_EQ(Panel().FCounts[0], 5 - 1);
+}
+
+TEST_F(SeaZoneEditTest, ATakenCellIsRefusedInEitherOfTwoWordings) {
+  Start(NoFacilities());
+  Place(0, 3000, 3000);
+  ASSERT_EQ(Editor().Count(), 1);
+  TakeNotices();
+  // The random pick chooses the wording; the refusal is cleared after each
+  // notice, so the second pick is worded afresh.
+  random_->Ints = {1, 0};
+  Place(0, 3000, 3000);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"别逆天! 尺寸不合啦!"});
+  EXPECT_EQ(Editor().FRefusal, kRefusedNone);
+  Editor().MouseDown(3000, 3000);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"这个地方太小了"});
+  EXPECT_EQ(Editor().Count(), 1);
 }
 
 TEST_F(SeaZoneEditTest, TheListStaysInDrawingOrderAndTheThousandthIsTheLast) {

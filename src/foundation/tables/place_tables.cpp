@@ -96,7 +96,7 @@ constexpr const char* kShipCommandNames[8] = {"肉搏", "停泊",     "收帆", 
                                               "分配", "用水手划", "修复", "登岸"};
 constexpr const char* kShipKindNames[8] = {"小艇", "快艇",       "虎级战船", "龙级战船",
                                            "加差", "铁甲大战船", "幽灵快艇", "爆炸船"};
-constexpr const char* kShipCargoNames[8] = {"粮食",   "水手",   "雷火弹", "迅雷弹",
+constexpr const char* kSeaCargoNames[8] = {"粮食",   "水手",   "雷火弹", "迅雷弹",
                                             "火鸟弹", "天弓弹", "火炎弹", "霹雳弹"};
 constexpr const char* kCoachStationNames[19] = {
     "京城站",       "衡山站",     "大理站",   "西夏站",   "华山站",   "高昌迷宫站", "血刀山洞站",
@@ -262,7 +262,7 @@ constinit const TextTable IslandNames(kIslandNames);
 constinit const TextTable SceneNames(kSceneNames);
 constinit const TextTable ShipCommandNames(kShipCommandNames);
 constinit const TextTable ShipKindNames(kShipKindNames);
-constinit const TextTable ShipCargoNames(kShipCargoNames);
+constinit const TextTable SeaCargoNames(kSeaCargoNames);
 constinit const TextTable CoachStationNames(kCoachStationNames);
 constinit const TextTable RouteStationsA(kRouteStationsA);
 constinit const TextTable RouteStationsB(kRouteStationsB);

@@ -31,7 +31,7 @@ extern const TextTable ShipCommandNames;
 // 8 entries: eight ship kinds.
 extern const TextTable ShipKindNames;
 // 8 entries: eight ship cargo kinds (food, sailors, six shells).
-extern const TextTable ShipCargoNames;
+extern const TextTable SeaCargoNames;
 // 19 entries: 19 coach stations.
 extern const TextTable CoachStationNames;
 // 10 entries: stations of the first coach line in order.
