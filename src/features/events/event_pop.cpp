@@ -21,7 +21,7 @@
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
-Tdosk_Pop_5* qel_DoskPop5 = nullptr;
+Tdosk_Pop_5* dosk_Pop_51 = nullptr;
 void (*Pop5DivisionOpener)(uint8_t division) = nullptr;
 
 namespace {
@@ -112,7 +112,7 @@ Tdosk_Pop_5::Tdosk_Pop_5() {
 }
 
 Tdosk_Pop_5::~Tdosk_Pop_5() {
-  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
+  if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
 }
 
 bool Tdosk_Pop_5::TaskNumbers(uint8_t kind, uint8_t& group, int32_t& battle) {
@@ -154,7 +154,7 @@ void Tdosk_Pop_5::OpenTaskPrompt(uint8_t kind, uint32_t talkStart) {
 void Tdosk_Pop_5::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
+  if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
   SetVisible(false);
   if (!qel_MenuHandler) {
     delete this;
@@ -336,7 +336,7 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
     if (!OverEditionLink(x, y) || !qel_TextInputForm) return;
     FDrawEnabled = false;
     qel_TextInputForm->AskNumber(PopGbk("请输入查询届数"), 0, [](bool ok, int32_t n) {
-      if (qel_DoskPop5) qel_DoskPop5->AnswerEdition(ok, n);
+      if (dosk_Pop_51) dosk_Pop_51->AnswerEdition(ok, n);
     });
     return;
   }
@@ -383,18 +383,18 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void OpenSiegeCartChoice(uint8_t count, uint8_t kind) {
-  if (!qel_DoskPop5) {
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_DoskPop5);
+  if (!dosk_Pop_51) {
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_Pop_51);
   }
-  qel_DoskPop5->OpenKind(count, kind);
+  dosk_Pop_51->OpenKind(count, kind);
 }
 
 void CloseEventWindows() {
-  if (qel_DoskPop5) qel_DoskPop5->CloseWindow();
+  if (dosk_Pop_51) dosk_Pop_51->CloseWindow();
 }
 
 void CloseScenePopups() {
-  if (qel_DoskPop5 && (qel_DoskPop5->FKind == 3 || qel_DoskPop5->FKind == 4))
-    qel_DoskPop5->CloseWindow();
+  if (dosk_Pop_51 && (dosk_Pop_51->FKind == 3 || dosk_Pop_51->FKind == 4))
+    dosk_Pop_51->CloseWindow();
 }

@@ -88,7 +88,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // The token exchange NPC of map 8000 asks on the pop-up (kind 251); a
   // pop-up already up is left as it is.
   qel_TokenExchangeClick = [] {
-    if (!qel_DoskPop5) OpenSiegeCartChoice(2, 251);
+    if (!dosk_Pop_51) OpenSiegeCartChoice(2, 251);
   };
   // The lantern riddles of map 2808 (181/17..25).
   RegisterGuessLights(registry);

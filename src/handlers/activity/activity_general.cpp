@@ -280,13 +280,13 @@ std::string HistoryDateText(double dateTime) {
 void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t kind = body.ReadByte();
-  if (qel_DoskPop5 && qel_DoskPop5->IsTaskPrompt()) return;
-  if (!qel_DoskPop5) {
+  if (dosk_Pop_51 && dosk_Pop_51->IsTaskPrompt()) return;
+  if (!dosk_Pop_51) {
     if (!qel_MenuHandler) return;
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    qel_MenuHandler->AddWindow(qel_DoskPop5);
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(dosk_Pop_51);
   }
-  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  Tdosk_Pop_5& pop = *dosk_Pop_51;
   // Kinds 1..3 are the three tournament pages; any other byte opens the
   // kind it names modulo 256 without options (0 gives the exchange's title).
   pop.OpenKind(0, static_cast<uint8_t>(kind - 5));
