@@ -1,6 +1,7 @@
 #include "features/events/famous_war_forms.h"
 
 #include "app/activity_tables.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -27,8 +28,6 @@ constexpr uint8_t kWarRequest = 0x31;
 constexpr size_t kWarNameBytes = 30;
 constexpr size_t kMatchEntryBytes = 9;
 
-const char* const kMatchOptions[2] = {"1.『 开启』名门之战", "2.『 加入』已开启战役"};
-const char* const kCampHints[3] = {"《阵营一》", "《阵营二》", "《阵营三》"};
 const char* const kFieldNames[2] = {"三叉林", "冰 原"};
 
 std::string FamousGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
@@ -155,7 +154,7 @@ bool Tdosk_SelFamousFight_Num::Opened(int match) const {
 }
 
 bool Tdosk_SelFamousFight_Num::OverOption(int i, int32_t x, int32_t y) const {
-  const int32_t len = static_cast<int32_t>(FamousGbk(kMatchOptions[i]).size());
+  const int32_t len = static_cast<int32_t>(FamousWarOpenChoices.At(i + 1).size());
   return x >= Left + 18 && x < Left + 10 * len && y >= Top + 40 + 18 * i && y < Top + 56 + 18 * i;
 }
 
@@ -174,7 +173,7 @@ void Tdosk_SelFamousFight_Num::PaintAndHitTest(Tqel_MenuHandler& handler) {
   DrawFamousLargeText(Left + 60, Top + 10, kWarOutlined, 0xFC00, 0, 220, 24, FamousGbk("名 门 之 战"));
   const int32_t mx = handler.MouseX, my = handler.MouseY;
   for (int i = 0; i < 2; ++i) {
-    const std::string text = FamousGbk(kMatchOptions[i]);
+    const std::string text = FamousWarOpenChoices.At(i + 1);
     const bool over = OverOption(i, mx, my);
     DrawFamousText(Left + 18, Top + 40 + 18 * i, 0, over ? 31 : 2113, over ? 2016 : 0,
                 12 * static_cast<int32_t>(text.size()), 16, text, !over);
@@ -408,7 +407,7 @@ void Tdosk_FamousFight::Paint() {
     DrawFamousLargeText(80, 106, 0, 0xFFFF, 0xF800, 260, 16, FamousGbk("请选择欲加入阵营"));
     if (qel_NowTime <= FHintTime + 2000) {
       for (int k = 1; k <= 3; ++k)
-        DrawFamousText(5, 105 * k + 60, 0, 31, 2016, 300, 16, FamousGbk(kCampHints[k - 1]), false);
+        DrawFamousText(5, 105 * k + 60, 0, 31, 2016, 300, 16, CampNames.At(k), false);
     } else if (qel_NowTime > FHintTime + 3000) {
       FHintTime = qel_NowTime;
     }
