@@ -83,6 +83,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;
+  DotaShopSlotChanged = FollowDotaHeroSlot;
   // A siege attacker with a cart picks how to go in on the option pop-up.
   qel_SiegeCartChoice = OpenSiegeCartChoice;
   // The token exchange NPC of map 8000 asks on the pop-up (kind 251); a

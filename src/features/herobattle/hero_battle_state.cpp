@@ -13,6 +13,7 @@ std::array<TDotaPlayerRec, kDotaPlayerSlots> DotaPlayers{};
 std::array<TDotaHeroRec, kDotaHeroCount> DotaHeroTable{};
 std::array<ShortString<100>, kDotaNoteCount> DotaNoteTable{};
 std::function<bool(uint8_t kind)> DotaShopOpener;
+std::function<void(const TDotaItemSlot& before, const TDotaItemSlot& after)> DotaShopSlotChanged;
 
 namespace {
 
