@@ -308,7 +308,7 @@ Tdosk_FamousFight::Tdosk_FamousFight(TFamousWar* war, int32_t ownRoleId)
 }
 
 bool Tdosk_FamousFight::IsOpener() const {
-  return FWar.OpenerId != 0 && FWar.OpenerId == FOwnRoleId;
+  return FWar.FOpenerId != 0 && FWar.FOpenerId == FOwnRoleId;
 }
 
 void Tdosk_FamousFight::ShowModal() {
@@ -322,13 +322,13 @@ void Tdosk_FamousFight::ChooseCamp(int camp) {
 }
 
 void Tdosk_FamousFight::JoinCamp() {
-  SendFamousWar(std::string{kWarRequest, 0x18, static_cast<char>(FWar.Match), static_cast<char>(FCamp)});
+  SendFamousWar(std::string{kWarRequest, 0x18, static_cast<char>(FWar.FMatch), static_cast<char>(FCamp)});
 }
 
 void Tdosk_FamousFight::ChooseBattlefield(int field) {
-  if (!IsOpener() || FWar.Field == field) return;
+  if (!IsOpener() || FWar.FBattlefield == field) return;
   const uint16_t scene = field == 1 ? 1750 : 1751;
-  SendFamousWar(std::string{kWarRequest, 0x1A, static_cast<char>(FWar.Match),
+  SendFamousWar(std::string{kWarRequest, 0x1A, static_cast<char>(FWar.FMatch),
                       static_cast<char>(scene & 0xFF), static_cast<char>(scene >> 8)});
 }
 
@@ -336,17 +336,17 @@ void Tdosk_FamousFight::StartWar() {
   if (!IsOpener()) return;
   bool others = false;
   for (size_t k = 1; k < 3; ++k)
-    for (const TWarSlot& slot : FWar.Camps[k]) others = others || slot.PlayerId != 0;
+    for (const FamousCampSlot& slot : FWar.FCamps[k]) others = others || slot.PlayerId != 0;
   if (!others) return TellPlayer(FamousGbk("其他阵营人数不足"));
-  SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.Match), 0x02});
+  SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.FMatch), 0x02});
   Release();
 }
 
 void Tdosk_FamousFight::CloseWindow() {
   if (IsOpener())
-    SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.Match), 0x01});
+    SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.FMatch), 0x01});
   else if (FCamp != 0 || FWar.Joined)
-    SendFamousWar(std::string{kWarRequest, 0x19, static_cast<char>(FWar.Match)});
+    SendFamousWar(std::string{kWarRequest, 0x19, static_cast<char>(FWar.FMatch)});
   Release();
 }
 
@@ -395,7 +395,7 @@ void Tdosk_FamousFight::Paint() {
         DrawUiPic(FSlotPic, Left + 80 + 180 * c, Top + 135 + 40 * r + 105 * (k - 1), true);
   for (int k = 1; k <= 3; ++k)
     for (int n = 1; n <= 8; ++n) {
-      const TWarSlot& slot = FWar.Camps[static_cast<size_t>(k - 1)][static_cast<size_t>(n - 1)];
+      const FamousCampSlot& slot = FWar.FCamps[static_cast<size_t>(k - 1)][static_cast<size_t>(n - 1)];
       const int32_t x = n <= 4 ? Left + 180 * n - 90 : Left + 180 * n - 810;
       const int32_t y = n <= 4 ? Top + 106 * k + 37 : Top + 106 * k + 77;
       DrawFamousText(x, y, kWarOutlined, 0xF800, 0, 200, 24, slot.Name);
@@ -412,15 +412,15 @@ void Tdosk_FamousFight::Paint() {
       FHintTime = qel_NowTime;
     }
   }
-  if (FWar.Countdown > 0 && qel_NowTime - FWar.CountdownStep > 1000) {
-    --FWar.Countdown;
-    FWar.CountdownStep = qel_NowTime;
+  if (FWar.FCountdown > 0 && qel_NowTime - FWar.FLastTick > 1000) {
+    --FWar.FCountdown;
+    FWar.FLastTick = qel_NowTime;
   }
-  const bool last = FWar.Countdown < 60;
+  const bool last = FWar.FCountdown < 60;
   DrawFamousText(550, 450, 0, last ? 0xFFFF : 31, last ? 0xF800 : 2016, 360, 16,
-              FormatCountdown(FWar.Countdown), false);
-  if (FWar.Field == 1 || FWar.Field == 2) {
-    const size_t f = FWar.Field - 1u;
+              FormatCountdown(FWar.FCountdown), false);
+  if (FWar.FBattlefield == 1 || FWar.FBattlefield == 2) {
+    const size_t f = FWar.FBattlefield - 1u;
     DrawFamousText(Left + 150, Top + 435, 0, 31, 0, 200, 16, FamousGbk("战场名称:"));
     DrawFamousText(Left + 170, Top + 455, kWarOutlined, 0xFC00, 0, 200, 16, FamousGbk(kFieldNames[f]));
     DrawUiPic(FFieldPics[f], Left + 40, Top + 418, true);
