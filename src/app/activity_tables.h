@@ -30,18 +30,18 @@ struct TQuizState {
 
 // The famous-clan war: the war window's match, countdown, battlefield and
 // three camps of eight.
-struct TWarSlot {
+struct FamousCampSlot {
   int32_t PlayerId = 0;  // 0 a free slot
   std::string Name;      // up to 30 bytes
 };
 struct TFamousWar {
   uint8_t Shown = 0;  // the war window is open
-  int32_t OpenerId = 0;
-  uint8_t Match = 0;
-  uint16_t Countdown = 0;      // seconds
-  uint32_t CountdownStep = 0;  // the game clock's tick of its last step
-  uint8_t Field = 0;           // 1 the forest, 2 the ice plain
-  std::array<std::array<TWarSlot, 8>, 3> Camps{};
+  int32_t FOpenerId = 0;
+  uint8_t FMatch = 0;
+  uint16_t FCountdown = 0;  // seconds
+  uint32_t FLastTick = 0;   // the game clock's tick of its last step
+  uint8_t FBattlefield = 0;  // 1 the forest, 2 the ice plain
+  std::array<std::array<FamousCampSlot, 8>, 3> FCamps{};
   uint8_t Joined = 0;
   // The join buttons of camps 1..3 and the further button hidden once the
   // own character joins.

@@ -7,6 +7,7 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
@@ -36,13 +37,8 @@ std::string CardG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-constexpr const char* CardEffectNames[23] = {
-    "最大精", "最大气", "最大神", "最大内", "最大负重", "臂力",     "胆识",     "悟性",
-    "福缘",   "定力",   "机敏",   "根骨",   "名声",     "江湖历练", "物理攻击", "物理防御",
-    "爆击",   "闪避",   "抗流血", "抗混乱", "抗麻痹",   "抗内伤",   "抗一般毒"};
-constexpr const char* kPictureNames[12] = {"Card_BG", "Card_Br1", "Card_F1", "Card_F2",
-                                           "Card_F3", "Card_br3", "Box001",  "Card_R1",
-                                           "Card_R2", "Card_ic1", "Card_Tk", "Card_R3"};
+// The album's effect names 1..23 are the card attributes of the shared tables.
+const TextTable& CardEffectNames = CardAttributeNames;
 enum : size_t { kBG, kBr1, kF1, kF2, kF3, kBr3, kBox, kR1, kR2, kIc1, kTk, kR3 };
 constexpr uint16_t kCardYellow = 0xFFE0, kCardWhite = 0xFFFF;
 // The bag the cards are kept in and how much of it the grid looks at.
@@ -141,7 +137,7 @@ void TCard_ItemImage::DblClick() {
 TCard_System::TCard_System() {
   Card_System = this;
   SetBounds(65, 37, 700, 500);
-  for (size_t i = 0; i < FPics.size(); ++i) FPics[i] = UiPicIndex(kPictureNames[i]);
+  for (size_t i = 0; i < FPics.size(); ++i) FPics[i] = UiPicIndex(CardPictureNames.At(static_cast<int>(i) + 1));
   FSetList = new TScrollListBox(this);
   FSetList->SetBounds(5, 120, 288, 270);
   FSetList->SetLineSpacing(8);
@@ -254,7 +250,7 @@ std::string TCard_System::SetLabel(const TCardSet& s) const {
 }
 
 std::string TCard_System::EffectName(uint8_t effect) {
-  return effect >= 1 && effect <= 23 ? CardG(CardEffectNames[effect - 1]) : std::string();
+  return effect >= 1 && effect <= 23 ? CardEffectNames.At(effect) : std::string();
 }
 
 std::string TCard_System::BonusLine(const TCardBonus& b) {

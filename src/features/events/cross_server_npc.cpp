@@ -23,11 +23,11 @@ bool CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
     }
     qel_WCGForm->Open();
   } else if (n == 41247) {
-    if (!qel_DoskPop5) {
-      qel_DoskPop5 = new Tdosk_Pop_5();
-      manager.AddWindow(qel_DoskPop5);
+    if (!dosk_Pop_51) {
+      dosk_Pop_51 = new Tdosk_Pop_5();
+      manager.AddWindow(dosk_Pop_51);
     }
-    qel_DoskPop5->OpenKind(5, 255);
+    dosk_Pop_51->OpenKind(5, 255);
   }
   return true;
 }

@@ -21,7 +21,7 @@ class CrossServerTest : public ::testing::Test {
   }
   void TearDown() override {
     delete qel_WCGForm;
-    delete qel_DoskPop5;
+    delete dosk_Pop_51;
     qel_Commute = nullptr;
     qel_Mans = nullptr;
   }
@@ -44,12 +44,12 @@ TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
   link.FUseReconnectSocket = true;
   mans.MyRole->NowMap = 15044;
   CrossServerNpcClick(manager, 41247);
-  Tdosk_Pop_5* pop = qel_DoskPop5;
+  Tdosk_Pop_5* pop = dosk_Pop_51;
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(pop->FCount, 5);
   EXPECT_EQ(pop->FKind, 255);
   CrossServerNpcClick(manager, 41247);
-  EXPECT_EQ(qel_DoskPop5, pop);  // the same pop-up again
+  EXPECT_EQ(dosk_Pop_51, pop);  // the same pop-up again
   EXPECT_EQ(manager.Windows.Count(), 1);
 
   CrossServerNpcClick(manager, 41246);

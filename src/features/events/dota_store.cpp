@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -226,4 +227,22 @@ bool OpenDotaStore(uint8_t kind) {
   }
   qel_DotaStore->ShowModal();
   return true;
+}
+
+void FollowDotaHeroSlot(const TDotaItemSlot& before, const TDotaItemSlot& after) {
+  if (!qel_DotaStore || !qel_DotaStore->FHeroGrid) return;
+  TMorv_Grid& grid = *qel_DotaStore->FHeroGrid;
+  const auto shown = [](uint8_t count) { return count == 200 ? uint8_t{199} : count; };
+  if (after.FItem == 0) {
+    for (int32_t i = 0; i < kDotaHeroSlots; ++i) {
+      TGridItem* r = grid.Record(0, i);
+      if (r && r->ItemCode == before.FItem && r->Grade == shown(before.FCount)) {
+        r->ItemCode = 0;
+        r->Grade = 0;
+        break;
+      }
+    }
+    return;
+  }
+  grid.PutItem(1, after.FItem, 0, shown(after.FCount), 0);
 }

@@ -62,3 +62,9 @@ extern TDosk_DotaStore* qel_DotaStore;
 // the window manager and shown modal; false when the goods table is
 // missing or short.
 bool OpenDotaStore(uint8_t kind);
+
+struct TDotaItemSlot;
+// An own hero's item slot changed while the shop may be open: an emptied
+// slot clears the first grid entry that held its old contents, a filled one
+// puts its item into the grid (a count of 200 shows as 199 in either).
+void FollowDotaHeroSlot(const TDotaItemSlot& before, const TDotaItemSlot& after);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/tables/fighter_tables.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/sprites/mainrole.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr uint8_t kEminentRequest = 0x9B, kEminentChoice = 0x1A;
 constexpr uint32_t kEminentStepMs = 150;
-const char* const kEminentTypes[6] = {"攻击型",     "防御型",     "暗器攻击型",
-                                      "暗器含毒型", "暗器范围型", "医疗型"};
 // The two teams of the scripted event and the duel's champion.
 const char* const kEminentTeams[2] = {"武林正道", "魔教群雄"};
 constexpr const char* kEminentChampion = "擂台主";
@@ -182,8 +181,8 @@ void TEminentFight_SelectNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const int32_t y = Top + 80 + 25 * i;
     EmText(Left + 80, y, role == hovered || role == FSelected ? 0xF800 : 0xFFE0,
            EmWidth(r->HeroName), 12, r->HeroName);
-    if (r->Kind >= 1 && r->Kind <= 6)
-      EmText(Left + 190, y, 0xFFFF, 100, 12, EmGbk(kEminentTypes[r->Kind - 1]));
+    if (NpcFighterKindNames.HasPosition(r->Kind))
+      EmText(Left + 190, y, 0xFFFF, 100, 12, NpcFighterKindNames.At(r->Kind));
   }
   EmText(Left + 182, Top + 90, 64853, 128, 12, EmGbk("人物类型"));
   if (selected) {

@@ -6,6 +6,7 @@
 
 #include "battle/siege_entry.h"
 #include "features/events/wcg_forms.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
@@ -21,7 +22,7 @@
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
-Tdosk_Pop_5* qel_DoskPop5 = nullptr;
+Tdosk_Pop_5* dosk_Pop_51 = nullptr;
 void (*Pop5DivisionOpener)(uint8_t division) = nullptr;
 
 namespace {
@@ -43,20 +44,6 @@ constexpr TPopTask kPopTasks[] = {
     {27, 9, 1736808}, {28, 10, 1739900}, {29, 10, 1740100},
 };
 
-const char* const kPopHeroBoards[3] = {"查询英雄榜《盟主》", "查询英雄榜《霸主》",
-                                       "查询英雄榜《少主》"};
-const char* const kPopPrizes[3] = {"兑换《武林盟主》奖项", "兑换《武林霸主》奖项",
-                                   "兑换《武林少主》奖项"};
-const char* const kPopTaskOptions[2] = {"1. 继续任务", "2. 结束任务"};
-const char* const kPopTaskHelp[4] = {"请于时间内决定是否 继续", "接受『任务』,若选择『结",
-                                     "束任务』或时间终止,视同", "任务失败！"};
-const char* const kPopSiege[3] = {"A.直接进入总坛", "B.使用攻城车", "C.使用强弩车"};
-// Kind 13 carries only the crossbow cart, listed as its second option.
-constexpr const char* kPopCrossbowOnly = "B.使用强弩车";
-const char* const kPopExchange[2] = {"1. 确定兑换？", "2. 取消"};
-const char* const kPopRankings[5] = {"查询《武林风云榜》", "查询《个人战绩》",
-                                     "查询《比武大会》下一场对手", "查询《比武大会》前八强",
-                                     "查询《比武大会》历届排行"};
 constexpr const char* kPopEditionLink = "查询历届成绩";
 
 std::string PopGbk(const char* utf8) {
@@ -112,7 +99,7 @@ Tdosk_Pop_5::Tdosk_Pop_5() {
 }
 
 Tdosk_Pop_5::~Tdosk_Pop_5() {
-  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
+  if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
 }
 
 bool Tdosk_Pop_5::TaskNumbers(uint8_t kind, uint8_t& group, int32_t& battle) {
@@ -154,7 +141,7 @@ void Tdosk_Pop_5::OpenTaskPrompt(uint8_t kind, uint32_t talkStart) {
 void Tdosk_Pop_5::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
+  if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
   SetVisible(false);
   if (!qel_MenuHandler) {
     delete this;
@@ -172,26 +159,26 @@ void Tdosk_Pop_5::AnswerEdition(bool ok, int32_t n) {
 }
 
 std::string Tdosk_Pop_5::OptionText(int b) const {
-  const auto i = static_cast<size_t>(b - 1);
   if (b < 1 || b > FCount) return {};
   switch (FKind) {
     case 0:
     case 1:
-      return b <= 3 ? PopGbk(kPopHeroBoards[i]) : std::string();
+      return b <= 3 ? HeroBoardQueryChoices.At(b) : std::string();
     case 2:
-      return b <= 3 ? PopGbk(kPopPrizes[i]) : std::string();
+      return b <= 3 ? HeroBoardPrizeChoices.At(b) : std::string();
     case 11:
     case 12:
     case 13: {
-      if (FKind == 13 && b == 2) return PopGbk(kPopCrossbowOnly);
-      return b <= 3 ? PopGbk(kPopSiege[i]) : std::string();
+      // Kind 13 carries only the crossbow cart, listed as its second option.
+      if (FKind == 13 && b == 2) return SiegeEntryChoicesBow.At(2);
+      return b <= 3 ? SiegeEntryChoicesFull.At(b) : std::string();
     }
     case 251:
-      return b <= 2 ? PopGbk(kPopExchange[i]) : std::string();
+      return b <= 2 ? ExchangeConfirmChoices.At(b) : std::string();
     case 255:
-      return b <= 5 ? PopGbk(kPopRankings[i]) : std::string();
+      return b <= 5 ? TournamentQueryChoices.At(b) : std::string();
     default:
-      return IsTaskPrompt() && b <= 2 ? PopGbk(kPopTaskOptions[i]) : std::string();
+      return IsTaskPrompt() && b <= 2 ? TaskContinueChoices.At(b) : std::string();
   }
 }
 
@@ -302,7 +289,7 @@ void Tdosk_Pop_5::PaintAndHitTest(Tqel_MenuHandler& handler) {
     PopText(Left + 60, Top + 20, late ? 0xFFFF : 31, late ? 0xF800 : 2016, 360, 16,
             PopGbk("剩余思考时间:") + std::to_string(FSecondsLeft) + PopGbk("秒"), false);
     for (int d = 1; d <= 4; ++d) {
-      const std::string help = PopGbk(kPopTaskHelp[d - 1]);
+      const std::string help = TaskDecisionLines.At(d);
       PopText(Left + 40, Top + 73 + 20 * d, 0xA800, 0, 12 * PopBytes(help), 12, help);
     }
     if (passed >= static_cast<uint32_t>(kTaskSeconds) * 1000) {
@@ -336,7 +323,7 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
     if (!OverEditionLink(x, y) || !qel_TextInputForm) return;
     FDrawEnabled = false;
     qel_TextInputForm->AskNumber(PopGbk("请输入查询届数"), 0, [](bool ok, int32_t n) {
-      if (qel_DoskPop5) qel_DoskPop5->AnswerEdition(ok, n);
+      if (dosk_Pop_51) dosk_Pop_51->AnswerEdition(ok, n);
     });
     return;
   }
@@ -383,18 +370,18 @@ void Tdosk_Pop_5::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void OpenSiegeCartChoice(uint8_t count, uint8_t kind) {
-  if (!qel_DoskPop5) {
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_DoskPop5);
+  if (!dosk_Pop_51) {
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_Pop_51);
   }
-  qel_DoskPop5->OpenKind(count, kind);
+  dosk_Pop_51->OpenKind(count, kind);
 }
 
 void CloseEventWindows() {
-  if (qel_DoskPop5) qel_DoskPop5->CloseWindow();
+  if (dosk_Pop_51) dosk_Pop_51->CloseWindow();
 }
 
 void CloseScenePopups() {
-  if (qel_DoskPop5 && (qel_DoskPop5->FKind == 3 || qel_DoskPop5->FKind == 4))
-    qel_DoskPop5->CloseWindow();
+  if (dosk_Pop_51 && (dosk_Pop_51->FKind == 3 || dosk_Pop_51->FKind == 4))
+    dosk_Pop_51->CloseWindow();
 }

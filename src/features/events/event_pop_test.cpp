@@ -67,7 +67,7 @@ class EventPop : public GameStageFixture {
     qel_NowTime = promptAt;
     Morv_NpcTalk1->FArrow->OnPress();
     Morv_NpcTalk1->FArrow->OnPress();
-    ASSERT_NE(qel_DoskPop5, nullptr);
+    ASSERT_NE(dosk_Pop_51, nullptr);
   }
   void Frame() {
     qel_MenuHandler->ProcessQueues();
@@ -104,7 +104,7 @@ constexpr int32_t kPpOptionX = 330;
 TEST_F(EventPop, ATaskPromptCountsFromTheTalksStartAndEndsTheTaskWhenLeftAlone) {
   const uint32_t start = 1000000;
   PlayChapterToItsPrompt(start, start + 170000);
-  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  Tdosk_Pop_5& pop = *dosk_Pop_51;
   EXPECT_EQ(pop.FKind, 19);
   EXPECT_EQ(pop.FSecondsLeft, 10);
   Frame();
@@ -119,7 +119,7 @@ TEST_F(EventPop, ATaskPromptCountsFromTheTalksStartAndEndsTheTaskWhenLeftAlone) 
   qel_NowTime = start + 180000;
   Frame();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x1C\x02\x07", 4)});
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
 }
 
 TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
@@ -129,7 +129,7 @@ TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
   EXPECT_GT(PixelsOf(360, 220, 150, 16, 2016), 100) << "time enough: green";
   // The tournament's results do not replace a prompt waiting for its answer.
   Dispatch(50, Bytes().u8(86).u8(2).str8("ab").s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 19);
+  EXPECT_EQ(dosk_Pop_51->FKind, 19);
   Sent();
   Click(kPpOptionX, PpOptionY(1));
   const std::vector<std::string> sent = Sent();
@@ -140,7 +140,7 @@ TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
   EXPECT_EQ(battle.substr(0, 15),
             Bytes().u8(48).u32(0).u8(1).u8(1).u8(0).u8(14).u8(0).u8(0).u32(1713400).s);
   EXPECT_EQ(battle.substr(19, 4), std::string(4, '\0'));
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
 
   // The table's continue battles: kind 23 goes into kind 22's battle.
   uint8_t g = 0;
@@ -160,11 +160,11 @@ TEST_F(EventPop, TheCrossServerRankingQueriesAndAResultsEditionAsked) {
   Frame();
   Click(kPpOptionX, PpOptionY(5));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x5A\x03\x00\x00", 5)});
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
 
   Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8(std::string(30, 'x')).str8("y").s);
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  Tdosk_Pop_5& pop = *dosk_Pop_51;
   EXPECT_EQ(pop.Left, 250) << "enlarged";
   Frame();
   // The link at (310, 160) of the pop-up at (250, 80).
@@ -180,28 +180,28 @@ TEST_F(EventPop, TheCrossServerRankingQueriesAndAResultsEditionAsked) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x5A\x03\x0C\x00", 5)});
 
   StartBattle(3);
-  EXPECT_EQ(qel_DoskPop5, nullptr) << "a battle's start closes it";
+  EXPECT_EQ(dosk_Pop_51, nullptr) << "a battle's start closes it";
 }
 
 TEST_F(EventPop, TheHeroBoardsAndThePrizesAskTheServerByDivision) {
   // NPC command 52: the past champions of a division.
   npcsvc::RunService0To99({52});
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->FKind, 0);
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  EXPECT_EQ(dosk_Pop_51->FKind, 0);
   Frame();
   Sent();
   Click(kPpOptionX, PpOptionY(2));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x04\x00\x00\x02", 5)});
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   qel_MenuHandler->ProcessQueues();
   // NPC command 53: a division's prize.
   npcsvc::RunService0To99({53});
-  ASSERT_NE(qel_DoskPop5, nullptr);
+  ASSERT_NE(dosk_Pop_51, nullptr);
   Frame();
   Sent();
   Click(kPpOptionX, PpOptionY(3));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x05\x03", 3)});
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
 }
 
 // An option is lit from its drawn top and takes a click from 3 pixels
@@ -209,7 +209,7 @@ TEST_F(EventPop, TheHeroBoardsAndThePrizesAskTheServerByDivision) {
 // of the past champions, 18 bytes: x 318 up to 516).
 TEST_F(EventPop, TheOptionRectanglesOfThePastChampions) {
   npcsvc::RunService0To99({52});
-  ASSERT_NE(qel_DoskPop5, nullptr);
+  ASSERT_NE(dosk_Pop_51, nullptr);
   const int32_t top = 200 + 45 + 25;
   const auto lit = [&](int32_t x, int32_t y) {
     qel_MenuHandler->MouseMove(0, x, y);
@@ -230,10 +230,10 @@ TEST_F(EventPop, TheOptionRectanglesOfThePastChampions) {
   for (const Case& c : clicks) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     Sent();
-    qel_DoskPop5->MouseDown(ssLeft, c.x, c.y);
+    dosk_Pop_51->MouseDown(ssLeft, c.x, c.y);
     EXPECT_EQ(!Sent().empty(), c.sends);
   }
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   EXPECT_EQ(qel_Role1->FRaceDivision, 2);
 }
 
@@ -286,16 +286,16 @@ TEST_F(SiegeCarts, TheCartsCarriedPickThePopUpAndTheOptionPicksTheCart) {
     qel_Role1->ClearInventory();
     for (uint16_t code : c.carried) Carry(code);
     JoinAttackers();
-    ASSERT_NE(qel_DoskPop5, nullptr);
-    EXPECT_EQ(qel_DoskPop5->FKind, c.kind);
-    EXPECT_EQ(qel_DoskPop5->FCount, c.count);
-    EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_DoskPop5);
+    ASSERT_NE(dosk_Pop_51, nullptr);
+    EXPECT_EQ(dosk_Pop_51->FKind, c.kind);
+    EXPECT_EQ(dosk_Pop_51->FCount, c.count);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, dosk_Pop_51);
     EXPECT_TRUE(Sent().empty()) << "nothing goes out before the choice";
     Click(kPpOptionX, PpOptionY(c.option));
     ExpectEntry(Sent(), c.cart);
-    ASSERT_NE(qel_DoskPop5, nullptr) << "the pop-up waits for the battle";
+    ASSERT_NE(dosk_Pop_51, nullptr) << "the pop-up waits for the battle";
     StartBattle(3);
-    EXPECT_EQ(qel_DoskPop5, nullptr);
+    EXPECT_EQ(dosk_Pop_51, nullptr);
     qel_MenuHandler->ProcessQueues();
   }
 }
@@ -303,8 +303,8 @@ TEST_F(SiegeCarts, TheCartsCarriedPickThePopUpAndTheOptionPicksTheCart) {
 TEST_F(SiegeCarts, TheCrossbowCartAloneIsOptionB) {
   Carry(48039);
   JoinAttackers();
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  ASSERT_EQ(qel_DoskPop5->FKind, 13);
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  ASSERT_EQ(dosk_Pop_51->FKind, 13);
   qel_MenuHandler->MouseMove(0, 10, 10);
   Frame();
   ASSERT_NE(qel_Chinese, nullptr);
@@ -325,21 +325,21 @@ TEST_F(SiegeCarts, TheCrossbowCartAloneIsOptionB) {
 
 TEST_F(SiegeCarts, WithoutACartTheAttackerGoesInAtOnce) {
   JoinAttackers();
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   ExpectEntry(Sent(), 0);
 }
 
 TEST_F(SiegeCarts, ACartIsRefusedWhileAStatusRunsButGoingInOnFootIsNot) {
   Carry(48038);
   JoinAttackers();
-  ASSERT_NE(qel_DoskPop5, nullptr);
+  ASSERT_NE(dosk_Pop_51, nullptr);
   qel_Role1->FStatus[27] = 5;
   Notices();
   qel_NoteForm->FNotices.clear();
   Click(kPpOptionX, PpOptionY(2));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices(), std::vector<std::string>{testsupport::Gbk("状态中无法使用")});
-  ASSERT_NE(qel_DoskPop5, nullptr) << "the choice stays open";
+  ASSERT_NE(dosk_Pop_51, nullptr) << "the choice stays open";
   Click(kPpOptionX, PpOptionY(1));
   ExpectEntry(Sent(), 0);
 }

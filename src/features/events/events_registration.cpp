@@ -83,12 +83,13 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;
+  DotaShopSlotChanged = FollowDotaHeroSlot;
   // A siege attacker with a cart picks how to go in on the option pop-up.
   qel_SiegeCartChoice = OpenSiegeCartChoice;
   // The token exchange NPC of map 8000 asks on the pop-up (kind 251); a
   // pop-up already up is left as it is.
   qel_TokenExchangeClick = [] {
-    if (!qel_DoskPop5) OpenSiegeCartChoice(2, 251);
+    if (!dosk_Pop_51) OpenSiegeCartChoice(2, 251);
   };
   // The lantern riddles of map 2808 (181/17..25).
   RegisterGuessLights(registry);

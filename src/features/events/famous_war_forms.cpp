@@ -1,6 +1,7 @@
 #include "features/events/famous_war_forms.h"
 
 #include "app/activity_tables.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -27,8 +28,6 @@ constexpr uint8_t kWarRequest = 0x31;
 constexpr size_t kWarNameBytes = 30;
 constexpr size_t kMatchEntryBytes = 9;
 
-const char* const kMatchOptions[2] = {"1.『 开启』名门之战", "2.『 加入』已开启战役"};
-const char* const kCampHints[3] = {"《阵营一》", "《阵营二》", "《阵营三》"};
 const char* const kFieldNames[2] = {"三叉林", "冰 原"};
 
 std::string FamousGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
@@ -155,7 +154,7 @@ bool Tdosk_SelFamousFight_Num::Opened(int match) const {
 }
 
 bool Tdosk_SelFamousFight_Num::OverOption(int i, int32_t x, int32_t y) const {
-  const int32_t len = static_cast<int32_t>(FamousGbk(kMatchOptions[i]).size());
+  const int32_t len = static_cast<int32_t>(FamousWarOpenChoices.At(i + 1).size());
   return x >= Left + 18 && x < Left + 10 * len && y >= Top + 40 + 18 * i && y < Top + 56 + 18 * i;
 }
 
@@ -174,7 +173,7 @@ void Tdosk_SelFamousFight_Num::PaintAndHitTest(Tqel_MenuHandler& handler) {
   DrawFamousLargeText(Left + 60, Top + 10, kWarOutlined, 0xFC00, 0, 220, 24, FamousGbk("名 门 之 战"));
   const int32_t mx = handler.MouseX, my = handler.MouseY;
   for (int i = 0; i < 2; ++i) {
-    const std::string text = FamousGbk(kMatchOptions[i]);
+    const std::string text = FamousWarOpenChoices.At(i + 1);
     const bool over = OverOption(i, mx, my);
     DrawFamousText(Left + 18, Top + 40 + 18 * i, 0, over ? 31 : 2113, over ? 2016 : 0,
                 12 * static_cast<int32_t>(text.size()), 16, text, !over);
@@ -309,7 +308,7 @@ Tdosk_FamousFight::Tdosk_FamousFight(TFamousWar* war, int32_t ownRoleId)
 }
 
 bool Tdosk_FamousFight::IsOpener() const {
-  return FWar.OpenerId != 0 && FWar.OpenerId == FOwnRoleId;
+  return FWar.FOpenerId != 0 && FWar.FOpenerId == FOwnRoleId;
 }
 
 void Tdosk_FamousFight::ShowModal() {
@@ -323,13 +322,13 @@ void Tdosk_FamousFight::ChooseCamp(int camp) {
 }
 
 void Tdosk_FamousFight::JoinCamp() {
-  SendFamousWar(std::string{kWarRequest, 0x18, static_cast<char>(FWar.Match), static_cast<char>(FCamp)});
+  SendFamousWar(std::string{kWarRequest, 0x18, static_cast<char>(FWar.FMatch), static_cast<char>(FCamp)});
 }
 
 void Tdosk_FamousFight::ChooseBattlefield(int field) {
-  if (!IsOpener() || FWar.Field == field) return;
+  if (!IsOpener() || FWar.FBattlefield == field) return;
   const uint16_t scene = field == 1 ? 1750 : 1751;
-  SendFamousWar(std::string{kWarRequest, 0x1A, static_cast<char>(FWar.Match),
+  SendFamousWar(std::string{kWarRequest, 0x1A, static_cast<char>(FWar.FMatch),
                       static_cast<char>(scene & 0xFF), static_cast<char>(scene >> 8)});
 }
 
@@ -337,17 +336,17 @@ void Tdosk_FamousFight::StartWar() {
   if (!IsOpener()) return;
   bool others = false;
   for (size_t k = 1; k < 3; ++k)
-    for (const TWarSlot& slot : FWar.Camps[k]) others = others || slot.PlayerId != 0;
+    for (const FamousCampSlot& slot : FWar.FCamps[k]) others = others || slot.PlayerId != 0;
   if (!others) return TellPlayer(FamousGbk("其他阵营人数不足"));
-  SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.Match), 0x02});
+  SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.FMatch), 0x02});
   Release();
 }
 
 void Tdosk_FamousFight::CloseWindow() {
   if (IsOpener())
-    SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.Match), 0x01});
+    SendFamousWar(std::string{kWarRequest, 0x1B, static_cast<char>(FWar.FMatch), 0x01});
   else if (FCamp != 0 || FWar.Joined)
-    SendFamousWar(std::string{kWarRequest, 0x19, static_cast<char>(FWar.Match)});
+    SendFamousWar(std::string{kWarRequest, 0x19, static_cast<char>(FWar.FMatch)});
   Release();
 }
 
@@ -396,7 +395,7 @@ void Tdosk_FamousFight::Paint() {
         DrawUiPic(FSlotPic, Left + 80 + 180 * c, Top + 135 + 40 * r + 105 * (k - 1), true);
   for (int k = 1; k <= 3; ++k)
     for (int n = 1; n <= 8; ++n) {
-      const TWarSlot& slot = FWar.Camps[static_cast<size_t>(k - 1)][static_cast<size_t>(n - 1)];
+      const FamousCampSlot& slot = FWar.FCamps[static_cast<size_t>(k - 1)][static_cast<size_t>(n - 1)];
       const int32_t x = n <= 4 ? Left + 180 * n - 90 : Left + 180 * n - 810;
       const int32_t y = n <= 4 ? Top + 106 * k + 37 : Top + 106 * k + 77;
       DrawFamousText(x, y, kWarOutlined, 0xF800, 0, 200, 24, slot.Name);
@@ -408,20 +407,20 @@ void Tdosk_FamousFight::Paint() {
     DrawFamousLargeText(80, 106, 0, 0xFFFF, 0xF800, 260, 16, FamousGbk("请选择欲加入阵营"));
     if (qel_NowTime <= FHintTime + 2000) {
       for (int k = 1; k <= 3; ++k)
-        DrawFamousText(5, 105 * k + 60, 0, 31, 2016, 300, 16, FamousGbk(kCampHints[k - 1]), false);
+        DrawFamousText(5, 105 * k + 60, 0, 31, 2016, 300, 16, CampNames.At(k), false);
     } else if (qel_NowTime > FHintTime + 3000) {
       FHintTime = qel_NowTime;
     }
   }
-  if (FWar.Countdown > 0 && qel_NowTime - FWar.CountdownStep > 1000) {
-    --FWar.Countdown;
-    FWar.CountdownStep = qel_NowTime;
+  if (FWar.FCountdown > 0 && qel_NowTime - FWar.FLastTick > 1000) {
+    --FWar.FCountdown;
+    FWar.FLastTick = qel_NowTime;
   }
-  const bool last = FWar.Countdown < 60;
+  const bool last = FWar.FCountdown < 60;
   DrawFamousText(550, 450, 0, last ? 0xFFFF : 31, last ? 0xF800 : 2016, 360, 16,
-              FormatCountdown(FWar.Countdown), false);
-  if (FWar.Field == 1 || FWar.Field == 2) {
-    const size_t f = FWar.Field - 1u;
+              FormatCountdown(FWar.FCountdown), false);
+  if (FWar.FBattlefield == 1 || FWar.FBattlefield == 2) {
+    const size_t f = FWar.FBattlefield - 1u;
     DrawFamousText(Left + 150, Top + 435, 0, 31, 0, 200, 16, FamousGbk("战场名称:"));
     DrawFamousText(Left + 170, Top + 455, kWarOutlined, 0xFC00, 0, 200, 16, FamousGbk(kFieldNames[f]));
     DrawUiPic(FFieldPics[f], Left + 40, Top + 418, true);

@@ -239,14 +239,14 @@ TEST_F(FamousWarWindows, TheCountdownTurnsRedUnderAMinuteAndStopsAtZero) {
     qel_NowTime += 1001;
     Frame();
   }
-  EXPECT_EQ(War().Countdown, 59);
+  EXPECT_EQ(War().FCountdown, 59);
   EXPECT_GT(CountdownPixels(0xF800), 0) << "under a minute: on red";
   EXPECT_EQ(CountdownPixels(2016), 0);
   for (int i = 0; i < 70; ++i) {
     qel_NowTime += 1001;
     Frame();
   }
-  EXPECT_EQ(War().Countdown, 0);
+  EXPECT_EQ(War().FCountdown, 0);
   EXPECT_NE(dosk_FamousFight1, nullptr) << "nothing happens at 0";
 }
 

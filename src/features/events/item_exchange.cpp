@@ -4,6 +4,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/economy/prize_image.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
@@ -29,8 +30,6 @@ std::string ExG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-constexpr const char* kCategoryNames[TItem_Exchange::kCategories] = {
-    "丹药", "道具", "原料", "秘笈", "活动", "其他", "装备"};
 constexpr const char* kConditionTexts[5] = {"上线时数%d", "实战经验%d", "名声%d", "江湖历练%d",
                                             "完成某特定任务"};
 // The notices of CheckQuantity's answers. An accepted exchange is only
@@ -295,7 +294,7 @@ void TItem_Exchange::Paint() {
     ExText(Left + 20, Top + 12, kOutlined, kWhite, 0, 300, ExG("自动筛选"));
   ExLarge(Left + 232, Top + 12, kOutlined, kOrange, 0, ExG("兑换介面"));
   for (int32_t i = 1; i <= kCategories; ++i) {
-    const std::string name = ExG(kCategoryNames[i - 1]);
+    const std::string name = ExchangeCategoryNames.At(i);
     if (i == FCategory)
       ExText(Left + 65 * i, Top + 45, 0, kYellow, kRed, 52, name);
     else

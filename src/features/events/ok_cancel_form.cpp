@@ -1,5 +1,6 @@
 #include "features/events/ok_cancel_form.h"
 
+#include "foundation/tables/sect_skill_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint16_t kOkInk = 0x0841, kOkBlue = 0x001F, kOkGreen = 0x07E0;
 constexpr int32_t kOkWrap = 200;
-constexpr const char* kResistNames[5] = {"抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 // The cursor of the point being spent, in the screen cursor slot it loads.
 constexpr int kPointCursorSlot = 102;
 constexpr const char* kPointCursorFile = "cursor\\cur29_02.ani";
@@ -93,7 +93,7 @@ std::string Tdosk_OkCancelForm::LineText(int line) const {
   switch (FKind) {
     case kAttributePoint: {
       if (line != 0) return std::string();
-      const std::string name = FValue >= 1 && FValue <= 5 ? OkText(kResistNames[FValue - 1]) : "";
+      const std::string name = FValue >= 1 && FValue <= 5 ? ResistanceNames.At(FValue) : "";
       return OkText("确定增加「") + name + OkText("」属性的点数？");
     }
     case kBattleSettings: {

@@ -43,26 +43,26 @@ class TokenExchangeNpc : public GameStageFixture {
 TEST_F(TokenExchangeNpc, AClickOpensTheExchangeQuestionOnce) {
   ASSERT_NE(qel_NPCManager, nullptr);
   Click(Npc(8000, 199, 39007));
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->FKind, 251);
-  EXPECT_EQ(qel_DoskPop5->FCount, 2);
-  EXPECT_TRUE(qel_DoskPop5->Visible);
-  Tdosk_Pop_5* pop = qel_DoskPop5;
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  EXPECT_EQ(dosk_Pop_51->FKind, 251);
+  EXPECT_EQ(dosk_Pop_51->FCount, 2);
+  EXPECT_TRUE(dosk_Pop_51->Visible);
+  Tdosk_Pop_5* pop = dosk_Pop_51;
   Click(*qel_NPCManager->NpcAt(0));
-  EXPECT_EQ(qel_DoskPop5, pop);
-  EXPECT_EQ(qel_DoskPop5->FKind, 251);
+  EXPECT_EQ(dosk_Pop_51, pop);
+  EXPECT_EQ(dosk_Pop_51->FKind, 251);
 }
 
 TEST_F(TokenExchangeNpc, APopUpAlreadyUpIsLeftAndOtherNpcsOpenNone) {
   ASSERT_NE(qel_NPCManager, nullptr);
   Click(Npc(8000, 198, 39007));  // another number
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   Click(Npc(8001, 199, 39007));  // another map
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   OpenSiegeCartChoice(2, 12);
-  ASSERT_NE(qel_DoskPop5, nullptr);
+  ASSERT_NE(dosk_Pop_51, nullptr);
   Click(Npc(8000, 199, 39007));
-  EXPECT_EQ(qel_DoskPop5->FKind, 12);
+  EXPECT_EQ(dosk_Pop_51->FKind, 12);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void TDosk_WCGSelParty::CloseWindow() {
 }
 
 void FreeWcgForms() {
-  Tqel_Form* const forms[] = {qel_WCGForm, qel_WCGSelParty, qel_WCGHistoryForm, qel_DoskPop5};
+  Tqel_Form* const forms[] = {qel_WCGForm, qel_WCGSelParty, qel_WCGHistoryForm, dosk_Pop_51};
   for (Tqel_Form* form : forms) {
     if (!form) continue;
     if (qel_MenuHandler) {

@@ -230,7 +230,7 @@ void CloseScenePopups();
 extern TDosk_WCGForm* qel_WCGForm;
 extern TDosk_WCGSelParty* qel_WCGSelParty;
 extern TDosk_WCGHistoryForm* qel_WCGHistoryForm;
-extern Tdosk_Pop_5* qel_DoskPop5;
+extern Tdosk_Pop_5* dosk_Pop_51;
 
 // Takes the four windows out of the window manager and frees them; the
 // game stage's end calls it, so that none outlives the stage that made it.

@@ -7,6 +7,7 @@
 #include "app/stage_ctrl.h"
 #include "features/events/wcg_forms.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/server_name.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -27,7 +28,6 @@ constexpr size_t kHistIdAt = 0, kHistServerAt = 6, kHistPlacingAt = 22, kHistNam
                  kHistWinsAt = 43, kHistLossesAt = 47;
 constexpr size_t kHistServerChars = 15, kHistNameChars = 16, kHistChoiceBytes = 5;
 constexpr int32_t kHistRowTop = 80, kHistRowStep = 21;
-const char* const kHistTitles[3] = {"【武林风云榜】", "【个人战绩】", "【个人战绩】"};
 
 std::string HistGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -272,7 +272,7 @@ void TDosk_WCGHistoryForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TDosk_WCGHistoryForm::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   DrawUiPicRect(Picture, Left + 240, Top, plat::TRect{200, 0, 300, 400}, true);
-  HistLargeText(Left + 82 + 10 * FView, Top + 20, 0xF800, HistGbk(kHistTitles[FView % 3]));
+  HistLargeText(Left + 82 + 10 * FView, Top + 20, 0xF800, RankingTitles.At((FView % 3) + 1));
 }
 
 void TDosk_WCGHistoryForm::PaintAndHitTest(Tqel_MenuHandler& handler) {

@@ -6,6 +6,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/events/wcg_forms.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/text/server_name.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -26,7 +27,6 @@ constexpr char kPartyRequest = 0x31;
 constexpr size_t kPartyModeAt = 1, kPartyIdAt = 2, kPartyFirstSlot = 41, kPartySlotBytes = 7;
 constexpr size_t kPartyCampAt = 4, kPartyConfirmedAt = 5, kPartyClosedAt = 6;
 constexpr uint8_t kPartyOutlined = 1;
-const char* const kPartyMapSizes[3] = {"地图:大", "地图:中", "地图:小"};
 
 std::string PartyGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -284,7 +284,7 @@ void TDosk_WCGSelParty::Paint() {
   }
   PartyText(Left + 25, Top + 375, 0, 0xFFFF, 0, PartyGbk("《 ◎确认选择；■选择阵营 》"));
   PartyText(Left + 40, Top + 408, kPartyOutlined, 0xFFE0, 0,
-            PartyGbk(kPartyMapSizes[FMode % 10 % 3]));
+            MapSizeNames.At((FMode % 10 % 3) + 1));
   if (FMode < 10)
     PartyText(Left + 138, Top + 408, 0, 31, 2016, StatusText(), false);
   else

@@ -37,9 +37,11 @@ void PlaceParticipantUnit(TZarn_Fight& f, int n, int slot) {
   if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
   u.ID = u.Kind = p->FPlayerId;
   u.Figure1 = static_cast<uint16_t>(DotaHeroFigure(p->FHero));
-  // SEAM: the sub-figure is the figure kind byte of the participant's
-  // character in view, and the unit keeps that character's index; both
-  // come with the world's figures of the battle units.
+  // The sub-figure is the figure kind of the participant's character when
+  // it is in view; a character out of view leaves the unit's own.
+  if (qel_Mans)
+    if (const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(p->FPlayerId)))
+      u.Figure2 = man->GetFigureKind();
   u.ShortName.Assign(DotaHeroName(p->FHero));
   u.Active = 1;
   u.Side = p->FTeam;

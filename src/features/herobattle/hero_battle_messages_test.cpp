@@ -10,6 +10,7 @@
 #include "battle/zarn.h"
 #include "battle/battle_test_fixture.h"
 #include "battle/zarn_fight.h"
+#include "features/events/dota_store.h"
 #include "features/events/war_roster.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/hero_test_files.h"
@@ -21,6 +22,7 @@
 #include "tests/support/gbk.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/widgets/morv_grid.h"
 #include "net/battle_wire.h"
 #include "net/qel_commute.h"
 #include "world/role/role.h"
@@ -161,6 +163,12 @@ TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHe
   Enter(17001);
   ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
   Zarn().EnterBattle();
+  // The other player stands in view with his figure kind; his unit takes it
+  // as its sub-figure.
+  ASSERT_NE(qel_Mans, nullptr);
+  const int man = qel_Mans->AddMan(kOther);
+  ASSERT_NE(qel_Mans->GetMan(man), nullptr);
+  qel_Mans->GetMan(man)->SetFigureKind(7);
   ListTeams();
   Start();
   const TDotaPlayerRec& own = *DotaPlayer(1);
@@ -185,6 +193,7 @@ TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHe
   EXPECT_EQ(f.FSide1Units[1].Side, 2);
   EXPECT_EQ(f.FSide1Units[1].CellMinor, 41);
   EXPECT_EQ(f.FSide1Units[1].ShortName.Text(), DotaHeroName(5));
+  EXPECT_EQ(f.FSide1Units[1].Figure2, 7);
   Tdosk_Warkind_19_Form& hud = *dosk_Warkind_19_Form1;
   EXPECT_EQ(hud.FShownSlot, 1);
   EXPECT_EQ(hud.FHeroSlot, 1);
@@ -195,6 +204,33 @@ TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHe
   Enter(1000);
   EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
   EXPECT_EQ(DotaSlotOf(kOwnId), 0);
+}
+
+TEST_F(HeroBattleMessages, AnOwnItemSlotChangeIsFollowedByTheOpenShopsHeroGrid) {
+  StartOnTheFirstMap();
+  Send(Bytes().u8(26).u32(kOwnId).u8(1).u16(32201).u8(200));
+  // An empty goods table is enough for the shop of the first map.
+  ASSERT_TRUE(plat::CreateDir(dir_.str() + "dat"));
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "dat/dthing.tbl",
+                                   std::string(kDotaGoodsFileBytes, '\0')));
+  ASSERT_TRUE(DotaShopOpener && DotaShopOpener(0));
+  ASSERT_NE(qel_DotaStore, nullptr);
+  TMorv_Grid& grid = *qel_DotaStore->FHeroGrid;
+  ASSERT_NE(grid.Record(0, 0), nullptr);
+  EXPECT_EQ(grid.Record(0, 0)->ItemCode, 32201);
+  EXPECT_EQ(grid.Record(0, 0)->Grade, 199);
+  // Emptying the slot clears the entry that showed its count of 200 as 199.
+  Send(Bytes().u8(26).u32(kOwnId).u8(1).u16(0).u8(0));
+  EXPECT_EQ(grid.Record(0, 0)->ItemCode, 0);
+  EXPECT_EQ(grid.Record(0, 0)->Grade, 0);
+  // A filled slot goes into the first free entry; another hero's slot
+  // leaves the grid alone.
+  Send(Bytes().u8(26).u32(kOther).u8(2).u16(32300).u8(1));
+  EXPECT_EQ(grid.Record(0, 0)->ItemCode, 0);
+  Send(Bytes().u8(26).u32(kOwnId).u8(2).u16(32206).u8(6));
+  EXPECT_EQ(grid.Record(0, 0)->ItemCode, 32206);
+  EXPECT_EQ(grid.Record(0, 0)->Grade, 6);
+  qel_DotaStore->CloseClick();
 }
 
 TEST_F(HeroBattleMessages, SingleValuesSetTheirFieldAndAMalusIsStoredAbove60000) {

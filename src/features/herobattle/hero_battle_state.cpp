@@ -3,8 +3,8 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/game_tables.h"
 #include "net/net_common.h"
-#include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "world/man/man_manager.h"
@@ -13,6 +13,7 @@ std::array<TDotaPlayerRec, kDotaPlayerSlots> DotaPlayers{};
 std::array<TDotaHeroRec, kDotaHeroCount> DotaHeroTable{};
 std::array<ShortString<100>, kDotaNoteCount> DotaNoteTable{};
 std::function<bool(uint8_t kind)> DotaShopOpener;
+std::function<void(const TDotaItemSlot& before, const TDotaItemSlot& after)> DotaShopSlotChanged;
 
 namespace {
 
@@ -27,18 +28,6 @@ constexpr int32_t kHeroFigures[kDotaHeroCount] = {
     10694, 10695, 10724, 10732, 10690, 10738, 10726, 10725, 10744, 10741, 10746, 10745, 10739,
     10751, 10731, 10742, 10753, 10752, 10736, 10743, 10740, 10735, 10754, 10734, 10747, 10723,
     10749, 10724, 10690, 10725, 10744, 10741, 10745, 10754, 10734, 10747, 10723, 10749};
-
-// The heroes' names are the setting's content; these stand for them until
-// the game's own list is supplied. Several heroes share a name, as the
-// game's heroes do when one appears on two sets of maps.
-constexpr const char* kHeroNames[kDotaHeroCount + 1] = {
-    "随机英雄", "青锋剑客", "铁掌帮主", "流云刀客", "白衣书生", "紫霞仙子", "赤焰狂僧", "寒江渔隐",
-    "黑风大盗", "翠竹琴师", "金刀老将", "玉笛公子", "灵蛇毒姬", "铁掌帮主", "白衣书生", "紫霞仙子",
-    "苗疆蛊师", "长鞭侠女", "流云刀客", "神机道长", "天狼猎手", "狂沙刀客", "夜影刺客", "蛮牛力士",
-    "山林猎户", "九尾狐仙", "铁甲将军", "冰魄剑仙", "妙手神医", "飞燕侠盗", "雷霆法师", "断魂枪客",
-    "落花剑姬", "醉拳老人", "镇山力士", "幽冥鬼将", "剑魔独孤", "风雷掌门", "碧海琴仙", "烈火刀王",
-    "天山剑客", "苗疆蛊师", "流云刀客", "狂沙刀客", "夜影刺客", "蛮牛力士", "九尾狐仙", "剑魔独孤",
-    "风雷掌门", "碧海琴仙", "烈火刀王", "天山剑客"};
 
 void ClearStatus(TDotaPlayerRec& r) {
   r.FLevel = r.FHero = r.FTeam = r.FRadius = 0;
@@ -214,8 +203,9 @@ void LoadDotaTables() {
 }
 
 std::string DotaHeroName(int hero) {
-  if (hero < 0 || hero > kDotaHeroCount) return std::string();
-  return plat::Utf8ToGbk(kHeroNames[hero]);
+  // The mode's name table keeps the random choice at its first position.
+  if (hero < 0 || hero > kDotaHeroCount || !Mode19HeroNames.HasPosition(hero + 1)) return {};
+  return Mode19HeroNames.At(hero + 1);
 }
 
 int32_t DotaHeroNpcKind(int hero) {

@@ -167,3 +167,8 @@ void EnterHeroBattle(Tqel_StageCtrl& stage, int32_t battleMap);
 // shown modal); false when it cannot open. The events area, which owns the
 // shop, installs it; unset, the shop cells open nothing.
 extern std::function<bool(uint8_t kind)> DotaShopOpener;
+// Follows a change of one of the own hero's item slots (its contents before
+// and after) into the open shop's grid of the hero's items; the events area
+// installs it with the shop.
+extern std::function<void(const TDotaItemSlot& before, const TDotaItemSlot& after)>
+    DotaShopSlotChanged;

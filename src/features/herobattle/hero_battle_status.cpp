@@ -170,11 +170,12 @@ void ItemSlot(TNetMsgReader& body) {
   const uint8_t count = body.ReadByte();
   TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
   if (!p || k < 1 || k > 6) return;
-  // SEAM: while the shop is open its own-item grid mirrors the own hero's
-  // slots (a count of 200 shown as 199); the shop rebuilds that grid from
-  // the slots when it opens, and follows single changes once it offers a
-  // refresh of its own.
-  p->FItems[static_cast<size_t>(k - 1)] = {item, item == 0 ? uint8_t{0} : count};
+  TDotaItemSlot& slot = p->FItems[static_cast<size_t>(k - 1)];
+  const TDotaItemSlot before = slot;
+  slot = {item, item == 0 ? uint8_t{0} : count};
+  // While the shop is open its grid of the own hero's items follows the
+  // slots.
+  if (id == DotaOwnId() && DotaShopSlotChanged) DotaShopSlotChanged(before, slot);
 }
 
 void LevelUp(TNetMsgReader& body) {

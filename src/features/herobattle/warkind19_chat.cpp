@@ -73,8 +73,9 @@ bool HasWater(uint8_t need) {
   return false;
 }
 void TakeWater(uint8_t cost) {
-  // SEAM: the own man's cost-waiver flag also waives the cost; it comes
-  // with the world's men's privileges.
+  // The own man's cost-waiver flag would waive the cost too, but no message
+  // the protocol describes sets it, so, as on the control bar's chat line,
+  // only the role's two flags waive it.
   if (WaterWaived() || !qel_Role1) return;
   qel_Role1->FWater =
       static_cast<uint8_t>(qel_Role1->FWater >= cost ? qel_Role1->FWater - cost : 0);

@@ -320,13 +320,13 @@ void Tdosk_Warkind_19_Form::PaintHero(const TDotaPlayerRec& p, const TDotaHeroRe
   Text(328, 466, kWhite, Warkind19NameLine(hero.FName.Text(), p.FLevel), 192, 20, 0, true, 1);
   // Damage, armour and the three attributes, each with its bonus beside it.
   DrawUiPic(FPics[kPicDamage - 1], 256, 488, true);
-  Text(291, 490, kYellow, Gbk("伤害:"));
+  Text(291, 490, kYellow, HeroStatLabels.At(1));
   const std::string damage = Num(p.FDamageMin) + "~" + Num(p.FDamageMax);
   Text(296, 506, kWhite, damage);
   Text(276 + 12 * static_cast<int32_t>(damage.size()), 506, kGreen,
        Warkind19BonusText(p.FDamageBonus));
   DrawUiPic(FPics[kPicArmour - 1], 256, 528, true);
-  Text(291, 530, kYellow, Gbk("装甲:"));
+  Text(291, 530, kYellow, HeroStatLabels.At(2));
   const std::string armour = Num(p.FArmour);
   Text(296, 546, kWhite, armour);
   if (p.FArmour != 0)
@@ -335,22 +335,23 @@ void Tdosk_Warkind_19_Form::PaintHero(const TDotaPlayerRec& p, const TDotaHeroRe
   static constexpr int kAttrPics[] = {kPicAttr1, kPicAttr2, kPicAttr3};
   if (hero.FMainAttribute >= 1 && hero.FMainAttribute <= 3)
     DrawUiPic(FPics[static_cast<size_t>(kAttrPics[hero.FMainAttribute - 1] - 1)], 392, 506, true);
+  // Strength, agility and wisdom: labels 3 to 5 of the hero's statistics.
   const struct {
-    const char* label;
+    int label;
     int32_t labelY;
     uint16_t value, bonus;
-  } attrs[] = {{"力量:", 490, p.FStrength, p.FStrengthBonus},
-               {"灵活:", 518, p.FAgility, p.FAgilityBonus},
-               {"智慧:", 546, p.FWisdom, p.FWisdomBonus}};
+  } attrs[] = {{3, 490, p.FStrength, p.FStrengthBonus},
+               {4, 518, p.FAgility, p.FAgilityBonus},
+               {5, 546, p.FWisdom, p.FWisdomBonus}};
   for (const auto& a : attrs) {
-    Text(428, a.labelY, kYellow, Gbk(a.label));
+    Text(428, a.labelY, kYellow, HeroStatLabels.At(a.label));
     const std::string v = Num(a.value);
     Text(433, a.labelY + 14, kWhite, v);
     Text(433 + 12 * static_cast<int32_t>(v.size()), a.labelY + 14, kGreen,
          Warkind19BonusText(a.bonus));
   }
   // Status icons; the item-effect row while it has entries.
-  Text(266, 572, kWhite, Gbk("状态:"));
+  Text(266, 572, kWhite, HeroStatLabels.At(6));
   for (int k = 1; k <= 12; ++k) {
     const int32_t n = FStatusIcons[static_cast<size_t>(k - 1)];
     if (n > 0) DrawUiPic(StatusPic(map, n), 275 + 14 * k, 554, true);
@@ -493,30 +494,17 @@ void Tdosk_Warkind_19_Form::PaintHints(const TDotaPlayerRec& p, uint16_t map, in
   // Hint text of n bytes takes n div 20 extra lines of 15 pixels above.
   auto lines = [](const std::string& s) { return static_cast<int32_t>(s.size()) / 20; };
   if (FAbilityMenu == 0) {
-    static constexpr struct {
-      const char* name;
-      char key;
-      const char* text;
-    } kCommands[] = {
-        {"攻击", 'A',
-         "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止"
-         "。"},
-        {"移动", 'W', "号令你的部队前往指定地区，并忽略敌方部队与攻击。"},
-        {"停止", 'B', "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。"},
-        {"英雄能力", 'O', "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"},
-    };
+    // The hot-key letters list the four skills' keys, then the commands'.
     for (int j = 1; j <= 4; ++j) {
       if (!In(mx, my, 605 + 38 * j, 482, 643 + 38 * j, 520)) continue;
       if (j == 1 && group == TDotaGroup::B) continue;
-      const auto& c = kCommands[j - 1];
-      const std::string name = Gbk(c.name), text = Gbk(c.text);
+      const std::string name = Mode19CommandNames.At(j), text = Mode19CommandHelp.At(j);
       const int32_t d = lines(text);
       Text(640, 446 - 15 * d, kBlue, name + "( )", 160, 15, kHintBack);
       Text(648 + 8 * static_cast<int32_t>(name.size()), 446 - 15 * d, kYellow,
-           std::string(1, c.key), 160, 15, kHintBack);
+           Mode19HotKeyLetters.At(4 + j), 160, 15, kHintBack);
       Text(640, 464 - 15 * d, kWhite, text, 160, 15, kHintBack);
     }
-    static constexpr char kSkillKeys[] = {'S', 'D', 'F', 'G'};
     for (int k = 1; k <= 4; ++k) {
       if (!In(mx, my, 605 + 38 * k, 530, 643 + 38 * k, 568)) continue;
       const TWarkind19SkillSlot& s = FSkillSlots[static_cast<size_t>(k - 1)];
@@ -528,7 +516,7 @@ void Tdosk_Warkind_19_Form::PaintHints(const TDotaPlayerRec& p, uint16_t map, in
       const TDotaSkillLevelRec* first = DotaSkillLevel(p.FHero, k, 1);
       const std::string t = Cut((first ? first->FName.Text() : s.FName) + "( )", 21);
       const int32_t d = lines(l);
-      const std::string key(1, kSkillKeys[k - 1]);
+      const std::string key = Mode19HotKeyLetters.At(k);
       const int32_t tl = static_cast<int32_t>(t.size());
       if (tl > 20) {
         Text(640, 416 - 15 * d, kBlue, t, 160, 15, kHintBack);

@@ -7,6 +7,7 @@
 #include "battle/zarn.h"
 #include "features/events/dota_store.h"
 #include "battle/zarn_fight.h"
+#include "foundation/tables/game_tables.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
@@ -202,6 +203,23 @@ TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
   EXPECT_EQ(Warkind19NameLine("abcdefghijk", 12), "abcdefghijk  12");
   const std::string name = testsupport::Gbk("一二三四五六七");  // 14 bytes
   EXPECT_EQ(Warkind19NameLine(name, 3), name.substr(0, 12) + "3");
+}
+
+TEST(Warkind19PanelText, TheCommandHintsNameTheirKeyAndWhatTheCommandDoes) {
+  const struct {
+    const char *name, *key, *text;
+  } commands[] = {
+      {"攻击", "A",
+       "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止。"},
+      {"移动", "W", "号令你的部队前往指定地区，并忽略敌方部队与攻击。"},
+      {"停止", "B", "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。"},
+      {"英雄能力", "O", "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"}};
+  for (int j = 1; j <= 4; ++j) {
+    const auto& c = commands[j - 1];
+    EXPECT_EQ(Mode19CommandNames.At(j), testsupport::Gbk(c.name)) << j;
+    EXPECT_EQ(Mode19HotKeyLetters.At(4 + j), c.key) << j;
+    EXPECT_EQ(Mode19CommandHelp.At(j), testsupport::Gbk(c.text)) << j;
+  }
 }
 
 TEST(Warkind19PanelText, StructurePicturesFollowTheThirdsOfTheirLife) {

@@ -309,6 +309,16 @@ void TPoison::DrawWanted() {
   DrawGamePicRect(*FCreatureSprite, 409, 394, TRect{0, row, kPoisonCellW, row + kPoisonCellH});
 }
 
+// The pot glows while the wanted creature is held over it: five frames, one
+// every step.
+void TPoison::DrawPotGlow() {
+  if (MsPassed(FPotTime, kPoisonStepMs)) {
+    FPotFrame = FPotFrame >= 4 ? 0 : static_cast<int16_t>(FPotFrame + 1);
+    FPotTime = qel_NowTime;
+  }
+  DrawGamePicRect(*FPotPic, 309, 374, TRect{105 * FPotFrame, 0, 105 * FPotFrame + 105, 94});
+}
+
 void TPoison::DrawCreature(int kind) {
   PoisonCreature& c = FCreatures[kind];
   const PoisonKind& k = kPoisonKinds[kind];
@@ -373,13 +383,7 @@ void TPoison::DrawMouse(int32_t mx, int32_t my) {
     }
   }
   DrawGamePicRect(*FPotPic, 309, 374, TRect{0, 0, 105, 94});
-  if (FHeldKind == FWanted && kPot.Contains(mx, my)) {
-    if (MsPassed(FPotTime, kPoisonStepMs)) {
-      FPotFrame = FPotFrame >= 4 ? 0 : static_cast<int16_t>(FPotFrame + 1);
-      FPotTime = qel_NowTime;
-    }
-    DrawGamePicRect(*FPotPic, 309, 374, TRect{105 * FPotFrame, 0, 105 * FPotFrame + 105, 94});
-  }
+  if (FHeldKind == FWanted && kPot.Contains(mx, my)) DrawPotGlow();
   constexpr int32_t kSceneryX[5] = {114, 210, 438, 100, 476};
   constexpr int32_t kSceneryY[5] = {69, 62, 15, 221, 221};
   for (int i = 0; i < 5; ++i)

@@ -67,6 +67,7 @@ class TPoison : public TSceneGame {
   void StepCreature(int kind);
   void StandAtSpot(PoisonCreature& c, uint8_t spot);
   void DrawWanted();
+  void DrawPotGlow();
   void DrawCreature(int kind);
   void DrawCursor(int32_t x, int32_t y);
 

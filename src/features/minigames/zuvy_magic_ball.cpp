@@ -472,16 +472,26 @@ void Tzuvy_MagicBall::DrawBoom(Tzuvy_BallBoom& boom) {
                       TRect{0, sixth * (boom.FFrame - 1), pic->FWidth, sixth * boom.FFrame});
 }
 
-void Tzuvy_MagicBall::Draw() {
-  DrawGamePic(FBackground, kOriginX, kOriginY, Keying::Off);
+// Row by row, each cell of the left board before that of the right one;
+// then the falling balls and the previews.
+void Tzuvy_MagicBall::DrawBalls() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c)
       for (int s = 0; s < kSides; ++s) DrawBall(FCells[s][r][c]);
   for (Tzuvy_Ball& b : FFalling) DrawBall(b);
   for (Tzuvy_Ball& b : FNext) DrawBall(b);
+}
+
+void Tzuvy_MagicBall::DrawBooms() {
   for (int s = 0; s < kSides; ++s)
     for (int i = 0; i <= FBoomIndex[s] && i < kBooms; ++i)
       if (FBooms[s][i].FUsed) DrawBoom(FBooms[s][i]);
+}
+
+void Tzuvy_MagicBall::Draw() {
+  DrawGamePic(FBackground, kOriginX, kOriginY, Keying::Off);
+  DrawBalls();
+  DrawBooms();
   DrawTexts();
 }
 

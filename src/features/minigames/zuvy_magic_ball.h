@@ -109,6 +109,8 @@ class Tzuvy_MagicBall : public TSceneGame {
   void QueueSound(const char* name, uint8_t times);
   void DrawBall(Tzuvy_Ball& ball);
   void DrawBoom(Tzuvy_BallBoom& boom);
+  void DrawBalls();
+  void DrawBooms();
   void DrawTexts();
   const Tqel_Mem8bit& BallPicture(uint8_t kind);
 

@@ -88,7 +88,7 @@ constexpr const char* kMode19CommandHelp[4] = {
     "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止。",
     "号令你的部队前往指定地区，并忽略敌方部队与攻击。",
     "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。",
-    "发动英雄的专属能力，每次使用后需等待一段时间才能再次发动。"};
+    "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"};
 constexpr const char* kMode19CommandNames[4] = {"攻击", "移动", "停止", "英雄能力"};
 constexpr const char* kExchangeConfirmChoices[2] = {"1. 确定兑换？", "2. 取消"};
 constexpr const char* kLotteryResultTexts[4] = {"", "铭谢惠顾..", "安慰奖..", "头奖.."};

@@ -11,6 +11,7 @@
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/tables/place_tables.h"
 #include "foundation/util/civil_date.h"
 #include "gui/client_registry.h"
 #include "handlers/activity/activity_records.h"
@@ -133,16 +134,13 @@ void FixedReply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 // The area of a map where monsters are announced, or empty.
 std::string AnnouncedArea(uint16_t map) {
-  static constexpr const char* kAreas[] = {"蝴蝶谷", "恒山",   "崆峒",     "衡山",     "京城",
-                                           "西夏城", "泰山",   "扬州",     "辽国",     "大兴安岭",
-                                           "外国市集", "大里城", "回族市集"};
   int entry = 0;
   if (map >= 1000 && map <= 9000) entry = map / 1000;
   if (map == 9151) entry = 10;
   if (map == 9350) entry = 11;
   if (map == 9351) entry = 12;
   if (map == 9352) entry = 13;
-  return entry > 0 ? GeneralGbk(kAreas[entry - 1]) : std::string();
+  return entry > 0 ? ActivityPlaceNames.At(entry) : std::string();
 }
 
 void MonsterSeen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -280,13 +278,13 @@ std::string HistoryDateText(double dateTime) {
 void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t kind = body.ReadByte();
-  if (qel_DoskPop5 && qel_DoskPop5->IsTaskPrompt()) return;
-  if (!qel_DoskPop5) {
+  if (dosk_Pop_51 && dosk_Pop_51->IsTaskPrompt()) return;
+  if (!dosk_Pop_51) {
     if (!qel_MenuHandler) return;
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    qel_MenuHandler->AddWindow(qel_DoskPop5);
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(dosk_Pop_51);
   }
-  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  Tdosk_Pop_5& pop = *dosk_Pop_51;
   // Kinds 1..3 are the three tournament pages; any other byte opens the
   // kind it names modulo 256 without options (0 gives the exchange's title).
   pop.OpenKind(0, static_cast<uint8_t>(kind - 5));

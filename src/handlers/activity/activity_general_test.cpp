@@ -249,38 +249,38 @@ TEST_F(ActivityGeneralTest, SpecialItemFlagFollowsOnlineTimeAndEndsHeldActions) 
 
 TEST_F(ActivityGeneralTest, TournamentHistoryFillsThePopUp) {
   Dispatch(50, Bytes().u8(86).u8(2).str8("ab").str8("c").u8(9).raw("short").s);
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->FKind, 253);
-  EXPECT_EQ(qel_DoskPop5->FLines, (std::vector<std::string>{"ab", "c"})) << "a length past the body ends the list";
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  EXPECT_EQ(dosk_Pop_51->FKind, 253);
+  EXPECT_EQ(dosk_Pop_51->FLines, (std::vector<std::string>{"ab", "c"})) << "a length past the body ends the list";
   Dispatch(50, Bytes().u8(86).u8(2).s);
-  EXPECT_TRUE(qel_DoskPop5->FLines.empty());
+  EXPECT_TRUE(dosk_Pop_51->FLines.empty());
   Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8("xy").str8("z").s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 254);
-  EXPECT_EQ(qel_DoskPop5->FEditionCount, 12);
-  EXPECT_EQ(qel_DoskPop5->FLines, (std::vector<std::string>{GeneralGbk("比赛已举办 12 届"),
+  EXPECT_EQ(dosk_Pop_51->FKind, 254);
+  EXPECT_EQ(dosk_Pop_51->FEditionCount, 12);
+  EXPECT_EQ(dosk_Pop_51->FLines, (std::vector<std::string>{GeneralGbk("比赛已举办 12 届"),
                                                             GeneralGbk(" 第 11 届 比赛成绩"), "   1 xy", "   2 z"}));
   // 2026-12-17 04:05:06 is day 46373 and 14706 seconds.
   const double date = 46373.0 + 14706.0 / 86400.0;
   Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(date)).raw("line").s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 252);
-  EXPECT_EQ(qel_DoskPop5->FDateText, "2026/12/17 , 04:05:06");
-  EXPECT_EQ(qel_DoskPop5->FLines, std::vector<std::string>{"line"});
+  EXPECT_EQ(dosk_Pop_51->FKind, 252);
+  EXPECT_EQ(dosk_Pop_51->FDateText, "2026/12/17 , 04:05:06");
+  EXPECT_EQ(dosk_Pop_51->FLines, std::vector<std::string>{"line"});
   // A date outside the calendar shows no date.
   Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(1e300)).raw("x").s);
-  EXPECT_EQ(qel_DoskPop5->FDateText, "");
+  EXPECT_EQ(dosk_Pop_51->FDateText, "");
   // Any other byte opens the kind 5 below it (modulo 256) with no options
   // and fills nothing: 5 the past champions' title, 0 the exchange's.
   Dispatch(50, Bytes().u8(86).u8(5).u8(9).s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 0);
+  EXPECT_EQ(dosk_Pop_51->FKind, 0);
   Dispatch(50, Bytes().u8(86).u8(0).s);
-  EXPECT_EQ(qel_DoskPop5->FKind, 251);
-  EXPECT_EQ(qel_DoskPop5->FCount, 0);
-  EXPECT_EQ(qel_DoskPop5->FLines, std::vector<std::string>{"x"});
+  EXPECT_EQ(dosk_Pop_51->FKind, 251);
+  EXPECT_EQ(dosk_Pop_51->FCount, 0);
+  EXPECT_EQ(dosk_Pop_51->FLines, std::vector<std::string>{"x"});
   // Where the exchange's first option would be, a click finds none.
   Sent();
-  qel_DoskPop5->MouseDown(0, qel_DoskPop5->Left + 30, qel_DoskPop5->Top + 50);
+  dosk_Pop_51->MouseDown(0, dosk_Pop_51->Left + 30, dosk_Pop_51->Top + 50);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_NE(qel_DoskPop5, nullptr);
+  EXPECT_NE(dosk_Pop_51, nullptr);
 }
 
 TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
@@ -301,8 +301,8 @@ TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
   EXPECT_EQ(stage_->FActivity.CombatExpOverflow, 0);
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(Sent().empty());
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_TRUE(qel_DoskPop5->FLines.empty());
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  EXPECT_TRUE(dosk_Pop_51->FLines.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "foundation/tables/item_tables.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -177,10 +178,8 @@ void HandleAttributeWeaponGone(Tqel_StageCtrl& s, int, TNetMsgReader& b) {
 
 void HandleAttributeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  static constexpr const char* kResults[6] = {"设定成功",     "属性点数已满", "属性种类已满",
-                                              "属性点数不足", "属性点数相斥", "合成失败"};
   const uint8_t result = body.ReadByte();
-  if (result >= 1 && result <= 6) TellPlayerUtf8(kResults[result - 1]);
+  if (AttributeSetResults.HasPosition(result)) TellPlayer(AttributeSetResults.At(result));
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ std::string WarNameInView(int32_t id) {
 
 // The first free slot of a camp takes the player (with his name when he is
 // in view); nil when the camp is full.
-TWarSlot* JoinCamp(TFamousWar& war, uint8_t camp, int32_t id) {
-  for (TWarSlot& slot : war.Camps[camp - 1u]) {
+FamousCampSlot* JoinCamp(TFamousWar& war, uint8_t camp, int32_t id) {
+  for (FamousCampSlot& slot : war.FCamps[camp - 1u]) {
     if (slot.PlayerId != 0) continue;
     slot.PlayerId = id;
     const std::string name = WarNameInView(id);
@@ -69,10 +69,10 @@ void OpenWarWindow(Tqel_StageCtrl& stage, TFamousWar& war, TNetMsgReader& body) 
   const uint16_t countdown = body.ReadWord();
   war = TFamousWar{};
   war.Shown = 1;
-  war.Match = match;
-  war.Field = 1;
-  war.Countdown = countdown;
-  war.CountdownStep = qel_NowTime;
+  war.FMatch = match;
+  war.FBattlefield = 1;
+  war.FCountdown = countdown;
+  war.FLastTick = qel_NowTime;
   if (dosk_FamousFight1) return;
   dosk_FamousFight1 = new Tdosk_FamousFight(&war, stage.FOwnRoleId);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_FamousFight1);
@@ -98,7 +98,7 @@ void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     if (war.Shown) return;
     TellPlayerUtf8("名门之战成功开启");
     OpenWarWindow(stage, war, body);
-    war.OpenerId = stage.FOwnRoleId;
+    war.FOpenerId = stage.FOwnRoleId;
     ClearShortcutPageItems();
     return;
   }
@@ -134,7 +134,7 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t camp = body.ReadByte();
   if (camp < 1 || camp > 3) return;
-  if (const TWarSlot* slot = JoinCamp(war, camp, id))
+  if (const FamousCampSlot* slot = JoinCamp(war, camp, id))
     TellPlayer(slot->Name + plat::Utf8ToGbk("已加入"));
   if (id == stage.FOwnRoleId) {
     war.Joined = 1;
@@ -149,11 +149,11 @@ void WarPlayerLeft(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   TFamousWar& war = stage.FActivity.War;
   if (!war.Shown || id == 0) return;
-  for (auto& camp : war.Camps)
-    for (TWarSlot& slot : camp) {
+  for (auto& camp : war.FCamps)
+    for (FamousCampSlot& slot : camp) {
       if (slot.PlayerId != id) continue;
       TellPlayer(slot.Name + plat::Utf8ToGbk("已离开"));
-      slot = TWarSlot{};
+      slot = FamousCampSlot{};
       break;
     }
 }
@@ -165,10 +165,10 @@ void WarField(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (!war.Shown) return;
   if (map == 1750) {
     TellPlayerUtf8("开启人将战场变更为三叉林");
-    war.Field = 1;
+    war.FBattlefield = 1;
   } else if (map == 1751) {
     TellPlayerUtf8("开启人将战场变更为冰 原");
-    war.Field = 2;
+    war.FBattlefield = 2;
   }
 }
 

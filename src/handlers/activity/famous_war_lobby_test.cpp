@@ -46,38 +46,38 @@ TEST_F(FamousWarLobbyTest, OpeningJoiningLeavingAndClosing) {
       << "no war window yet";
   EXPECT_EQ(NoticesOf(Bytes().u8(32).u8(1).u8(4).u16(300).s), std::vector<std::string>{WarGbk("名门之战成功开启")});
   EXPECT_EQ(War().Shown, 1);
-  EXPECT_EQ(War().OpenerId, kOwnId);
-  EXPECT_EQ(War().Match, 4);
-  EXPECT_EQ(War().Countdown, 300);
+  EXPECT_EQ(War().FOpenerId, kOwnId);
+  EXPECT_EQ(War().FMatch, 4);
+  EXPECT_EQ(War().FCountdown, 300);
   EXPECT_TRUE(NoticesOf(Bytes().u8(32).u8(1).u8(5).u16(9).s).empty()) << "one war window";
-  EXPECT_EQ(War().Match, 4);
+  EXPECT_EQ(War().FMatch, 4);
 
   AddMan(21, "alpha");
   EXPECT_EQ(NoticesOf(Bytes().u8(34).u8(1).u32(21).u8(2).s), std::vector<std::string>{"alpha" + WarGbk("已加入")});
   EXPECT_EQ(NoticesOf(Bytes().u8(34).u8(1).u32(40).u8(2).s), std::vector<std::string>{WarGbk("已加入")})
       << "out of view: no name";
-  EXPECT_EQ(War().Camps[1][0].PlayerId, 21);
-  EXPECT_EQ(War().Camps[1][1].PlayerId, 40);
+  EXPECT_EQ(War().FCamps[1][0].PlayerId, 21);
+  EXPECT_EQ(War().FCamps[1][1].PlayerId, 40);
   Dispatch(50, Bytes().u8(34).u8(1).u32(kOwnId).u8(3).s);
   EXPECT_EQ(War().Joined, 1);
   EXPECT_EQ(War().JoinButtonsHidden, 1);
   EXPECT_EQ(NoticesOf(Bytes().u8(34).u8(2).s), std::vector<std::string>{WarGbk("此阵营人数已满")});
 
   EXPECT_EQ(NoticesOf(Bytes().u8(35).u32(21).s), std::vector<std::string>{"alpha" + WarGbk("已离开")});
-  EXPECT_EQ(War().Camps[1][0].PlayerId, 0);
+  EXPECT_EQ(War().FCamps[1][0].PlayerId, 0);
   EXPECT_TRUE(NoticesOf(Bytes().u8(35).u32(99).s).empty());
 
   EXPECT_EQ(NoticesOf(Bytes().u8(36).u16(1751).s), std::vector<std::string>{WarGbk("开启人将战场变更为冰 原")});
-  EXPECT_EQ(War().Field, 2);
+  EXPECT_EQ(War().FBattlefield, 2);
   EXPECT_TRUE(NoticesOf(Bytes().u8(36).u16(1752).s).empty());
-  EXPECT_EQ(War().Field, 2);
+  EXPECT_EQ(War().FBattlefield, 2);
 
   // The opener's window ends the match on closing.
   EXPECT_EQ(NoticesOf(Bytes().u8(37).s), std::vector<std::string>{WarGbk("场次关闭")});
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(49).u8(27).u8(4).u8(1).s});
   EXPECT_EQ(War().Shown, 0);
   EXPECT_EQ(dosk_FamousFight1, nullptr);
-  EXPECT_EQ(War().Camps[2][0].PlayerId, 0);
+  EXPECT_EQ(War().FCamps[2][0].PlayerId, 0);
 }
 
 TEST_F(FamousWarLobbyTest, WhileTheWarWindowIsOpenNoCommandRuns) {
@@ -102,11 +102,11 @@ TEST_F(FamousWarLobbyTest, AJoinerChoosesACampOfEightAndLeavesOnClosing) {
   for (uint32_t id = 100; id < 109; ++id) may.u32(id).u8(1);
   may.u32(200).u8(4).u32(201).u8(2);
   EXPECT_EQ(NoticesOf(may.s), std::vector<std::string>{WarGbk("请选择欲加入的阵营")});
-  EXPECT_EQ(War().Camps[0][7].PlayerId, 107);
-  EXPECT_EQ(War().Camps[1][0].PlayerId, 0) << "camp 4 ended the message";
-  EXPECT_EQ(War().OpenerId, 0);
+  EXPECT_EQ(War().FCamps[0][7].PlayerId, 107);
+  EXPECT_EQ(War().FCamps[1][0].PlayerId, 0) << "camp 4 ended the message";
+  EXPECT_EQ(War().FOpenerId, 0);
   Dispatch(50, Bytes().u8(33).u8(8).u16(60).u32(300).u8(2).s);
-  EXPECT_EQ(War().Match, 7) << "a window is shown: nothing changes";
+  EXPECT_EQ(War().FMatch, 7) << "a window is shown: nothing changes";
   Dispatch(50, Bytes().u8(34).u8(1).u32(kOwnId).u8(2).s);
   Sent();
   Dispatch(50, Bytes().u8(37).s);

@@ -233,10 +233,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "Tdosk_Pop_5") {
     // One pop-up at a time: a second ask while it exists is dropped.
-    if (qel_DoskPop5 || !qel_MenuHandler) return true;
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    qel_MenuHandler->AddWindow(qel_DoskPop5);
-    qel_DoskPop5->OpenKind(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
+    if (dosk_Pop_51 || !qel_MenuHandler) return true;
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(dosk_Pop_51);
+    dosk_Pop_51->OpenKind(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
     return true;
   }
   // The Q-pet trainer: the life skill to develop.

@@ -44,12 +44,6 @@ constexpr uint8_t kBurstLastFreeLevel = 9;
 
 constexpr uint16_t kFirstCrystal = 44076, kLastCrystal = 44086;
 
-// Attribute lines 1..11 of the weapon attribute list.
-constexpr const char* kWeaponAttributeTexts[11] = {
-    "视(战斗中才有效)",  "隐(战斗中才有效)", "召(战斗中才有效)", "唤(战斗中才有效)",
-    "爆(需指定武功)",    "回(战斗与非战斗皆有效)", "吸(非战斗中无效)", "补(非战斗中无效)",
-    "攻(战斗中才有效)",  "防(战斗中才有效)", "反(战斗中才有效)"};
-
 // The skill lists name the smith's skill "打铁", where the profession list
 // says "炼铁".
 constexpr const char* kSkillListNames[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
@@ -149,7 +143,7 @@ void WeaponAttributeList(const std::string& data) {
       }
     }
     f->AddLine((n <= 9 ? " " : "") + std::to_string(n) + "." +
-               lc::Gbk(kWeaponAttributeTexts[n - 1]) + suffix);
+               RuneDescriptions.At(n) + suffix);
   }
   f->ShowForm(kPlainMode);
   f->FSpecialMode = kWeaponAttributePanel;
@@ -433,13 +427,11 @@ void TrueMartialList() {
   f->FHeader1Color = kRed;
   f->FHeader1X = 50;
   f->OnLineHover = [](int32_t index) { DrawAttributePointInfo(index); };
-  static constexpr const char* kNames[7] = {"破甲霹雳式", "玉锁金钟诀", "掷象爆击篇", "御风闪避经",
-                                            "凌云反击式", "玄修天勤篇", "傲天属性诀"};
   static constexpr int32_t kMaxima[7] = {800, 800, 650, 650, 450, 500, 250};
   for (size_t n = 0; n < 7; ++n) {
     const int32_t value = qel_Role1 ? qel_Role1->FEventCounters[n] : 0;
     char line[96];
-    std::snprintf(line, sizeof line, "    %-20s%d/%d", lc::Gbk(kNames[n]).c_str(), value,
+    std::snprintf(line, sizeof line, "    %-20s%d/%d", RareManualNames.At(static_cast<int>(n) + 1).c_str(), value,
                   kMaxima[n]);
     f->AddLine(line);
   }
@@ -452,11 +444,10 @@ void PuppetList(const std::string& data) {
   if (!f) return;
   f->FContext = DecimalData(data);
   static constexpr const char* kLevels[6] = {"一", "二", "三", "四", "五", "六"};
-  static constexpr const char* kNotes[6] = {"适合实战10万玩家",   "适合实战500万玩家",
-                                            "适合实战1千万玩家",  "适合实战5千万玩家",
-                                            "适合实战1亿玩家",    "适合实战1亿5千万玩家"};
-  for (size_t n = 0; n < 6; ++n)
-    f->AddLine(lc::Gbk(kLevels[n]) + lc::Gbk("级练功木偶  (") + lc::Gbk(kNotes[n]) + ")");
+  // The puppets' notes are the battlefields' experience brackets.
+  for (int n = 0; n < 6; ++n)
+    f->AddLine(lc::Gbk(kLevels[n]) + lc::Gbk("级练功木偶  (") + BattleFieldLevelNames.At(n + 1) +
+               ")");
   f->ShowForm(kPlainMode);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/item_tables.h"
 #include "net/qel_commute.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/morv_form.h"
@@ -95,10 +96,8 @@ void PrizeFormList(const TPromptLayout& layout, TLineHandler choose, int32_t con
 void WeaponClassList() {
   TMorv_Form* f = Frame(kLayoutA, "请选择武器类别", 50, false, &ConfirmWeaponClass);
   if (!f) return;
-  static constexpr const char* kClasses[6] = {"制作『爪』类武器", "制作『刀』类武器",
-                                              "制作『枪』类武器", "制作『剑』类武器",
-                                              "制作『鞭』类武器", "制作『棍』类武器"};
-  for (size_t n = 0; n < 6; ++n) f->AddLine(std::to_string(n + 1) + "." + lc::Gbk(kClasses[n]));
+  for (int n = 1; n <= WeaponMakeChoices.Count(); ++n)
+    f->AddLine(std::to_string(n) + "." + WeaponMakeChoices.At(n));
   f->ShowForm(kPlainMode);
 }
 

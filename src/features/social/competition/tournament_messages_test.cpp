@@ -143,8 +143,8 @@ TEST_F(TournamentMessages, HeroBoardsListRanksAndAskContestNumbers) {
   // not from the schedule window.
   OpenWugonRaceForm(3);
   npcsvc::RunService0To99({52});
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  qel_DoskPop5->MouseDown(ssLeft, qel_DoskPop5->Left + 30, qel_DoskPop5->Top + 45 + 25 + 5);
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  dosk_Pop_51->MouseDown(ssLeft, dosk_Pop_51->Left + 30, dosk_Pop_51->Top + 45 + 25 + 5);
   EXPECT_EQ(qel_Role1->FRaceDivision, 2);
   Sent();
   board.MenuChosen(0);

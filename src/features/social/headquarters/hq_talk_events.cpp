@@ -274,16 +274,16 @@ void TMorv_NpcTalk::NextChapterLine() {
   const TChapter& c = ChapterOf(KindNo());
   if (FValue < c.Speakers.size()) ++FValue;
   if (FValue < c.Speakers.size()) return SetEventSpeaker();
-  if (qel_DoskPop5) return;  // the event's pop-up is up already
+  if (dosk_Pop_51) return;  // the event's pop-up is up already
   if (c.PopKind == 0) {
     SendChapterEnd(c.Event);
     return CloseTalk();
   }
   if (qel_MenuHandler) {
     // The prompt's thinking time runs from the talk's start.
-    qel_DoskPop5 = new Tdosk_Pop_5();
-    qel_MenuHandler->AddWindow(qel_DoskPop5);
-    qel_DoskPop5->OpenTaskPrompt(c.PopKind, FTimerStart);
+    dosk_Pop_51 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(dosk_Pop_51);
+    dosk_Pop_51->OpenTaskPrompt(c.PopKind, FTimerStart);
   }
   CloseTalk();
 }

@@ -155,9 +155,9 @@ TEST_F(HqTalkEvents, AChapterPlaysItsLinesAndEndsInItsPopUp) {
   EXPECT_EQ(T().FValue, 1);
   T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
-  ASSERT_NE(qel_DoskPop5, nullptr);
-  EXPECT_EQ(qel_DoskPop5->FCount, 2);
-  EXPECT_EQ(qel_DoskPop5->FKind, 19);
+  ASSERT_NE(dosk_Pop_51, nullptr);
+  EXPECT_EQ(dosk_Pop_51->FCount, 2);
+  EXPECT_EQ(dosk_Pop_51->FKind, 19);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(HqTalkEvents, ChapterTimeoutsAndTheEndOfTheFifthEvent) {
   ASSERT_EQ(T().KindNo(), 27);
   for (int i = 0; i < 3; ++i) T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
-  EXPECT_EQ(qel_DoskPop5, nullptr);
+  EXPECT_EQ(dosk_Pop_51, nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x1C\x02\x05", 4)});
   qel_MenuHandler->ProcessQueues();
   Chapter(4, 5);
