@@ -69,8 +69,8 @@ void CheckCompetitionState() {
     if (b->FTopRow < 0 || (b->FTotal > TTarn_KingBox::kShownRows &&
                            b->FTopRow > b->FTotal - TTarn_KingBox::kShownRows))
       std::abort();
-  const TStorageBoxState& box = StorageBox();
-  if (box.EntryCount < 0 || box.EntryCount > static_cast<int32_t>(TStorageBoxState::kEntries))
+  const TStorageTable& box = StorageTable();
+  if (box.EntryCount < 0 || box.EntryCount > static_cast<int32_t>(TStorageTable::kEntries))
     std::abort();
   for (int32_t i = 1; i < box.EntryCount; ++i)
     if (box.Entries[static_cast<size_t>(i - 1)].Code > box.Entries[static_cast<size_t>(i)].Code)

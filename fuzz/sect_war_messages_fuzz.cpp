@@ -23,8 +23,8 @@ constexpr uint8_t kWarSubCodes[] = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 
 void CheckWar(const Tqel_StageCtrl& stage) {
   const TFamousWar& war = stage.FActivity.War;
   if ((dosk_FamousFight1 != nullptr) != (war.Shown != 0)) std::abort();
-  for (const auto& camp : war.Camps)
-    for (const TWarSlot& slot : camp)
+  for (const auto& camp : war.FCamps)
+    for (const FamousCampSlot& slot : camp)
       if (slot.Name.size() > 30 || (slot.PlayerId == 0 && !slot.Name.empty())) std::abort();
   if (dosk_SelFamousFight_Num1) {
     const Tdosk_SelFamousFight_Num& w = *dosk_SelFamousFight_Num1;
