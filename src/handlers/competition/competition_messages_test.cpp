@@ -79,7 +79,11 @@ TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLef
   qel_MorvForm->CloseForm();
   qel_MorvForm->SetVisible(false);
   // (Kinds 46..55 fill the claim flags and reward counters: reward_state_test.)
-  for (int kind : {60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
+  for (int kind : {0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
+  // Kind 60 is the event clock: the server's date-time as 8 bytes; a
+  // shorter one raises before anything is kept.
+  Dispatch(169, Body({151, 60, 0, 0, 0, 0, 0, 0, 0xE0, 0x40}));
+  EXPECT_ANY_THROW(Dispatch(169, Body({151, 60, 1, 2, 3})));
   Dispatch(169, Body({151}));
   EXPECT_FALSE(qel_MorvForm->Visible);
 }
