@@ -13,29 +13,18 @@
 
 namespace {
 
-using battletest::BattleStateFixture;
-using battletest::LayOutSquareField;
+using battletest::BattleFieldFixture;
 using testsupport::Bytes;
 
 constexpr int32_t kOwnId = 5001;
 constexpr int32_t kDoubleKind = 38179;
 
-class BattleDoubleTest : public BattleStateFixture {
+class BattleDoubleTest : public BattleFieldFixture {
  protected:
   void SetUp() override {
-    BattleStateFixture::SetUp();
-    LayOutSquareField(F(), 12);
-    Zarn().FFieldLoaded = true;
+    BattleFieldFixture::SetUp();
     // The own unit: a player's unit is of the player's own id.
     Feed(battlewire::kUnitData, UnitData(1, 0, kOwnId, kOwnId, 1, 3, 3, 0, 4));
-  }
-  void TearDown() override {
-    Zarn().FFieldLoaded = false;
-    BattleStateFixture::TearDown();
-  }
-  void Feed(int code, const std::string& body) {
-    TNetMsgReader reader(body);
-    ApplyBattleMessage(code, reader);
   }
   static std::string UnitData(uint8_t table, uint8_t index, int32_t id, int32_t kind, uint8_t side,
                               uint8_t major, uint8_t minor, int32_t owner, uint8_t moveRange) {

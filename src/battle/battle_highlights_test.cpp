@@ -13,27 +13,13 @@
 
 namespace {
 
-using battletest::BattleStateFixture;
-using battletest::LayOutSquareField;
+using battletest::BattleFieldFixture;
 using testsupport::Bytes;
 
 constexpr uint16_t kTokenItem = 40941;
 
-class BattleHighlightTest : public BattleStateFixture {
+class BattleHighlightTest : public BattleFieldFixture {
  protected:
-  void SetUp() override {
-    BattleStateFixture::SetUp();
-    LayOutSquareField(F(), 12);
-    Zarn().FFieldLoaded = true;
-  }
-  void TearDown() override {
-    Zarn().FFieldLoaded = false;
-    BattleStateFixture::TearDown();
-  }
-  void Feed(int code, const std::string& body) {
-    TNetMsgReader reader(body);
-    ApplyBattleMessage(code, reader);
-  }
   Human& Own(int major, int minor) {
     Human& own = F().FSide1Units[0];
     own.Active = 1;
@@ -43,20 +29,6 @@ class BattleHighlightTest : public BattleStateFixture {
     F().PlaceUnitOnCell(own, major, minor, false);
     F().FSide1Count = std::max<uint8_t>(F().FSide1Count, 1);
     return own;
-  }
-  // The command chosen from the open menu, as a click on its button does.
-  void Choose(int command) {
-    F().FCurrentCommand.MenuLevel = 1;
-    F().FSelectedCommand = static_cast<uint8_t>(command);
-    F().RunCommand(true);
-  }
-  void Hover(int major, int minor) {
-    TZarn_Fight& f = F();
-    int32_t x = 0, y = 0;
-    TZarn::CellToScreen(major, minor, f.FFieldWidth, f.FFieldHeight, f.FViewX, f.FViewY, x, y);
-    f.MouseMove(x, y);
-    ASSERT_EQ(f.FHoverMajor, major);
-    ASSERT_EQ(f.FHoverMinor, minor);
   }
 };
 
@@ -80,12 +52,12 @@ TEST_F(BattleHighlightTest, ABlowsAreaOverTheTokenItemIsNoted) {
     Own(5, 5);
     Feed(battlewire::kGroundItem, Bytes().u8(6).u8(6).u16(kTokenItem).u8(2).u8(0).s);
     // Beside the token the blow covers its aim only.
-    Hover(5, 6);
+    HoverCell(5, 6);
     Choose(2);
     ASSERT_EQ(F().FActiveCommand, 2);
     EXPECT_EQ(F().Cell(5, 6).AreaMark, 1);
     EXPECT_EQ(F().FAreaHitsToken, 0);
-    Hover(6, 6);
+    HoverCell(6, 6);
     EXPECT_EQ(F().Cell(6, 6).AreaMark, 1);
     EXPECT_EQ(F().FAreaHitsToken, c.noted ? 1 : 0);
     F().CancelCommand();

@@ -17,25 +17,11 @@
 
 namespace {
 
-using battletest::BattleStateFixture;
-using battletest::LayOutSquareField;
+using battletest::BattleFieldFixture;
 using testsupport::Bytes;
 
-class BattleMessageTest : public BattleStateFixture {
+class BattleMessageTest : public BattleFieldFixture {
  protected:
-  void SetUp() override {
-    BattleStateFixture::SetUp();
-    LayOutSquareField(F(), 12);
-    Zarn().FFieldLoaded = true;
-  }
-  void TearDown() override {
-    Zarn().FFieldLoaded = false;
-    BattleStateFixture::TearDown();
-  }
-  void Feed(int code, const std::string& body) {
-    TNetMsgReader reader(body);
-    ApplyBattleMessage(code, reader);
-  }
   static std::string Name(const std::string& text) {
     std::string out(1, static_cast<char>(text.size()));
     out += text;

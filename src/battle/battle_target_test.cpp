@@ -11,15 +11,12 @@
 
 namespace {
 
-using battletest::BattleStateFixture;
-using battletest::LayOutSquareField;
+using battletest::BattleFieldFixture;
 
-class BattleTargetTest : public BattleStateFixture {
+class BattleTargetTest : public BattleFieldFixture {
  protected:
   void SetUp() override {
-    BattleStateFixture::SetUp();
-    LayOutSquareField(F(), 12);
-    Zarn().FFieldLoaded = true;
+    BattleFieldFixture::SetUp();
     F().FBattleType = 15;
     Human& own = F().FSide1Units[0];
     own.Active = 1;
@@ -32,24 +29,14 @@ class BattleTargetTest : public BattleStateFixture {
   }
   void TearDown() override {
     qel_SiegeGrid = TSiegeGrid{};
-    Zarn().FFieldLoaded = false;
-    BattleStateFixture::TearDown();
+    BattleFieldFixture::TearDown();
   }
   Human& Own() { return F().FSide1Units[0]; }
-  // The command chosen from the open menu, as a click on its button does.
-  void Choose(int command) {
-    F().FCurrentCommand.MenuLevel = 1;
-    F().FSelectedCommand = static_cast<uint8_t>(command);
-    F().RunCommand(true);
-  }
   void ClickCell(int major, int minor) {
-    TZarn_Fight& f = F();
-    int32_t x = 0, y = 0;
-    TZarn::CellToScreen(major, minor, f.FFieldWidth, f.FFieldHeight, f.FViewX, f.FViewY, x, y);
-    f.MouseMove(x, y);
-    ASSERT_EQ(f.FHoverMajor, major);
-    ASSERT_EQ(f.FHoverMinor, minor);
-    f.MouseClick(x, y, 0);
+    HoverCell(major, minor);
+    if (HasFatalFailure()) return;
+    const auto [x, y] = CellPoint(major, minor);
+    F().MouseClick(x, y, 0);
   }
 };
 

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/battle_messages.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "net/battle_wire.h"
+#include "net/net_common.h"
 #include "platform/clock.h"
 
 namespace battletest {
@@ -92,6 +95,45 @@ class BattleStateFixture : public ::testing::Test {
   TZarn_Fight& F() { return *ZarnFight; }
   SteppedTick tick_;
   int64_t (*savedFreeMemory_)() = nullptr;
+};
+
+// A battle on a laid-out 12 x 12 field that takes the server's battle
+// messages and the mouse as a player gives them.
+class BattleFieldFixture : public BattleStateFixture {
+ protected:
+  void SetUp() override {
+    BattleStateFixture::SetUp();
+    LayOutSquareField(F(), 12);
+    Zarn().FFieldLoaded = true;
+  }
+  void TearDown() override {
+    Zarn().FFieldLoaded = false;
+    BattleStateFixture::TearDown();
+  }
+  void Feed(int code, const std::string& body) {
+    TNetMsgReader reader(body);
+    ApplyBattleMessage(code, reader);
+  }
+  // The command chosen from the open menu, as a click on its button does.
+  void Choose(int command) {
+    F().FCurrentCommand.MenuLevel = 1;
+    F().FSelectedCommand = static_cast<uint8_t>(command);
+    F().RunCommand(true);
+  }
+  // The screen point of a cell's centre in the current view.
+  std::pair<int32_t, int32_t> CellPoint(int major, int minor) {
+    const TZarn_Fight& f = F();
+    int32_t x = 0, y = 0;
+    TZarn::CellToScreen(major, minor, f.FFieldWidth, f.FFieldHeight, f.FViewX, f.FViewY, x, y);
+    return {x, y};
+  }
+  // The mouse moved onto a cell; the field must take it as hovered.
+  void HoverCell(int major, int minor) {
+    const auto [x, y] = CellPoint(major, minor);
+    F().MouseMove(x, y);
+    ASSERT_EQ(F().FHoverMajor, major);
+    ASSERT_EQ(F().FHoverMinor, minor);
+  }
 };
 
 }  // namespace battletest
