@@ -87,7 +87,12 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadRest();
 }
 
+// The exchange results close the exchange window; no window of this client
+// opens into that slot, so there is nothing to close.
+void CloseExchangeWindow() {}
+
 void HandleExchangeResults(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  CloseExchangeWindow();
   body.ReadRest();
 }
 

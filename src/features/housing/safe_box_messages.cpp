@@ -42,13 +42,13 @@ constexpr size_t kMasterNameBytes = 16;
 
 constexpr uint8_t kListScrolling = 2;
 
-struct TSafeBoxItem {
+struct SafeBoxEntry {
   uint16_t Code = 0, Value = 0;
   uint8_t Grade = 0;
   uint16_t Count = 0;
 };
 
-bool ReadSafeBoxItem(TNetMsgReader& body, TSafeBoxItem& item) {
+bool ReadSafeBoxItem(TNetMsgReader& body, SafeBoxEntry& item) {
   if (body.Remaining() < kSafeBoxItemBytes) return false;
   item.Code = body.ReadWord();
   item.Value = body.ReadWord();
@@ -135,7 +135,7 @@ void HandleSafeBoxDeposit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!f.I32(money)) return;
   if (!qel_Role1) return;
   qel_Role1->FMoney = static_cast<uint32_t>(money);
-  TSafeBoxItem item;
+  SafeBoxEntry item;
   while (ReadSafeBoxItem(body, item))
     qel_Role1->RemoveItems(item.Code, item.Value, 0, item.Grade, item.Count);
 }
@@ -146,7 +146,7 @@ void HandleSafeBoxContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // list would be shown and withdrawn as if still stored.
   std::vector<TStoredRecord>& records = LogisticsState().Records;
   records.clear();
-  TSafeBoxItem item;
+  SafeBoxEntry item;
   while (records.size() < kSafeBoxEntries && ReadSafeBoxItem(body, item)) {
     if (GetItemIndex(item.Code) > kLastItemIndex) break;
     // A line per stored kind; a kind with none left (or no item at all) has
@@ -176,7 +176,7 @@ void HandleSafeBoxWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   TLogisticsState& s = LogisticsState();
   std::vector<TStoredRecord>& records = s.Records;
-  TSafeBoxItem item;
+  SafeBoxEntry item;
   while (ReadSafeBoxItem(body, item)) {
     if (qel_Role1)
       for (uint16_t n = 0; n < item.Count; ++n)

@@ -616,6 +616,12 @@ void OrgMergeNameEntered(bool ok, const std::string& name) {
   if (qel_MsgSender) qel_MsgSender->SendOrgMergeRequest(4, 0, name);
 }
 
+// The disband dialog's answer: the typed password goes to the server, which
+// checks it; an empty one is not worth a request.
+void OrgDisbandPasswordEntered(bool ok, const std::string& password) {
+  if (ok && !password.empty() && qel_MsgSender) qel_MsgSender->SendCode79Sub2(password);
+}
+
 void AskOrgAmount(const char* prompt, void (Tqel_OrgManager::*answer)(bool, uint32_t)) {
   if (!qel_TextInputForm || !qel_Orgs) return;
   Tqel_OrgManager* orgs = qel_Orgs;
@@ -798,11 +804,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       if (!leader) return TellPlayerUtf8("非帮主无法使用此指令");
       // The password is typed masked and goes only into the request.
       if (qel_TextInputForm)
-        qel_TextInputForm->AskPassword(plat::Utf8ToGbk("欲解散组织请输入密码"),
-                                       [](bool ok, const std::string& password) {
-                                         if (ok && !password.empty() && qel_MsgSender)
-                                           qel_MsgSender->SendCode79Sub2(password);
-                                       });
+        qel_TextInputForm->AskPassword(plat::Utf8ToGbk("欲解散组织请输入密码"), &OrgDisbandPasswordEntered);
       return;
     case 5028: {
       const uint16_t own = qel_Role1 ? qel_Role1->GetOrgId() : 0;

@@ -25,7 +25,7 @@ TInnerCoreStatus qel_InnerCoreStatus;
 
 namespace {
 
-std::unique_ptr<THobb_NormalForm>& OpenPanel() {
+std::unique_ptr<THobb_NormalForm>& NormalPanel() {
   static std::unique_ptr<THobb_NormalForm> panel;
   return panel;
 }
@@ -462,7 +462,7 @@ void THobb_NormalForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void THobb_NormalForm::CloseWindow() {
-  std::unique_ptr<THobb_NormalForm>& panel = OpenPanel();
+  std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
   if (!panel) return;
   THobb_NormalForm* p = panel.get();
   p->SetVisible(false);
@@ -481,7 +481,7 @@ void THobb_NormalForm::CloseWindow() {
 
 THobb_NormalForm& NewHobbNormalForm(int32_t mode) {
   THobb_NormalForm::CloseWindow();
-  std::unique_ptr<THobb_NormalForm>& panel = OpenPanel();
+  std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
   panel = std::make_unique<THobb_NormalForm>(mode);
   qel_HobbNormalForm = panel.get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(panel.get());

@@ -41,8 +41,13 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-bool KindAllowed(uint8_t kind) {
-  return !(kind == 4 || kind == 5 || kind == 8 || kind == 12);
+// Mode 1 is the storage windows' own; mode 0 refuses kind 9 as well.
+bool ItemKindAllowed(uint16_t item, int mode) {
+  if (mode != 0 && mode != 1) return true;
+  uint16_t index = 0;
+  const uint8_t kind = GetItemRecord(item, index).DropClass;
+  if (kind == 4 || kind == 5 || kind == 8 || kind == 12) return false;
+  return !(mode == 0 && kind == 9);
 }
 
 void PutWord(std::string& s, int32_t v) {
@@ -251,7 +256,7 @@ bool TSaveStuffGrid::ChooseEntry(int32_t column, int32_t row, bool checkActivate
   }
   uint16_t index = 0;
   const ItemRecord& record = GetItemRecord(e.ItemCode, index);
-  if (record.DropClass == kNeverStoredKind || !KindAllowed(record.DropClass)) {
+  if (record.DropClass == kNeverStoredKind || !ItemKindAllowed(e.ItemCode, 1)) {
     TellPlayer(Gbk("此物品不可储存"));
     return false;
   }
