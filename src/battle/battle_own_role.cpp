@@ -48,6 +48,10 @@ int SectId() {
   return qel_Role1 ? qel_Role1->GetFactionId() : 0;
 }
 
+bool BattleOpenMapTest() {
+  return qel_Role1 && qel_Role1->FOpenMapFlag != 0;
+}
+
 double EssenceShare() {
   if (!qel_Role1 || qel_Role1->FJingMax == 0) return 0;
   return static_cast<double>(qel_Role1->FJing) / qel_Role1->FJingMax;

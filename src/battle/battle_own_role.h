@@ -18,6 +18,9 @@ uint16_t LightFootArt();  // the art of equipped slot 7
 // skill requirement qualify.
 uint16_t HiddenWeaponSkill();
 int SectId();
+// The server's mark on the role that opens the healing arts 1322, 1905 and
+// 1906 to every sect.
+bool BattleOpenMapTest();
 // The role's essence and spirit as a share of their maxima (0 without a
 // role or a maximum).
 double EssenceShare();

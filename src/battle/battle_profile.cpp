@@ -236,9 +236,9 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
       u.AttackRange = static_cast<uint8_t>(std::min(10, 2 * u.AttackRange));
       u.AreaRadius = 4;
     } else if (InSet(A, {1322, 1905, 1906})) {
-      // SEAM: the server's mark for these arts on the role comes with the
-      // role's mark fields; sect 19 alone opens them until then.
-      if (battlerole::SectId() == 19) {
+      // Sect 19 knows these healing arts' full reach; others only with the
+      // server's mark for them on the role (message 50/42).
+      if (battlerole::SectId() == 19 || battlerole::BattleOpenMapTest()) {
         if (L < 10)
           u.AreaRadius = 0;
         else if (L < 40)

@@ -125,6 +125,11 @@ TEST_F(BattleProfileTest, ProfileExamples) {
   profile(190501, 100, 3);
   EXPECT_EQ(u.AreaRadius, 3);
   role->SetFactionId(0);
+  // The server's mark (message 50/42 sets it) opens them to any sect.
+  role->FOpenMapFlag = 1;
+  profile(190501, 100, 3);
+  EXPECT_EQ(u.AreaRadius, 3);
+  role->FOpenMapFlag = 0;
   // Sealing points: half the level's range plus one.
   profile(120101, 100, 19);  // r = 7
   EXPECT_EQ(u.AttackRange, 4);

@@ -24,8 +24,6 @@ void CheckEnterWorldBody(const std::string& body) {
 
 }  // namespace
 
-void HandlerSeam(Tqel_StageCtrl&, int, TNetMsgReader&) {}
-
 void HandleMessage3(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
 void HandleMessage30(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {

@@ -291,8 +291,15 @@ void EventWaitEnds(uint8_t, TNetMsgReader& body) {
   if (body.ReadByte() == 1 && Pelk_Event) Pelk_Event->FWaitVerdict = false;
 }
 
+// The command panel keeps the own character's disguise.
+void KeepOwnDisguise(int32_t figure) {
+  if (!qel_CommandForm) return;
+  qel_CommandForm->FOwnDisguiseFigure = figure;
+  qel_CommandForm->FOwnDisguise = 1;
+}
+
 void ChildDisguises(uint8_t, TNetMsgReader& body) {
-  ApplyChildDisguises(body);
+  ApplyChildDisguises(body, &KeepOwnDisguise);
 }
 
 // ------------------------------------------------------------ rows of others
@@ -306,7 +313,7 @@ void Chest(uint8_t sub, TNetMsgReader& body) {
 // The own character's guess in the guessing game: five seconds on the
 // timed cursor; when they run out the guess was wrong.
 void Disguises(uint8_t, TNetMsgReader& body) {
-  const int32_t guess = ApplyDisguises(body);
+  const int32_t guess = ApplyDisguises(body, &KeepOwnDisguise);
   if (guess < 0) return;
   if (qel_StageCtrl) qel_StageCtrl->FGuessFigure = guess;
   if (!qel_Cursor) return;

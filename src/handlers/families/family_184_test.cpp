@@ -528,4 +528,22 @@ TEST_F(Family184, AGuessThatRunsOutOfTimeShowsTheOwnCharacterInItsFigure) {
   EXPECT_FALSE(qel_Cursor->ActionMode);
 }
 
+// The command panel keeps the own character's disguise as the records of
+// the own role id name it, the own child's records included; a guess and
+// the records of others leave it alone.
+TEST_F(Family184, TheCommandPanelKeepsTheOwnDisguise) {
+  ASSERT_NE(qel_CommandForm, nullptr);
+  Dispatch(184, Bytes().u8(150).u32(kOwnId + 1).u16(5).s);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguise, 0);
+  Dispatch(184, Bytes().u8(150).u32(kOwnId + 1).u16(7).u32(kOwnId).u16(13).s);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguise, 1);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguiseFigure, 134);
+  Dispatch(184, Bytes().u8(150).u32(kOwnId).u16(5).u8(1).s);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguiseFigure, 134) << "a guess is not kept";
+  Dispatch(184, Bytes().u8(181).u32(kOwnId).u16(5).s);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguiseFigure, 6);
+  Dispatch(184, Bytes().u8(181).u32(kOwnId + 1).u16(13).s);
+  EXPECT_EQ(qel_CommandForm->FOwnDisguiseFigure, 6);
+}
+
 }  // namespace

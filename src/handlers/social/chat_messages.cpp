@@ -209,8 +209,9 @@ void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     // with their plain names; nearby lines from a masked man.
     if (kind == kChatTeam) {
       const Tqel_Player* p = OnlinePlayer(sender);
-      // SEAM: the server names are written by the competition messages (169)
-      // of the cross-server battles, not registered yet.
+      // The protocol names no message that writes a player's server tag or
+      // the list's own: both stay empty, and then every online sender's line
+      // passes.
       if (!p || !qel_Players || p->FServerName != qel_Players->FServerName) return;
       line = G("<伺服器>") + p->GetName() + ": " + text;
     } else if (kind == kChatNearby) {

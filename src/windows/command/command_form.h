@@ -365,6 +365,10 @@ class Tqel_CommandForm : public Tqel_Form {
   uint16_t FUsedItemCode = 0;
   uint16_t FUsedItemValue = 0;
   uint8_t FUsedItemGrade = 0;
+  // The own character's disguise as the server last named it (message
+  // 184's disguise records of the own role id, the own child's included).
+  int32_t FOwnDisguiseFigure = 0;
+  uint8_t FOwnDisguise = 0;
   // A choice carried from one sea window to the next: the ship to aid,
   // picked on the sea; the window that reads it sets it back to 0.
   int32_t FPendingValue = 0;

@@ -27,16 +27,15 @@ int32_t DisguiseFigure(uint16_t code) {
   return npc ? npc->FigureCode : 0;
 }
 
-int32_t ApplyDisguises(TNetMsgReader& body) {
+int32_t ApplyDisguises(TNetMsgReader& body, const TOwnDisguiseKeeper& keepOwn) {
   while (body.Remaining() > 0) {
     const int32_t roleId = body.ReadInt32();
     const uint16_t code = body.ReadWord();
     const uint8_t flag = body.Remaining() == 1 ? body.ReadByte() : 0;
     const bool own = qel_Mans && roleId == qel_Mans->FOwnRoleId;
-    // SEAM: the command panel keeps the own disguise (a record without
-    // flag 1); it comes with the command panel's disguise commands.
     if (own && flag == 1) return DisguiseFigure(code);
     const int32_t figure = DisguiseFigure(code);
+    if (own && keepOwn) keepOwn(figure);
     Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
     if (!man) continue;
     if (IsBlinkingFigure(figure)) man->FSpecialFigureArg = qel_NowTime;
@@ -53,12 +52,11 @@ int32_t ApplyDisguises(TNetMsgReader& body) {
   return -1;
 }
 
-void ApplyChildDisguises(TNetMsgReader& body) {
+void ApplyChildDisguises(TNetMsgReader& body, const TOwnDisguiseKeeper& keepOwn) {
   while (body.Remaining() > 0) {
     const int32_t parentId = body.ReadInt32();
     const int32_t figure = DisguiseFigure(body.ReadWord());
-    // SEAM: the own child's disguise is kept by the command panel too, once
-    // the panel keeps the own disguise (see ApplyDisguises).
+    if (keepOwn && qel_Mans && parentId == qel_Mans->FOwnRoleId) keepOwn(figure);
     if (!qel_Children) continue;
     TMorv_ChildMan* child =
         qel_Children->GetChild(qel_Children->IndexOfChild(ChildIdOfRole(parentId)));

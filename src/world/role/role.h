@@ -587,9 +587,9 @@ class Tqel_Role {
   uint16_t FKillTally1 = 0, FKillTally2 = 0, FKillTally3 = 0;
   uint16_t FActivityWord = 0;
   // Set by the activity message: the value a battle starts from, and the
-  // flag the battle rules test on the open maps 1322, 1905 and 1906.
-  // SEAM: the battle state copies the start value and the rules read the
-  // flag once their open-map rules come.
+  // mark that opens the healing arts 1322, 1905 and 1906 to every sect
+  // (the battle's action profile reads it). No battle rule says what the
+  // battle does with the start value, so it is only kept.
   uint16_t FBattleStartValue = 0;
   // The kill list the battle view shows beside the war spoils; a battle's
   // start empties it.
@@ -692,7 +692,7 @@ class Tqel_Role {
   int32_t FDayLoginDate = 0;
   // The daily-login window opened by itself once since entering the game.
   bool FDayLoginShown = false;
-  // SEAM: the control bar's overlay draws the board once it is built.
+  // Filled by the kill notices; the control bar's scoreboard overlay draws it.
   TKillScoreBoard FKillScores;
   uint32_t FEffectValue = 0;
   uint8_t FWorkState = 0;

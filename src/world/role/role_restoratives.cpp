@@ -195,7 +195,7 @@ void Tqel_Role::FreeTimers() {
   FStopwatch4.reset();
   FStopwatch1.reset();
   FStopwatch2.reset();
-  // SEAM: the flags are set by the second stopwatch's start (the timed-pill messages), not
-  // registered yet.
-  FFlagsB[0] = 0;  // the flag that belongs to the second stopwatch
+  // The protocol names no writer of these flags; the first belongs to the
+  // second stopwatch and goes with it.
+  FFlagsB[0] = 0;
 }
