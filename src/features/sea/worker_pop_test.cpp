@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "features/sea/sea_fixture.h"
+#include "features/sea/boat_menu_temp.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_view.h"
 #include "foundation/util/frame_clock.h"
@@ -21,6 +22,7 @@
 #include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/hud/control_form.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -133,13 +135,15 @@ class CrewPopup : public SeaFixture {
         n += frame_.PixelAt(px, py) == colour;
     return n;
   }
-  TMorv_WorkerPop& Pop() const { return *qel_CtrlBoat->FWorkerPop; }
+  // The sailing panel's pop-up, or the one a test names (the ferry's).
+  TMorv_WorkerPop& Pop() const { return ferryPop_ ? *ferryPop_ : *qel_CtrlBoat->FWorkerPop; }
 
   std::unique_ptr<texttest::FixtureFonts> fonts_;
   std::unique_ptr<testsupport::UiPicCache> cache_;
   plat::Surface screen_{800, 600};
   plat::Surface frame_{640, 480};
   plat::Surface* savedBack_ = nullptr;
+  TMorv_WorkerPop* ferryPop_ = nullptr;
 };
 
 TEST_F(CrewPopup, ARestOf400MsOnACrewButtonShowsItsPage) {
@@ -235,6 +239,34 @@ TEST_F(CrewPopup, TheCaptainPageShowsShipSeaPositionAndTime) {
   EXPECT_TRUE(ShowsText(
       25, 55, G("座标：") + std::to_string(own->FX + 1000) + "_" + std::to_string(own->FY + 2000)));
   EXPECT_TRUE(ShowsText(25, 75, G("时辰：11月  4日 寅时 5刻")));
+}
+
+// The ferry passenger's position page: the sea area, the ferry's place on
+// the whole map and the game time, and no name to click.
+TEST_F(CrewPopup, TheFerrysPositionPageShowsTheSeaAreaThePlaceAndTheTime) {
+  Map(9803);
+  qel_SceneCtrl->SetGameClock(2 * 2880 + 14 * 96 + 11 * 8 + 3);
+  qel_SceneCtrl->FMapOriginX = 300;
+  qel_SceneCtrl->FMapOriginY = 400;
+  CartStage().OpenSailingPanel();
+  ASSERT_NE(qel_BoatMenuTemp, nullptr);
+  ferryPop_ = qel_BoatMenuTemp->FWorkerPop;
+  qel_NowTime = 700000;
+  Point(510, 485);
+  qel_NowTime += 401;
+  Point(510, 485);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_EQ(qel_MenuHandler->Popup, ferryPop_);
+  EXPECT_EQ(ferryPop_->FMode, TMorv_WorkerPop::kPosition);
+  const int32_t rx = qel_CartManager ? qel_CartManager->FRiddenX : 0;
+  const int32_t ry = qel_CartManager ? qel_CartManager->FRiddenY : 0;
+  PaintPop();
+  EXPECT_TRUE(ShowsText(25, 15, GetSeaAreaName(9803)));
+  EXPECT_TRUE(ShowsText(25, 35, G("座标：") + std::to_string(rx + 300) + "_" + std::to_string(ry + 400)));
+  EXPECT_TRUE(ShowsText(25, 55, G("时辰： 3月 15日 亥时 3刻")));
+  EXPECT_EQ(ferryPop_->NameIdAt(ferryPop_->Left + 40, ferryPop_->Top + 20), 0);
+  TMorv_BoatMenuTemp::Close();
+  ferryPop_ = nullptr;
 }
 
 TEST(CrewPopupTime, OneDigitMonthsAndDaysArePaddedWithASpace) {
