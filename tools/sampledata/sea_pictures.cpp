@@ -60,6 +60,9 @@ std::vector<UiPicture> SeaPanelPictures() {
              Rgb565(120 + 20 * i, 80, 200 - 25 * i));
   out.push_back(std::move(sheet));
   out.push_back(FrameSheet("seaf56", 22, 23, 8, 2, Rgb565(240, 240, 200)));
+  // The crew pop-up's background (its mast frame "seaf74" comes with the
+  // famous-sect war's pictures).
+  out.push_back(PanelPicture("seaf55", 435, 130, kSeaWell));
   out.push_back(FrameSheet("seaf63", 18, 18, 1, 4, kSeaLight));
   out.push_back(SolidPicture("seaf69", 18, 18, Rgb565(200, 160, 60)));
   out.push_back(FramePicture("seaf77", 26, 26, 2, kSeaLight));

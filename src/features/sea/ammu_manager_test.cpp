@@ -173,6 +173,34 @@ TEST_F(ShotManager, TheOwnSnowballLeavesTheBagFliesAndReportsWhomItStruck) {
   EXPECT_EQ(qel_AmmuManager->FShotCount, 1) << "a short body";
 }
 
+// The thrower turns to the target and plays his throw (one cycle of action
+// picture 4); one held by the teleport skill's animation keeps it, and his
+// ball flies all the same.
+TEST_F(ShotManager, TheThrowerTurnsToTheTargetAndThrowsUnlessTheSkillHoldsHim) {
+  Tqel_Man* bob = AddMan(31, "bob");
+  bob->SetX(1000);
+  bob->SetY(1000);
+  bob->FDir = Tqel_Man::FaceOf(1000, 1000, 1000, 1200);
+  Snow(Bytes().u8(160).u32(31).u16(50).u16(1300).u16(1000).s);
+  EXPECT_EQ(bob->FDir, Tqel_Man::FaceOf(1000, 1000, 1300, 1000));
+  EXPECT_NE(bob->FDir, Tqel_Man::FaceOf(1000, 1000, 1000, 1200));
+  EXPECT_TRUE(bob->FOneShot);
+  EXPECT_EQ(bob->ActionPicture(), 4) << "the throw";
+
+  Tqel_Man* carl = AddMan(32, "carl");
+  carl->SetX(2000);
+  carl->SetY(1000);
+  const uint8_t facing = Tqel_Man::FaceOf(2000, 1000, 2000, 1200);
+  carl->FDir = facing;
+  carl->FSkillOn = 1;  // the teleport skill's message sets it while it runs
+  Snow(Bytes().u8(160).u32(32).u16(51).u16(2300).u16(1000).s);
+  EXPECT_EQ(carl->FDir, facing);
+  EXPECT_FALSE(carl->FOneShot);
+  ASSERT_NE(qel_AmmuManager, nullptr);
+  EXPECT_EQ(qel_AmmuManager->FShotCount, 2) << "both balls fly";
+  carl->FSkillOn = 0;
+}
+
 TEST_F(ShotManager, TheManStruckIsTheFirstInTheBoxNotTheNearest) {
   TMorv_AmmuManager* m = EnsureAmmuManager();
   ASSERT_NE(m, nullptr);

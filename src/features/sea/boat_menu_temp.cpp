@@ -47,19 +47,6 @@ void ForgetPopup(Tqel_GrBasic* pop) {
 
 }  // namespace
 
-TMorv_WorkerPop::TMorv_WorkerPop() {
-  SetBounds(504, 400, 160, 40);
-  SetBorderWidth(0);
-}
-
-void TMorv_WorkerPop::Paint() {
-  if (!qel_BackSurface) return;
-  qel_BackSurface->FillRect(plat::TRect{Left, Top, Left + Width, Top + Height}, 0x2124);
-  if (qel_Chinese && FMode == 7)
-    qel_Chinese->DrawText(Left + 8, Top + 12, 0, 0xFFE0, 0, Width - 16, 16,
-                          plat::Utf8ToGbk("位置: ") + FPositionText, *qel_BackSurface, true);
-}
-
 TMorv_BoatMenuTemp::TMorv_BoatMenuTemp() {
   SetBounds(0, 442, 800, 158);
   SetBorderWidth(0);
@@ -103,12 +90,23 @@ TMorv_BoatMenuTemp::TMorv_BoatMenuTemp() {
     if (qel_BoatMenuTemp) qel_BoatMenuTemp->SetChannel(i);
   };
   FWorkerPop = new TMorv_WorkerPop();
+  FWorkerPop->FMode = TMorv_WorkerPop::kPosition;
+  // Both pop-ups are windows of their own, painted over the panel when
+  // shown.
+  if (qel_MenuHandler) {
+    qel_MenuHandler->AddWindow(FChannelPop);
+    qel_MenuHandler->AddWindow(FWorkerPop);
+  }
 }
 
 TMorv_BoatMenuTemp::~TMorv_BoatMenuTemp() {
   if (qel_BoatMenuTemp == this) qel_BoatMenuTemp = nullptr;
   ForgetPopup(FChannelPop);
   ForgetPopup(FWorkerPop);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->RemoveWindow(FChannelPop);
+    qel_MenuHandler->RemoveWindow(FWorkerPop);
+  }
   delete FChannelPop;
   delete FWorkerPop;
 }
@@ -206,7 +204,7 @@ void TMorv_BoatMenuTemp::PaintAndHitTest(Tqel_MenuHandler& handler) {
       FHoverStart = now;
     }
     if (now - FHoverStart > 400 && FWorkerPop && handler.Popup != FWorkerPop) {
-      FWorkerPop->FPositionText = GetSeaAreaName(sea::CurrentMap());
+      FPositionText = GetSeaAreaName(sea::CurrentMap());
       ShowPopupAt(FWorkerPop, 0, 0);
     }
   }

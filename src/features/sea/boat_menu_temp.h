@@ -8,6 +8,7 @@
 #include <string>
 
 #include "features/sea/sea_chat.h"
+#include "features/sea/worker_pop.h"
 #include "gui/widgets/qel_form.h"
 
 class Tqel_AddButton;
@@ -19,15 +20,6 @@ class Tqel_Editor;
 class TMorv_TempDlgButton : public TMorv_DlgButton {
  public:
   using TMorv_DlgButton::TMorv_DlgButton;
-};
-
-// The position page of the crew pop-up: the name of the sea area.
-class TMorv_WorkerPop : public Tqel_Form {
- public:
-  TMorv_WorkerPop();
-  void Paint() override;
-  uint8_t FMode = 7;
-  std::string FPositionText;  // GBK
 };
 
 class TMorv_BoatMenuTemp : public Tqel_Form {
@@ -58,6 +50,8 @@ class TMorv_BoatMenuTemp : public Tqel_Form {
   TMorv_WorkerPop* FWorkerPop = nullptr;
   bool FPositionHoverArmed = false;
   uint32_t FHoverStart = 0;
+  // The current sea area's name, shown by the crew pop-up's position page.
+  std::string FPositionText;  // GBK
 
  private:
   int32_t FBackground = -1, FSheet = -1, FCrewIcons = -1, FPositionIcon = -1, FLabels = -1;

@@ -100,7 +100,8 @@ TEST_F(FerryPanel, ThePositionPopupAfterTheFirstHoverAndAtOnceLater) {
   qel_NowTime += 1;
   PaintAt(510, 485);
   EXPECT_EQ(qel_MenuHandler->Popup, p.FWorkerPop);
-  EXPECT_EQ(p.FWorkerPop->FPositionText, GetSeaAreaName(9803));
+  EXPECT_EQ(p.FPositionText, GetSeaAreaName(9803));
+  EXPECT_EQ(p.FWorkerPop->FMode, TMorv_WorkerPop::kPosition);
   qel_MenuHandler->Popup = nullptr;
   qel_NowTime += 60000;
   PaintAt(100, 100);

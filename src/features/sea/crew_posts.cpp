@@ -47,6 +47,10 @@ void PostText(int32_t x, int32_t y, uint16_t colour, uint16_t back, bool transpa
 
 }  // namespace
 
+std::string PostNumeral(int32_t n) {
+  return n >= 1 && n <= 10 ? PostGbk(kPostNumerals[n - 1]) : std::string();
+}
+
 std::string PostLabel(uint8_t code) {
   if (code >= 1 && code <= 5) return NumberedPostLabel(code, "桅杆");
   if (code >= 10 && code <= 16) return NumberedPostLabel(code - 9, "炮舱");

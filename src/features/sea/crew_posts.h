@@ -69,6 +69,9 @@ class TMorv_AllotWork : public Tqel_Form {
 
 extern TMorv_AllotWork* qel_AllotWork;
 
+// The numeral 1..10 ("一".."十") of post labels and crew lists, GBK;
+// empty outside that range.
+std::string PostNumeral(int32_t n);
 // The label of a post code ("第" numeral and the post's name), empty for
 // standby and codes outside the three ranges.
 std::string PostLabel(uint8_t code);

@@ -12,6 +12,8 @@
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
+#include "features/sea/worker_pop.h"
+#include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
@@ -84,7 +86,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FBackground = UiPicIndex("seaf37");
   for (int i = 0; i < 5; ++i) FDial[i] = UiPicIndex("seaf" + std::to_string(38 + i));
   FSheet = UiPicIndex("seaf45");
-  FLabels = UiPicIndex("seaf44");
+  FLabels = UiPicIndex(IsSimplifiedChinese(false) ? "seaf65" : "seaf44");
   FMastIcons = UiPicIndex("seaf56");
   FCrewIcons = UiPicIndex("seaf63");
   FPositionIcon = UiPicIndex("seaf69");
@@ -135,7 +137,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FHeadingButtons[1] = PictureButton(this, "seaf54", 489, 112, 19, 19, [this] { CancelHeading(); });
   FHeadingButtons[2] = PictureButton(this, "seaf50", 309, 88, 19, 19, [this] { PreviousHeading(); });
   FHeadingButtons[3] = PictureButton(this, "seaf51", 463, 89, 19, 19, [this] { NextHeading(); });
-  FGunButtons[0] = PictureButton(this, "seaf47", 68, 69, 35, 17, [this] { Aim(); });
+  FGunButtons[0] = PictureButton(this, IsSimplifiedChinese(false) ? "seaf47s" : "seaf47", 68, 69, 35, 17, [this] { Aim(); });
   FGunButtons[1] = PictureButton(this, "seaf76", 6, 69, 35, 17, [this] { LoadGun(); });
   FGunButtons[2] = PictureButton(this, "seaf48", 8, 110, 20, 17, [this] { PreviousAmmunition(); });
   FGunButtons[3] = PictureButton(this, "seaf49", 69, 110, 20, 17, [this] { NextAmmunition(); });
@@ -147,20 +149,30 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FAngleEditor->FontColor = 0xFFE0;
   FAngleEditor->SetText("45");
   FAngleEditor->SetVisible(true);
+  FWorkerPop = new TMorv_WorkerPop();
+  // Both pop-ups are windows of their own, painted over the panel when
+  // shown.
+  if (qel_MenuHandler) {
+    qel_MenuHandler->AddWindow(FChannelPop);
+    qel_MenuHandler->AddWindow(FWorkerPop);
+  }
   FLastAnimate = FLastBlink = qel_NowTime;
 }
 
 TMorv_CtrlBoat::~TMorv_CtrlBoat() {
   if (qel_CtrlBoat == this) qel_CtrlBoat = nullptr;
-  // The channel pop-up is shown as the window manager's pop-up, never as
-  // one of its windows: only the manager's references to it are dropped.
-  if (FChannelPop && qel_MenuHandler) {
-    if (qel_MenuHandler->Popup == FChannelPop) qel_MenuHandler->Popup = nullptr;
-    if (qel_MenuHandler->Hovered == FChannelPop) qel_MenuHandler->Hovered = nullptr;
-    if (qel_MenuHandler->PrevHovered == FChannelPop) qel_MenuHandler->PrevHovered = nullptr;
+  for (Tqel_GrBasic* pop : {static_cast<Tqel_GrBasic*>(FChannelPop),
+                             static_cast<Tqel_GrBasic*>(FWorkerPop)}) {
+    if (!pop || !qel_MenuHandler) continue;
+    qel_MenuHandler->RemoveWindow(pop);
+    if (qel_MenuHandler->Popup == pop) qel_MenuHandler->Popup = nullptr;
+    if (qel_MenuHandler->Hovered == pop) qel_MenuHandler->Hovered = nullptr;
+    if (qel_MenuHandler->PrevHovered == pop) qel_MenuHandler->PrevHovered = nullptr;
   }
   delete FChannelPop;
   FChannelPop = nullptr;
+  delete FWorkerPop;
+  FWorkerPop = nullptr;
 }
 
 TMorv_CtrlBoat& EnsureCtrlBoat() {
@@ -214,6 +226,10 @@ void TMorv_CtrlBoat::DoCommand(int n) {
   const TMorv_Boat* own = m ? m->FOwnBoat : nullptr;
   switch (n) {
     case 1:
+      // On the sea headquarters' map (9857) a melee is refused with
+      // "海上总坛无法战斗" while the command panel's sea-headquarters flag
+      // is set; no message of the protocol sets that flag (the sea-war
+      // flag of message 182 is another one), so the refusal is not made.
       if (FShipKind == 7) return sea::Notice("幽灵船不能肉搏");
       if (!qel_Cursor) return;
       qel_Cursor->SetKind(kMeleeCursor);
@@ -636,13 +652,37 @@ void TMorv_CtrlBoat::Paint() {
   }
 }
 
+void TMorv_CtrlBoat::HoverCrewLists(Tqel_MenuHandler& handler) {
+  // The five crew buttons sit at screen row 477: masts, gun decks, repair
+  // rooms, standby, and the captain's page.
+  static constexpr int32_t kZoneX[5] = {245, 267, 289, 480, 502};
+  static constexpr int32_t kLabelX[5] = {244, 267, 291, 480, 504};
+  static const char* const kLabels[5] = {"桅杆", "炮台", "修复室", "待命人员", "位置"};
+  constexpr int32_t kZoneY = 477, kZoneSide = 18, kDelay = 400;
+  const uint32_t now = qel_NowTime;
+  for (int n = 0; n < 5; ++n) {
+    if (!MouseIn(handler, kZoneX[n], kZoneY, kZoneX[n] + kZoneSide, kZoneY + kZoneSide)) continue;
+    if (FWorkerPop) FWorkerPop->FMode = static_cast<uint8_t>(n + 1);
+    if (!FCrewHoverArmed) {
+      FCrewHoverArmed = true;
+      FCrewHoverStart = now;
+    }
+    if (now - FCrewHoverStart > kDelay && FWorkerPop && handler.Popup != FWorkerPop)
+      ShowPopupAt(FWorkerPop, 0, 0);
+    HintText(Left + kLabelX[n], Top + 55, plat::Utf8ToGbk(kLabels[n]));
+  }
+  // A rest cut short before the pop-up showed, or a pop-up closed since,
+  // starts the wait again.
+  if (FCrewHoverArmed && now - FCrewHoverStart > kDelay && handler.Popup != FWorkerPop)
+    FCrewHoverArmed = false;
+}
+
 void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
   // The shots in flight are drawn with the panel, shown or not.
   if (qel_BoatManager) qel_BoatManager->DrawShots();
   if (!Visible) return;
   Paint();
-  if (MouseIn(handler, Left, Top + 30, Left + Width, Top + Height)) handler.Hovered = this;
-  Tqel_Form::PaintAndHitTest(handler);
+  HoverCrewLists(handler);
   const int32_t L = Left, T = Top;
   if (MouseIn(handler, 583, 581, 668, 594))
     HintText(572, 561, plat::Utf8ToGbk("动力值 ") + std::to_string(FPower) + "/" + std::to_string(FMaxPower), 300);
@@ -650,6 +690,8 @@ void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
     HintText(647, 561, plat::Utf8ToGbk("耐久度 ") + std::to_string(FDurability) + "/" + std::to_string(FMaxDurability), 300);
   if (MouseIn(handler, 37, 552, 60, 573) && FAmmoKind >= 1 && FAmmoKind <= 6)
     HintText(26, 532, plat::Utf8ToGbk(kAmmoNames[FAmmoKind]));
+  if (MouseIn(handler, Left, Top + 30, Left + Width, Top + Height)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
   // The hot keys of the post's own controls, shown over the control.
   if (HoldsGunPost()) {
     if (MouseIn(handler, L + 77, T + 40, L + 123, T + 52)) HintText(L + 126, T + 40, plat::Utf8ToGbk("按W→加,按S→减"));

@@ -20,6 +20,7 @@ class Tqel_AddButton;
 class Tqel_Button;
 class TMorv_DlgButton;
 class TMorv_ChannelPop;
+class TMorv_WorkerPop;
 class Tqel_Editor;
 
 struct TCrewSlot {
@@ -184,6 +185,11 @@ class TMorv_CtrlBoat : public Tqel_Form {
   Tqel_Editor* FChatEditor = nullptr;
   Tqel_Editor* FAngleEditor = nullptr;
   TMorv_ChannelPop* FChannelPop = nullptr;
+  // The crew pop-up of the five crew buttons, shown once the mouse rests
+  // on one of them.
+  TMorv_WorkerPop* FWorkerPop = nullptr;
+  bool FCrewHoverArmed = false;
+  uint32_t FCrewHoverStart = 0;
 
  private:
   int32_t FBackground = -1, FSheet = -1, FLabels = -1, FDial[5] = {-1, -1, -1, -1, -1};
@@ -203,6 +209,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // its cursor.
   void ResumeWorkAtSea();
   void ShowGunButtons(bool on);
+  // The five crew buttons: the pop-up's page under the mouse, its showing
+  // after the rest and the button's label.
+  void HoverCrewLists(Tqel_MenuHandler& handler);
 };
 
 extern TMorv_CtrlBoat* qel_CtrlBoat;

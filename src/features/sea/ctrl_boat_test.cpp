@@ -27,6 +27,10 @@
 #include "world/sea_service.h"
 #include "testserver/sea_answers.h"
 #include "sampledata/element_scene_writer.h"
+#include "sampledata/ui_picture_writers.h"
+#include "foundation/text/common_ini.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "tests/support/ui_pic_cache.h"
 
 namespace {
 
@@ -391,6 +395,35 @@ TEST_F(SailingPanel, OnTheDeckTheCrewIsDrawnAtItsBoatPositions) {
 // The own boat fires from the gun the own character mans (gun number + 9 =
 // his gun post code): the panel's muzzle flash shows frames 1..4 for 100,
 // 100, 150 and 250 ms, then stops; another gun of his ship flashes nothing.
+// The label strip and the aim button come in the player's script: the
+// simplified pictures when it is selected, the traditional ones otherwise.
+TEST_F(SailingPanel, TheLabelStripAndTheAimButtonFollowTheScript) {
+  const int32_t savedType = ChineseType;
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  for (const int32_t type : {0, 1}) {
+    SCOPED_TRACE(type);
+    ChineseType = type;
+    testsupport::UiPicCache cache({sampledata::SolidPicture("seaf65", 103, 79, 0x07E0),
+                                   sampledata::SolidPicture("seaf44", 103, 79, 0xF800),
+                                   sampledata::SolidPicture("seaf47", 35, 17, 0x001F),
+                                   sampledata::SolidPicture("seaf47s", 35, 17, 0x8410)});
+    BoardOwnShip();
+    SetOut();
+    back.Fill(0);
+    Panel().PaintAndHitTest(*qel_MenuHandler);
+    const int32_t L = Panel().Left, T = Panel().Top;
+    EXPECT_EQ(back.PixelAt(L + 690, T + 50), type == 0 ? 0x07E0 : 0xF800);
+    EXPECT_EQ(back.PixelAt(L + 30, T + 45), type == 0 ? 0x07E0 : 0xF800) << "the fifth label";
+    EXPECT_EQ(Panel().FGunButtons[0]->Picture, UiPicIndex(type == 0 ? "seaf47s" : "seaf47"));
+    TMorv_CtrlBoat::ClosePanel();
+    qel_MenuHandler->ProcessQueues();
+  }
+  qel_BackSurface = before;
+  ChineseType = savedType;
+}
+
 TEST_F(SailingPanel, TheOwnGunsShotFlashesAtTheMuzzle) {
   BoardOwnShip();
   SetOut();
