@@ -308,7 +308,8 @@ TEST_F(ControlBarPixelTest, TheStatusIconReadsNoneAndHoldingCtrlWritesEveryGauge
 // The sample set's clock plate under the bar's own texts: the date the
 // mouse over the clock asks for starts at x 580 of the clock's row and the
 // page hints at x 548, so the plate leaves that stretch bare; a label of
-// its own there would run into them.
+// its own there would run into them. The date covers the time it runs
+// over rather than mixing with it.
 class ControlBarSamplePlate : public ControlBarPixelTest {
  protected:
   void SetUp() override {
@@ -343,6 +344,17 @@ TEST_F(ControlBarSamplePlate, TheClockPlateLeavesTheDateAndThePageHintsTheirRoom
   EXPECT_NE(back_.PixelAt(560, 600 - 60), 0);
   EXPECT_EQ(texttest::SmallHalfAt(back_, 580, 600 - 42, 0xFFFF), '2');
   EXPECT_TRUE(Bare(550, 600 - 64, 29, 40));
+  // Over the time (x 690..730) the date stands on its own ground: white
+  // on the hints' blue, nothing of the time or the plate between.
+  int white = 0;
+  for (int y = 600 - 42; y < 600 - 42 + 15; ++y)
+    for (int x = 690; x < 730; ++x) {
+      const uint16_t c = back_.PixelAt(x, y);
+      EXPECT_TRUE(c == 0xFFFF || c == 0x001F) << x << "," << y << ": " << c;
+      white += c == 0xFFFF;
+      if (c != 0xFFFF && c != 0x001F) return;
+    }
+  EXPECT_GT(white, 20);
 }
 
 }  // namespace
