@@ -24,8 +24,11 @@
 TTalkWindowService* qel_TalkWindowService = nullptr;
 
 int32_t TalkSpeakerOf(const TPelk_Object* object) {
-  if (!object || object->FId <= 0 || object->FId > 0xFFFF) return 0;
-  return FindNpcIndex(static_cast<uint16_t>(object->FId)) != 0 ? object->FId : 0;
+  if (!object) return 0;
+  if (object->FId > 0 && object->FId <= 0xFFFF &&
+      FindNpcIndex(static_cast<uint16_t>(object->FId)) != 0)
+    return object->FId;
+  return kNotAnNpcSpeaker;
 }
 
 namespace {

@@ -13,8 +13,10 @@ class TTalkWindowService {
   virtual ~TTalkWindowService() = default;
   virtual void Clear() {}
   virtual void SetNpcName(const std::string& /*name*/) {}
-  // The portrait of an NPC kind ("s" + number in the UI picture cache); 0
-  // for an object without one.
+  // The talk's partner: an NPC kind (its portrait, "s" + number in the UI
+  // picture cache), 0 for no partner, or kNotAnNpcSpeaker for an object
+  // that is no NPC (the window then shows the player's own portrait and
+  // name on the partner's pages).
   virtual void SetSpeaker(int32_t /*npcKind*/) {}
   // Text pages of a talk text, shown modal; paging past the last ends them.
   virtual void SetPages(const std::vector<std::string>& /*pages*/) {}
@@ -36,11 +38,15 @@ class TTalkWindowService {
 
 extern TTalkWindowService* qel_TalkWindowService;
 
+// The partner of a talk whose object is no NPC.
+constexpr int32_t kNotAnNpcSpeaker = -1;
+
 class TPelk_Object;
 // The speaker a talk window is given for an effect's object: the object's
 // id when it names an NPC of the NPC table (an NPC's stand, or the copy a
-// clicked NPC makes), else 0. A spot of the map's script (a crier, a board)
-// has no portrait of its own; its name still heads the talk.
+// clicked NPC makes), 0 for no object, and kNotAnNpcSpeaker for any other
+// object: a spot of the map's script (a crier, a board) is no NPC, so the
+// talk window takes the player's own portrait and name for its pages.
 int32_t TalkSpeakerOf(const TPelk_Object* object);
 
 // The question text id of a talk menu that keeps the text the window shows.

@@ -65,22 +65,23 @@ TEST_F(EffectQueue, TalkPagesWaitForTheWindowAndAnEmptyEntryIsAnEmptyPage) {
 }
 
 // The crier is a spot of the town's script, no NPC of the NPC table: his
-// talk is headed by his name with no portrait (speaker 0, never his object
-// id, which the window would take for someone else). Clicked as an NPC of
-// the table, the same events speak with that NPC's portrait and name.
-TEST_F(EffectQueue, ATalksSpeakerIsTheObjectsNpcOrNoPortraitUnderTheObjectsName) {
+// talk's partner is an object that is no NPC (never his object id, which
+// the window would take for some NPC), so the window shows the player's
+// own portrait and name on his pages. Clicked as an NPC of the table, the
+// same events speak with that NPC's portrait and name.
+TEST_F(EffectQueue, ATalksSpeakerIsTheObjectsNpcOrAnObjectThatIsNoNpc) {
   ASSERT_EQ(FindNpcIndex(static_cast<uint16_t>(Crier()->FId)), 0) << "the crier is no NPC";
   StandAt(615, 610);  // onto the crier's spot
   Frame();
   Frame();
   ASSERT_FALSE(talk.pages.empty()) << "the crier's talk";
-  EXPECT_EQ(talk.speaker, 0);
+  EXPECT_EQ(talk.speaker, kNotAnNpcSpeaker);
   EXPECT_EQ(talk.name, Gbk("告示员"));
   // His question follows his pages; both closed, the queue is empty.
   talk.Close();
   StandAt(10, 10);
   Frame();
-  EXPECT_EQ(talk.speaker, 0);
+  EXPECT_EQ(talk.speaker, kNotAnNpcSpeaker);
   talk.Close();
   Frame();
   ASSERT_EQ(scene->FEffectCount, 0);
@@ -91,7 +92,7 @@ TEST_F(EffectQueue, ATalksSpeakerIsTheObjectsNpcOrNoPortraitUnderTheObjectsName)
   NpcTable[1].Id = 501;
   NpcTable[1].PortraitNo = 12;
   NpcCount = 1;
-  talk.speaker = -1;
+  talk.speaker = 0;
   qel_NowTime += kEventBusyMs + 100;  // past the runner's input lock
   EXPECT_TRUE(scene->RunNpcEvent(Crier()->FSlot, 501, "Wang"));
   Frame();

@@ -75,6 +75,15 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
   EXPECT_GE(server.NpcRests, 1);
   EXPECT_EQ(server.NpcOrdersDropped, 0);
   for (const std::string& line : server.BattleLog) ADD_FAILURE() << line;
+  // The player gave no command and no auto mode was on: every action and
+  // move the server heard is the wolf's (an NPC order, flag 1); the own
+  // unit neither moved (211) nor acted (215) of itself.
+  EXPECT_TRUE(Bodies(server.Requests(), 211).empty()) << "an own move nobody ordered";
+  const std::vector<std::string> actions = Bodies(server.Requests(), 215);
+  EXPECT_GE(actions.size(), 1u);
+  for (const std::string& action : actions)
+    EXPECT_NE(testserver::DescribeRequest(action).find(" flag=1 "), std::string::npos)
+        << testserver::DescribeRequest(action);
 
   // The own unit's life bar (40 x 4 pixels, 118 above its feet at
   // (118, 242)): its green part shrank under the wolf's blows.
@@ -170,6 +179,15 @@ TEST(BattleAIE2E, OnTheFortTheWolfFightsAmongTheStructures) {
   EXPECT_GE(server.NpcAttacks, 1);
   EXPECT_EQ(server.NpcOrdersDropped, 0);
   for (const std::string& line : server.BattleLog) ADD_FAILURE() << line;
+  // The player gave no command and no auto mode was on: every action and
+  // move the server heard is the wolf's (an NPC order, flag 1); the own
+  // unit neither moved (211) nor acted (215) of itself.
+  EXPECT_TRUE(Bodies(server.Requests(), 211).empty()) << "an own move nobody ordered";
+  const std::vector<std::string> actions = Bodies(server.Requests(), 215);
+  EXPECT_GE(actions.size(), 1u);
+  for (const std::string& action : actions)
+    EXPECT_NE(testserver::DescribeRequest(action).find(" flag=1 "), std::string::npos)
+        << testserver::DescribeRequest(action);
 
   // The fort's red banner stands in view below the own unit.
   const std::string fought = ReadAll(dir.path() / "fought.bmp");

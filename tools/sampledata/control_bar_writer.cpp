@@ -2,7 +2,8 @@
 // status panel with its gauge frames, the four gauges (large and folded),
 // the seven status icons, the shortcut area, the clock plate, the small
 // buttons, the channel pop-up and the receive-switch dialog, each with a
-// readable caption where it has room for one.
+// readable caption where it has room for one that the bar's own texts
+// leave free.
 #include <string>
 
 #include "sampledata/picture_captions.h"
@@ -94,9 +95,10 @@ std::vector<UiPicture> ControlBarPictures() {
   out.push_back(PanelPicture("yu005", 252, 108, kBarWood));  // the second message box
   out.push_back(CaptionButton("yu006", 18, 19, Rgb565(200, 170, 90), "鸟"));
   out.push_back(CaptionButton("yu007", 19, 19, Rgb565(200, 170, 90), "信"));
-  UiPicture clock = PanelPicture("yu008", 252, 44, kBarDark);
-  DrawCaption(clock, 8, 24, "时辰", kBarInk, 12);
-  out.push_back(std::move(clock));
+  // The clock plate carries no caption of its own: the bar writes on it,
+  // over its left part the page hints (from x 548) and the date (from x
+  // 580), and the time at x 690, so a label there would run into them.
+  out.push_back(PanelPicture("yu008", 252, 44, kBarDark));
   // The status panel: its lower part holds the four gauges, its upper part
   // the icons (and alone the folded panel).
   UiPicture low = PanelPicture("yu009", 162, 108, kBarWood);

@@ -195,6 +195,9 @@ TEST_F(TalkWindow, NamesPortraitsAndLinesKeepToTheirLimits) {
   EXPECT_EQ(talk->FPortrait, Tqel_TalkForm::kDrawFigure);
   talk->SetSpeaker(9999);  // not an NPC
   EXPECT_EQ(talk->FPortrait, Tqel_TalkForm::kNotAnNpc);
+  talk->SetSpeaker(0);
+  talk->SetSpeaker(kNotAnNpcSpeaker);  // the scene's spot that is no NPC
+  EXPECT_EQ(talk->FPortrait, Tqel_TalkForm::kNotAnNpc);
   talk->SetSpeaker(9999);
   EXPECT_EQ(talk->CurrentSpeaker(), Tqel_TalkForm::TSpeaker::Player);
 

@@ -313,7 +313,9 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const std::string date = std::to_string(now.year) + BarGbk("年") + std::to_string(now.month) +
                              BarGbk("月") + std::to_string(now.day) + BarGbk("日") +
                              BarGbk("苍澜") + std::to_string(year) + BarGbk("年");
-    BarText(bx + 580, clockY, kBarWhite, 0, 220, date, true);
+    // The date runs from x 580 over the time at x 690: written on the
+    // hints' blue, so that it covers the time instead of mixing with it.
+    BarText(bx + 580, clockY, kBarWhite, kBarHintBack, 220, date, false);
   }
   if (!boxHidden)
     BarText(bx + 765, clockY, kBarWhite, kBarImeBack, 40,

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/text_test_fixture.h"
 #include "platform/codepage.h"
+#include "sampledata/ui_picture_writers.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/tag_button.h"
@@ -302,6 +303,58 @@ TEST_F(ControlBarPixelTest, TheStatusIconReadsNoneAndHoldingCtrlWritesEveryGauge
   B().PaintAndHitTest(menu);
   EXPECT_EQ(Count(0, 440, 160, 160, 0x0540), 0);
   qel_NowTime = 0;
+}
+
+// The sample set's clock plate under the bar's own texts: the date the
+// mouse over the clock asks for starts at x 580 of the clock's row and the
+// page hints at x 548, so the plate leaves that stretch bare; a label of
+// its own there would run into them. The date covers the time it runs
+// over rather than mixing with it.
+class ControlBarSamplePlate : public ControlBarPixelTest {
+ protected:
+  void SetUp() override {
+    ControlBarPixelTest::SetUp();
+    qel_UiPicPoolPixels = 4000000;  // every picture of the bar at once
+    archives_.Write("pic/menu.mrg", sampledata::ControlBarPictures());
+    cache_ = archives_.Open();
+    qel_CachePicDB = cache_.get();
+    bar_ = std::make_unique<Tqel_ControlForm>();
+    qel_ControlForm = bar_.get();
+    B().SetVisible(true);
+  }
+  // Whether every row of the box is one colour (nothing written on it).
+  bool Bare(int x0, int y0, int w, int h) const {
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x)
+        if (back_.PixelAt(x, y) != back_.PixelAt(x0, y)) return false;
+    return true;
+  }
+};
+
+TEST_F(ControlBarSamplePlate, TheClockPlateLeavesTheDateAndThePageHintsTheirRoom) {
+  B().CycleMessageBox();  // the message box hidden: the clock at (548, -66)
+  ASSERT_EQ(B().FBoxState, 1);
+  Tqel_MenuHandler menu;
+  menu.MouseX = 700;  // on the clock
+  menu.MouseY = 600 - 20;
+  back_.Fill(0);
+  B().PaintAndHitTest(menu);
+  // The plate is there, the date's first digit at x 580 of the clock's
+  // row (600 - 42), and nothing on the plate left of it.
+  EXPECT_NE(back_.PixelAt(560, 600 - 60), 0);
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 580, 600 - 42, 0xFFFF), '2');
+  EXPECT_TRUE(Bare(550, 600 - 64, 29, 40));
+  // Over the time (x 690..730) the date stands on its own ground: white
+  // on the hints' blue, nothing of the time or the plate between.
+  int white = 0;
+  for (int y = 600 - 42; y < 600 - 42 + 15; ++y)
+    for (int x = 690; x < 730; ++x) {
+      const uint16_t c = back_.PixelAt(x, y);
+      EXPECT_TRUE(c == 0xFFFF || c == 0x001F) << x << "," << y << ": " << c;
+      white += c == 0xFFFF;
+      if (c != 0xFFFF && c != 0x001F) return;
+    }
+  EXPECT_GT(white, 20);
 }
 
 }  // namespace
