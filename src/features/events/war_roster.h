@@ -1,7 +1,8 @@
 #pragma once
 // What the battle-map chat and the scene entry ask of the war events: the
 // sect-war roster and the battle-mode-19 panel.
-// SEAM: the roster is kept here for the sect war, which fills it.
+// The protocol names no message that fills the roster or names its
+// fighters: it stays empty, and the battle-map chat recasts no line.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,8 +15,8 @@ extern std::array<TSectWarEntry, 15> SectWarRoster;
 // The roster index of a role id, -1 when absent (a role id 0 never matches).
 int SectWarIndex(int32_t roleId);
 void ClearSectWarRoster();
-// The fighter name of a roster name number. SEAM: the sect war's name
-// table; until then the empty text.
+// The fighter name of a roster name number: empty, as no table of the
+// protocol gives the names.
 std::string SectWarName(uint16_t nameNumber);
 
 // The maps of battle mode 19 (the team hero battle), where the panel takes
