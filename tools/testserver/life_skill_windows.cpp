@@ -1,5 +1,8 @@
 #include "testserver/life_skill_windows.h"
 
+#include <array>
+#include <initializer_list>
+
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "testserver/item_use_script.h"
@@ -18,13 +21,13 @@ uint16_t WordAt(const std::string& b, size_t at) {
   return at + 2 <= b.size() ? static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8)
                             : 0;
 }
-std::string StorageEntry(int32_t key, uint16_t count, const char* nameUtf8) {
+// A logistics list: the count, then item code, value and count per entry.
+std::string LogisticsEntries(std::initializer_list<std::array<uint16_t, 3>> entries) {
   std::string b;
-  PutU32(b, static_cast<uint32_t>(key));
-  PutU16(b, count);
-  const std::string name = plat::Utf8ToGbk(nameUtf8);
-  b += static_cast<char>(name.size());
-  return b + name;
+  PutU16(b, static_cast<uint16_t>(entries.size()));
+  for (const auto& e : entries)
+    for (uint16_t v : e) PutU16(b, v);
+  return b;
 }
 
 }  // namespace
@@ -111,12 +114,19 @@ TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId)
     }
     out.emplace_back(175, LifeSkillSub(1, list));
   } else if (code == 158 && sub == 42) {
-    out.emplace_back(188, LifeSkillSub(47, StorageEntry(44051, 2, "生鱼") + StorageEntry(44052, 1, "生鸡")));
+    // The bank's items that may go into the logistics centre.
+    out.emplace_back(188, LifeSkillSub(48, LogisticsEntries({{44051, 0, 2}, {44052, 0, 1}})));
   } else if (code == 158 && sub == 44) {
-    std::string id;
-    PutU32(id, 90001);
-    out.emplace_back(188, LifeSkillSub(51, id));
-    out.emplace_back(188, LifeSkillSub(48, StorageEntry(44151, 5, "松木")));
+    // A neighbour's centre to collect from: his id, his name, his items.
+    std::string centre;
+    PutU32(centre, 90001);
+    const std::string owner = plat::Utf8ToGbk("邻居");
+    centre += static_cast<char>(owner.size());
+    centre += owner;
+    out.emplace_back(188, LifeSkillSub(51, centre + LogisticsEntries({{44151, 0, 5}})));
+  } else if (code == 158 && (sub == 41 || sub == 46)) {
+    // Every deposit and collection goes through.
+    out.emplace_back(188, LifeSkillSub(sub == 41 ? 47 : 52, std::string(1, '\x01')));
   }
   return out;
 }

@@ -95,24 +95,6 @@ constexpr size_t kAuthoriserBytes = 17, kAuthoriserNameMost = 16;
 
 }  // namespace
 
-void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title) {
-  f.Reset();
-  f.SetBounds(280, 85, 324, 382);
-  f.FPicName = "get003";
-  f.FTitle = plat::Utf8ToGbk(utf8Title);
-  f.FTitleColor = 1397;
-  f.FLargeTitle = true;
-  f.FTitleY = 18;
-  f.FLineColor = 0xFFFF;
-  f.FLineIndent = 45;
-}
-
-std::string LogisticsLine(const std::string& name, uint16_t count) {
-  char padded[64];
-  std::snprintf(padded, sizeof padded, "%-24s", name.c_str());
-  return padded + plat::Utf8ToGbk("x ") + std::to_string(count);
-}
-
 void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);

@@ -25,11 +25,6 @@ void HandleServerWeather(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 18
 // A token's effect time left, in hours and minutes.
 void HandleTokenTimeLeft(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/99
 
-// The logistics lists' window (the item lists' picture, place and colours)
-// with its title, and a line of one: the name padded to 24, "x " and the
-// count.
-void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title);
-std::string LogisticsLine(const std::string& name, uint16_t count);
 
 // The own centre's contents, for viewing (at most 500 lines).
 void HandleCentreContents(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/46

@@ -658,55 +658,100 @@ namespace {
 
 class Storage : public LifeSkillWindows {
  protected:
-  static std::string Entry(int32_t key, uint16_t count, const std::string& name) {
-    return Bytes().u32(static_cast<uint32_t>(key)).u16(count).str8(name).s;
+  void SetUp() override {
+    LifeSkillWindows::SetUp();
+    Item(44051, 1, 0, "Tea");
+    Item(44052, 1, 0, "Rice");
+    Item(44151, 1, 0, "Silk");
+    qel_Role1->FMoney = 50000;
   }
   void TypeCount(const char* n) {
     qel_TextInputForm->FEditor->SetText(n);
     qel_TextInputForm->OkClick();
   }
+  // A line of the logistics lists: the name in 24 places, "x " and the count.
+  static std::string Line(const std::string& name, int count) {
+    return name + std::string(24 - name.size(), ' ') + "x " + std::to_string(count);
+  }
 };
 
-TEST_F(Storage, TheSecondListDepositsForTheOtherPartyWithinTheStockAndMoney) {
-  Dispatch(188, Bytes().u8(48).raw(Entry(70001, 5, "Silk")).raw(Entry(70002, 1, "Jade")).s);
-  Dispatch(188, Bytes().u8(51).u32(4242).s);
+// The bank's items for depositing (48): item code, value and count per
+// entry. Line 2 chosen and 3 typed, the deposit's success takes 3 off the
+// second entry and writes its line again.
+TEST_F(Storage, TheBankListDepositsAndTheResultTakesTheAmountOffTheChosenLine) {
+  Dispatch(188, Bytes().u8(48).u16(2).u16(44051).u16(0).u16(4).u16(44052).u16(9).u16(7).s);
   ASSERT_NE(qel_MorvForm, nullptr);
   TMorv_Form& list = *qel_MorvForm;
-  AskDepositCount2(list, 1);
+  ASSERT_TRUE(list.FShown);
+  EXPECT_EQ(list.FTitle, G("请选择欲存放物品"));
+  EXPECT_EQ(list.FLines, (std::vector<std::string>{Line("Tea", 4), Line("Rice", 7)}));
+  ASSERT_TRUE(list.OnLineRightClick);
+  list.OnLineRightClick(2);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("您将存入") + "Rice" + G("  请输入数量 1..") + "7");
+  TypeCount("3");
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  // The transfer record: code, value and the amount.
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(41).u16(44052).u16(9).u16(3).s});
+  TakeNotices();
+  Dispatch(188, Bytes().u8(47).u8(1).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已成功把指定的物品放入物流中心")});
+  EXPECT_EQ(list.FLines[1], Line("Rice", 4));
+  Dispatch(188, Bytes().u8(47).u8(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("把指定的物品放入物流中心失败")});
+  EXPECT_EQ(list.FLines[1], Line("Rice", 4)) << "a failure takes nothing off";
+}
+
+// Another player's centre (51): his id and name, then the entries. The
+// count asked stays within the stock, the money decides, and the collection
+// names his centre; its success takes the amount off.
+TEST_F(Storage, AnotherCentreCollectsWithinTheStockAndMoney) {
+  Dispatch(188, Bytes().u8(51).u32(4242).str8("Ann").u16(1).u16(44151).u16(7).u16(5).s);
+  ASSERT_NE(qel_MorvForm, nullptr);
+  TMorv_Form& list = *qel_MorvForm;
+  EXPECT_EQ(list.FTitle, G("请选择欲提领物品"));
+  ASSERT_EQ(list.FLines, std::vector<std::string>{Line("Silk", 5)});
+  list.OnLineRightClick(1);
   EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("您将存入") + "Silk" + G("  请输入数量 1..") + "5");
   TakeNotices();
   TypeCount("6");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您没有那么多 ") + "Silk" + G(" 请重新输入")});
   EXPECT_TRUE(list.FHighlight) << "back to the list";
-  AskDepositCount2(list, 1);
+  list.OnLineRightClick(1);
   TypeCount("5");
-  ASSERT_TRUE(qel_OKCancelForm->FAsking);
-  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, "Silk" + G("请问您愿意储存吗"));
   qel_Role1->FMoney = 9999;
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("金钱不够 交易失败")});
   EXPECT_TRUE(Sent().empty());
-  AskDepositCount2(list, 1);
+  list.OnLineRightClick(1);
   TypeCount("5");
   qel_Role1->FMoney = 10000;
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(46).u32(4242).u32(70001).u16(5).s});
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(158).u8(46).u32(4242).u16(44151).u16(7).u16(5).s});
+  Dispatch(188, Bytes().u8(52).u8(1).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已成功把物品放入钱庄")});
+  EXPECT_EQ(list.FLines[0], Line("Silk", 0));
 }
 
-TEST_F(Storage, TheFirstListSendsTheStagingRecordAndACutRecordChangesNothing) {
-  Dispatch(188, Bytes().u8(47).raw(Entry(-3, 2, "Tea")).s);
-  EXPECT_THROW(Dispatch(188, Bytes().u8(47).raw(Entry(9, 2, "Rice")).u32(1).s), ERangeError);
+// An empty list is only its notice; a list cut inside an entry keeps the
+// whole entries before the cut; a centre's list clears the bank's.
+TEST_F(Storage, EmptyAndCutListsAndWhatACentreClears) {
+  Dispatch(188, Bytes().u8(48).u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("钱庄没有任何物品")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  Dispatch(188, Bytes().u8(51).u32(4242).str8("Ann").u16(0).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此人的物流中心没有任何物品")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  Dispatch(188, Bytes().u8(48).u16(3).u16(44051).u16(0).u16(4).u16(44052).u16(0).s);
   ASSERT_EQ(StorageLists().First.size(), 1u);
-  EXPECT_EQ(StorageLists().First[0].Name, "Tea");
-  qel_Role1->FMoney = 50000;
-  LogisticsState().PendingLine = 1;
-  StoreCountCallback(1, false, 2);
-  EXPECT_FALSE(qel_OKCancelForm->FAsking) << "a cancelled count asks nothing";
-  StoreCountCallback(1, true, 2);
-  qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(41).u32(0xFFFFFFFD).u16(2).s});
-  Dispatch(188, Bytes().u8(52).s);
-  EXPECT_TRUE(StorageLists().First.empty());
+  EXPECT_EQ(qel_MorvForm->FLines, std::vector<std::string>{Line("Tea", 4)});
+  Dispatch(188, Bytes().u8(51).u32(4242).str8("Ann").u16(1).u16(44151).u16(0).u16(1).s);
+  EXPECT_TRUE(StorageLists().First.empty()) << "the centre's list clears the bank's";
+  EXPECT_EQ(StorageLists().OtherParty, 4242);
+  // A cut owner field drops the rest; nothing raises.
+  EXPECT_NO_THROW(Dispatch(188, Bytes().u8(51).u16(1).s));
+  EXPECT_NO_THROW(Dispatch(188, Bytes().u8(47).s));
 }
 
 TEST_F(Storage, CollectorsAreNotTheOwnRoleAndNamesNotOnlineGoAllTheSame) {

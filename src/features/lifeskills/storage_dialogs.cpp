@@ -1,5 +1,6 @@
 #include "features/lifeskills/storage_dialogs.h"
 
+#include "foundation/tables/item_table.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -7,6 +8,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_menus.h"
 #include "windows/lists/logistics_lists.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
@@ -33,28 +35,87 @@ const TStorageEntry* SelectedEntry(int32_t table) {
   return line >= 1 && static_cast<size_t>(line) <= t.size() ? &t[static_cast<size_t>(line - 1)] : nullptr;
 }
 
-std::vector<TStorageEntry> ReadEntries(const std::string& rest, size_t max) {
-  std::vector<TStorageEntry> out;
+// The little-endian fields of a list message's rest; a field past the end
+// drops the rest of the message, as the logistics messages do.
+struct TFields {
+  const std::string& rest;
   size_t at = 0;
-  const auto need = [&](size_t n) {
-    if (rest.size() - at < n) throw ERangeError("storage list: record cut short");
-  };
-  while (at < rest.size()) {
-    need(7);
+  bool U8(uint8_t& v) {
+    if (rest.size() - at < 1) return false;
+    v = static_cast<uint8_t>(rest[at++]);
+    return true;
+  }
+  bool U16(uint16_t& v) {
+    if (rest.size() - at < 2) return false;
+    v = static_cast<uint16_t>(static_cast<uint8_t>(rest[at]) | static_cast<uint8_t>(rest[at + 1]) << 8);
+    at += 2;
+    return true;
+  }
+  bool I32(int32_t& v) {
+    uint16_t lo = 0, hi = 0;
+    if (rest.size() - at < 4 || !U16(lo) || !U16(hi)) return false;
+    v = static_cast<int32_t>(static_cast<uint32_t>(lo) | static_cast<uint32_t>(hi) << 16);
+    return true;
+  }
+  bool Skip(size_t n) {
+    if (rest.size() - at < n) return false;
+    at += n;
+    return true;
+  }
+};
+
+// A count and that many entries of item code, value and count; the key of
+// an entry is its code and value as the deposit requests carry them.
+std::vector<TStorageEntry> ReadEntries(TFields& f, uint16_t n, size_t max) {
+  std::vector<TStorageEntry> out;
+  for (uint16_t i = 0; i < n && out.size() < max; ++i) {
+    uint16_t code = 0, value = 0, count = 0;
+    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) break;
     TStorageEntry e;
-    uint32_t key = 0;
-    for (size_t k = 4; k-- > 0;) key = (key << 8) | static_cast<uint8_t>(rest[at + k]);
-    e.Key = static_cast<int32_t>(key);
-    e.Count = static_cast<uint16_t>(static_cast<uint8_t>(rest[at + 4]) | static_cast<uint8_t>(rest[at + 5]) << 8);
-    const size_t len = static_cast<uint8_t>(rest[at + 6]);
-    at += 7;
-    need(len);
-    e.Name = rest.substr(at, len);
-    at += len;
-    // Entries past the list's size are read and dropped.
-    if (out.size() < max) out.push_back(std::move(e));
+    e.Key = static_cast<int32_t>(static_cast<uint32_t>(code) | static_cast<uint32_t>(value) << 16);
+    e.Count = count;
+    e.Name = GetItemRecord(code).Name.Text();
+    out.push_back(std::move(e));
   }
   return out;
+}
+
+// The deposit list (48, table 1) or another player's centre (51, table 2)
+// in the list dialog; a right click on a line asks how many.
+void ShowStorageList(int32_t table, const char* utf8Title) {
+  if (!qel_MorvForm) return;
+  TMorv_Form& list = *qel_MorvForm;
+  SetUpLogisticsList(list, utf8Title);
+  // The list stays up while the count and the confirmation are asked.
+  list.FCloseOnClick = false;
+  list.FCloseOnRightClick = false;
+  TMorv_Form* shown = &list;
+  list.OnLineHover = [shown](int32_t index) { ShowStoredItemInfo(*shown, index); };
+  if (table == 2)
+    list.OnLineRightClick = [shown](int32_t line) { AskDepositCount2(*shown, line); };
+  else
+    list.OnLineRightClick = [shown](int32_t line) { AskDepositCount(*shown, line); };
+  for (const TStorageEntry& e : Table(table)) {
+    list.AddLine(LogisticsLine(e.Name, e.Count));
+    list.FLineTags.push_back(e.Key & 0xFFFF);
+  }
+  list.ShowForm(2);
+}
+
+// A transfer's result: the chosen entry loses the amount and its line is
+// written again; a chosen line outside the list changes nothing.
+void TransferDone(int32_t table, uint8_t result, const char* done, const char* failed) {
+  if (result != 1) return TellPlayerUtf8(failed);
+  TellPlayerUtf8(done);
+  std::vector<TStorageEntry>& t = Table(table);
+  const int32_t line = LogisticsState().PendingLine;
+  if (line < 1 || static_cast<size_t>(line) > t.size()) return;
+  TStorageEntry& e = t[static_cast<size_t>(line - 1)];
+  e.Count = static_cast<uint16_t>(e.Count - StorageLists().StagedCount);
+  if (!qel_MorvForm || static_cast<size_t>(line) > qel_MorvForm->FLines.size()) return;
+  std::string text = LogisticsLine(e.Name, e.Count);
+  qel_MorvForm->FLineX[static_cast<size_t>(line - 1)] = static_cast<int32_t>(text.size());
+  qel_MorvForm->FLines[static_cast<size_t>(line - 1)] = std::move(text);
 }
 
 void Collector(uint8_t op, bool ok, const std::string& name) {
@@ -77,25 +138,44 @@ TStorageLists& StorageLists() {
 
 void HandleStorageMessage(uint8_t sub, const std::string& rest) {
   TStorageLists& s = StorageLists();
+  TFields f{rest};
   switch (sub) {
-    case 47:
-      s.First = ReadEntries(rest, TStorageLists::kFirstMax);
-      break;
-    case 48:
-      s.Second = ReadEntries(rest, TStorageLists::kSecondMax);
-      break;
-    case 51: {
-      if (rest.size() < 4) throw ERangeError("storage: other party cut short");
-      uint32_t id = 0;
-      for (size_t k = 4; k-- > 0;) id = (id << 8) | static_cast<uint8_t>(rest[k]);
-      s.OtherParty = static_cast<int32_t>(id);
+    case 47: {
+      uint8_t result = 0;
+      if (f.U8(result))
+        TransferDone(1, result, "已成功把指定的物品放入物流中心", "把指定的物品放入物流中心失败");
       break;
     }
-    case 52:
+    case 48: {
+      s.First.clear();
+      uint16_t n = 0;
+      if (!f.U16(n)) break;
+      if (n == 0) return TellPlayerUtf8("钱庄没有任何物品");
+      s.First = ReadEntries(f, n, TStorageLists::kFirstMax);
+      ShowStorageList(1, "请选择欲存放物品");
+      break;
+    }
+    case 51: {
       s.First.clear();
       s.Second.clear();
-      s.OtherParty = 0;
+      ItemMenuData().AuthorisedNames = {};
+      int32_t owner = 0;
+      uint8_t length = 0;
+      uint16_t n = 0;
+      if (!f.I32(owner)) break;
+      s.OtherParty = owner;
+      // The owner's name comes along; the list does not show it.
+      if (!f.U8(length) || !f.Skip(length) || !f.U16(n)) break;
+      if (n == 0) return TellPlayerUtf8("此人的物流中心没有任何物品");
+      s.Second = ReadEntries(f, n, TStorageLists::kSecondMax);
+      ShowStorageList(2, "请选择欲提领物品");
       break;
+    }
+    case 52: {
+      uint8_t result = 0;
+      if (f.U8(result)) TransferDone(2, result, "已成功把物品放入钱庄", "把指定的物品放入钱庄失败");
+      break;
+    }
     default:
       break;
   }

@@ -17,6 +17,7 @@ struct TStorageEntry {
 
 struct TStorageLists {
   static constexpr size_t kFirstMax = 100, kSecondMax = 500;
+  // The bank's items (48) and another player's centre (51).
   std::vector<TStorageEntry> First, Second;
   int32_t OtherParty = 0;  // whose the second list is
   // The staging record: item key and count, sent as it lies.
@@ -28,9 +29,12 @@ struct TStorageLists {
 };
 TStorageLists& StorageLists();
 
-// Message 188 subs 47, 48, 51 and 52 (the body after the sub-code). A list
-// is records of item key (i32), count (u16) and a length-prefixed name; a
-// record cut short refuses the message before anything changes.
+// Message 188 subs 47, 48, 51 and 52 (the body after the sub-code): the
+// bank's items to deposit (48) and another player's centre to collect from
+// (51, after the owner's id and name), each a count and entries of item
+// code, value and count, shown in the list dialog; and the results of a
+// deposit (47) and a collection (52), which take the amount off the chosen
+// line. A field past the end drops the rest of the message.
 void HandleStorageMessage(uint8_t sub, const std::string& rest);
 
 // The count entry and the confirmation of list 1 or 2.

@@ -1,5 +1,7 @@
 #include "windows/lists/logistics_lists.h"
 
+#include <cstdio>
+
 #include "foundation/tables/item_table.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/items/item_choice_lists.h"
@@ -56,6 +58,24 @@ TLogisticsState& LogisticsState() {
 TLogisticsHooks& LogisticsHooks() {
   static TLogisticsHooks hooks;
   return hooks;
+}
+
+void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title) {
+  f.Reset();
+  f.SetBounds(280, 85, 324, 382);
+  f.FPicName = "get003";
+  f.FTitle = lc::Gbk(utf8Title);
+  f.FTitleColor = 1397;
+  f.FLargeTitle = true;
+  f.FTitleY = 18;
+  f.FLineColor = 0xFFFF;
+  f.FLineIndent = 45;
+}
+
+std::string LogisticsLine(const std::string& name, uint16_t count) {
+  char padded[64];
+  std::snprintf(padded, sizeof padded, "%-24s", name.c_str());
+  return padded + lc::Gbk("x ") + std::to_string(count);
 }
 
 void ShowStoredItemInfo(TMorv_Form& form, int32_t index) {

@@ -50,6 +50,12 @@ struct TLogisticsHooks {
 };
 TLogisticsHooks& LogisticsHooks();
 
+// The logistics lists' window (the item lists' picture, place and colours)
+// with its title, and a line of one: the name padded to 24, "x " and the
+// count.
+void SetUpLogisticsList(TMorv_Form& f, const char* utf8Title);
+std::string LogisticsLine(const std::string& name, uint16_t count);
+
 void ShowStoredItemInfo(TMorv_Form& form, int32_t index);
 void OpenStrongBox(TMorv_Form& form, int32_t line);
 void AskWithdrawCount(TMorv_Form& form, int32_t line);
