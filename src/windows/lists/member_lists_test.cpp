@@ -32,12 +32,12 @@ class MemberList : public GameStageFixture {
   TMorv_Form form;
 };
 
-TEST_F(MemberList, APardonKeepsItsLineWhileTheHoverMoves) {
+TEST_F(MemberList, APardonTakesTheLineItAskedAbout) {
   Fill({{"Ann", 5000}, {"Bob", 5001}, {"Cid", 5002}});
   AskPardon(form, 2);
   ASSERT_TRUE(qel_OKCancelForm->Visible);
-  form.FHoverIndex = 0;  // the mouse moved over another line meanwhile
-  form.FClickedLine = 3;
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, plat::Utf8ToGbk("确定要特赦") + "Bob");
+  form.FClickedLine = 3;  // not the line the pardon reads
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA1\x0F\x89\x13\x00\x00", 6)});
   ASSERT_EQ(form.FLines.size(), 2u);
