@@ -181,7 +181,8 @@ void MarkOnlineMember(TMorv_Form& form, int32_t index) {
     return;
   if (!qel_Chinese || !qel_BackSurface) return;
   const int32_t position = form.FMode == 2 && form.FScrollBar ? form.FScrollBar->Position : 0;
-  const int32_t y = form.Top + form.FTextTop + (index - position) * form.FLineHeight;
+  // The row is taken from the line's 1-based number.
+  const int32_t y = form.Top + form.FTextTop + (index + 1 - position) * form.FLineHeight;
   qel_Chinese->DrawText(form.Left + kOnlineMarkLeft, y, 0, kOnlineMarkText, kOnlineMarkBack,
                         kOnlineMarkWrap, kOnlineMarkLineHeight, plat::Utf8ToGbk("上线中"),
                         *qel_BackSurface, false);
