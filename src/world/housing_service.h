@@ -37,7 +37,7 @@ class THousingService {
   virtual void AskHouseTaxList() {}
   // Command 5024, after its own checks: the headquarters layout editor is
   // asked for (inside a headquarters only).
-  virtual void RequestHeadquartersLayoutEdit() {}
+  virtual void RequestHQLayoutEdit() {}
   // Whether the headquarters layout editor's palette is open.
   virtual bool HeadquartersPaletteOpen() const { return false; }
 };

@@ -594,7 +594,7 @@ void ShowEquipmentChoiceInfo(TMorv_Form& list, int32_t index) {
   if (static_cast<size_t>(index) >= choices.size()) return;
   const SpecialArmorType& c = choices[static_cast<size_t>(index)];
   // In the top left corner, clear of the list at (280, 120).
-  ShowLineItemInfo(list, index, c.Item, c.Value, c.Grade, 25, 25);
+  ShowItemPopupOfLine(list, index, c.Item, c.Value, c.Grade, 25, 25);
 }
 
 void TPelk_ComChooseForm2::ChoiceChosen(int32_t line) {

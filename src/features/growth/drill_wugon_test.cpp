@@ -455,6 +455,13 @@ TEST_F(DrillWindow, InnerPowerMenuSendsItsActionAndCloses) {
   ASSERT_NE(Morv_UseForce1, nullptr);
   EXPECT_EQ(Morv_UseForce1->FLastEntry, 7);
   EXPECT_TRUE(qel_MenuHandler->Modal);
+  // The command again while the menu is open leaves that menu as it is.
+  TMorv_UseForce* first = Morv_UseForce1;
+  first->FLastEntry = 99;
+  RunNumbered(3003);
+  ASSERT_EQ(Morv_UseForce1, first);
+  EXPECT_EQ(first->FLastEntry, 99);
+  first->FLastEntry = 7;
   Sent();
   TMorv_UseForce& w = *Morv_UseForce1;
   w.MouseDown(0, w.Left + 130, w.Top + 85);

@@ -149,7 +149,10 @@ class TGrowthWindows : public TGrowthService {
     DrillResume().AutoRefill = 1;
     return true;
   }
-  void OpenInnerPower() override { OpenUseForceWindow(); }
+  // An inner-power menu already open stays as it is.
+  void OpenInnerPower() override {
+    if (!Morv_UseForce1) OpenUseForceWindow();
+  }
   void OpenGuardianGod() override { OpenGodAngelWindow(); }
   void OpenPointAllocation(uint16_t item) override {
     const int32_t kind = DrillPointKindOfItem(item);

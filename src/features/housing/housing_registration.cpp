@@ -94,7 +94,7 @@ class THousing : public THousingService {
     return true;
   }
   bool OpenHouseWindow() override { return OpenHouseWindowCommand(); }
-  void RequestHeadquartersLayoutEdit() override { RequestHQLayoutEdit(); }
+  void RequestHQLayoutEdit() override { ::RequestHQLayoutEdit(); }
   bool HeadquartersPaletteOpen() const override { return ::HeadquartersPaletteOpen(); }
   void AskHouseTaxList() override {
     EnsureHomeHandle().FTaxListPending = 1;

@@ -89,7 +89,7 @@ TEST_F(HQEditTest, TheEditorStartsPlacesUndoesAndUploads) {
   Sent();
   // Command 5024 asks for the editor of the map the player stands on.
   ASSERT_NE(qel_HousingService, nullptr);
-  qel_HousingService->RequestHeadquartersLayoutEdit();
+  qel_HousingService->RequestHQLayoutEdit();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x93\x04\x86\x25", 4)});
   StartEditing({{98, 2}, {75, 1}});
   ASSERT_NE(qel_ZoneWorkForm, nullptr);

@@ -66,6 +66,8 @@ void ShowWithdrawList() {
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
   SetUpLogisticsList(f, "请选择欲提领物品");
+  // The strongbox steps and the count question come back to the list.
+  f.FCloseOnClick = f.FCloseOnRightClick = false;
   TMorv_Form* list = &f;
   f.OnLineClick = [list](int32_t line) { OpenStrongBox(*list, line); };
   f.OnLineRightClick = [list](int32_t line) { AskWithdrawCount(*list, line); };

@@ -76,9 +76,17 @@ TEST_F(SafeBoxMessagesTest, TheContentsOpenTheWithdrawListOfTheStoredKinds) {
   // A click on a line hands it to the strongbox's code dialog.
   std::vector<int32_t> modes;
   LogisticsHooks().ShowStrongBox = [&modes](int32_t mode) { modes.push_back(mode); };
-  f.OnLineClick(2);
+  const int32_t lineX = f.Left + f.FLineIndent + 2;
+  const auto lineY = [&f](int32_t n) { return f.Top + f.FTextTop + n * f.FLineHeight + 2; };
+  f.MouseDown(0, lineX, lineY(1));
   EXPECT_EQ(LogisticsState().PendingLine, 2);
   EXPECT_EQ(modes, std::vector<int32_t>{1});
+  EXPECT_TRUE(f.FShown) << "the list stays for the strongbox's steps";
+  // A right click asks the count of the line and leaves the list open.
+  f.RightMouseDown(0, lineX, lineY(0));
+  EXPECT_TRUE(f.FShown);
+  EXPECT_EQ(LogisticsState().PendingLine, 1);
+  EXPECT_TRUE(qel_TextInputForm->FAsking);
   LogisticsHooks() = {};
 }
 

@@ -777,7 +777,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
         qel_Cursor->SetKind(kCursorHqLayout);
         qel_Cursor->SetActionMode(true);
       }
-      if (qel_HousingService) qel_HousingService->RequestHeadquartersLayoutEdit();
+      if (qel_HousingService) qel_HousingService->RequestHQLayoutEdit();
       FOrgQueryTime = qel_NowTime;
       return;
     case 5025: {

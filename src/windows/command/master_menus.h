@@ -17,7 +17,8 @@ void TeachConditionClicked(int32_t line);
 // Line n of the apprentice list by the panel's pick mode: 1 expel, 2 send
 // a warning, 3 cancel the warning.
 void ApprenticeClicked(int32_t line);
-// The find-master menu: 1 point at him, 2 type his name.
+// The find-master menu: 1 point at him, 2 type his name. The protocol
+// names the menu but no command or window that opens it.
 void MasterPickChoice(int32_t line);
 void MasterNameEntered(bool ok, const std::string& name);
 void MasterPicked();

@@ -28,8 +28,8 @@ void ItemChoiceEditorLength(int32_t n) {
 
 }  // namespace
 
-void ShowLineItemInfo(TMorv_Form& list, int32_t index, uint16_t code, uint16_t value, uint8_t grade,
-                      int32_t x, int32_t y) {
+void ShowItemPopupOfLine(TMorv_Form& list, int32_t index, uint16_t code, uint16_t value, uint8_t grade,
+                         int32_t x, int32_t y) {
   if (!qel_ItemInfoForm1) return;
   if (qel_ItemInfoForm1->Visible && index == list.FHovered) return;
   list.FHovered = index;
@@ -37,7 +37,7 @@ void ShowLineItemInfo(TMorv_Form& list, int32_t index, uint16_t code, uint16_t v
 }
 
 void ShowListItemInfo(TMorv_Form& list, int32_t index) {
-  ShowLineItemInfo(list, index, static_cast<uint16_t>(lc::Code(list, index)),
+  ShowItemPopupOfLine(list, index, static_cast<uint16_t>(lc::Code(list, index)),
                    static_cast<uint16_t>(lc::Value(list, index)),
                    static_cast<uint8_t>(lc::Grade(list, index)), 210, 80);
 }

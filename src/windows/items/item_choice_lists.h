@@ -11,8 +11,8 @@ class TMorv_Form;
 // The item pop-up of line `index` (FCodes, FValues, FGrades) at (210, 80).
 void ShowListItemInfo(TMorv_Form& list, int32_t index);
 // The item pop-up at (x, y), unless it already shows line `index`.
-void ShowLineItemInfo(TMorv_Form& list, int32_t index, uint16_t code, uint16_t value, uint8_t grade,
-                      int32_t x, int32_t y);
+void ShowItemPopupOfLine(TMorv_Form& list, int32_t index, uint16_t code, uint16_t value, uint8_t grade,
+                         int32_t x, int32_t y);
 
 // Rebuilds the virtual exchange list for tab 1..4 from FPackedData's
 // 7-byte records (item, count per exchange, points, number left); a

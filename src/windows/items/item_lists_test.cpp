@@ -54,7 +54,6 @@ TEST_F(ItemListsTest, PickedEquipmentListsOnlyCompletePiecesOfItsItem) {
   Give(24002, 5, 120);
   Give(24001, 6, 120);
   F().FContext3 = 24001;
-  F().FContext4 = 77;
   F().ShowEquipChoice(2);
   ASSERT_EQ(F().FLines.size(), 2u);
   EXPECT_EQ(F().FLineTags, (std::vector<int32_t>{24001, 24001}));
@@ -64,7 +63,8 @@ TEST_F(ItemListsTest, PickedEquipmentListsOnlyCompletePiecesOfItsItem) {
   F().OnLineClick(2);
   const std::vector<std::string> picked = Sent();
   ASSERT_EQ(picked.size(), 1u);
-  EXPECT_EQ(picked[0].substr(0, 3), ListsReq({27, 77, 0}));
+  // No opener of this list sets the value it sends: it stays 0.
+  EXPECT_EQ(picked[0].substr(0, 3), ListsReq({27, 0, 0}));
   EXPECT_EQ(picked[0].substr(picked[0].size() - 5), ListsReq({0xC1, 0x5D, 6, 0, 120}));
 }
 

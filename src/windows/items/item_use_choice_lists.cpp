@@ -60,7 +60,7 @@ const char* const kAttributePointNotes[7] = {
 void ShowEquipTargetInfo(TMorv_Form& list, int32_t index) {
   if (!IsEquipEntry(index)) return;
   const ItemLineRec e = EquipEntry(list, index);
-  ShowLineItemInfo(list, index, e.ItemNo, e.Value, e.Grade, 210, 80);
+  ShowItemPopupOfLine(list, index, e.ItemNo, e.Value, e.Grade, 210, 80);
 }
 
 void OnEquipTargetChosen(TMorv_Form& list, int32_t line) {

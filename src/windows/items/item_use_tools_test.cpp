@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "platform/surface.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/items/item_use_actions.h"
@@ -629,6 +633,43 @@ TEST_F(ItemToolsTest, SocketStonesListTheirEquipmentWithinTheDialogsTable) {
   qel_MorvForm->OnLineClick(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("枭出去罗")});
   qel_Role1->FOwlFlag = 0;
+}
+
+// Resting on a line of the drill's list shows the piece's holes and its
+// class's limit beside the list, or that the limit is reached.
+TEST_F(ItemToolsTest, TheDrillsListShowsTheHolesOfTheHoveredPiece) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back{800, 600};
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  Item(37402, 30, 0, "石");
+  Item(34661, 11, 0, "四类");  // class 4: two holes
+  Item(34481, 11, 0, "一类");  // class 1: one hole
+  qel_Role1->ClearInventory();
+  Give(34661, 1 << 2);  // one hole drilled
+  Give(34481, 1 << 2);
+  Give(37402);
+  ShowTab(3);
+  Cell(0).RightMouseDown(0, 0, 0);
+  TMorv_Form& list = *qel_MorvForm;
+  ASSERT_EQ(list.FLines.size(), 2u);
+  const auto hover = [&](int32_t line) {
+    back.Fill(0);
+    const int32_t x = list.Left + (list.FLineIndent != 0 ? list.FLineIndent
+                                                         : list.FLineX[static_cast<size_t>(line)]);
+    qel_MenuHandler->SetMousePos(x + 2, list.Top + list.FTextTop + line * list.FLineHeight + 2);
+    list.PaintAndHitTest(*qel_MenuHandler);
+  };
+  const int32_t left = list.Left, top = list.Top;
+  hover(0);
+  EXPECT_NE(texttest::SmallFullAt(back, left + 312, top + 30, 31), -1);
+  EXPECT_EQ(texttest::SmallHalfAt(back, left + 312 + 8 * 16 + 2 * 8, top + 30, 31), '1');
+  EXPECT_NE(texttest::SmallFullAt(back, left + 312, top + 60, 31), -1);
+  EXPECT_EQ(texttest::SmallHalfAt(back, left + 312 + 7 * 16 + 2 * 8, top + 60, 31), '2');
+  hover(1);
+  EXPECT_NE(texttest::SmallFullAt(back, left + 315, top + 30, 31), -1);
+  EXPECT_EQ(texttest::SmallFullAt(back, left + 312, top + 60, 31), -1);
+  qel_BackSurface = saved;
 }
 
 // The compose cursor of a crafting tool turns to its "over an object" kind

@@ -163,11 +163,11 @@ void ShowLogisticsItemInfo(TMorv_Form& list, int32_t index) {
   for (const char* title : {"物流中心所有物品", "请选择欲存放物品", "请选择欲提领物品"})
     if (list.FTitle == lc::Gbk(title)) {
       const auto code = static_cast<uint16_t>(lc::Code(list, index));
-      return ShowLineItemInfo(list, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
+      return ShowItemPopupOfLine(list, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
     }
   if (index < 0 || index >= static_cast<int32_t>(TStorageTable::kEntries)) return;
   const TStorageBoxEntry& e = StorageTable().At(index);
-  ShowLineItemInfo(list, index, e.Code, e.Value, e.Grade, x, y);
+  ShowItemPopupOfLine(list, index, e.Code, e.Value, e.Grade, x, y);
 }
 
 // ------------------------------------------------------------------ crystals

@@ -143,11 +143,6 @@ int32_t ShopLimit() {
   return kPlainLimit;
 }
 
-uint16_t SceneMap() {
-  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  return own ? own->NowMap : 0;
-}
-
 }  // namespace childmenus
 
 void MidwifeMenuChoice(TMorv_Form&, int32_t line) {
@@ -257,10 +252,15 @@ void SendChildPurchase(TMorv_Form& form) {
     ++count;
   }
   if (count > 0) {
-    uint16_t map = SceneMap();
+    // The trip's city: the scene's city code, taken from the map when
+    // none is set yet.
+    uint16_t map = 0;
+    if (qel_Children) {
+      if (qel_Children->FCityCode == 0) qel_Children->SetCityFromMap();
+      map = qel_Children->FCityCode;
+    }
     if (map == kHarbourMap) map = kHarbourCity;
     if (qel_Children) {
-      if (map == 0) qel_Children->SetCityFromMap();
       uint16_t first = map;
       int16_t second = 0, third = 0;
       TChild_Route::GetCityRoutes(first, second, third);

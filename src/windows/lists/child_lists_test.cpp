@@ -20,6 +20,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/group_list.h"
 #include "world/man/children.h"
+#include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
 
 namespace {
@@ -231,12 +232,21 @@ TEST_F(ChildShop, CountsAreWeighedAgainstTheChildsRoomAndLoad) {
 }
 
 TEST_F(ChildShop, ThePurchaseSendsTheCountedLinesAndCloses) {
-  qel_Mans->MyRole->NowMap = 9804;  // the harbour buys as city 7000
+  // Without a city yet the scene's map gives it: the harbour is city 7000.
+  kids.FCityCode = 0;
+  qel_SceneCtrl->FMapNo = 9804;
   Buy(2, 3);
   SendChildPurchase(List());
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 0E 58 1B 01 C8 00 03 00"});
   EXPECT_FALSE(List().FShown);
+  EXPECT_EQ(kids.FCityCode, 7000);
   EXPECT_EQ(kids.FRouteCodes[0], 731);
+  // A city already set is kept whatever the map.
+  qel_SceneCtrl->FMapNo = 1305;
+  List().ShowForm(2);
+  Buy(1, 2);
+  SendChildPurchase(List());
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 0E 58 1B 02 64 00 02 00 C8 00 03 00"});
   // Nothing counted: nothing sent, closed all the same.
   List().ShowForm(2);
   ClearBuyCounts(List());

@@ -87,11 +87,11 @@ void ShowStoredItemInfo(TMorv_Form& form, int32_t index) {
     if (form.FTitle == lc::Gbk(title)) {
       if (static_cast<size_t>(index) >= form.FLineTags.size()) return;
       const auto code = static_cast<uint16_t>(lc::Code(form, index));
-      ShowLineItemInfo(form, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
+      ShowItemPopupOfLine(form, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
       return;
     }
   if (const TStoredRecord* r = RecordOfLine(index + 1))
-    ShowLineItemInfo(form, index, r->ItemNo, r->Value, r->Grade, x, y);
+    ShowItemPopupOfLine(form, index, r->ItemNo, r->Value, r->Grade, x, y);
 }
 
 void OpenStrongBox(TMorv_Form& form, int32_t line) {

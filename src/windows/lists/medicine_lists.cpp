@@ -111,6 +111,6 @@ void TakeMedicineCount(TMorv_Form& form, bool ok, int32_t count) {
 void ShowMedicineItemInfo(TMorv_Form& form, int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= form.FLines.size()) return;
   const auto code = static_cast<uint16_t>(lc::Code(form, index));
-  ShowLineItemInfo(form, index, code, 0, GetItemRecord(code).StandardGrade,
+  ShowItemPopupOfLine(form, index, code, 0, GetItemRecord(code).StandardGrade,
                    form.Left + kInfoRight, form.Top + kInfoDown);
 }

@@ -96,18 +96,22 @@ void WhisperToLineName(TMorv_Form& form, int32_t line) {
 
 void AskPardon(TMorv_Form& form, int32_t line) {
   if (!HasLine(form, line)) return;
-  // The question keeps its own line: the hover pass rewrites the dialog's
-  // hover index while the question is open.
+  // The pardon list has no hover handler, so the hover index keeps the line
+  // while the question is open.
+  form.FHoverIndex = static_cast<int16_t>(line);
   TMorv_Form* list = &form;
   const std::string name = LineName(form.FLines[static_cast<size_t>(line - 1)], kListNameBytes);
-  Ask(plat::Utf8ToGbk("确定要特赦") + name, [list, line](bool ok) {
-    if (ok && HasLine(*list, line)) {
-      if (qel_MsgSender)
-        qel_MsgSender->SendFactionRequest(kPardonSub, PackInt32(LineTag(*list, line)));
-      RemoveLine(*list, line);
-    }
-    ModalAgain(*list);
-  });
+  Ask(plat::Utf8ToGbk("确定要特赦") + name, [list](bool ok) { PardonConfirmed(*list, ok); });
+}
+
+void PardonConfirmed(TMorv_Form& form, bool ok) {
+  const int32_t line = form.FHoverIndex;
+  if (ok && HasLine(form, line)) {
+    if (qel_MsgSender)
+      qel_MsgSender->SendFactionRequest(kPardonSub, PackInt32(LineTag(form, line)));
+    RemoveLine(form, line);
+  }
+  ModalAgain(form);
 }
 
 void AskExpelVote(TMorv_Form& form, int32_t line) {
@@ -177,7 +181,8 @@ void MarkOnlineMember(TMorv_Form& form, int32_t index) {
     return;
   if (!qel_Chinese || !qel_BackSurface) return;
   const int32_t position = form.FMode == 2 && form.FScrollBar ? form.FScrollBar->Position : 0;
-  const int32_t y = form.Top + form.FTextTop + (index - position) * form.FLineHeight;
+  // The row is taken from the line's 1-based number.
+  const int32_t y = form.Top + form.FTextTop + (index + 1 - position) * form.FLineHeight;
   qel_Chinese->DrawText(form.Left + kOnlineMarkLeft, y, 0, kOnlineMarkText, kOnlineMarkBack,
                         kOnlineMarkWrap, kOnlineMarkLineHeight, plat::Utf8ToGbk("上线中"),
                         *qel_BackSurface, false);

@@ -18,6 +18,8 @@ void WhisperToLinePlayer(TMorv_Form& form, int32_t line);
 void WhisperToLineName(TMorv_Form& form, int32_t line);
 // The pardon list: asks first; on OK faction request 15 and the line goes.
 void AskPardon(TMorv_Form& form, int32_t line);
+// The pardon's answer, for the line AskPardon kept in FHoverIndex.
+void PardonConfirmed(TMorv_Form& form, bool ok);
 // The warning blacklist: one vote per member; on OK faction request 35 and
 // the line's vote count (bytes 41..46) goes up by one.
 void AskExpelVote(TMorv_Form& form, int32_t line);

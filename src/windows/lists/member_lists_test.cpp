@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/morv_scroll_bar.h"
+#include "platform/surface.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "windows/hud/control_form.h"
@@ -32,16 +36,46 @@ class MemberList : public GameStageFixture {
   TMorv_Form form;
 };
 
-TEST_F(MemberList, APardonKeepsItsLineWhileTheHoverMoves) {
+TEST_F(MemberList, APardonTakesTheLineItAskedAbout) {
   Fill({{"Ann", 5000}, {"Bob", 5001}, {"Cid", 5002}});
   AskPardon(form, 2);
   ASSERT_TRUE(qel_OKCancelForm->Visible);
-  form.FHoverIndex = 0;  // the mouse moved over another line meanwhile
-  form.FClickedLine = 3;
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, plat::Utf8ToGbk("确定要特赦") + "Bob");
+  form.FClickedLine = 3;  // not the line the pardon reads
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA1\x0F\x89\x13\x00\x00", 6)});
   ASSERT_EQ(form.FLines.size(), 2u);
   EXPECT_EQ(form.FLineTags, (std::vector<int32_t>{5000, 5002}));
+}
+
+// "上线中" goes left of the list at the row of the hovered line's 1-based
+// number, only for a member the list marked online.
+TEST_F(MemberList, AnOnlineMemberIsMarkedWhileHovered) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back{800, 600};
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  form.SetBounds(285, 85, 295, 326);
+  form.FLineIndent = 30;
+  for (const char* name : {"Ann", "Bob", "Cid"}) form.AddLine(name);
+  form.FLineTags = {2};
+  TMorv_Form* list = &form;
+  form.OnLineHover = [list](int32_t index) { MarkOnlineMember(*list, index); };
+  form.ShowForm(1);
+  const auto rowY = [&](int32_t row) { return form.Top + form.FTextTop + row * form.FLineHeight; };
+  const int32_t markX = form.Left - 23;
+  const auto hover = [&](int32_t index) {
+    back.Fill(0);
+    qel_MenuHandler->SetMousePos(form.Left + 32, rowY(index) + 2);
+    form.PaintAndHitTest(*qel_MenuHandler);
+  };
+  hover(1);
+  EXPECT_NE(texttest::SmallFullAt(back, markX, rowY(2), 0xFFFF), -1);
+  EXPECT_EQ(texttest::SmallFullAt(back, markX, rowY(1), 0xFFFF), -1);
+  hover(0);  // Ann is not online
+  for (int32_t row = 0; row < 4; ++row)
+    EXPECT_EQ(texttest::SmallFullAt(back, markX, rowY(row), 0xFFFF), -1) << row;
+  qel_BackSurface = saved;
 }
 
 TEST_F(MemberList, OneVotePerMemberCountedInItsColumn) {

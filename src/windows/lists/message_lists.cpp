@@ -27,6 +27,7 @@
 #include "windows/lists/storage_lists.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -175,7 +176,7 @@ void SectStock(TMorv_Form& f, TNetMsgReader& r) {
     f.OnLineRightClick = [list](int32_t line) { AskSectItemCount(*list, line); };
   }
   TMorv_Form* list = &f;
-  f.OnLineHover = [list](int32_t index) { ShowLineDataItemInfo(*list, index); };
+  f.OnLineHover = [list](int32_t index) { ShowLineItemInfo(*list, index); };
   const uint16_t promised = r.ReadWord();
   if (r.AtEnd()) r.ReadByte();  // an empty stock list is a broken message
   std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint16_t>> stock;
@@ -464,6 +465,36 @@ void MedicineStock(TMorv_Form& f) {
   f.ShowForm(kScrolling);
 }
 
+// The child's shopping list: one line a code, the name in 20 and the count
+// to buy right in 10; the list stays open while counts are asked. The
+// codes a child may buy lie in fixed ranges of the item table that the
+// protocol leaves open, so the list comes up with its buttons and no lines.
+void ChildShopping(TMorv_Form& f, const std::vector<uint16_t>& codes) {
+  f.SetBounds(270, 40, 317, 449);
+  Dress(f, "lote04", "购买物品", kCyan, true);
+  Header1(f, lc::Gbk("物品名称         购买数量"), kYellow, 64);
+  Lines(f, kWhite, 25);
+  f.FCloseOnClick = false;
+  f.FContext = qel_Children ? qel_Children->GetOwnChildLoad() : 0;
+  f.FContext2 = qel_Children ? qel_Children->CountOwnChildEntries() : 0;
+  for (uint16_t code : codes) {
+    f.AddLine(ChildShopLine(ItemName(code), 0));
+    f.FLineTags.push_back(code);
+    f.FLineData.push_back(std::to_string(code) + "@0@" +
+                          std::to_string(GetItemRecord(code).StandardGrade));
+  }
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list](int32_t line) { AskBuyCount(*list, line); };
+  f.OnLineHover = [list](int32_t index) { ShowLineItemInfo(*list, index); };
+  f.ShowForm(kScrolling);
+  f.FOKButton->SetBounds(75, 415, f.FOKButton->Width, f.FOKButton->Height);
+  f.FOKButton->OnPress = [list] { SendChildPurchase(*list); };
+  f.FOKButton->SetVisible(true);
+  f.FCancelButton->SetBounds(195, 415, f.FCancelButton->Width, f.FCancelButton->Height);
+  f.FCancelButton->OnPress = [list] { ClearBuyCounts(*list); };
+  f.FCancelButton->SetVisible(true);
+}
+
 // The children to take back, each marked when taken back already.
 void TakeBackChildren(TMorv_Form& f, const std::vector<TTakeBackChild>& children) {
   SmallMenu(f, 285, 85, 295, 326, "cwugon2", "接回小孩", kPink);
@@ -544,6 +575,9 @@ void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
       AddLines(f, {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"});
       Choose(f, &MidwifeMenuChoice);
       break;
+    case 111:
+      ChildShopping(f, {});
+      return;
     case 112:
       SmallMenu(f, 280, 100, 290, 340, "Child02", "选择技能", kGreen);
       AddLines(f, {"伐木", "采矿", "农夫", "捕鱼", "停止工作"});

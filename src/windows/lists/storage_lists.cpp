@@ -143,8 +143,8 @@ void HundredBagChoice(TMorv_Form& form, int32_t line) {
   if (qel_MsgSender) qel_MsgSender->SendCode152(kHundredBagSub);
 }
 
-void ShowLineDataItemInfo(TMorv_Form& form, int32_t index) {
+void ShowLineItemInfo(TMorv_Form& form, int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= form.FLineData.size()) return;
   const TStoredItem item = ParseStoredItem(form.FLineData[static_cast<size_t>(index)]);
-  ShowLineItemInfo(form, index, item.Code, item.Value, item.Grade, 210, 80);
+  ShowItemPopupOfLine(form, index, item.Code, item.Value, item.Grade, 210, 80);
 }

@@ -30,7 +30,7 @@ void OpenHundredBagMenu();
 
 // The hover (0-based) of item lists whose FLineData holds
 // "item@value@grade": the item's description at (210, 80).
-void ShowLineDataItemInfo(TMorv_Form& form, int32_t index);
+void ShowLineItemInfo(TMorv_Form& form, int32_t index);
 
 // A stored line's text: the name padded to 20 bytes, then "x " and the
 // count left (one piece taken) or "X" and the count (a quantity taken).

@@ -221,12 +221,12 @@ bool ShowReconnectWarning() {
   f.SetPageLines(25);
   f.FCloseButton->SetVisible(false);
   f.FOKButton->SetBounds(120, 280, 48, 20);
-  f.FOKButton->OnPress = [] { BackToSpecialForm(); };
+  f.FOKButton->OnPress = [] { CloseWarning(); };
   f.FOKButton->SetVisible(true);
   return true;
 }
 
-void BackToSpecialForm() {
+void CloseWarning() {
   if (qel_MorvForm) qel_MorvForm->CloseForm();
   Tqel_SpecialForm* form = qel_SpecialForm;
   if (!form || !form->Visible || !qel_MenuHandler || !qel_MenuHandler->IsRegistered(form)) return;

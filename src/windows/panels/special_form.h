@@ -75,9 +75,9 @@ extern Tqel_SpecialForm* qel_SpecialForm;
 // The system menu's opener: made on first use, then opened.
 void OpenSpecialForm();
 // The warning shown in the list dialog after the reconnect password was
-// given; false when there is no list dialog. Its OK (BackToSpecialForm)
+// given; false when there is no list dialog. Its OK (CloseWarning)
 // closes it and makes the options window modal again.
 bool ShowReconnectWarning();
-void BackToSpecialForm();
+void CloseWarning();
 // Ends the window with the game stage (the system menu's teardown).
 void FreeSpecialForm();

@@ -209,6 +209,36 @@ TEST_F(ChildWindows, CommandsFollowTheChildsStateAndTheMap) {
   }
 }
 
+// "购买物品" opens the shopping list with the child's load and entries
+// beside it; with nothing counted its OK sends nothing and closes it.
+TEST_F(ChildWindows, TheShoppingCommandOpensTheListWithItsButtons) {
+  ReceiveOwnChild({{kCwtSword, 1}, {kCwtPill, 1}});
+  RunCommand(8);
+  EXPECT_EQ(qel_KidsMenu, nullptr);
+  TMorv_Form& list = List();
+  ASSERT_TRUE(list.Visible);
+  EXPECT_EQ(list.FTitle, CwtKidG("购买物品"));
+  EXPECT_EQ(list.FTitleColor, 0x07FF);
+  EXPECT_EQ(list.FHeader1, CwtKidG("物品名称         购买数量"));
+  EXPECT_EQ(list.FPicName, "lote04");
+  EXPECT_EQ(list.Left, 270);
+  EXPECT_EQ(list.Height, 449);
+  EXPECT_EQ(list.FMode, 2);
+  EXPECT_FALSE(list.FCloseOnClick);
+  EXPECT_EQ(list.FContext, 7);   // sword 5 and pill 2
+  EXPECT_EQ(list.FContext2, 2);
+  ASSERT_TRUE(list.FOKButton->Visible);
+  ASSERT_TRUE(list.FCancelButton->Visible);
+  EXPECT_EQ(list.FOKButton->Left, 75);
+  EXPECT_EQ(list.FOKButton->Top, 415);
+  EXPECT_EQ(list.FCancelButton->Left, 195);
+  list.FCancelButton->OnPress();
+  EXPECT_TRUE(list.Visible);
+  list.FOKButton->OnPress();
+  EXPECT_FALSE(list.Visible);
+  EXPECT_TRUE(SentHex().empty());
+}
+
 TEST_F(ChildWindows, TheNamePromptSendsAnAcceptableNameAndCancelSendsNothing) {
   ReceiveOwnChild({});
   RunCommand(6);
