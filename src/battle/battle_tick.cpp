@@ -162,11 +162,10 @@ void TZarn_Fight::AdvanceUnitCounters() {
 }
 
 void TZarn_Fight::RefreshUnitPositions() {
-  if (FRepositionPhase == 0) return;
-  if (FRepositionPhase <= 2) {
-    ++FRepositionPhase;
-    return;
-  }
+  // Phases 1 and 2 wait a tick each; the positions are recomputed from the
+  // tick that reaches 3 up to phase 6, four ticks in all.
+  if (FRepositionPhase == 1 || FRepositionPhase == 2) ++FRepositionPhase;
+  if (FRepositionPhase <= 2) return;
   for (int table = 1; table <= 2; ++table) {
     Human* units = table == 1 ? FSide1Units : FSide2Units;
     const int used = table == 1 ? FSide1Count : FSide2Count;

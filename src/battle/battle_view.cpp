@@ -361,10 +361,12 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   bool drawn = table == 2 && IsMarkedStructure(index);
   if (qel_MainRole && !drawn) {
     int32_t figure = 0;
-    if (table == 1 && u.LookMode != 1) {
+    // The merged list holds side 1 first, then side 2.
+    const int merged = table == 1 ? index : f.FSide1Count + index;
+    if (f.UsesCharacterLook(merged)) {
       // A hero of the team hero battle wears its hero's figure, which its
       // participant record gives every hero unit, the own one too.
-      if (index == 0 || f.FBattleType == 19) {
+      if (table == 1 && (index == 0 || f.FBattleType == 19)) {
         figure = u.Figure1;
       } else if (qel_Mans) {
         const int slot = qel_Mans->IndexOfMan(u.ID);

@@ -142,7 +142,9 @@ class TZarn_Fight : public TBattleStateService {
   int FindMergedUnitByID(int32_t id) const;
   int FindUnitByKind(int32_t kind) const;
   bool UsesCharacterLook(int n) const;
-  // table 0: side-1 unit n, 1: side-2 unit n; only state 11 turns.
+  // table 0: side-1 unit n, 1: side-2 unit n; only state 11 turns. The
+  // protocol leaves open which battle message sets a unit's state value
+  // with the text that names the other unit, so no handler calls it.
   void TurnTowardUnit(int table, int state, int n, const std::string& text);
 
   // --- set-up and placement (battle_setup.cpp)
