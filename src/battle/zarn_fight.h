@@ -632,14 +632,17 @@ class TZarn_Fight : public TBattleStateService {
   }
 
   // --- the tick's state
+  // Set to 1 when the display is restored; the software surfaces here are
+  // never lost, so nothing restores them and the phase stays 0.
   uint8_t FRepositionPhase = 0;
   uint8_t FMergeFirst = 0;
   uint8_t FUnitDied = 0;
   uint8_t FSpeechStep = 0;
   int32_t FSpeechDuration = 0;
   uint8_t FSpeechIndex = 0;
-  // SEAM: the story battles' speech scripts come with their event data;
-  // no loader fills the script yet, so none runs.
+  // The story battles' speech script. The protocol leaves open where its
+  // entries come from (no battle set-up or message fills them), so it stays
+  // empty and no speech runs.
   SpeechEntry FSpeech[65];
   uint8_t FRepeatArmed = 0, FRepeatOn = 0, FRepeatLevels = 0;
   uint8_t FRepeatCellMajor = 0, FRepeatCellMinor = 0;
