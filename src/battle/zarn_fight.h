@@ -560,8 +560,21 @@ class TZarn_Fight : public TBattleStateService {
   void EndCommand(bool finished);
   void CancelRepeat();
   // The display counters of the active units (floating texts, damage
-  // trail, art name, effect frames), one step.
+  // trail, art name, effect frames), one step: the nine operations below in
+  // the step's order. The damage trails, art names and first floating
+  // texts run on both side tables, the others on side table 1 only.
   void AdvanceUnitCounters();
+  void AdvanceDamageTrails();
+  void AdvanceEffectFrame1();
+  void AdvanceEffectFrame2();
+  void AdvanceEffectFrame3();
+  void AdvanceOverlayFrames();
+  void AdvanceAuraFrames();
+  void AdvanceArtNames();
+  void AdvanceFloatText1();
+  void AdvanceFloatTexts();
+  template <class Step>
+  void ForActiveUnits(bool side2, Step step);
   // The own unit's upkeep with the repetition of the last command.
   void UpdateOwnUnit();
   bool IsGaugeFull() const;
