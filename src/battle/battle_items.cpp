@@ -14,6 +14,10 @@
 
 using battleutil::Between;
 
+namespace {
+constexpr int kPoisonSkill = 9, kMedicineSkill = 10;
+}  // namespace
+
 void TZarn_Fight::ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade) {
   if (!IsGaugeFull()) return;
   Human& own = FSide1Units[0];
@@ -46,12 +50,18 @@ void TZarn_Fight::ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade) 
       break;
   }
   FCurrentCommand.Enabled = 0;
-  // The role record keeps no skill values of its own for 800901 and 801001
-  // and no message fills them; the hidden-weapon skill stands for all three.
-  if (FActiveCommand == 4) own.ActionCode = 801401;
-  if (FActiveCommand == 5) own.ActionCode = 800901;
-  if (FActiveCommand == 6) own.ActionCode = 801001;
-  if (FActiveCommand >= 4 && FActiveCommand <= 6) own.ArtLevel = battlerole::HiddenWeaponSkill();
+  // The art level of an armed item is the role's skill of its kind: hidden
+  // weapons, poison (basic skill 9) or medicine (basic skill 10).
+  if (FActiveCommand == 4) {
+    own.ActionCode = 801401;
+    own.ArtLevel = battlerole::HiddenWeaponSkill();
+  } else if (FActiveCommand == 5) {
+    own.ActionCode = 800901;
+    own.ArtLevel = battlerole::BasicSkillLevel(kPoisonSkill);
+  } else if (FActiveCommand == 6) {
+    own.ActionCode = 801001;
+    own.ArtLevel = battlerole::BasicSkillLevel(kMedicineSkill);
+  }
   if (item == 28267 || item == 28268 || item == 28271 || item == 28272 || item == 28331 ||
       item == 30004) {
     FSelectedCommand = 3;

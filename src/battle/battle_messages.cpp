@@ -270,7 +270,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (v[0] == 1) {
         // The effect picture plays for a second from the start.
         if (u.EffectPicture)
-          std::memset(u.EffectPicture->FBounds, 0, sizeof u.EffectPicture->FBounds);
+          std::memset(u.EffectPicture->Bounds, 0, sizeof u.EffectPicture->Bounds);
         KTime& period = f.EffectPeriodOf(static_cast<int>(v[1]));
         period.FFrame = 0;
         period.BeginInterval(kEffectSeconds);

@@ -40,8 +40,13 @@ uint16_t LightFootArt() {
   return EquippedArt(7);
 }
 
+uint16_t BasicSkillLevel(int skill) {
+  if (!qel_Role1 || skill < 1 || skill > static_cast<int>(qel_Role1->FSpecialSkills.size())) return 0;
+  return qel_Role1->FSpecialSkills[static_cast<size_t>(skill - 1)].Level;
+}
+
 uint16_t HiddenWeaponSkill() {
-  return 0;
+  return BasicSkillLevel(15);
 }
 
 int SectId() {

@@ -13,9 +13,10 @@ uint16_t EquippedArt(int slot);  // slots 0..14
 uint16_t KongfuLevel(int32_t art);
 bool KnowsUltimateArt();  // any of the 50 slots holds 5500..5529
 uint16_t LightFootArt();  // the art of equipped slot 7
-// SEAM: the role's hidden-weapon skill value comes with the skill fields of
-// the role record; until then it is 0 and only hidden weapons without a
-// skill requirement qualify.
+// The level of basic skill 1..15 (skill id 8000 + n): 9 poison, 10
+// medicine, 15 hidden weapons; 0 for another number.
+uint16_t BasicSkillLevel(int skill);
+// The hidden-weapon skill (basic skill 15).
 uint16_t HiddenWeaponSkill();
 int SectId();
 // The server's mark on the role that opens the healing arts 1322, 1905 and

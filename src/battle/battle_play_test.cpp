@@ -15,6 +15,7 @@
 #include "scene/scene_ctrl.h"
 #include "gui/qel_menu_handler.h"
 #include "world/man/man_manager.h"
+#include "windows/items/item_use.h"
 #include "world/role/role.h"
 
 namespace {
@@ -538,6 +539,32 @@ TEST_F(BattleItemTest, ItemsArmTheirCommandOnlyWithAFullGauge) {
   Item(31001, 40);
   F().ArmShortcutItem(31001, 0, 0);
   EXPECT_EQ(F().FActiveCommand, 4);
+}
+
+// The item use in a battle arms its command with the role's skill of the
+// kind as the art level: hidden weapons (basic skill 15), poison (9) and
+// medicine (10).
+TEST_F(BattleItemTest, AnArmedItemTakesTheRolesSkillOfItsKindAsItsArtLevel) {
+  Item(16001, 6);   // a hidden weapon
+  Item(20001, 18);  // a medicine
+  Item(21001, 32);  // a poison
+  role->FSpecialSkills[14].Level = 57;
+  role->FSpecialSkills[8].Level = 23;
+  role->FSpecialSkills[9].Level = 41;
+  OwnUnit().Gauge = 35;
+  const auto& use = ItemUseWorld().UseItemOrder;
+  ASSERT_TRUE(use) << "the battle answers the item use";
+  struct TCase {
+    uint16_t item;
+    int32_t code;
+    uint16_t level;
+  };
+  for (const TCase& c : {TCase{16001, 801401, 57}, TCase{20001, 801001, 41},
+                         TCase{21001, 800901, 23}}) {
+    use(c.item, 0, 0);
+    EXPECT_EQ(OwnUnit().ActionCode, c.code) << c.item;
+    EXPECT_EQ(OwnUnit().ArtLevel, c.level) << c.item;
+  }
 }
 
 TEST_F(BattleItemTest, TheGuardOnceTheExitEffectEndsAndTheUnitFollowsTheRole) {

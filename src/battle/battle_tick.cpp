@@ -77,21 +77,13 @@ void TZarn_Fight::Step() {
 
 namespace {
 
-// The display counters of one unit, one step. Each touches only its own
-// unit, so the units are walked once with every step applied in turn: a
-// walk per counter read every 1 KB record again for a byte or two.
+// The display counters of one unit, one step.
 void StepDamageTrail(Human& u) {
   if (u.DamageStep == 0) return;
   for (int k = 29; k >= 0; --k) u.DamageTrail[k + 1] = u.DamageTrail[k];
   u.DamageTrail[0] = u.Dead ? 0 : u.LastDamage;
   u.LastDamage = 0;
   if (Count(u.DamageStep, kDisplaySteps)) u.HitPose = 0;
-}
-
-void StepEffectFrames(Human& u) {
-  Count(u.EffectFrame1, kDisplaySteps);
-  Count(u.EffectFrame2, kDisplaySteps);
-  Count(u.EffectFrame3, kDisplaySteps);
 }
 
 void StepOverlayFrame(Human& u) {
@@ -138,35 +130,69 @@ void StepFloatTexts(Human& u) {
 
 }  // namespace
 
+// Walks the active units of side table 1, and of table 2 too when asked.
+template <class Step>
+void TZarn_Fight::ForActiveUnits(bool side2, Step step) {
+  for (int i = 0; i < FSide1Count && i < kBattleUnitSlots; ++i)
+    if (FSide1Units[i].Active) step(FSide1Units[i]);
+  if (!side2) return;
+  for (int i = 0; i < FSide2Count && i < kBattleUnitSlots; ++i)
+    if (FSide2Units[i].Active) step(FSide2Units[i]);
+}
+
+void TZarn_Fight::AdvanceDamageTrails() {
+  ForActiveUnits(true, StepDamageTrail);
+}
+
+void TZarn_Fight::AdvanceEffectFrame1() {
+  ForActiveUnits(false, [](Human& u) { Count(u.EffectFrame1, kDisplaySteps); });
+}
+
+void TZarn_Fight::AdvanceEffectFrame2() {
+  ForActiveUnits(false, [](Human& u) { Count(u.EffectFrame2, kDisplaySteps); });
+}
+
+void TZarn_Fight::AdvanceEffectFrame3() {
+  ForActiveUnits(false, [](Human& u) { Count(u.EffectFrame3, kDisplaySteps); });
+}
+
+void TZarn_Fight::AdvanceOverlayFrames() {
+  ForActiveUnits(false, StepOverlayFrame);
+}
+
+void TZarn_Fight::AdvanceAuraFrames() {
+  ForActiveUnits(false, StepAuraFrame);
+}
+
+void TZarn_Fight::AdvanceArtNames() {
+  ForActiveUnits(true, StepArtName);
+}
+
+void TZarn_Fight::AdvanceFloatText1() {
+  ForActiveUnits(true, StepFloatText1);
+}
+
+void TZarn_Fight::AdvanceFloatTexts() {
+  ForActiveUnits(false, StepFloatTexts);
+}
+
 void TZarn_Fight::AdvanceUnitCounters() {
-  // Side 1 runs every counter; side 2 only the damage trail, the art name
-  // and the first floating text.
-  for (int i = 0; i < FSide1Count; ++i) {
-    Human& u = FSide1Units[i];
-    if (!u.Active) continue;
-    StepDamageTrail(u);
-    StepEffectFrames(u);
-    StepOverlayFrame(u);
-    StepAuraFrame(u);
-    StepArtName(u);
-    StepFloatText1(u);
-    StepFloatTexts(u);
-  }
-  for (int i = 0; i < FSide2Count; ++i) {
-    Human& u = FSide2Units[i];
-    if (!u.Active) continue;
-    StepDamageTrail(u);
-    StepArtName(u);
-    StepFloatText1(u);
-  }
+  AdvanceDamageTrails();
+  AdvanceEffectFrame1();
+  AdvanceEffectFrame2();
+  AdvanceEffectFrame3();
+  AdvanceOverlayFrames();
+  AdvanceAuraFrames();
+  AdvanceArtNames();
+  AdvanceFloatText1();
+  AdvanceFloatTexts();
 }
 
 void TZarn_Fight::RefreshUnitPositions() {
-  if (FRepositionPhase == 0) return;
-  if (FRepositionPhase <= 2) {
-    ++FRepositionPhase;
-    return;
-  }
+  // Phases 1 and 2 wait a tick each; the positions are recomputed from the
+  // tick that reaches 3 up to phase 6, four ticks in all.
+  if (FRepositionPhase == 1 || FRepositionPhase == 2) ++FRepositionPhase;
+  if (FRepositionPhase <= 2) return;
   for (int table = 1; table <= 2; ++table) {
     Human* units = table == 1 ? FSide1Units : FSide2Units;
     const int used = table == 1 ? FSide1Count : FSide2Count;

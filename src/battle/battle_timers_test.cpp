@@ -85,8 +85,8 @@ TEST(BattleJumpText, KindOneShowsTheCountdownForOneSecond) {
   EXPECT_TRUE(j.IsShowing());
   tick.Step(1);
   EXPECT_FALSE(j.IsShowing());
-  EXPECT_EQ(j.FKind, 0) << "the first call after the second clears the banner";
-  EXPECT_EQ(j.FSeconds, 0);
+  EXPECT_EQ(j.Kind, 0) << "the first call after the second clears the banner";
+  EXPECT_EQ(j.Seconds, 0);
 }
 
 TEST(BattleJumpText, OtherKindsShowWithoutTextAndZeroSecondsNeverShow) {
@@ -99,6 +99,6 @@ TEST(BattleJumpText, OtherKindsShowWithoutTextAndZeroSecondsNeverShow) {
   EXPECT_EQ(text, "kept");
   j.Start(1, 0);
   EXPECT_FALSE(j.IsShowing());
-  EXPECT_EQ(j.FKind, 1) << "the fields stay until the next start";
-  EXPECT_EQ(j.FShowing, 1);
+  EXPECT_EQ(j.Kind, 1) << "the fields stay until the next start";
+  EXPECT_EQ(j.Showing, 1);
 }

@@ -361,10 +361,12 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   bool drawn = table == 2 && IsMarkedStructure(index);
   if (qel_MainRole && !drawn) {
     int32_t figure = 0;
-    if (table == 1 && u.LookMode != 1) {
+    // The merged list holds side 1 first, then side 2.
+    const int merged = table == 1 ? index : f.FSide1Count + index;
+    if (f.UsesCharacterLook(merged)) {
       // A hero of the team hero battle wears its hero's figure, which its
       // participant record gives every hero unit, the own one too.
-      if (index == 0 || f.FBattleType == 19) {
+      if (table == 1 && (index == 0 || f.FBattleType == 19)) {
         figure = u.Figure1;
       } else if (qel_Mans) {
         const int slot = qel_Mans->IndexOfMan(u.ID);
@@ -407,13 +409,13 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   }
 
   // The unit's effect picture, its frames stepped every 50 ms.
-  if (table == 1 && u.EffectPicture && u.EffectPicture->FPicture && u.EffectPeriod &&
+  if (table == 1 && u.EffectPicture && u.EffectPicture->Picture && u.EffectPeriod &&
       u.EffectPeriod->FRunning) {
     KTime& period = *u.EffectPeriod;
     if (period.IntervalExpired()) {
       period.StopInterval();
     } else {
-      const Tqel_Mem8bit& pic = *u.EffectPicture->FPicture;
+      const Tqel_Mem8bit& pic = *u.EffectPicture->Picture;
       const int32_t fw = pic.FFrameWidth > 0 ? pic.FFrameWidth : pic.FWidth;
       const int32_t fh = pic.FFrameHeight > 0 ? pic.FFrameHeight : pic.FHeight;
       const int32_t frames = fw > 0 ? std::max(1, pic.FWidth / fw) : 1;
@@ -421,7 +423,7 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
       if (period.IntervalPassed(50))
         period.FFrame = static_cast<uint8_t>((period.FFrame + 1) % frames);
       const int32_t fx = (period.FFrame % frames) * fw;
-      int32_t* b = u.EffectPicture->FBounds;
+      int32_t* b = u.EffectPicture->Bounds;
       b[0] = x - fw / 2;
       b[1] = y - fh;
       b[2] = b[0] + fw;

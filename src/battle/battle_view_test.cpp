@@ -663,8 +663,8 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
   EXPECT_EQ(f.FUnitAI[4].Bytes[0], 0) << "four records only";
   // The effect picture of a player's unit comes from KongFu7.
   ASSERT_NE(f.EffectPictureOf(0), nullptr);
-  ASSERT_NE(f.EffectPictureOf(0)->FPicture, nullptr);
-  EXPECT_EQ(f.EffectPictureOf(0)->FPicture->FFrameWidth, 32);
+  ASSERT_NE(f.EffectPictureOf(0)->Picture, nullptr);
+  EXPECT_EQ(f.EffectPictureOf(0)->Picture->FFrameWidth, 32);
 }
 
 TEST_F(BattleDataTest, TheFortsElementsBecomeItsBattleObjectsAndBlockTheirCells) {
@@ -755,19 +755,19 @@ TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
   KongFuArchives().Open();
   {
     TKImage found("014");
-    ASSERT_NE(found.FPicture, nullptr);
-    EXPECT_EQ(found.FPicture->FWidth, 4 * 32);
+    ASSERT_NE(found.Picture, nullptr);
+    EXPECT_EQ(found.Picture->FWidth, 4 * 32);
     TKImage only("015");
-    ASSERT_NE(only.FPicture, nullptr);
+    ASSERT_NE(only.Picture, nullptr);
     TKImage none("016");
-    EXPECT_EQ(none.FPicture, nullptr);
+    EXPECT_EQ(none.Picture, nullptr);
   }
   plat::DeleteFileAt(dir.str() + "pic/KongFu3.mrg");
   KongFuArchives().Open();
   {
     TKImage last("014");
-    ASSERT_NE(last.FPicture, nullptr);
-    EXPECT_EQ(last.FPicture->FWidth, 2 * 32) << "found in KongFu after the six others";
+    ASSERT_NE(last.Picture, nullptr);
+    EXPECT_EQ(last.Picture->FWidth, 2 * 32) << "found in KongFu after the six others";
   }
   KongFuArchives().Close();
   qel_SharePath = saved;

@@ -18,8 +18,8 @@ class TJumpTimeText {
 
   static constexpr uint32_t kShowMs = 1000;
 
-  uint8_t FShowing = 0;
-  uint8_t FKind = 0;
-  int32_t FSeconds = 0;
-  TGTime FTimer;
+  uint8_t Showing = 0;
+  uint8_t Kind = 0;
+  int32_t Seconds = 0;
+  TGTime Timer;
 };

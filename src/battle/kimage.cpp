@@ -19,7 +19,7 @@ TKImage::TKImage(const std::string& name) {
       archive->SeekEntry(index, 0);
       auto picture = std::make_unique<Tqel_Mem8bit>();
       picture->LoadFromMrg(*archive, index);
-      FPicture = std::move(picture);
+      Picture = std::move(picture);
     } catch (const std::exception& e) {
       WriteErrorLogLine("battle effect picture " + name + ": " + e.what());
     }

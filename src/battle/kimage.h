@@ -17,6 +17,6 @@ class TKImage {
   TKImage(const TKImage&) = delete;
   TKImage& operator=(const TKImage&) = delete;
 
-  int32_t FBounds[4] = {};
-  std::unique_ptr<Tqel_Mem8bit> FPicture;
+  int32_t Bounds[4] = {};
+  std::unique_ptr<Tqel_Mem8bit> Picture;
 };

@@ -108,8 +108,8 @@ TZarn_Fight::~TZarn_Fight() {
     qel_PlaceTextService->SetPlaceText(FSavedControlText);
   for (int i = 0; i < kBattleUnitSlots; ++i) {
     if (FEffectPictures[static_cast<size_t>(i)])
-      std::memset(FEffectPictures[static_cast<size_t>(i)]->FBounds, 0,
-                  sizeof FEffectPictures[static_cast<size_t>(i)]->FBounds);
+      std::memset(FEffectPictures[static_cast<size_t>(i)]->Bounds, 0,
+                  sizeof FEffectPictures[static_cast<size_t>(i)]->Bounds);
     FSide1Units[i].EffectPeriod = nullptr;
     FSide1Units[i].ReloadPeriod = nullptr;
     FSide1Units[i].EffectPicture = nullptr;

@@ -142,7 +142,9 @@ class TZarn_Fight : public TBattleStateService {
   int FindMergedUnitByID(int32_t id) const;
   int FindUnitByKind(int32_t kind) const;
   bool UsesCharacterLook(int n) const;
-  // table 0: side-1 unit n, 1: side-2 unit n; only state 11 turns.
+  // table 0: side-1 unit n, 1: side-2 unit n; only state 11 turns. The
+  // protocol leaves open which battle message sets a unit's state value
+  // with the text that names the other unit, so no handler calls it.
   void TurnTowardUnit(int table, int state, int n, const std::string& text);
 
   // --- set-up and placement (battle_setup.cpp)
@@ -558,8 +560,21 @@ class TZarn_Fight : public TBattleStateService {
   void EndCommand(bool finished);
   void CancelRepeat();
   // The display counters of the active units (floating texts, damage
-  // trail, art name, effect frames), one step.
+  // trail, art name, effect frames), one step: the nine operations below in
+  // the step's order. The damage trails, art names and first floating
+  // texts run on both side tables, the others on side table 1 only.
   void AdvanceUnitCounters();
+  void AdvanceDamageTrails();
+  void AdvanceEffectFrame1();
+  void AdvanceEffectFrame2();
+  void AdvanceEffectFrame3();
+  void AdvanceOverlayFrames();
+  void AdvanceAuraFrames();
+  void AdvanceArtNames();
+  void AdvanceFloatText1();
+  void AdvanceFloatTexts();
+  template <class Step>
+  void ForActiveUnits(bool side2, Step step);
   // The own unit's upkeep with the repetition of the last command.
   void UpdateOwnUnit();
   bool IsGaugeFull() const;
@@ -630,14 +645,17 @@ class TZarn_Fight : public TBattleStateService {
   }
 
   // --- the tick's state
+  // Set to 1 when the display is restored; the software surfaces here are
+  // never lost, so nothing restores them and the phase stays 0.
   uint8_t FRepositionPhase = 0;
   uint8_t FMergeFirst = 0;
   uint8_t FUnitDied = 0;
   uint8_t FSpeechStep = 0;
   int32_t FSpeechDuration = 0;
   uint8_t FSpeechIndex = 0;
-  // SEAM: the story battles' speech scripts come with their event data;
-  // no loader fills the script yet, so none runs.
+  // The story battles' speech script. The protocol leaves open where its
+  // entries come from (no battle set-up or message fills them), so it stays
+  // empty and no speech runs.
   SpeechEntry FSpeech[65];
   uint8_t FRepeatArmed = 0, FRepeatOn = 0, FRepeatLevels = 0;
   uint8_t FRepeatCellMajor = 0, FRepeatCellMinor = 0;

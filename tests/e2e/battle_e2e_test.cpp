@@ -565,8 +565,9 @@ TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
 
   // The medicine's action order, field by field: code 215, the own unit
   // (flag 0, index 0), the medicine's action 801001 with the role's level
-  // of it (the client keeps none yet: 0), the action cell and the target
-  // cell both the own cell (22, 16), and a check byte that holds.
+  // of its skill (basic skill 10, medicine, as the role data gave it), the
+  // action cell and the target cell both the own cell (22, 16), and a check
+  // byte that holds.
   std::vector<const testserver::LoggedRequest*> actions;
   for (const testserver::LoggedRequest& r : server.Requests())
     if (r.code == 215) actions.push_back(&r);
@@ -579,7 +580,7 @@ TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
   EXPECT_EQ(u8(6), 0) << "the own unit";
   EXPECT_EQ(u8(7) | (u8(8) << 8) | (u8(9) << 16) | (u8(10) << 24),
             testserver::kBattleMedicineAction);
-  EXPECT_EQ(u8(11) | (u8(12) << 8), 0) << "its level";
+  EXPECT_EQ(u8(11) | (u8(12) << 8), testserver::MakeSampleRole(0).Attributes.Skills[9].Level) << "its level";
   EXPECT_EQ(u8(13), 22) << "action major";
   EXPECT_EQ(u8(14), 16) << "action minor";
   EXPECT_EQ(u8(15), 22) << "target major";

@@ -237,8 +237,8 @@ TEST_F(SimpleNoticeTest, BattleCountdownStartsOnlyInABattle) {
   StartBattle(2);
   ASSERT_NE(ZarnFight, nullptr);
   Dispatch(93, Bytes().u8(11).u8(1).u8(1).u32(30).s);
-  EXPECT_EQ(ZarnFight->FJumpText.FKind, 1);
-  EXPECT_EQ(ZarnFight->FJumpText.FSeconds, 30);
+  EXPECT_EQ(ZarnFight->FJumpText.Kind, 1);
+  EXPECT_EQ(ZarnFight->FJumpText.Seconds, 30);
 }
 
 // Every body cut at every byte: the message ends where its field is missing,

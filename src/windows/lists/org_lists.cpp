@@ -91,8 +91,7 @@ void OnSiegeSideChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     const Tqel_Organization* org = OwnOrgRecord();
     if (org && OwnOrgHoldsSeaHq(*org)) return TellPlayerUtf8("总坛组织人员 无法加入攻方");
-    // The ship the role controls answers for its kind (7 the ghost
-    // speedboat) once the sea keeps it; until then no ship is refused.
+    // The ghost speedboat (kind 7) does not join a siege.
     const auto& shipKind = ItemUseWorld().ControlledShipKind;
     if (shipKind && shipKind() == kGhostSpeedboat) return TellPlayerUtf8("幽灵快艇不能参战");
     lc::Send(lc::TBody().u8(kSiegeRequest).u8(kSiegeSide).u8(kSiegeAttackers));

@@ -17,6 +17,7 @@
 #include "world/npcs/npc_event_state.h"
 #include "world/npcs/npcs.h"
 #include "world/rules/rules_host.h"
+#include "world/rules/shuffled_digits.h"
 #include "world/world_services.h"
 
 Tqel_NPCManager* qel_NPCManager = nullptr;
@@ -249,25 +250,30 @@ void Tqel_NPCManager::ShuffleEventNpcs(int32_t kind) {
     return kind == 1 ? n.FCode == 41231 : kind == 2 && (n.FCode == 41073 || n.FCode == 41074);
   };
   // The first four (kind 1) or five (kind 2) of them in list order trade
-  // places; with fewer, those found trade among themselves.
+  // places; with fewer, those found trade among themselves, so that no NPC
+  // is handed an empty slot's (0, 0).
   const size_t most = kind == 1 ? 4 : 5;
   std::vector<Tqel_NPC*> group;
   for (int32_t i = 0; i < FCount && group.size() < most; ++i)
     if (Tqel_NPC* n = FItems[static_cast<size_t>(i)].get(); n && shuffled(*n)) group.push_back(n);
-  // Fisher-Yates over the NPCs' whole places: where they stand, where they
-  // come home to and where a walk started.
-  for (size_t i = group.size(); i > 1; --i) {
-    Tqel_NPC& a = *group[i - 1];
-    Tqel_NPC& b = *group[NpcRandom(static_cast<uint32_t>(i))];
-    if (&a == &b) continue;
-    std::swap(a.FX, b.FX);
-    std::swap(a.FY, b.FY);
-    std::swap(a.FHomeX, b.FHomeX);
-    std::swap(a.FHomeY, b.FHomeY);
-    std::swap(a.FStartX, b.FStartX);
-    std::swap(a.FStartY, b.FStartY);
-    std::swap(a.FTargetX, b.FTargetX);
-    std::swap(a.FTargetY, b.FTargetY);
+  if (group.empty()) return;
+  // The NPC taken p-th leaves its place in the slot named by the order's
+  // p-th digit; then the p-th takes slot p's place as where it stands and
+  // where it comes home to.
+  std::string order;
+  MakeShuffledDigitString(static_cast<uint8_t>(group.size()), 0, order);
+  struct TSlot {
+    int32_t X = 0, Y = 0;
+  };
+  TSlot slots[10];
+  for (size_t p = 0; p < group.size() && p < order.size(); ++p) {
+    const int d = order[p] - '0';
+    if (d >= 1 && d <= 9) slots[d] = {group[p]->FX, group[p]->FY};
+  }
+  for (size_t p = 0; p < group.size(); ++p) {
+    Tqel_NPC& n = *group[p];
+    n.FX = n.FHomeX = slots[p + 1].X;
+    n.FY = n.FHomeY = slots[p + 1].Y;
   }
 }
 

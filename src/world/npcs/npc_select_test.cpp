@@ -361,22 +361,25 @@ TEST_F(NpcSelect, ThePuzzleMapsDealTheirNpcsNewPlacesAmongThemselves) {
     entries.push_back(e);
   }
   qel_MapNpcEntries = entries;
-  npcs.Clear();
-  npcs.LoadMapNpcs();
-  std::multiset<std::pair<int32_t, int32_t>> before, after;
+  // The order is random: some of twenty loads deal new places.
   bool moved = false;
-  for (int32_t i = 0; i < npcs.FCount; ++i) {
-    const Tqel_NPC& n = *npcs.NpcAt(i);
-    if (n.FCode == 30001) {
-      EXPECT_EQ(n.FX, 13 * 48) << "others keep their place";
-      continue;
+  for (int load = 0; load < 20; ++load) {
+    npcs.Clear();
+    npcs.LoadMapNpcs();
+    std::multiset<std::pair<int32_t, int32_t>> before, after;
+    for (int32_t i = 0; i < npcs.FCount; ++i) {
+      const Tqel_NPC& n = *npcs.NpcAt(i);
+      if (n.FCode == 30001) {
+        EXPECT_EQ(n.FX, 13 * 48) << "others keep their place";
+        continue;
+      }
+      after.insert({n.FX, n.FY});
+      before.insert({(10 + n.FNpcNo) * 48, (20 + n.FNpcNo) * 48});
+      moved = moved || n.FX != (10 + n.FNpcNo) * 48;
+      EXPECT_EQ(n.FHomeX, n.FX) << "home goes with the place";
     }
-    after.insert({n.FX, n.FY});
-    before.insert({(10 + n.FNpcNo) * 48, (20 + n.FNpcNo) * 48});
-    moved = moved || n.FX != (10 + n.FNpcNo) * 48;
-    EXPECT_EQ(n.FHomeX, n.FX) << "home goes with the place";
+    EXPECT_EQ(before, after) << "the same places, dealt anew";
   }
-  EXPECT_EQ(before, after) << "the same places, dealt anew";
   EXPECT_TRUE(moved);
 }
 
