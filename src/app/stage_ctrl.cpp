@@ -22,6 +22,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "platform/memory_status.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
@@ -278,6 +279,9 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();
+      // The character's saves are on the disk before another character
+      // (or another program on these files) can read them.
+      plat::FlushFileWrites();
       break;
     case kStageExit:
       if (OnCloseMainWindow) OnCloseMainWindow();

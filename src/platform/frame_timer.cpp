@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/fs.h"
 
 namespace plat {
 
@@ -39,6 +40,9 @@ FrameLoopEnd RunFrameLoop(Display& display, const FrameStep& step, const FrameEr
     } catch (...) {
       onError("unknown exception");
     }
+    // A save the writer thread failed is logged within a frame, not only
+    // at the next save or the program's end.
+    ReportFileWriteFailures();
     if (options.busyMicros) {
       const uint64_t busy =
           (options.busyClockMicros ? options.busyClockMicros() : SteadyMicros()) - busyStart;

@@ -107,6 +107,12 @@ bool WriteSynced(const std::string& p, const std::string& data,
   return true;
 }
 
+// A save that failed on the writer thread, told on the program's thread.
+struct Failure {
+  std::string path;
+  std::function<void()> onFailure;  // empty: the failure logger tells it
+};
+
 // The writer thread of WriteWholeFileSoon and what waits for it. Paths are
 // kept resolved, as the file calls resolve theirs.
 class FileWriter {
@@ -126,16 +132,18 @@ class FileWriter {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Queue(std::string path, std::string data) {
+  void Queue(std::string path, std::string data, std::function<void()> onFailure) {
     auto bytes = std::make_shared<const std::string>(std::move(data));
     std::lock_guard lock(mutex_);
     used_ = true;
     for (Job& job : waiting_)
       if (job.path == path) {
+        // The save that wins tells its own failure.
         job.data = std::move(bytes);
+        job.onFailure = std::move(onFailure);
         return;
       }
-    waiting_.push_back({std::move(path), std::move(bytes)});
+    waiting_.push_back({std::move(path), std::move(bytes), std::move(onFailure)});
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     work_.notify_one();
   }
@@ -167,7 +175,7 @@ class FileWriter {
     idle_.wait(lock, [&] { return waiting_.empty() && !busy_; });
   }
 
-  std::vector<std::string> TakeFailures() {
+  std::vector<Failure> TakeFailures() {
     if (!used_) return {};
     std::lock_guard lock(mutex_);
     return std::exchange(failures_, {});
@@ -182,6 +190,7 @@ class FileWriter {
   struct Job {
     std::string path;
     std::shared_ptr<const std::string> data;
+    std::function<void()> onFailure;
   };
 
   void Run() {
@@ -196,7 +205,7 @@ class FileWriter {
       lock.unlock();
       const bool ok = WriteSynced(job.path, *job.data, sync);
       lock.lock();
-      if (!ok) failures_.push_back(job.path);
+      if (!ok) failures_.push_back({job.path, job.onFailure});
       busy_.reset();
       idle_.notify_all();
     }
@@ -206,7 +215,7 @@ class FileWriter {
   std::condition_variable work_, idle_;
   std::vector<Job> waiting_;  // in the order first asked
   std::optional<Job> busy_;
-  std::vector<std::string> failures_;
+  std::vector<Failure> failures_;
   std::function<int(int)> sync_;
   std::atomic<bool> used_{false};
   bool stop_ = false;
@@ -219,11 +228,13 @@ std::function<void(const std::string&)>& FailureLogger() {
 }
 
 void ReportFailedWrites() {
-  for (const std::string& path : FileWriter::Get().TakeFailures()) {
-    if (FailureLogger())
-      FailureLogger()(path);
+  for (const Failure& failure : FileWriter::Get().TakeFailures()) {
+    if (failure.onFailure)
+      failure.onFailure();
+    else if (FailureLogger())
+      FailureLogger()(failure.path);
     else
-      std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+      std::fprintf(stderr, "Cannot write %s\n", failure.path.c_str());
   }
 }
 
@@ -439,9 +450,14 @@ bool WriteWholeFile(const std::string& path, const std::string& data) {
   return WriteSynced(p, data, {});
 }
 
-void WriteWholeFileSoon(const std::string& path, std::string data) {
+void WriteWholeFileSoon(const std::string& path, std::string data,
+                        std::function<void()> onFailure) {
   ReportFailedWrites();
-  FileWriter::Get().Queue(ResolvePath(path), std::move(data));
+  FileWriter::Get().Queue(ResolvePath(path), std::move(data), std::move(onFailure));
+}
+
+void ReportFileWriteFailures() {
+  ReportFailedWrites();
 }
 
 void FlushFileWrites() {

@@ -43,10 +43,15 @@ bool WriteWholeFile(const std::string& path, const std::string& data);
 // and CopyFileTo onto the path drop a waiting write and wait for one under
 // way, so that they come after it. FlushFileWrites waits until every write
 // is done (the program calls it before it ends; the writer also finishes at
-// exit). A failed write is told to the failure logger on the next call of
-// either from the program's thread.
-void WriteWholeFileSoon(const std::string& path, std::string data);
+// exit). A failed write is told on the next call of either from the
+// program's thread: by onFailure when the save that failed gave one (a
+// caller's own message), else to the failure logger.
+void WriteWholeFileSoon(const std::string& path, std::string data,
+                        std::function<void()> onFailure = {});
 void FlushFileWrites();
+// Tells the failures the writer thread met since the last telling, without
+// waiting for anything (the frame loop calls it once a frame).
+void ReportFileWriteFailures();
 void SetFileWriteFailureLogger(std::function<void(const std::string& path)> logger);
 // Replaces fsync in the writer thread (nullptr: fsync again).
 void SetFileSyncForTest(std::function<int(int fd)> sync);

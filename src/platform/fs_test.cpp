@@ -278,4 +278,37 @@ TEST(FileWritesSoon, AFailedSaveIsLoggedOnTheProgramsThread) {
   EXPECT_EQ(plat::ListDir(dir.str()).size(), 1u) << "no temporary file left";
 }
 
+// A save that names its own failure has it told in its place of the
+// logger's line; of two saves of a path waiting together, the one that is
+// written tells. A failure is told within the frame it is found in, without
+// a later save or a flush.
+TEST(FileWritesSoon, AFailureIsToldByTheSaveThatWasWritten) {
+  testsupport::TempDir dir;
+  std::vector<std::string> told;
+  plat::SetFileWriteFailureLogger([&](const std::string& path) { told.push_back("logger " + path); });
+  {
+    testsupport::HeldDisk held;
+    plat::WriteWholeFileSoon(dir / "a.dat", "held");
+    ASSERT_TRUE(held.Entered());
+    plat::WriteWholeFileSoon(dir / "b.dat", "1", [&] { told.push_back("first b"); });
+    plat::WriteWholeFileSoon(dir / "b.dat", "2", [&] { told.push_back("second b"); });
+    plat::SetFileSyncForTest([](int) { return -1; });
+    held.Release();
+    plat::FlushFileWrites();
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"second b"}) << "a.dat's sync was the held one";
+
+  told.clear();
+  plat::SetFileSyncForTest([](int) { return -1; });
+  plat::WriteWholeFileSoon(dir / "c.dat", "x");
+  for (int i = 0; i < 1000 && told.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    plat::ReportFileWriteFailures();
+  }
+  plat::FlushFileWrites();
+  plat::SetFileSyncForTest(nullptr);
+  plat::SetFileWriteFailureLogger({});
+  EXPECT_EQ(told, std::vector<std::string>{"logger " + (dir / "c.dat")});
+}
+
 }  // namespace

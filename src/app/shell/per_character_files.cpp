@@ -311,8 +311,9 @@ void WriteIgnoreList(Tqel_GameSet& set, int32_t ownId, const std::vector<TIgnore
   set.FIgnoreList.clear();
   for (const TIgnoredTalker& t : list) set.FIgnoreList.push_back(std::to_string(t.Id));
   // The live list is the settings'; a file that cannot be written is only
-  // logged, and the list holds for this session.
-  if (!plat::WriteWholeFile(stp, EncodeIgnoreFile(list))) WriteErrorLogLine("Cannot write " + stp);
+  // logged, and the list holds for this session. The writer thread saves
+  // it, so that the click that changed the list never waits for the disk.
+  plat::WriteWholeFileSoon(stp, EncodeIgnoreFile(list));
 }
 
 TFriendList ReadFriendList(int32_t ownId) {
@@ -340,7 +341,8 @@ void WriteFriendList(Tqel_GameSet& set, int32_t ownId, const TFriendList& list) 
   set.FFriendNumbers.resize(set.FFriendNames.size(), "0");
   const std::string frd = FriendFilePath(ownId, false);
   plat::DeleteFileAt(FriendFilePath(ownId, true));
-  if (!plat::WriteWholeFile(frd, EncodeFriendFile(set))) WriteErrorLogLine("Cannot write " + frd);
+  // Saved by the writer thread; a failure is logged as "Cannot write".
+  plat::WriteWholeFileSoon(frd, EncodeFriendFile(set));
 }
 
 TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
@@ -425,9 +427,9 @@ void SaveFiles(const Tqel_GameSet& set, int32_t id, const TFileImage& unchanged)
     if (i < unchanged.size() && unchanged[i] == image[i]) continue;
     if (i == 0) {
       // The text list: the older copy in the working folder goes, and a
-      // failed write is only logged.
+      // failed write is only logged, so the writer thread may save it.
       plat::DeleteFileAt(TextListFileName(id));
-      if (!plat::WriteWholeFile(path, *bytes)) WriteErrorLogLine("Cannot write " + path);
+      plat::WriteWholeFileSoon(path, *bytes);
       continue;
     }
     if (!bytes)

@@ -461,9 +461,9 @@ void TForm3::SaveSettings() {
   edit("Time_UseItm2", p2.Value);
   list("Item_UseItm2", p2.List);
   // A settings folder that cannot be written loses the change, not the
-  // game.
-  if (!plat::WriteWholeFile(SettingsPath(OwnRoleId()), text))
-    WriteErrorLogLine("assistant settings not saved");
+  // game; the writer thread saves it, so the click never waits for the disk.
+  plat::WriteWholeFileSoon(SettingsPath(OwnRoleId()), std::move(text),
+                           [] { WriteErrorLogLine("assistant settings not saved"); });
 }
 
 void TForm3::Refresh() {

@@ -152,8 +152,9 @@ void DOSK_PhCamera::WriteStamp(const std::string& shotPath, int kind, int64_t ca
     v.Entries = CollectInView();
   }
   const std::string path = StampPath(shotPath);
-  if (!plat::WriteWholeFile(path, StampBytes(v)))
-    WriteErrorLogLine("screenshot stamp: cannot write " + path);
+  // Only logged when it fails, so the writer thread saves it.
+  plat::WriteWholeFileSoon(path, StampBytes(v),
+                           [path] { WriteErrorLogLine("screenshot stamp: cannot write " + path); });
 }
 
 void RegisterPhCamera(TClientRegistry&) {

@@ -365,6 +365,6 @@ void Tqel_CommandForm::RememberLookUpItem() {
   const std::string text = LookUpFileWithName(ReadLookUpNames(), FLookUpItemName);
   if (text.empty()) return;
   // The write goes to a new file that then replaces the old, so a failed
-  // write leaves the old list as it was.
-  plat::WriteWholeFile(LookUpItemFilePath(), text);
+  // write leaves the old list as it was; the writer thread does it.
+  plat::WriteWholeFileSoon(LookUpItemFilePath(), text);
 }

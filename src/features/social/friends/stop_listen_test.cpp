@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/held_disk.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_pic_cache.h"
@@ -117,6 +119,25 @@ TEST_F(StopListenTest, TheFriendListTakesNamesMarksAndRemovalsAndKeepsThemInItsF
   EXPECT_EQ(W().FFriendNames, std::vector<std::string>{"Cy"});
   W().FCloseButton->OnPress();
   EXPECT_EQ(charfiles::ReadFriendList(Own()).Names, std::vector<std::string>{"Cy"});
+  qel_MenuHandler->ProcessQueues();
+}
+
+// Closing the window saves the list on the writer thread: the click
+// returns while the file is still held on its way to the disk, the next
+// read already sees the list, and the file is whole once the disk is let go.
+TEST_F(StopListenTest, ClosingSavesTheListWithoutWaitingForTheDisk) {
+  const std::string onDisk = plat::ResolvePath(charfiles::FriendFilePath(Own(), false));
+  testsupport::HeldDisk disk;
+  RunNumbered(1008);
+  Type("Bo");
+  W().FCloseButton->OnPress();
+  ASSERT_TRUE(disk.Entered());
+  EXPECT_FALSE(std::filesystem::exists(onDisk)) << "the close waited for the disk";
+  EXPECT_EQ(charfiles::ReadFriendList(Own()).Names, std::vector<std::string>{"Bo"});
+  disk.Release();
+  plat::FlushFileWrites();
+  EXPECT_TRUE(std::filesystem::exists(onDisk));
+  EXPECT_EQ(charfiles::ReadFriendList(Own()).Names, std::vector<std::string>{"Bo"});
   qel_MenuHandler->ProcessQueues();
 }
 
