@@ -30,6 +30,7 @@
 #include "testserver/family184.h"
 #include "testserver/competitions.h"
 #include "testserver/housing_cues.h"
+#include "testserver/families.h"
 #include "testserver/small_families.h"
 #include "testserver/soak.h"
 
@@ -149,8 +150,8 @@ const char* const kUsage =
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
     "  --growth-items-on-shot FILE  a point-allocation pill and the first guardian\n"
     "                  god's altar item for the role once FILE exists\n"
-    "  --families-on-shot FILE  the message families' broken and valid messages once\n"
-    "                  FILE exists, ending with the sect's warning blacklist\n"
+    "  --families-on-shot FILE  the sect's warning blacklist once FILE exists (its vote\n"
+    "                  is answered with a ship for sale)\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
     "                  exists: the trade window opens with his offers\n"
     "  --stalls-on-shot FILE  the player at the town's entry, his commerce level,\n"
@@ -972,7 +973,10 @@ int main(int argc, char** argv) {
     }
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();
-      server.SendFamilies();
+      // The blacklist alone: the families' broken bodies are the end-to-end
+      // test's, and the demo's error log keeps no line of them.
+      server.SendToClient(191, testserver::WarningBlacklistBody());
+      server.FamiliesSent = true;
     }
     if (!stallsShot.empty() && std::filesystem::exists(stallsShot)) {
       stallsShot.clear();

@@ -128,8 +128,10 @@ std::string TownLeaveBody();
 // The town's talk on the server's clock: every kTownTalkPeriod ms one event
 // in turn, mostly a man's chat line (message 4), now and then an emote at
 // the own role (19), an aura (135), a fight mark (126) or a man putting on
-// a weapon (23). Step n (0, 1, 2, ...) gives its message.
-constexpr uint32_t kTownTalkPeriod = 3000;
+// a weapon (23). Step n (0, 1, 2, ...) gives its message. Now and then: a
+// line every few seconds would bury the player's own lines and the news
+// in the chat log.
+constexpr uint32_t kTownTalkPeriod = 12000;
 std::pair<uint8_t, std::string> TownTalk(uint32_t step, int32_t ownRoleId);
 // The walkers: every kTownWalkPeriodMs of the server's clock each man with
 // a route steps on to the next point of it (message 6, one 12-byte record

@@ -818,7 +818,11 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
   }
   if (FamiliesSent && r.code == 161 && r.sub == 35) {
-    // A vote on the blacklist: the next list is a ship for sale.
+    // A vote on the blacklist: the next list is a ship for sale. The
+    // blacklist stays open after the vote, so it is closed first (191/96):
+    // the ship's list takes the window in its place instead of being
+    // poured into the open one.
+    SendToClient(191, std::string(1, static_cast<char>(96)));
     SendToClient(186, ShipEquipmentBody());
     return;
   }

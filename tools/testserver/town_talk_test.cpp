@@ -3,6 +3,8 @@
 // and goes on with the next event once it is back.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "net/qel_msg_sender_fixture.h"
@@ -16,6 +18,7 @@ struct TownTalkLink : SenderFixture {
   testserver::TestServer server;
   std::unique_ptr<testsupport::LinkDriver> d;
   std::vector<uint8_t> talk;  // the codes of the townsmen's events sent
+  std::vector<std::string> lines;  // the bodies of their chat lines (4)
   void SetUp() override {
     SenderFixture::SetUp();
     link.FUseReconnectSocket = false;
@@ -32,8 +35,9 @@ struct TownTalkLink : SenderFixture {
     });
     link.Connect("127.0.0.1", server.Port());
     ASSERT_TRUE(d->RunUntil([&] { return connected && link.ReceivedCount() > 0; }));
-    server.OnSend = [this](uint8_t code, const std::string&) {
+    server.OnSend = [this](uint8_t code, const std::string& body) {
       if (code == 4 || code == 19 || code == 135 || code == 126 || code == 23) talk.push_back(code);
+      if (code == 4) lines.push_back(body);
     };
   }
 };
@@ -55,6 +59,19 @@ TEST_F(TownTalkLink, TheTownTalksOnlyToARoleOnItsMap) {
   talk.clear();
   server.StepTown(14 * period);
   EXPECT_EQ(talk, (std::vector<uint8_t>{4, 19}));
+}
+
+// The townsmen talk now and then, not over the player's own lines: in a
+// minute on the town's map each of them says his line at most twice.
+TEST_F(TownTalkLink, EachTownsmanSpeaksAtMostTwiceAMinute) {
+  server.SendPopulation(50007, testserver::kTownEntry);
+  lines.clear();
+  server.StepTown(0);
+  server.StepTown(60000);
+  ASSERT_FALSE(lines.empty());
+  std::map<std::string, int> bySpeaker;  // kind byte, then the speaker's id
+  for (const std::string& body : lines) ++bySpeaker[body.substr(0, 5)];
+  for (const auto& [speaker, count] : bySpeaker) EXPECT_LE(count, 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "features/housing/hq_object_groups.h"
 
-#include "foundation/files/program_logs.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -34,20 +33,16 @@ constexpr THQGroupLimit kHQLimits[] = {
     {99, 99, 156, 80, "木柱"},  {100, 100, 100, 30, "箭塔"},  {101, 101, 101, 20, "火箭塔"},
     {102, 102, 102, 20, "冰箭塔"}, {103, 103, 103, 15, "毒气柱"}, {104, 104, 104, 15, "喷火柱"}};
 
-std::vector<THQModelGroup> BuildHQSet(const HQGroupRow* rows, int n, int size, const char* set) {
+std::vector<THQModelGroup> BuildHQSet(const HQGroupRow* rows, int n, int size) {
   std::vector<THQModelGroup> out(static_cast<size_t>(size));
   for (int i = 0; i < n; ++i) {
     bool repeated = false;
     for (int j = 0; j < i; ++j) repeated = repeated || rows[j].first == rows[i].first;
-    if (repeated) {
-      // Two rows with one first kind would share one stock; the later one
-      // stays empty, so the stock goes to one group only. The data error
-      // goes to the program log: it is the table's, not the run's.
-      WriteLogLine(std::string("headquarters object groups: data error: set ") + set + " row " +
-                        std::to_string(i) + " repeats first kind " +
-                        std::to_string(rows[i].first) + "; the row is left empty");
-      continue;
-    }
+    // Two rows with one first kind would share one stock; the later one
+    // stays empty, so the stock goes to one group only. Set B's tables
+    // (茶几 and 方桌) share kind 91 in the table itself: a fact of the
+    // compiled-in table that no run can mend, so no log line tells of it.
+    if (repeated) continue;
     out[static_cast<size_t>(i)] = {rows[i].first, rows[i].turns, 0};
   }
   return out;
@@ -84,9 +79,9 @@ THQGroupSet HQGroupSetNow() {
 }
 
 THQObjectGroups::THQObjectGroups()
-    : FA(BuildHQSet(kSetA, kHQSetARows, kHQSetARows, "A")),
-      FB(BuildHQSet(kSetB, kHQSetBNamed, kHQSetBRows, "B")),
-      FC(BuildHQSet(kSetC, kHQSetCRows, kHQSetCRows, "C")) {}
+    : FA(BuildHQSet(kSetA, kHQSetARows, kHQSetARows)),
+      FB(BuildHQSet(kSetB, kHQSetBNamed, kHQSetBRows)),
+      FC(BuildHQSet(kSetC, kHQSetCRows, kHQSetCRows)) {}
 
 std::vector<THQModelGroup>& THQObjectGroups::Rows(THQGroupSet set) {
   switch (set) {

@@ -76,6 +76,14 @@ std::string Format(const char* format, Args... args) {
   return line;
 }
 
+// A refusal of the scene tick comes again every frame while the player
+// stands on the spot (a talk open over it, a scene change under way): the
+// first of each minute is written and the rest counted, so that the log
+// keeps room for what follows.
+void LogTouchRefusal(const char* group, const std::string& line) {
+  WriteRepeatedLogLine(group, line);
+}
+
 }  // namespace
 
 void TPelk_EventPack::Log(const std::string& line) const {
@@ -286,29 +294,38 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
   const std::string account = Account();
   if (FWaitVerdict) return false;
   if (FWaitResult) {
-    Log(Format("TPelk_EventPack.Happen(FWaitResult, ObjID=%d)! account=%s", id, account.c_str()));
+    LogTouchRefusal(
+        "event refused: a fight result is awaited",
+        Format("TPelk_EventPack.Happen(FWaitResult, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
   if (CloseFight) {
-    Log(Format("TPelk_EventPack.Happen(CloseFight, ObjID=%d)! account=%s", id, account.c_str()));
+    LogTouchRefusal(
+        "event refused: a talk is open",
+        Format("TPelk_EventPack.Happen(CloseFight, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
   // The protocol names no opener of the random-result wait (message 184
   // and the constructor only clear it), so this refusal stays closed.
   if (FWaitRandom) {
-    Log(Format("TPelk_EventPack.Happen(FWaitRandom, ObjID=%d)! account=%s", id, account.c_str()));
+    LogTouchRefusal(
+        "event refused: a random result is awaited",
+        Format("TPelk_EventPack.Happen(FWaitRandom, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
   if (qel_SceneCtrl && (qel_SceneCtrl->FWaitSceneReady || qel_SceneCtrl->FSceneChangePending)) {
-    Log(Format("TPelk_EventPack.Happen(ObjID=%d, SceChanging=%d, SendChangeScene=%d)! account=%s",
+    LogTouchRefusal(
+        "event refused: the scene changes",
+        Format("TPelk_EventPack.Happen(ObjID=%d, SceChanging=%d, SendChangeScene=%d)! account=%s",
                id, qel_SceneCtrl->FWaitSceneReady ? 1 : 0,
                qel_SceneCtrl->FSceneChangePending ? 1 : 0, account.c_str()));
     return false;
   }
   const int32_t queued = qel_SceneCtrl ? qel_SceneCtrl->FEffectCount : 0;
   if (queued > 0 && (object.FObjType == kObjectEvent || object.FObjType == kObjectConditional)) {
-    Log(Format("TPelk_EventPack.Happen(ObjID=%d, EffCount=%d, objtype=%d)! account=%s", id, queued,
-               object.FObjType, account.c_str()));
+    LogTouchRefusal("event refused: effects are queued",
+                    Format("TPelk_EventPack.Happen(ObjID=%d, EffCount=%d, objtype=%d)! account=%s",
+                           id, queued, object.FObjType, account.c_str()));
     return false;
   }
   const bool merchant = IsMerchantFigure(OwnFigure());

@@ -167,8 +167,10 @@ void Tqel_SceneCtrl::StartMiniGame(int32_t n) {
   // below is the one the player came from and the end leads back to it.
   if (FSceneKind == kSceneKindGame) FSceneKind = FSavedKind;
   // The effect that started the replaced game goes with it; otherwise the
-  // queue would wait for an end that never comes.
-  if (FGameToken != 0) DropWaitingEffect(FGameToken);
+  // queue would wait for an end that never comes. A change of map may have
+  // cleared it already (the player walked from one game's spot to another's):
+  // then nothing waits and nothing is dropped.
+  if (FGameToken != 0 && FGameToken == FHeadToken && FEffectBusy) DropWaitingEffect(FGameToken);
   FGameToken = 0;
   if (FGame && !keep) {
     WriteLogLine("game mode: game " + std::to_string(FGameNo) + " replaced by game " +

@@ -397,6 +397,19 @@ TEST_F(GameModes, AnotherGameReplacingAnEffectsGameDropsThatEffect) {
   EXPECT_FALSE(scene->FEffectBusy);
 }
 
+// The wine jar's duel still runs when the server moves the player to the
+// cake stall: the change of map clears the queue, and the next game finds
+// no effect of the first one to drop, which is no fault.
+TEST_F(GameModes, AGameReplacingOneWhoseEffectWasClearedLogsNothing) {
+  AddGameEffect(26, 11);
+  Frame();
+  ASSERT_NE(scene->FGame, nullptr);
+  scene->ClearEffects();
+  AddGameEffect(26, 11);
+  EXPECT_EQ(Logged([&] { scene->StartMiniGame(55); }).find("effect queue"), std::string::npos);
+  EXPECT_EQ(scene->FEffectCount, 1) << "the effect that waits behind is kept";
+}
+
 // --- the game end
 
 TEST_F(GameModes, AServerJudgedWineGameSendsItsResultAndTheText) {
