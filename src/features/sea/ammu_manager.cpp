@@ -268,10 +268,11 @@ bool TMorv_AmmuManager::HandleSnowThrow(const std::string& body) {
   const bool own = thrower != 0 && thrower == sea::OwnId();
   // The own snowball leaves the bag as soon as it is thrown.
   if (own && qel_Role1) qel_Role1->RemoveItem(58107, 0, 200, 0);
-  const Tqel_Man* man = sea::ManById(thrower);
+  Tqel_Man* man = sea::ManById(thrower);
   if (!man) return false;
-  // SEAM: the thrower turns to the target and plays his throw once the men
-  // have the throwing action.
+  // The thrower turns to the target and plays his throw. The men keep no
+  // action lock of their own, so every thrower in view plays it.
+  man->TurnAndAct(tx, ty);
   const int32_t x0 = man->GetX() - 5, y0 = man->GetY() - 40;
   const int32_t a = ChooseThrowElevation(x0, y0, tx, ty);
   if (a < 15 || a > 45) return false;
