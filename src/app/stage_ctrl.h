@@ -228,7 +228,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // sub-code 150): the own character wears it when the guess's time runs
   // out.
   int32_t FGuessFigure = 0;
-  // Role ids that get no sect title over them.
+  // Role ids that get no sect title over them. The protocol says the stage
+  // controller fills the list but gives no message or file it comes from,
+  // so it stays empty and every man keeps his title.
   std::array<int32_t, 200> FExemptIds{};
   int32_t FExemptCount = 0;
   bool IsExemptId(int32_t roleId) const override;
@@ -420,7 +422,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // The news, login or role-creation picture; null when none is held.
   std::unique_ptr<plat::Surface> FBackSurface;
 
-  std::string FRememberedLogin;  // up to 16 bytes; non-empty = special switch 21 on
+  // Up to 16 bytes; non-empty = special switch 21 on. The remembered-login
+  // file is only opened and emptied, and no form or message hands over a
+  // login to keep, so it stays empty.
+  std::string FRememberedLogin;
   bool FAutoConnect = false;
 
   // The Q-pet item store: 4 pages of 25 entries of 15 bytes; an entry is used

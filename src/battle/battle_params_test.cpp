@@ -15,6 +15,7 @@
 #include "sampledata/battle_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "windows/items/item_use_fixture.h"
+#include "windows/command/command_form.h"
 #include "windows/hud/small_buttons.h"
 #include "world/world_services.h"
 
@@ -39,14 +40,14 @@ class BattleParamsTest : public ItemUseFixture {
   // Message 209: value A, battle id, flag, side mode (D1), battle type (D2),
   // kind, D4, D5, battle map, F, G, H.
   static std::string Start(int32_t map, uint8_t sideMode, uint32_t battleId = 900,
-                           uint8_t type = 0) {
+                           uint8_t type = 0, uint8_t kind = 1) {
     return Bytes()
         .u16(1)
         .u32(battleId)
         .u8(0)
         .u8(sideMode)
         .u8(type)
-        .u8(1)
+        .u8(kind)
         .u8(0)
         .u8(0)
         .u32(static_cast<uint32_t>(map))
@@ -266,4 +267,20 @@ TEST_F(BattleParamsTest, ClosingTheInventoryDropsThePendingBattleCommand) {
     }
     FreeBattleState();
   }
+}
+
+// Accepting the fight against oneself keeps the weapon class of the chosen
+// type on the command panel; the battle of the self-made art then answers
+// that class to the worn-item rules.
+TEST_F(BattleParamsTest, TheSelfChallengeWeaponClassReachesTheBattle) {
+  ASSERT_NE(qel_CommandForm, nullptr);
+  ASSERT_NE(qel_BattleRoleService, nullptr);
+  EXPECT_EQ(qel_BattleRoleService->SelfMadeWeaponClass(), 0);
+  qel_CommandForm->SelfChallengeAnswered(true, 1);
+  Dispatch(209, Start(sampledata::kSampleBattleMap, 1, 900, 0, 9));
+  Frames(20);
+  EXPECT_EQ(qel_BattleRoleService->BattleMode(), 9);
+  EXPECT_EQ(qel_BattleRoleService->SelfMadeWeaponClass(), 14);
+  qel_CommandForm->SelfChallengeAnswered(true, 11);
+  EXPECT_EQ(qel_BattleRoleService->SelfMadeWeaponClass(), 18);
 }

@@ -11,6 +11,7 @@
 #include "net/net_common.h"
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
 #include "windows/items/item_use.h"
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
@@ -36,6 +37,11 @@ class TBattleRoleAnswers : public TBattleRoleService {
     if (ZarnFight) ZarnFight->CancelCommand();
   }
   int32_t ClayFigureValue() const override { return ZarnFight ? ZarnFight->FDollEffect : 0; }
+  // The weapon class the command panel kept when the fight against oneself
+  // was accepted; only that class may be worn while the art is being made.
+  int32_t SelfMadeWeaponClass() const override {
+    return qel_CommandForm ? qel_CommandForm->FSelfMadeArtParam : 0;
+  }
   bool AttributeWeaponEffectOn() const override {
     return ZarnFight && ZarnFight->AnyEffectRunning();
   }

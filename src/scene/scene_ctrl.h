@@ -459,7 +459,9 @@ class Tqel_SceneCtrl : public TSceneService {
   void Regenerate(uint32_t start, uint32_t period);
   // The duration of the timed cursor action of a cursor kind.
   uint32_t TimedActionDuration(int kind) const;
-  // The two objects of the exchange (not owned; cleared at its end).
+  // The two objects of the exchange (not owned; cleared at its end). The
+  // protocol lays out how an exchange runs but no step that starts one, so
+  // nothing sets them.
   Tqel_MapObject* FSpeakerA = nullptr;
   Tqel_MapObject* FSpeakerB = nullptr;
   // The next non-empty line of the two-speaker exchange, or its end.

@@ -273,8 +273,8 @@ class TBattleRoleService {
   // While an attribute weapon's effect or a clay figure's runs, the worn
   // items stay as they are; in battle mode 9 the weapon must keep the class
   // of the art being made (the command panel's pick).
-  // The battle answers the attribute weapon's effects and the clay figure.
-  // SEAM: the self-made art's weapon class waits for its message.
+  // The battle answers the attribute weapon's effects, the clay figure and
+  // the weapon class the command panel keeps for the self-made art.
   virtual bool AttributeWeaponEffectOn() const { return false; }
   virtual int32_t ClayFigureValue() const { return 0; }
   virtual int32_t SelfMadeWeaponClass() const { return 0; }

@@ -18,6 +18,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
+#include "windows/items/item_use.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -70,13 +71,14 @@ uint32_t StoveExperience() {
 bool StoveEasyServer() {
   return LinkServices().ActivityFlagOn && LinkServices().ActivityFlagOn();
 }
-// SEAM: the merchant's assistant-in-use flag comes with the assistant's
-// items; with it, the furnace refines a full 144 at once.
+// The merchant's assistant is in use (its item sets the flag): the furnace
+// refines a full 144 at once.
 bool StoveAssistantInUse() {
-  return false;
+  return ItemUseState().InUseFlag == 1;
 }
-// SEAM: the role data's quick-step byte (message 30) shortens the step to
-// one second once the role data's tail is read.
+// A byte of the role data (message 30) shortens the step to one second, but
+// the role data's layout names no byte for it, so the step is always the
+// full five minutes.
 bool StoveQuickSteps() {
   return false;
 }

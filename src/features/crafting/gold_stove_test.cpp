@@ -21,6 +21,9 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
+#include "windows/items/item_use.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 
 namespace {
 
@@ -66,17 +69,17 @@ class GoldStoveTest : public ItemFormFixture {
     qel_Role1->FStoveLevel = level;
     qel_Role1->FStoveValue = 1234;
   }
-  // The help item right-clicked in the inventory, as a player uses it.
-  void UseHelpItem() {
-    Give(kStoveHelpItem);
-    const int bag = Tqel_Role::BagOfItem(kStoveHelpItem);
+  // An item right-clicked in the inventory, as a player uses it.
+  void UseItem(uint16_t code) {
+    Give(code);
+    const int bag = Tqel_Role::BagOfItem(code);
     ShowTab(bag);
     const BagEntry* entries = qel_Role1->Bag(bag);
     for (size_t k = 0; k < Form().FCells.size() && k < static_cast<size_t>(kBagSize); ++k)
-      if (entries[k].ItemCode == kStoveHelpItem)
-        return Cell(static_cast<int>(k)).RightMouseDown(0, 0, 0);
-    FAIL() << "no cell shows the help item";
+      if (entries[k].ItemCode == code) return Cell(static_cast<int>(k)).RightMouseDown(0, 0, 0);
+    FAIL() << "no cell shows item " << code;
   }
+  void UseHelpItem() { UseItem(kStoveHelpItem); }
   // A click on a button a frame after the last one (a pressed button takes
   // no click until a frame has shown it up again).
   void Click(Tqel_Button& button) {
@@ -485,3 +488,32 @@ TEST_F(GoldStoveTest, PaintsTheProgressAndTheLevelBar) {
 }
 
 }  // namespace
+
+// A merchant who uses the assistant item refines a full 144 at once without
+// counting the carried materials; before it, the missing herbs refuse.
+TEST_F(GoldStoveTest, TheMerchantsAssistantRefinesAFull144) {
+  constexpr uint16_t kAssistant = 58641;
+  Item(kAssistant, 20, 0, "助手");
+  ItemUseState().InUseFlag = 0;
+  Alchemist(2, 30);
+  ASSERT_NE(OpenFurnace(), nullptr);
+  PickGrade(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("原料不够")});
+  CloseGoldStove();
+  qel_MenuHandler->ProcessQueues();
+
+  ASSERT_NE(qel_Mans, nullptr);
+  ASSERT_NE(qel_Mans->MyRole, nullptr);
+  qel_Mans->MyRole->SetBodyFigure(12);
+  UseItem(kAssistant);
+  ASSERT_EQ(ItemUseState().InUseFlag, 1);
+  TakeNotices();
+  Requests160();
+  ASSERT_NE(OpenFurnace(), nullptr);
+  PickGrade(1);
+  EXPECT_EQ(Skill().FStoveLeft, 144);
+  EXPECT_EQ(Requests160(), std::vector<std::string>{Start(kPillRecord)});
+  Tquov_GoldStoveForm::StopRefining();
+  ItemUseState().InUseFlag = 0;
+  qel_Mans->MyRole->SetBodyFigure(0);
+}

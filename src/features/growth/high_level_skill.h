@@ -19,8 +19,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
 
   void RefreshSkillList() { ++FRefreshCount; }
   void RefreshPermits() { ++FRefreshCount; }
-  // SEAM: the no-hunger and porter flags are set by the advanced skills' service messages (185
-  // sub-codes 12..40), not registered yet.
+  // The recovery tick asks these. The protocol names no message, click or
+  // timer that sets the advanced skills' no-hunger and no-thirst bytes, so
+  // they stay clear and satiety and water drop as usual.
   bool NoHunger() const override { return FNoHunger == 1; }
   bool NoThirst() const override { return FNoThirst == 1; }
   bool Active() const override { return FActive != 0; }
@@ -137,8 +138,10 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   bool StoveBusy() const override { return FStoveRunning != 0; }
   int32_t StoveRunning() const override { return FStoveRunning; }
   int32_t StoveRecipe() const override { return FStoveRecipe; }
-  // SEAM: the advanced skills' automatic work starts with their windows;
-  // until then it is never on.
+  // The advanced skills' automatic work is started from their own work
+  // windows, whose steps the protocol does not lay out; the flag is only
+  // cleared (pending actions cancelled) and read (the saved activity), so
+  // it stays off.
   bool AutoWorkOn() const override { return FAutoWork != 0; }
   uint8_t AutoWorkKind() const override { return FSkillWorkKind; }
   int32_t PracticeTarget() const override {
@@ -160,9 +163,10 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   TPorterEntry FPorterTable[3] = {};
   uint32_t FPorterStart = 0;
   uint8_t FOwnsSafeBox = 0;
-  // SEAM: set by the porter service's hire answer (185 sub-codes 12..40 of
-  // the logistics area): a declined set-up then also cancels the porter at
-  // the server.
+  // With it, a porter set-up that is left unfinished also cancels the
+  // porter at the server. The protocol names this cancel flag among the
+  // porter's data but gives no message or click that sets it, so it stays
+  // clear.
   bool FPorterCancelAtServer = false;
   uint8_t FOwlState = 0;
   int32_t FStoveRunning = 0;
@@ -204,8 +208,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FInviteSelf = 0;
   uint32_t FPracticeTime = 0;  // 0: no practice running
   // The life skills' practice cap is 99 instead of 70 while set.
-  // SEAM: no message of the server's families sets it yet; the practice
-  // step (188/54) reads it.
+  // The practice step (188/54) reads it; no message, click or timer of the
+  // protocol sets it, so the cap stays at 70.
   uint8_t FHighCap = 0;
   // The book item use stored for the repeats of an advanced-book practice.
   uint16_t FPanelBook = 0;
@@ -242,8 +246,10 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   // The four timers' requests went out at these ticks and wait for the
   // server's answer before they are sent again.
   std::array<uint32_t, 4> FTimerAsked{};
-  uint8_t FNoHunger = 0;  // 1: satiety does not drop
-  uint8_t FNoThirst = 0;  // 1: water does not drop
+  // 1: satiety (water) does not drop. No message of the protocol writes
+  // them (see NoHunger); they are kept for the recovery tick's rule.
+  uint8_t FNoHunger = 0;
+  uint8_t FNoThirst = 0;
   int FRefreshCount = 0;
 
  private:

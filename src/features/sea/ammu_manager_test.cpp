@@ -139,6 +139,8 @@ TEST_F(ShotManager, TheOwnSnowballLeavesTheBagFliesAndReportsWhomItStruck) {
   Snow(Bytes().u8(160).u32(kOwnId).u16(44).u16(1205).u16(960).s);
   ASSERT_NE(qel_AmmuManager, nullptr);
   EXPECT_EQ(qel_Role1->CountExactItems(58107, 0, 200), before - 1);
+  EXPECT_EQ(me->FDir, Tqel_Man::FaceOf(1000, 1000, 1205, 960)) << "turned to the target";
+  EXPECT_TRUE(me->FOneShot) << "plays the throw";
   TMorv_Ammunition* ball = qel_AmmuManager->GetShot(0);
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(ball->FKind, 11);

@@ -16,8 +16,9 @@ class TClientRegistry;
 // The event's stage and the fifth stage's own marks, kept for the game
 // stage. The progress flags 19..40 are the control bar's event flags
 // 1..22, which the event scenes read.
-// SEAM: the control bar's event display reads the stage, and the command
-// panel its switches, once they are drawn.
+// The stage, the switches and the values are kept for the control bar and
+// the command panel, but the protocol lays out no drawing of them there;
+// only the event scenes' own steps read them.
 struct TEventSceneState {
   // The own character's event flag (99) and the command panel's event
   // switches 1..6 (183, 185, 198, 203, 205, 213).

@@ -37,8 +37,9 @@ struct TPoisonMineField {
 
 // The field of the battle state that exists now; a new battle state
 // empties it first.
-// SEAM: the battle view draws the mined cells and the hit units' mark from
-// this field once the battle's mine pictures come.
+// The protocol keeps the mined cells and the hit units in the battle state
+// but names no picture or drawing step for them, so the battle view does not
+// show them.
 TPoisonMineField& PoisonMines();
 // A battle starts (message 209): the last battle's mines are gone.
 void ForgetPoisonMines();

@@ -309,6 +309,8 @@ class TPelk_EventPack {
   bool FNeedVerdict = false;
   bool FEventRan = false;
   bool FWaitResult = false;
+  // A random-result wait is open. Message 184 clears it; no step of the
+  // protocol opens one, so it stays clear.
   bool FWaitRandom = false;
   bool CloseFight = false;
   bool FBusy = false;

@@ -123,6 +123,9 @@ class TMorv_Form : public Tqel_Form {
   // The detail pop-up some callers' hover handlers fill; owned here, and a
   // window of the manager's own list since it opens beside the dialog.
   TValentNotePop* FNotePop = nullptr;
+  // The callers' context values. FContext4 is the value list kind 2 sends
+  // with the picked piece; no caller that the protocol lays out fills it, so
+  // the pick sends 0.
   int32_t FContext = 0, FContext2 = 0, FContext3 = 0, FContext4 = 0;
   bool FLinesLocked = false;
   std::array<bool, kLockableLines> FLockedLines{};

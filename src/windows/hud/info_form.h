@@ -58,7 +58,7 @@ class Tqel_InfoForm : public Tqel_Form {
   uint8_t FAdvancedPages = 0;
   uint8_t FHasThirdTier = 0;
   // The point panel's lock, cleared whenever the HUD opens or hides the
-  // window.
+  // window. The protocol names no step that sets it.
   uint8_t FPointLock = 0;
   std::string FAntidoteText1, FAntidoteText2;  // GBK, written by the antidote messages
   std::vector<int32_t> FStatusIds;

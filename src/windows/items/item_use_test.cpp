@@ -141,7 +141,7 @@ TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
 TEST_F(ItemUseTest, ALoadRefusalStopsTheUse) {
   qel_Role1->FArmStrength = 20;
   qel_Role1->FConstitution = 0;
-  qel_Role1->FLoadBonus = 0;
+  qel_Role1->SetAttribute53(0);  // as message 189 sub-code 74 stores it
   qel_Role1->ClearInventory();
   const int32_t limit = qel_Role1->GetMaxLoad();
   ASSERT_GT(limit, 10);

@@ -77,9 +77,10 @@ int32_t TPelk_GroupPicForm::GetLifeWidth(int32_t roleId) {
 }
 
 bool TPelk_GroupPicForm::IsTokenHolder(int32_t) {
-  // SEAM: in the event battles of kind 14 against opponent 1739700 the
-  // first four entries of the battle's token list hold a token; the battle
-  // state keeps no token list yet, so nobody holds one.
+  // In the event battles of kind 14 against opponent 1739700 the first four
+  // entries of the battle's token list hold a token. The protocol names the
+  // list (100 entries of 13 bytes) but no message or step that fills it, so
+  // nobody holds one.
   return false;
 }
 

@@ -363,6 +363,9 @@ class Tqel_Man : public Tqel_MapObject {
 
   uint32_t FSpecialFigureArg = 0;  // time of the special figure's last blink
   bool FOverlayFlag = false;
+  // The three extra figure layers. A man message family sets them, but the
+  // protocol lays out neither its code nor its body, so they stay 0 and
+  // draw nothing.
   uint8_t FLayer1 = 0, FLayer2 = 0, FLayer3 = 0;
   bool FOverlayOn = false;
   std::array<std::unique_ptr<Tqel_Mem8bit>, 3> FOverlayPics;  // null: not read

@@ -36,7 +36,7 @@ TEST_F(RoleState, CarryingLimitAddsItemsSectPetAndBonus) {
   EXPECT_EQ(role->GetMaxLoad(), 250);
   role->FPets[1].Kind = 52001;
   EXPECT_EQ(role->GetMaxLoad(), 240);
-  role->FLoadBonus = 65535;
+  role->SetAttribute53(65535);  // as message 189 sub-code 74 stores it
   EXPECT_THROW(role->GetMaxLoad(), ERangeError);
 }
 

@@ -541,9 +541,10 @@ void HandleTeachableArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
   // An invitation's master shows his teaching in the details window.
   if (TeachingViewPending()) return TakeMasterArts(body.ReadRest());
-  // SEAM: the study mode (command 3016) and the viewing mode (command 3013)
-  // send these pairs to the study and the details windows once the command
-  // panel keeps their flags; until then they fill the own teaching list.
+  // The study mode (command 3016) and the viewing mode (command 3013) would
+  // send these pairs to the study and the details windows, but the command
+  // panel's table lays out neither command, so their flags are never set and
+  // the pairs fill the own teaching list.
   TTeachingData& d = TeachingData();
   d.Count = 0;
   while (body.Remaining() >= 4 && d.Count < TTeachingData::kEntries) {
