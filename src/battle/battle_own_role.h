@@ -43,8 +43,8 @@ uint16_t ItemRequiredArt(uint16_t code, uint16_t& level);
 bool HolyBeastPresent(int piece);
 // The weapon item of the character with this role id; false when no
 // character has it. The own role answers with its own weapon.
-// SEAM: other men's worn weapon comes with the man record's equipment;
-// until then a man found holds none.
+// The protocol names no message that gives other men's worn weapon, so a
+// man found holds none.
 bool ManWeapon(int32_t roleId, uint16_t& weapon);
 // The scene's map number (0 outside a scene).
 uint16_t SceneMap();

@@ -70,8 +70,8 @@ class TZarn : public TBattleViewService {
   // True when no battle state exists and free memory is below 4,000,000
   // bytes; with show, the notice says so.
   bool MemoryNotEnough(bool show) override;
-  // SEAM: the competition messages fill the scoreboard counters once their
-  // families come; until then they stay 0.
+  // The counters the battle scoreboards show. The protocol names no
+  // message that sets them, so they stay 0.
   int32_t ScoreCounter(int which) const override {
     return which >= 0 && which < kScoreCounterCount ? FScoreCounters[static_cast<size_t>(which)] : 0;
   }
@@ -81,8 +81,7 @@ class TZarn : public TBattleViewService {
   std::array<int32_t, 10> FEventValues{};
   // The counter display the server turns on for an event: its value, the
   // number shown as decimal text, and when it came.
-  // SEAM: the battle view draws it once the event battles' displays come;
-  // until then it is only kept.
+  // No battle view rule draws it: the battle only keeps it.
   struct TCounterDisplay {
     int32_t Value = 0;
     std::string Text;
@@ -278,9 +277,9 @@ class TZarn : public TBattleViewService {
   std::array<uint8_t, kRandomTableSize> FRandomTable{};
   bool FRandomLoaded = false;
   std::unique_ptr<TZarn_Fight> FFight;  // also in ZarnFight
-  // SEAM: the battle loads its layout into an element scene of its own while
-  // the game stage makes none; the scene controller's takes over once it
-  // makes one.
+  // The battle lays its field out in the scene controller's element scene;
+  // with no scene controller (a battle opened outside the game stage) it
+  // loads the layout into one of its own.
   std::unique_ptr<TLorn_SceneHandle> FOwnLayout;
 };
 
