@@ -99,14 +99,18 @@ TMorv_BoatMenuTemp::TMorv_BoatMenuTemp() {
   }
 }
 
-TMorv_BoatMenuTemp::~TMorv_BoatMenuTemp() {
-  if (qel_BoatMenuTemp == this) qel_BoatMenuTemp = nullptr;
+void TMorv_BoatMenuTemp::DetachPopups() {
   ForgetPopup(FChannelPop);
   ForgetPopup(FWorkerPop);
   if (qel_MenuHandler) {
     qel_MenuHandler->RemoveWindow(FChannelPop);
     qel_MenuHandler->RemoveWindow(FWorkerPop);
   }
+}
+
+TMorv_BoatMenuTemp::~TMorv_BoatMenuTemp() {
+  if (qel_BoatMenuTemp == this) qel_BoatMenuTemp = nullptr;
+  DetachPopups();
   delete FChannelPop;
   delete FWorkerPop;
 }
@@ -128,6 +132,8 @@ void TMorv_BoatMenuTemp::Close() {
   TMorv_BoatMenuTemp* panel = qel_BoatMenuTemp;
   if (!panel) return;
   qel_BoatMenuTemp = nullptr;
+  // Its pop-ups go with it now, not with the frame that frees it.
+  panel->DetachPopups();
   if (qel_MenuHandler) {
     qel_MenuHandler->RemoveWindow(panel);
     // Closed from a cart message or a click of its own: freed after the frame.

@@ -34,6 +34,9 @@ class TMorv_BoatMenuTemp : public Tqel_Form {
   void TakeFocus();
   // Removes the panel from the window manager and frees it.
   static void Close();
+  // Takes the pop-ups out of the window manager (they are freed with the
+  // panel).
+  void DetachPopups();
 
   void ChatEnter();
   void ChatHistoryPrevious();

@@ -161,6 +161,14 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
 
 TMorv_CtrlBoat::~TMorv_CtrlBoat() {
   if (qel_CtrlBoat == this) qel_CtrlBoat = nullptr;
+  DetachPopups();
+  delete FChannelPop;
+  FChannelPop = nullptr;
+  delete FWorkerPop;
+  FWorkerPop = nullptr;
+}
+
+void TMorv_CtrlBoat::DetachPopups() {
   for (Tqel_GrBasic* pop : {static_cast<Tqel_GrBasic*>(FChannelPop),
                              static_cast<Tqel_GrBasic*>(FWorkerPop)}) {
     if (!pop || !qel_MenuHandler) continue;
@@ -169,10 +177,6 @@ TMorv_CtrlBoat::~TMorv_CtrlBoat() {
     if (qel_MenuHandler->Hovered == pop) qel_MenuHandler->Hovered = nullptr;
     if (qel_MenuHandler->PrevHovered == pop) qel_MenuHandler->PrevHovered = nullptr;
   }
-  delete FChannelPop;
-  FChannelPop = nullptr;
-  delete FWorkerPop;
-  FWorkerPop = nullptr;
 }
 
 TMorv_CtrlBoat& EnsureCtrlBoat() {
@@ -193,6 +197,8 @@ void TMorv_CtrlBoat::ClosePanel() {
   if (!panel) return;
   panel->UnmarkCrewAboard();
   qel_CtrlBoat = nullptr;
+  // Its pop-ups go with it now, not with the frame that frees it.
+  panel->DetachPopups();
   if (qel_MenuHandler) {
     qel_MenuHandler->RemoveWindow(panel);
     // A panel closed from its own reply or click is freed after the frame.

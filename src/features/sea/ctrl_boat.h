@@ -57,6 +57,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // --- life
   // Frees the panel: the crew leave their boats, the control bar shows.
   static void ClosePanel();
+  // Takes the pop-ups out of the window manager (they are freed with the
+  // panel).
+  void DetachPopups();
   void TakeFocus();
 
   // --- ship state (message 186 replies)
