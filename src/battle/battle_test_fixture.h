@@ -82,8 +82,12 @@ class BattleStateFixture : public ::testing::Test {
   void SetUp() override {
     savedFreeMemory_ = Zarn().FreeMemoryBytes;
     Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
+    // Each test starts from no battle kind, whatever an earlier one left.
+    Zarn().FBattleKind = 0;
     Zarn().EnterBattle();
     ASSERT_NE(ZarnFight, nullptr);
+    F().FBattleType = 0;
+    F().FBattleMap = 0;
     // The area is laid out by the test, not loaded.
     Zarn().FUnitsPending = false;
   }

@@ -606,7 +606,7 @@ void TheRequestsInOrder(RoadRun& road) {
       // blade's art from the own cell at the wolf.
       "215 action seq=3 flag=0 unit=0 actionCode=801201 artLevel=0 actionMajor=22 actionMinor=17 "
       "targetMajor=22 targetMinor=17 check=ok",
-      "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=0 actionMajor=22 actionMinor=16 "
+      "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=19 actionMajor=22 actionMinor=16 "
       "targetMajor=22 targetMinor=16 check=ok",
       "215 action seq=5 flag=0 unit=0 actionCode=" +
           std::to_string((testserver::kSampleEquippedArt0 + 11) * 100 + 1) +

@@ -13,12 +13,18 @@ class RoleStudy : public RoleActionWorld {
   void SetUp() override {
     RoleActionWorld::SetUp();
     savedNow = qel_NowTime;
+    // The notices name the art from the art table; these tests load none,
+    // whatever an earlier test left installed.
+    savedArts = qel_ArtTableService;
+    qel_ArtTableService = nullptr;
   }
   void TearDown() override {
+    qel_ArtTableService = savedArts;
     qel_NowTime = savedNow;
     RoleActionWorld::TearDown();
   }
   uint32_t savedNow = 0;
+  decltype(qel_ArtTableService) savedArts = nullptr;
 };
 
 TEST_F(RoleStudy, BookChecksInOrder) {
