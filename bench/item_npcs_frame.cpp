@@ -6,8 +6,10 @@
 // NPCs at all.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -106,5 +108,16 @@ void BM_MapFrameWithoutItemNpcs(benchmark::State& state) {
 
 BENCHMARK(BM_MapFrameWith2500ItemNpcs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameWithoutItemNpcs)->Unit(benchmark::kMicrosecond);
+
+// The limit of any map frame: its 800 x 600 pixels copied once. The frame
+// without item NPCs draws nothing and is no peer.
+void BM_ItemNpcsFrameCopyLimit(benchmark::State& state) {
+  std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 2);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+BENCHMARK(BM_ItemNpcsFrameCopyLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
