@@ -44,7 +44,10 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
 #if defined(__SSE2__)
   const __m128i lanes = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
   const __m128i value = _mm_set1_epi16(wave);
-  for (int32_t c = 0; c < n; c += 8) {
+  // Only the chunks from the first cell's to the last one's.
+  const int32_t last = 63 - std::countl_zero(bits);
+  (void)n;
+  for (int32_t c = std::countr_zero(bits) & ~7; c <= last; c += 8) {
     const __m128i chunk = _mm_set1_epi16(static_cast<int16_t>((bits >> c) & 0xFF));
     const __m128i mask = _mm_cmpeq_epi16(_mm_and_si128(chunk, lanes), lanes);
     __m128i* at = reinterpret_cast<__m128i*>(cells + c);
@@ -55,7 +58,12 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   for (uint64_t rest = bits; rest; rest &= rest - 1) cells[std::countr_zero(rest)] = wave;
   (void)n;
 #endif
-  return std::popcount(bits);
+  // The set bits without a library call (the program is built for
+  // processors that may lack the instruction).
+  uint64_t v = bits - ((bits >> 1) & 0x5555555555555555u);
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int32_t>((v * 0x0101010101010101u) >> 56);
 }
 
 // Bit c set for each of the first n (up to 64) cells that holds 0; the 15
