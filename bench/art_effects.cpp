@@ -6,8 +6,10 @@
 // Goal: the effects within the time of the frame they are drawn over.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "battle_bench_field.h"
 #include "features/growth/kf_manager.h"
@@ -82,5 +84,16 @@ void BM_BattleFrameWithoutEffects(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BattleFrameWithoutEffects)->Unit(benchmark::kMicrosecond);
+
+// The limit of a frame of effects: the 800 x 600 frame's pixels copied
+// once.
+void BM_ArtEffectsFrameCopyLimit(benchmark::State& state) {
+  std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 2);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+BENCHMARK(BM_ArtEffectsFrameCopyLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The crystal furnace's fire and smoke: one frame of each strip copied onto
-// an 800 x 600 frame with key 0 through the keyed blitter, clipped at the
-// frame's edge, beside SDL's colour-key blit of the same rectangles onto
-// the same frame (its clipping and run encoding its own).
+// an 800 x 600 frame with key 0 from the runs the furnace encodes when its
+// strips load, clipped at the frame's edge, beside SDL's colour-key blit
+// of the same rectangles onto the same frame (its clipping and run
+// encoding its own). Goal: at least as fast as SDL, as the other keyed
+// blits from runs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
 #include "features/crafting/stone_maker.h"
+#include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/surface.h"
 #include "sampledata/crystal_furnace_writer.h"
@@ -41,10 +44,16 @@ TCase CaseOf(const benchmark::State& state) {
 void BM_Strip_Ours(benchmark::State& state) {
   const TCase c = CaseOf(state);
   const TStrip strip(c.Picture);
+  // Encoded once, as the furnace does when its strips load.
+  TKeyedRuns runs;
+  if (!runs.Encode(strip.FPixels, strip.FWidth, strip.FHeight, strip.FPitch, 0)) {
+    state.SkipWithError("the strip does not encode");
+    return;
+  }
   plat::Surface frame(800, 600);
   int32_t f = 0;
   for (auto _ : state) {
-    DrawStripFrame(frame, strip, f, c.W, c.H, c.X, c.Y);
+    DrawStripFrame(frame, strip, f, c.W, c.H, c.X, c.Y, &runs);
     f = (f + 1) % 5;
     benchmark::ClobberMemory();
   }

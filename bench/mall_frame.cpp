@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -133,5 +134,16 @@ void BM_InventoryWindowPeer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InventoryWindowPeer);
+
+// The limit of a window over the whole screen: its 800 x 600 pixels copied
+// once.
+void BM_MallFrameCopyLimit(benchmark::State& state) {
+  std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 2);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+BENCHMARK(BM_MallFrameCopyLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

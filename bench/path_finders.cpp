@@ -1,14 +1,17 @@
 // The path finders as the frame uses them (chases, pets and children plan
 // again every few frames): the grid finder (fill the window, search, reduce
 // to turning points) beside a textbook A* of the same task on the same
-// grids: 20 x 20 open and maze, and the whole sample world map's 16-px walk
-// grid (240 x 180) open and with its lake, ridge and woods; the diamond
+// grids: 20 x 20 open and maze, the world map's window of the game (51 x
+// 39) open and cut from the sample map, and the whole sample world map's
+// 16-px walk grid (240 x 180) open and with its lake, ridge and woods, a
+// window the game never searches; the diamond
 // finder beside the same A* on 28 x 28. Then one FindFreeSpot of the map
 // view on the sample map with 100 men.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench_astar.h"
@@ -71,6 +74,44 @@ BenchGrid SampleMapGrid(bool walls) {
   return g;
 }
 
+// A window of the game's world-map size (51 x 39 cells) cut from the
+// sample map where it holds the most walls, searched from near one corner
+// to near the opposite one, as a chase across the whole window.
+BenchGrid SampleMapWindow() {
+  const BenchGrid map = SampleMapGrid(true);
+  constexpr int kW = 51, kH = 39;
+  int bestC = 0, bestR = 0, bestWalls = -1;
+  for (int r0 = 0; r0 + kH <= map.h; r0 += 3)
+    for (int c0 = 0; c0 + kW <= map.w; c0 += 3) {
+      int walls = 0;
+      for (int r = 0; r < kH; ++r)
+        for (int c = 0; c < kW; ++c) walls += map.Blocked(c0 + c, r0 + r);
+      // Less than a third walls, so that the corners are joined.
+      if (walls > bestWalls && walls < kW * kH / 3) {
+        bestWalls = walls;
+        bestC = c0;
+        bestR = r0;
+      }
+    }
+  BenchGrid g = OpenGrid(kW, kH);
+  for (int r = 0; r < kH; ++r)
+    for (int c = 0; c < kW; ++c)
+      g.blocked[static_cast<size_t>(r) * kW + c] = map.Blocked(bestC + c, bestR + r);
+  auto freeNear = [&](int c, int r, int dc, int dr, int& oc, int& orow) {
+    for (int d = 0; d < kW; ++d)
+      for (int k = 0; k <= d; ++k)
+        for (const auto& [x, y] : {std::pair{c + dc * k, r + dr * (d - k)}})
+          if (x >= 0 && y >= 0 && x < kW && y < kH && !g.Blocked(x, y)) {
+            oc = x;
+            orow = y;
+            return;
+          }
+  };
+  freeNear(0, 0, 1, 1, g.sc, g.sr);
+  freeNear(kW - 1, kH - 1, -1, -1, g.tc, g.tr);
+  return g;
+}
+
 BenchGrid MakeGrid(int kind) {
   switch (kind) {
     case 0:
@@ -79,12 +120,17 @@ BenchGrid MakeGrid(int kind) {
       return MazeGrid(20, 20);
     case 2:
       return SampleMapGrid(false);
-    default:
+    case 3:
       return SampleMapGrid(true);
+    case 4:
+      return OpenGrid(kMapPathColumns, kMapPathRows);
+    default:
+      return SampleMapWindow();
   }
 }
 
-const char* kGridNames[] = {"20x20 open", "20x20 maze", "map open", "map walls"};
+const char* kGridNames[] = {"20x20 open", "20x20 maze", "map open", "map walls",
+                            "51x39 open", "51x39 of the map"};
 
 // One search of the grid finder as the frame makes it: fill the window,
 // search, reduce to turning points. The cells of its path.
@@ -144,14 +190,14 @@ void BM_GridFinder(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GridFinderSearch(f, grid));
   state.SetLabel(kGridNames[state.range(0)]);
 }
-BENCHMARK(BM_GridFinder)->DenseRange(0, 3);
+BENCHMARK(BM_GridFinder)->DenseRange(0, 5);
 
 void BM_AStarGrid(benchmark::State& state) {
   const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
   Tqel_FindPath f = GridFinderFor(grid);
   RaceAStar(state, grid, false, GridFinderSearch(f, grid), kGridNames[state.range(0)]);
 }
-BENCHMARK(BM_AStarGrid)->DenseRange(0, 3);
+BENCHMARK(BM_AStarGrid)->DenseRange(0, 5);
 
 void BM_DiamondFinder(benchmark::State& state) {
   const BenchGrid grid = DiamondGrid(static_cast<int>(state.range(0)));

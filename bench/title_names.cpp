@@ -9,6 +9,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/tables/common_data.h"
+#include "net/net_common.h"
+#include "platform/le_bytes.h"
 #include "world/lists/sect_org_lists.h"
 
 namespace {
@@ -17,11 +20,19 @@ constexpr int kMen = 200;
 
 struct TitleBench {
   TitleBench() {
-    // Every title position held; the men's ids are the holders' for every
-    // tenth man and unknown otherwise.
+    // Every title position held, by the message that names the holders;
+    // the men's ids are the holders' for every tenth man and unknown
+    // otherwise.
+    std::string body;
+    lebytes::PutU8(body, static_cast<uint8_t>(kSectTitleRows));
     int32_t id = 100000;
-    for (auto& row : sects.FTitleHolders)
-      for (int32_t& holder : row) holder = id++;
+    for (int r = 1; r <= kSectTitleRows; ++r) {
+      lebytes::PutU8(body, SectCodes[static_cast<size_t>(r)]);
+      lebytes::PutU8(body, static_cast<uint8_t>(kSectTitlePositions));
+      for (int p = 0; p < kSectTitlePositions; ++p) lebytes::PutI32(body, id++);
+    }
+    TNetMsgReader reader(body);
+    sects.ReadTitleHolders(reader);
     for (int i = 0; i < kMen; ++i)
       men[static_cast<size_t>(i)] = i % 10 == 0 ? 100000 + (i * 7) % 119 : 500000 + i;
   }
@@ -50,7 +61,7 @@ BENCHMARK(BM_TitleNamesOfTwoHundredMen);
 void BM_HashMapOfTheHoldersTitles(benchmark::State& state) {
   TitleBench& b = Bench();
   std::unordered_map<int32_t, std::string> titles;
-  for (const auto& row : b.sects.FTitleHolders)
+  for (const auto& row : b.sects.TitleHolders())
     for (int32_t holder : row) titles.emplace(holder, b.sects.GetTitleName(holder, 1));
   auto lookUp = [&](int32_t man) -> const std::string* {
     const auto it = titles.find(man);

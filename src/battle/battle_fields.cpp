@@ -192,16 +192,22 @@ void WeighRun(const TMoveSquare& q, int i, int count) {
 
 uint8_t GetBattleDirection(int32_t tx, int32_t ty, uint8_t current, int32_t ux, int32_t uy) {
   const double dx = tx - ux, dy = ty - uy;
-  const double r = std::fabs(dy) / (std::fabs(dx) + 0.001);
-  const bool diagonal = r > 0.25 && r < 2;
+  // The slope r = |dy| / (|dx| + 0.001) is only compared with 0.25 and 2:
+  // both sides are multiplied by the divisor instead, which is exact for
+  // powers of two and, for points of 32-bit coordinates, gives every
+  // comparison the quotient gives (the quotient lies at least 0.001 /
+  // divisor from either bound), without a division each step.
+  const double ady = std::fabs(dy), divisor = std::fabs(dx) + 0.001;
+  const bool steep = ady > 0.25 * divisor;  // r > 0.25
+  const bool diagonal = steep && ady < 2 * divisor;
   if (diagonal) {
     if (dx > 0 && dy < 0) return 7;
     if (dx > 0 && dy > 0) return 5;
     if (dx < 0 && dy < 0) return 1;
     if (dx < 0 && dy > 0) return 3;
   }
-  if (dx < 0 && r <= 0.25) return 2;
-  if (dx > 0 && r <= 0.25) return 6;
+  if (dx < 0 && !steep) return 2;
+  if (dx > 0 && !steep) return 6;
   if (dy < 0) return 0;
   if (dy > 0) return 4;
   return current;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_rules_fixture.h"
@@ -345,6 +347,34 @@ TEST(BattleDirection, FacingTowardAPoint) {
   EXPECT_EQ(GetBattleDirection(110, 50, 3, 100, 50), 6);
   EXPECT_EQ(GetBattleDirection(100, 40, 3, 100, 50), 0);
   EXPECT_EQ(GetBattleDirection(90, 60, 3, 100, 50), 3);
+  // The slope's bounds, 1/4 and 2, and their neighbours, near and far, on
+  // every side: the direction the slope |dy| / (|dx| + 0.001) gives.
+  const auto bySlope = [](int64_t dx, int64_t dy, uint8_t current) -> uint8_t {
+    const double r = std::fabs(double(dy)) / (std::fabs(double(dx)) + 0.001);
+    if (r > 0.25 && r < 2) {
+      if (dx > 0 && dy < 0) return 7;
+      if (dx > 0 && dy > 0) return 5;
+      if (dx < 0 && dy < 0) return 1;
+      if (dx < 0 && dy > 0) return 3;
+    }
+    if (dx < 0 && r <= 0.25) return 2;
+    if (dx > 0 && r <= 0.25) return 6;
+    if (dy < 0) return 0;
+    if (dy > 0) return 4;
+    return current;
+  };
+  for (int64_t base : {int64_t{1}, int64_t{4}, int64_t{7}, int64_t{400}, int64_t{1} << 20,
+                       int64_t{1} << 29})
+    for (int64_t dx : {base, -base, int64_t{0}})
+      for (int64_t dy : {dx / 4, dx / 4 + 1, dx / 4 - 1, 2 * dx, 2 * dx + 1, 2 * dx - 1,
+                         -dx / 4, -2 * dx, -2 * dx + 1, int64_t{0}, int64_t{1}, int64_t{-1}})
+        for (const auto& [ux, uy] : {std::pair<int64_t, int64_t>{0, 0}, {-1000000, 12345}}) {
+          const int64_t tx = ux + dx, ty = uy + dy;
+          EXPECT_EQ(GetBattleDirection(static_cast<int32_t>(tx), static_cast<int32_t>(ty), 3,
+                                       static_cast<int32_t>(ux), static_cast<int32_t>(uy)),
+                    bySlope(dx, dy, 3))
+              << dx << "," << dy;
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/crafting/stone_maker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/pictures/palette_archives.h"
@@ -60,7 +61,8 @@ bool CrystalSlotAccepts(int32_t slot, uint16_t item) {
 }
 
 void DrawStripFrame(plat::Surface& target, const Tqel_MemSur& strip, int32_t frame,
-                    int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y) {
+                    int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y,
+                    const TKeyedRuns* runs) {
   if (!strip.FPixels || frame < 0) return;
   // The frame's rectangle in the strip, cut to what the strip holds (a
   // short strip from the archive draws what it has).
@@ -74,8 +76,11 @@ void DrawStripFrame(plat::Surface& target, const Tqel_MemSur& strip, int32_t fra
   const plat::TRect clipped{source.Left + visible.Left - x, source.Top + visible.Top - y,
                             source.Left + visible.Right - x, source.Top + visible.Bottom - y};
   const plat::SurfaceLock lock = target.Lock();
-  BlitKeyed565(strip.FPixels, lock.Bits, clipped, visible.Left, visible.Top, 0, strip.FPitch,
-               lock.Pitch);
+  if (runs && runs->Width() == strip.FWidth && runs->Height() == strip.FHeight)
+    runs->Draw(lock.Bits, lock.Pitch, clipped, visible.Left, visible.Top);
+  else
+    BlitKeyed565(strip.FPixels, lock.Bits, clipped, visible.Left, visible.Top, 0, strip.FPitch,
+                 lock.Pitch);
   target.Unlock();
 }
 
@@ -86,6 +91,9 @@ Tquov_StoneMaker::Tquov_StoneMaker() {
   PicIndex = UiPicIndex("MDan1");
   FFire = LoadPalettePicture(kCrystalArchive, "DanFire");
   FSmoke = LoadPalettePicture(kCrystalArchive, "DanSmoke");
+  for (auto [strip, runs] : {std::pair{FFire.get(), &FFireRuns}, std::pair{FSmoke.get(), &FSmokeRuns}})
+    if (strip && strip->FPixels)
+      runs->Encode(strip->FPixels, strip->FWidth, strip->FHeight, strip->FPitch, 0);
   FClose = new Tqel_Button(this);
   FClose->SetBounds(490, 10, 16, 16);
   FClose->Picture = UiPicIndex("cls002");
@@ -217,10 +225,11 @@ void Tquov_StoneMaker::Animate() {
   }
   if (!qel_BackSurface) return;
   if (FFire)
-    DrawStripFrame(*qel_BackSurface, *FFire, FFireFrame, kFireWidth, kFireHeight, kFireX, kFireY);
+    DrawStripFrame(*qel_BackSurface, *FFire, FFireFrame, kFireWidth, kFireHeight, kFireX, kFireY,
+                   &FFireRuns);
   if (FSmoke)
     DrawStripFrame(*qel_BackSurface, *FSmoke, FSmokeFrame, kSmokeWidth, kSmokeHeight, kSmokeX,
-                   kSmokeY);
+                   kSmokeY, &FSmokeRuns);
 }
 
 void Tquov_StoneMaker::Paint() {

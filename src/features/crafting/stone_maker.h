@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/pictures/keyed_runs.h"
 #include "gui/widgets/qel_form.h"
 #include "windows/dialogs/feature_windows.h"
 
@@ -25,9 +26,12 @@ bool CrystalSlotAccepts(int32_t slot, uint16_t item);
 
 // Copies frame `frame` of a strip of frames stacked downwards (each
 // frameWidth x frameHeight) to (x, y) of the target, clipped to the target,
-// leaving the pixels of value 0 out.
+// leaving the pixels of value 0 out. runs, when given, are the strip's
+// pixels encoded with key 0: the same pixels are drawn from them, a stretch
+// at a time instead of testing each pixel against the key.
 void DrawStripFrame(plat::Surface& target, const Tqel_MemSur& strip, int32_t frame,
-                    int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y);
+                    int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y,
+                    const TKeyedRuns* runs = nullptr);
 
 class Tquov_StoneMaker : public Tqel_Form, public TFeatureWindow {
  public:
@@ -57,6 +61,9 @@ class Tquov_StoneMaker : public Tqel_Form, public TFeatureWindow {
 
   int32_t PicIndex = -1;
   std::unique_ptr<Tqel_Mem8bit> FFire, FSmoke;
+  // The two strips as runs, encoded once when they load: the furnace draws
+  // a frame of each every painted frame of its run.
+  TKeyedRuns FFireRuns, FSmokeRuns;
   Tqel_Button* FStart = nullptr;
   Tqel_Button* FClose = nullptr;
   TMorv_Grid* FBag = nullptr;

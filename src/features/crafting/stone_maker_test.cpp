@@ -62,23 +62,29 @@ TEST(CrystalStrips, FramesAreClippedAtTheFrameEdgesAndKeyZeroIsLeftOut) {
       {1, 6, 0, {"......", "......", "......", "......", "......"}},
       {2, 0, 0, {"......", "......", "......", "......", "......"}},  // past the strip
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.frame) + " at " + std::to_string(c.x) + "," +
-                 std::to_string(c.y));
-    plat::Surface frame(6, 5);
-    frame.Fill(7);
-    DrawStripFrame(frame, strip, c.frame, 4, 3, c.x, c.y);
-    const plat::SurfaceLock lock = frame.Lock();
-    for (int32_t y = 0; y < 5; ++y) {
-      std::string row;
-      for (int32_t x = 0; x < 6; ++x) {
-        const uint16_t p = lock.Bits[y * lock.Pitch / 2 + x];
-        row += p == 7 ? '.' : static_cast<char>('0' + p);
+  // The strip as the furnace keeps it, run-encoded with key 0, draws the
+  // same pixels as the per-pixel keyed copy.
+  TKeyedRuns runs;
+  ASSERT_TRUE(runs.Encode(strip.FPixels, strip.FWidth, strip.FHeight, strip.FPitch, 0));
+  const TKeyedRuns* const forms[] = {nullptr, &runs};
+  for (const TKeyedRuns* form : forms)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(form ? "runs " : "pixels ") + std::to_string(c.frame) + " at " +
+                   std::to_string(c.x) + "," + std::to_string(c.y));
+      plat::Surface frame(6, 5);
+      frame.Fill(7);
+      DrawStripFrame(frame, strip, c.frame, 4, 3, c.x, c.y, form);
+      const plat::SurfaceLock lock = frame.Lock();
+      for (int32_t y = 0; y < 5; ++y) {
+        std::string row;
+        for (int32_t x = 0; x < 6; ++x) {
+          const uint16_t p = lock.Bits[y * lock.Pitch / 2 + x];
+          row += p == 7 ? '.' : static_cast<char>('0' + p);
+        }
+        EXPECT_EQ(row, c.rows[static_cast<size_t>(y)]) << "row " << y;
       }
-      EXPECT_EQ(row, c.rows[static_cast<size_t>(y)]) << "row " << y;
+      frame.Unlock();
     }
-    frame.Unlock();
-  }
 }
 
 class StoneMakerTest : public ItemFormFixture {

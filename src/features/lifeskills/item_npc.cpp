@@ -9,6 +9,7 @@
 #include "features/lifeskills/lifeskill_notices.h"
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
@@ -237,11 +238,31 @@ bool TMorv_ItemNpc::AnimatePeaceTree() {
 
 void TMorv_ItemNpc::DrawPicture(const char* name, int32_t dx, int32_t dy, int32_t ox, int32_t oy,
                                 bool hit, const plat::TRect* rect) {
-  const Tqel_Mem8bit* pic = FOwner.Picture(name);
+  const std::string key(name);
+  const Tqel_Mem8bit* pic = FOwner.Picture(key);
   if (!pic || !pic->FPixels || !qel_FrameBuffer.FPixels) return;
   const int32_t x = FX - ox + dx, y = FY - oy + dy;
   const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
   const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
+  // A keyed picture is drawn from its runs: the same pixels, without a
+  // test of every pixel against the key each frame.
+  if (const TKeyedRuns* runs = FOwner.PictureRuns(key)) {
+    plat::TRect r = pic->Bounds();
+    if (rect && !plat::IntersectRect(r, *rect, pic->Bounds())) return;
+    if (r.IsEmpty()) return;
+    qel_FrameBuffer.DrawRunsRect(x, y, *runs, r);
+    if (!hit) return;
+    // The hover of the keyed draw: a drawn pixel of the part on the frame
+    // under the mouse.
+    const plat::TRect seen{r.Left - x, r.Top - y, r.Left - x + qel_FrameBuffer.FWidth,
+                           r.Top - y + qel_FrameBuffer.FHeight};
+    plat::TRect part;
+    if (!plat::IntersectRect(part, r, seen)) return;
+    const int32_t sx = mx - x + r.Left, sy = my - y + r.Top;
+    if (plat::PtInRect(part, sx, sy) && !pic->IsKeyColorAt(sx, sy, pic->FKeyColor))
+      qel_HoverState.FHoveredControl = this;
+    return;
+  }
   if (rect) {
     plat::TRect r = *rect;
     r.Right = std::min(r.Right, pic->FWidth);

@@ -4,6 +4,7 @@
 #include "features/lifeskills/item_npc_manager.h"
 
 #include <algorithm>
+#include <utility>
 #include <random>
 #include "platform/errors.h"
 
@@ -699,8 +700,16 @@ void TMorv_ItemNpcManager::LoadPictures(uint8_t type) {
     if (names.empty()) return;
     std::unique_ptr<Tqel_MrgFile> file = OpenArchiveIfPresent(archive);
     if (!file) return;
-    for (const std::string& name : names)
-      if (!FPictures.count(name)) FPictures[name] = LoadPalettePicture(*file, name);
+    for (const std::string& name : names) {
+      if (FPictures.count(name)) continue;
+      std::unique_ptr<Tqel_Mem8bit>& pic = FPictures[name];
+      pic = LoadPalettePicture(*file, name);
+      if (pic && pic->FPixels && pic->FTransparent) {
+        TKeyedRuns runs;
+        if (runs.Encode(pic->FPixels, pic->FWidth, pic->FHeight, pic->FPitch, pic->FKeyColor))
+          FPictureRuns[name] = std::move(runs);
+      }
+    }
   };
   load("pic\\ItemNpc1.mrg", first);
   load("pic\\ItemNpc2.mrg", second);
@@ -727,6 +736,11 @@ const Tqel_Mem8bit* TMorv_ItemNpcManager::Picture(const std::string& name) const
   return it == FPictures.end() ? nullptr : it->second.get();
 }
 
+const TKeyedRuns* TMorv_ItemNpcManager::PictureRuns(const std::string& name) const {
+  const auto it = FPictureRuns.find(name);
+  return it == FPictureRuns.end() ? nullptr : &it->second;
+}
+
 void TMorv_ItemNpcManager::Clear() {
   if (qel_MenuHandler)
     for (int i = 0; i < FHighWater; ++i) {
@@ -740,6 +754,7 @@ void TMorv_ItemNpcManager::Clear() {
   FResourceCells.clear();
   FListed.clear();
   FPictures.clear();
+  FPictureRuns.clear();
   FLoaded = {};
   FCount = 0;
   FHighWater = 0;

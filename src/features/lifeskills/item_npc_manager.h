@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "graphics/pictures/keyed_runs.h"
 #include "gui/cursor/map_object.h"
 #include "platform/surface.h"
 #include "world/map_view/item_npc_service.h"
@@ -184,6 +185,9 @@ class TMorv_ItemNpcManager : public TItemNpcService {
 
   void LoadPictures(uint8_t type);
   const Tqel_Mem8bit* Picture(const std::string& name) const;
+  // A keyed picture's runs (its pixels encoded once when it loads), for the
+  // draws of every frame; null for a picture drawn without its key.
+  const TKeyedRuns* PictureRuns(const std::string& name) const;
   void Clear();
 
   void Tick() override;
@@ -205,6 +209,7 @@ class TMorv_ItemNpcManager : public TItemNpcService {
   std::unordered_map<uint64_t, int> FIndex;          // (id, type) to slot
   std::unordered_set<uint64_t> FResourceCells;        // packed (x, y) cells
   std::map<std::string, std::unique_ptr<Tqel_Mem8bit>> FPictures;
+  std::map<std::string, TKeyedRuns> FPictureRuns;
   std::array<bool, 24> FLoaded{};
   std::vector<TMorv_ItemNpc*> FListed;
   TItemNpcService* FPreviousService = nullptr;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/shell/game_set.h"
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/item_npc_manager.h"
+#include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/pictures/qel_blit.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
@@ -484,6 +487,79 @@ TEST_F(ItemNpcDrawing, TheLowerObjectCoversTheHigherAndTheMouseHoversTheTopOne) 
   qel_MenuHandler->Hovered = nullptr;
   qel_MapCtrl->DrawWorld();
   EXPECT_EQ(qel_MenuHandler->Hovered, ItemNpcOf(31, kItemNpcResourceArea));
+}
+
+// A campfire's fire and food are frames cut from strips, drawn keyed every
+// frame: the frame shows exactly what the keyed blit of those rectangles
+// of the pictures gives, and the mouse hovers the fire over a drawn pixel
+// of the frame and not over a key pixel of it.
+TEST_F(ItemNpcDrawing, ACampfiresFramesAreTheKeyedBlitsOfTheirRectanglesAndHoverTheirPixels) {
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
+  Dispatch(184, Bytes().u8(20).u32(904).u16(static_cast<uint16_t>(vx + 300))
+                    .u16(static_cast<uint16_t>(vy + 200)).u8(3).u8(1).s);
+  TMorv_ItemNpc* fire = ItemNpcOf(904, kItemNpcCampfire);
+  ASSERT_NE(fire, nullptr);
+  qel_NowTime += 1000;
+  Morv_ItemNpcManager1->Tick();
+  const Tqel_Mem8bit* flames = Manager().Picture("mfire");
+  const Tqel_Mem8bit* food = Manager().Picture("gfish");
+  ASSERT_NE(flames, nullptr);
+  ASSERT_NE(food, nullptr);
+  ASSERT_TRUE(flames->FTransparent);
+  qel_MenuHandler->MouseX = -100;
+  qel_MapCtrl->DrawWorld();
+  const std::vector<uint16_t> shown(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600);
+  // The same frame without the fire's pictures, and the per-pixel keyed
+  // blits of them onto it.
+  const uint8_t state = fire->FState, kind = fire->FKind;
+  fire->FState = 255;
+  fire->FKind = 0;
+  qel_MapCtrl->DrawWorld();
+  fire->FState = state;
+  fire->FKind = kind;
+  std::vector<uint16_t> expected(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600);
+  const std::vector<uint16_t> bare = expected;
+  const auto blit = [&](const Tqel_Mem8bit& pic, const plat::TRect& rect, int32_t dx, int32_t dy) {
+    plat::TRect r;
+    ASSERT_TRUE(plat::IntersectRect(r, rect, pic.Bounds()));
+    const int32_t x = fire->FX - vx + dx, y = fire->FY - vy + dy;
+    BlitKeyed565(pic.FPixels, expected.data(), r, x, y, pic.FKeyColor, pic.FPitch, 800 * 2);
+  };
+  blit(*flames, fire->FSrcRect, 0, 48);
+  blit(*food, fire->FSrcRect2, -20, -30);
+  int differing = 0, drawn = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    differing += shown[i] != expected[i];
+    drawn += expected[i] != bare[i];
+  }
+  EXPECT_EQ(differing, 0);
+  ASSERT_GT(drawn, 100);
+  // Over the fire's frame: a drawn pixel hovers it, a key pixel does not.
+  const plat::TRect r = fire->FSrcRect;
+  int32_t hitX = -1, hitY = -1, keyX = -1, keyY = -1;
+  for (int32_t y = r.Top; y < std::min(r.Bottom, flames->FHeight); ++y)
+    for (int32_t x = r.Left; x < std::min(r.Right, flames->FWidth); ++x) {
+      const bool key = flames->FPixels[y * flames->FWidth + x] == flames->FKeyColor;
+      // Away from the food, which lies over the fire's top left.
+      if (x - r.Left < 40 || y - r.Top < 40) continue;
+      if (key && keyX < 0) keyX = x - r.Left, keyY = y - r.Top;
+      if (!key && hitX < 0) hitX = x - r.Left, hitY = y - r.Top;
+    }
+  ASSERT_GE(hitX, 0);
+  const int32_t fx = fire->FX - vx, fy = fire->FY - vy + 48;
+  qel_MenuHandler->MouseX = fx + hitX;
+  qel_MenuHandler->MouseY = fy + hitY;
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MapCtrl->DrawWorld();
+  EXPECT_EQ(qel_MenuHandler->Hovered, fire);
+  if (keyX >= 0) {
+    qel_MenuHandler->MouseX = fx + keyX;
+    qel_MenuHandler->MouseY = fy + keyY;
+    qel_MenuHandler->Hovered = nullptr;
+    qel_MapCtrl->DrawWorld();
+    EXPECT_NE(qel_MenuHandler->Hovered, fire);
+  }
 }
 
 // The bar's shortcut slots dragged with the mouse onto a campfire on the

@@ -2,7 +2,6 @@
 #include "world/lists/sect_org_lists.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/tables/common_data.h"
 #include "foundation/tables/sect_skill_tables.h"
@@ -71,33 +70,9 @@ int TitleRowOf(int code) {
   return 0;
 }
 
-using TitleHolders = decltype(Tqel_FactionManager::FTitleHolders);
-static_assert(sizeof(TitleHolders) == sizeof(int32_t) * kSectTitleRows * kSectTitlePositions,
-              "the holders' ids lie end to end");
-
-// Whether the id holds any title position. The name over every man's head
-// asks once a frame, and most men hold none: the whole table is compared
-// four ids at a time without a branch, and only a holder is looked for
-// row by row.
-bool HoldsAnyTitle(const TitleHolders& holders, int32_t roleId) {
-  using Lanes = int32_t __attribute__((vector_size(16)));
-  constexpr size_t kIds = sizeof(TitleHolders) / sizeof(int32_t);
-  constexpr size_t kWhole = kIds / 4 * 4;
-  const auto* ids = reinterpret_cast<const unsigned char*>(holders.data());
-  const Lanes key = {roleId, roleId, roleId, roleId};
-  Lanes found = {0, 0, 0, 0};
-  for (size_t i = 0; i < kWhole; i += 4) {
-    Lanes four;
-    std::memcpy(&four, ids + i * sizeof(int32_t), sizeof four);
-    found |= four == key;
-  }
-  bool held = (found[0] | found[1] | found[2] | found[3]) != 0;
-  for (size_t i = kWhole; i < kIds; ++i) {
-    int32_t id = 0;
-    std::memcpy(&id, ids + i * sizeof(int32_t), sizeof id);
-    held |= id == roleId;
-  }
-  return held;
+// The index slot an id's probe starts at.
+size_t TitleIndexSlot(int32_t roleId, size_t slots) {
+  return (static_cast<uint32_t>(roleId) * 0x9E3779B1u >> 24) & (slots - 1);
 }
 
 }  // namespace
@@ -224,42 +199,69 @@ std::string Tqel_FactionManager::FactionName(uint16_t sectId) const {
 }
 
 void Tqel_FactionManager::ReadTitleHolders(TNetMsgReader& body) {
-  const uint8_t n = body.ReadByte();
-  for (int e = 0; e < n; ++e) {
-    const uint8_t code = body.ReadByte();
-    const uint8_t k = body.ReadByte();
-    if (code > 100) {
-      const int32_t master = body.ReadInt32();
-      if (qel_Players) qel_Players->FFirstSelfMadeMaster = master;
-      break;
+  // A short entry raises after the ids before it were kept: the index
+  // follows what was kept either way.
+  try {
+    const uint8_t n = body.ReadByte();
+    for (int e = 0; e < n; ++e) {
+      const uint8_t code = body.ReadByte();
+      const uint8_t k = body.ReadByte();
+      if (code > 100) {
+        const int32_t master = body.ReadInt32();
+        if (qel_Players) qel_Players->FFirstSelfMadeMaster = master;
+        break;
+      }
+      const int row = TitleRowOf(code);
+      if (row == 0) break;
+      auto& holders = FTitleHolders[static_cast<size_t>(row - 1)];
+      for (int p = 0; p < k; ++p) {
+        const int32_t id = body.ReadInt32();
+        if (p < kSectTitlePositions) holders[static_cast<size_t>(p)] = id;
+      }
     }
-    const int row = TitleRowOf(code);
-    if (row == 0) break;
-    auto& holders = FTitleHolders[static_cast<size_t>(row - 1)];
-    for (int p = 0; p < k; ++p) {
-      const int32_t id = body.ReadInt32();
-      if (p < kSectTitlePositions) holders[static_cast<size_t>(p)] = id;
-    }
+    body.ReadRest();
+  } catch (...) {
+    IndexTitleHolders();
+    throw;
   }
-  body.ReadRest();
+  IndexTitleHolders();
+}
+
+void Tqel_FactionManager::IndexTitleHolders() {
+  static_assert(kSectTitleRows * kSectTitlePositions < kTitleIndexSlots / 2,
+                "the index stays at most half full");
+  FTitleIndexIds.fill(0);
+  for (int r = 0; r < kSectTitleRows; ++r)
+    for (int p = 0; p < kSectTitlePositions; ++p) {
+      const int32_t id = FTitleHolders[static_cast<size_t>(r)][static_cast<size_t>(p)];
+      if (id == 0) continue;
+      size_t slot = TitleIndexSlot(id, kTitleIndexSlots);
+      while (FTitleIndexIds[slot] != 0 && FTitleIndexIds[slot] != id)
+        slot = (slot + 1) & (kTitleIndexSlots - 1);
+      // An id holding two positions shows the first.
+      if (FTitleIndexIds[slot] == id) continue;
+      FTitleIndexIds[slot] = id;
+      FTitleIndexAt[slot] = static_cast<uint8_t>(r * kSectTitlePositions + p);
+    }
 }
 
 std::string Tqel_FactionManager::GetTitleName(int32_t roleId, uint8_t bodyFigure) const {
   if (roleId == 0) return std::string();
   if (qel_StageValueService && qel_StageValueService->IsExemptId(roleId)) return std::string();
-  if (!HoldsAnyTitle(FTitleHolders, roleId)) return std::string();
-  for (int r = 0; r < kSectTitleRows; ++r)
-    for (int p = 0; p < kSectTitlePositions; ++p) {
-      if (FTitleHolders[static_cast<size_t>(r)][static_cast<size_t>(p)] != roleId) continue;
-      const int code = SectCodes[static_cast<size_t>(r + 1)];
-      const TextTable* titles = TitleTableOf(code);
-      if (!titles) return std::string();
-      int position = p + 1;
-      if ((code == 19 || code == 33 || code == 36) && bodyFigure >= kSecondSetFigure)
-        position += kSectTitlePositions;
-      return titles->HasPosition(position) ? titles->At(position) : std::string();
-    }
-  return std::string();
+  size_t slot = TitleIndexSlot(roleId, kTitleIndexSlots);
+  while (FTitleIndexIds[slot] != roleId) {
+    if (FTitleIndexIds[slot] == 0) return std::string();
+    slot = (slot + 1) & (kTitleIndexSlots - 1);
+  }
+  const int r = FTitleIndexAt[slot] / kSectTitlePositions;
+  const int p = FTitleIndexAt[slot] % kSectTitlePositions;
+  const int code = SectCodes[static_cast<size_t>(r + 1)];
+  const TextTable* titles = TitleTableOf(code);
+  if (!titles) return std::string();
+  int position = p + 1;
+  if ((code == 19 || code == 33 || code == 36) && bodyFigure >= kSecondSetFigure)
+    position += kSectTitlePositions;
+  return titles->HasPosition(position) ? titles->At(position) : std::string();
 }
 
 bool Tqel_FactionManager::IsFirstTitleHolder(int sectCode, int32_t roleId) const {

@@ -72,8 +72,11 @@ class Tqel_FactionManager {
   int32_t FListEnd = 0;
   int32_t FUsedCount = 0;
   std::vector<std::unique_ptr<Tqel_Faction>> FFactions;  // kMaxFactions slots, null = free
-  // Rows 1..17 at index 0..16, positions 1..7 at index 0..6.
-  std::array<std::array<int32_t, kSectTitlePositions>, kSectTitleRows> FTitleHolders{};
+  // Rows 1..17 at index 0..16, positions 1..7 at index 0..6. Written by
+  // ReadTitleHolders only, which keeps the index below in step.
+  const std::array<std::array<int32_t, kSectTitlePositions>, kSectTitleRows>& TitleHolders() const {
+    return FTitleHolders;
+  }
   uint8_t FEventSwitch = 0;
   // Sect tournament sign-up is open: the tournament fights and their
   // sign-up NPCs refuse while it is closed.
@@ -85,6 +88,18 @@ class Tqel_FactionManager {
   uint8_t FProbation = 0;
   uint8_t FFoundedSect = 0;
   uint8_t FSectFlag3 = 0;
+
+ private:
+  void IndexTitleHolders();
+
+  std::array<std::array<int32_t, kSectTitlePositions>, kSectTitleRows> FTitleHolders{};
+  // Every holder's id with its first position (row x 7 + position), by
+  // open addressing: the title over each man's head looks its id up once
+  // a frame, and most men hold none. Id 0 marks a free slot (0 holds
+  // nothing).
+  static constexpr size_t kTitleIndexSlots = 256;
+  std::array<int32_t, kTitleIndexSlots> FTitleIndexIds{};
+  std::array<uint8_t, kTitleIndexSlots> FTitleIndexAt{};
 };
 
 struct Tqel_Organization {

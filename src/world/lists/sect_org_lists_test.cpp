@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/common_data.h"
 #include "foundation/tables/sect_skill_tables.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/net_common.h"
@@ -144,6 +145,52 @@ TEST_F(SectOrgLists, TitleHoldersAndTitles) {
   EXPECT_TRUE(Sects().IsFirstTitleHolder(33, 70));
   EXPECT_THROW(Titles(Bytes{}.u8(1).u8(33).u8(2).u32(90).u16(1).s), ERangeError);
   EXPECT_TRUE(Sects().IsFirstTitleHolder(33, 90));
+  // The id kept before the short entry raised has its title; the one it
+  // replaced has none any more.
+  EXPECT_EQ(Sects().GetTitleName(90, 5), SectTitles33.At(1));
+  EXPECT_EQ(Sects().GetTitleName(70, 5), "");
+}
+
+TEST_F(SectOrgLists, EveryHolderOfAFullTableIsFoundAndAnIdOfTwoPlacesShowsTheFirst) {
+  // All 119 places held by ids that lie close together, which the title
+  // look-up must tell apart; one id holds the first place of code 10's row
+  // and the last of code 13's, and shows the first in the table's order.
+  // A second table
+  // without those ids leaves none of them a title.
+  int row10 = 0, row13 = 0;
+  for (int r = 1; r <= kSectTitleRows; ++r) {
+    if (SectCodes[static_cast<size_t>(r)] == 10) row10 = r;
+    if (SectCodes[static_cast<size_t>(r)] == 13) row13 = r;
+  }
+  ASSERT_GT(row10, 0);
+  ASSERT_GT(row13, 0);
+  constexpr int32_t kTwice = 900;
+  const auto fill = [&](int32_t base) {
+    Bytes b;
+    b.u8(static_cast<uint8_t>(kSectTitleRows));
+    for (int r = 1; r <= kSectTitleRows; ++r) {
+      b.u8(SectCodes[static_cast<size_t>(r)]).u8(kSectTitlePositions);
+      for (int p = 0; p < kSectTitlePositions; ++p) {
+        const bool twice = base == 256 && ((r == row10 && p == 0) || (r == row13 && p == 6));
+        b.u32(static_cast<uint32_t>(twice ? kTwice : base + (r - 1) * kSectTitlePositions + p));
+      }
+    }
+    Titles(b.s);
+  };
+  fill(256);
+  for (int p = 1; p <= 6; ++p)
+    EXPECT_EQ(Sects().GetTitleName(256 + (row13 - 1) * kSectTitlePositions + p - 1, 5),
+              SectTitles13.At(p))
+        << p;
+  EXPECT_EQ(Sects().GetTitleName(kTwice, 5),
+            row10 < row13 ? SectTitles10.At(1) : SectTitles13.At(7));
+  EXPECT_EQ(Sects().GetTitleName(256 + kSectTitleRows * kSectTitlePositions, 5), "");
+  fill(5000);
+  for (int32_t id = 256; id < 256 + kSectTitleRows * kSectTitlePositions; ++id)
+    ASSERT_EQ(Sects().GetTitleName(id, 5), "") << id;
+  EXPECT_EQ(Sects().GetTitleName(kTwice, 5), "");
+  EXPECT_EQ(Sects().GetTitleName(5000 + (row13 - 1) * kSectTitlePositions + 6, 5),
+            SectTitles13.At(7));
 }
 
 TEST_F(SectOrgLists, OrganisationPostsAndOwnPost) {

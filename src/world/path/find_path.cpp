@@ -44,7 +44,10 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
 #if defined(__SSE2__)
   const __m128i lanes = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
   const __m128i value = _mm_set1_epi16(wave);
-  for (int32_t c = 0; c < n; c += 8) {
+  // Only the chunks from the first cell's to the last one's.
+  const int32_t last = 63 - std::countl_zero(bits);
+  (void)n;
+  for (int32_t c = std::countr_zero(bits) & ~7; c <= last; c += 8) {
     const __m128i chunk = _mm_set1_epi16(static_cast<int16_t>((bits >> c) & 0xFF));
     const __m128i mask = _mm_cmpeq_epi16(_mm_and_si128(chunk, lanes), lanes);
     __m128i* at = reinterpret_cast<__m128i*>(cells + c);
@@ -55,7 +58,12 @@ int DiamondStepCode(int32_t dRow, int32_t dCol) {
   for (uint64_t rest = bits; rest; rest &= rest - 1) cells[std::countr_zero(rest)] = wave;
   (void)n;
 #endif
-  return std::popcount(bits);
+  // The set bits without a library call (the program is built for
+  // processors that may lack the instruction).
+  uint64_t v = bits - ((bits >> 1) & 0x5555555555555555u);
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int32_t>((v * 0x0101010101010101u) >> 56);
 }
 
 // Bit c set for each of the first n (up to 64) cells that holds 0; the 15
@@ -107,7 +115,6 @@ void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   // A row of zeros before and after the wave rows.
   FRowWaveA.assign(words + 2 * static_cast<size_t>(FWords), 0);
   FRowWaveB.assign(words, 0);
-  FRowOpenGiven = 0;
   FPathLength = 0;
 }
 
@@ -134,11 +141,6 @@ void Tqel_FindPath::SetRowWalls(int32_t row, uint64_t walls) {
   for (; c + 8 <= FWidth; c += 8)
     std::memcpy(cells + c, kByteCells[(walls >> c) & 0xFF].data(), 8 * sizeof(int16_t));
   for (; c < FWidth; ++c) cells[c] = static_cast<int16_t>(-static_cast<int16_t>((walls >> c) & 1));
-  // The search takes the row's open cells as they are given here.
-  if (FHeight <= 64) {
-    FRowOpen[static_cast<size_t>(row)] = ~walls & WidthBits();
-    FRowOpenGiven |= uint64_t{1} << row;
-  }
 }
 
 int16_t Tqel_FindPath::GetCell(int32_t col, int32_t row) const {
@@ -196,9 +198,6 @@ bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetR
   const bool found = FWidth <= 64 && FHeight <= 64
                          ? SpreadRowWaves(startCol, startRow, targetCol, targetRow, wave)
                          : SpreadWideRowWaves(startCol, startRow, targetCol, targetRow, wave);
-  // The search wrote wave numbers over the rows given whole: they are cells
-  // again until given anew.
-  FRowOpenGiven = 0;
   return found && WalkBack(startCol, startRow, wave);
 }
 
@@ -246,22 +245,18 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
                                    int32_t targetRow, int32_t& wave) {
   const size_t rows = static_cast<size_t>(FHeight);
   uint64_t* open = FRowOpen.data();
-  uint64_t* seen = FRowSeen.data();
   uint64_t* current = FRowWaveA.data() + 1;  // rows -1 and FHeight stay 0
   // Only cells of value 0 may be entered; the start may be entered
-  // whatever it holds. Rows given whole keep the open cells they were
-  // given.
+  // whatever it holds.
   current[-1] = current[FHeight] = 0;
   for (size_t r = 0; r < rows; ++r) {
-    if (!((FRowOpenGiven >> r) & 1)) {
-      open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
-    }
-    seen[r] = 0;
+    open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
     current[r] = 0;
   }
   const uint64_t startBit = uint64_t{1} << startCol;
   open[startRow] |= startBit;
-  seen[targetRow] = current[targetRow] = uint64_t{1} << targetCol;
+  current[targetRow] = uint64_t{1} << targetCol;
+  open[targetRow] &= ~current[targetRow];
   const int32_t capacity = static_cast<int32_t>(FFrontA.size());
   int32_t top = targetRow, bottom = targetRow;  // rows the current wave holds
   for (int32_t round = 1; round < FMaxLength; ++round) {
@@ -275,19 +270,23 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
       return true;
     }
     const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
-    int32_t count = 0, newTop = FHeight, newBottom = -1;
-    uint64_t above = current[from - 1];  // the last wave's row above
+    int32_t count = 0;
+    uint64_t held = 0;  // bit r: row r holds cells of the new wave
+    // The last wave's rows above and at the row grown, kept in registers
+    // as the round moves down.
+    uint64_t above = current[from - 1], here = current[from];
     for (int32_t r = from; r <= to; ++r) {
-      const uint64_t here = current[r];
-      uint64_t near = above | here | current[r + 1];
+      const uint64_t below = current[r + 1];
+      uint64_t near = above | here | below;
       near |= (near << 1) | (near >> 1);
-      uint64_t grown = near & open[r] & ~seen[r];
+      const uint64_t grown = near & open[r];
       above = here;
+      here = below;
       current[r] = grown;
       if (grown == 0) continue;
-      seen[r] |= grown;
-      newTop = std::min(newTop, r);
-      newBottom = r;
+      // Open holds the cells not reached yet.
+      open[r] ^= grown;
+      held |= uint64_t{1} << r;
       int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
       // Most rows of a wave hold one or two of its cells (the sides of a
       // ring); the others are written eight at a time.
@@ -302,12 +301,12 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
       } else
         count += WriteWaveCells(cells, grown, FWidth, static_cast<int16_t>(wave));
     }
-    if (newBottom < 0) return false;
+    if (held == 0) return false;
     // A wave wider than the list form's frontier is given up as that form
     // gives it up.
     if (count > capacity) return false;
-    top = newTop;
-    bottom = newBottom;
+    top = std::countr_zero(held);
+    bottom = 63 - std::countl_zero(held);
   }
   return false;
 }

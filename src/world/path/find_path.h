@@ -36,9 +36,9 @@ class Tqel_FindPath {
     if (static_cast<uint32_t>(col) >= static_cast<uint32_t>(width) ||
         static_cast<uint32_t>(row) >= static_cast<uint32_t>(height))
       return;
+    // A bare store: the search reads the open cells from the grid itself,
+    // so a caller's fill loop carries nothing from one cell to the next.
     cells[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = value;
-    // Tested first: a store each cell would chain every call to the last.
-    if (row < 64 && (FRowOpenGiven >> row) & 1) FRowOpenGiven &= ~(uint64_t{1} << row);
   }
   int16_t GetCell(int32_t col, int32_t row) const;
   // A whole row of a window up to 64 columns: bit c set blocks column c,
@@ -100,8 +100,6 @@ class Tqel_FindPath {
   // waves (the last with a row of zeros before and after).
   std::vector<uint64_t> FRowOpen, FRowSeen, FRowWaveA, FRowWaveB;
   int32_t FWords = 0;
-  // Rows whose open cells were given whole since the last search.
-  uint64_t FRowOpenGiven = 0;
   uint64_t WidthBits() const { return FWidth >= 64 ? ~uint64_t{0} : (uint64_t{1} << FWidth) - 1; }
   int32_t FWidth = 0, FHeight = 0;
   int32_t FMaxLength = 0;

@@ -347,6 +347,64 @@ TEST(GridFinderFindPath, WindowsPastAWordFindWhatTheCellListFound) {
   EXPECT_LT(found, 390);
 }
 
+TEST(GridFinderFindPath, WindowsOfAWordFindWhatTheCellListFound) {
+  // The game's windows spread their wave a row of bits at a time: against
+  // the cell list, cell for cell, over random walls of every density, open
+  // ground (where the wave is a whole ring and every row of it is written),
+  // blocked starts and short wave limits, with the walls given cell by
+  // cell or as rows of walls with cells changed afterwards, which the
+  // search must see.
+  std::mt19937 random(82);
+  const std::pair<int32_t, int32_t> shapes[] = {
+      {kMapPathColumns, kMapPathRows}, {kScenePathColumns, kScenePathRows}, {20, 20}, {64, 64},
+      {64, 1}, {1, 64}};
+  int found = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const auto [w, h] = shapes[trial % 6];
+    const int density = trial % 5 == 0 ? 0 : static_cast<int>(random() % 60);
+    const int32_t limit =
+        trial % 7 == 0 ? static_cast<int32_t>(random() % 40 + 1) : (w + h) * 4;
+    std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
+    for (auto& row : rows)
+      for (char& ch : row)
+        if (static_cast<int>(random() % 100) < density) ch = '#';
+    Tqel_FindPath f;
+    f.SetSize(w, h);
+    f.SetMaxLength(limit);
+    const bool asRows = trial % 2 == 1;
+    for (int32_t r = 0; r < h; ++r) {
+      uint64_t walls = 0;
+      for (int32_t c = 0; c < w; ++c) {
+        const bool wall = rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#';
+        if (wall) walls |= uint64_t{1} << c;
+        if (!asRows) f.SetCell(c, r, wall ? -1 : 0);
+      }
+      if (asRows) f.SetRowWalls(r, walls);
+    }
+    if (asRows)
+      for (int k = 0; k < 30; ++k) {
+        const int32_t c = static_cast<int32_t>(random() % static_cast<uint32_t>(w));
+        const int32_t r = static_cast<int32_t>(random() % static_cast<uint32_t>(h));
+        char& ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        ch = ch == '#' ? '.' : '#';
+        f.SetCell(c, r, ch == '#' ? -1 : 0);
+      }
+    CellListWave ref{w, h, limit, {}, {}};
+    for (const std::string& row : rows)
+      for (char ch : row) ref.cells.push_back(ch == '#' ? -1 : 0);
+    const auto cell = [&](int32_t n) {
+      return static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+    };
+    const int32_t sc = cell(w), sr = cell(h), tc = cell(w), tr = cell(h);
+    const bool expected = ref.Run(sc, sr, tr, tc);
+    ASSERT_EQ(f.FindPath(sc, sr, tr, tc), expected) << w << "x" << h << " trial " << trial;
+    ASSERT_EQ(PathOf(f), ref.path) << w << "x" << h << " trial " << trial;
+    found += expected;
+  }
+  EXPECT_GT(found, 250);
+  EXPECT_LT(found, 590);
+}
+
 TEST(GridFinderFindPath, TheSearchInWallsFindsWhatTheGridSearchFound) {
   // The chasers' search takes the window as rows of walls and keeps its
   // waves as bits: over random walls of every density (blocked starts and
