@@ -158,9 +158,15 @@ std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
   PutInt32(out, width);
   PutInt32(out, height);
   PutInt32(out, byteSize);
+  // The pixels go in through one pointer: the test fixtures write pictures
+  // of hundreds of thousands of pixels for every test, and a call a byte
+  // under the sanitizers made them take seconds.
+  const size_t head = out.size();
+  out.resize(head + pixels.size() * 2);
+  char* to = out.data() + head;
   for (uint16_t p : pixels) {
-    out.push_back(static_cast<char>(p & 0xFF));
-    out.push_back(static_cast<char>(p >> 8));
+    *to++ = static_cast<char>(p & 0xFF);
+    *to++ = static_cast<char>(p >> 8);
   }
   return out;
 }
