@@ -131,8 +131,8 @@ void StepFloatTexts(Human& u) {
 }  // namespace
 
 // Walks the active units of side table 1, and of table 2 too when asked.
-template <class Step>
-void TZarn_Fight::ForActiveUnits(bool side2, Step step) {
+template <class UnitStep>
+void TZarn_Fight::ForActiveUnits(bool side2, UnitStep step) {
   for (int i = 0; i < FSide1Count && i < kBattleUnitSlots; ++i)
     if (FSide1Units[i].Active) step(FSide1Units[i]);
   if (!side2) return;

@@ -573,8 +573,8 @@ class TZarn_Fight : public TBattleStateService {
   void AdvanceArtNames();
   void AdvanceFloatText1();
   void AdvanceFloatTexts();
-  template <class Step>
-  void ForActiveUnits(bool side2, Step step);
+  template <class UnitStep>
+  void ForActiveUnits(bool side2, UnitStep step);
   // The own unit's upkeep with the repetition of the last command.
   void UpdateOwnUnit();
   bool IsGaugeFull() const;
