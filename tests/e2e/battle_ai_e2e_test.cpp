@@ -86,13 +86,13 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
         << testserver::DescribeRequest(action);
 
   // The own unit's life bar (40 x 4 pixels, 118 above its feet at
-  // (118, 242)): its green part shrank under the wolf's blows.
+  // (310, 242)): its green part shrank under the wolf's blows.
   const std::string opened = ReadAll(dir.path() / "opened.bmp");
   const std::string fought = ReadAll(dir.path() / "fought.bmp");
   ASSERT_GT(opened.size(), 800u * 600u * 3u);
   ASSERT_GT(fought.size(), 800u * 600u * 3u);
-  const int before = CountNearColour(opened, 98, 124, 138, 128, 0, 252, 0, 12);
-  const int after = CountNearColour(fought, 98, 124, 138, 128, 0, 252, 0, 12);
+  const int before = CountNearColour(opened, 290, 124, 330, 128, 0, 252, 0, 12);
+  const int after = CountNearColour(fought, 290, 124, 330, 128, 0, 252, 0, 12);
   EXPECT_GT(before, 100);
   EXPECT_LT(after, before - 4 * 4) << "at least four pixels of the bar's width lost";
 }

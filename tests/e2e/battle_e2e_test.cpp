@@ -80,22 +80,34 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   EXPECT_GT(blue, 2000);
   EXPECT_LT(CountNearBattleColour(town, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
   EXPECT_GT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 48, 48, 48, 10), 1000);
-  // The own figure stands on the first start cell of side 1, at (118, 242)
+  // The own figure stands on the first start cell of side 1, at (310, 242)
   // while the view cannot move further, with its name in white over it; a
   // free cell has none. The first opponent came to meet it three cells on
-  // (cell 22, 17).
+  // (cell 20, 19).
   const auto names = [](const std::string& shot, int x, int y) {
     return CountNearBattleColour(shot, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
-  EXPECT_GT(names(battle, 118, 242), 15) << "the own name";
-  EXPECT_LT(names(battle, 118, 338), 5) << "over a free start cell";
-  EXPECT_GT(names(battle, 262, 290), 15) << "the opponent that came";
+  EXPECT_GT(names(battle, 310, 242), 15) << "the own name";
+  EXPECT_LT(names(battle, 310, 338), 5) << "over a free start cell";
+  EXPECT_GT(names(battle, 454, 290), 15) << "the opponent that came";
+  // The chat log stays open over the left of the screen, (0, 64) to
+  // (280, 432), in the battle too: the own unit starts clear of it, its
+  // name and its full life bar (40 x 4, 118 over its feet) right of x 280.
+  constexpr int kChatLogRight = 280;
+  EXPECT_GT(CountNearBattleColour(battle, kChatLogRight, 242 - 112, 400, 242 - 92, 255, 255, 255, 8),
+            15)
+      << "the own name right of the chat log";
+  EXPECT_GT(CountNearBattleColour(battle, kChatLogRight, 242 - 118, 400, 242 - 114, 0, 252, 0, 12),
+            120)
+      << "the own life bar right of the chat log";
   // Held right, the arrow key moves the field left as far as it goes: the
-  // other side's start cells come into view and side 1's go out of it.
+  // other side's start cells come into view and side 1's go 300 pixels
+  // left with the field, to the screen's left edge (x 310 - 300).
   const int red = CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 228, 44, 32, 32);
   EXPECT_GT(red, 2000);
   EXPECT_LT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 228, 44, 32, 32), red / 10);
-  EXPECT_LT(CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 32, 100, 248), blue / 2);
+  EXPECT_LT(CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 32, 100, 248), blue * 3 / 4);
+  EXPECT_LT(CountNearBattleColour(scrolled, 60, kTop, 800, kBottom, 32, 100, 248), blue / 10);
   // The second opponent stayed beside the start cells of side 2, on cell
   // (14, 21) (x 838 - 300).
   EXPECT_GT(names(scrolled, 538, 226), 15) << "the second opponent's name";
@@ -188,12 +200,12 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
 
 namespace {
 
-// The own unit starts on cell (22, 14) at (118, 242); the wolf comes to
-// (22, 17) at (262, 290), where its figure stands, and is clicked on its
-// body (262, 282), over that cell. Button 1 (move) and 2 (attack) head the first
+// The own unit starts on cell (20, 16) at (310, 242); the wolf comes to
+// (20, 19) at (454, 290), where its figure stands, and is clicked on its
+// body (454, 282), over that cell. Button 1 (move) and 2 (attack) head the first
 // column. The view stands at the field's left edge, as close as it comes
-// to centring the own unit; the unit walks two cells to (22, 16) at
-// (214, 274), next to the wolf, toward the centre across a still view,
+// to centring the own unit; the unit walks two cells to (20, 18) at
+// (406, 274), next to the wolf, toward the centre across a still view,
 // which the attack command (it centres the view on the own unit as far as
 // the field lets it) leaves where it is. It strikes the wolf twice; the
 // result bar (x 300..500, y 5..22), clicked half a second after the second
@@ -205,17 +217,17 @@ constexpr const char* kFightRoad =
     "4000 shot menu.bmp\n"
     "4100 click 544 54\n"
     "4300 shot move.bmp\n"
-    "4500 click 214 274\n"
+    "4500 click 406 274\n"
     "4600 shot walking.bmp\n"
     "5200 shot walked.bmp\n"
     "5600 click 544 102\n"
-    "5700 move 262 282\n"
+    "5700 move 454 282\n"
     "5800 shot aim.bmp\n"
-    "5900 click 262 282\n"
+    "5900 click 454 282\n"
     "6300 shot hit.bmp\n"
     "7700 click 544 102\n"
-    "7800 move 262 282\n"
-    "7900 click 262 282\n"
+    "7800 move 454 282\n"
+    "7900 click 454 282\n"
     "8400 shot won.bmp\n"
     "8500 click 400 12\n"
     "10500 shot back.bmp\n"
@@ -271,35 +283,35 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
 
   // The move command marks the cells the own unit reaches in green: the
   // cell two on, not the wolf's.
-  EXPECT_GT(CellColour(shot["move"], 214, 274, 41, 234, 98), 60) << "a move cell";
-  EXPECT_EQ(CellColour(shot["menu"], 214, 274, 41, 234, 98), 0) << "no marks before the command";
-  // The click walked the own unit there: its name now over (214, 274).
+  EXPECT_GT(CellColour(shot["move"], 406, 274, 41, 234, 98), 60) << "a move cell";
+  EXPECT_EQ(CellColour(shot["menu"], 406, 274, 41, 234, 98), 0) << "no marks before the command";
+  // The click walked the own unit there: its name now over (406, 274).
   const auto names = [](const std::string& s, int x, int y) {
     return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
-  EXPECT_GT(names(shot["walked"], 214, 274), 15) << "the own unit";
-  EXPECT_LT(names(shot["walked"], 118, 242), 5) << "gone from its start cell";
-  EXPECT_GT(names(shot["walked"], 262, 290), 15) << "the wolf, next to it now";
+  EXPECT_GT(names(shot["walked"], 406, 274), 15) << "the own unit";
+  EXPECT_LT(names(shot["walked"], 310, 242), 5) << "gone from its start cell";
+  EXPECT_GT(names(shot["walked"], 454, 290), 15) << "the wolf, next to it now";
   // The view stood still under the walk and the attack command: the free
   // start cells of side 1 below the own one show where they showed before
   // (a view that followed the walk would have moved them 96 pixels left).
   for (const char* s : {"menu", "walking", "walked", "aim"})
     for (int y : {306, 338, 370})
-      EXPECT_GT(CellColour(shot[s], 118, y, 32, 100, 248), 60) << s << ", start cell at " << y;
+      EXPECT_GT(CellColour(shot[s], 310, y, 32, 100, 248), 60) << s << ", start cell at " << y;
   // The attack marks the cells around the own unit; under the mouse the
   // wolf's cell is the blow's area, in orange beside the wolf standing on
   // it.
-  EXPECT_GT(CountNearColourInCell(shot["aim"], 262, 290, 255, 182, 0, 24), 30) << "the blow's area";
-  EXPECT_GT(CellColour(shot["aim"], 166, 258, 189, 28, 24), 60) << "an attack cell";
+  EXPECT_GT(CountNearColourInCell(shot["aim"], 454, 290, 255, 182, 0, 24), 30) << "the blow's area";
+  EXPECT_GT(CellColour(shot["aim"], 358, 258, 189, 28, 24), 60) << "an attack cell";
   // The wolf's life bar (40 x 4 pixels, 118 above its feet) lost 450 of
   // 800: more than half of it is dark.
-  const int lifeLeft = CountNearBattleColour(shot["hit"], 242, 172, 282, 176, 0, 252, 0, 12);
-  const int lifeLost = CountNearBattleColour(shot["hit"], 242, 172, 282, 176, 106, 0, 0, 12);
+  const int lifeLeft = CountNearBattleColour(shot["hit"], 434, 172, 474, 176, 0, 252, 0, 12);
+  const int lifeLost = CountNearBattleColour(shot["hit"], 434, 172, 474, 176, 106, 0, 0, 12);
   EXPECT_GT(lifeLost, lifeLeft);
   EXPECT_GT(lifeLeft, 0);
   // The second blow felled it: it is gone from the field and the result
   // bar shows over the field.
-  EXPECT_LT(names(shot["won"], 262, 290), 5);
+  EXPECT_LT(names(shot["won"], 454, 290), 5);
   EXPECT_GT(CountNearBattleColour(shot["won"], 300, 5, 500, 22, 0, 0, 148, 12), 1500);
   // Back on the map.
   EXPECT_LT(CountNearBattleColour(shot["back"], 300, 5, 500, 22, 0, 0, 148, 12), 300);
@@ -311,16 +323,16 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   ASSERT_EQ(moves[0].size(), 10u);
   EXPECT_EQ(static_cast<uint8_t>(moves[0][5]), 0) << "the own unit";
   EXPECT_EQ(static_cast<uint8_t>(moves[0][6]), 0);
-  EXPECT_EQ(static_cast<uint8_t>(moves[0][7]), 22) << "major";
-  EXPECT_EQ(static_cast<uint8_t>(moves[0][8]), 16) << "minor";
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][7]), 20) << "major";
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][8]), 18) << "minor";
   const std::vector<std::string> actions = Bodies(server.Requests(), 215);
   ASSERT_EQ(actions.size(), 2u);
   for (const std::string& a : actions) {
     ASSERT_EQ(a.size(), 18u);
-    EXPECT_EQ(static_cast<uint8_t>(a[13]), 22) << "action cell";
-    EXPECT_EQ(static_cast<uint8_t>(a[14]), 17);
-    EXPECT_EQ(static_cast<uint8_t>(a[15]), 22) << "target cell";
-    EXPECT_EQ(static_cast<uint8_t>(a[16]), 17);
+    EXPECT_EQ(static_cast<uint8_t>(a[13]), 20) << "action cell";
+    EXPECT_EQ(static_cast<uint8_t>(a[14]), 19);
+    EXPECT_EQ(static_cast<uint8_t>(a[15]), 20) << "target cell";
+    EXPECT_EQ(static_cast<uint8_t>(a[16]), 19);
   }
   // The outcome went out once, alone on its side: order 229 with the quick
   // win's code 222.
@@ -348,12 +360,12 @@ namespace {
 constexpr const char* kFleeRoad =
     "2500 shot town.bmp\n"
     "4100 click 544 54\n"
-    "4500 click 214 274\n"
+    "4500 click 406 274\n"
     "5500 shot off.bmp\n"
     "5600 click 638 102\n"
     "6000 shot refused.bmp\n"
     "7200 click 544 54\n"
-    "7600 click 118 242\n"
+    "7600 click 310 242\n"
     "8700 shot back-on-start.bmp\n"
     "8800 click 638 102\n"
     "9800 shot fled.bmp\n"
@@ -370,16 +382,16 @@ TEST(BattleE2E, FleeingWorksFromAStartCellOnly) {
   const auto names = [](const std::string& s, int x, int y) {
     return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
-  EXPECT_GT(names(shot["off"], 214, 274), 15) << "off the start cells";
+  EXPECT_GT(names(shot["off"], 406, 274), 15) << "off the start cells";
   // The refusal's notice in the chat log at the top left; the unit stays.
   EXPECT_GT(ChangedPixels(shot["off"], shot["refused"], 0, 0, 400, 160), 40) << "the notice";
-  EXPECT_GT(names(shot["refused"], 214, 274), 15);
-  EXPECT_GT(names(shot["back-on-start"], 118, 242), 15) << "back on its start cell";
+  EXPECT_GT(names(shot["refused"], 406, 274), 15);
+  EXPECT_GT(names(shot["back-on-start"], 310, 242), 15) << "back on its start cell";
   // One flight order, sent from the start cell; the battle is over.
   const std::vector<std::string> moves = Bodies(server.Requests(), 211);
   ASSERT_EQ(moves.size(), 2u);
-  EXPECT_EQ(static_cast<uint8_t>(moves[1][7]), 22);
-  EXPECT_EQ(static_cast<uint8_t>(moves[1][8]), 14);
+  EXPECT_EQ(static_cast<uint8_t>(moves[1][7]), 20);
+  EXPECT_EQ(static_cast<uint8_t>(moves[1][8]), 16);
   EXPECT_EQ(Bodies(server.Requests(), 249).size(), 1u);
   EXPECT_LT(CountNearBattleColour(shot["fled"], 470, 20, 800, 410, 180, 109, 32, 12), 300)
       << "no buttons once the battle is left";
@@ -393,7 +405,7 @@ namespace {
 // fourth cell) is right-clicked, which arms the medicine command, and given
 // to the own unit; once that action has played and the gauge is full again,
 // "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
-// unit stands at (214, 274), its life bar 40 x 4 pixels 118 above. The
+// unit stands at (406, 274), its life bar 40 x 4 pixels 118 above. The
 // equipment button waits until the gauge has filled after the wolf's blow.
 // The field is shot before the walk, while the cell the unit walks to is
 // still free.
@@ -401,10 +413,10 @@ constexpr const char* kToTheArmedMedicine =
     "2500 shot town.bmp\n"
     "4100 click 544 54\n"
     "4300 shot field.bmp\n"
-    "4500 click 214 274\n"
+    "4500 click 406 274\n"
     "5600 click 544 102\n"
-    "5700 move 262 282\n"
-    "5900 click 262 282\n"
+    "5700 move 454 282\n"
+    "5900 click 454 282\n"
     "6500 shot struck.bmp\n"
     "8500 move 638 198\n"
     "8550 click 638 198\n"
@@ -421,12 +433,12 @@ std::string MedicineAt(int x, int y) {
   return "10000 move " + at + "10100 click " + at + "10800 shot healed.bmp\n";
 }
 
-const std::string kItemArtRoad = std::string(kToTheArmedMedicine) + MedicineAt(214, 274) +
+const std::string kItemArtRoad = std::string(kToTheArmedMedicine) + MedicineAt(406, 274) +
                                  "13300 move 544 150\n"
                                  "13350 click 544 150\n"
-                                 "13900 move 262 282\n"
+                                 "13900 move 454 282\n"
                                  "14000 shot artaim.bmp\n"
-                                 "14100 click 262 282\n"
+                                 "14100 click 454 282\n"
                                  "15500 shot artwon.bmp\n"
                                  "15600 click 400 12\n"
                                  "16800 click 400 12\n"
@@ -435,7 +447,7 @@ const std::string kItemArtRoad = std::string(kToTheArmedMedicine) + MedicineAt(2
 
 // The own unit's life left on its life bar.
 int OwnLifeLeft(const std::string& shot) {
-  return CountNearBattleColour(shot, 194, 156, 234, 160, 0, 252, 0, 12);
+  return CountNearBattleColour(shot, 386, 156, 426, 160, 0, 252, 0, 12);
 }
 
 }  // namespace
@@ -457,11 +469,11 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   // among them (beside the figure standing on it).
   EXPECT_GT(CountNearBattleColour(shot["bag3"], 478, 305, 514, 341, 255, 250, 238, 10), 20)
       << "the medicine's icon";
-  EXPECT_GT(CountNearColourInCell(shot["armed"], 214, 274, 189, 28, 24, 24) +
-                CountNearColourInCell(shot["armed"], 214, 274, 255, 182, 0, 24),
+  EXPECT_GT(CountNearColourInCell(shot["armed"], 406, 274, 189, 28, 24, 24) +
+                CountNearColourInCell(shot["armed"], 406, 274, 255, 182, 0, 24),
             60)
       << "the own cell";
-  EXPECT_GT(CellColour(shot["armed"], 310, 274, 189, 28, 24), 60) << "two cells on";
+  EXPECT_GT(CellColour(shot["armed"], 502, 274, 189, 28, 24), 60) << "two cells on";
   // The window's dark cells: the sample role's bag 3 fills some of them
   // with icons.
   const int windowDark = CountNearBattleColour(shot["bag3"], 357, 342, 557, 462, 24, 24, 16, 10);
@@ -470,19 +482,19 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
             windowDark / 10)
       << "the window is gone";
   // The art covers the wolf's cell and its neighbours with its area.
-  EXPECT_GT(CountNearColourInCell(shot["artaim"], 262, 290, 255, 182, 0, 24), 30)
+  EXPECT_GT(CountNearColourInCell(shot["artaim"], 454, 290, 255, 182, 0, 24), 30)
       << "the wolf's cell";
-  EXPECT_GT(CountNearColourInCell(shot["artaim"], 214, 274, 255, 182, 0, 24) +
-                CellColour(shot["artaim"], 310, 274, 255, 182, 0) +
-                CellColour(shot["artaim"], 214, 306, 255, 182, 0) +
-                CellColour(shot["artaim"], 310, 306, 255, 182, 0),
+  EXPECT_GT(CountNearColourInCell(shot["artaim"], 406, 274, 255, 182, 0, 24) +
+                CellColour(shot["artaim"], 502, 274, 255, 182, 0) +
+                CellColour(shot["artaim"], 406, 306, 255, 182, 0) +
+                CellColour(shot["artaim"], 502, 306, 255, 182, 0),
             60)
       << "a neighbour";
   // The wolf fell to the art: the result bar, then the map.
   const auto names = [](const std::string& s, int x, int y) {
     return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
-  EXPECT_LT(names(shot["artwon"], 262, 290), 5);
+  EXPECT_LT(names(shot["artwon"], 454, 290), 5);
   EXPECT_GT(CountNearBattleColour(shot["artwon"], 300, 5, 500, 22, 0, 0, 148, 12), 1500);
   EXPECT_LT(CountNearBattleColour(shot["artback"], 300, 5, 500, 22, 0, 0, 148, 12), 300);
 
@@ -498,9 +510,9 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   const struct {
     int32_t code;
     int actionMajor, actionMinor, targetMajor, targetMinor;
-  } want[] = {{800101, 22, 17, 22, 17},
-              {801001, 22, 16, 22, 16},
-              {testserver::kSampleEquippedArt0 * 100 + 1, 22, 16, 22, 17}};
+  } want[] = {{800101, 20, 19, 20, 19},
+              {801001, 20, 18, 20, 18},
+              {testserver::kSampleEquippedArt0 * 100 + 1, 20, 18, 20, 19}};
   for (size_t k = 0; k < 3; ++k) {
     const std::string& a = actions[k];
     ASSERT_EQ(a.size(), 18u);
@@ -533,12 +545,12 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
 }
 
 // The medicine dropped on the own figure. The battle view stands a man's
-// feet on the centre of the cell he holds, here (22, 16) at (214, 274)
+// feet on the centre of the cell he holds, here (20, 18) at (406, 274)
 // after the walk, and his figure rises from there, his legs over the upper
 // half of that cell: the drop goes to his left leg, 8 pixels up from his
 // feet, where a player points at him.
 TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
-  constexpr int kCellX = 214, kCellY = 274;
+  constexpr int kCellX = 406, kCellY = 274;
   constexpr int kDropX = kCellX - 4, kDropY = kCellY - 8;
   TempDir dir;
   testserver::TestServer server(testserver::Scenario::Accounts);
@@ -566,7 +578,7 @@ TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
   // The medicine's action order, field by field: code 215, the own unit
   // (flag 0, index 0), the medicine's action 801001 with the role's level
   // of its skill (basic skill 10, medicine, as the role data gave it), the
-  // action cell and the target cell both the own cell (22, 16), and a check
+  // action cell and the target cell both the own cell (20, 18), and a check
   // byte that holds.
   std::vector<const testserver::LoggedRequest*> actions;
   for (const testserver::LoggedRequest& r : server.Requests())
@@ -581,10 +593,10 @@ TEST(BattleE2E, AMedicineDroppedOnTheOwnFigureGoesToTheOwnCell) {
   EXPECT_EQ(u8(7) | (u8(8) << 8) | (u8(9) << 16) | (u8(10) << 24),
             testserver::kBattleMedicineAction);
   EXPECT_EQ(u8(11) | (u8(12) << 8), testserver::MakeSampleRole(0).Attributes.Skills[9].Level) << "its level";
-  EXPECT_EQ(u8(13), 22) << "action major";
-  EXPECT_EQ(u8(14), 16) << "action minor";
-  EXPECT_EQ(u8(15), 22) << "target major";
-  EXPECT_EQ(u8(16), 16) << "target minor";
+  EXPECT_EQ(u8(13), 20) << "action major";
+  EXPECT_EQ(u8(14), 18) << "action minor";
+  EXPECT_EQ(u8(15), 20) << "target major";
+  EXPECT_EQ(u8(16), 18) << "target minor";
   EXPECT_TRUE(testserver::RequestChecksHold(actions[1]->fields)) << actions[1]->fields;
   EXPECT_TRUE(Bodies(server.Requests(), 11).empty()) << "no use request of the inventory";
 }
@@ -636,11 +648,11 @@ std::string ArtAnswerRoad() {
   std::string road =
       "2500 shot town.bmp\n"
       "4100 click 544 54\n"
-      "4500 click 214 274\n"
+      "4500 click 406 274\n"
       "5200 shot walked.bmp\n"
       "5600 click 544 102\n"
-      "5700 move 262 282\n"
-      "5900 click 262 282\n"
+      "5700 move 454 282\n"
+      "5900 click 454 282\n"
       // The shots wait for the server to have answered the blow.
       "5950 wait server-answered-215\n";
   for (int i = 0; i < 30; ++i)
@@ -677,15 +689,15 @@ TEST(BattleE2E, TheWolfsArtPlaysOverTheOwnUnitWithItsSoundAndItsStateFlashesOver
   ASSERT_GT(answers.size(), 20u);
 
   // The art's blow (a blue ring of picture 1002 added onto the ground) lands
-  // on the own unit, whose feet stand at (214, 274); the effect is drawn 40
+  // on the own unit, whose feet stand at (406, 274); the effect is drawn 40
   // pixels over the feet.
   const auto light = [](Rgb p) { return p.b >= 240 && p.g >= 180 && p.r < 200; };
-  const auto blow = [&](const std::string& s) { return CountPicked(s, 150, 170, 280, 300, light); };
-  // The state's name ("东风绝技") over the wolf (feet at (262, 290)): drawn
-  // at (227, 230) in red on the frames 0, 4, 8, 12 and 16 of the show; the
+  const auto blow = [&](const std::string& s) { return CountPicked(s, 342, 170, 472, 300, light); };
+  // The state's name ("东风绝技") over the wolf (feet at (454, 290)): drawn
+  // at (419, 230) in red on the frames 0, 4, 8, 12 and 16 of the show; the
   // own unit's red shirt stays left of the box.
   const auto red = [](Rgb p) { return p.r >= 240 && p.g < 40 && p.b < 40; };
-  const auto name = [&](const std::string& s) { return CountPicked(s, 235, 228, 327, 246, red); };
+  const auto name = [&](const std::string& s) { return CountPicked(s, 427, 228, 519, 246, red); };
   EXPECT_LT(blow(shot["walked"]), 5) << "no light before the answer";
   EXPECT_LT(name(shot["walked"]), 5);
   int blowMost = 0, nameMost = 0;

@@ -405,9 +405,9 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(wolf(again), 600) << "it stands where it stood";
   // Every click at the wolf lands on its drawn figure, as a player aims:
   // on the street, and in the battle, where the figure stands on the cell
-  // the wolf holds (centre (262, 290), a diamond 96 x 32), so the click's
+  // the wolf holds (centre (454, 290), a diamond 96 x 32), so the click's
   // cell is the wolf's and the blow and the art go there (the requests'
-  // target cell 22, 17).
+  // target cell 20, 19).
   const auto coat = [](const std::string& s, ScriptPoint p) {
     return CountNearColour(s, p.x - 2, p.y - 2, p.x + 3, p.y + 3, 148, 101, 74, 12);
   };
@@ -419,10 +419,10 @@ void Step7TheBattle(RoadRun& road) {
     SCOPED_TRACE(aimed);
     const ScriptPoint p = ClickAfterShot(script, aimed);
     EXPECT_EQ(coat(road.Shot(aimed), p), 25) << "the click at " << p.x << ", " << p.y;
-    EXPECT_LT(std::abs(p.x - 262) * 16 + std::abs(p.y - 290) * 48, 48 * 16) << "in its cell";
+    EXPECT_LT(std::abs(p.x - 454) * 16 + std::abs(p.y - 290) * 48, 48 * 16) << "in its cell";
   }
   // The medicine's click lands on the own figure, which stands with its
-  // feet on the centre of its cell (22, 16) at (214, 274), its legs over
+  // feet on the centre of its cell (20, 18) at (406, 274), its legs over
   // the cell: something drawn there since the field first showed (the cell
   // was free) that hides the medicine's marks on the cell, which show
   // left of it (the wolf covers its right); the medicine goes to that cell
@@ -430,7 +430,7 @@ void Step7TheBattle(RoadRun& road) {
   {
     const ScriptPoint p = ClickAfterShot(script, "road7-medicine-aimed.bmp");
     const std::string& aimed = road.Shot("road7-medicine-aimed.bmp");
-    EXPECT_LT(std::abs(p.x - 214) * 16 + std::abs(p.y - 274) * 48, 48 * 16) << "in its cell";
+    EXPECT_LT(std::abs(p.x - 406) * 16 + std::abs(p.y - 274) * 48, 48 * 16) << "in its cell";
     EXPECT_EQ(ChangedPixels(road.Shot("road7-battle.bmp"), aimed, p.x - 2, p.y - 2, 5, 5), 25)
         << "the click at " << p.x << ", " << p.y;
     const auto marks = [&](int left, int top, int right, int bottom) {
@@ -438,7 +438,7 @@ void Step7TheBattle(RoadRun& road) {
              CountNearColour(aimed, left, top, right, bottom, 255, 182, 0, 24);
     };
     EXPECT_EQ(marks(p.x - 2, p.y - 2, p.x + 3, p.y + 3), 0) << "the figure over the marks";
-    EXPECT_GT(marks(214 - 40, 274 - 3, 214 - 24, 274 + 3), 30) << "the own cell's marks";
+    EXPECT_GT(marks(406 - 40, 274 - 3, 406 - 24, 274 + 3), 30) << "the own cell's marks";
   }
   const std::string& battle = road.Shot("road7-battle.bmp");
   const std::string& struck = road.Shot("road7-struck.bmp");
@@ -461,7 +461,7 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(CountNearColour(battle, 0, 0, 800, 420, 32, 100, 248, 24), 2000);
   EXPECT_EQ(CountNearColour(street, 0, 0, 800, 420, 32, 100, 248, 24), 0);
   // The life bars (40 x 4, 118 pixels over the feet): the wolf at
-  // (262, 290) lost more than half to the blow; the own unit at (214, 274)
+  // (454, 290) lost more than half to the blow; the own unit at (406, 274)
   // lost to the wolf's answer and got some back from the medicine.
   const auto life = [](const std::string& s, int x, int y) {
     return CountNearColour(s, x - 20, y - 118, x + 20, y - 114, 0, 252, 0, 12);
@@ -469,23 +469,23 @@ void Step7TheBattle(RoadRun& road) {
   const auto lost = [](const std::string& s, int x, int y) {
     return CountNearColour(s, x - 20, y - 118, x + 20, y - 114, 106, 0, 0, 12);
   };
-  EXPECT_GT(lost(struck, 262, 290), life(struck, 262, 290)) << "the wolf's life";
-  EXPECT_GT(life(struck, 262, 290), 0);
-  EXPECT_LT(life(struck, 214, 274), 140) << "the wolf struck back";
+  EXPECT_GT(lost(struck, 454, 290), life(struck, 454, 290)) << "the wolf's life";
+  EXPECT_GT(life(struck, 454, 290), 0);
+  EXPECT_LT(life(struck, 406, 274), 140) << "the wolf struck back";
   // The own gauge, two rows under the own life bar: full by the time the
-  // field shows (the own unit on its start cell, (118, 242)); filling again
-  // just after the blow, with the own unit at (214, 274); full for the art.
+  // field shows (the own unit on its start cell, (310, 242)); filling again
+  // just after the blow, with the own unit at (406, 274); full for the art.
   const auto gauge = [](const std::string& s, int x, int y) {
     return CountNearColour(s, x - 20, y - 113, x + 20, y - 111, 0, 226, 255, 16);
   };
-  EXPECT_GT(gauge(battle, 118, 242), 50) << "the own gauge, full";
-  EXPECT_GT(gauge(struck, 214, 274), 4) << "filling";
-  EXPECT_LT(gauge(struck, 214, 274), 60);
-  EXPECT_GT(gauge(art, 214, 274), 60) << "full again";
-  EXPECT_GT(life(healed, 214, 274), life(struck, 214, 274) + 10) << "the medicine";
+  EXPECT_GT(gauge(battle, 310, 242), 50) << "the own gauge, full";
+  EXPECT_GT(gauge(struck, 406, 274), 4) << "filling";
+  EXPECT_LT(gauge(struck, 406, 274), 60);
+  EXPECT_GT(gauge(art, 406, 274), 60) << "full again";
+  EXPECT_GT(life(healed, 406, 274), life(struck, 406, 274) + 10) << "the medicine";
   EXPECT_GT(CountNearColour(bag3, 438, 305, 474, 341, 255, 250, 238, 10), 20) << "its icon";
   // The art's area on the wolf's cell, beside the wolf standing on it.
-  EXPECT_GT(CountNearColourInCell(art, 262, 290, 255, 182, 0, 24), 30) << "the art's area";
+  EXPECT_GT(CountNearColourInCell(art, 454, 290, 255, 182, 0, 24), 30) << "the art's area";
   EXPECT_GT(CountNearColour(won, 300, 5, 500, 22, 0, 0, 148, 12), 1500) << "the result bar";
   EXPECT_EQ(CountNearColour(back, 300, 5, 500, 22, 0, 0, 148, 12), 0);
   EXPECT_GT(PixelsIn(back, wx - 20, wy - 90, 40, 80, robe), 150) << "the street again";
@@ -599,19 +599,20 @@ void TheRequestsInOrder(RoadRun& road) {
       // is the client's random number.
       "111 event-value sum=ok map=3300 serial=11 event=24 check=ok value=26",
       "48 battle target=0 p1=1 p2=0 p3=1 p4=1 p5=0 kind=0 value-a=330000 value-b=",
-      "227 start-cell seq=1 flag=0 unit=0 major=22 minor=14 check=ok",
+      "227 start-cell seq=1 flag=0 unit=0 major=20 minor=16 check=ok",
       "218/28 unknown, 17 bytes",
-      "211 own-move seq=2 flag=0 unit=0 major=22 minor=16 check=ok",
+      "211 own-move seq=2 flag=0 unit=0 major=20 minor=18 check=ok",
       // The blow with the blade now worn, the medicine at the own cell, the
       // blade's art from the own cell at the wolf.
-      "215 action seq=3 flag=0 unit=0 actionCode=801201 artLevel=0 actionMajor=22 actionMinor=17 "
-      "targetMajor=22 targetMinor=17 check=ok",
-      "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=19 actionMajor=22 actionMinor=16 "
-      "targetMajor=22 targetMinor=16 check=ok",
+      "215 action seq=3 flag=0 unit=0 actionCode=801201 artLevel=0 actionMajor=20 actionMinor=19 "
+      "targetMajor=20 targetMinor=19 check=ok",
+      "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=" +
+          std::to_string(testserver::MakeSampleRole(0).Attributes.Skills[9].Level) +
+          " actionMajor=20 actionMinor=18 targetMajor=20 targetMinor=18 check=ok",
       "215 action seq=5 flag=0 unit=0 actionCode=" +
           std::to_string((testserver::kSampleEquippedArt0 + 11) * 100 + 1) +
-          " artLevel=0 actionMajor=22 actionMinor=16 "
-          "targetMajor=22 targetMinor=17 check=ok",
+          " artLevel=0 actionMajor=20 actionMinor=18 "
+          "targetMajor=20 targetMinor=19 check=ok",
       "223 hit-moment seq=6 flag=0 unit=0 check=ok",
       "229 outcome-alone seq=7 flag=0 unit=0 result=222 check=ok",
       "5 logout",

@@ -54,10 +54,13 @@ bool SampleAreaCellIn(int major, int minor) {
 }
 
 int SampleAreaStartSide(int major, int minor) {
-  // The middle stretch of each edge, so that the units start in view.
+  // The middle stretch of each side, so that the units start in view: the
+  // own side four columns in from the left edge, right of the chat log that
+  // the battle keeps over the left of the screen, and the other side on the
+  // right edge.
   const int s = minor + major;
   if (!SampleAreaCellIn(major, minor) || s < 36 || s > 50) return 0;
-  if (minor - major == -8) return 1;
+  if (minor - major == -4) return 1;
   if (minor - major == 8) return 2;
   return 0;
 }

@@ -48,9 +48,10 @@ std::string RandomTableBytes();
 // The 12-byte "rol\Sce.mrg" entry: name length, name (10 bytes), area.
 std::string BattleAreaEntryBytes(const std::string& layout, uint8_t area);
 // The one-area layout of the sample battle: the town's ground and a
-// diamond of cells inside the field, start cells of side 1 on the middle of
-// its left edge and of side 2 on the middle of its right edge (cell centres
-// x = 118 and 886, y = 242 .. 466 at view origin 0), two rocks between.
+// diamond of cells inside the field, start cells of side 1 in the middle of
+// its left half, clear of the chat log, and of side 2 on the middle of its
+// right edge (cell centres x = 310 and 886, y = 242 .. 466 at view origin
+// 0), two rocks between.
 SceneSpec SampleBattleLayout();
 // Whether a cell of the sample area is in the field, and its start side
 // (0 none).

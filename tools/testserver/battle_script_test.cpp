@@ -68,34 +68,34 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   ASSERT_EQ(battle.Foes.size(), 1u);
   EXPECT_EQ(battle.Foes[0].Major, 13) << "beside the first start cell of side 2";
   EXPECT_EQ(battle.Foes[0].Minor, 21);
-  auto answer = AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+  auto answer = AnswerBattleOrder(battle, keys, CellOrder(227, 20, 16));
   EXPECT_EQ(Codes(answer), (std::vector<uint8_t>{212, 198}));
-  EXPECT_EQ(battle.Foes[0].Minor, 17);
+  EXPECT_EQ(battle.Foes[0].Minor, 19);
 
   // Out of reach (5 cells) and onto the wolf: put back; two cells: taken.
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 22, 19))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 20, 21))),
             (std::vector<uint8_t>{211, 198}));
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 22, 17))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 20, 19))),
             (std::vector<uint8_t>{211, 198}));
-  EXPECT_EQ(battle.OwnMinor, 14);
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 22, 16))),
+  EXPECT_EQ(battle.OwnMinor, 16);
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(211, 20, 18))),
             (std::vector<uint8_t>{198}));
-  EXPECT_EQ(battle.OwnMinor, 16);
+  EXPECT_EQ(battle.OwnMinor, 18);
   // A wrong check byte is not answered and moves nothing.
-  EXPECT_TRUE(AnswerBattleOrder(battle, keys, CellOrder(211, 22, 15, false)).empty());
-  EXPECT_EQ(battle.OwnMinor, 16);
+  EXPECT_TRUE(AnswerBattleOrder(battle, keys, CellOrder(211, 20, 17, false)).empty());
+  EXPECT_EQ(battle.OwnMinor, 18);
 
   // The first blow is answered with one of the wolf's at the own unit: an
   // art of the sample role, with the status show it raises.
   const int32_t lifeBefore = battle.OwnLife;
-  const testserver::TBattleMessages strike = AnswerBattleOrder(battle, keys, Action(22, 17));
+  const testserver::TBattleMessages strike = AnswerBattleOrder(battle, keys, Action(20, 19));
   ASSERT_EQ(Codes(strike), (std::vector<uint8_t>{215, 216, 215, 244, 216, 198}));
   EXPECT_EQ(strike[2].second.substr(2, 4), std::string("\x31\xE6\x02\x00", 4))
       << "action code 190001";
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
   EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
   EXPECT_FALSE(battle.Won());
-  AnswerBattleOrder(battle, keys, Action(22, 17));
+  AnswerBattleOrder(battle, keys, Action(20, 19));
   EXPECT_EQ(battle.Foes[0].Life, 0);
   EXPECT_TRUE(battle.Won());
   // The client's report ends it, won.
@@ -119,16 +119,16 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
 // the cell beside the opponent, the opponent's miss (225: table, index);
 // a blow at ground two cells from anyone takes nothing and names nobody.
 TEST_F(ServerBattleTest, ABlowCarriesTheLifeItLeftOrTheMissOfTheUnitBesideIt) {
-  AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
-  ASSERT_EQ(battle.Foes[0].Major, 22);
-  ASSERT_EQ(battle.Foes[0].Minor, 17);
-  const auto beside = AnswerBattleOrder(battle, keys, Action(22, 16));
+  AnswerBattleOrder(battle, keys, CellOrder(227, 20, 16));
+  ASSERT_EQ(battle.Foes[0].Major, 20);
+  ASSERT_EQ(battle.Foes[0].Minor, 19);
+  const auto beside = AnswerBattleOrder(battle, keys, Action(20, 18));
   ASSERT_EQ(Codes(beside), (std::vector<uint8_t>{215, 225, 198}));
   EXPECT_EQ(beside[1].second, std::string("\x02\x00", 2)) << "side-2 unit 0";
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife) << "a miss takes nothing";
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(22, 15))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(20, 17))),
             (std::vector<uint8_t>{215, 198}));
-  const auto hit = AnswerBattleOrder(battle, keys, Action(22, 17));
+  const auto hit = AnswerBattleOrder(battle, keys, Action(20, 19));
   ASSERT_GE(hit.size(), 2u);
   EXPECT_EQ(hit[1].first, 216);
   EXPECT_EQ(hit[1].second, std::string("\x02\x00\x5E\x01\x00\x00", 6)) << "800 - 450 = 350 left";
@@ -185,7 +185,7 @@ TEST_F(ServerBattleTest, AnArtStrikeBeforeTheStartCellNamesACellOfTheField) {
 }
 
 TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {
-  AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+  AnswerBattleOrder(battle, keys, CellOrder(227, 20, 16));
   const int32_t lifeBefore = battle.OwnLife;
   const testserver::TBattleMessages strike = testserver::ArtStrike(battle);
   ASSERT_EQ(Codes(strike), (std::vector<uint8_t>{215, 244, 216}));
@@ -194,17 +194,17 @@ TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnswer
   EXPECT_EQ(strike[1].second.substr(0, 3), std::string("\x02\x00\x3C", 3)) << "status 60";
   EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
   EXPECT_TRUE(testserver::ArtStrike(battle).empty()) << "once a battle";
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(22, 17))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(20, 19))),
             (std::vector<uint8_t>{215, 216, 198}));
   EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
 }
 
 TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
-  AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+  AnswerBattleOrder(battle, keys, CellOrder(227, 20, 16));
   // A medicine on the own cell brings life back, up to the maximum; on
   // another cell it heals nobody.
   battle.OwnLife = battle.OwnMaxLife - 3000;
-  auto answer = AnswerBattleOrder(battle, keys, ActionCode(801001, 22, 14));
+  auto answer = AnswerBattleOrder(battle, keys, ActionCode(801001, 20, 16));
   ASSERT_EQ(Codes(answer), (std::vector<uint8_t>{215, 216, 198}));
   EXPECT_EQ(answer[1].second, Bytes()
                                   .u8(1)
@@ -212,18 +212,18 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
                                   .u32(static_cast<uint32_t>(battle.OwnMaxLife - 3000 +
                                                              testserver::kBattleMedicineHeal))
                                   .s);
-  AnswerBattleOrder(battle, keys, ActionCode(801001, 22, 14));
+  AnswerBattleOrder(battle, keys, ActionCode(801001, 20, 16));
   EXPECT_EQ(battle.OwnLife, battle.OwnMaxLife);
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801001, 22, 15))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801001, 20, 17))),
             (std::vector<uint8_t>{215, 198}));
   // A plain blow does not reach the wolf three cells on; a thrown item and
   // an art do.
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(800101, 22, 17))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(800101, 20, 19))),
             (std::vector<uint8_t>{215, 198}));
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife);
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801401, 22, 17))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801401, 20, 19))),
             (std::vector<uint8_t>{215, 216, 215, 244, 216, 198}));
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(190001, 22, 17))),
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(190001, 20, 19))),
             (std::vector<uint8_t>{215, 216, 198}))
       << "the wolf strikes back once only";
   EXPECT_EQ(battle.Foes[0].Life, 0);
@@ -240,13 +240,13 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
       Bytes().u8(226).u32(d).u8(0).u8(0).u8(battlewire::BattleCheckByte(keys, d)).s;
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, twin)), std::vector<uint8_t>{198});
   EXPECT_EQ(battle.DoubleOrders, 1);
-  battle.Ground.push_back({22, 14, 32201});
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(228, 22, 13))),
+  battle.Ground.push_back({20, 16, 32201});
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, CellOrder(228, 20, 15))),
             std::vector<uint8_t>{198})
       << "not where the own unit stands";
-  answer = AnswerBattleOrder(battle, keys, CellOrder(228, 22, 14));
+  answer = AnswerBattleOrder(battle, keys, CellOrder(228, 20, 16));
   ASSERT_EQ(Codes(answer), (std::vector<uint8_t>{217, 198}));
-  EXPECT_EQ(answer[0].second, Bytes().u8(22).u8(14).u16(0).u8(0).u8(0).s);
+  EXPECT_EQ(answer[0].second, Bytes().u8(20).u8(16).u16(0).u8(0).u8(0).s);
   EXPECT_TRUE(battle.Ground.empty());
   EXPECT_EQ(battle.PickUps, 2);
 }
@@ -280,8 +280,8 @@ class ServerNpcOrderTest : public ::testing::Test {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened[opened.size() - 2].first, battlewire::kAiHost);
     EXPECT_EQ(opened[opened.size() - 2].second, std::string(1, aiHost ? 1 : 0));
-    // The own unit on (22, 14); the wolf comes to (22, 17).
-    Answer(Order(227, 0, 0, Bytes().u8(22).u8(14).s, 22 + 14));
+    // The own unit on (20, 16); the wolf comes to (20, 19).
+    Answer(Order(227, 0, 0, Bytes().u8(20).u8(16).s, 20 + 16));
   }
   std::string Order(uint8_t code, uint8_t flag, uint8_t index, const std::string& fields,
                     uint64_t fieldSum) {
@@ -314,7 +314,7 @@ class ServerNpcOrderTest : public ::testing::Test {
 
 TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
   Open(true);
-  ASSERT_EQ(battle.Foes[0].Minor, 17);
+  ASSERT_EQ(battle.Foes[0].Minor, 19);
   struct Case {
     const char* what;
     std::string order;
@@ -323,13 +323,13 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
   };
   // Each case follows the ones before it.
   const std::vector<Case> cases = {
-      {"a move beyond the move range", NpcMove(0, 22, 21), {}, 0, 0, 0, 1},
-      {"a move onto the own unit", NpcMove(0, 22, 14), {}, 0, 0, 0, 2},
-      {"a move for a unit that is not there", NpcMove(3, 22, 18), {}, 0, 0, 0, 3},
-      {"a move within range", NpcMove(0, 22, 15), {}, 1, 0, 0, 3},
-      {"an attack beyond reach", NpcAttack(0, 22, 15 + 9), {}, 1, 0, 0, 4},
-      {"an attack on the own unit", NpcAttack(0, 22, 14), {215, 216}, 1, 1, 0, 4},
-      {"an attack beside the own unit misses it", NpcAttack(0, 23, 14), {215, 225}, 1, 2, 0, 4},
+      {"a move beyond the move range", NpcMove(0, 20, 23), {}, 0, 0, 0, 1},
+      {"a move onto the own unit", NpcMove(0, 20, 16), {}, 0, 0, 0, 2},
+      {"a move for a unit that is not there", NpcMove(3, 20, 20), {}, 0, 0, 0, 3},
+      {"a move within range", NpcMove(0, 20, 17), {}, 1, 0, 0, 3},
+      {"an attack beyond reach", NpcAttack(0, 20, 17 + 9), {}, 1, 0, 0, 4},
+      {"an attack on the own unit", NpcAttack(0, 20, 16), {215, 216}, 1, 1, 0, 4},
+      {"an attack beside the own unit misses it", NpcAttack(0, 21, 16), {215, 225}, 1, 2, 0, 4},
       {"a rest", Requested(1, 0, 9), {216}, 1, 2, 1, 4},
       {"another requested action", Requested(1, 0, 11), {}, 1, 2, 1, 5},
   };
@@ -349,8 +349,8 @@ TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
   // The taken move went to the other clients, and the wolf stands there.
   ASSERT_EQ(battle.ToOthers.size(), 1u);
   EXPECT_EQ(battle.ToOthers[0].first, battlewire::kSide2Move);
-  EXPECT_EQ(battle.ToOthers[0].second, Bytes().u8(0).u8(22).u8(15).s);
-  EXPECT_EQ(battle.Foes[0].Minor, 15);
+  EXPECT_EQ(battle.ToOthers[0].second, Bytes().u8(0).u8(20).u8(17).s);
+  EXPECT_EQ(battle.Foes[0].Minor, 17);
   // The blow took the own unit's life; the rest gave the wolf some back.
   EXPECT_EQ(battle.OwnLife, 11000 - testserver::kBattleFoeBlow);
 }
@@ -368,16 +368,16 @@ TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle
   } blows[] = {{500, Bytes().u8(1).u8(0).u32(500).s}, {0, Bytes().u8(1).u8(0).u32(0).s}};
   for (const auto& blow : blows) {
     SCOPED_TRACE(blow.left);
-    ASSERT_EQ(Answer(NpcAttack(0, 22, 14)), (std::vector<uint8_t>{215, 216}));
+    ASSERT_EQ(Answer(NpcAttack(0, 20, 16)), (std::vector<uint8_t>{215, 216}));
     EXPECT_EQ(last[1].second, blow.life);
     EXPECT_EQ(battle.OwnLife, blow.left);
   }
   // The fallen unit is struck and missed no more, and its cell is free.
-  EXPECT_EQ(Answer(NpcAttack(0, 22, 14)), std::vector<uint8_t>{215});
-  EXPECT_EQ(Answer(NpcAttack(0, 23, 14)), std::vector<uint8_t>{215});
-  EXPECT_EQ(Answer(NpcMove(0, 22, 14)), std::vector<uint8_t>{});
+  EXPECT_EQ(Answer(NpcAttack(0, 20, 16)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcAttack(0, 21, 16)), std::vector<uint8_t>{215});
+  EXPECT_EQ(Answer(NpcMove(0, 20, 16)), std::vector<uint8_t>{});
   EXPECT_EQ(battle.NpcOrdersDropped, 0);
-  EXPECT_EQ(battle.Foes[0].Minor, 14);
+  EXPECT_EQ(battle.Foes[0].Minor, 16);
   EXPECT_EQ(Answer(Order(230, 0, 0, Bytes().u16(101).s, 101)), std::vector<uint8_t>{253});
   EXPECT_EQ(last[0].second, std::string(1, testserver::kBattleResultOther));
   EXPECT_TRUE(battle.Over);
@@ -385,11 +385,11 @@ TEST_F(ServerNpcOrderTest, TheWolfsBlowsFellTheOwnUnitAndItsReportLosesTheBattle
 
 TEST_F(ServerNpcOrderTest, NpcOrdersFromAClientNotNamedHostAreDropped) {
   Open(false);
-  EXPECT_TRUE(Answer(NpcMove(0, 22, 16)).empty());
-  EXPECT_TRUE(Answer(NpcAttack(0, 22, 14)).empty());
+  EXPECT_TRUE(Answer(NpcMove(0, 20, 18)).empty());
+  EXPECT_TRUE(Answer(NpcAttack(0, 20, 16)).empty());
   EXPECT_TRUE(Answer(Requested(1, 0, 9)).empty());
   EXPECT_EQ(battle.NpcOrdersDropped, 3);
-  EXPECT_EQ(battle.Foes[0].Minor, 17);
+  EXPECT_EQ(battle.Foes[0].Minor, 19);
   EXPECT_EQ(battle.OwnLife, 11000);
 }
 
@@ -403,12 +403,12 @@ TEST_F(ServerNpcOrderTest, AutoModeBringsTheDoubleInAndItsAttackHits) {
   ASSERT_EQ(data.size(), battlewire::LayoutSize(*battlewire::MessageLayout(213)));
   EXPECT_EQ(static_cast<uint8_t>(data[1]), 1) << "slot";
   EXPECT_EQ(lebytes::I32(lebytes::Bytes(data), 6), testserver::kBattleDoubleKind);
-  EXPECT_EQ(static_cast<uint8_t>(data[23]), 22) << "the own unit's cell";
-  EXPECT_EQ(static_cast<uint8_t>(data[24]), 14);
+  EXPECT_EQ(static_cast<uint8_t>(data[23]), 20) << "the own unit's cell";
+  EXPECT_EQ(static_cast<uint8_t>(data[24]), 16);
   EXPECT_EQ(lebytes::I32(lebytes::Bytes(data), static_cast<size_t>(data.size() - 4)), 5001)
       << "owned by the own unit";
   // Its attack counts from every client, not only the host.
-  EXPECT_EQ(Answer(NpcAttack(1, 22, 17)), (std::vector<uint8_t>{215, 216}));
+  EXPECT_EQ(Answer(NpcAttack(1, 20, 19)), (std::vector<uint8_t>{215, 216}));
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
   // Auto mode over (the double order): it leaves.
   EXPECT_EQ(Answer(Order(226, 0, 0, "", 0)), (std::vector<uint8_t>{230, 198}));

@@ -194,11 +194,11 @@ constexpr const char* kBattle =
     "20600 click 338 152\n"  // the penned wolf
     "21900 shot road7-battle.bmp\n"
     "22200 click 544 54\n"   // move
-    "22600 click 214 274\n"  // two cells on
+    "22600 click 406 274\n"  // two cells on
     "23700 click 544 102\n"  // attack
-    "23800 move 262 282\n"
+    "23800 move 454 282\n"
     "23900 shot road7-aim.bmp\n"
-    "24000 click 262 282\n"  // the wolf's body
+    "24000 click 454 282\n"  // the wolf's body
     "24600 shot road7-struck.bmp\n"
     "26600 move 638 198\n"
     "26650 click 638 198\n"  // the equipment button: the inventory
@@ -207,15 +207,15 @@ constexpr const char* kBattle =
     "27500 shot road7-bag3.bmp\n"
     "27600 move 496 323\n"
     "27650 click 496 323 3\n"  // the spare medicine ...
-    "28100 move 210 266\n"
+    "28100 move 402 266\n"
     "28150 shot road7-medicine-aimed.bmp\n"
-    "28200 click 210 266\n"  // ... given to the own unit: its figure's legs
+    "28200 click 402 266\n"  // ... given to the own unit: its figure's legs
     "28900 shot road7-healed.bmp\n"
     "31400 move 544 150\n"
     "31450 click 544 150\n"  // the special attack: the role's art
-    "32000 move 262 282\n"
+    "32000 move 454 282\n"
     "32100 shot road7-art.bmp\n"
-    "32200 click 262 282\n"
+    "32200 click 454 282\n"
     "33600 shot road7-won.bmp\n"
     "33700 click 400 12\n"  // the result bar: back to the map
     "35700 shot road7-back.bmp\n"
