@@ -566,12 +566,22 @@ TEST_F(MainFormTest, StartUpMakesTheSoundObjectAndTheGameStageKeepsItsMusicFlowi
   EXPECT_EQ(CurrentMusic, (qel_NowTime & 1) != 0 ? "BAK001" : "SCENE2");
   plat::SoundDevice& device = *form_->DXSound1;
   const size_t full = device.WithMixer([](plat::AudioMixer& m) { return m.MusicCapacity(); });
-  std::vector<int16_t> second(44100 * 2);
-  device.Pull(second.data(), 44100);
-  EXPECT_EQ(device.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); }), full - 44100);
+  const auto queued = [&] { return device.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); }); };
+  // A new piece starts with a quarter of a second queued; each tick of the
+  // game stage tops the ring up by at most as much until it is full.
+  const size_t quarter = 11025;
+  EXPECT_EQ(queued(), quarter);
+  std::vector<int16_t> tenth(4410 * 2);
+  device.Pull(tenth.data(), 4410);
+  EXPECT_EQ(queued(), quarter - 4410);
   clock_ += 20;
-  Frame();  // the game stage's tick tops the ring up
-  EXPECT_EQ(device.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); }), full);
+  Frame();
+  EXPECT_EQ(queued(), 2 * quarter - 4410);
+  for (int i = 0; i < 8; ++i) {
+    clock_ += 20;
+    Frame();
+  }
+  EXPECT_EQ(queued(), full);
 
   // Leaving the game stage stops the music; shutdown frees the object last
   // and closes the device.

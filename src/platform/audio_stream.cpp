@@ -9,6 +9,11 @@ namespace {
 constexpr size_t kReadFrames = 4096;
 // Converted frames moved into the ring at a time.
 constexpr size_t kMoveFrames = 4096;
+// At most this much music is converted by one refill: a new piece starts
+// with a quarter of a second queued and the ring fills over the next frames,
+// so starting a piece with a long ring does not hold up the frame that asks
+// for it (two seconds of resampling took several milliseconds).
+constexpr int32_t kRefillMs = 250;
 
 }  // namespace
 
@@ -80,6 +85,7 @@ void TAudioStream::Stop() {
 void TAudioStream::Update() {
   if (!FStream || !FConverter) return;
   size_t room = FDevice.WithMixer([](AudioMixer& m) { return m.MusicRoom(); });
+  room = std::min(room, std::max<size_t>(static_cast<size_t>(FDevice.Rate()) * kRefillMs / 1000, 1));
   while (room > 0) {
     const size_t got = Produce(FOut.data(), std::min(room, kMoveFrames));
     if (got == 0) break;

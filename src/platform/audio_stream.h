@@ -42,7 +42,9 @@ class TAudioStream {
   void Play();
   void Stop();
   bool Playing() const { return FPlaying; }
-  // Tops the ring up from the stream.
+  // Tops the ring up from the stream, by at most a quarter of a second of
+  // music a call (RebuildBuffer queues that much; the frames after it fill
+  // the rest of the ring).
   void Update();
 
  private:

@@ -98,6 +98,24 @@ TEST_F(AudioStreamTest, TheRingRefillsLoopsAndRunsDryToSilence) {
   EXPECT_EQ(device_.WithMixer([](AudioMixer& m) { return m.MusicQueued(); }), 4410u);
 }
 
+TEST_F(AudioStreamTest, ALongRingStartsWithAQuarterSecondAndFillsOverTheNextRefills) {
+  player_->SetBufferLength(2000);  // 88200 frames
+  MemoryWave wave(30000, 44100);
+  player_->SetWaveStream(&wave);
+  player_->Looped = true;
+  std::string why;
+  ASSERT_TRUE(player_->RebuildBuffer(why)) << why;
+  const auto queued = [&] { return device_.WithMixer([](AudioMixer& m) { return m.MusicQueued(); }); };
+  EXPECT_EQ(queued(), 11025u);
+  player_->Update();
+  EXPECT_EQ(queued(), 22050u);
+  for (int i = 0; i < 10; ++i) player_->Update();
+  EXPECT_EQ(queued(), 88200u);
+  // What was queued in steps plays as one run of the piece, looped.
+  player_->Play();
+  EXPECT_EQ(PullLeft(device_, 60000), Counting(0, 60000, 30000));
+}
+
 TEST_F(AudioStreamTest, StopKeepsThePlaceAndPlayResumes) {
   MemoryWave wave(20000, 44100);
   player_->SetWaveStream(&wave);

@@ -301,6 +301,7 @@ TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesResumeTheAttachedPiece) {
   EXPECT_EQ(sound.MusicWave.get(), attached);
   EXPECT_EQ(sound.MusicWave->Position(), position);
   EXPECT_TRUE(sound.MusicPlayer->Playing());
+  sound.UpdateMusic();  // the next frame's refill: half a second queued
   EXPECT_NEAR(Crossings(Pull(22050)), 300, 6);  // half a second of the 300 Hz piece
 }
 
