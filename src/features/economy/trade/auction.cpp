@@ -162,6 +162,10 @@ bool TLorn_SellsHandle::IsSameBatch(uint16_t code, uint16_t value, uint8_t grade
                              static_cast<uint16_t>(first.Value) == value && first.Grade == grade);
 }
 
+bool TLorn_SellsHandle::IsBagSlotShown(int32_t bag, int32_t index) {
+  return ::IsBagSlotShown(bag, index);
+}
+
 void TLorn_SellsHandle::PriceEntered(bool ok, int32_t price) {
   if (!ok) return CancelPicks();
   price = std::max(price, 0);

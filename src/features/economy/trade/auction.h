@@ -90,6 +90,9 @@ class TLorn_SellsHandle {
   void ReleasePicks();
   void ClearPicks();
   bool IsSameBatch(uint16_t code, uint16_t value, uint8_t grade) const;
+  // Whether an item view shows a bag entry at all (the selection window's
+  // and the pet item slots' rule); it reads nothing of the controller.
+  static bool IsBagSlotShown(int32_t bag, int32_t index);
   void PriceEntered(bool ok, int32_t price);
   AuctionPick& Pick(int32_t column, int32_t row) {
     return FPicks[static_cast<size_t>(column)][static_cast<size_t>(row)];

@@ -84,7 +84,8 @@ bool TLorn_SellsItemImage::SlotItem(uint16_t& code, uint16_t& value, uint8_t& gr
   if (!form || !qel_Role1) return false;
   bag = form->CurrentTab();
   index = (form->ScrollOf(bag) + FSecond) * kSellsColumns + FFirst;
-  if (index < 0 || index >= kBagSize || !IsBagSlotShown(bag, index)) return false;
+  if (index < 0 || index >= kBagSize || !TLorn_SellsHandle::IsBagSlotShown(bag, index))
+    return false;
   const BagEntry& e = qel_Role1->Bag(bag)[index];
   code = e.ItemCode, value = e.Value, grade = e.Grade;
   return true;
@@ -504,7 +505,7 @@ void TLorn_SellsSelectObjForm::PickEntry(int32_t bag, int32_t index) {
   TLorn_SellsHandle* sells = qel_SellsHandle;
   Tqel_Role* role = qel_Role1;
   if (!sells || !role || bag < 1 || bag > 4 || index < 0 || index >= role->FBagLength[bag] ||
-      index >= kBagSize || !IsBagSlotShown(bag, index))
+      index >= kBagSize || !TLorn_SellsHandle::IsBagSlotShown(bag, index))
     return;
   BagEntry& e = role->Bag(bag)[index];
   const auto pouch = [&] {

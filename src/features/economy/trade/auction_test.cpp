@@ -399,4 +399,50 @@ TEST_F(AuctionTest, TheCurrentSelectionTabLiesOnTopOfBothNeighbours) {
   qel_BackSurface = saved;
 }
 
+TEST_F(AuctionTest, TheEscortGoodsOfBag3NeverShowInTheSelection) {
+  uint8_t kind = 0;
+  while (Tqel_Role::BagOfKind(kind) != 3) ASSERT_LT(++kind, 255);
+  Item(47037, kind, 0, "goods");
+  Item(47036, kind, 0, "box");
+  Give(47037, 0, 0);
+  Give(47036, 0, 0);
+  qel_SellsMainForm->FListButtons[0]->MouseDown(0, 0, 0);
+  TLorn_SellsSelectObjForm& w = *qel_SellsSelectForm;
+  const TPoint o = w.FTabs[2]->ParentOrigin();
+  w.FTabs[2]->MouseDown(0, o.X + 190, o.Y + 193);
+  ASSERT_EQ(w.CurrentTab(), 3);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_FALSE(w.FBagSlots[0]->Enabled) << "escort goods";
+  EXPECT_TRUE(w.FBagSlots[1]->Enabled) << "the code before them";
+  w.SlotClicked(*w.FBagSlots[0]);
+  EXPECT_EQ(qel_SellsHandle->FPicked, 0);
+}
+
+// With the first pick removed any item passes the batch check, so the picks
+// can mix items. The listing names one item and a count: it goes out for
+// the last pick's item, and the picks of any other item are given back
+// rather than left reserved with no result to release them.
+TEST_F(AuctionTest, AfterTheFirstPickGoesAnyItemPassesAndAListingKeepsTheLastPicksItem) {
+  Give(kLotTea, 0, 0);
+  Give(kLotTea, 0, 0);
+  Give(kLotCake, 0, 0);
+  TLorn_SellsSelectObjForm& form = Select();
+  const int32_t tab = form.CurrentTab();
+  form.PickEntry(tab, 0);
+  form.PickEntry(tab, 1);
+  form.SlotClicked(*form.FPickSlots[0]);
+  ASSERT_EQ(qel_SellsHandle->FPicks[0][0].Code, 0);
+  form.PickEntry(tab, 2);
+  EXPECT_EQ(qel_SellsHandle->FPicks[0][0].Code, static_cast<int16_t>(kLotCake));
+  EXPECT_EQ(Reserved(kLotCake), 1);
+  Sent();
+  form.AuctionClicked();
+  Type("500");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 12), Bytes().u8(53).u8(2).u16(kLotTea).u16(0).u8(0).u8(1).u32(500).s);
+  EXPECT_EQ(Reserved(kLotTea), 1);
+  EXPECT_EQ(Reserved(kLotCake), 0);
+}
+
 }  // namespace
