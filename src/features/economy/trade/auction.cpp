@@ -228,7 +228,7 @@ void DropAuctionWindows(bool deferred) {
 
 }  // namespace
 
-void CloseAuction() {
+void TLorn_SellsMainForm::CloseAuction() {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (qel_TextInputForm && qel_TextInputForm->Visible) qel_TextInputForm->SetVisible(false);
   if (qel_MsgSender) qel_MsgSender->SendCode36Sub2();
@@ -250,7 +250,7 @@ void CloseAuctionForBattle(bool battle) {
   // The controller stays for the results; the windows and the picks go.
   TLorn_SellsHandle* keep = std::exchange(qel_SellsHandle, nullptr);
   if (keep) keep->ReleasePicks();
-  CloseAuction();
+  TLorn_SellsMainForm::CloseAuction();
   qel_SellsHandle = keep;
   if (keep) {
     for (TLorn_SellsItemImage*& icon : keep->FOfferIcons) {

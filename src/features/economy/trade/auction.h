@@ -125,6 +125,9 @@ class TLorn_SellsMainForm : public Tqel_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   void ShowWindow();
+  // Leaves the auction house: the request, both windows and the controller
+  // (whose picks still filled are released) go.
+  static void CloseAuction();
   void ListClicked(int32_t channel);
   void DrawLots();
   int32_t FindLotSubItem(int32_t channel, const std::string& name) const;
@@ -192,7 +195,6 @@ extern bool qel_AuctionClosedByBattle;
 
 // Command 8002: enters the auction house when the player is not in it.
 void EnterAuctionHouse();
-void CloseAuction();
 // A battle starts (or the scene changes) while the window is open.
 void CloseAuctionForBattle(bool battle);
 // The game stage ends: everything goes without a request.

@@ -20,6 +20,7 @@
 #include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(AuctionTest, EnteringSendsTheEnterRequestAndShowsTheModalWindow) {
   EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_SellsMainForm);
   qel_CommandForm->ExecuteNumberedCommand(8002);
   EXPECT_TRUE(Sent().empty()) << "already in the house";
-  CloseAuction();
+  qel_SellsMainForm->FClose->MouseDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(36).u8(2).s});
   EXPECT_EQ(qel_SellsHandle, nullptr);
   EXPECT_EQ(qel_SellsMainForm, nullptr);
@@ -443,6 +444,17 @@ TEST_F(AuctionTest, AfterTheFirstPickGoesAnyItemPassesAndAListingKeepsTheLastPic
   EXPECT_EQ(sent[0].substr(0, 12), Bytes().u8(53).u8(2).u16(kLotTea).u16(0).u8(0).u8(1).u32(500).s);
   EXPECT_EQ(Reserved(kLotTea), 1);
   EXPECT_EQ(Reserved(kLotCake), 0);
+}
+
+TEST_F(AuctionTest, LeavingTheHouseWithThreePicksReleasesTheirEntries) {
+  for (int i = 0; i < 3; ++i) Give(kLotTea, 0, 0);
+  TLorn_SellsSelectObjForm& form = Select();
+  for (int k = 0; k < 3; ++k) ClickBag(form, k);
+  ASSERT_EQ(Reserved(kLotTea), 3);
+  qel_SellsMainForm->FClose->MouseDown(0, 0, 0);
+  EXPECT_EQ(qel_SellsHandle, nullptr);
+  EXPECT_EQ(qel_SellsSelectForm, nullptr);
+  EXPECT_EQ(Reserved(kLotTea), 0);
 }
 
 }  // namespace
