@@ -23,6 +23,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/feature_windows.h"
+#include "windows/items/item_info_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "features/economy/text_input_form.h"
 #include "platform/clock.h"
@@ -368,6 +369,28 @@ TEST_F(BankTest, TheCurrentStoreTabLiesOnTopOfBothNeighbours) {
   // Of two tabs behind, the lower number lies on top.
   EXPECT_EQ(surface.PixelAt(o.X + 128, o.Y + 145), 0x1001);
   qel_BackSurface = saved;
+}
+
+TEST_F(BankTest, AHoveredLineBeyondThe256thShowsItsItemAfter400Ms) {
+  Service(10);
+  std::vector<std::array<int, 4>> many;
+  for (int i = 0; i < 400; ++i) many.push_back({10000 + i, 0, 0, 1});
+  Dispatch(39, List39(5, many));
+  ASSERT_NE(qel_ItemInfoForm1, nullptr);
+  for (int page = 0; page < 16; ++page) qel_BankListForm->PageDown();
+  TLorn_BankListBox& list = *qel_BankListForm->FList;
+  ASSERT_EQ(list.FFirstLine, 288);
+  const TPoint o = list.ParentOrigin();
+  qel_MenuHandler->MouseX = o.X + list.Left + 22;
+  qel_MenuHandler->MouseY = o.Y + list.Top + (300 - 288) * list.FLineHeight + 12;
+  Frame(*qel_BankListForm);
+  EXPECT_EQ(list.FHoveredLine, 300);
+  qel_NowTime += 380;
+  Frame(*qel_BankListForm);
+  EXPECT_NE(qel_MenuHandler->Popup, qel_ItemInfoForm1) << "400 ms have not passed";
+  Frame(*qel_BankListForm);
+  EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 10300);
 }
 
 // Three teas of grades 5, 3, 5 in bag 2, shown in the store window.
