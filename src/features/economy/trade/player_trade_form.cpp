@@ -205,9 +205,14 @@ TLorn_PlayerTradeItemForm::TLorn_PlayerTradeItemForm() {
     b->OnPress = std::move(onPress);
     return b;
   };
-  FCloseButton = button(new Tqel_Button(this), 510, 17, 16, 16, UiPicIndex("cls002"), [] {
+  // The close only asks the server to cancel: the window stays until its
+  // answer ends the trade.
+  auto* close = new Tqel_CloseButton(this);
+  close->FLeavesWindowOpen = true;
+  button(close, 510, 17, 16, 16, UiPicIndex("cls002"), [] {
     if (qel_PlayerTrade) qel_PlayerTrade->RequestCancel();
   });
+  FCloseButton = close;
   FConfirmButton = button(new Tqel_Button(this), 325, 361, 56, 30, UiPicIndex("saf001"),
                           [this] { ConfirmClick(); });
   FWithdrawButton = button(new Tqel_Button(this), 398, 361, 56, 30, UiPicIndex("saf002"),

@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_image.h"
 
 class TLorn_PlayerTradeItemForm;
+class Tqel_CloseButton;
 class Tqel_ScrollBar;
 class Tqel_TabButton;
 
@@ -82,7 +83,7 @@ class TLorn_PlayerTradeItemForm : public Tqel_Form {
   std::array<TLorn_PlayerTradeItemImage*, 12> FPartnerSlots{};
   std::array<int32_t, 4> FLastFirstRows{};
   Tqel_ScrollBar* FScrollBar = nullptr;
-  Tqel_Button* FCloseButton = nullptr;
+  Tqel_CloseButton* FCloseButton = nullptr;
   Tqel_Button* FWithdrawButton = nullptr;
   Tqel_Button* FConfirmButton = nullptr;
   TLorn_TradeMoneyButton* FMoneyButton = nullptr;

@@ -26,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/npc_store_service.h"
 
@@ -412,6 +413,12 @@ TEST_F(PlayerTradeTest, TheButtonsSendTheirStepsByteExact) {
                                                  HexOf(Bytes().u8(28).u8(1).u8(2).u8(2)),
                                                  HexOf(Bytes().u8(28).u8(1).u8(2).u8(0))}));
   EXPECT_NE(qel_PlayerTrade, nullptr) << "the close waits for the server";
+  // Past the close button's pressed frame the window is still up.
+  qel_NowTime += 1000;
+  Window().PaintAndHitTest(*qel_MenuHandler);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(Window().Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_PlayerTradeForm);
 }
 
 TEST_F(PlayerTradeTest, TheMoneyDialogKeepsTheOfferUntilAValidAmountReplacesIt) {
