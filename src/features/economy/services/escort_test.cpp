@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -127,18 +128,6 @@ TEST(EscortLines, FeeJobAndGoodsLinesFollowTheirRules) {
       {30012, "", "Sword" + std::string(20, ' ')},
   };
   for (const auto& c : goods) EXPECT_EQ(EscortGoodsLine(c.code, c.sender), c.line) << c.sender;
-}
-
-TEST(EscortLines, TheBatchKeepsTheLowestGradeFirstAndGradesTogether) {
-  const struct {
-    std::vector<uint8_t> added, batch;
-  } cases[] = {{{5, 3, 5}, {3, 5, 5}}, {{3, 5, 7, 4}, {3, 4, 5, 7}}, {{9}, {9}}, {{2, 2, 1}, {1, 2, 2}}};
-  for (const auto& c : cases) {
-    qel_EscortBatch.Clear();
-    for (uint8_t g : c.added) InsertBatchEntry(1, 2, g);
-    EXPECT_EQ(qel_EscortBatch.Grades, c.batch);
-  }
-  qel_EscortBatch.Clear();
 }
 
 TEST_F(EscortTest, AJobIsChosenListedAndTaken) {
@@ -532,6 +521,38 @@ TEST_F(EscortConsignTest, ARightClickAsksACountAndSendsOneRequestPerGrade) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(3).u8(1).s,
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(5).u8(2).s}));
+}
+
+// The batch keeps only its first place in order: each piece goes first when
+// its grade is below the first piece's, else second. The requests are the
+// runs of equal grade over the first count places.
+TEST_F(EscortConsignTest, EachPieceGoesFirstOrSecondInTheBatchAndEachRunIsARequest) {
+  const struct {
+    std::vector<uint8_t> grades;  // in bag order
+    const char* count;
+    std::vector<std::pair<uint8_t, uint8_t>> requests;  // grade, pieces
+  } cases[] = {
+      {{3, 5, 7, 5}, "4", {{3, 1}, {5, 1}, {7, 1}, {5, 1}}},
+      {{3, 5, 7, 4}, "4", {{3, 1}, {4, 1}, {7, 1}, {5, 1}}},
+      {{2, 2, 1}, "3", {{1, 1}, {2, 2}}},
+      {{5, 3, 5}, "2", {{3, 1}, {5, 1}}},
+  };
+  for (const auto& c : cases) {
+    qel_Role1->ClearInventory();
+    for (uint8_t g : c.grades) Give(30030, 6, g);
+    TLorn_BodyGaurdItemForm& w = OpenWindow();
+    ClickSlot(w, 0, true);
+    ASSERT_TRUE(qel_TextInputForm->FAsking) << c.count;
+    qel_TextInputForm->FEditor->SetText(c.count);
+    qel_TextInputForm->OkClick();
+    Answer(0);
+    Type("Bob");
+    std::vector<std::string> expected;
+    for (const auto& [grade, pieces] : c.requests)
+      expected.push_back(Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(grade).u8(pieces).s);
+    EXPECT_EQ(Sent(), expected) << c.count;
+    EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+  }
 }
 
 // The system button's inventory stays shut from the consignment's start to
