@@ -16,6 +16,8 @@
 #include "features/lifeskills/post_office.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/morv_grid.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -465,8 +467,9 @@ class EscortConsignTest : public EscortTest {
     Service(4);
     EXPECT_NE(qel_BodyGaurdItemForm, nullptr);
     TLorn_BodyGaurdItemForm& w = *qel_BodyGaurdItemForm;
-    w.ClickTag = 2;
-    w.SelectTab();
+    // The tab's own click picks the bag.
+    w.FTabs[1]->MouseDown(0, 0, 0);
+    EXPECT_EQ(w.CurrentTab(), 2);
     return w;
   }
   static void ClickSlot(TLorn_BodyGaurdItemForm& w, int32_t k, bool right = false) {
@@ -553,6 +556,23 @@ TEST_F(EscortConsignTest, EachPieceGoesFirstOrSecondInTheBatchAndEachRunIsAReque
     EXPECT_EQ(Sent(), expected) << c.count;
     EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
   }
+}
+
+// The bag's rows scroll one a click of the down arrow, as far as the last
+// first row, (entries + 4) div 5 - 1; the slots then show the rows below.
+TEST_F(EscortConsignTest, TheScrollBarMovesTheRowsTheSlotsConsign) {
+  for (uint16_t v = 0; v < 12; ++v) Give(30030, v, 1);
+  TLorn_BodyGaurdItemForm& w = OpenWindow();
+  Tqel_ScrollBar& bar = *w.FScrollBar;
+  EXPECT_EQ(bar.Max, 2);
+  const TRect r = bar.ScreenRect(), d = bar.DownArrowRect();
+  for (int i = 0; i < 3; ++i) bar.MouseDown(0, r.Left + (d.Left + d.Right) / 2, r.Top + (d.Top + d.Bottom) / 2);
+  EXPECT_EQ(bar.Position, 2);
+  ClickSlot(w, 1);
+  Answer(0);
+  Type("Bob");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(11).u8(1).u8(1).s})
+      << "row 2, column 1 is entry 11";
 }
 
 // The system button's inventory stays shut from the consignment's start to
