@@ -401,9 +401,14 @@ void TLorn_BodyGaurdHandle::CloseAll() {
 }
 
 void CloseEscortAll() {
-  if (TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle) return h->CloseAll();
+  if (TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle) h->CloseAll();
   if (qel_BodyGaurdReciveObjForm) qel_BodyGaurdReciveObjForm->FMultiSelectHelp = 0;
   SetItemWindowFlag(1);
+  // The controller closes only the window of its own kind, and one made for
+  // another business (a goods query never answered, a delivery, which
+  // stays) may be what a later window runs on: the window whose button
+  // ended the business closes all the same, as does one left without its
+  // controller.
   CloseEscortWindow(qel_BodyGaurdItemForm);
   CloseEscortWindow(qel_BodyGaurdReciveObjForm);
   CloseEscortWindow(qel_BodyGaurdListCanSendForm);

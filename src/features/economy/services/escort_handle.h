@@ -133,8 +133,8 @@ TLorn_BodyGaurdHandle& GetBodyGaurdHandle(uint8_t kind);
 TLorn_BodyGaurdHandle& NewBodyGaurdHandle(uint8_t kind);
 // Frees the controller alone (global null); its windows go with CloseAll.
 void FreeBodyGaurdHandle();
-// The controller's CloseAll; a window left without its controller (a result
-// notice freed it) closes alone.
+// What the agency windows' buttons end their business with: the
+// controller's CloseAll, and then the agency windows still open close too.
 void CloseEscortAll();
 // The game stage ends: the controller and every agency window go.
 void FreeEscortAll();

@@ -14,6 +14,7 @@
 #include "features/economy/services/escort_handle.h"
 #include "features/economy/text_input_form.h"
 #include "features/lifeskills/post_office.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/morv_grid.h"
@@ -573,6 +574,37 @@ TEST_F(EscortConsignTest, TheScrollBarMovesTheRowsTheSlotsConsign) {
   Type("Bob");
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(11).u8(1).u8(1).s})
       << "row 2, column 1 is entry 11";
+}
+
+// A consignment may run on the controller of an earlier business that is
+// still there: a goods query the server never answered, or a delivery,
+// whose controller stays. The window's close button still closes it and
+// lets the inventory open.
+TEST_F(EscortConsignTest, TheCloseButtonClosesTheWindowOnAnEarlierBusinessesController) {
+  Item(47010, kBag3Kind, 0, "parcel");
+  const struct {
+    const char* earlier;
+    int32_t service;
+    bool stays;
+  } cases[] = {{"an unanswered goods query", 5, false}, {"a delivery", 11, true}};
+  for (const auto& c : cases) {
+    FreeEscortAll();
+    qel_Role1->ClearInventory();
+    Give(47010, 9, 4);
+    qel_NowTime += 2000;
+    Service(c.service);
+    Sent();
+    ASSERT_NE(qel_BodyGaurdHandle, nullptr) << c.earlier;
+    qel_NowTime += 2000;
+    TLorn_BodyGaurdItemForm& w = OpenWindow();
+    EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 0);
+    w.FClose->MouseDown(0, 0, 0);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(qel_BodyGaurdItemForm, nullptr) << c.earlier;
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr) << c.earlier;
+    EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 1) << c.earlier;
+    EXPECT_EQ(qel_BodyGaurdHandle != nullptr, c.stays) << c.earlier;
+  }
 }
 
 // The system button's inventory stays shut from the consignment's start to
