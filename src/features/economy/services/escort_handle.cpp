@@ -313,9 +313,11 @@ void TLorn_BodyGaurdHandle::ShowFee() {
 }
 
 void TLorn_BodyGaurdHandle::FeeAnswered(int32_t answer) {
-  if (answer == 0) {
-    AskDropDownText(TDropDownKind::Friends, EscortGbk("请输入对方姓名"),
-                    OnEscortHandle(&TLorn_BodyGaurdHandle::NameEntered));
+  // A name dialog still open for another window asks nothing: the business
+  // then ends as with a no, rather than keep the inventory shut with no
+  // question left to end it.
+  if (answer == 0 && AskDropDownText(TDropDownKind::Friends, EscortGbk("请输入对方姓名"),
+                                     OnEscortHandle(&TLorn_BodyGaurdHandle::NameEntered))) {
     HideEscortTalk();
     return;
   }

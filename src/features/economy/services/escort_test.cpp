@@ -607,6 +607,26 @@ TEST_F(EscortConsignTest, TheCloseButtonClosesTheWindowOnAnEarlierBusinessesCont
   }
 }
 
+// The name is asked in the one drop-down dialog; while another window's
+// question holds it, a yes to the fee ends the business like a no.
+TEST_F(EscortConsignTest, AYesWhileTheNameDialogIsTakenEndsTheBusiness) {
+  Give(30030, 6, 9);
+  TLorn_BodyGaurdItemForm& w = OpenWindow();
+  ClickSlot(w, 0);
+  bool answered = false;
+  ASSERT_TRUE(AskDropDownText(TDropDownKind::Places, G("请选择欲到达之地点"),
+                              [&answered](bool, const std::string&) { answered = true; }));
+  TMorv_TextInputForm* other = qel_MorvTextInputForm;
+  Answer(0);
+  EXPECT_EQ(qel_MorvTextInputForm, other) << "the other question stays";
+  EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+  EXPECT_FALSE(qel_TalkForm->Visible);
+  EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 1);
+  other->CancelClick();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(Sent().empty());
+}
+
 // The system button's inventory stays shut from the consignment's start to
 // each of its ends.
 TEST_F(EscortConsignTest, TheInventoryStaysShutWhileAConsignmentRuns) {
