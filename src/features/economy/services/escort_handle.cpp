@@ -106,15 +106,6 @@ std::string EscortGoodsLine(uint16_t code, const std::string& sender) {
   return line + (sender.size() > kEscortSenderBytes ? sender.substr(0, kEscortSenderBytes) + ".." : sender);
 }
 
-void InsertBatchEntry(uint16_t code, uint16_t value, uint8_t grade) {
-  TEscortBatch& b = qel_EscortBatch;
-  const auto at = std::upper_bound(b.Grades.begin(), b.Grades.end(), grade);
-  const auto k = at - b.Grades.begin();
-  b.Grades.insert(at, grade);
-  b.Codes.insert(b.Codes.begin() + k, code);
-  b.Values.insert(b.Values.begin() + k, value);
-}
-
 // ------------------------------------------------------------- controller
 
 TLorn_BodyGaurdHandle::TLorn_BodyGaurdHandle(uint8_t kind) : FKind(kind) {
@@ -125,6 +116,17 @@ TLorn_BodyGaurdHandle::TLorn_BodyGaurdHandle(uint8_t kind) : FKind(kind) {
 TLorn_BodyGaurdHandle::~TLorn_BodyGaurdHandle() {
   qel_EscortBatch.Clear();
   if (qel_BodyGaurdHandle == this) qel_BodyGaurdHandle = nullptr;
+}
+
+void TLorn_BodyGaurdHandle::InsertBatchEntry(uint16_t code, uint16_t value, uint8_t grade) {
+  TEscortBatch& b = qel_EscortBatch;
+  // Only the first place is kept in order: a piece of a lower grade goes in
+  // front, any other right behind it, so pieces of one grade need not lie
+  // together and each run of equal grade is a request of its own.
+  const size_t at = b.size() == 0 ? 0 : grade < b.Grades.front() ? 0 : 1;
+  b.Grades.insert(b.Grades.begin() + static_cast<std::ptrdiff_t>(at), grade);
+  b.Codes.insert(b.Codes.begin() + static_cast<std::ptrdiff_t>(at), code);
+  b.Values.insert(b.Values.begin() + static_cast<std::ptrdiff_t>(at), value);
 }
 
 bool TLorn_BodyGaurdHandle::FindWorkGoods() {
@@ -179,7 +181,7 @@ bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
 void TLorn_BodyGaurdHandle::ShowJobMenu() {
   if (FindWorkGoods()) {
     TellPlayerUtf8("您的身上已经有打工物品");
-    CloseEscortAll();
+    CloseAll();
     return;
   }
   AskEscortAgency({"镖局包裹", "镖局镖车", "镖局护卫", "取消"}, EscortGbk("请问您要从事甚么类型的工作"),
@@ -193,15 +195,22 @@ void TLorn_BodyGaurdHandle::ShowValuableJobMenu() {
 }
 
 void TLorn_BodyGaurdHandle::JobChosen(int32_t answer) {
-  static constexpr uint8_t kJobs[] = {kJobParcel, kJobCart, kJobGuard};
-  if (answer >= 0 && answer < 3) ChooseJob(kJobs[answer]);
+  if (answer == 0) return ChooseParcelJob();
+  if (answer == 1) return ChooseCartJob();
+  if (answer == 2) return ChooseGuardJob();
 }
 
 void TLorn_BodyGaurdHandle::ValuableJobChosen(int32_t answer) {
-  if (answer == 0) return ChooseJob(kJobValuableCart);
-  if (answer == 1) return ChooseJob(kJobValuableGuard);
+  if (answer == 0) return ChooseValuableCartJob();
+  if (answer == 1) return ChooseValuableGuardJob();
   if (answer == 2) FreeBodyGaurdHandle();
 }
+
+void TLorn_BodyGaurdHandle::ChooseParcelJob() { ChooseJob(kJobParcel); }
+void TLorn_BodyGaurdHandle::ChooseCartJob() { ChooseJob(kJobCart); }
+void TLorn_BodyGaurdHandle::ChooseGuardJob() { ChooseJob(kJobGuard); }
+void TLorn_BodyGaurdHandle::ChooseValuableGuardJob() { ChooseJob(kJobValuableGuard); }
+void TLorn_BodyGaurdHandle::ChooseValuableCartJob() { ChooseJob(kJobValuableCart); }
 
 void TLorn_BodyGaurdHandle::ChooseJob(uint8_t jobKind) {
   FJobKind = jobKind;
@@ -304,9 +313,11 @@ void TLorn_BodyGaurdHandle::ShowFee() {
 }
 
 void TLorn_BodyGaurdHandle::FeeAnswered(int32_t answer) {
-  if (answer == 0) {
-    AskDropDownText(TDropDownKind::Friends, EscortGbk("请输入对方姓名"),
-                    OnEscortHandle(&TLorn_BodyGaurdHandle::NameEntered));
+  // A name dialog still open for another window asks nothing: the business
+  // then ends as with a no, rather than keep the inventory shut with no
+  // question left to end it.
+  if (answer == 0 && AskDropDownText(TDropDownKind::Friends, EscortGbk("请输入对方姓名"),
+                                     OnEscortHandle(&TLorn_BodyGaurdHandle::NameEntered))) {
     HideEscortTalk();
     return;
   }
@@ -337,7 +348,7 @@ void TLorn_BodyGaurdHandle::Consign(const std::string& name) {
       qel_MsgSender->SendCode61(name, b.Codes[i], b.Values[i], b.Grades[i], static_cast<uint8_t>(j - i));
     i = j;
   }
-  CloseEscortAll();
+  CloseAll();
 }
 
 // ------------------------------------------------------------- module
@@ -369,20 +380,11 @@ void CloseEscortWindow(W*& global) {
 
 }  // namespace
 
-void CloseEscortAll() {
+void TLorn_BodyGaurdHandle::CloseAll() {
   if (qel_BodyGaurdReciveObjForm) qel_BodyGaurdReciveObjForm->FMultiSelectHelp = 0;
   // Every end of a consignment lets the inventory open again.
   SetItemWindowFlag(1);
-  TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle;
-  if (!h) {
-    // A window left without its controller (a result notice freed it)
-    // closes alone.
-    CloseEscortWindow(qel_BodyGaurdItemForm);
-    CloseEscortWindow(qel_BodyGaurdReciveObjForm);
-    CloseEscortWindow(qel_BodyGaurdListCanSendForm);
-    return;
-  }
-  switch (h->FKind) {
+  switch (FKind) {
     case kEscortConsign:
       qel_EscortBatch.Clear();
       CloseEscortWindow(qel_BodyGaurdItemForm);
@@ -397,7 +399,21 @@ void CloseEscortAll() {
       // A delivery controller stays.
       return;
   }
-  FreeBodyGaurdHandle();
+  if (qel_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+}
+
+void CloseEscortAll() {
+  if (TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle) h->CloseAll();
+  if (qel_BodyGaurdReciveObjForm) qel_BodyGaurdReciveObjForm->FMultiSelectHelp = 0;
+  SetItemWindowFlag(1);
+  // The controller closes only the window of its own kind, and one made for
+  // another business (a goods query never answered, a delivery, which
+  // stays) may be what a later window runs on: the window whose button
+  // ended the business closes all the same, as does one left without its
+  // controller.
+  CloseEscortWindow(qel_BodyGaurdItemForm);
+  CloseEscortWindow(qel_BodyGaurdReciveObjForm);
+  CloseEscortWindow(qel_BodyGaurdListCanSendForm);
 }
 
 void FreeEscortAll() {

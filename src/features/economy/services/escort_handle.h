@@ -71,7 +71,11 @@ class TLorn_BodyGaurdHandle {
   void ShowValuableJobMenu();
   void JobChosen(int32_t answer);
   void ValuableJobChosen(int32_t answer);
-  void ChooseJob(uint8_t jobKind);
+  void ChooseParcelJob();
+  void ChooseCartJob();
+  void ChooseGuardJob();
+  void ChooseValuableGuardJob();
+  void ChooseValuableCartJob();
   void ShowJobList();
   void DeliverGoods();
   void RequestReceivedList();
@@ -83,6 +87,13 @@ class TLorn_BodyGaurdHandle {
   void FeeAnswered(int32_t answer);
   void NameEntered(bool ok, const std::string& name);
   void Consign(const std::string& name);
+  // Puts a piece into the batch: an empty batch takes it, otherwise it goes
+  // first when its grade is lower than the first piece's and second when it
+  // is not, so that the first piece always holds the lowest grade.
+  static void InsertBatchEntry(uint16_t code, uint16_t value, uint8_t grade);
+  // The end of the agency business: the window of the controller's kind
+  // closes and the controller goes (a delivery controller stays).
+  void CloseAll();
 
   uint8_t FCount = 0;
   uint8_t FKind = 0;
@@ -95,6 +106,9 @@ class TLorn_BodyGaurdHandle {
   uint8_t FJobKind = 0;
   std::vector<TLorn_BodyGaurdSelfBoj> FWaiting;
   std::vector<int32_t> FJobValues;
+
+ private:
+  void ChooseJob(uint8_t jobKind);
 };
 
 // The controller, null while no agency business runs.
@@ -111,9 +125,6 @@ std::string EscortJobLine(int32_t pay);
 // A received-goods row: the item name padded to 25 bytes, then the sender
 // (cut to 10 bytes and ".." when longer).
 std::string EscortGoodsLine(uint16_t code, const std::string& sender);
-// Puts a piece into the batch, keeping it sorted by grade (a grade's pieces
-// keep their order) so that every run of equal grade is one request.
-void InsertBatchEntry(uint16_t code, uint16_t value, uint8_t grade);
 
 // Creates the controller of that kind when none exists; an existing one is
 // kept as it is.
@@ -122,8 +133,8 @@ TLorn_BodyGaurdHandle& GetBodyGaurdHandle(uint8_t kind);
 TLorn_BodyGaurdHandle& NewBodyGaurdHandle(uint8_t kind);
 // Frees the controller alone (global null); its windows go with CloseAll.
 void FreeBodyGaurdHandle();
-// The end of the agency business: the controller's window closes and the
-// controller goes.
+// What the agency windows' buttons end their business with: the
+// controller's CloseAll, and then the agency windows still open close too.
 void CloseEscortAll();
 // The game stage ends: the controller and every agency window go.
 void FreeEscortAll();

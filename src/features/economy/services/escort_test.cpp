@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "features/economy/services/escort_handle.h"
 #include "features/economy/text_input_form.h"
 #include "features/lifeskills/post_office.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/morv_grid.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -127,18 +131,6 @@ TEST(EscortLines, FeeJobAndGoodsLinesFollowTheirRules) {
       {30012, "", "Sword" + std::string(20, ' ')},
   };
   for (const auto& c : goods) EXPECT_EQ(EscortGoodsLine(c.code, c.sender), c.line) << c.sender;
-}
-
-TEST(EscortLines, TheBatchKeepsTheLowestGradeFirstAndGradesTogether) {
-  const struct {
-    std::vector<uint8_t> added, batch;
-  } cases[] = {{{5, 3, 5}, {3, 5, 5}}, {{3, 5, 7, 4}, {3, 4, 5, 7}}, {{9}, {9}}, {{2, 2, 1}, {1, 2, 2}}};
-  for (const auto& c : cases) {
-    qel_EscortBatch.Clear();
-    for (uint8_t g : c.added) InsertBatchEntry(1, 2, g);
-    EXPECT_EQ(qel_EscortBatch.Grades, c.batch);
-  }
-  qel_EscortBatch.Clear();
 }
 
 TEST_F(EscortTest, AJobIsChosenListedAndTaken) {
@@ -476,8 +468,9 @@ class EscortConsignTest : public EscortTest {
     Service(4);
     EXPECT_NE(qel_BodyGaurdItemForm, nullptr);
     TLorn_BodyGaurdItemForm& w = *qel_BodyGaurdItemForm;
-    w.ClickTag = 2;
-    w.SelectTab();
+    // The tab's own click picks the bag.
+    w.FTabs[1]->MouseDown(0, 0, 0);
+    EXPECT_EQ(w.CurrentTab(), 2);
     return w;
   }
   static void ClickSlot(TLorn_BodyGaurdItemForm& w, int32_t k, bool right = false) {
@@ -532,6 +525,106 @@ TEST_F(EscortConsignTest, ARightClickAsksACountAndSendsOneRequestPerGrade) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(3).u8(1).s,
                         Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(5).u8(2).s}));
+}
+
+// The batch keeps only its first place in order: each piece goes first when
+// its grade is below the first piece's, else second. The requests are the
+// runs of equal grade over the first count places.
+TEST_F(EscortConsignTest, EachPieceGoesFirstOrSecondInTheBatchAndEachRunIsARequest) {
+  const struct {
+    std::vector<uint8_t> grades;  // in bag order
+    const char* count;
+    std::vector<std::pair<uint8_t, uint8_t>> requests;  // grade, pieces
+  } cases[] = {
+      {{3, 5, 7, 5}, "4", {{3, 1}, {5, 1}, {7, 1}, {5, 1}}},
+      {{3, 5, 7, 4}, "4", {{3, 1}, {4, 1}, {7, 1}, {5, 1}}},
+      {{2, 2, 1}, "3", {{1, 1}, {2, 2}}},
+      {{5, 3, 5}, "2", {{3, 1}, {5, 1}}},
+  };
+  for (const auto& c : cases) {
+    qel_Role1->ClearInventory();
+    for (uint8_t g : c.grades) Give(30030, 6, g);
+    TLorn_BodyGaurdItemForm& w = OpenWindow();
+    ClickSlot(w, 0, true);
+    ASSERT_TRUE(qel_TextInputForm->FAsking) << c.count;
+    qel_TextInputForm->FEditor->SetText(c.count);
+    qel_TextInputForm->OkClick();
+    Answer(0);
+    Type("Bob");
+    std::vector<std::string> expected;
+    for (const auto& [grade, pieces] : c.requests)
+      expected.push_back(Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(6).u8(grade).u8(pieces).s);
+    EXPECT_EQ(Sent(), expected) << c.count;
+    EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+  }
+}
+
+// The bag's rows scroll one a click of the down arrow, as far as the last
+// first row, (entries + 4) div 5 - 1; the slots then show the rows below.
+TEST_F(EscortConsignTest, TheScrollBarMovesTheRowsTheSlotsConsign) {
+  for (uint16_t v = 0; v < 12; ++v) Give(30030, v, 1);
+  TLorn_BodyGaurdItemForm& w = OpenWindow();
+  Tqel_ScrollBar& bar = *w.FScrollBar;
+  EXPECT_EQ(bar.Max, 2);
+  const TRect r = bar.ScreenRect(), d = bar.DownArrowRect();
+  for (int i = 0; i < 3; ++i) bar.MouseDown(0, r.Left + (d.Left + d.Right) / 2, r.Top + (d.Top + d.Bottom) / 2);
+  EXPECT_EQ(bar.Position, 2);
+  ClickSlot(w, 1);
+  Answer(0);
+  Type("Bob");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(61).u8(3).raw("Bob").u16(30030).u16(11).u8(1).u8(1).s})
+      << "row 2, column 1 is entry 11";
+}
+
+// A consignment may run on the controller of an earlier business that is
+// still there: a goods query the server never answered, or a delivery,
+// whose controller stays. The window's close button still closes it and
+// lets the inventory open.
+TEST_F(EscortConsignTest, TheCloseButtonClosesTheWindowOnAnEarlierBusinessesController) {
+  Item(47010, kBag3Kind, 0, "parcel");
+  const struct {
+    const char* earlier;
+    int32_t service;
+    bool stays;
+  } cases[] = {{"an unanswered goods query", 5, false}, {"a delivery", 11, true}};
+  for (const auto& c : cases) {
+    FreeEscortAll();
+    qel_Role1->ClearInventory();
+    Give(47010, 9, 4);
+    qel_NowTime += 2000;
+    Service(c.service);
+    Sent();
+    ASSERT_NE(qel_BodyGaurdHandle, nullptr) << c.earlier;
+    qel_NowTime += 2000;
+    TLorn_BodyGaurdItemForm& w = OpenWindow();
+    EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 0);
+    w.FClose->MouseDown(0, 0, 0);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(qel_BodyGaurdItemForm, nullptr) << c.earlier;
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr) << c.earlier;
+    EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 1) << c.earlier;
+    EXPECT_EQ(qel_BodyGaurdHandle != nullptr, c.stays) << c.earlier;
+  }
+}
+
+// The name is asked in the one drop-down dialog; while another window's
+// question holds it, a yes to the fee ends the business like a no.
+TEST_F(EscortConsignTest, AYesWhileTheNameDialogIsTakenEndsTheBusiness) {
+  Give(30030, 6, 9);
+  TLorn_BodyGaurdItemForm& w = OpenWindow();
+  ClickSlot(w, 0);
+  bool answered = false;
+  ASSERT_TRUE(AskDropDownText(TDropDownKind::Places, G("请选择欲到达之地点"),
+                              [&answered](bool, const std::string&) { answered = true; }));
+  TMorv_TextInputForm* other = qel_MorvTextInputForm;
+  Answer(0);
+  EXPECT_EQ(qel_MorvTextInputForm, other) << "the other question stays";
+  EXPECT_EQ(qel_BodyGaurdHandle, nullptr);
+  EXPECT_FALSE(qel_TalkForm->Visible);
+  EXPECT_EQ(qel_CommandForm->FItemWindowFlag, 1);
+  other->CancelClick();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(Sent().empty());
 }
 
 // The system button's inventory stays shut from the consignment's start to

@@ -1,6 +1,7 @@
 #include "features/economy/storage/bank.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 
@@ -273,13 +274,14 @@ void TLorn_BankHandle::ClearStoreBatch() {
 }
 
 void TLorn_BankHandle::AddToBatch(uint16_t code, uint16_t value, uint8_t grade) {
-  // After every entry of a lower or equal grade: the batch stays sorted, the
-  // entries of one grade keep their bag order.
-  const auto at = std::upper_bound(FStoreGrades.begin(), FStoreGrades.end(), grade);
-  const auto k = at - FStoreGrades.begin();
-  FStoreGrades.insert(at, grade);
-  FStoreCodes.insert(FStoreCodes.begin() + k, code);
-  FStoreValues.insert(FStoreValues.begin() + k, value);
+  // Only the front is kept in order: a lower grade than the front's goes
+  // before it, anything else right after it, so the front always holds the
+  // lowest grade added so far.
+  size_t at = 0;
+  if (!FStoreGrades.empty()) at = grade < FStoreGrades.front() ? 0 : 1;
+  FStoreGrades.insert(FStoreGrades.begin() + static_cast<std::ptrdiff_t>(at), grade);
+  FStoreCodes.insert(FStoreCodes.begin() + static_cast<std::ptrdiff_t>(at), code);
+  FStoreValues.insert(FStoreValues.begin() + static_cast<std::ptrdiff_t>(at), value);
 }
 
 // ------------------------------------------------------------ module state

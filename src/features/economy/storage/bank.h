@@ -53,8 +53,8 @@ class TLorn_BankHandle {
   void RequestStore(uint16_t code, uint16_t value, uint8_t grade);
   void ClearStoreBatch();
   bool HasMoney(int64_t amount) const;
-  // Adds a bag entry to the store batch, kept lowest grade first so that
-  // every run of equal grade becomes one request.
+  // Adds a bag entry to the store batch; the front holds the lowest grade
+  // added so far.
   void AddToBatch(uint16_t code, uint16_t value, uint8_t grade);
 
   std::vector<uint16_t> FStoreCodes;

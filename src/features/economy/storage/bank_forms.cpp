@@ -198,8 +198,10 @@ TLorn_BankCloseButton::TLorn_BankCloseButton(Tqel_GrBasic* parent) : Tqel_Button
 
 void TLorn_BankCloseButton::Paint() {
   Tqel_Button::Paint();
-  const TPoint o = ParentOrigin();
-  const int32_t x = o.X + Left, y = o.Y + Top;
+  // The notes are placed from the button's own Left and Top taken as screen
+  // points, not from the window's origin: that puts them on the open part of
+  // the window's picture above and below the list.
+  const int32_t x = Left, y = Top;
   BankFormText(x, y + 80, 0xFE04, plat::Utf8ToGbk("按右键可输入数量"));
   const int32_t count = qel_BankHandle ? qel_BankHandle->FEntryCount : 0;
   BankFormText(x + 80, y + 387, 0x07E0, plat::Utf8ToGbk("目前已存放") + std::to_string(count));
@@ -218,7 +220,9 @@ TLorn_BankReciveObjForm::TLorn_BankReciveObjForm() {
     if (qel_BankHandle) qel_BankHandle->TakeOne(line);
   };
   FPageUp = BankButton(this, 357, 34, 18, 20, "Scr001", [this] { PageUp(); });
+  FPageUp->SetFontColor(0xFFE0);
   FPageDown = BankButton(this, 357, 313, 18, 20, "Scr002", [this] { PageDown(); });
+  FPageDown->SetFontColor(0xFFE0);
   FClose = BankButton(this, 175, 329, 48, 20, "bok002", [] { CloseBank(); });
   FCornerClose = new TLorn_BankCloseButton(this);
   FCornerClose->SetBounds(376, 25, 16, 16);
@@ -418,7 +422,7 @@ void TLorn_BankItemForm::ConfirmStore(bool ok, int32_t n) {
       TellPlayerUtf8("您的钱不够喔");
     } else {
       const int32_t count = std::min<int32_t>(n, static_cast<int32_t>(bank->FStoreGrades.size()));
-      // Runs of equal grade, lowest first; the portable item is used once,
+      // Runs of equal grade in batch order; the portable item is used once,
       // just before the last request.
       std::vector<std::pair<size_t, int32_t>> runs;
       for (int32_t i = 0; i < count;) {
@@ -453,5 +457,12 @@ void TLorn_BankItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Paint();
   if (!Visible) return;
   if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
-  Tqel_Form::PaintAndHitTest(handler);
+  // The other tabs from the last to the first, then the current one, so that
+  // it lies on top of both its neighbours.
+  for (int32_t n = 4; n >= 1; --n)
+    if (n != CurrentTab()) FTabs[static_cast<size_t>(n - 1)]->PaintAndHitTest(handler);
+  FTabs[static_cast<size_t>(CurrentTab() - 1)]->PaintAndHitTest(handler);
+  for (TLorn_BankItemImage* slot : FSlots) slot->PaintAndHitTest(handler);
+  FScrollBar->PaintAndHitTest(handler);
+  FClose->PaintAndHitTest(handler);
 }

@@ -10,15 +10,20 @@
 #include "features/economy/storage/bank.h"
 #include "features/economy/storage/bank_forms.h"
 #include "features/economy/services/service_kiosks.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "tests/support/wall_clock.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/feature_windows.h"
+#include "windows/items/item_info_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "features/economy/text_input_form.h"
 #include "platform/clock.h"
@@ -310,6 +315,84 @@ TEST_F(BankTest, PageButtonsWalkByEighteenLines) {
   EXPECT_EQ(qel_BankListForm->FList->FFirstLine, 54);
 }
 
+// Drawn on a small frame: the corner button writes its notes from its own
+// Left and Top (376, 25) as screen points, not from the window's origin.
+TEST_F(BankTest, TheListWindowsNotesSitByTheCornerButtonsOwnPlace) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Service(10);
+  Dispatch(39, List39(5, {{kBankTea, 18, 3, 1}}));
+  ASSERT_TRUE(qel_BankListForm->Visible);
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  Frame(*qel_BankListForm);
+  const auto count = [&](int32_t x, int32_t y, int32_t w, uint16_t colour) {
+    return testsupport::CountColour(surface, x, y, x + w, y + 18, colour);
+  };
+  EXPECT_GT(count(376, 105, 128, 0xFE04), 0) << "按右键可输入数量";
+  EXPECT_GT(count(456, 412, 100, 0x07E0), 0) << "目前已存放1";
+  EXPECT_GT(count(566, 412, 48, 0x07E0), 0) << "种物品";
+  const TPoint o = qel_BankListForm->FCornerClose->ParentOrigin();
+  EXPECT_EQ(count(o.X + 376, o.Y + 105, 128, 0xFE04), 0) << "not from the window's origin";
+  EXPECT_EQ(qel_BankListForm->FPageUp->FontColor, 0xFFE0);
+  EXPECT_EQ(qel_BankListForm->FPageDown->FontColor, 0xFFE0);
+  qel_BackSurface = saved;
+}
+
+// Each tab picture a colour of its own: where two tabs overlap, the current
+// one is drawn on top and takes the mouse.
+TEST_F(BankTest, TheCurrentStoreTabLiesOnTopOfBothNeighbours) {
+  std::vector<sampledata::UiPicture> pictures;
+  for (uint16_t n = 1; n <= 4; ++n)
+    pictures.push_back({"tab00" + std::to_string(n), 112, 20,
+                        std::vector<uint16_t>(112 * 20, static_cast<uint16_t>(0x1000 + n))});
+  testsupport::UiPicCache cache(pictures);
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Service(9);
+  TLorn_BankItemForm& w = *qel_BankItemForm;
+  const TPoint o = w.FTabs[2]->ParentOrigin();
+  // Tab n spans n x 50 + 26 .. + 56: tabs 2 and 3 share 176..181, 3 and 4
+  // share 226..231.
+  w.FTabs[2]->MouseDown(0, o.X + 200, o.Y + 145);
+  ASSERT_EQ(w.CurrentTab(), 3);
+  qel_MenuHandler->MouseX = o.X + 178;
+  qel_MenuHandler->MouseY = o.Y + 145;
+  Frame(w);
+  EXPECT_EQ(surface.PixelAt(o.X + 178, o.Y + 145), 0x1003);
+  EXPECT_EQ(surface.PixelAt(o.X + 228, o.Y + 145), 0x1003);
+  EXPECT_EQ(qel_MenuHandler->Hovered, w.FTabs[2]);
+  // Of two tabs behind, the lower number lies on top.
+  EXPECT_EQ(surface.PixelAt(o.X + 128, o.Y + 145), 0x1001);
+  qel_BackSurface = saved;
+}
+
+TEST_F(BankTest, AHoveredLineBeyondThe256thShowsItsItemAfter400Ms) {
+  Service(10);
+  std::vector<std::array<int, 4>> many;
+  for (int i = 0; i < 400; ++i) many.push_back({10000 + i, 0, 0, 1});
+  Dispatch(39, List39(5, many));
+  ASSERT_NE(qel_ItemInfoForm1, nullptr);
+  for (int page = 0; page < 16; ++page) qel_BankListForm->PageDown();
+  TLorn_BankListBox& list = *qel_BankListForm->FList;
+  ASSERT_EQ(list.FFirstLine, 288);
+  const TPoint o = list.ParentOrigin();
+  qel_MenuHandler->MouseX = o.X + list.Left + 22;
+  qel_MenuHandler->MouseY = o.Y + list.Top + (300 - 288) * list.FLineHeight + 12;
+  Frame(*qel_BankListForm);
+  EXPECT_EQ(list.FHoveredLine, 300);
+  qel_NowTime += 380;
+  Frame(*qel_BankListForm);
+  EXPECT_NE(qel_MenuHandler->Popup, qel_ItemInfoForm1) << "400 ms have not passed";
+  Frame(*qel_BankListForm);
+  EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 10300);
+}
+
 // Three teas of grades 5, 3, 5 in bag 2, shown in the store window.
 class BankStoreTest : public BankTest {
  protected:
@@ -376,6 +459,26 @@ TEST_F(BankStoreTest, ARightClickStoresACountInRunsOfEqualGrade) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Head(sent[0], 9), Store34(0, kBankTea, 18, 3, 1));
   EXPECT_EQ(Head(sent[1], 9), Store34(0, kBankTea, 18, 5, 1));
+}
+
+TEST_F(BankStoreTest, OnlyTheBatchsFrontIsKeptInGradeOrder) {
+  // Two more teas of grades 6 and 4: the bag holds 5, 3, 5, 6, 4. Each goes
+  // before the front when its grade is lower, else right after it.
+  Give(kBankTea, 18, 6);
+  Give(kBankTea, 18, 4);
+  qel_BankItemForm->SetScrollRanges();
+  Frame(*qel_BankItemForm);
+  StoreSlot(0).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(qel_BankHandle->FStoreGrades, (std::vector<uint8_t>{3, 4, 6, 5, 5}));
+  Dispatch(136, Bytes().u16(kBankTea).u16(18).u8(3).u32(10).s);
+  Sent();
+  Type("3");
+  qel_OKCancelForm->OkClick();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(Head(sent[0], 9), Store34(0, kBankTea, 18, 3, 1));
+  EXPECT_EQ(Head(sent[1], 9), Store34(0, kBankTea, 18, 4, 1));
+  EXPECT_EQ(Head(sent[2], 9), Store34(0, kBankTea, 18, 6, 1));
 }
 
 TEST_F(BankStoreTest, AFeeBeyondThePurseIsRefusedEvenPast32Bits) {

@@ -162,6 +162,10 @@ bool TLorn_SellsHandle::IsSameBatch(uint16_t code, uint16_t value, uint8_t grade
                              static_cast<uint16_t>(first.Value) == value && first.Grade == grade);
 }
 
+bool TLorn_SellsHandle::IsBagSlotShown(int32_t bag, int32_t index) {
+  return ::IsBagSlotShown(bag, index);
+}
+
 void TLorn_SellsHandle::PriceEntered(bool ok, int32_t price) {
   if (!ok) return CancelPicks();
   price = std::max(price, 0);
@@ -224,7 +228,7 @@ void DropAuctionWindows(bool deferred) {
 
 }  // namespace
 
-void CloseAuction() {
+void TLorn_SellsMainForm::CloseAuction() {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (qel_TextInputForm && qel_TextInputForm->Visible) qel_TextInputForm->SetVisible(false);
   if (qel_MsgSender) qel_MsgSender->SendCode36Sub2();
@@ -246,7 +250,7 @@ void CloseAuctionForBattle(bool battle) {
   // The controller stays for the results; the windows and the picks go.
   TLorn_SellsHandle* keep = std::exchange(qel_SellsHandle, nullptr);
   if (keep) keep->ReleasePicks();
-  CloseAuction();
+  TLorn_SellsMainForm::CloseAuction();
   qel_SellsHandle = keep;
   if (keep) {
     for (TLorn_SellsItemImage*& icon : keep->FOfferIcons) {

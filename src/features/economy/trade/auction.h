@@ -90,6 +90,9 @@ class TLorn_SellsHandle {
   void ReleasePicks();
   void ClearPicks();
   bool IsSameBatch(uint16_t code, uint16_t value, uint8_t grade) const;
+  // Whether an item view shows a bag entry at all (the selection window's
+  // and the pet item slots' rule); it reads nothing of the controller.
+  static bool IsBagSlotShown(int32_t bag, int32_t index);
   void PriceEntered(bool ok, int32_t price);
   AuctionPick& Pick(int32_t column, int32_t row) {
     return FPicks[static_cast<size_t>(column)][static_cast<size_t>(row)];
@@ -122,6 +125,9 @@ class TLorn_SellsMainForm : public Tqel_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   void ShowWindow();
+  // Leaves the auction house: the request, both windows and the controller
+  // (whose picks still filled are released) go.
+  static void CloseAuction();
   void ListClicked(int32_t channel);
   void DrawLots();
   int32_t FindLotSubItem(int32_t channel, const std::string& name) const;
@@ -189,7 +195,6 @@ extern bool qel_AuctionClosedByBattle;
 
 // Command 8002: enters the auction house when the player is not in it.
 void EnterAuctionHouse();
-void CloseAuction();
 // A battle starts (or the scene changes) while the window is open.
 void CloseAuctionForBattle(bool battle);
 // The game stage ends: everything goes without a request.

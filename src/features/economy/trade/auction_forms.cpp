@@ -30,10 +30,12 @@ constexpr uint16_t kSellsWaistPouch = 40943;
 constexpr int32_t kRankLeft = 113, kRankTop = 460, kRankRight = 257, kRankBottom = 476;
 
 void SellsText(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrap, int32_t line,
-               const std::string& gbk) {
+               const std::string& gbk, uint8_t style = 0) {
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(x, y, 0, colour, back, wrap, line, gbk, *qel_BackSurface, back == 0);
+    qel_Chinese->DrawText(x, y, style, colour, back, wrap, line, gbk, *qel_BackSurface, back == 0);
 }
+
+constexpr uint8_t kOutlined = 1;
 
 Tqel_Button* SellsButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h,
                          int32_t pic, TNotifyEvent onPress) {
@@ -82,7 +84,8 @@ bool TLorn_SellsItemImage::SlotItem(uint16_t& code, uint16_t& value, uint8_t& gr
   if (!form || !qel_Role1) return false;
   bag = form->CurrentTab();
   index = (form->ScrollOf(bag) + FSecond) * kSellsColumns + FFirst;
-  if (index < 0 || index >= kBagSize || !IsBagSlotShown(bag, index)) return false;
+  if (index < 0 || index >= kBagSize || !TLorn_SellsHandle::IsBagSlotShown(bag, index))
+    return false;
   const BagEntry& e = qel_Role1->Bag(bag)[index];
   code = e.ItemCode, value = e.Value, grade = e.Grade;
   return true;
@@ -134,8 +137,16 @@ TMorv_MySellPop::TMorv_MySellPop() {
 
 void TMorv_MySellPop::BuildScrollControls() {
   TMorv_PopForm::BuildScrollControls();
-  BuildEdgeScrollControls();
   BackgroundPic = UiPicIndex("add012");
+  // The arrows and the thumb run down the track picture at the right edge.
+  UpButton->SetBounds(Width - 23, 10, 15, 15);
+  UpButton->Picture = UiPicIndex("cwugon22");
+  DownButton->SetBounds(Width - 23, Height - 21, 15, 15);
+  DownButton->Picture = UiPicIndex("cwugon23");
+  Thumb->SetBounds(Width - 22, 27, 13, 13);
+  Thumb->Picture = UiPicIndex("cwugon24");
+  Thumb->SetMinPos(27);
+  Thumb->SetMaxPos(Height - 36);
   SelectedRow = -1;
 }
 
@@ -240,7 +251,7 @@ void TLorn_SellsMainForm::DrawLots() {
   if (!sells) return;
   for (int32_t c = 0; c < kAuctionChannels; ++c) {
     const AuctionLot& lot = sells->FOffers[static_cast<size_t>(c)];
-    SellsText(c * 167 + 113, 162, 0xFFFF, 0, 182, 20, lot.Name);
+    SellsText(c * 167 + 113, 162, 0xFFFF, 0, 182, 20, lot.Name, kOutlined);
     SellsText(c * 168 + 132, 187, 0x001F, 0, 150, 20, std::to_string(lot.Flag));
     SellsText(c * 170 + 123, 213, 0xFFFF, 0, 150, 20, lot.PlayerName);
     SellsText(c * 165 + 150, 238, 0xF800, 0, 150, 20, std::to_string(lot.Counter));
@@ -494,7 +505,7 @@ void TLorn_SellsSelectObjForm::PickEntry(int32_t bag, int32_t index) {
   TLorn_SellsHandle* sells = qel_SellsHandle;
   Tqel_Role* role = qel_Role1;
   if (!sells || !role || bag < 1 || bag > 4 || index < 0 || index >= role->FBagLength[bag] ||
-      index >= kBagSize || !IsBagSlotShown(bag, index))
+      index >= kBagSize || !TLorn_SellsHandle::IsBagSlotShown(bag, index))
     return;
   BagEntry& e = role->Bag(bag)[index];
   const auto pouch = [&] {
@@ -604,5 +615,16 @@ void TLorn_SellsSelectObjForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
-  Tqel_Form::PaintAndHitTest(handler);
+  // The other tabs from the last to the first, then the current one, so that
+  // it lies on top of both its neighbours.
+  for (int32_t n = 4; n >= 1; --n)
+    if (n != CurrentTab()) FTabs[static_cast<size_t>(n - 1)]->PaintAndHitTest(handler);
+  FTabs[static_cast<size_t>(CurrentTab() - 1)]->PaintAndHitTest(handler);
+  for (TLorn_SellsItemImage* slot : FBagSlots) slot->PaintAndHitTest(handler);
+  for (TLorn_SellsItemImage* slot : FPickSlots) slot->PaintAndHitTest(handler);
+  for (Tqel_GrBasic* rest : {static_cast<Tqel_GrBasic*>(FScrollBar),
+                             static_cast<Tqel_GrBasic*>(FAuction),
+                             static_cast<Tqel_GrBasic*>(FClear),
+                             static_cast<Tqel_GrBasic*>(FClose)})
+    rest->PaintAndHitTest(handler);
 }

@@ -9,11 +9,18 @@
 
 #include "features/economy/trade/auction.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
+#include "gui/widgets/morv_grid.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
 
 namespace {
@@ -102,7 +109,7 @@ TEST_F(AuctionTest, EnteringSendsTheEnterRequestAndShowsTheModalWindow) {
   EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_SellsMainForm);
   qel_CommandForm->ExecuteNumberedCommand(8002);
   EXPECT_TRUE(Sent().empty()) << "already in the house";
-  CloseAuction();
+  qel_SellsMainForm->FClose->MouseDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(36).u8(2).s});
   EXPECT_EQ(qel_SellsHandle, nullptr);
   EXPECT_EQ(qel_SellsMainForm, nullptr);
@@ -321,6 +328,133 @@ TEST_F(AuctionTest, TheRankListGroupsChannelsAndAnOfferChangeMovesTheRanks) {
   qel_NowTime += 1;
   main.MouseDown(0, 120, 465);
   EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(148).u8(19).s, Bytes().u8(148).u8(19).s}));
+}
+
+// Drawn on a small frame: the offer's item name is outlined (its glyphs
+// carry the dark rim), the player's name below it is plain.
+TEST_F(AuctionTest, TheOffersItemNameIsDrawnOutlined) {
+  texttest::FixtureFonts fonts;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Dispatch(55, Lot(2, kLotTea, 9, 500));
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  qel_SellsMainForm->PaintAndHitTest(*qel_MenuHandler);
+  const auto count = [&](int32_t x, int32_t y, uint16_t colour) {
+    return testsupport::CountColour(surface, x, y, x + 150, y + 20, colour);
+  };
+  const uint16_t rim = qel_Chinese->ShadowColor;
+  EXPECT_GT(count(167 + 113, 162, 0xFFFF), 0) << "tea";
+  EXPECT_GT(count(167 + 113, 162, rim), 0) << "outlined";
+  EXPECT_GT(count(170 + 123, 213, 0xFFFF), 0) << "bob";
+  EXPECT_EQ(count(170 + 123, 213, rim), 0) << "plain";
+  qel_BackSurface = saved;
+}
+
+TEST_F(AuctionTest, TheRankPopUpsScrollPartsRunDownItsRightEdge) {
+  TMorv_MySellPop& pop = *qel_SellsMainForm->FRankPop;
+  ASSERT_EQ(pop.Width, 250);
+  ASSERT_EQ(pop.Height, 180);
+  const auto bounds = [](const Tqel_GrBasic& c) {
+    return std::array<int32_t, 4>{c.Left, c.Top, c.Width, c.Height};
+  };
+  EXPECT_EQ(bounds(*pop.UpButton), (std::array<int32_t, 4>{227, 10, 15, 15}));
+  EXPECT_EQ(bounds(*pop.DownButton), (std::array<int32_t, 4>{227, 159, 15, 15}));
+  EXPECT_EQ(bounds(*pop.Thumb), (std::array<int32_t, 4>{228, 27, 13, 13}));
+  EXPECT_EQ(pop.Thumb->MinPos, 27);
+  EXPECT_EQ(pop.Thumb->MaxPos, 144);
+  EXPECT_EQ(pop.UpButton->Picture, UiPicIndex("cwugon22"));
+  EXPECT_EQ(pop.DownButton->Picture, UiPicIndex("cwugon23"));
+  EXPECT_EQ(pop.Thumb->Picture, UiPicIndex("cwugon24"));
+  EXPECT_EQ(pop.SelectedRow, -1);
+}
+
+// Each tab picture a colour of its own: where two tabs of the selection
+// window overlap, the current one is drawn on top and takes the mouse.
+TEST_F(AuctionTest, TheCurrentSelectionTabLiesOnTopOfBothNeighbours) {
+  std::vector<sampledata::UiPicture> pictures;
+  for (uint16_t n = 1; n <= 4; ++n)
+    for (const char* script : {"", "s"})
+      pictures.push_back({"tab00" + std::to_string(n) + script, 112, 20,
+                          std::vector<uint16_t>(112 * 20, static_cast<uint16_t>(0x1000 + n))});
+  testsupport::UiPicCache cache(pictures);
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  qel_SellsMainForm->FListButtons[0]->MouseDown(0, 0, 0);
+  ASSERT_NE(qel_SellsSelectForm, nullptr);
+  TLorn_SellsSelectObjForm& w = *qel_SellsSelectForm;
+  const TPoint o = w.FTabs[2]->ParentOrigin();
+  // Tab n spans n x 50 + 16 .. + 56: tabs 2 and 3 share 166..171, 3 and 4
+  // share 216..221.
+  w.FTabs[2]->MouseDown(0, o.X + 190, o.Y + 193);
+  ASSERT_EQ(w.CurrentTab(), 3);
+  qel_MenuHandler->MouseX = o.X + 168;
+  qel_MenuHandler->MouseY = o.Y + 193;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(surface.PixelAt(o.X + 168, o.Y + 193), 0x1003);
+  EXPECT_EQ(surface.PixelAt(o.X + 218, o.Y + 193), 0x1003);
+  EXPECT_EQ(qel_MenuHandler->Hovered, w.FTabs[2]);
+  EXPECT_EQ(surface.PixelAt(o.X + 118, o.Y + 193), 0x1001) << "of two behind, the lower on top";
+  qel_BackSurface = saved;
+}
+
+TEST_F(AuctionTest, TheEscortGoodsOfBag3NeverShowInTheSelection) {
+  uint8_t kind = 0;
+  while (Tqel_Role::BagOfKind(kind) != 3) ASSERT_LT(++kind, 255);
+  Item(47037, kind, 0, "goods");
+  Item(47036, kind, 0, "box");
+  Give(47037, 0, 0);
+  Give(47036, 0, 0);
+  qel_SellsMainForm->FListButtons[0]->MouseDown(0, 0, 0);
+  TLorn_SellsSelectObjForm& w = *qel_SellsSelectForm;
+  const TPoint o = w.FTabs[2]->ParentOrigin();
+  w.FTabs[2]->MouseDown(0, o.X + 190, o.Y + 193);
+  ASSERT_EQ(w.CurrentTab(), 3);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_FALSE(w.FBagSlots[0]->Enabled) << "escort goods";
+  EXPECT_TRUE(w.FBagSlots[1]->Enabled) << "the code before them";
+  w.SlotClicked(*w.FBagSlots[0]);
+  EXPECT_EQ(qel_SellsHandle->FPicked, 0);
+}
+
+// With the first pick removed any item passes the batch check, so the picks
+// can mix items. The listing names one item and a count: it goes out for
+// the last pick's item, and the picks of any other item are given back
+// rather than left reserved with no result to release them.
+TEST_F(AuctionTest, AfterTheFirstPickGoesAnyItemPassesAndAListingKeepsTheLastPicksItem) {
+  Give(kLotTea, 0, 0);
+  Give(kLotTea, 0, 0);
+  Give(kLotCake, 0, 0);
+  TLorn_SellsSelectObjForm& form = Select();
+  const int32_t tab = form.CurrentTab();
+  form.PickEntry(tab, 0);
+  form.PickEntry(tab, 1);
+  form.SlotClicked(*form.FPickSlots[0]);
+  ASSERT_EQ(qel_SellsHandle->FPicks[0][0].Code, 0);
+  form.PickEntry(tab, 2);
+  EXPECT_EQ(qel_SellsHandle->FPicks[0][0].Code, static_cast<int16_t>(kLotCake));
+  EXPECT_EQ(Reserved(kLotCake), 1);
+  Sent();
+  form.AuctionClicked();
+  Type("500");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 12), Bytes().u8(53).u8(2).u16(kLotTea).u16(0).u8(0).u8(1).u32(500).s);
+  EXPECT_EQ(Reserved(kLotTea), 1);
+  EXPECT_EQ(Reserved(kLotCake), 0);
+}
+
+TEST_F(AuctionTest, LeavingTheHouseWithThreePicksReleasesTheirEntries) {
+  for (int i = 0; i < 3; ++i) Give(kLotTea, 0, 0);
+  TLorn_SellsSelectObjForm& form = Select();
+  for (int k = 0; k < 3; ++k) ClickBag(form, k);
+  ASSERT_EQ(Reserved(kLotTea), 3);
+  qel_SellsMainForm->FClose->MouseDown(0, 0, 0);
+  EXPECT_EQ(qel_SellsHandle, nullptr);
+  EXPECT_EQ(qel_SellsSelectForm, nullptr);
+  EXPECT_EQ(Reserved(kLotTea), 0);
 }
 
 }  // namespace

@@ -162,17 +162,15 @@ void TLorn_PlayerTradeHandle::RequestCancel() {
 
 void OpenPlayerTrade(int32_t requesterId, int32_t partnerId) {
   // An old trade the server replaced gives its offer back before it goes.
-  ClosePlayerTrade();
+  if (qel_PlayerTrade) qel_PlayerTrade->CloseTrade();
   TradeOwned() = std::make_unique<TLorn_PlayerTradeHandle>();
   qel_PlayerTrade = TradeOwned().get();
   qel_PlayerTrade->SetTraders(requesterId, partnerId);
 }
 
-void ClosePlayerTrade() {
-  TLorn_PlayerTradeHandle* trade = qel_PlayerTrade;
-  if (!trade) return;
-  AddToPurse(trade->FOwnMoney);
-  trade->ReturnOwnItems();
+void TLorn_PlayerTradeHandle::CloseTrade() {
+  AddToPurse(FOwnMoney);
+  ReturnOwnItems();
   RetireTradeForm();
   FreeTrade();
 }
@@ -186,7 +184,7 @@ void FinishPlayerTrade() {
   RetireTradeForm();
 }
 
-void AnswerFinalConfirm(bool ok) {
+void TLorn_PlayerTradeHandle::AnswerFinalConfirm(bool ok) {
   if (ok) {
     if (qel_MsgSender) qel_MsgSender->SendCode28Sub1Sub2(kStepFinalYes);
     if (TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm; form && qel_MenuHandler)
@@ -194,7 +192,7 @@ void AnswerFinalConfirm(bool ok) {
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode28Sub1Sub2(kStepFinalNo);
-  ClosePlayerTrade();
+  if (qel_PlayerTrade) qel_PlayerTrade->CloseTrade();
 }
 
 void FreePlayerTrade() {

@@ -49,9 +49,15 @@ class TLorn_PlayerTradeHandle {
   void ReceiveGoods();
   // The final question (yes/no dialog, tag 929).
   static void AskFinalConfirm();
+  // Its answer: yes sends step 3 and gives the window its modality back; no
+  // sends step 4 and, when a trade runs, ends it locally.
+  static void AnswerFinalConfirm(bool ok);
   // The window's close button: asks the server to cancel; the trade ends
   // when it answers.
   void RequestCancel();
+  // Ends the trade without a swap: own money and items back, the window
+  // retired, and this controller freed (nothing of it may be used after).
+  void CloseTrade();
 
   std::array<TradeOfferSlot, kSlots> FOwnSlots{};
   uint32_t FOwnMoney = 0;  // offered; goes back to the purse on an end without swap
@@ -70,14 +76,8 @@ extern TLorn_PlayerTradeItemForm* qel_PlayerTradeForm;
 // Message 31: a new trade between the two ids. A trade still running ends
 // first as a cancel does (own money and items back, its window retired).
 void OpenPlayerTrade(int32_t requesterId, int32_t partnerId);
-// Ends the trade without a swap: own money and items back, the window
-// retired, the controller freed. Nothing without a trade.
-void ClosePlayerTrade();
 // Message 34: the partner's goods are received and the trade ends.
 void FinishPlayerTrade();
-// The answer to the final question: yes sends step 3 and gives the window
-// its modality back; no sends step 4 and ends the trade locally.
-void AnswerFinalConfirm(bool ok);
 // The game stage ends: the controller and the window go at once, without
 // the returns of a cancel (the role goes with the stage).
 void FreePlayerTrade();

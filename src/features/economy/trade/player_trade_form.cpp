@@ -114,7 +114,7 @@ bool MayOffer(int32_t tab, uint16_t code) {
 
 }  // namespace
 
-std::string ShowName(const std::string& name) {
+std::string TLorn_PlayerTradeItemForm::ShowName(const std::string& name) {
   std::string out = name;
   for (size_t i = 0; i < out.size(); ++i) {
     if (static_cast<uint8_t>(out[i]) < 0x80) continue;
@@ -205,9 +205,14 @@ TLorn_PlayerTradeItemForm::TLorn_PlayerTradeItemForm() {
     b->OnPress = std::move(onPress);
     return b;
   };
-  FCloseButton = button(new Tqel_Button(this), 510, 17, 16, 16, UiPicIndex("cls002"), [] {
+  // The close only asks the server to cancel: the window stays until its
+  // answer ends the trade.
+  auto* close = new Tqel_CloseButton(this);
+  close->FLeavesWindowOpen = true;
+  button(close, 510, 17, 16, 16, UiPicIndex("cls002"), [] {
     if (qel_PlayerTrade) qel_PlayerTrade->RequestCancel();
   });
+  FCloseButton = close;
   FConfirmButton = button(new Tqel_Button(this), 325, 361, 56, 30, UiPicIndex("saf001"),
                           [this] { ConfirmClick(); });
   FWithdrawButton = button(new Tqel_Button(this), 398, 361, 56, 30, UiPicIndex("saf002"),
@@ -427,6 +432,12 @@ void TLorn_PlayerTradeItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  // The other tabs, then the current one, so that it lies on top of both its
+  // neighbours; the bag under them.
+  for (int32_t k = 4; k >= 1; --k)
+    if (k != CurrentTab()) FTabs[static_cast<size_t>(k - 1)]->PaintAndHitTest(handler);
+  FTabs[static_cast<size_t>(CurrentTab() - 1)]->PaintAndHitTest(handler);
+  for (TLorn_PlayerTradeItemImage* slot : FBagSlots) slot->PaintAndHitTest(handler);
   if (qel_Chinese && qel_BackSurface) {
     const auto text = [](int32_t x, int32_t y, uint16_t colour, uint16_t back,
                          const std::string& s) {
@@ -446,5 +457,13 @@ void TLorn_PlayerTradeItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     text(200, 340, kAmountColour, 0, std::to_string(FOwnCoins));
     text(350, 340, kAmountColour, 0, std::to_string(FPartnerCoins));
   }
-  Tqel_Form::PaintAndHitTest(handler);
+  // The other children as the toolkit paints them; the tabs and the bag are
+  // done.
+  for (int32_t i = Children.Count(); i-- > 0;) {
+    Tqel_GrBasic* c = Children.Items(i);
+    if (!c || std::find(FTabs.begin(), FTabs.end(), c) != FTabs.end() ||
+        std::find(FBagSlots.begin(), FBagSlots.end(), c) != FBagSlots.end())
+      continue;
+    c->PaintAndHitTest(handler);
+  }
 }

@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_image.h"
 
 class TLorn_PlayerTradeItemForm;
+class Tqel_CloseButton;
 class Tqel_ScrollBar;
 class Tqel_TabButton;
 
@@ -68,6 +69,9 @@ class TLorn_PlayerTradeItemForm : public Tqel_Form {
   void ItemDropped(TLorn_PlayerTradeItemImage* slot);
   void OfferItem(uint16_t code, uint16_t value, uint8_t grade);
   void WithdrawItem(int32_t column, int32_t row);
+  // The name as the window shows it: the double-byte character A1 40
+  // becomes A1 B7.
+  static std::string ShowName(const std::string& name);
   // The bag entry (0-based) a bag slot of the current tab shows.
   int32_t BagIndex(int32_t column, int32_t row) const;
   int32_t CurrentTab() const { return ClickTag >= 1 && ClickTag <= 4 ? ClickTag : 1; }
@@ -79,7 +83,7 @@ class TLorn_PlayerTradeItemForm : public Tqel_Form {
   std::array<TLorn_PlayerTradeItemImage*, 12> FPartnerSlots{};
   std::array<int32_t, 4> FLastFirstRows{};
   Tqel_ScrollBar* FScrollBar = nullptr;
-  Tqel_Button* FCloseButton = nullptr;
+  Tqel_CloseButton* FCloseButton = nullptr;
   Tqel_Button* FWithdrawButton = nullptr;
   Tqel_Button* FConfirmButton = nullptr;
   TLorn_TradeMoneyButton* FMoneyButton = nullptr;
@@ -97,8 +101,6 @@ class TLorn_PlayerTradeItemForm : public Tqel_Form {
   void RegainModality();
 };
 
-// The name as the window shows it: the full-width space A1 40 becomes A1 B7.
-std::string ShowName(const std::string& name);
 // The range text of the amount prompts: "0~" + held + unit, with leading
 // spaces so that shorter ranges sit further right.
 std::string TradeRangeText(uint32_t held, const char* unitUtf8);

@@ -134,7 +134,7 @@ void TradeStatusMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 0:
       TellPlayerUtf8("交易取消");
       if (!running) return;
-      ClosePlayerTrade();
+      qel_PlayerTrade->CloseTrade();
       TellPlayerUtf8("交易取消");
       if (qel_OKCancelForm && qel_OKCancelForm->FAsking &&
           qel_OKCancelForm->FTag == kTradeQuestionTag)
@@ -145,7 +145,7 @@ void TradeStatusMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 2:
       if (!running) return;
-      ClosePlayerTrade();
+      qel_PlayerTrade->CloseTrade();
       TellPlayerUtf8("Server取消交易");
       return;
     case 3:

@@ -16,6 +16,7 @@
 #include "features/economy/trade/npc_store_form.h"
 #include "features/economy/trade/player_trade.h"
 #include "features/economy/trade/player_trade_form.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
@@ -23,7 +24,9 @@
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/npc_store_service.h"
 
@@ -410,6 +413,12 @@ TEST_F(PlayerTradeTest, TheButtonsSendTheirStepsByteExact) {
                                                  HexOf(Bytes().u8(28).u8(1).u8(2).u8(2)),
                                                  HexOf(Bytes().u8(28).u8(1).u8(2).u8(0))}));
   EXPECT_NE(qel_PlayerTrade, nullptr) << "the close waits for the server";
+  // Past the close button's pressed frame the window is still up.
+  qel_NowTime += 1000;
+  Window().PaintAndHitTest(*qel_MenuHandler);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(Window().Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_PlayerTradeForm);
 }
 
 TEST_F(PlayerTradeTest, TheMoneyDialogKeepsTheOfferUntilAValidAmountReplacesIt) {
@@ -509,10 +518,40 @@ TEST_F(PlayerTradeTest, CutBodiesChangeNothing) {
     }
 }
 
+// Each tab picture a colour of its own: where two tabs overlap, the current
+// one is drawn on top and takes the mouse.
+TEST_F(PlayerTradeTest, TheCurrentBagTabLiesOnTopOfBothNeighbours) {
+  std::vector<sampledata::UiPicture> pictures;
+  for (uint16_t n = 1; n <= 4; ++n)
+    for (const char* script : {"", "s"})
+      pictures.push_back({"tab00" + std::to_string(n) + script, 112, 20,
+                          std::vector<uint16_t>(112 * 20, static_cast<uint16_t>(0x1000 + n))});
+  testsupport::UiPicCache cache(pictures);
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Open();
+  TLorn_PlayerTradeItemForm& w = Window();
+  const TPoint o = w.FTabs[2]->ParentOrigin();
+  // Tab i spans 50 i + 4 .. + 56: tabs 2 and 3 share 154..159, 3 and 4
+  // share 204..209.
+  w.FTabs[2]->MouseDown(0, o.X + 180, o.Y + 115);
+  ASSERT_EQ(w.CurrentTab(), 3);
+  qel_MenuHandler->MouseX = o.X + 156;
+  qel_MenuHandler->MouseY = o.Y + 115;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(surface.PixelAt(o.X + 156, o.Y + 115), 0x1003);
+  EXPECT_EQ(surface.PixelAt(o.X + 206, o.Y + 115), 0x1003);
+  EXPECT_EQ(qel_MenuHandler->Hovered, w.FTabs[2]);
+  EXPECT_EQ(surface.PixelAt(o.X + 106, o.Y + 115), 0x1001) << "of two behind, the lower on top";
+  qel_BackSurface = saved;
+}
+
 TEST(TradeTexts, NamesAndAmounts) {
-  EXPECT_EQ(ShowName("a\xA1\x40z"), "a\xA1\xB7z");
-  EXPECT_EQ(ShowName("\xB0\xA1\x40"), "\xB0\xA1\x40") << "0xA1 as a second byte starts nothing";
-  EXPECT_EQ(ShowName("\xA1"), "\xA1");
+  EXPECT_EQ(TLorn_PlayerTradeItemForm::ShowName("a\xA1\x40z"), "a\xA1\xB7z");
+  EXPECT_EQ(TLorn_PlayerTradeItemForm::ShowName("\xB0\xA1\x40"), "\xB0\xA1\x40")
+      << "0xA1 as a second byte starts nothing";
+  EXPECT_EQ(TLorn_PlayerTradeItemForm::ShowName("\xA1"), "\xA1");
   const struct {
     const char* typed;
     int32_t amount;
