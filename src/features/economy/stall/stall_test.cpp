@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <utility>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -29,8 +31,12 @@
 #include "windows/items/item_form_fixture.h"
 #include "windows/items/item_info_form.h"
 #include "windows/items/item_slots.h"
+#include "scene/scene_ctrl.h"
+#include "windows/panels/dosk_face_off_forms.h"
+#include "world/element_scene_view.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
+#include "world/map_view/map_drawer.h"
 
 namespace {
 
@@ -494,6 +500,100 @@ TEST_F(StallTest, SettingUpNeedsGroundFreeOfTheMapItemNpcs) {
   const std::vector<std::string> sent = SentHex();  // the stand where he stops, then the set-up
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), Req(24));
+}
+
+// The ground the stall is set up on: world-map cells of 16 pixels and
+// element-scene cells of 20, each blocked where the test says.
+class StallGround : public TMapDrawer {
+ public:
+  std::set<std::pair<int32_t, int32_t>> blocked;  // (column, row)
+  bool IsBlockedCell(int32_t col, int32_t row) const override { return blocked.count({col, row}); }
+};
+class StallScene : public TElementSceneView {
+ public:
+  std::set<std::pair<int32_t, int32_t>> blocked;  // (column, row)
+  bool IsBlocked(int32_t row, int32_t col) const override { return blocked.count({col, row}); }
+};
+
+// Setting up needs room around the owner, by the scene he stands in: the
+// world map's cells 140 px to each side and below, an element scene's 125
+// to each side and 150 below for the personal stall (never on map 2465),
+// 140 each way for the portable one, which then offers its styles.
+TEST_F(StallTest, SettingUpNeedsRoomAroundTheOwnerByTheSceneHeStandsIn) {
+  StallGround ground;
+  StallScene scene;
+  TMapDrawer* savedGround = qel_MapDrawer;
+  TElementSceneView* savedScene = qel_ElementSceneView;
+  qel_MapDrawer = &ground;
+  qel_ElementSceneView = &scene;
+  Tqel_Man& own = *qel_Mans->GetMan(0);
+  own.FX = 800;
+  own.FY = 800;
+  // A press on the third text action, "摆设摊位" at (180, 300).
+  const auto setUp = [this](TStallStockForm& w) {
+    TakeNotices();
+    Sent();
+    w.MouseDown(0, w.Left + 185, w.Top + 305);
+  };
+  const auto refused = [this](const char* utf8) {
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(utf8)});
+    EXPECT_TRUE(Sent().empty());
+  };
+  TStallStockForm* w = &OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 3);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  // World map: the sub-cell 140 px right of the owner is the last one tested.
+  ground.blocked = {{(800 + 140) / 16, 800 / 16}};
+  setUp(*w);
+  refused("这个地方太小了");
+  ground.blocked = {{(800 + 140) / 16 + 1, 800 / 16}, {800 / 16, 800 / 16 - 1}};
+  setUp(*w);
+  EXPECT_EQ(SentHex().back(), Req(24));
+  qel_MenuHandler->ProcessQueues();
+  // An element scene: 125 px to the sides and 150 below.
+  qel_SceneCtrl->FSceneKind = 1;
+  qel_SceneCtrl->FMapNo = 2465;
+  w = &OpenStock(TStallKind::Personal);
+  setUp(*w);
+  refused("此地不宜摆摊");
+  qel_SceneCtrl->FMapNo = 2400;
+  scene.blocked = {{(800 + 125) / 20, (800 + 150) / 20}};
+  setUp(*w);
+  refused("这个地方太小了");
+  scene.blocked = {{(800 + 140) / 20, (800 + 140) / 20}};  // beyond 125: free for this stall
+  setUp(*w);
+  EXPECT_EQ(SentHex().back(), Req(24));
+  qel_MenuHandler->ProcessQueues();
+  // A home map is no place for a stall.
+  qel_SceneCtrl->FSceneKind = 6;
+  w = &OpenStock(TStallKind::Personal);
+  setUp(*w);
+  refused("此地不宜摆摊");
+  w->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+
+  // The portable stall, on map 2465 too: its 140 px catch the cell the
+  // personal stall passed over.
+  qel_SceneCtrl->FSceneKind = 1;
+  qel_SceneCtrl->FMapNo = 2465;
+  Msg(54, Days(2));
+  w = &OpenStock(TStallKind::Portable);
+  Msg(32 + 20, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  setUp(*w);
+  refused("这个地方太小了");
+  scene.blocked = {{(800 + 140) / 20 + 1, 800 / 20}};
+  setUp(*w);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(Sent().empty()) << "the styles are chosen first";
+  EXPECT_EQ(qel_StallStockForms[1], nullptr);
+  ASSERT_NE(qel_StallFaceOffForm, nullptr);
+  EXPECT_TRUE(qel_StallFaceOffForm->Visible);
+  qel_StallFaceOffForm->FOKBtn->OnPress();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Req(45, Bytes().u8(1).u8(1))});
+  qel_MenuHandler->ProcessQueues();
+  qel_SceneCtrl->FSceneKind = 0;
+  qel_MapDrawer = savedGround;
+  qel_ElementSceneView = savedScene;
 }
 
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
