@@ -22,11 +22,14 @@
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/stage/cancel_pending_actions.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
 #include "windows/items/item_info_form.h"
@@ -594,6 +597,48 @@ TEST_F(StallTest, SettingUpNeedsRoomAroundTheOwnerByTheSceneHeStandsIn) {
   qel_SceneCtrl->FSceneKind = 0;
   qel_MapDrawer = savedGround;
   qel_ElementSceneView = savedScene;
+}
+
+// The portable stock window on a frame: its text actions in blue, the one
+// under the mouse dark on green, the cash box line in red; once set up only
+// "收起摊位" is drawn.
+TEST_F(StallTest, TheStockWindowDrawsItsTextActionsByState) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Msg(54, Days(1));
+  Msg(53, Bytes().u32(4321));
+  TStallStockForm& w = OpenStock(TStallKind::Portable);
+  const auto count = [&](int32_t x, int32_t y, int32_t width, uint16_t colour) {
+    return testsupport::CountColour(surface, w.Left + x, w.Top + y, w.Left + x + width,
+                                    w.Top + y + 20, colour);
+  };
+  const auto paint = [&](int32_t mx, int32_t my) {
+    surface.Fill(0);
+    qel_MenuHandler->MouseX = w.Left + mx;
+    qel_MenuHandler->MouseY = w.Top + my;
+    w.Paint();
+  };
+  paint(185, 305);  // over "摆设摊位"
+  EXPECT_GT(count(180, 300, 64, 0x07E0), 0);
+  EXPECT_GT(count(180, 300, 64, 0x0841), 0);
+  EXPECT_EQ(count(180, 300, 64, 0x001F), 0);
+  EXPECT_GT(count(30, 300, 64, 0x001F), 0);  // "设定价格"
+  EXPECT_EQ(count(30, 300, 64, 0x07E0), 0);
+  EXPECT_GT(count(30, 326, 96, 0x001F), 0);  // "设定叫卖对话", 26 px lower
+  EXPECT_GT(count(30, 350, 62, 0x001F), 0);  // "提领金钱"
+  EXPECT_EQ(count(180, 326, 64, 0x001F), 0) << "收起摊位 waits for the stall";
+  EXPECT_GT(count(130, 350, 150, 0xF800), 0);  // "摊位内金额:" + the cash box
+  Msg(56);
+  paint(0, 0);
+  EXPECT_GT(count(180, 326, 64, 0x001F), 0);
+  for (const auto& [x, y] : {std::pair{30, 300}, std::pair{30, 326}, std::pair{180, 300},
+                             std::pair{30, 350}})
+    EXPECT_EQ(count(x, y, 62, 0x001F), 0) << x << "," << y;
+  EXPECT_GT(count(130, 350, 150, 0xF800), 0) << "the cash box line stays";
+  qel_BackSurface = saved;
 }
 
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
