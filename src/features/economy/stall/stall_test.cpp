@@ -641,6 +641,42 @@ TEST_F(StallTest, TheStockWindowDrawsItsTextActionsByState) {
   qel_BackSurface = saved;
 }
 
+// Resting the mouse on a stock row shows the kind's description and its
+// price; while the price window is open the description waits.
+TEST_F(StallTest, AStockRowsDescriptionWaitsWhileThePriceWindowIsOpen) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  TStallStockForm& w = OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 3);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(kStallPay).u16(2).u32(50));
+  Stock(kStallTea, 1);  // the row takes the slot, its price with it
+  const plat::TRect list = w.FList->ScreenRect();
+  const auto hover = [&](bool onRow) {
+    qel_MenuHandler->MouseX = onRow ? list.Left + 20 : 0;
+    qel_MenuHandler->MouseY = onRow ? list.Top + 15 : 0;
+    w.PaintAndHitTest(*qel_MenuHandler);
+  };
+  hover(true);
+  EXPECT_EQ(w.FHovered, 0);
+  EXPECT_EQ(w.FPriceLabel, G("单价="));
+  EXPECT_EQ(w.FPriceText, G("coin") + " X 2 " + G("金钱") + " 50");
+  EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+  hover(false);
+  EXPECT_EQ(w.FHovered, -1);
+  EXPECT_TRUE(w.FPriceLabel.empty());
+  EXPECT_EQ(qel_MenuHandler->Popup, nullptr);
+  w.RunAction(0);
+  ASSERT_NE(qel_StallPriceForms[0], nullptr);
+  hover(true);
+  EXPECT_EQ(w.FHovered, 0);
+  EXPECT_TRUE(w.FPriceText.empty());
+  EXPECT_EQ(qel_MenuHandler->Popup, nullptr);
+  qel_BackSurface = saved;
+}
+
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
   AddMan(kStallSeller, "seller");
   Msg(26, Bytes()
