@@ -128,6 +128,8 @@ void TZarn_Fight::SyncOwnStatus() {
     own.OrderKind = 11;
     FAutoMode = 1;
     SendBattleOrder(battlewire::kOrderRequested, 0, 0);
+    // The order kind lives only for its order, as for the auto command.
+    own.OrderKind = 0;
     if (FActiveCommand != 0) CancelCommand();
     EndCommand(true);
   }

@@ -606,6 +606,7 @@ TEST_F(BattleItemTest, TheGuardOnceTheExitEffectEndsAndTheUnitFollowsTheRole) {
   EXPECT_EQ(F().FAutoMode, 1);
   EXPECT_EQ(own.Side, 3);
   EXPECT_EQ(own.OwnSideSaved, 1);
+  EXPECT_EQ(own.OrderKind, 0) << "the auto order's kind is cleared behind it";
 }
 
 }  // namespace

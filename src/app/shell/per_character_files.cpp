@@ -148,12 +148,14 @@ void ParseFriendFile(const std::string& bytes, Tqel_GameSet& set) {
 
 void ParseFriendText(const std::string& text, Tqel_GameSet& set) {
   for (const std::string& line : SplitLines(text)) {
-    std::string name = TrimText(line);
-    if (name.empty() || name.size() > 16) continue;
+    const std::string trimmed = TrimText(line);
+    if (trimmed.empty() || trimmed.size() > kShortNameBytes) continue;
+    // The line is looked up as it stands, blanks and all; the name kept is
+    // its first 16 bytes without them.
     int32_t onlineId;
-    if (RefusedAsFriend(name, &onlineId)) continue;
+    if (RefusedAsFriend(line, &onlineId)) continue;
     set.FFriendMarks.push_back("__");
-    set.FFriendNames.push_back(name);
+    set.FFriendNames.push_back(TrimText(line.substr(0, kShortNameBytes)));
     set.FFriendNumbers.push_back(onlineId > 300 ? std::to_string(onlineId) : "0");
   }
 }
@@ -243,18 +245,21 @@ std::vector<TIgnoredTalker> ParseIgnoreEntries(const std::string& bytes) {
   return out;
 }
 
-bool ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out) {
+void ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out) {
   for (const std::string& line : SplitLines(text)) {
     if (TrimText(line).empty()) continue;
     const size_t star = line.find('*');
-    if (star == std::string::npos) return false;
+    if (star == std::string::npos) continue;
+    // An id that is no number (only a damaged file has one) names no
+    // player: the entry keeps its name under id 0, as the list window
+    // would write it.
     const std::string id = TrimText(line.substr(0, star));
     char* end = nullptr;
-    const long value = std::strtol(id.c_str(), &end, 10);
-    if (id.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return false;
-    out.push_back({static_cast<int32_t>(value), line.substr(star + 1, kShortNameBytes)});
+    const long long value = std::strtoll(id.c_str(), &end, 10);
+    const bool number = !id.empty() && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX;
+    // The whole name is kept; the file's field cuts it when it is written.
+    out.push_back({number ? static_cast<int32_t>(value) : 0, line.substr(star + 1)});
   }
-  return true;
 }
 
 std::string EncodeIgnoreFile(const std::vector<TIgnoredTalker>& list) {
@@ -299,8 +304,10 @@ std::vector<TIgnoredTalker> ReadIgnoreList(int32_t ownId, bool* readIncomplete) 
     // A file that cannot be read or is cut short keeps what it holds whole.
     if (plat::ReadWholeFile(stp, bytes)) list = ParseIgnoreEntries(bytes);
   } else if (plat::FileExists(txt)) {
-    if (!plat::ReadWholeFile(txt, bytes) || !ParseIgnoreTextEntries(bytes, list))
-      if (readIncomplete) *readIncomplete = true;
+    if (plat::ReadWholeFile(txt, bytes))
+      ParseIgnoreTextEntries(bytes, list);
+    else if (readIncomplete)
+      *readIncomplete = true;
   }
   return list;
 }
@@ -316,14 +323,17 @@ void WriteIgnoreList(Tqel_GameSet& set, int32_t ownId, const std::vector<TIgnore
   plat::WriteWholeFileSoon(stp, EncodeIgnoreFile(list));
 }
 
-TFriendList ReadFriendList(int32_t ownId) {
+TFriendList ReadFriendList(int32_t ownId, bool* readIncomplete) {
   Tqel_GameSet read;
   std::string bytes;
   const std::string frd = FriendFilePath(ownId, false), txt = FriendFilePath(ownId, true);
   if (plat::FileExists(frd)) {
     if (plat::ReadWholeFile(frd, bytes)) ParseFriendFile(bytes, read);
-  } else if (plat::ReadWholeFile(txt, bytes)) {
-    ParseFriendText(bytes, read);
+  } else if (plat::FileExists(txt)) {
+    if (plat::ReadWholeFile(txt, bytes))
+      ParseFriendText(bytes, read);
+    else if (readIncomplete)
+      *readIncomplete = true;
   }
   TFriendList list{std::move(read.FFriendNames), std::move(read.FFriendMarks),
                    std::move(read.FFriendNumbers)};
@@ -347,8 +357,9 @@ void WriteFriendList(Tqel_GameSet& set, int32_t ownId, const TFriendList& list) 
 
 TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
                             bool online, bool* readIncomplete) {
-  std::vector<TIgnoredTalker> list = ReadIgnoreList(ownId, readIncomplete);
+  // A talker who is not online is not looked up at all: no file is read.
   if (!online) return TTalkerAdd::Refused;
+  std::vector<TIgnoredTalker> list = ReadIgnoreList(ownId, readIncomplete);
   for (const TIgnoredTalker& t : list)
     if (t.Id == id) return TTalkerAdd::AlreadyListed;
   list.push_back({id, name.substr(0, kShortNameBytes)});

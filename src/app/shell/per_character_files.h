@@ -48,9 +48,9 @@ struct TIgnoredTalker {
 };
 // Whole records, bounded like ParseIgnoreFile, with their names.
 std::vector<TIgnoredTalker> ParseIgnoreEntries(const std::string& bytes);
-// The older text form: "id*name" a line. False when a line has no number
-// before its "*" or no "*" at all; the entries before it are kept.
-bool ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out);
+// The older text form: "id*name" a line; blank lines and lines without
+// "*" are passed over, and an id that is no number reads as 0.
+void ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out);
 // Count, then 21 bytes an entry (id, name of at most 16 bytes).
 std::string EncodeIgnoreFile(const std::vector<TIgnoredTalker>& list);
 // Count, then 45 bytes an entry (group, name, id, zeros) from the settings'
@@ -73,7 +73,8 @@ void WriteIgnoreList(Tqel_GameSet& set, int32_t ownId, const std::vector<TIgnore
 struct TFriendList {
   std::vector<std::string> Names, Marks, Ids;  // parallel; marks "__" or the talk mark
 };
-TFriendList ReadFriendList(int32_t ownId);
+// `readIncomplete` is set when the older text form could not be read.
+TFriendList ReadFriendList(int32_t ownId, bool* readIncomplete = nullptr);
 void WriteFriendList(Tqel_GameSet& set, int32_t ownId, const TFriendList& list);
 // The two list files' paths as the chat log writes them: in "prlfile", or
 // the working folder while it does not exist. `text` gives the older form.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "features/crafting/recipe_form.h"
+#include "foundation/tables/item_tables.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -23,8 +24,9 @@ namespace {
 constexpr int32_t kPickerWidth = 180, kPickerHeight = 130;
 
 struct TCategoryLine {
-  const char* Name;  // UTF-8
+  const char* Name;  // UTF-8; none for a word of the accessory word table
   uint8_t Code;
+  int Word = 0;  // that word's position in AccessoryKindNames
 };
 using ToolRange = std::pair<uint16_t, uint16_t>;
 struct TCategorySet {
@@ -33,7 +35,8 @@ struct TCategorySet {
   uint8_t Row;            // the row of the category codes it shows
   bool WeaponKind;        // sets the own character's work-tool kind to 8
 };
-// The accessory lines are the first two words of the common word table.
+// The accessory lines are the two words of the foundation's accessory word
+// table (ring, then necklace).
 const TCategorySet kCategorySets[6] = {
     {{{41002, 41002}, {45236, 45238}, {45291, 45293}, {45343, 45345}},
      {{"刀", 11}, {"剑", 12}, {"杖", 13}, {"枪", 14}, {"鞭", 15}, {"搏击武器", 18}},
@@ -43,7 +46,7 @@ const TCategorySet kCategorySets[6] = {
      {{"帽", 25}, {"衣", 27}, {"披风", 20}, {"护腕", 22}, {"鞋", 26}},
      1,
      false},
-    {{{45245, 45247}, {45299, 45301}, {45351, 45353}}, {{"戒子", 23}, {"项炼", 24}}, 2, false},
+    {{{45245, 45247}, {45299, 45301}, {45351, 45353}}, {{nullptr, 23, 1}, {nullptr, 24, 2}}, 2, false},
     {{{45415, 45415}, {45435, 45435}},
      {{"帽", 107}, {"衣", 108}, {"披风", 109}, {"护腕", 110}, {"鞋", 111}},
      4,
@@ -52,8 +55,13 @@ const TCategorySet kCategorySets[6] = {
      {{"刀", 101}, {"剑", 102}, {"杖", 103}, {"枪", 104}, {"鞭", 105}, {"搏击武器", 106}},
      3,
      true},
-    {{{45420, 45420}, {45440, 45440}}, {{"戒子", 112}, {"项炼", 113}}, 5, false},
+    {{{45420, 45420}, {45440, 45440}}, {{nullptr, 112, 1}, {nullptr, 113, 2}}, 5, false},
 };
+
+// The line's text in GBK.
+std::string LineText(const TCategoryLine& line) {
+  return line.Name ? plat::Utf8ToGbk(line.Name) : AccessoryKindNames.At(line.Word);
+}
 
 }  // namespace
 
@@ -107,10 +115,10 @@ void TPelk_ComChooseForm1::OpenForTool(uint16_t tool) {
     bool found = false;
     for (const ToolRange& r : set.Tools) found = found || (tool >= r.first && tool <= r.second);
     if (!found) continue;
-    for (const TCategoryLine& line : set.Lines) FCategoryList->AddItem(plat::Utf8ToGbk(line.Name));
+    for (const TCategoryLine& line : set.Lines) FCategoryList->AddItem(LineText(line));
     FKind = static_cast<uint8_t>(k);
     FCategory = set.Lines.begin()->Code;
-    FCategoryLabel->SetCaption(plat::Utf8ToGbk(set.Lines.begin()->Name));
+    FCategoryLabel->SetCaption(LineText(*set.Lines.begin()));
     if (set.WeaponKind && qel_Role1) qel_Role1->FToolKind = 8;
     return;
   }

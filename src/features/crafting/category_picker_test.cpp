@@ -4,6 +4,7 @@
 
 #include "features/crafting/crafting_fixture.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 
 namespace {
@@ -44,6 +45,13 @@ TEST_F(CategoryPickerTest, TheSixSetsAndTheirCodes) {
   p.ChooseLine(0);
   EXPECT_EQ(p.FCategory, 107);
   EXPECT_EQ(p.FCategoryList->Lines[0], G("帽"));
+  // Both accessory sets show the ring and necklace words, the first as the
+  // category label.
+  for (uint16_t tool : {45246, 45440}) {
+    TPelk_ComChooseForm1& a = Picker(tool);
+    EXPECT_EQ(a.FCategoryList->Lines, (std::vector<std::string>{G("戒子"), G("项炼")})) << tool;
+    EXPECT_EQ(a.FCategoryLabel->Caption, G("戒子")) << tool;
+  }
 }
 
 TEST_F(CategoryPickerTest, AnUnknownToolKeepsCategory25AndOkOpensIt) {

@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
+#include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "sampledata/font_writer.h"
 #include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
@@ -252,6 +258,52 @@ TEST_F(EventNpcBattleRoad, TheStartsSideChoosesWhichEventNpcsAreFought) {
   Dispatch(169, Body({100, 0, 0, 0}));
   Npc(3301, 60028).DoSelect();
   EXPECT_TRUE(BattleRequests().empty());
+}
+
+// Mode 2 of the event's start hides the NPCs on the maps of the event's
+// kind: neither their figures nor their labels are drawn there, while on
+// another map, or once the event ends, they are.
+TEST_F(EventNpcBattleRoad, ModeTwoHidesTheNpcsOnTheEventsMaps) {
+  testsupport::TempDir dir;
+  const std::string oldShare = qel_SharePath;
+  sampledata::WriteFontFiles(dir.str(), 0, sampledata::BuildFontImages(0));
+  qel_SharePath = dir.str();
+  qel_ChineseType = 0;
+  LoadFonts();
+  Tqel_Chinese renderer;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &renderer;
+  plat::Surface screen(400, 300);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  // A sect NPC at (200, 200) whose sect line stands at (160, 100), green.
+  const auto sectLineDrawn = [&](uint16_t map) {
+    Tqel_NPC& npc = Npc(map, 300);
+    npc.FX = 200;
+    npc.FY = 200;
+    npc.FSect = 25;
+    screen.Fill(0);
+    npc.DrawLabels(0, 0);
+    int n = 0;
+    for (int32_t y = 100; y < 116; ++y)
+      for (int32_t x = 150; x < 360; ++x) n += screen.PixelAt(x, y) == 0x07E0;
+    return n > 0;
+  };
+  EXPECT_TRUE(sectLineDrawn(3307)) << "no event runs";
+  Dispatch(169, Body({100, 1, 1, 2}));
+  EXPECT_FALSE(sectLineDrawn(3307)) << "a map of kind 1";
+  EXPECT_TRUE(sectLineDrawn(3306)) << "not one of kind 1's maps";
+  Dispatch(169, Body({100, 1, 1, 0}));
+  EXPECT_TRUE(sectLineDrawn(3307)) << "mode 0 shows them";
+  Dispatch(169, Body({100, 2, 1, 2}));
+  EXPECT_TRUE(sectLineDrawn(3307)) << "kind 2 hides them on its own maps only";
+  EXPECT_FALSE(sectLineDrawn(1317));
+  Dispatch(169, Body({100, 0, 0, 0}));
+  EXPECT_TRUE(sectLineDrawn(1317)) << "the event's end shows them again";
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
+  qel_SharePath = oldShare;
+  ReleaseFonts();
 }
 
 class OwnRoleValues : public GameStageFixture {

@@ -83,7 +83,9 @@ TLorn_SceneHandle::TLorn_SceneHandle()
     : FBlocked(std::make_unique<uint8_t[]>(static_cast<size_t>(kSceneGridSide) * kSceneGridSide)),
       FBlockBits(
           std::make_unique<uint8_t[]>(static_cast<size_t>(kSceneGridSide) * kSceneBlockBitBytes)),
-      FAreas(std::make_unique<SceneBattleArea[]>(kSceneMaxAreas)) {
+      // The cells are written by ResetCells below: zeroing them first would
+      // touch the areas' 2.5 MB twice in the frame that enters the game.
+      FAreas(std::make_unique_for_overwrite<SceneBattleArea[]>(kSceneMaxAreas)) {
   FShowLayers = true;
   FElementArchives = std::make_unique<TSceneElementArchives>();
   FGround = std::make_unique<TGroundHandle>();

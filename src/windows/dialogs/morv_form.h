@@ -133,6 +133,10 @@ class TMorv_Form : public Tqel_Form {
   uint8_t FSelectedTab = 0;
   std::string FTabItems;
   std::string FScratchText;
+  // The key of the server chosen for migration: kept from the confirmation
+  // until the password dialog sends it behind the two passwords. A layout
+  // reset leaves it, since the dialog asks after the list has closed.
+  std::string FMigrationKey;
   bool FItemHoverArmed = false;
   uint32_t FItemHoverTime = 0;
   int32_t FItemHoverIndex = -1;

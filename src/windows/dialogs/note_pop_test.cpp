@@ -148,12 +148,15 @@ TEST_F(ChatLogPopUp, TheOlderTextListIsTakenOverAndDeleted) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(ChatLogPopUp, ADamagedTextListKeepsWhatWasReadAndSaysSo) {
-  ASSERT_TRUE(plat::WriteWholeFile(charfiles::IgnoreFilePath(kOwnId, true), "12*Al\nbroken\n13*Cy\n"));
+// A line without "*" is no entry and is passed over; the lines after it
+// are still read, and an id that is no number names nobody (0).
+TEST_F(ChatLogPopUp, TheOlderTextListPassesOverLinesWithoutAStar) {
+  ASSERT_TRUE(plat::WriteWholeFile(charfiles::IgnoreFilePath(kOwnId, true),
+                                   "12*Al\nbroken\n*abc\n13*Cy\n"));
   qel_NoteForm->FSpeakerId = kSpeaker;
   qel_NoteForm->AddSpeakerToIgnoreList();
-  EXPECT_EQ(Notices(), std::vector<std::string>{G("读档不完整")});
-  EXPECT_EQ(qel_GameSet->FIgnoreList, (std::vector<std::string>{"12", "30002"}));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(qel_GameSet->FIgnoreList, (std::vector<std::string>{"12", "0", "13", "30002"}));
 }
 
 TEST_F(ChatLogPopUp, AnIgnoreFileShorterThanItsCountKeepsItsWholeEntries) {

@@ -11,6 +11,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/dialogs/morv_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -380,11 +381,12 @@ void Tqel_DeleteRoleForm::Confirm() {
       break;
     }
     case kConfirmListText: {
+      std::string key;
+      if (qel_MorvForm) key.swap(qel_MorvForm->FMigrationKey);
       std::string body =
-          std::string{static_cast<char>(49), static_cast<char>(73)} + pairBody + FListText;
+          std::string{static_cast<char>(49), static_cast<char>(73)} + pairBody + key;
       if (qel_Commute) qel_Commute->Send(body);
       WipeString(body);
-      FListText.clear();
       break;
     }
     default:

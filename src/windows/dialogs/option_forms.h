@@ -98,12 +98,11 @@ class Tqel_DeleteRoleForm : public Tqel_Form {
   std::string FPrompt;  // GBK
 
   // What the skill removal window (kind 3, through AskSkillRemovalConfirm)
-  // and the list window (kind 8, the migration server's key in FListText)
-  // leave here before asking.
+  // leaves here before asking. Kind 8 sends the text the list window keeps
+  // (the migration server's key).
   uint8_t FSkillValue = 0;
   std::string FSkillText;
   std::vector<std::string> FSkillEntries;
-  std::string FListText;
 };
 
 // Each nil until first use; cleared when its window goes.

@@ -125,14 +125,14 @@ TEST_F(OptionFormsTest, ConfirmationSendsEachKindsRequestWithBothPasswords) {
       {kConfirmLeaveMaster, {Bytes().u8(153).u8(19).raw(pair).s}},
       {kConfirmSceneEffect, {Bytes().u8(163).u8(16).raw(pair).s}},
       {kConfirmChild, {Bytes().u8(164).u8(5).str8("AB").raw("12").s}},
-      {kConfirmListText, {Bytes().u8(49).u8(73).raw(pair).raw("note").s}},
+      // Without a list window there is no migration key to send behind.
+      {kConfirmListText, {Bytes().u8(49).u8(73).raw(pair).s}},
   };
   for (const Row& r : rows) {
     link_.FNormalQueue.clear();
     AskPasswordConfirm(r.kind);
     Tqel_DeleteRoleForm* w = qel_DeleteRoleForm;
     ASSERT_NE(w, nullptr);
-    w->FListText = "note";
     w->FEditors[0]->SetText("ab");
     w->FEditors[1]->SetText("12");
     w->Confirm();

@@ -145,6 +145,7 @@ void ShowMigrationList() {
   LoadServerList();
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
+  f.FMigrationKey.clear();
   f.SetBounds(280, 120, 290, 340);
   f.FPicName = "child02";
   f.FTitle = lc::Gbk("转伺服器");
@@ -182,7 +183,7 @@ void OnMigrationServerConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
   if (!ok || !s) return;
   // The password dialog sends the key behind the two passwords, then
   // forgets it.
+  list.FMigrationKey = s->Key;
   AskPasswordConfirm(kConfirmMigration);
-  if (qel_DeleteRoleForm) qel_DeleteRoleForm->FListText = s->Key;
   list.FLineData.clear();
 }

@@ -63,8 +63,21 @@ TEST_F(OrgLists, TheMigrationListMarksAndRefusesTheCurrentServer) {
   qel_OKCancelForm->OkClick();
   ASSERT_NE(qel_DeleteRoleForm, nullptr);
   EXPECT_EQ(qel_DeleteRoleForm->FKind, 8);
-  EXPECT_EQ(qel_DeleteRoleForm->FListText, "10.0.0.3");
+  EXPECT_EQ(List().FMigrationKey, "10.0.0.3") << "the list window keeps the chosen key";
   EXPECT_TRUE(Sent().empty()) << "the passwords are asked first";
+  // The password dialog's OK sends 49/73, both passwords upper-cased with
+  // their lengths, then the key, which the list window then forgets.
+  qel_DeleteRoleForm->FEditors[0]->SetText("ab");
+  qel_DeleteRoleForm->FEditors[1]->SetText("x1");
+  qel_DeleteRoleForm->Confirm();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"31 49 02 41 42 02 58 31 31 30 2E 30 2E 30 2E 33"});
+  EXPECT_TRUE(List().FMigrationKey.empty());
+  // A key confirmed but never sent is dropped when the list opens again.
+  OnMigrationServerChosen(List(), 3);
+  qel_OKCancelForm->OkClick();
+  ASSERT_EQ(List().FMigrationKey, "10.0.0.3");
+  ShowMigrationList();
+  EXPECT_TRUE(List().FMigrationKey.empty());
 }
 
 TEST_F(OrgLists, WithoutTheFileTheListIsEmpty) {

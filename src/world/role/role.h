@@ -807,7 +807,9 @@ class Tqel_Role {
   void AddStallItem(const StallEntry& entry);
   void RemoveStallItem(int16_t code, int16_t value, uint8_t refreshKind, uint16_t count);
   void SetStallPrice(const StallEntry& entry);
-  void ApplyStallPrice(int16_t code, int16_t value);
+  // The confirmed price change of a kind: the stall kind's waiting price
+  // becomes the slot's (0 the personal stall, 1 the portable one).
+  void ApplyStallPrice(int16_t code, int16_t value, uint8_t stallKind = 0);
   uint8_t CountStallItems() const;
   uint8_t CountPricedStallItems() const;
   // The stall's hawking lines (each at most 20 bytes) and how many are in

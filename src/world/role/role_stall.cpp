@@ -91,13 +91,13 @@ void Tqel_Role::SetStallPrice(const StallEntry& entry) {
   e.Price3 = entry.Price3;
 }
 
-void Tqel_Role::ApplyStallPrice(int16_t code, int16_t value) {
+void Tqel_Role::ApplyStallPrice(int16_t code, int16_t value, uint8_t stallKind) {
   const int slot = IndexOfStallItem(code, value);
   if (slot < 0 || !qel_StallWindowService) return;
   StallEntry& e = *FStallItems[static_cast<size_t>(slot)];
   int16_t p1 = 0, p2 = 0;
   int32_t p3 = 0;
-  if (!qel_StallWindowService->PriceRow(code, value, p1, p2, p3)) return;
+  if (!qel_StallWindowService->PriceRow(stallKind, code, value, p1, p2, p3)) return;
   e.Price1 = p1;
   e.Price2 = p2;
   e.Price3 = p3;

@@ -8,7 +8,7 @@ namespace {
 class PriceTable : public TStallWindowService {
  public:
   void RefreshStallSlot(int slot, uint8_t kind) override { Refreshed.push_back({slot, kind}); }
-  bool PriceRow(int16_t code, int16_t value, int16_t& p1, int16_t& p2,
+  bool PriceRow(uint8_t, int16_t code, int16_t value, int16_t& p1, int16_t& p2,
                 int32_t& p3) const override {
     if (code != 3001 || value != 2) return false;
     p1 = 10, p2 = 20, p3 = 300000;

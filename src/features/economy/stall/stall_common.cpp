@@ -72,16 +72,6 @@ int IndexOfStallRow(const StallEntry* rows, int32_t count, int16_t code, int16_t
   return -1;
 }
 
-bool ApplyPendingStallPrice(TStallKind kind, int16_t code, int16_t value) {
-  StallEntry price;
-  price.ItemCode = code;
-  price.Value = value;
-  if (!qel_Role1 || qel_Role1->IndexOfStallItem(code, value) < 0 || !CopyPendingPrice(kind, price))
-    return false;
-  qel_Role1->SetStallPrice(price);
-  return true;
-}
-
 bool IsStallItemPriced(const StallEntry& item) {
   return item.Price1 != 0 || item.Price2 != 0 || item.Price3 != 0;
 }

@@ -48,9 +48,6 @@ void NotePriceRequest(TStallKind kind, int16_t code, int16_t value, int16_t pric
 bool CopyPendingPrice(TStallKind kind, StallEntry& item);
 // The row of a kind among the first count rows, -1 when none.
 int IndexOfStallRow(const StallEntry* rows, int32_t count, int16_t code, int16_t value);
-// Copies the first waiting price of the item into the role's stall slot;
-// nothing when either is missing. True when a price was copied.
-bool ApplyPendingStallPrice(TStallKind kind, int16_t code, int16_t value);
 
 bool IsStallItemPriced(const StallEntry& item);
 // The number of kinds that may be priced at once at a commerce level.

@@ -105,7 +105,7 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       if (result == 1) {
         TellPlayer(StallText("变更价格成功"));
-        ApplyPendingStallPrice(kind, code, value);
+        if (role) role->ApplyStallPrice(code, value, static_cast<uint8_t>(StallIndex(kind)));
         UpdatePriceWindows(kind, code, value);
       } else if (result == 2) {
         TellPlayer(StallText("变更价格失败"));
@@ -236,6 +236,18 @@ class TStallRows : public TStallWindowService {
     if (!e) return;
     for (TStallStockForm* w : qel_StallStockForms)
       if (w) w->RefreshRow(*e, kind != 0);
+  }
+  // The price table is the stall kind's list of prices waiting for the
+  // server: its first entry for the item.
+  bool PriceRow(uint8_t stallKind, int16_t code, int16_t value, int16_t& p1, int16_t& p2,
+                int32_t& p3) const override {
+    StallEntry price;
+    price.ItemCode = code;
+    price.Value = value;
+    if (!CopyPendingPrice(stallKind == 1 ? TStallKind::Portable : TStallKind::Personal, price))
+      return false;
+    p1 = price.Price1, p2 = price.Price2, p3 = price.Price3;
+    return true;
   }
 };
 

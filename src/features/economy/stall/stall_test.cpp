@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <utility>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -20,17 +22,24 @@
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/stage/cancel_pending_actions.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
 #include "windows/items/item_info_form.h"
 #include "windows/items/item_slots.h"
+#include "scene/scene_ctrl.h"
+#include "windows/panels/dosk_face_off_forms.h"
+#include "world/element_scene_view.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
+#include "world/map_view/map_drawer.h"
 
 namespace {
 
@@ -494,6 +503,178 @@ TEST_F(StallTest, SettingUpNeedsGroundFreeOfTheMapItemNpcs) {
   const std::vector<std::string> sent = SentHex();  // the stand where he stops, then the set-up
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), Req(24));
+}
+
+// The ground the stall is set up on: world-map cells of 16 pixels and
+// element-scene cells of 20, each blocked where the test says.
+class StallGround : public TMapDrawer {
+ public:
+  std::set<std::pair<int32_t, int32_t>> blocked;  // (column, row)
+  bool IsBlockedCell(int32_t col, int32_t row) const override { return blocked.count({col, row}); }
+};
+class StallScene : public TElementSceneView {
+ public:
+  std::set<std::pair<int32_t, int32_t>> blocked;  // (column, row)
+  bool IsBlocked(int32_t row, int32_t col) const override { return blocked.count({col, row}); }
+};
+
+// Setting up needs room around the owner, by the scene he stands in: the
+// world map's cells 140 px to each side and below, an element scene's 125
+// to each side and 150 below for the personal stall (never on map 2465),
+// 140 each way for the portable one, which then offers its styles.
+TEST_F(StallTest, SettingUpNeedsRoomAroundTheOwnerByTheSceneHeStandsIn) {
+  StallGround ground;
+  StallScene scene;
+  TMapDrawer* savedGround = qel_MapDrawer;
+  TElementSceneView* savedScene = qel_ElementSceneView;
+  qel_MapDrawer = &ground;
+  qel_ElementSceneView = &scene;
+  Tqel_Man& own = *qel_Mans->GetMan(0);
+  own.FX = 800;
+  own.FY = 800;
+  // A press on the third text action, "摆设摊位" at (180, 300).
+  const auto setUp = [this](TStallStockForm& w) {
+    TakeNotices();
+    Sent();
+    w.MouseDown(0, w.Left + 185, w.Top + 305);
+  };
+  const auto refused = [this](const char* utf8) {
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(utf8)});
+    EXPECT_TRUE(Sent().empty());
+  };
+  TStallStockForm* w = &OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 3);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  // World map: the sub-cell 140 px right of the owner is the last one tested.
+  ground.blocked = {{(800 + 140) / 16, 800 / 16}};
+  setUp(*w);
+  refused("这个地方太小了");
+  ground.blocked = {{(800 + 140) / 16 + 1, 800 / 16}, {800 / 16, 800 / 16 - 1}};
+  setUp(*w);
+  EXPECT_EQ(SentHex().back(), Req(24));
+  qel_MenuHandler->ProcessQueues();
+  // An element scene: 125 px to the sides and 150 below.
+  qel_SceneCtrl->FSceneKind = 1;
+  qel_SceneCtrl->FMapNo = 2465;
+  w = &OpenStock(TStallKind::Personal);
+  setUp(*w);
+  refused("此地不宜摆摊");
+  qel_SceneCtrl->FMapNo = 2400;
+  scene.blocked = {{(800 + 125) / 20, (800 + 150) / 20}};
+  setUp(*w);
+  refused("这个地方太小了");
+  scene.blocked = {{(800 + 140) / 20, (800 + 140) / 20}};  // beyond 125: free for this stall
+  setUp(*w);
+  EXPECT_EQ(SentHex().back(), Req(24));
+  qel_MenuHandler->ProcessQueues();
+  // A home map is no place for a stall.
+  qel_SceneCtrl->FSceneKind = 6;
+  w = &OpenStock(TStallKind::Personal);
+  setUp(*w);
+  refused("此地不宜摆摊");
+  w->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+
+  // The portable stall, on map 2465 too: its 140 px catch the cell the
+  // personal stall passed over.
+  qel_SceneCtrl->FSceneKind = 1;
+  qel_SceneCtrl->FMapNo = 2465;
+  Msg(54, Days(2));
+  w = &OpenStock(TStallKind::Portable);
+  Msg(32 + 20, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  setUp(*w);
+  refused("这个地方太小了");
+  scene.blocked = {{(800 + 140) / 20 + 1, 800 / 20}};
+  setUp(*w);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(Sent().empty()) << "the styles are chosen first";
+  EXPECT_EQ(qel_StallStockForms[1], nullptr);
+  ASSERT_NE(qel_StallFaceOffForm, nullptr);
+  EXPECT_TRUE(qel_StallFaceOffForm->Visible);
+  qel_StallFaceOffForm->FOKBtn->OnPress();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Req(45, Bytes().u8(1).u8(1))});
+  qel_MenuHandler->ProcessQueues();
+  qel_SceneCtrl->FSceneKind = 0;
+  qel_MapDrawer = savedGround;
+  qel_ElementSceneView = savedScene;
+}
+
+// The portable stock window on a frame: its text actions in blue, the one
+// under the mouse dark on green, the cash box line in red; once set up only
+// "收起摊位" is drawn.
+TEST_F(StallTest, TheStockWindowDrawsItsTextActionsByState) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  Msg(54, Days(1));
+  Msg(53, Bytes().u32(4321));
+  TStallStockForm& w = OpenStock(TStallKind::Portable);
+  const auto count = [&](int32_t x, int32_t y, int32_t width, uint16_t colour) {
+    return testsupport::CountColour(surface, w.Left + x, w.Top + y, w.Left + x + width,
+                                    w.Top + y + 20, colour);
+  };
+  const auto paint = [&](int32_t mx, int32_t my) {
+    surface.Fill(0);
+    qel_MenuHandler->MouseX = w.Left + mx;
+    qel_MenuHandler->MouseY = w.Top + my;
+    w.Paint();
+  };
+  paint(185, 305);  // over "摆设摊位"
+  EXPECT_GT(count(180, 300, 64, 0x07E0), 0);
+  EXPECT_GT(count(180, 300, 64, 0x0841), 0);
+  EXPECT_EQ(count(180, 300, 64, 0x001F), 0);
+  EXPECT_GT(count(30, 300, 64, 0x001F), 0);  // "设定价格"
+  EXPECT_EQ(count(30, 300, 64, 0x07E0), 0);
+  EXPECT_GT(count(30, 326, 96, 0x001F), 0);  // "设定叫卖对话", 26 px lower
+  EXPECT_GT(count(30, 350, 62, 0x001F), 0);  // "提领金钱"
+  EXPECT_EQ(count(180, 326, 64, 0x001F), 0) << "收起摊位 waits for the stall";
+  EXPECT_GT(count(130, 350, 150, 0xF800), 0);  // "摊位内金额:" + the cash box
+  Msg(56);
+  paint(0, 0);
+  EXPECT_GT(count(180, 326, 64, 0x001F), 0);
+  for (const auto& [x, y] : {std::pair{30, 300}, std::pair{30, 326}, std::pair{180, 300},
+                             std::pair{30, 350}})
+    EXPECT_EQ(count(x, y, 62, 0x001F), 0) << x << "," << y;
+  EXPECT_GT(count(130, 350, 150, 0xF800), 0) << "the cash box line stays";
+  qel_BackSurface = saved;
+}
+
+// Resting the mouse on a stock row shows the kind's description and its
+// price; while the price window is open the description waits.
+TEST_F(StallTest, AStockRowsDescriptionWaitsWhileThePriceWindowIsOpen) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  TStallStockForm& w = OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 3);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(kStallPay).u16(2).u32(50));
+  Stock(kStallTea, 1);  // the row takes the slot, its price with it
+  const plat::TRect list = w.FList->ScreenRect();
+  const auto hover = [&](bool onRow) {
+    qel_MenuHandler->MouseX = onRow ? list.Left + 20 : 0;
+    qel_MenuHandler->MouseY = onRow ? list.Top + 15 : 0;
+    w.PaintAndHitTest(*qel_MenuHandler);
+  };
+  hover(true);
+  EXPECT_EQ(w.FHovered, 0);
+  EXPECT_EQ(w.FPriceLabel, G("单价="));
+  EXPECT_EQ(w.FPriceText, G("coin") + " X 2 " + G("金钱") + " 50");
+  EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+  hover(false);
+  EXPECT_EQ(w.FHovered, -1);
+  EXPECT_TRUE(w.FPriceLabel.empty());
+  EXPECT_EQ(qel_MenuHandler->Popup, nullptr);
+  w.RunAction(0);
+  ASSERT_NE(qel_StallPriceForms[0], nullptr);
+  hover(true);
+  EXPECT_EQ(w.FHovered, 0);
+  EXPECT_TRUE(w.FPriceText.empty());
+  EXPECT_EQ(qel_MenuHandler->Popup, nullptr);
+  qel_BackSurface = saved;
 }
 
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {

@@ -146,7 +146,7 @@ void TMorv_SuperPiLi::Fill(TNetMsgReader& body) {
     char text[32];
     std::snprintf(text, sizeof text, "%.5d%.5d%.3d", e.Code, e.Value, e.Grade);
     FStorage.emplace_back(text);
-    if (FMode == 2) FLeft->AppendItem(1, e.Code, e.Value, e.Grade, 1);
+    if (FMode == 2) FLeft->PutItem(1, e.Code, e.Value, e.Grade, 0);
   }
   RecountFreePlaces();
   if (!qel_MenuHandler) return;

@@ -171,6 +171,24 @@ TEST_F(BagStorageTest, DragsCountThePlacesAfterTheMoveAndRefuseActivatedPieces) 
   qel_BackSurface = saved;
 }
 
+// The close button sends nothing: what was chosen stays in the bags, and
+// the storage keeps what it held.
+TEST_F(BagStorageTest, ClosingWithItemsChosenLeavesBagsAndStorageAsTheyWere) {
+  Give(kPiLiTea, 0, 2, 0, 2);
+  Open(1, 5);
+  Window().FLeft->ClickTag = TMorv_Grid::TabOfItem(kPiLiTea) - 1;
+  RightClickLeft(kPiLiTea);
+  ASSERT_EQ(Window().ChosenCount(), 1);
+  Window().FClose->OnPress();
+  EXPECT_EQ(qel_SuperPiLi, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_Role1->CountItemEntries(kPiLiTea), 2);
+  qel_MenuHandler->ProcessQueues();
+  // Opened again, the storage's five entries leave five places fewer.
+  Open(1, 5);
+  EXPECT_EQ(Window().FFreePlaces, 95);
+}
+
 TEST_F(BagStorageTest, TransferClassesDecideAndConfirmSendsTheChosenEntries) {
   EXPECT_TRUE(IsHundredBagStorable(kPiLiToken)) << "58405 is storable whatever its class";
   EXPECT_FALSE(IsHundredBagStorable(kPiLiBound));

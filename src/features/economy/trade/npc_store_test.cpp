@@ -10,7 +10,12 @@
 #include "features/economy/trade/npc_store.h"
 #include "features/economy/trade/npc_store_form.h"
 #include "features/social/headquarters/hq_talk_form.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "platform/surface.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "handlers/hosts/effect_host_answers.h"
 #include "scene/effects/effect_host.h"
 #include "scene/scene_ctrl.h"
@@ -115,6 +120,31 @@ TEST_F(NpcStoreTest, TheGoodsMessageFillsTheRowsItsStatusAllows) {
   CloseNpcStore();
   Dispatch(9, Goods({{kBun, 0, 5}}));
   EXPECT_EQ(qel_NpcStore, nullptr);
+}
+
+// A shop with no goods says so in yellow above its grids, on every other
+// frame; a shop with goods never does.
+TEST_F(NpcStoreTest, AShopWithoutGoodsFlickersItsSoldOutLine) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  const auto yellowAtTheLine = [&](TPelk_Store_Form& w, uint32_t now) {
+    surface.Fill(0);
+    qel_NowTime = now;
+    w.Paint();
+    return testsupport::CountColour(surface, w.Left + 235, w.Top + 45, w.Left + 535, w.Top + 65,
+                                    0xFFE0);
+  };
+  TPelk_Store_Form* w = &Open(Goods({}));
+  EXPECT_GT(yellowAtTheLine(*w, 20000), 0);
+  EXPECT_EQ(yellowAtTheLine(*w, 20001), 0);
+  CloseNpcStore();
+  qel_MenuHandler->ProcessQueues();
+  w = &Open(Goods({{kBun, 0, 5}}));
+  EXPECT_EQ(yellowAtTheLine(*w, 20000), 0);
+  qel_BackSurface = saved;
 }
 
 TEST_F(NpcStoreTest, ThePricesMarkTheBagsAndOpenTheWindowOnceModalAndBusy) {

@@ -123,10 +123,12 @@ void TMorv_StopListen::OpenList(uint8_t mode, const std::string& data) {
     }
     if (incomplete) TellPlayerUtf8("读档不完整");
   } else if (mode == kFriendMode) {
-    charfiles::TFriendList list = charfiles::ReadFriendList(OwnRoleId());
+    bool incomplete = false;
+    charfiles::TFriendList list = charfiles::ReadFriendList(OwnRoleId(), &incomplete);
     FFriendNames = std::move(list.Names);
     FFriendMarks = std::move(list.Marks);
     FFriendIds = std::move(list.Ids);
+    if (incomplete) TellPlayerUtf8("读档不完整");
   } else {
     // Whole names only: a length that runs past the body ends the list.
     for (size_t at = 0; at < data.size();) {

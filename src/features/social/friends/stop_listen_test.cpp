@@ -159,6 +159,42 @@ TEST_F(StopListenTest, TheIgnoreListHidesAnOnlinePlayerAtOnceAndRefusesAnOffline
   qel_MenuHandler->ProcessQueues();
 }
 
+// The older text forms, read while the record files are missing: an
+// ignore line needs its "*" (the id before it, the name after it), and a
+// friend line is looked up among the players as it stands, blanks and all.
+TEST_F(StopListenTest, TheOlderTextListsAreReadLineByLineAndCutOnlyWhenWritten) {
+  const std::string longName = "ABCDEFGHIJKLMNOPQR";  // 18 bytes
+  ASSERT_TRUE(plat::WriteWholeFile(charfiles::IgnoreFilePath(Own(), true),
+                                   "123*\r\nno star\r\n  \r\n*abc\r\n77*" + longName + "\r\n"));
+  RunNumbered(1007);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(W().FNames, (std::vector<std::string>{"", "abc", longName}));
+  EXPECT_EQ(W().FIgnoreIds, (std::vector<std::string>{"123", "0", "77"}));
+  W().FCloseButton->OnPress();
+  EXPECT_FALSE(plat::FileExists(charfiles::IgnoreFilePath(Own(), true)));
+  bool incomplete = false;
+  const auto saved = charfiles::ReadIgnoreList(Own(), &incomplete);
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[2].Id, 77);
+  EXPECT_EQ(saved[2].Name, longName.substr(0, 16));
+  qel_MenuHandler->ProcessQueues();
+
+  // "Cy " with its blank is nobody online: kept with id 0. "Gm" online with
+  // a staff id is left out, "Gm " is not him. "Bo" is online.
+  AddPlayer(5000, "Cy");
+  AddPlayer(200, "Gm");
+  AddPlayer(6000, "Bo");
+  ASSERT_TRUE(plat::WriteWholeFile(charfiles::FriendFilePath(Own(), true),
+                                   "Cy \r\nGm\r\nGm \r\nBo\r\n" + longName + "\r\n"));
+  RunNumbered(1008);
+  EXPECT_EQ(W().FFriendNames, (std::vector<std::string>{"Cy", "Gm", "Bo"}));
+  EXPECT_EQ(W().FFriendIds, (std::vector<std::string>{"0", "0", "6000"}));
+  EXPECT_EQ(W().FFriendMarks, (std::vector<std::string>{"__", "__", "__"}));
+  W().FCloseButton->OnPress();
+  EXPECT_FALSE(plat::FileExists(charfiles::FriendFilePath(Own(), true)));
+  qel_MenuHandler->ProcessQueues();
+}
+
 TEST_F(StopListenTest, AManPickedOnTheMapJoinsTheListUnlessHeIsTheOwnOrListed) {
   Tqel_Man* cy = AddMan(5000, "Cy");
   RunNumbered(1008);
