@@ -233,6 +233,7 @@ TEST_F(ItemFormTest, TheSummonItemOfBagTwoIsNeverDroppedAndAManTakesNothing) {
 }
 
 TEST_F(ItemFormTest, ASummonItemsCellArmsAPickThatTheNextPressOnAManRuns) {
+  qel_SceneCtrl->FMapNo = 3300;  // the town, where items may be used
   Give(kFormSummon, 0, 200);
   ShowTab(2);
   Cell(0).MouseDown(0, 0, 0);
