@@ -12,9 +12,12 @@
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "tests/support/test_items.h"
 #include "scene/scene_ctrl.h"
 #include "gui/qel_menu_handler.h"
 #include "world/man/man_manager.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_slots.h"
 #include "windows/items/item_use.h"
 #include "world/role/role.h"
 
@@ -403,6 +406,50 @@ TEST_F(BattlePlayTest, AClickOnAnAttackCellActsAndSendsTheAction) {
   EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderAction});
   EXPECT_EQ(F().FActiveCommand, 0);
   EXPECT_EQ(own.Gauge, 0);
+}
+
+// The ice talisman (58179) right-clicked in the inventory during a battle:
+// with the own gauge full it arms the spirit placing only for a member of
+// sect type 36 who knows one of its arts at level 50 or more; anyone else
+// is told he does not qualify and no command is armed.
+TEST_F(BattlePlayTest, TheIceTalismanArmsItsPlacingOnlyForAQualifiedRole) {
+  testsupport::TestItems items;
+  ItemRecord& talisman = items.Add(58179);
+  talisman.Kind = 30;
+  talisman.StandardGrade = 100;
+  qel_ItemCount = qel_ItemCodeIndex[58179];
+  const struct {
+    const char* what;
+    uint16_t sect, art, level;
+    bool armed;
+  } cases[] = {
+      {"sect 36 with 3607 at 50", 36, 3607, 50, true},
+      {"sect 36 with 3616 at 80", 36, 3616, 80, true},
+      {"sect 36 with 3607 at 49", 36, 3607, 49, false},
+      {"another sect", 35, 3607, 50, false},
+  };
+  for (const auto& c : cases) {
+    qel_Role1->ClearInventory();
+    ASSERT_TRUE(qel_Role1->AddItem(58179, 0, 100, 0));
+    qel_Role1->SetFactionId(c.sect);
+    qel_Role1->FKongfu[4] = KongfuSlot{};
+    qel_Role1->FKongfu[4].KongfuId = c.art;
+    qel_Role1->FKongfu[4].Level = c.level;
+    Own().Gauge = 35;
+    F().FActiveCommand = 0;
+    F().FPlacingItem = 0;
+    qel_NoteForm->FNotices.clear();
+    qel_ItemForm1->ClickTag = Tqel_Role::BagOfItem(58179);
+    qel_ItemForm1->TabClicked();
+    qel_ItemForm1->FCells[0]->RightMouseDown(0, 0, 0);
+    EXPECT_EQ(F().FPlacingItem, c.armed ? 58179 : 0) << c.what;
+    EXPECT_EQ(F().FActiveCommand, c.armed ? 5 : 0) << c.what;
+    const std::vector<std::string> refused{plat::Utf8ToGbk("资格不符,无法使用")};
+    EXPECT_EQ(Notices() == refused, !c.armed) << c.what;
+  }
+  qel_Role1->FKongfu[4] = KongfuSlot{};
+  qel_Role1->SetFactionId(0);
+  qel_Role1->ClearInventory();
 }
 
 TEST_F(BattlePlayTest, SpiritsArePlacedByRequestMinorFirst) {

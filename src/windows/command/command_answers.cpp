@@ -118,6 +118,12 @@ void Tqel_CommandForm::PickPlayerCode138Sub14() {
 
 // ------------------------------------------------------------- item picks
 
+void Tqel_CommandForm::DollCartConfirmed(bool ok) {
+  if (!ok || !qel_MsgSender) return;
+  // The doll item in use: its code, its second value and its bag slot.
+  qel_MsgSender->SendCode158Sub82(FPending.Code, FPending.Value, static_cast<uint8_t>(FPending.BagIndex));
+}
+
 void Tqel_CommandForm::PickSummonAskTarget() {
   const Tqel_Man* man = HoveredMan();
   const Tqel_Man* own = OwnMan();

@@ -291,6 +291,8 @@ class Tqel_CommandForm : public Tqel_Form {
   // barrage (37013..37015); the men around are told.
   void LaunchFireworks(uint16_t code, uint16_t value, uint8_t grade);
   void WishTextEntered(bool ok, const std::string& text);
+  // The doll cart's question answered: OK sends the pending doll item.
+  void DollCartConfirmed(bool ok);
   void HuntNameEntered(bool ok, const std::string& text);
   void LookUpItemEntered(bool ok, const std::string& text);
   void RecordArtsConfirmed(bool ok, int32_t tag);

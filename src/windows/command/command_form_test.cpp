@@ -749,11 +749,11 @@ TEST_F(CommandPanelTest, ItemPredicatesReadTheItemRecord) {
   }
 
   // The wedding invitation counts only in bag 3.
-  EXPECT_FALSE(HasInvitationCard());
+  EXPECT_FALSE(HasWeddingInvitation());
   qel_Role1->Bag(1)[0].ItemCode = 40386;
-  EXPECT_FALSE(HasInvitationCard());
+  EXPECT_FALSE(HasWeddingInvitation());
   qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 40386;
-  EXPECT_TRUE(HasInvitationCard());
+  EXPECT_TRUE(HasWeddingInvitation());
   qel_Role1->Bag(1)[0].ItemCode = 0;
   qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 0;
 }

@@ -57,8 +57,9 @@ class Tqel_InfoForm : public Tqel_Form {
   int32_t FMaxPage = 9;
   uint8_t FAdvancedPages = 0;
   uint8_t FHasThirdTier = 0;
-  // The point panel's lock, cleared whenever the HUD opens or hides the
-  // window. The protocol names no step that sets it.
+  // The point-allocation lock, cleared whenever the HUD opens or hides the
+  // window. The protocol names no step that sets it, so nothing reads it:
+  // the points panel shows its buttons and arrows on every paint.
   uint8_t FPointLock = 0;
   std::string FAntidoteText1, FAntidoteText2;  // GBK, written by the antidote messages
   std::vector<int32_t> FStatusIds;

@@ -52,11 +52,10 @@ const TWeaponAttributeRecord* WeaponInHandRecord(uint16_t value) {
 }  // namespace
 
 void Tqel_InfoForm::PaintInfoPointsPanel() {
-  const bool shown = FPointLock == 0;
   for (Tqel_AddButton* b : FPointButtons)
-    if (b) b->SetVisible(shown);
-  if (FChrome.Prev) FChrome.Prev->SetVisible(shown);
-  if (FChrome.Next) FChrome.Next->SetVisible(shown);
+    if (b) b->SetVisible(true);
+  if (FChrome.Prev) FChrome.Prev->SetVisible(true);
+  if (FChrome.Next) FChrome.Next->SetVisible(true);
   DrawResistancePoints(506);
 }
 

@@ -81,13 +81,9 @@ TEST_F(InfoPointsTest, TheActivityMessageSetsThePointsAndThePageDrawsThem) {
     EXPECT_NE(texttest::SmallFullAt(back_, 380, 195, kYellow), -1) << "the first resistance name";
   }
   for (int i = 1; i <= 5; ++i) EXPECT_TRUE(W().FPointButtons[static_cast<size_t>(i)]->Visible);
-  // While the point lock is on, the buttons and arrows are hidden.
-  W().FPointLock = 1;
-  ShowPage(4);
-  EXPECT_FALSE(W().FPointButtons[1]->Visible);
-  EXPECT_FALSE(W().FChrome.Next->Visible);
+  EXPECT_TRUE(W().FChrome.Prev->Visible);
+  EXPECT_TRUE(W().FChrome.Next->Visible);
   // Other pages draw none of it.
-  W().FPointLock = 0;
   ShowPage(5);
   EXPECT_EQ(TextAt(530, 350, kYellow, 4), "");
 }

@@ -235,11 +235,9 @@ TEST_F(SysButtonsTest, EachButtonOpensItsWindowAndHidesTheOthers) {
   Click(1);
   EXPECT_TRUE(qel_InfoForm1->Visible);
   EXPECT_EQ(qel_MenuHandler->Focused, qel_InfoForm1);
-  qel_InfoForm1->FPointLock = 1;
   Click(4);
   EXPECT_TRUE(qel_SysForm1->Visible);
   EXPECT_FALSE(qel_InfoForm1->Visible);
-  EXPECT_EQ(qel_InfoForm1->FPointLock, 0);
   Click(3);
   EXPECT_TRUE(qel_CommandForm->Visible);
   EXPECT_FALSE(qel_SysForm1->Visible);

@@ -12,6 +12,7 @@
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
 #include "windows/items/item_form_fixture.h"
 #include "world/ground/ground_items.h"
 #include "world/man/children.h"
@@ -46,6 +47,14 @@ class ItemFormTest : public ItemFormFixture {
     return out;
   }
 };
+
+// The own child brought in by the child list of message 191 (sub-code 82):
+// one record of the child's id.
+void BringOwnChild(int32_t child) {
+  std::string record(kChildRecordSize, '\0');
+  for (int k = 0; k < 4; ++k) record[static_cast<size_t>(k)] = static_cast<char>((child >> (8 * k)) & 0xFF);
+  qel_StageCtrl->DispatchMessage(191, std::string("\x52\x01\x00", 3) + record);
+}
 
 TEST_F(ItemFormTest, ScrollRowsFollowTheBagAndShrinkWithIt) {
   struct Row {
@@ -224,6 +233,7 @@ TEST_F(ItemFormTest, TheSummonItemOfBagTwoIsNeverDroppedAndAManTakesNothing) {
 }
 
 TEST_F(ItemFormTest, ASummonItemsCellArmsAPickThatTheNextPressOnAManRuns) {
+  qel_SceneCtrl->FMapNo = 3300;  // the town, where items may be used
   Give(kFormSummon, 0, 200);
   ShowTab(2);
   Cell(0).MouseDown(0, 0, 0);
@@ -305,10 +315,26 @@ TEST_F(ItemFormTest, BlockReasonsComeInTheirOrder) {
   // The own child out comes first of the alone-only reasons.
   ASSERT_NE(qel_Children, nullptr);
   const int32_t child = ChildIdOfRole(OwnMan()->FRoleID);
-  qel_Children->AddChild(child);
+  BringOwnChild(child);
   EXPECT_EQ(Form().GetBlockReason(2), 1);
   qel_Children->RemoveChild(child);
   EXPECT_EQ(Form().GetBlockReason(2), 2);
+}
+
+// The command that must be done alone (2027, the panel's number 2023)
+// refuses while the own child is out beside the own man, as the child list
+// of message 191 (sub-code 82) brings it in.
+TEST_F(ItemFormTest, TheAloneCommandRefusesWhileTheOwnChildIsOut) {
+  ASSERT_NE(qel_CommandForm, nullptr);
+  const int32_t child = ChildIdOfRole(OwnMan()->FRoleID);
+  BringOwnChild(child);
+  ASSERT_NE(qel_Children->FOwnChild, nullptr);
+  TakeNotices();
+  qel_CommandForm->ExecuteCommand(2023);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请勿携带非相关者")});
+  qel_Children->RemoveChild(child);
+  qel_CommandForm->ExecuteCommand(2023);
+  for (const std::string& n : TakeNotices()) EXPECT_NE(n, G("请勿携带非相关者"));
 }
 
 // The lifelong NPC-sect flag comes with message 190 (sub-code 21 sets it,

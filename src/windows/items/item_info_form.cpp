@@ -707,7 +707,7 @@ void Tqel_ItemInfoForm::WeaponPath(const ItemRecord& rec, bool named) {
     if (!named && host.SlotMachineOpen()) {
       Write(FWeaponLabels[3], G("武器强度   +") + "610", kYellow);
       Write(FWeaponLabels[1], "1000", kRed);
-      Write(FWeaponLabels[2], "1000", kWhite);
+      Write(FWeaponLabels[2], "1000", kYellow);
     }
     Present();
     return;
@@ -733,7 +733,8 @@ void Tqel_ItemInfoForm::WeaponPath(const ItemRecord& rec, bool named) {
   Put(FWeaponLabels[0], 154, row);
   Write(FWeaponLabels[1], N(w.Durability), kRed);
   Put(FWeaponLabels[1], w.Durability > 999 ? 215 : 219, row);
-  Write(FWeaponLabels[2], N(w.MaxDurability), kWhite);
+  // The maximum keeps the attribute-weapon lines' own yellow.
+  Write(FWeaponLabels[2], N(w.MaxDurability), kYellow);
   Put(FWeaponLabels[2], w.MaxDurability > 999 ? 258 : 262, row);
   Write(FWeaponLabels[4], G("重量 ") + N(rec.Weight), kWhite);
   Put(FWeaponLabels[4], 154, armoured ? 168 : 149);

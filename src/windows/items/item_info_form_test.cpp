@@ -279,6 +279,13 @@ TEST_F(ItemPopup, AnAttributeWeaponShowsNoneOfTheEarlierLines) {
   EXPECT_EQ(U(popup->FWeaponLabels[5]), "防具强度   +50");
   EXPECT_EQ(popup->FWeaponLabels[0]->Top, 187);
   EXPECT_EQ(popup->FWeaponLabels[1]->Left, 215);
+  // The durability row: the caption cyan, the current value red, the
+  // maximum in the lines' own yellow.
+  EXPECT_EQ(popup->FWeaponLabels[0]->FontColor, 0x07FF);
+  EXPECT_EQ(popup->FWeaponLabels[1]->FontColor, 0xF800);
+  EXPECT_EQ(U(popup->FWeaponLabels[2]), "1500");
+  EXPECT_EQ(popup->FWeaponLabels[2]->Left, 258);
+  EXPECT_EQ(popup->FWeaponLabels[2]->FontColor, 0xFFE0);
   EXPECT_EQ(U(popup->FWeaponLabels[4]), "重量 9");
   EXPECT_EQ(popup->FWeaponLabels[4]->Top, 168);
   EXPECT_EQ(popup->FWarnLabel1->Caption, "attr15/2");

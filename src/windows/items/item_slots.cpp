@@ -83,23 +83,10 @@ void SlotHideInventory() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
-// The own role's summon gate: the boat, the cart and the team refuse. The
-// maps that allow summon items are named by no table, so every map allows
-// them.
+// The own role's gate for the summon items: the maps where items may be
+// used, the cart, the boat and the team (the role's own rule).
 bool SlotSummonAllowed() {
-  auto refuse = [](const char* text) {
-    TellPlayerUtf8(text, 0);
-    return false;
-  };
-  if (qel_Role1 && qel_Role1->FBoatId != 0) return refuse("坐船时无法使用此物品");
-  if (qel_Role1 && qel_Role1->FGetOnCartID != 0) return refuse("坐马车时无法使用此物品");
-  const Tqel_Man* own = OwnMan();
-  if (own && own->FGroup) {
-    if (own->FGroup->FLeaderID != own->FRoleID) return refuse("队员无法使用此物品");
-    if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
-      return refuse("战斗中无法使用此物品");
-  }
-  return true;
+  return qel_Role1 && qel_Role1->CanUseItemHere();
 }
 
 void SlotSendSummonAsk(uint16_t code, uint16_t value, uint8_t grade) {

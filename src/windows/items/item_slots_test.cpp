@@ -107,8 +107,8 @@ TEST_F(ItemSlotsTest, CtrlClickPutsALinkIntoTheChatLineUnlessRefused) {
   EXPECT_TRUE(Sent().empty()) << "a click is no drop";
 }
 
-// A summon item pressed in its cell asks the server, unless the team
-// refuses: a member never, the leader not in battle.
+// A summon item pressed in its cell asks the server where items may be
+// used, unless the team refuses: a member never, the leader not in battle.
 TEST_F(ItemSlotsTest, ASummonItemIsRefusedToATeamMemberAndToTheLeaderInBattle) {
   static constexpr uint16_t kSummon = 23045;
   Item(kSummon, 0);
@@ -124,7 +124,13 @@ TEST_F(ItemSlotsTest, ASummonItemIsRefusedToATeamMemberAndToTheLeaderInBattle) {
     return std::pair{TakeNotices(), Sent().size()};
   };
   using Result = std::pair<std::vector<std::string>, size_t>;
+  qel_SceneCtrl->FMapNo = 1307;
+  EXPECT_EQ(press(), (Result{{G("此场景无法使用此物品")}, 0u})) << "not a map for items";
+  qel_SceneCtrl->FMapNo = 1303;
   EXPECT_EQ(press(), (Result{{G("要求召唤询问讯息已送出")}, 1u}));
+  qel_Role1->FGetOnCartID = 101;
+  EXPECT_EQ(press(), (Result{{G("坐马车时无法使用此物品")}, 0u}));
+  qel_Role1->FGetOnCartID = 0;
   Tqel_Group team(own.FRoleID + 1, "t");
   own.FGroup = &team;
   EXPECT_EQ(press(), (Result{{G("队员无法使用此物品")}, 0u}));

@@ -227,7 +227,6 @@ std::string PetFoodPrompt(const std::string& name, int32_t count);
 // carried and 250, else "请输入正确数字"; request 155, 64, code, number.
 void SendPetFood(bool ok, int32_t number);
 // The doll cart: request 158, 82 with the pending item.
-void SendDollCart(bool ok);
 // The restore doll asked from slot `slot`: item 37114 (value 0, grade 200)
 // found, the slot emptied and the entry used.
 void ConfirmRestoreDollFromSlot(int32_t slot);

@@ -198,7 +198,9 @@ TUseFlow DollCart(TItemUse& u) {
   }
   HideInventoryWindow();
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
-  Ask(0, "确定要将替身娃娃集合为娃娃车吗?", [](bool ok, int32_t) { SendDollCart(ok); });
+  Ask(0, "确定要将替身娃娃集合为娃娃车吗?", [](bool ok, int32_t) {
+    if (qel_CommandForm) qel_CommandForm->DollCartConfirmed(ok);
+  });
   return TUseFlow::Stop;
 }
 
@@ -442,13 +444,6 @@ void SendPetFood(bool ok, int32_t number) {
   w.WriteWord(code);
   w.WriteWord(static_cast<uint16_t>(number));
   if (qel_Commute) qel_Commute->Send(w.Data());
-}
-
-void SendDollCart(bool ok) {
-  if (!ok || !qel_CommandForm || !qel_MsgSender) return;
-  // The doll item in use: its code, its second value and its bag slot.
-  const TPendingItem& p = qel_CommandForm->FPending;
-  qel_MsgSender->SendCode158Sub82(p.Code, p.Value, static_cast<uint8_t>(p.BagIndex));
 }
 
 void ConfirmRestoreDollFromSlot(int32_t slot) {

@@ -573,14 +573,62 @@ TEST_F(ItemUseTest, HorseItemsFollowTheHorseUnderTheOwnCharacter) {
   for (const std::string& n : TakeNotices()) EXPECT_NE(n, G("骑马中不能使用修练书"));
 }
 
+// The cap items 48044..48103 work only once the stage's online counter
+// (message 51, units of 75 s) reaches 480000, and only in groups 0..6 of
+// five codes; the role's effect counters they are held to have no writer,
+// so below that every allowed code is used.
+TEST_F(ItemUseTest, TheCapItemsNeedTheOnlineCounterAndTheirFirstSevenGroups) {
+  const auto setOnline = [this](int32_t units) {
+    std::string body(8, '\0');
+    for (int k = 0; k < 4; ++k) body[4 + k] = static_cast<char>((units >> (8 * k)) & 0xFF);
+    Dispatch(51, body);
+  };
+  const struct {
+    uint16_t code;
+    int32_t units;
+    bool used;
+  } cases[] = {{48044, 479999, false}, {48044, 480000, true}, {48078, 480000, true},
+               {48079, 480000, false}, {48103, 900000, false}};
+  for (const auto& c : cases) {
+    Item(c.code, 30);
+    setOnline(c.units);
+    TakeNotices();
+    UseOnly(c.code);
+    EXPECT_TRUE(TakeNotices().empty()) << c.code;
+    EXPECT_EQ(Codes(), c.used ? std::vector<int>{11} : std::vector<int>{}) << c.code << " at " << c.units;
+  }
+}
+
+// The jade items: the stage's jade effect flag has no writer, so each is
+// used with its own notice.
+TEST_F(ItemUseTest, TheJadeItemsAreUsedWithTheirOwnNotice) {
+  const std::pair<uint16_t, const char*> cases[] = {
+      {48034, "使用七彩玄玉"}, {48037, "使用小七彩玄玉"}, {58636, "使用玄玉"}, {63064, "使用精致玄玉"}};
+  for (const auto& [code, notice] : cases) {
+    Item(code, 30);
+    TakeNotices();
+    UseOnly(code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(notice)}) << code;
+    EXPECT_EQ(Codes(), std::vector<int>{11}) << code;
+  }
+}
+
+// The two guardian places come with the competition message (169 sub-code
+// 186: two 24-byte god records, the kind first).
 TEST_F(ItemUseTest, TheGuardianItemIsRefusedWhileBothPlacesHoldAGod) {
   Item(37162, 30);
-  qel_GuardianGods.Slots[0].Kind = 2;
-  qel_GuardianGods.Slots[1].Kind = 5;
+  const auto gods = [this](uint8_t first, uint8_t second) {
+    std::string body(1 + 48, '\0');
+    body[0] = static_cast<char>(186);
+    body[1] = static_cast<char>(first);
+    body[1 + 24] = static_cast<char>(second);
+    Dispatch(169, body);
+  };
+  gods(2, 5);
   UseOnly(37162);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("守护神数量已达上限")});
   EXPECT_TRUE(Codes().empty());
-  qel_GuardianGods.Slots[1].Kind = 0;
+  gods(2, 0);
   UseOnly(37162);
   EXPECT_EQ(Codes(), (std::vector<int>{11, 49}));
   qel_GuardianGods = TGuardianGods{};

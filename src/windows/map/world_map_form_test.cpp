@@ -11,6 +11,8 @@
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "handlers/game_stage_fixture.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
 #include "platform/surface.h"
@@ -276,6 +278,51 @@ TEST(WorldMapPartyPlaces, Message149FillsAtMostTenEntries) {
   }
   qel_MenuHandler = nullptr;
   ResetLinkServices();
+}
+
+// The world map as the player opens it on the running stage: Ctrl+M through
+// the window manager on a ground map that no area map covers shows the page
+// of the map with the place names over it, asks where the party stands, and
+// the next key closes it.
+class WorldMapOnStage : public GameStageFixture {
+ protected:
+  void Frame() {
+    back_.Fill(kBack);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  }
+  int32_t WhiteGlyphAt(int32_t x, int32_t y) { return texttest::SmallFullAt(back_, x, y, 0xFFFF); }
+  texttest::FixtureFonts fonts_;
+  plat::Surface back_{800, 600};
+};
+
+TEST_F(WorldMapOnStage, CtrlMOnAGroundMapDrawsThePageWithItsPlaceNames) {
+  ASSERT_NE(qel_MapForm, nullptr);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back_;
+  qel_SceneCtrl->FSceneKind = kSceneKindWorld;
+  qel_Mans->MyRole->NowMap = 1000;  // page column 1: view offset (400, 0)
+  uint16_t key = 'M';
+  qel_MenuHandler->KeyDown(key, ssCtrl);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x7A", 1)});
+  Frame();
+  ASSERT_TRUE(qel_MapForm->Visible);
+  EXPECT_EQ(PageOf(*qel_MapForm), (Page{1, 0}));
+  // "恒山" at (890, 185) and "终南山" at (970, 355), less the view offset;
+  // "高昌" at (34, 27) lies on the page to the left and is not drawn there.
+  EXPECT_NE(WhiteGlyphAt(490, 185), -1);
+  EXPECT_NE(WhiteGlyphAt(506, 185), -1);
+  EXPECT_NE(WhiteGlyphAt(570, 355), -1);
+  // The names stay on every frame, the markers blink.
+  Frame();
+  EXPECT_NE(WhiteGlyphAt(490, 185), -1);
+  // Any key closes the map; the frame after it draws no name.
+  key = 'A';
+  qel_MenuHandler->KeyDown(key, 0);
+  Frame();
+  EXPECT_FALSE(qel_MapForm->Visible);
+  EXPECT_EQ(WhiteGlyphAt(490, 185), -1);
+  qel_BackSurface = saved;
 }
 
 }  // namespace
