@@ -294,3 +294,38 @@ TEST_F(HousingTest, TheOccupantsBagSlotDescribesAfterARestAndDragsOnAPress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HousingTest, TheListWindowsThumbsDragTheirRows) {
+  Send(43, Bytes().u8(1).u32(30).s);
+  ASSERT_NE(qel_GameBoardForm, nullptr);
+  Tquov_Game_BoardForm& b = *qel_GameBoardForm;
+  ASSERT_NE(b.FThumb, nullptr);
+  EXPECT_EQ(b.FThumb->Left, 231);
+  EXPECT_EQ(b.FThumb->Top, 78);
+  // 30 rows: the thumb's track stands for first rows 0..18.
+  DragThumb(*b.FThumb, 78 + 111);
+  EXPECT_EQ(b.FFirstRow, 18 * 111 / 222);
+  EXPECT_EQ(b.FThumb->Top, 78 + 222 * 9 / 18);
+  EXPECT_EQ(b.ShownRows(), 12);
+  b.RowUp();
+  EXPECT_EQ(b.FThumb->Top, 78 + 222 * 8 / 18);
+  DragThumb(*b.FThumb, 300);
+  EXPECT_EQ(b.FFirstRow, 18);
+  b.CloseClick();
+  // A list of 12 names or fewer: the thumb stays at its top and moves
+  // nothing; the down button does nothing.
+  Send(7, Bytes().u16(0).u8(0).str8("abc").s);
+  ASSERT_NE(qel_PermitFriListForm, nullptr);
+  Tquov_PermitFriListForm& p = *qel_PermitFriListForm;
+  DragThumb(*p.FThumb, 200);
+  EXPECT_EQ(p.FFirstRow, 0);
+  EXPECT_EQ(p.FThumb->Top, 78);
+  p.RowDown();
+  EXPECT_EQ(p.FFirstRow, 0);
+  p.CloseClick();
+  menu_.ProcessQueues();
+}
+
+}  // namespace
