@@ -202,11 +202,15 @@ void TDosk_DotaStore::CloseClick() {
     qel_MenuHandler->QueueFree(this);
   }
   if (qel_DotaStore == this) qel_DotaStore = nullptr;
+  // The battle bar shows its item slots again once the shop is gone,
+  // wherever it was opened.
+  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 0;
   if (DotaInRange(DotaShopMap(), 17011, 17090)) return;
-  // Shut from the battle, the pending battle action goes with it.
+  // Shut from the battle, the pending battle action goes with it and the
+  // bar's command mode, set to stop when the shop opened, goes back.
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
     qel_BattleRoleService->CancelCommand();
-  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 0;
+  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FCommandMode = 0;
 }
 
 void TDosk_DotaStore::Paint() {

@@ -183,7 +183,20 @@ TEST_F(DotaStoreTest, BuyingAndSellingAgainstTheHerosGoldAndSlots) {
   hero.FGold = 100;
   s.GoodsClick(1002, 0);
   EXPECT_TRUE(Sent().empty());
+  // Closed on map 17020 the bar shows its slots again; its command mode is
+  // the battle's.
+  EXPECT_EQ(hud->FShopMarker, 2);
+  hud->FCommandMode = 2;
   s.CloseClick();
+  EXPECT_EQ(hud->FShopMarker, 0);
+  EXPECT_EQ(hud->FCommandMode, 2);
+  // Closed on a battle map, the command mode set to stop goes back too.
+  mans_->MyRole->SetMap(17130);
+  Write("dthing.tbl", GoodsTable({}));
+  ASSERT_TRUE(OpenDotaStore(0));
+  qel_DotaStore->CloseClick();
+  EXPECT_EQ(hud->FShopMarker, 0);
+  EXPECT_EQ(hud->FCommandMode, 0);
   dosk_Warkind_19_Form1 = nullptr;
   ClearDotaPlayers();
 }
