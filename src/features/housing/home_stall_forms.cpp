@@ -288,6 +288,14 @@ void Tquov_ChandleryForm::RemoveTakenBack() {
 void Tquov_ChandleryForm::TabClick(int tab) {
   FTab = tab;
   for (int k = 1; k <= 4; ++k) FTabs[static_cast<size_t>(k - 1)]->SetDown(k == tab);
+  // The current tab lies over its neighbours: children paint from the last
+  // to the first, so it goes before the other three.
+  if (tab >= 1 && tab <= 4) {
+    for (Tqel_TabButton* t : FTabs) Children.Remove(t);
+    Children.Add(FTabs[static_cast<size_t>(tab - 1)]);
+    for (Tqel_TabButton* t : FTabs)
+      if (t != FTabs[static_cast<size_t>(tab - 1)]) Children.Add(t);
+  }
   RecountBagRows();
   SetBagScrollRange();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_stall_forms.h"
@@ -23,6 +24,7 @@
 #include "tests/support/gbk.h"
 #include "tests/support/test_items.h"
 #include "windows/items/item_info_form.h"
+#include "world/housing_service.h"
 #include "world/role/role.h"
 
 namespace {
@@ -147,6 +149,9 @@ TEST_F(HousingTest, TheSellingStallsBagBarScrollsTheTabsRows) {
   EXPECT_EQ(w.FBagScroll->Max, 0);  // bag 1 is empty
   w.FTabs[1]->OnPress();
   EXPECT_EQ(w.FTab, 2);
+  // The pressed tab is painted over the others.
+  for (int k : {0, 2, 3})
+    EXPECT_LT(w.Children.IndexOf(w.FTabs[1]), w.Children.IndexOf(w.FTabs[static_cast<size_t>(k)]));
   EXPECT_EQ(w.FBagScroll->Min, 0);
   EXPECT_EQ(w.FBagScroll->Max, 6);
   // The down arrow moves the tab's first row; the slots show the rows below.
@@ -326,6 +331,24 @@ TEST_F(HousingTest, TheListWindowsThumbsDragTheirRows) {
   EXPECT_EQ(p.FFirstRow, 0);
   p.CloseClick();
   menu_.ProcessQueues();
+}
+
+}  // namespace
+
+namespace {
+
+// The house window goes with the game stage, as the stall windows do: a
+// later stage opens a window of its own.
+TEST_F(HousingTest, TheHouseWindowGoesWithTheStage) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  qel_StageCtrl = nullptr;
+  qel_MsgSender = nullptr;
+  stage_.reset();
+  EXPECT_EQ(qel_HomeAttForm, nullptr);
+  EXPECT_EQ(menu_.Windows.Count(), 0);
 }
 
 }  // namespace
