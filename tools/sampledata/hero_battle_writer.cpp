@@ -87,13 +87,14 @@ std::string DotaNoteFileBytes() {
 }
 
 std::string DotaGoodsFileBytes() {
-  // Code, grade and price in hero gold, by record.
+  // Code, grade and price in hero gold, by record: the goods stand together
+  // from the first record, as the shop reads them.
   constexpr struct {
     size_t record;
     uint16_t code;
     uint8_t grade;
     int32_t price;
-  } kGoods[] = {{0, 58257, 0, 300}, {1, 37148, 0, 650}, {3, 44170, 0, 1200}};
+  } kGoods[] = {{0, 58257, 0, 300}, {1, 37148, 0, 650}, {2, 44170, 0, 1200}};
   constexpr size_t kRecords = 500, kRecordBytes = 96;
   std::string out(kRecords * kRecordBytes, '\0');
   for (const auto& g : kGoods) {

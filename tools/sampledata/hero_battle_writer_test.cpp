@@ -52,7 +52,7 @@ TEST(HeroBattleWriter, TheClientReadsBothFilesWhole) {
 
 namespace {
 
-TEST(HeroBattleWriter, TheGoodsTableHasItsRecordsAtTheirOffsetsAndTheShopListsThemAll) {
+TEST(HeroBattleWriter, TheGoodsTableHasItsRecordsAtTheirOffsetsFromTheFirst) {
   const std::string b = sampledata::DotaGoodsFileBytes();
   ASSERT_EQ(b.size(), 48000u);
   const uint8_t* p = lebytes::Bytes(b);
@@ -60,10 +60,10 @@ TEST(HeroBattleWriter, TheGoodsTableHasItsRecordsAtTheirOffsetsAndTheShopListsTh
   EXPECT_EQ(lebytes::U16(p, 0), 58257);
   EXPECT_EQ(lebytes::I32(p, 4), 300);
   EXPECT_EQ(lebytes::U16(p, 96), 37148);
-  EXPECT_EQ(lebytes::U16(p, 2 * 96), 0) << "record 2 is empty";
-  EXPECT_EQ(lebytes::U16(p, 3 * 96), 44170);
-  EXPECT_EQ(lebytes::I32(p, 3 * 96 + 4), 1200);
-  // The shop takes every record that holds an item, the gap included.
+  EXPECT_EQ(lebytes::U16(p, 2 * 96), 44170);
+  EXPECT_EQ(lebytes::I32(p, 2 * 96 + 4), 1200);
+  EXPECT_EQ(lebytes::U16(p, 3 * 96), 0) << "record 3 is empty";
+  // The goods stand together from record 0.
   std::vector<TDotaGoods> goods;
   ASSERT_TRUE(ParseDotaGoods(b, goods));
   std::vector<uint16_t> codes;

@@ -73,6 +73,7 @@ bool ParseDotaGoods(const std::string& bytes, std::vector<TDotaGoods>& goods) {
 
 TDosk_DotaStore::TDosk_DotaStore(uint8_t kind) {
   SetBounds(277, 24, 383, 460);
+  UseFrameSet2();
   Picture = UiPicIndex("psn001");
   FCloseButton = new Tqel_CloseButton(this);
   FCloseButton->SetBounds(320, 30, 16, 16);
@@ -105,17 +106,27 @@ TDosk_DotaStore::TDosk_DotaStore(uint8_t kind) {
   FSellTab->SetVisible(true);
   FSellTab->OnPress = [this] { SellTabClick(); };
   SetVisible(false);
-  // The goods, every non-empty record in file order. (Only the first n
-  // records, n the count of goods, would lose the goods after a gap.)
+  // Without its table the shop opens with both grids empty; a table cut
+  // short abandons the opening.
   std::string bytes;
   const std::string file = DotaGoodsFile(DotaShopMap(), kind);
+  if (!plat::FileExists(qel_SharePath + file)) {
+    FLoaded = true;
+    return;
+  }
   if (!plat::ReadWholeFile(qel_SharePath + file, bytes) || !ParseDotaGoods(bytes, FGoods)) {
-    WriteErrorLogLine("battle shop: " + file + " is missing or shorter than 48000 bytes");
+    WriteErrorLogLine("battle shop: " + file + " is shorter than 48000 bytes");
     return;
   }
   FLoaded = true;
-  for (const TDotaGoods& g : FGoods)
-    if (g.Code != 0) FGoodsGrid->AppendItem(1, static_cast<uint16_t>(g.Code), 0, g.Grade, 0);
+  // The goods are the first n records, n the number of goods: the tables
+  // keep their goods together from the first record, and a record past
+  // them is not for sale.
+  size_t n = 0;
+  for (const TDotaGoods& g : FGoods) n += g.Code != 0;
+  for (size_t i = 0; i < n; ++i)
+    if (const TDotaGoods& g = FGoods[i]; g.Code != 0)
+      FGoodsGrid->AppendItem(1, static_cast<uint16_t>(g.Code), 0, g.Grade, 0);
   if (const Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1) {
     for (int k = 0; k < kDotaHeroSlots; ++k) {
       const THeroItemSlot s = hud->HeroSlot(k);
@@ -191,11 +202,15 @@ void TDosk_DotaStore::CloseClick() {
     qel_MenuHandler->QueueFree(this);
   }
   if (qel_DotaStore == this) qel_DotaStore = nullptr;
+  // The battle bar shows its item slots again once the shop is gone,
+  // wherever it was opened.
+  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 0;
   if (DotaInRange(DotaShopMap(), 17011, 17090)) return;
-  // Shut from the battle, the pending battle action goes with it.
+  // Shut from the battle, the pending battle action goes with it and the
+  // bar's command mode, set to stop when the shop opened, goes back.
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
     qel_BattleRoleService->CancelCommand();
-  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 0;
+  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FCommandMode = 0;
 }
 
 void TDosk_DotaStore::Paint() {

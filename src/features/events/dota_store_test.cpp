@@ -105,25 +105,50 @@ TEST(DotaGoods, TheFileComesFromTheMapAndTheKind) {
     EXPECT_EQ(DotaGoodsFile(r.map, r.kind), r.file) << r.map;
 }
 
-TEST_F(DotaStoreTest, EveryGoodsRecordIsListedAndAShortTableAbandonsTheOpening) {
-  // Records 0 and 5: both are goods (a gap loses none).
-  Write("dthing2.tbl", GoodsTable({{0, 1001, 3, 50}, {5, 1002, 0, 70}}));
+TEST_F(DotaStoreTest, TheFirstRecordsAreTheGoodsAndAShortTableAbandonsTheOpening) {
+  const auto shownGoods = [] {
+    std::vector<uint16_t> codes;
+    for (const TGridItem& g : qel_DotaStore->FGoodsGrid->TabLists[0])
+      if (g.ItemCode != 0) codes.push_back(g.ItemCode);
+    return codes;
+  };
+  // Goods in records 0 and 1 are both listed, in file order.
+  Write("dthing2.tbl", GoodsTable({{0, 1001, 3, 50}, {1, 1002, 0, 70}}));
   ASSERT_TRUE(OpenDotaStore(0));
   ASSERT_NE(qel_DotaStore, nullptr);
   ASSERT_EQ(qel_DotaStore->FGoodsGrid->TabListCount(), 1);
-  const auto& goods = qel_DotaStore->FGoodsGrid->TabLists[0];
-  int shown = 0;
-  for (const TGridItem& g : goods) shown += g.ItemCode != 0;
-  EXPECT_EQ(shown, 2);
-  EXPECT_EQ(goods[0].ItemCode, 1001);
-  EXPECT_EQ(goods[0].Grade, 3);
-  EXPECT_EQ(goods[1].ItemCode, 1002);
+  EXPECT_EQ(shownGoods(), (std::vector<uint16_t>{1001, 1002}));
+  EXPECT_EQ(qel_DotaStore->FGoodsGrid->TabLists[0][0].Grade, 3);
+  qel_DotaStore->CloseClick();
+  // Records 0 and 5: two goods, so only the first two records are looked
+  // at and record 0 alone is listed.
+  Write("dthing2.tbl", GoodsTable({{0, 1001, 3, 50}, {5, 1002, 0, 70}}));
+  ASSERT_TRUE(OpenDotaStore(0));
+  EXPECT_EQ(shownGoods(), std::vector<uint16_t>{1001});
   qel_DotaStore->CloseClick();
   EXPECT_EQ(qel_DotaStore, nullptr);
   // One byte short: nothing opens.
   Write("dthing2.tbl", GoodsTable({{0, 1001, 3, 50}}, kDotaGoodsFileBytes - 1));
   EXPECT_FALSE(OpenDotaStore(0));
   EXPECT_EQ(qel_DotaStore, nullptr);
+  // No table at all: the shop opens with both grids empty, though the
+  // hero has items.
+  ASSERT_TRUE(plat::DeleteFileAt(dir_.str() + "dat/dthing2.tbl"));
+  auto hud = std::make_unique<Tdosk_Warkind_19_Form>();
+  dosk_Warkind_19_Form1 = hud.get();
+  hud->FHeroSlot = 2;
+  DotaPlayer(2)->FItems[0] = {1001, 3};
+  ASSERT_TRUE(OpenDotaStore(0));
+  ASSERT_NE(qel_DotaStore, nullptr);
+  EXPECT_TRUE(qel_DotaStore->Visible);
+  EXPECT_TRUE(shownGoods().empty());
+  for (int32_t i = 0; i < 6; ++i) {
+    const TGridItem* r = qel_DotaStore->FHeroGrid->Record(0, i);
+    EXPECT_TRUE(!r || r->ItemCode == 0) << i;
+  }
+  qel_DotaStore->CloseClick();
+  DotaPlayer(2)->FItems[0] = {0, 0};
+  dosk_Warkind_19_Form1 = nullptr;
 }
 
 TEST_F(DotaStoreTest, BuyingAndSellingAgainstTheHerosGoldAndSlots) {
@@ -158,7 +183,20 @@ TEST_F(DotaStoreTest, BuyingAndSellingAgainstTheHerosGoldAndSlots) {
   hero.FGold = 100;
   s.GoodsClick(1002, 0);
   EXPECT_TRUE(Sent().empty());
+  // Closed on map 17020 the bar shows its slots again; its command mode is
+  // the battle's.
+  EXPECT_EQ(hud->FShopMarker, 2);
+  hud->FCommandMode = 2;
   s.CloseClick();
+  EXPECT_EQ(hud->FShopMarker, 0);
+  EXPECT_EQ(hud->FCommandMode, 2);
+  // Closed on a battle map, the command mode set to stop goes back too.
+  mans_->MyRole->SetMap(17130);
+  Write("dthing.tbl", GoodsTable({}));
+  ASSERT_TRUE(OpenDotaStore(0));
+  qel_DotaStore->CloseClick();
+  EXPECT_EQ(hud->FShopMarker, 0);
+  EXPECT_EQ(hud->FCommandMode, 0);
   dosk_Warkind_19_Form1 = nullptr;
   ClearDotaPlayers();
 }

@@ -15,6 +15,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr uint8_t kBuyingFamily = 188;
 constexpr uint16_t kWantBlue = 0x001F, kWantYellow = 0xFFE0, kWantWhite = 0xFFFF, kWantRed = 0xF800;
 constexpr int32_t kWantRowPitch = 27;
+// The thumb's track beside the candidate list.
+constexpr int32_t kWantThumbLow = 107, kWantThumbHigh = 306;
 
 void WantNotice(const std::string& gbk) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
@@ -192,15 +195,22 @@ bool IsWantableItemCode(uint16_t code) {
 
 std::string WantedListName(const std::string& name) {
   std::string out = name;
+  const size_t size = name.size();
   // A name ending in the bracket or the bar stays whole.
-  if (const size_t paren = name.find(')'); paren != std::string::npos) {
-    if (paren + 1 < name.size()) out = name.substr(paren + 1);
-  } else if (const size_t bar = name.find('_'); bar != std::string::npos) {
+  if (const int paren = Tquov_RegraterForm::TextPos(name, ")"); paren > 0) {
+    if (static_cast<size_t>(paren) < size) out = name.substr(static_cast<size_t>(paren));
+  } else if (const int bar = Tquov_RegraterForm::TextPos(name, "_"); bar > 0) {
     // From the second byte after the bar; a bar just before the end keeps
     // the name whole.
-    if (bar + 2 < name.size()) out = name.substr(bar + 2);
+    if (static_cast<size_t>(bar) + 1 < size) out = name.substr(static_cast<size_t>(bar) + 1);
   }
   return out.substr(0, 12);
+}
+
+int Tquov_RegraterForm::TextPos(const std::string& text, const std::string& part) {
+  if (part.empty() || part.size() > text.size()) return 0;
+  const size_t at = text.find(part);
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 // --- the window
@@ -214,15 +224,28 @@ Tquov_RegraterForm::Tquov_RegraterForm() {
   close->SetEnabled(true);
   close->SetVisible(true);
   close->OnPress = [this] { CloseClick(); };
+  // A page up from a thumb position short of a page stops at the first
+  // row: a row before the list has nothing to show.
   WantButton(this, "pad002", 356, 83, 16, 20, [this] {
     if (FFirstRow >= 1) FFirstRow = std::max(0, FFirstRow - kWantedRowsShown);
     RecountRows();
+    PlaceThumb();
   });
   WantButton(this, "pad003", 356, 329, 16, 20, [this] {
     if (FFirstRow < static_cast<int>(FCandidates.size()) - kWantedRowsShown)
       FFirstRow += kWantedRowsShown;
     RecountRows();
+    PlaceThumb();
   });
+  FThumb = new Tqel_ScrollButton(this);
+  FThumb->SetBounds(351, kWantThumbLow, 10, 10);
+  FThumb->Direction = 1;
+  FThumb->SetMinPos(kWantThumbLow);
+  FThumb->SetMaxPos(kWantThumbHigh);
+  FThumb->Picture = UiPicIndex("scr003");
+  FThumb->SetVisible(true);
+  FThumb->OnMove = [this] { ThumbMoved(); };
+  FThumb->OnRelease = [this] { PlaceThumb(); };
   for (int32_t r = 0; r < 6; ++r)
     for (int32_t c = 0; c < 2; ++c) {
       auto* s = new Tquov_FurnitureItemImage(this, c, r);
@@ -258,17 +281,26 @@ void Tquov_RegraterForm::AddWanted(uint8_t key, uint16_t code, int32_t quantity,
   e.Total = total;
 }
 
+void Tquov_RegraterForm::AddCandidate(const std::string& name, uint16_t code, int32_t price,
+                                      uint8_t grade, uint16_t value) {
+  if (FCandidates.size() >= kCandidatesMost) return;
+  TWantedCandidate c;
+  c.Name = name;
+  c.Code = code;
+  c.Value = value;
+  c.Grade = grade;
+  c.Price = price;
+  FCandidates.push_back(std::move(c));
+}
+
 void Tquov_RegraterForm::BuildCandidates() {
+  // Each showing lists the item table afresh: appending it again to a
+  // list still open would list every item twice.
   FCandidates.clear();
   for (uint32_t i = 1; i <= qel_ItemCount && FCandidates.size() < kCandidatesMost; ++i) {
     const ItemRecord& r = qel_ItemTable[i];
     if (!IsWantableItemCode(r.Code) || (r.DropClass != 1 && r.DropClass != 2)) continue;
-    TWantedCandidate c;
-    c.Name = WantedListName(r.Name.Text());
-    c.Code = r.Code;
-    c.Grade = r.StandardGrade;
-    c.Price = r.Price;
-    FCandidates.push_back(std::move(c));
+    AddCandidate(WantedListName(r.Name.Text()), r.Code, r.Price, r.StandardGrade, 0);
   }
   for (int w = 0; w < FWantedCount; ++w) {
     TWantedEntry& e = FWanted[static_cast<size_t>(w)];
@@ -357,13 +389,33 @@ void Tquov_RegraterForm::WithdrawAnswered(uint8_t key) {
 void Tquov_RegraterForm::RecountRows() {
   const int count = static_cast<int>(FCandidates.size());
   FScrollStep = StallScrollStep(count);
-  FRowsListed =
-      count < FFirstRow + kWantedRowsShown ? std::max(0, count - FFirstRow) : kWantedRowsShown;
+  FRowsListed = count < FFirstRow + kWantedRowsShown ? count : kWantedRowsShown;
+}
+
+int Tquov_RegraterForm::RowsDrawn() const {
+  return std::min(FRowsListed, kWantedRowsShown);
+}
+
+void Tquov_RegraterForm::ThumbMoved() {
+  const int count = static_cast<int>(FCandidates.size());
+  if (count <= kWantedRowsShown) return;
+  FFirstRow =
+      (count - kWantedRowsShown) * (FThumb->Top - kWantThumbLow) / (kWantThumbHigh - kWantThumbLow);
+  RecountRows();
+}
+
+void Tquov_RegraterForm::PlaceThumb() {
+  const int count = static_cast<int>(FCandidates.size());
+  FThumb->Top = count <= kWantedRowsShown
+                    ? kWantThumbLow
+                    : kWantThumbLow +
+                          (kWantThumbHigh - kWantThumbLow) * FFirstRow / (count - kWantedRowsShown);
 }
 
 void Tquov_RegraterForm::ShowStall() {
   BuildCandidates();
   RecountRows();
+  PlaceThumb();
   SetVisible(true);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(this);
@@ -389,7 +441,7 @@ int Tquov_RegraterForm::PostedCount() const {
 }
 
 int Tquov_RegraterForm::RowAt(int32_t x, int32_t y) const {
-  for (int i = 0; i < FRowsListed; ++i) {
+  for (int i = 0; i < RowsDrawn(); ++i) {
     const int32_t top = 87 + kWantRowPitch * i;
     if (x >= 134 && x < 224 && y >= top && y < top + 16) return i;
   }
@@ -397,10 +449,11 @@ int Tquov_RegraterForm::RowAt(int32_t x, int32_t y) const {
 }
 
 void Tquov_RegraterForm::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int row = RowAt(x - Left, y - Top);
-  if (row < 0) return;
   if (!IsStallOccupant()) return WantNotice(WG("你不是收购摊主人 无法点选此栏位"));
   if (PostedCount() >= kWantedEntries) return WantNotice(WG("你已经超过收购数量"));
+  const int row = RowAt(x - Left, y - Top);
+  if (row < 0) return;
+  // A row past the list shows no item: there is nothing to post.
   const int entry = FFirstRow + row;
   if (entry >= static_cast<int>(FCandidates.size())) return;
   FSelected = entry;
@@ -421,9 +474,14 @@ void Tquov_RegraterForm::Paint() {
   WantText(Left + 150, Top + 62, kWantYellow, WG("品    名"));
   WantText(Left + 235, Top + 62, kWantYellow, WG("数量"));
   WantText(Left + 276, Top + 62, kWantYellow, WG("金额"));
-  for (int i = 0; i < FRowsListed; ++i) {
+  // Rows past the list (a last page short of ten) show empty, with no
+  // quantity and total.
+  const TWantedCandidate none;
+  for (int i = 0; i < RowsDrawn(); ++i) {
     const int entry = FFirstRow + i;
-    const TWantedCandidate& c = FCandidates[static_cast<size_t>(entry)];
+    const TWantedCandidate& c = entry < static_cast<int>(FCandidates.size())
+                                    ? FCandidates[static_cast<size_t>(entry)]
+                                    : none;
     const int32_t y = Top + 87 + kWantRowPitch * i;
     WantText(Left + 88, y, kWantWhite, std::to_string(entry + 1));
     if (i == FHoverRow)

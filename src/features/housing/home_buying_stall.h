@@ -13,6 +13,7 @@
 
 class TClientRegistry;
 class Tqel_Editor;
+class Tqel_ScrollButton;
 class Tquov_FurnitureItemImage;
 
 struct TWantedCandidate {
@@ -61,6 +62,11 @@ class Tquov_RegraterForm : public Tqel_Form {
   void BuildCandidates();
   void MarkUsedKeys();
   void ClearCandidates();
+  void AddCandidate(const std::string& name, uint16_t code, int32_t price, uint8_t grade,
+                    uint16_t value);
+  // The 1-based place of the first `part` in `text`; 0 when it is absent or
+  // longer than the text.
+  static int TextPos(const std::string& text, const std::string& part);
   void CloseClick();
   // The stall's contents and the server's results.
   void AddWanted(uint8_t key, uint16_t code, int32_t quantity, int32_t total);
@@ -72,6 +78,12 @@ class Tquov_RegraterForm : public Tqel_Form {
   // The listed row under a window point, -1 for none.
   int RowAt(int32_t x, int32_t y) const;
   int PostedCount() const;
+  // The rows drawn: the rows listed, at most one page.
+  int RowsDrawn() const;
+  // The first listed row follows the dragged thumb; the thumb follows the
+  // first listed row.
+  void ThumbMoved();
+  void PlaceThumb();
 
   std::vector<TWantedCandidate> FCandidates;
   std::array<TWantedEntry, kWantedEntries> FWanted{};
@@ -82,6 +94,7 @@ class Tquov_RegraterForm : public Tqel_Form {
   int FScrollStep = 222;
   int FSelected = -1;
   std::array<Tquov_FurnitureItemImage*, kWantedEntries> FSlots{};
+  Tqel_ScrollButton* FThumb = nullptr;
 
  private:
   void RecountRows();

@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/small_buttons.h"
@@ -50,11 +51,31 @@ int BoardGameOfRow(int k) {
 
 THomeListForm::THomeListForm() {
   SetBorderWidth(8);
+  UseFrameSet2();
 }
 
 void THomeListForm::AddScrollButtons() {
   ListButton(this, "scr007", nullptr, 230, 60, 12, 12, [this] { RowUp(); });
   ListButton(this, "scr008", nullptr, 230, 318, 12, 12, [this] { RowDown(); });
+  FThumb = new Tqel_ScrollButton(this);
+  FThumb->SetBounds(231, kThumbTop, 10, 10);
+  FThumb->Direction = 1;
+  FThumb->SetMinPos(kThumbTop);
+  FThumb->SetMaxPos(kThumbBottom);
+  FThumb->Picture = UiPicIndex("scr005");
+  FThumb->SetVisible(true);
+  FThumb->OnMove = [this] { ThumbMoved(); };
+  FThumb->OnRelease = [this] { PlaceThumb(); };
+}
+
+void THomeListForm::ThumbMoved() {
+  if (FRowCount <= kShownRows) return;
+  FFirstRow = (FRowCount - kShownRows) * (FThumb->Top - kThumbTop) / (kThumbBottom - kThumbTop);
+  CountRows();
+}
+
+void THomeListForm::PlaceThumb() {
+  if (FThumb) FThumb->Top = ThumbTop();
 }
 
 void THomeListForm::CountRows() {
@@ -66,11 +87,13 @@ void THomeListForm::CountRows() {
 void THomeListForm::RowUp() {
   if (FFirstRow > 0) --FFirstRow;
   CountRows();
+  PlaceThumb();
 }
 
 void THomeListForm::RowDown() {
   if (FFirstRow < FRowCount - kShownRows) ++FFirstRow;
   CountRows();
+  PlaceThumb();
 }
 
 int32_t THomeListForm::ThumbTop() const {
@@ -82,11 +105,11 @@ void THomeListForm::DrawTrack() const {
   const int32_t track = UiPicIndex("scr004");
   DrawUiPicRect(track, Left + 239, Top + 85, plat::TRect{0, 0, 10, 40}, true);
   DrawUiPicRect(track, Left + 239, Top + 125, plat::TRect{0, 100, 10, 296}, true);
-  DrawUiPic(UiPicIndex("scr005"), Left + 231, Top + ThumbTop(), true);
 }
 
 void THomeListForm::ShowModalList() {
   CountRows();
+  PlaceThumb();
   SetVisible(true);
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);

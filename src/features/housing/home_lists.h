@@ -10,6 +10,7 @@
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
+class Tqel_ScrollButton;
 
 // The rows, the first shown and the thumb both windows share.
 class THomeListForm : public Tqel_Form {
@@ -22,6 +23,10 @@ class THomeListForm : public Tqel_Form {
   // Counts the rows and computes the rows shown.
   void CountRows();
   int32_t ThumbTop() const;
+  // The first shown row follows the dragged thumb; the thumb follows the
+  // first shown row.
+  void ThumbMoved();
+  void PlaceThumb();
   int ShownRows() const { return FShownRows; }
   // Frees the rows and the window, and clears its global.
   virtual void CloseClick() = 0;
@@ -31,6 +36,7 @@ class THomeListForm : public Tqel_Form {
   int FFirstRow = 0;
   int FShownRows = 0;
   int FSelectedRow = -1;
+  Tqel_ScrollButton* FThumb = nullptr;
 
  protected:
   void AddScrollButtons();

@@ -9,11 +9,14 @@
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/hud/small_buttons.h"
@@ -29,6 +32,9 @@ constexpr uint16_t kStallBlue = 0x001F, kStallYellow = 0xFFE0, kStallWhite = 0xF
 constexpr uint16_t kStallRed = 0xF800, kStallDim = 0x0015;
 constexpr int32_t kStallRowPitch = 27;
 constexpr int64_t kStallCartMost = 6000000;
+// The list thumbs' tracks: the occupant's window, the visitor's.
+constexpr int32_t kOwnerThumbLow = 109, kOwnerThumbHigh = 310;
+constexpr int32_t kBuyerThumbLow = 95, kBuyerThumbHigh = 295;
 
 Tquov_homeHandle& StallHome() {
   return EnsureHomeHandle();
@@ -67,6 +73,33 @@ int RowsListed(int first, int slack = 0) {
   return rows < 0 ? 0 : rows;
 }
 
+Tqel_ScrollButton* StallThumb(Tqel_Form* parent, int32_t x, int32_t top, int32_t low, int32_t high,
+                              TNotifyEvent moved, TNotifyEvent released) {
+  auto* t = new Tqel_ScrollButton(parent);
+  t->SetBounds(x, top, 10, 10);
+  t->Direction = 1;
+  t->SetMinPos(low);
+  t->SetMaxPos(high);
+  t->Picture = UiPicIndex("scr003");
+  t->SetVisible(true);
+  t->OnMove = std::move(moved);
+  t->OnRelease = std::move(released);
+  return t;
+}
+
+// With more than a page of entries the thumb's place along its track
+// stands for the first listed row, and back.
+int FirstRowOfThumb(int32_t top, int32_t low, int32_t high, int first) {
+  const int count = StallHome().FSaleCount;
+  if (count <= kStallRowsShown) return first;
+  return (count - kStallRowsShown) * (top - low) / (high - low);
+}
+int32_t ThumbOfFirstRow(int first, int32_t low, int32_t high) {
+  const int count = StallHome().FSaleCount;
+  if (count <= kStallRowsShown) return low;
+  return low + (high - low) * first / (count - kStallRowsShown);
+}
+
 void ModalOn(Tqel_Form* f) {
   f->SetVisible(true);
   if (qel_MenuHandler) {
@@ -92,7 +125,9 @@ bool ModalOffAndFree(Tqel_Form* f) {
 // --- the bag slot
 
 Tquov_ItemImage::Tquov_ItemImage(Tqel_GrBasic* parent, int32_t column, int32_t row)
-    : Tqel_GrBasic(parent), FColumn(column), FRow(row) {}
+    : TItemSlotImage(parent), FColumn(column), FRow(row) {
+  SetDragDisabled(true);
+}
 
 bool Tquov_ItemImage::Shown(int& bag, int& index) const {
   const Tquov_ChandleryForm* f = qel_ChandleryForm;
@@ -105,22 +140,27 @@ bool Tquov_ItemImage::Shown(int& bag, int& index) const {
 }
 
 void Tquov_ItemImage::Paint() {
+  // The icon being dragged is the cursor's.
+  if (Dragging) return;
+  SetDragDisabled(true);
+  Picture = 0;
   int bag = 0, index = 0;
-  if (!Shown(bag, index) || !qel_ItemPicDB || !qel_BackSurface) return;
+  if (!Shown(bag, index)) return;
+  const BagEntry& e = qel_Role1->Bag(bag)[index];
   const TRect r = ScreenRect();
-  qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, r.Left, r.Top, qel_Role1->Bag(bag)[index].ItemCode,
-                              true);
+  if (qel_ItemPicDB && qel_BackSurface)
+    qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, r.Left, r.Top, e.ItemCode, true);
+  Picture = e.ItemCode;
+  SetDragDisabled(false);
+  ShowInfoAfterRest(e.ItemCode, e.Value, e.Grade, r.Left, r.Top);
 }
 
-void Tquov_ItemImage::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  HitTestSelf(handler);
-}
-
-void Tquov_ItemImage::MouseDown(TShiftState, int32_t, int32_t) {
+void Tquov_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tquov_homeHandle& h = StallHome();
   if (!h.FIsStallOwner) return StallNotice(SG("你不是贩卖摊主人 无法点选此栏位"));
+  Tqel_Image::MouseDown(shift, x, y);
+  FHovering = 0;
+  if (qel_Cursor) qel_Cursor->ItemSlot = -1;
   int bag = 0, index = 0;
   if (!Shown(bag, index)) return;
   const BagEntry& e = qel_Role1->Bag(bag)[index];
@@ -160,12 +200,41 @@ Tquov_ChandleryForm::Tquov_ChandleryForm() {
   StallButton(this, "pad002", 569, 85, 16, 20, [this] {
     if (FFirstRow > 0) --FFirstRow;
     RecountRows();
+    PlaceThumb();
   });
   StallButton(this, "pad003", 569, 333, 16, 20, [this] {
     if (FFirstRow < StallHome().FSaleCount - kStallRowsShown) ++FFirstRow;
     RecountRows();
+    PlaceThumb();
   });
+  FThumb = StallThumb(
+      this, 564, kOwnerThumbLow, kOwnerThumbLow, kOwnerThumbHigh, [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
+  FBagScroll = new Tqel_ScrollBar(this);
+  SetUpListScrollBar(*FBagScroll, 285, 101, UiPicIndex("scr001"), UiPicIndex("scr002"),
+                     UiPicIndex("scr003"));
+  FBagScroll->SetVisible(true);
+  FBagScroll->OnChange = [this] { BagScrolled(); };
+  SetBagScrollRange();
   SetVisible(false);
+}
+
+void Tquov_ChandleryForm::ThumbMoved() {
+  FFirstRow = FirstRowOfThumb(FThumb->Top, kOwnerThumbLow, kOwnerThumbHigh, FFirstRow);
+  RecountRows();
+}
+
+void Tquov_ChandleryForm::PlaceThumb() {
+  FThumb->Top = ThumbOfFirstRow(FFirstRow, kOwnerThumbLow, kOwnerThumbHigh);
+}
+
+void Tquov_ChandleryForm::SetBagScrollRange() {
+  const auto tab = static_cast<size_t>(FTab);
+  FBagScroll->SetRange(0, FBagHighestRow[tab], FBagFirstRow[tab]);
+}
+
+void Tquov_ChandleryForm::BagScrolled() {
+  FBagFirstRow[static_cast<size_t>(FTab)] = FBagScroll->Position;
 }
 
 Tquov_ChandleryForm::~Tquov_ChandleryForm() {
@@ -179,7 +248,10 @@ void Tquov_ChandleryForm::RecountRows() {
 
 void Tquov_ChandleryForm::ShowStall() {
   RecountRows();
+  PlaceThumb();
   RecountBagRows();
+  // The bar opens on the current tab's rows, as a tab press sets it.
+  SetBagScrollRange();
   ModalOn(this);
   StallHome().FIsStallOwner = 1;
 }
@@ -210,12 +282,22 @@ void Tquov_ChandleryForm::RemoveTakenBack() {
   if (FFirstRow > 0) --FFirstRow;
   FScrollStep = StallScrollStep(h.FSaleCount);
   FRowsListed = RowsListed(FFirstRow, 1);
+  PlaceThumb();
 }
 
 void Tquov_ChandleryForm::TabClick(int tab) {
   FTab = tab;
   for (int k = 1; k <= 4; ++k) FTabs[static_cast<size_t>(k - 1)]->SetDown(k == tab);
+  // The current tab lies over its neighbours: children paint from the last
+  // to the first, so it goes before the other three.
+  if (tab >= 1 && tab <= 4) {
+    for (Tqel_TabButton* t : FTabs) Children.Remove(t);
+    Children.Add(FTabs[static_cast<size_t>(tab - 1)]);
+    for (Tqel_TabButton* t : FTabs)
+      if (t != FTabs[static_cast<size_t>(tab - 1)]) Children.Add(t);
+  }
   RecountBagRows();
+  SetBagScrollRange();
 }
 
 void Tquov_ChandleryForm::RecountBagRows() {
@@ -298,12 +380,27 @@ Tquov_Chandlery_BuyerForm::Tquov_Chandlery_BuyerForm() {
   StallButton(this, "pad016", 451, 359, 76, 30, [this] { CancelClick(); });
   StallButton(this, "pad002", 318, 71, 16, 20, [this] {
     if (FFirstRow > 0) --FFirstRow;
-    FRowsListed = RowsListed(FFirstRow);
+    RecountRows();
+    PlaceThumb();
   });
   StallButton(this, "pad003", 318, 317, 16, 20, [this] {
     if (FFirstRow < StallHome().FSaleCount - kStallRowsShown) ++FFirstRow;
-    FRowsListed = RowsListed(FFirstRow);
+    RecountRows();
+    PlaceThumb();
   });
+  FThumb = StallThumb(
+      this, 312, 93, kBuyerThumbLow, kBuyerThumbHigh, [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
+  const auto box = [this](int32_t x, int32_t y) {
+    auto* e = new Tqel_Editor(this);
+    e->SetBounds(x, y, 140, 32);
+    e->SetMaxLength(16);
+    e->SetFontColor(kStallBlue);
+    e->SetVisible(true);
+    return e;
+  };
+  FMoneyBox = box(95, 352);
+  FTotalBox = box(332, 69);
   for (int32_t r = 0; r < 6; ++r)
     for (int32_t c = 0; c < 2; ++c) {
       auto* s = new Tquov_FurnitureItemImage(this, c, r);
@@ -321,9 +418,26 @@ Tquov_Chandlery_BuyerForm::~Tquov_Chandlery_BuyerForm() {
   if (qel_ChandleryBuyerForm == this) qel_ChandleryBuyerForm = nullptr;
 }
 
-void Tquov_Chandlery_BuyerForm::ShowStall() {
+void Tquov_Chandlery_BuyerForm::RecountRows() {
   FScrollStep = StallScrollStep(StallHome().FSaleCount);
   FRowsListed = RowsListed(FFirstRow);
+}
+
+void Tquov_Chandlery_BuyerForm::ThumbMoved() {
+  FFirstRow = FirstRowOfThumb(FThumb->Top, kBuyerThumbLow, kBuyerThumbHigh, FFirstRow);
+  RecountRows();
+}
+
+void Tquov_Chandlery_BuyerForm::PlaceThumb() {
+  FThumb->Top = ThumbOfFirstRow(FFirstRow, kBuyerThumbLow, kBuyerThumbHigh);
+}
+
+void Tquov_Chandlery_BuyerForm::ShowStall() {
+  // The occupant's window stands behind the visitor's, hidden and outside
+  // the window manager, until the visitor's window closes.
+  if (!qel_ChandleryForm) qel_ChandleryForm = new Tquov_ChandleryForm();
+  RecountRows();
+  PlaceThumb();
   ModalOn(this);
 }
 
@@ -415,6 +529,7 @@ void Tquov_Chandlery_BuyerForm::CancelClick() {
 
 void Tquov_Chandlery_BuyerForm::CloseClick() {
   CancelClick();
+  RemoveAndFreeWindow(std::exchange(qel_ChandleryForm, nullptr));
 }
 
 void Tquov_Chandlery_BuyerForm::Paint() {

@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "features/economy/item_slot_image.h"
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
+class Tqel_Editor;
+class Tqel_ScrollBar;
+class Tqel_ScrollButton;
 class Tqel_TabButton;
 class Tquov_FurnitureItemImage;
 
@@ -42,11 +46,12 @@ constexpr int kStallRowsShown = 10;
 
 // One bag slot of the occupant's window: entry (first row of the current
 // tab + row) x 5 + column of the current bag.
-class Tquov_ItemImage : public Tqel_GrBasic {
+// It shows the item's description after the mouse rests on it, and a
+// press of the occupant starts a drag of its icon and asks the price.
+class Tquov_ItemImage : public TItemSlotImage {
  public:
   Tquov_ItemImage(Tqel_GrBasic* parent, int32_t column, int32_t row);
   void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The bag and index shown; false when the slot shows no usable item.
   bool Shown(int& bag, int& index) const;
@@ -76,8 +81,13 @@ class Tquov_ChandleryForm : public Tqel_Form {
   void RemoveTakenBack();
   void TabClick(int tab);
   void RecountBagRows();
+  // The current tab's first bag row follows the bag scroll bar.
+  void BagScrolled();
   void RecountRows();
   void CloseClick();
+  // The first listed row follows the dragged thumb; the thumb follows it.
+  void ThumbMoved();
+  void PlaceThumb();
   // The listed row under a window point, -1 for none.
   int RowAt(int32_t x, int32_t y) const;
 
@@ -90,8 +100,12 @@ class Tquov_ChandleryForm : public Tqel_Form {
   std::array<int, 5> FBagFirstRow{};
   std::array<int, 5> FBagHighestRow{};
   std::array<Tqel_TabButton*, 4> FTabs{};
+  Tqel_ScrollBar* FBagScroll = nullptr;
+  Tqel_ScrollButton* FThumb = nullptr;
 
  private:
+  // The bag scroll bar's range: 0 .. the current tab's highest first row.
+  void SetBagScrollRange();
   int FHoverRow = -1;
 };
 
@@ -109,6 +123,9 @@ class Tquov_Chandlery_BuyerForm : public Tqel_Form {
   void CancelClick();
   void CloseClick();
   void RebuildCart();
+  void RecountRows();
+  void ThumbMoved();
+  void PlaceThumb();
   int RowAt(int32_t x, int32_t y) const;
   // The purchase answer: the named entries lose their marks and the cart
   // empties.
@@ -124,6 +141,10 @@ class Tquov_Chandlery_BuyerForm : public Tqel_Form {
   int FLastClicked = -1;
   std::array<Tquov_FurnitureItemImage*, kCartEntries> FCartSlots{};
   Tqel_Button* FBuyButton = nullptr;
+  Tqel_ScrollButton* FThumb = nullptr;
+  // Frames behind the money and the cart total; their text is not read.
+  Tqel_Editor* FMoneyBox = nullptr;
+  Tqel_Editor* FTotalBox = nullptr;
 
  private:
   int FHoverRow = -1;

@@ -171,10 +171,10 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         ++h.FSaleCount;
       }
       if (occupant) {
-        if (!qel_ChandleryForm) {
-          qel_ChandleryForm = new Tquov_ChandleryForm();
-          if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
-        }
+        if (!qel_ChandleryForm) qel_ChandleryForm = new Tquov_ChandleryForm();
+        // The hidden one a visit left behind was never handed over.
+        if (qel_MenuHandler && qel_MenuHandler->Windows.IndexOf(qel_ChandleryForm) < 0)
+          qel_MenuHandler->AddWindow(qel_ChandleryForm);
         qel_ChandleryForm->FEntries = entries;
         return qel_ChandleryForm->ShowStall();
       }

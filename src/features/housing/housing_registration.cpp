@@ -147,6 +147,7 @@ void RegisterHousing(TClientRegistry& registry) {
     FreeHomeHandle();
     // The house and headquarters windows made on first use.
     RemoveAndFreeWindow(std::exchange(qel_HomeInputForm, nullptr));
+    RemoveAndFreeWindow(std::exchange(qel_HomeAttForm, nullptr));
     RemoveAndFreeWindow(std::exchange(qel_GameBoardForm, nullptr));
     RemoveAndFreeWindow(std::exchange(qel_ZoneWorkForm, nullptr));
     RemoveAndFreeWindow(std::exchange(qel_ZoneStoreForm, nullptr));

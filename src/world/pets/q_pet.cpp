@@ -88,8 +88,9 @@ int64_t RoundHalfEven(double v) {
 }  // namespace
 
 int32_t PetSpriteOfKind(int32_t kind) {
+  // A kind outside the table has no figure: -1, which no portrait draws.
   const PetKindRow* r = RowOf(kind);
-  return r ? r->sprite : 0;
+  return r ? r->sprite : -1;
 }
 
 Tzuvy_Pet::Tzuvy_Pet(Tqel_Man* owner) : Tqel_MapObject(TMapObjectClass::Pet), FOwner(owner) {

@@ -65,6 +65,8 @@ TEST_F(Pets, KindsTakeTheirSpritesAndSidesAndFollowTheirOwnerByHisFacing) {
   EXPECT_EQ(Pet().FSprite, 20504);
   EXPECT_EQ(Pet().FSideX, side);
   EXPECT_EQ(PetSpriteOfKind(52012), 20510);
+  EXPECT_EQ(PetSpriteOfKind(53000), -1);
+  EXPECT_EQ(PetSpriteOfKind(0), -1);
 }
 
 TEST_F(Pets, StepsRoundHalvesToEvenAndFarTargetsAreJumped) {
