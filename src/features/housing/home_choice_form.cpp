@@ -290,9 +290,9 @@ void Tquov_PickUpForm::Choose(int row) {
       }
       if (row == 2) {
         const int32_t i = h.FClickedIndex;
-        const int32_t tax =
-            i >= 1 && i <= kHomeLotCount ? HomeLotTable()[static_cast<size_t>(i - 1)].LandTax : 0;
-        if (tax > 0 && qel_Role1 && qel_Role1->FMoney >= static_cast<uint32_t>(tax)) {
+        const bool known = i >= 1 && i <= kHomeLotCount;
+        const int32_t tax = known ? HomeLotTable()[static_cast<size_t>(i - 1)].LandTax : 0;
+        if (known && qel_Role1 && qel_Role1->FMoney >= static_cast<uint32_t>(tax)) {
           if (s)
             s->SendCode158Sub30(static_cast<uint16_t>(h.FClickedLandMap),
                                 static_cast<uint8_t>(h.FClickedLotNo));

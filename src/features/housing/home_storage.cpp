@@ -152,6 +152,8 @@ void HandleFurnitureOpen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (result == 1) {
     const int kind = StorageKindOfEntry(entry);
+    // An answer for a piece that is no storage would re-point the open
+    // cabinet's or bookshelf's requests at it.
     if (!IsCabinetPiece(kind) && !IsBookshelfPiece(kind)) return;
     EnsureHomeHandle().FStorageFurniture = entry;
     return IsCabinetPiece(kind) ? OpenCabinet() : OpenBookshelf();
@@ -503,7 +505,15 @@ void DOSK_PlayerBoxItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   RefreshBagScroll();
   Paint();
   HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  // The tabs overlap: the chosen one is drawn last, over its neighbours.
+  for (Tqel_TabButton* t : FTabs)
+    if (!t->Selected) t->PaintAndHitTest(handler);
+  for (Tqel_TabButton* t : FTabs)
+    if (t->Selected) t->PaintAndHitTest(handler);
+  for (int32_t i = Children.Count(); i-- > 0;) {
+    Tqel_GrBasic* c = Children.Items(i);
+    if (c && std::find(FTabs.begin(), FTabs.end(), c) == FTabs.end()) c->PaintAndHitTest(handler);
+  }
 }
 
 // --- the bookshelf's window

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/stage_ctrl.h"
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
@@ -23,6 +24,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "windows/hud/small_buttons.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
@@ -253,13 +255,18 @@ TEST_F(HousingTest, LeavingAHouseComesOutAtItsDoor) {
 TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
   Lots(21000, {Lot(kOwnId, 1, 1)});
   Enter(23001);
+  // The drawn floor shows the upper door as the message leaves it.
+  TDOSK_KDraw draw;
+  draw.FDoorState = 7;
   Send(10, Bytes().u16(0).u8(2).s);
   EXPECT_EQ(H().FLots[0].Door1, 2);
   EXPECT_EQ(H().FDoor1, 2);
+  EXPECT_EQ(draw.FDoorState, 2) << "the lot entry's upper door";
   Enter(23002);
   Send(10, Bytes().u16(0).u8(1).s);
   EXPECT_EQ(H().FLots[0].Door2, 1);
   EXPECT_EQ(H().FDoor2, 1);
+  EXPECT_EQ(draw.FDoorState, 1);
   EXPECT_EQ(notices_.lines, (std::vector<std::string>{Gbk("你已经把1楼房子的门关闭"),
                                                       Gbk("你已经把2楼房子的门打开")}));
   // The list changed under the current house: no record is touched.
@@ -712,7 +719,7 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   qel_HomeAttForm->RowDownClick();
   qel_HomeAttForm->RowDownClick();
   EXPECT_EQ(qel_HomeAttForm->FTopRow, 1);
-  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 305);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumb->Top, 305);
   TFurnitureEntry e;
   ASSERT_TRUE(qel_HomeAttForm->FSlots[0]->Entry(e));  // row 1: the fifth item
   EXPECT_EQ(e.Code, 49506);
@@ -741,7 +748,21 @@ TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   EXPECT_EQ(qel_HomeAttForm->FRowCount, 2);
   qel_HomeAttForm->RowDownClick();
   EXPECT_EQ(qel_HomeAttForm->FTopRow, 0);
-  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 250);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumb->Top, 250);
+  // The thumbs show the row and the page: dragging one moves nothing, and
+  // the pager has its one page.
+  Tqel_ScrollButton& thumb = *qel_HomeAttForm->FRowThumb;
+  EXPECT_EQ(thumb.Left, 218);
+  thumb.MouseDown(TShiftState(), 220, 252);
+  thumb.MouseDrag(TShiftState(), 220, 290);
+  thumb.MouseUp(TShiftState(), 220, 290);
+  EXPECT_EQ(thumb.Top, 250);
+  EXPECT_EQ(qel_HomeAttForm->FTopRow, 0);
+  qel_HomeAttForm->PageForwardClick();
+  qel_HomeAttForm->PageBackClick();
+  EXPECT_EQ(qel_HomeAttForm->FPage, 1);
+  EXPECT_EQ(qel_HomeAttForm->FPageThumb->Left, 293);
+  EXPECT_EQ(qel_HomeAttForm->FPageThumb->Top, 320);
   EXPECT_EQ(FurnitureModelOfItem(49505), 22);
   EXPECT_EQ(FurnitureModelOfItem(49522), 17);
   EXPECT_EQ(FurnitureModelOfItem(49523), 0);
