@@ -64,6 +64,9 @@ class Tquov_homeAttForm : public Tqel_Form {
   int32_t FTopRow = 0, FRowCount = 0;
   uint8_t FVisibleRows = 3;
   uint8_t FPage = 1, FPageCount = 1;
+  // The sign kind chosen in the choice dialog, 0..5, or 6 for no sign; the
+  // sign name's input reads it.
+  uint8_t FSignKind = 0;
   // The thumbs only show where the list and the pager stand.
   Tqel_ScrollButton* FRowThumb = nullptr;
   Tqel_ScrollButton* FPageThumb = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/quov_home_handle.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -249,7 +250,7 @@ void Tquov_PickUpForm::Choose(int row) {
       }
       return;
     case 2:
-      h.FSignKind = static_cast<uint8_t>(row);
+      if (qel_HomeAttForm) qel_HomeAttForm->FSignKind = static_cast<uint8_t>(row);
       if (row < 6) return openInput(4);
       h.FInputPurpose = 4;
       CloseDialog();

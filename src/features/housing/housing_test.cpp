@@ -740,6 +740,49 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   qel_HomeAttForm->CloseWindow();
 }
 
+TEST_F(HousingTest, TheSignButtonNamesTheChosenSign) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  // The sign button, then row r of the sign kinds (rows from y 45, 23 apart).
+  const auto chooseSign = [this](int row) {
+    qel_HomeAttForm->FButtons[5]->OnPress();
+    ASSERT_NE(qel_HomeChoiceForm, nullptr);
+    EXPECT_EQ(H().FChoiceKind, 2);
+    qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                  qel_HomeChoiceForm->Top + 45 + 23 * row + 4);
+  };
+  Drain(link_);
+  chooseSign(2);
+  EXPECT_EQ(qel_HomeAttForm->FSignKind, 2);
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(H().FInputPurpose, 4);
+  // An empty name, cancelled, keeps the kind's plain sign: kind 2 sends 3.
+  qel_HomeInputForm->CancelClick();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(9).u8(3).s});
+  // Eight characters (16 bytes) are a name; nine are refused and the
+  // dialog stays.
+  chooseSign(0);
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  qel_HomeInputForm->FEditor->SetText(std::string(17, 'a'));
+  qel_HomeInputForm->OkClick();
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(notices_.lines.back(), Gbk("输入错误 最多8个中文字"));
+  EXPECT_TRUE(Drain(link_).empty());
+  qel_HomeInputForm->FEditor->SetText(std::string(16, 'a'));
+  qel_HomeInputForm->OkClick();
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(Drain(link_),
+            std::vector<std::string>{Bytes().u8(158).u8(9).u8(1).raw(std::string(16, 'a')).s});
+  // The last row takes the sign down without asking.
+  chooseSign(6);
+  EXPECT_EQ(qel_HomeAttForm->FSignKind, 6);
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(9).u8(0).s});
+  qel_HomeAttForm->CloseWindow();
+}
+
 TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   Lots(21000, {Lot(kOwnId, 7, 3)});
   Enter(23013);

@@ -73,8 +73,6 @@ class Tquov_homeHandle {
   uint8_t FSlotMode = 0, FSlotListReady = 0;
   uint8_t FRightsAction = 0;
   uint8_t FOfferKind = 0;
-  // The sign kind chosen in the choice dialog, 0..5, or 6 for no sign.
-  uint8_t FSignKind = 0;
   std::vector<TRawLotEntry> FRawLots, FRawLotsCopy;
   std::vector<Rquov_EmptySpace> FLots;
   std::array<Rquov_EmptySpace, 6> FOwnLots{};
