@@ -215,10 +215,12 @@ void Tquov_PickUpForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tquov_PickUpForm::Choose(int row) {
   Tquov_homeHandle& h = ChoiceHome();
   Tqel_MsgSender* s = qel_MsgSender;
+  // The input opens over this dialog, whose closing then ends the modal
+  // state: the input stays on screen without holding the mouse.
   auto openInput = [this, &h](uint8_t purpose) {
     h.FInputPurpose = purpose;
-    CloseDialog();
     OpenHomeInput();
+    CloseDialog();
   };
   switch (h.FChoiceKind) {
     case 0:
@@ -251,7 +253,13 @@ void Tquov_PickUpForm::Choose(int row) {
       return;
     case 2:
       if (qel_HomeAttForm) qel_HomeAttForm->FSignKind = static_cast<uint8_t>(row);
-      if (row < 6) return openInput(4);
+      if (row < 6) {
+        // Closed first: the sign name's input is modal in its place.
+        h.FInputPurpose = 4;
+        CloseDialog();
+        OpenHomeInput();
+        return;
+      }
       h.FInputPurpose = 4;
       CloseDialog();
       if (s) s->SendCode158Sub9(0, std::string());
@@ -284,10 +292,8 @@ void Tquov_PickUpForm::Choose(int row) {
         return CloseDialog();
       }
       if (row == 1) {
-        // Closed first: the style window it opens is modal in its place.
-        CloseDialog();
         h.OpenHouseStylePicker();
-        return;
+        return CloseDialog();
       }
       if (row == 2) {
         const int32_t i = h.FClickedIndex;

@@ -398,10 +398,13 @@ TEST_F(HousingTest, AnOwnEmptyLotOffersItsChoices) {
   EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Bottom, 113);
   Zuvy_MercenaryForm1->FCancelButton->OnPress();
   EXPECT_FALSE(Zuvy_MercenaryForm1->Visible);
-  // Selling to another player asks for the buyer's name.
+  // Selling to another player asks for the buyer's name; the choice
+  // dialog's closing after it ends the modal state.
   click(3);
   ASSERT_NE(qel_HomeInputForm, nullptr);
   EXPECT_EQ(H().FInputPurpose, 7);
+  EXPECT_TRUE(qel_HomeInputForm->Visible);
+  EXPECT_FALSE(menu_.Modal);
   qel_HomeInputForm->CancelClick();
   EXPECT_EQ(qel_HomeInputForm, nullptr);
 }
@@ -427,7 +430,10 @@ TEST_F(HousingTest, TheStyleWindowKeepsToTheLotsGroupAndBuildsForTheDownPayment)
   ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
   Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
   EXPECT_EQ(form.FMode, 6);
-  EXPECT_EQ(menu_.ModalWindow, &form);
+  // The choice dialog closes after the style window opened: its closing
+  // ends the modal state, and the style window stays without it.
+  EXPECT_TRUE(form.Visible);
+  EXPECT_FALSE(menu_.Modal);
   // Back from the group's first style stays there; forward stops at its last.
   form.FPrevButton->OnPress();
   EXPECT_EQ(form.FShownIndex, 7);
@@ -758,6 +764,8 @@ TEST_F(HousingTest, TheSignButtonNamesTheChosenSign) {
   EXPECT_EQ(qel_HomeAttForm->FSignKind, 2);
   ASSERT_NE(qel_HomeInputForm, nullptr);
   EXPECT_EQ(H().FInputPurpose, 4);
+  // The choice dialog closed before the sign name's input opened modal.
+  EXPECT_EQ(menu_.ModalWindow, qel_HomeInputForm);
   // An empty name, cancelled, keeps the kind's plain sign: kind 2 sends 3.
   qel_HomeInputForm->CancelClick();
   EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(9).u8(3).s});
