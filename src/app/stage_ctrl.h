@@ -224,6 +224,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Set while the own character takes part in a match (PK, dropping items
   // and some commands are refused).
   uint8_t FInMatch = 0;
+  // The cabinet or bookshelf in use: its 1-based entry in the floor's
+  // layout, set when the server opens it (187/5) and sent with every
+  // storage request.
+  int32_t FStorageFurniture = 0;
   // The figure the last guess of the guessing game named (message 184,
   // sub-code 150): the own character wears it when the guess's time runs
   // out.

@@ -18,6 +18,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/item_info_popup.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -251,6 +252,30 @@ Tquov_homeAttForm::Tquov_homeAttForm() {
   down->Picture = UiPicIndex("pad003");
   down->SetVisible(true);
   down->OnPress = [this] { RowDownClick(); };
+  auto* back = new Tqel_Button(this);
+  back->SetBounds(269, 322, 18, 21);
+  back->Picture = UiPicIndex("pad004");
+  back->SetVisible(true);
+  back->OnPress = [this] { PageBackClick(); };
+  auto* forward = new Tqel_Button(this);
+  forward->SetBounds(465, 322, 18, 21);
+  forward->Picture = UiPicIndex("pad005");
+  forward->SetVisible(true);
+  forward->OnPress = [this] { PageForwardClick(); };
+  // Neither thumb can be dragged: they follow the buttons only.
+  const auto thumb = [this](int32_t x, int32_t y, uint8_t direction, int32_t low, int32_t high) {
+    auto* t = new Tqel_ScrollButton(this);
+    t->SetBounds(x, y, 10, 10);
+    t->Picture = UiPicIndex("scr003");
+    t->Direction = direction;
+    t->SetMinPos(low);
+    t->SetMaxPos(high);
+    t->SetEnabled(false);
+    t->SetVisible(true);
+    return t;
+  };
+  FRowThumb = thumb(218, 250, 1, 250, 305);
+  FPageThumb = thumb(293, 320, 0, 293, 448);
   CreateSlots();
   h.FSlotMode = 1;
   h.FSlotListReady = 1;
@@ -302,12 +327,26 @@ void Tquov_homeAttForm::RebuildFurnitureList() {
 
 void Tquov_homeAttForm::RowUpClick() {
   if (FTopRow >= 1) --FTopRow;
-  if (FRowCount > FVisibleRows) FRowThumbTop = 250 + 55 * FTopRow / (FRowCount - FVisibleRows);
+  if (FRowCount > FVisibleRows) FRowThumb->Top = 250 + 55 * FTopRow / (FRowCount - FVisibleRows);
 }
 
 void Tquov_homeAttForm::RowDownClick() {
   if (FTopRow < FRowCount - FVisibleRows) ++FTopRow;
-  if (FRowCount > FVisibleRows) FRowThumbTop = 250 + 55 * FTopRow / (FRowCount - FVisibleRows);
+  if (FRowCount > FVisibleRows) FRowThumb->Top = 250 + 55 * FTopRow / (FRowCount - FVisibleRows);
+}
+
+void Tquov_homeAttForm::PageBackClick() {
+  if (FPage > 1) --FPage;
+  PlacePageThumb();
+}
+
+void Tquov_homeAttForm::PageForwardClick() {
+  if (FPage < FPageCount) ++FPage;
+  PlacePageThumb();
+}
+
+void Tquov_homeAttForm::PlacePageThumb() {
+  FPageThumb->Left = FPageCount <= 1 ? 293 : 293 + 155 * (FPage - 1) / (FPageCount - 1);
 }
 
 void Tquov_homeAttForm::ShowModal() {

@@ -11,6 +11,7 @@
 
 class Tqel_Button;
 class Tqel_CloseButton;
+class Tqel_ScrollButton;
 
 // Item codes run above 32767: both words are kept unsigned.
 struct TFurnitureEntry {
@@ -55,13 +56,20 @@ class Tquov_homeAttForm : public Tqel_Form {
   void RebuildFurnitureList();
   void RowUpClick();
   void RowDownClick();
+  void PageBackClick();
+  void PageForwardClick();
 
   std::array<TFurnitureEntry, kFurnitureRoom> FFurniture{};
   int32_t FFurnitureCount = 0;
   int32_t FTopRow = 0, FRowCount = 0;
   uint8_t FVisibleRows = 3;
   uint8_t FPage = 1, FPageCount = 1;
-  int32_t FRowThumbTop = 250;
+  // The sign kind chosen in the choice dialog, 0..5, or 6 for no sign; the
+  // sign name's input reads it.
+  uint8_t FSignKind = 0;
+  // The thumbs only show where the list and the pager stand.
+  Tqel_ScrollButton* FRowThumb = nullptr;
+  Tqel_ScrollButton* FPageThumb = nullptr;
   std::array<Tquov_FurnitureItemImage*, 12> FSlots{};
   Tqel_CloseButton* FCloseButton = nullptr;
   // rent, sell, grant, revoke, loan, sign, open door, close door
@@ -69,6 +77,7 @@ class Tquov_homeAttForm : public Tqel_Form {
 
  private:
   void CreateSlots();
+  void PlacePageThumb();
 };
 
 extern Tquov_homeAttForm* qel_HomeAttForm;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/quov_home_handle.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -214,10 +215,12 @@ void Tquov_PickUpForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tquov_PickUpForm::Choose(int row) {
   Tquov_homeHandle& h = ChoiceHome();
   Tqel_MsgSender* s = qel_MsgSender;
+  // The input opens over this dialog, whose closing then ends the modal
+  // state: the input stays on screen without holding the mouse.
   auto openInput = [this, &h](uint8_t purpose) {
     h.FInputPurpose = purpose;
-    CloseDialog();
     OpenHomeInput();
+    CloseDialog();
   };
   switch (h.FChoiceKind) {
     case 0:
@@ -249,8 +252,14 @@ void Tquov_PickUpForm::Choose(int row) {
       }
       return;
     case 2:
-      h.FSignKind = static_cast<uint8_t>(row);
-      if (row < 6) return openInput(4);
+      if (qel_HomeAttForm) qel_HomeAttForm->FSignKind = static_cast<uint8_t>(row);
+      if (row < 6) {
+        // Closed first: the sign name's input is modal in its place.
+        h.FInputPurpose = 4;
+        CloseDialog();
+        OpenHomeInput();
+        return;
+      }
       h.FInputPurpose = 4;
       CloseDialog();
       if (s) s->SendCode158Sub9(0, std::string());
@@ -283,16 +292,14 @@ void Tquov_PickUpForm::Choose(int row) {
         return CloseDialog();
       }
       if (row == 1) {
-        // Closed first: the style window it opens is modal in its place.
-        CloseDialog();
         h.OpenHouseStylePicker();
-        return;
+        return CloseDialog();
       }
       if (row == 2) {
         const int32_t i = h.FClickedIndex;
-        const int32_t tax =
-            i >= 1 && i <= kHomeLotCount ? HomeLotTable()[static_cast<size_t>(i - 1)].LandTax : 0;
-        if (tax > 0 && qel_Role1 && qel_Role1->FMoney >= static_cast<uint32_t>(tax)) {
+        const bool known = i >= 1 && i <= kHomeLotCount;
+        const int32_t tax = known ? HomeLotTable()[static_cast<size_t>(i - 1)].LandTax : 0;
+        if (known && qel_Role1 && qel_Role1->FMoney >= static_cast<uint32_t>(tax)) {
           if (s)
             s->SendCode158Sub30(static_cast<uint16_t>(h.FClickedLandMap),
                                 static_cast<uint8_t>(h.FClickedLotNo));

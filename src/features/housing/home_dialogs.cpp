@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/tables/item_table.h"
@@ -34,6 +35,7 @@ constexpr size_t kSignBytes = 16;
 constexpr uint8_t kStallRows = 30;
 constexpr int64_t kStallPriceMost = 6000000;
 constexpr int32_t kCarriedEntriesMost = 300;
+constexpr uint8_t kNoSignChosen = 0xFF;
 
 void DialogNotice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
@@ -88,6 +90,12 @@ bool ParseInt32(const std::string& t, int32_t& v) {
 // a typing slip offer a negative rent or sale price.
 bool ParsePrice(const std::string& t, int32_t& v) {
   return AllDigits(t) && ParseInt32(t, v);
+}
+
+// The sign kind the house window holds; without the window (sold while the
+// name was typed) no kind is chosen and no sign is sent.
+uint8_t SignKind() {
+  return qel_HomeAttForm ? qel_HomeAttForm->FSignKind : kNoSignChosen;
 }
 
 int32_t PlayerIdOfName(const std::string& name) {
@@ -287,8 +295,9 @@ void Tquov_InPutForm::CloseDialog() {
 void Tquov_InPutForm::CancelClick() {
   const Tquov_homeHandle& h = DialogHome();
   // Leaving the sign name empty keeps the chosen kind's plain sign.
-  if (h.FInputPurpose == 4 && FEditor->Text.empty() && h.FSignKind <= 5 && qel_MsgSender)
-    qel_MsgSender->SendCode158Sub9(static_cast<uint8_t>(h.FSignKind + 1), std::string());
+  const uint8_t sign = SignKind();
+  if (h.FInputPurpose == 4 && FEditor->Text.empty() && sign <= 5 && qel_MsgSender)
+    qel_MsgSender->SendCode158Sub9(static_cast<uint8_t>(sign + 1), std::string());
   CloseDialog();
 }
 
@@ -358,9 +367,10 @@ void Tquov_InPutForm::OkClick() {
       return;
     case 4: {
       if (t.size() > kSignBytes) return DialogNotice("输入错误 最多8个中文字");
-      const uint8_t kind = h.FSignKind <= 5 ? static_cast<uint8_t>(h.FSignKind + 1) : 0;
+      const uint8_t sign = SignKind();
+      const uint8_t kind = sign <= 5 ? static_cast<uint8_t>(sign + 1) : 0;
       CloseDialog();
-      if (qel_MsgSender) qel_MsgSender->SendCode158Sub9(kind, t);
+      if (qel_MsgSender && sign != kNoSignChosen) qel_MsgSender->SendCode158Sub9(kind, t);
       return;
     }
     case 5: {

@@ -130,7 +130,7 @@ TEST_F(HomeFurnitureUseTest, RightPressesOpenTheRightsOfTheOwnersPiecesOnly) {
   Marker(0).RightClick();
   Marker(1).RightClick();
   EXPECT_EQ(EnsureHomeHandle().FFurnitureIndex, 0) << "a visitor has no rights to give";
-  EnterHouse(kPlayerId, 0, {75, 9, 29, 77, 49});
+  EnterHouse(kPlayerId, 0, {75, 9, 29, 77, 49, 100});
   Tquov_homeHandle& h = EnsureHomeHandle();
   Marker(1).RightClick();
   EXPECT_EQ(h.FFurnitureIndex, 2);
@@ -141,6 +141,11 @@ TEST_F(HomeFurnitureUseTest, RightPressesOpenTheRightsOfTheOwnersPiecesOnly) {
   EXPECT_EQ(h.FInputPurpose, 6);
   ASSERT_NE(qel_HomeInputForm, nullptr);
   EXPECT_TRUE(qel_HomeInputForm->Visible);
+  // A kind beyond the 77 known ones is chosen but has no model of its own:
+  // the bed's stays.
+  Marker(5).RightClick();
+  EXPECT_EQ(h.FFurnitureIndex, 6);
+  EXPECT_EQ(h.FFurnitureModel, 8);
 }
 
 TEST_F(HomeFurnitureUseTest, GameMastersCannotUseFurniture) {

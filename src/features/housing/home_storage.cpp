@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/stage_ctrl.h"
 #include "features/housing/dosk_kbuilding_npc.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
@@ -65,7 +66,7 @@ int StorageKindOfEntry(int entry) {
 }
 
 uint8_t StorageFurniture() {
-  return qel_HomeHandle ? static_cast<uint8_t>(qel_HomeHandle->FStorageFurniture) : 0;
+  return qel_StageCtrl ? static_cast<uint8_t>(qel_StageCtrl->FStorageFurniture) : 0;
 }
 
 void DrawStorageTitle(int32_t x, int32_t y, const char* utf8) {
@@ -145,15 +146,17 @@ std::string StoredItemName(uint16_t code) {
 
 // --- 187/5..8
 
-void HandleFurnitureOpen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleFurnitureOpen(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 2) return;
   const uint8_t entry = body.ReadByte();
   const uint8_t result = body.ReadByte();
   if (result == 1) {
     const int kind = StorageKindOfEntry(entry);
+    // An answer for a piece that is no storage would re-point the open
+    // cabinet's or bookshelf's requests at it.
     if (!IsCabinetPiece(kind) && !IsBookshelfPiece(kind)) return;
-    EnsureHomeHandle().FStorageFurniture = entry;
+    stage.FStorageFurniture = entry;
     return IsCabinetPiece(kind) ? OpenCabinet() : OpenBookshelf();
   }
   if (result == 2) {
@@ -503,7 +506,15 @@ void DOSK_PlayerBoxItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   RefreshBagScroll();
   Paint();
   HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  // The tabs overlap: the chosen one is drawn last, over its neighbours.
+  for (Tqel_TabButton* t : FTabs)
+    if (!t->Selected) t->PaintAndHitTest(handler);
+  for (Tqel_TabButton* t : FTabs)
+    if (t->Selected) t->PaintAndHitTest(handler);
+  for (int32_t i = Children.Count(); i-- > 0;) {
+    Tqel_GrBasic* c = Children.Items(i);
+    if (c && std::find(FTabs.begin(), FTabs.end(), c) == FTabs.end()) c->PaintAndHitTest(handler);
+  }
 }
 
 // --- the bookshelf's window

@@ -12,12 +12,14 @@
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "sampledata/home_furniture_writer.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/ui_pic_cache.h"
 #include "world/role/role.h"
 
 namespace {
@@ -88,7 +90,7 @@ TEST_F(HomeStorageTest, ACabinetOpensFillsStoresWithItsRefusalsWithdrawsAndClose
   ASSERT_NE(qel_PlayerBoxForm, nullptr);
   ASSERT_NE(qel_PlayerBoxHandle, nullptr);
   EXPECT_TRUE(qel_PlayerBoxForm->Visible);
-  EXPECT_EQ(EnsureHomeHandle().FStorageFurniture, 2);
+  EXPECT_EQ(stage_->FStorageFurniture, 2);
   EXPECT_EQ(SentHex(), "9D 06 02");
   // Seven items fill row 0 and the first two places of row 1.
   Contents(2, 7);
@@ -263,6 +265,43 @@ TEST_F(HomeStorageTest, TheCabinetsWindowDrawsItsTitleAndHint) {
   EXPECT_GT(count(370, 80, 470, 104, 0x001F), 20);
   EXPECT_EQ(count(0, 0, 800, 78, 0x001F), 0);
   EXPECT_GT(count(158, 396, 400, 412, 0xFFE0), 20);
+  qel_BackSurface = saved;
+  CloseCabinet();
+}
+
+TEST_F(HomeStorageTest, TheChosenBagTabLiesOverItsNeighbours) {
+  // Each tab a strip of its own colour, released and pressed halves alike.
+  const uint16_t colours[4] = {0xF800, 0x07E0, 0x001F, 0xFFE0};
+  std::vector<sampledata::UiPicture> pictures;
+  for (int k = 0; k < 4; ++k)
+    for (const char* script : {"", "s"})
+      pictures.push_back(sampledata::SolidPicture("tab00" + std::to_string(k + 1) + script, 112,
+                                                  20, colours[k]));
+  testsupport::UiPicCache pics(pictures);
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  Dispatch(187, Bytes().u8(5).u8(2).u8(1).s);
+  ASSERT_NE(qel_PlayerBoxForm, nullptr);
+  // The window stands at (100, 30); tab i at (23 + 50 i, 100), 56 wide, so
+  // tabs 1 and 2 share the screen columns 223..228, tabs 2 and 3 273..278.
+  const auto paint = [&] {
+    back.Fill(0);
+    qel_MenuHandler->PaintAll();
+  };
+  paint();
+  EXPECT_EQ(back.PixelAt(226, 140), colours[0]) << "tab 1 chosen at the start";
+  // A click on tab 2 where no other tab lies.
+  qel_MenuHandler->MouseX = 250;
+  qel_MenuHandler->MouseY = 140;
+  paint();
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, TShiftState(), 250, 140);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, TShiftState(), 250, 140);
+  ASSERT_EQ(qel_PlayerBoxForm->FTab, 2);
+  paint();
+  EXPECT_EQ(back.PixelAt(226, 140), colours[1]);
+  EXPECT_EQ(back.PixelAt(276, 140), colours[1]);
+  EXPECT_EQ(back.PixelAt(300, 140), colours[2]);
   qel_BackSurface = saved;
   CloseCabinet();
 }

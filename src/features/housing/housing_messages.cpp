@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/housing_fields.h"
 #include "features/housing/plot_scene.h"
@@ -64,8 +65,9 @@ void HandleHouseDoor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   else if (state == 2)
     MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门关闭" : "你已经把2楼房子的门关闭");
   h.SelectHouseByMap();
-  // The drawn floor takes the upper door's state when a floor is entered:
-  // only the lower floor's corridor depends on it.
+  // The drawn floor follows the upper door at once: the lower floor's
+  // corridor shows whether it stands open.
+  if (qel_HomeDraw) qel_HomeDraw->FDoorState = h.FDoor2;
 }
 
 void HandleHouseLoanPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/stage_ctrl.h"
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
@@ -23,6 +24,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "windows/hud/small_buttons.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
@@ -253,13 +255,18 @@ TEST_F(HousingTest, LeavingAHouseComesOutAtItsDoor) {
 TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
   Lots(21000, {Lot(kOwnId, 1, 1)});
   Enter(23001);
+  // The drawn floor shows the upper door as the message leaves it.
+  TDOSK_KDraw draw;
+  draw.FDoorState = 7;
   Send(10, Bytes().u16(0).u8(2).s);
   EXPECT_EQ(H().FLots[0].Door1, 2);
   EXPECT_EQ(H().FDoor1, 2);
+  EXPECT_EQ(draw.FDoorState, 2) << "the lot entry's upper door";
   Enter(23002);
   Send(10, Bytes().u16(0).u8(1).s);
   EXPECT_EQ(H().FLots[0].Door2, 1);
   EXPECT_EQ(H().FDoor2, 1);
+  EXPECT_EQ(draw.FDoorState, 1);
   EXPECT_EQ(notices_.lines, (std::vector<std::string>{Gbk("你已经把1楼房子的门关闭"),
                                                       Gbk("你已经把2楼房子的门打开")}));
   // The list changed under the current house: no record is touched.
@@ -391,10 +398,13 @@ TEST_F(HousingTest, AnOwnEmptyLotOffersItsChoices) {
   EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Bottom, 113);
   Zuvy_MercenaryForm1->FCancelButton->OnPress();
   EXPECT_FALSE(Zuvy_MercenaryForm1->Visible);
-  // Selling to another player asks for the buyer's name.
+  // Selling to another player asks for the buyer's name; the choice
+  // dialog's closing after it ends the modal state.
   click(3);
   ASSERT_NE(qel_HomeInputForm, nullptr);
   EXPECT_EQ(H().FInputPurpose, 7);
+  EXPECT_TRUE(qel_HomeInputForm->Visible);
+  EXPECT_FALSE(menu_.Modal);
   qel_HomeInputForm->CancelClick();
   EXPECT_EQ(qel_HomeInputForm, nullptr);
 }
@@ -420,7 +430,10 @@ TEST_F(HousingTest, TheStyleWindowKeepsToTheLotsGroupAndBuildsForTheDownPayment)
   ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
   Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
   EXPECT_EQ(form.FMode, 6);
-  EXPECT_EQ(menu_.ModalWindow, &form);
+  // The choice dialog closes after the style window opened: its closing
+  // ends the modal state, and the style window stays without it.
+  EXPECT_TRUE(form.Visible);
+  EXPECT_FALSE(menu_.Modal);
   // Back from the group's first style stays there; forward stops at its last.
   form.FPrevButton->OnPress();
   EXPECT_EQ(form.FShownIndex, 7);
@@ -712,7 +725,7 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   qel_HomeAttForm->RowDownClick();
   qel_HomeAttForm->RowDownClick();
   EXPECT_EQ(qel_HomeAttForm->FTopRow, 1);
-  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 305);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumb->Top, 305);
   TFurnitureEntry e;
   ASSERT_TRUE(qel_HomeAttForm->FSlots[0]->Entry(e));  // row 1: the fifth item
   EXPECT_EQ(e.Code, 49506);
@@ -733,6 +746,51 @@ TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
   qel_HomeAttForm->CloseWindow();
 }
 
+TEST_F(HousingTest, TheSignButtonNamesTheChosenSign) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  // The sign button, then row r of the sign kinds (rows from y 45, 23 apart).
+  const auto chooseSign = [this](int row) {
+    qel_HomeAttForm->FButtons[5]->OnPress();
+    ASSERT_NE(qel_HomeChoiceForm, nullptr);
+    EXPECT_EQ(H().FChoiceKind, 2);
+    qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                  qel_HomeChoiceForm->Top + 45 + 23 * row + 4);
+  };
+  Drain(link_);
+  chooseSign(2);
+  EXPECT_EQ(qel_HomeAttForm->FSignKind, 2);
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(H().FInputPurpose, 4);
+  // The choice dialog closed before the sign name's input opened modal.
+  EXPECT_EQ(menu_.ModalWindow, qel_HomeInputForm);
+  // An empty name, cancelled, keeps the kind's plain sign: kind 2 sends 3.
+  qel_HomeInputForm->CancelClick();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(9).u8(3).s});
+  // Eight characters (16 bytes) are a name; nine are refused and the
+  // dialog stays.
+  chooseSign(0);
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  qel_HomeInputForm->FEditor->SetText(std::string(17, 'a'));
+  qel_HomeInputForm->OkClick();
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(notices_.lines.back(), Gbk("输入错误 最多8个中文字"));
+  EXPECT_TRUE(Drain(link_).empty());
+  qel_HomeInputForm->FEditor->SetText(std::string(16, 'a'));
+  qel_HomeInputForm->OkClick();
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(Drain(link_),
+            std::vector<std::string>{Bytes().u8(158).u8(9).u8(1).raw(std::string(16, 'a')).s});
+  // The last row takes the sign down without asking.
+  chooseSign(6);
+  EXPECT_EQ(qel_HomeAttForm->FSignKind, 6);
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(9).u8(0).s});
+  qel_HomeAttForm->CloseWindow();
+}
+
 TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   Lots(21000, {Lot(kOwnId, 7, 3)});
   Enter(23013);
@@ -741,7 +799,21 @@ TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   EXPECT_EQ(qel_HomeAttForm->FRowCount, 2);
   qel_HomeAttForm->RowDownClick();
   EXPECT_EQ(qel_HomeAttForm->FTopRow, 0);
-  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 250);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumb->Top, 250);
+  // The thumbs show the row and the page: dragging one moves nothing, and
+  // the pager has its one page.
+  Tqel_ScrollButton& thumb = *qel_HomeAttForm->FRowThumb;
+  EXPECT_EQ(thumb.Left, 218);
+  thumb.MouseDown(TShiftState(), 220, 252);
+  thumb.MouseDrag(TShiftState(), 220, 290);
+  thumb.MouseUp(TShiftState(), 220, 290);
+  EXPECT_EQ(thumb.Top, 250);
+  EXPECT_EQ(qel_HomeAttForm->FTopRow, 0);
+  qel_HomeAttForm->PageForwardClick();
+  qel_HomeAttForm->PageBackClick();
+  EXPECT_EQ(qel_HomeAttForm->FPage, 1);
+  EXPECT_EQ(qel_HomeAttForm->FPageThumb->Left, 293);
+  EXPECT_EQ(qel_HomeAttForm->FPageThumb->Top, 320);
   EXPECT_EQ(FurnitureModelOfItem(49505), 22);
   EXPECT_EQ(FurnitureModelOfItem(49522), 17);
   EXPECT_EQ(FurnitureModelOfItem(49523), 0);

@@ -219,9 +219,14 @@ void Tquov_homeHandle::SelectHouseByMap() {
 }
 
 void Tquov_homeHandle::OpenFurnitureOptions(uint8_t index) {
-  const int kind = qel_HomeLayout ? qel_HomeLayout->CurrentEntry(index).Kind : 0;
+  // A layout holds 120 pieces in each of its 120 slots.
+  if (!qel_HomeLayout || index >= kHomeEntries ||
+      qel_HomeLayout->FCurrentSlot >= static_cast<uint32_t>(kHomeSlots))
+    return;
+  const int kind = qel_HomeLayout->CurrentEntry(index).Kind;
   FFurnitureIndex = static_cast<uint8_t>(index + 1);
-  FFurnitureModel = HomeGroupOfKind(kind);
+  // A kind without a model keeps the model of the piece chosen before.
+  if (kind >= 1 && kind <= 77) FFurnitureModel = FurnitureModelOfKind(kind);
   // Cabinets and bookcases get the rights menu, beds and the game board the
   // price entry; other pieces have no rights.
   if (FFurnitureModel >= 1 && FFurnitureModel <= 4) {

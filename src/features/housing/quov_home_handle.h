@@ -73,8 +73,6 @@ class Tquov_homeHandle {
   uint8_t FSlotMode = 0, FSlotListReady = 0;
   uint8_t FRightsAction = 0;
   uint8_t FOfferKind = 0;
-  // The sign kind chosen in the choice dialog, 0..5, or 6 for no sign.
-  uint8_t FSignKind = 0;
   std::vector<TRawLotEntry> FRawLots, FRawLotsCopy;
   std::vector<Rquov_EmptySpace> FLots;
   std::array<Rquov_EmptySpace, 6> FOwnLots{};
@@ -90,9 +88,6 @@ class Tquov_homeHandle {
   uint8_t FLotClicked = 0;
   uint8_t FLotIndex = 0;
   uint8_t FBoardOpened = 0;
-  // The storage furniture in use: its 1-based entry in the floor's layout,
-  // set when the server opens a cabinet or bookshelf (187/5).
-  int32_t FStorageFurniture = 0;
   int32_t FFurnitureModel = 0;
   int16_t FWantedCode = 0;
   int32_t FWantedCount = 0, FWantedTotal = 0;
