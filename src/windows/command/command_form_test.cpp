@@ -14,6 +14,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_fixture.h"
@@ -495,19 +496,23 @@ TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
   EXPECT_EQ(qel_CommandForm->FArrestTargetId, 44);
   Hover(nullptr);
   // The server's refusal names the own sect; its acceptance starts no
-  // battle once the man has gone, even when another man took his slot.
-  Dispatch(175, B({3, 2}));
+  // battle once the man has gone, even when another man took his slot. The
+  // flag is the fifth byte after the sub-code: a 1 before it is no answer.
+  Dispatch(175, B({3, 1, 1, 1, 1, 2}));
   EXPECT_TRUE(SharedMessageForm().FShowing);
-  EXPECT_EQ(SharedMessageForm().Caption.rfind(G("该玩家非"), 0), 0u);
-  // Without a sect (code below 10) the refusal shows nothing.
+  EXPECT_EQ(SharedMessageForm().Caption, G("该玩家非少林派公敌"));
   SharedMessageForm().CloseClick();
+  // Without a sect (code below 10) the refusal shows nothing.
   qel_Role1->SetFactionId(9);
-  Dispatch(175, B({3, 2}));
+  Dispatch(175, B({3, 0, 0, 0, 0, 2}));
   EXPECT_FALSE(SharedMessageForm().FShowing);
+  // A body that stops before the flag is dropped.
   qel_Role1->SetFactionId(10);
+  EXPECT_THROW(Dispatch(175, B({3, 1})), ERangeError);
+  EXPECT_FALSE(SharedMessageForm().FShowing);
   qel_Mans->RemoveMan(44);
   AddMan(45, G("路人"));
-  Dispatch(175, B({3, 1}));
+  Dispatch(175, B({3, 0, 0, 0, 0, 1}));
   EXPECT_TRUE(Sent().empty());
 }
 
