@@ -101,7 +101,7 @@ void HandlePrisonerFigure(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     man->SetBodyFigure(bodyFigure);
     man->SetFigureKind(figureKind);
   }
-  if (Tqel_Man* own = OwnMan(); own && own->FRoleID == id && qel_Role1) {
+  if (qel_Role1 && qel_Role1->FRoleId == id) {
     qel_Role1->FFigureKind = figureKind;
     qel_Role1->FBodyFigure = bodyFigure;
   }
@@ -159,7 +159,7 @@ void CloseWindowsForBattle(Tqel_StageCtrl&) {
   CloseAuctionForBattle(true);
   if (qel_MorvTextInputForm) qel_MorvTextInputForm->CloseDialog();
   // On the cross-server link the camp selection and the lobby close too.
-  if (qel_Commute && qel_Commute->FCrossLink) {
+  if (qel_Commute && qel_Commute->FCrossServer) {
     if (qel_WCGSelParty) qel_WCGSelParty->CloseWindow();
     if (qel_WCGForm) qel_WCGForm->CloseWindow();
   }

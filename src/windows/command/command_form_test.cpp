@@ -182,7 +182,7 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
 TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent) {
   PlayAsPlayer();
   Dispatch(50, B({66}));
-  ASSERT_TRUE(qel_Commute->FCrossLink);
+  ASSERT_TRUE(qel_Commute->FCrossServer);
   Run(2001);  // evaluating goes on
   EXPECT_TRUE(qel_Cursor->PickArmed);
   qel_Cursor->Reset();
@@ -196,12 +196,12 @@ TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent)
   Run(2003);
   EXPECT_EQ(qel_Cursor->Kind, 1);
   qel_Cursor->Reset();
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   qel_Commute->FEventFlag195 = 0;
 }
 
 TEST_F(CommandPanelTest, TheSixthCommandOfASecondIsDropped) {
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   for (int i = 0; i < 6; ++i) {
     qel_NowTime += 100;
     qel_CommandForm->ExecuteCommand(8015);  // the coin exchange: request 193, 6, 1
@@ -244,10 +244,10 @@ TEST_F(CommandPanelTest, AnItemUsePassesANumberThatIsNotRenumbered) {
   EXPECT_EQ(Sent(), std::vector<std::string>{B({193, 6, 1})});
   Run(8014);  // slot 14: the mall
   EXPECT_EQ(Sent(), std::vector<std::string>{B({193, 6, 2})});
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   Run(8014);
   EXPECT_TRUE(Sent().empty()) << "nothing on the cross-server link";
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
 }
 
 TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemselves) {
@@ -292,9 +292,9 @@ TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemsel
   quizOpen = true;
   RunNumbered(8021);
   quizOpen = false;
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   RunNumbered(8021);
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   RunNumbered(8014);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("身上没有喜帖")}));
