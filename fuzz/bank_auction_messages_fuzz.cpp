@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBankAuction();
   });
   FreeAuction();
-  qel_AuctionClosedByBattle = false;
+  stage.FAuctionSuspended = 0;
   FreeBagStorage();
   FreeBackpack();
   FreeBankWindows();

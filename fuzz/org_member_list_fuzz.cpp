@@ -1,31 +1,35 @@
 // Arbitrary answers of the organisation's all-members query (173 sub-code
 // 16, the body after the sub-code) shown in the member list, each followed
-// by scrolling the first input byte asks for: the list holds one row per
-// whole record, highest rank first, no name longer than a name field, and
-// its first row and thumb stay inside their ranges.
+// by scrolling the first input byte asks for: a rank byte without its
+// length is refused with a range error and nothing else; the list holds at
+// most one row per record, no name longer than a name field, ordered by
+// the rank's first digit, and its first row and thumb stay inside their
+// ranges.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "features/social/organisation/org_member_form.h"
+#include "platform/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t steps = data[0];
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::vector<TOrgMemberLine> members = ParseOrgMemberList(body);
-  size_t bytes = 0;
-  for (const TOrgMemberLine& m : members) {
-    if (m.Name.size() > 16) std::abort();
-    bytes += 2 + m.Name.size();
+  try {
+    ShowOrgMemberRanks(body);
+  } catch (const ERangeError&) {
   }
-  if (bytes > body.size()) std::abort();
-  ShowOrgMemberList(body);
   if (!qel_OrgMemberForm) std::abort();
   Tzuvy_OrgMemberForm& w = *qel_OrgMemberForm;
-  if (w.FItems.size() != members.size()) std::abort();
+  // "第" (2 bytes), at most three digits, "位阶" (4 bytes), two blanks.
+  constexpr size_t kLongestPrefix = 2 + 3 + 4 + 2;
+  if (w.FItems.size() * 2 > body.size() + 1) std::abort();
+  for (size_t i = 0; i < w.FItems.size(); ++i) {
+    if (w.FItems[i].size() > kLongestPrefix + 16) std::abort();
+    if (i > 0 && static_cast<uint8_t>(w.FItems[i][2]) < static_cast<uint8_t>(w.FItems[i - 1][2])) std::abort();
+  }
   for (int k = 0; k < 8; ++k) {
     if (steps >> k & 1)
       w.ScrollDown();

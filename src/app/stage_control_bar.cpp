@@ -59,7 +59,7 @@ class TStageControlBarHost : public TControlBarHost {
   }
   bool GameMaster() const override { return qel_GMMode; }
   bool IsSpecialBattleMap() const override { return FStage.IsSpecialBattleMap(); }
-  bool CrossServerLink() const override { return qel_Commute && qel_Commute->FCrossLink; }
+  bool CrossServerLink() const override { return qel_Commute && qel_Commute->FCrossServer; }
   TBarSettings Settings() override {
     TBarSettings s;
     if (!qel_GameSet) return s;

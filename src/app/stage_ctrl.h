@@ -232,6 +232,13 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // sub-code 150): the own character wears it when the guess's time runs
   // out.
   int32_t FGuessFigure = 0;
+  // The leader whose organisation-merge question was asked last (message
+  // 173 sub-code 11); the answer names him.
+  int32_t FMergeAskerId = 0;
+  // Set when a battle starts (or the scene changes) while the auction house
+  // is open: row updates are ignored until the next auction result clears
+  // it.
+  uint8_t FAuctionSuspended = 0;
   // Role ids that get no sect title over them. The protocol says the stage
   // controller fills the list but gives no message or file it comes from,
   // so it stays empty and every man keeps his title.

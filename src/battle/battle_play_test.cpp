@@ -143,9 +143,9 @@ TEST_F(BattlePlayTest, TheOwnUnitCarriesItsHomeServerOnTheCrossServerLink) {
   man->FServerName = plat::Utf8ToGbk("长安一区");
   F().InitOwnUnit();
   EXPECT_EQ(Own().ShortName.Text(), name);
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   F().InitOwnUnit();
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   EXPECT_EQ(Own().ShortName.Text(), (plat::Utf8ToGbk("长安一") + " " + name).substr(0, 20));
 }
 

@@ -124,7 +124,7 @@ void TZarn_Fight::InitOwnUnit() {
     // On the cross-server link the own home server's short name goes before
     // the name, as the man's label shows it.
     std::string name = role->GetName().substr(0, sizeof own.ShortName.Chars);
-    if (qel_Commute && qel_Commute->FCrossLink)
+    if (qel_Commute && qel_Commute->FCrossServer)
       if (const Tqel_Man* man = OwnMan()) {
         const auto& edition = RulesWorld().EditionFlag;
         const bool edited = edition && (edition(1) || edition(2));

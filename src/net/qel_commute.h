@@ -97,7 +97,7 @@ class Tqel_Commute {
   uint8_t FEventFlag195 = 0;
   // Set while the link serves the cross-server connection; the option loader
   // lets every chat channel through then, even on the reconnect socket.
-  bool FCrossLink = false;
+  bool FCrossServer = false;
   std::deque<std::string> FNormalQueue;
   std::deque<std::string> FPriorityQueue;
 

@@ -44,7 +44,7 @@ class TSocialWindowsService {
   virtual void OpenChatColours() {}
   // The answer of the organisation's all-members query (rank byte, name
   // length byte and name per member): the member list shows it.
-  virtual void ShowOrgMemberList(const std::string& /*list*/) {}
+  virtual void ShowOrgMemberRanks(const std::string& /*list*/) {}
   // The sect store's deposit line: the item window of the own bags.
   virtual void OpenSectItemDeposit() {}
   // The medicine box's store line: the item window of its materials.

@@ -86,14 +86,15 @@ TEST(BankE2E, ThePortableBankOpensTheBanksMenuDepositListAndStoreWindow) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBankRoad;
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  // 184/179 (taken out of the bag storage): a portable bank comes into the
-  // first hole of bag 3 once each of these shots is on disk.
+  // Message 36 (items given: nine bytes the client skips, then the entry):
+  // a portable bank comes into the first hole of bag 3 once each of these
+  // shots is on disk.
   int given = 0;
   const char* const handOn[] = {"hole.bmp", "deposit.bmp", "taken.bmp"};
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 700, [&] {
     if (given >= 3 || !std::filesystem::exists(dir.path() / handOn[given])) return;
     ++given;
-    server.SendToClient(184, std::string("\xB3\x8C\xBB\x00\x00\xC8", 6));
+    server.SendToClient(36, std::string(9, '\0') + std::string("\x8C\xBB\x00\x00\xC8", 5));
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");

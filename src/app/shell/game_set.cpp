@@ -69,7 +69,7 @@ void SetChannelButton(Tqel_GameSet& set, uint8_t channel) {
                                          "队伍交谈", "好友交谈", nullptr,    "天外飞仙"};
   // On the reconnect socket without the cross link only the first channel
   // reaches the server.
-  if (qel_Commute && qel_Commute->FUseReconnectSocket && !qel_Commute->FCrossLink) channel = 0;
+  if (qel_Commute && qel_Commute->FUseReconnectSocket && !qel_Commute->FCrossServer) channel = 0;
   set.FChannelButton = channel;
   if (qel_ControlForm == nullptr) return;
   const char* caption = channel < 9 ? captions[channel] : nullptr;

@@ -54,7 +54,7 @@ class InnerCoreTest : public ItemUseFixture {
   void TearDown() override {
     THobb_NormalForm::CloseWindow();
     qel_MenuHandler->ProcessQueues();
-    qel_Commute->FCrossLink = false;
+    qel_Commute->FCrossServer = false;
     qel_InnerCoreStatus = TInnerCoreStatus{};
     ItemUseFixture::TearDown();
   }
@@ -103,7 +103,7 @@ TEST_F(InnerCoreTest, ThePillOpensTheCorePanelByTheTokenAndAsksForTheStatus) {
       Give(kEarthPill);
     }
     if (c.token) Give(kToken);
-    qel_Commute->FCrossLink = c.cross;
+    qel_Commute->FCrossServer = c.cross;
     if (c.fromSlot)
       Slot(0).RightMouseDown(0, 0, 0);
     else

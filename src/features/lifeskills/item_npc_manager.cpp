@@ -4,6 +4,7 @@
 #include "features/lifeskills/item_npc_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <random>
 #include "platform/errors.h"
@@ -353,6 +354,9 @@ void TMorv_ItemNpcManager::AddCampfires(const std::string& body) {
   LoadPictures(kItemNpcCampfire);
   for (size_t at = 0; at + 10 <= body.size(); at += 10) {
     const uint32_t id = NpcLe32(body, at);
+    // A negative id is no camp fire: the message ends there, with the
+    // records before it placed.
+    if (id > static_cast<uint32_t>(INT32_MAX)) throw ERangeError("camp fire id out of range");
     if (IndexOf(id, kItemNpcCampfire) >= 0) continue;
     const uint8_t food = NpcByte(body, at + 8);
     AddItemNpc(id, kItemNpcCampfire, NpcLe16(body, at + 4), NpcLe16(body, at + 6),

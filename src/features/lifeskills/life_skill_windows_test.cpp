@@ -624,6 +624,39 @@ TEST_F(LifeSkillWindows, PrisonRescueAsksThenPaysForTheChosenPrisoner) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无任何人在监狱里...")});
 }
 
+TEST_F(LifeSkillWindows, APrisonerRecordOutOfRangeDropsTheList) {
+  AddPlayer(41, G("张三"));
+  npcsvc::RunService0To99({34});
+  ASSERT_NE(zuvy_PureListForm, nullptr);
+  Tzuvy_PureListForm& w = *zuvy_PureListForm;
+  const struct {
+    const char* what;
+    Bytes second;
+  } cases[] = {
+      {"a role id of 2^31", Bytes().u32(0x80000000u).u32(7)},
+      {"a release time of 2^32 - 1", Bytes().u32(42).u32(0xFFFFFFFFu)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes body;
+    body.u8(1).u16(0).u32(41).u32(5).raw(c.second.s).u32(43).u32(9);
+    EXPECT_THROW(Dispatch(175, body.s), ERangeError);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_FALSE(w.Visible);
+    // The entry read before the bad one stays.
+    ASSERT_EQ(w.FRecords.size(), 3u);
+    EXPECT_EQ(w.FRecords[0].RoleId, 41);
+    EXPECT_EQ(w.FRecords[0].Name, G("张三"));
+    EXPECT_EQ(w.FRecords[2].RoleId, 0);
+  }
+  // 2 + 17 bytes hold two records; the last byte is no record.
+  Dispatch(175, Bytes().u8(1).u16(0).u32(41).u32(5).u32(0x7FFFFFFF).u32(6).u8(9).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.FEntryCount, 2);
+  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("张三"), ""}));
+}
+
 TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
   npcsvc::RunService0To99({34});
   EXPECT_TRUE(Sent().empty()) << "no city, no prison to ask about";

@@ -78,6 +78,12 @@ bool HandleItemNpc184(uint8_t sub, const std::string& rest) {
     if (at >= rest.size()) throw ERangeError("item NPC body: cut short");
     return static_cast<uint8_t>(rest[at]);
   };
+  // The fire and food changes name a camp fire by a non-negative id.
+  const auto fireId = [&id] {
+    const uint32_t v = id();
+    if (v > static_cast<uint32_t>(INT32_MAX)) throw ERangeError("item NPC body: negative id");
+    return v;
+  };
   switch (sub) {
     case 20:
       m.AddCampfires(rest);
@@ -89,10 +95,10 @@ bool HandleItemNpc184(uint8_t sub, const std::string& rest) {
       m.SetFood(id(), 1);
       break;
     case 23:
-      m.SetFire(id(), byteAt(4));
+      m.SetFire(fireId(), byteAt(4));
       break;
     case 24:
-      m.SetFood(id(), byteAt(4));
+      m.SetFood(fireId(), byteAt(4));
       break;
     case 25:
       m.RemoveItemNpc(id(), kItemNpcCampfire);

@@ -196,6 +196,25 @@ TEST_F(LifeSkills, ACampfireSentTwiceStaysOneAndGoesByItsId) {
   EXPECT_EQ(Manager().FHighWater, 0);
 }
 
+TEST_F(LifeSkills, ANegativeCampfireIdEndsTheMessage) {
+  // The record before the negative id is placed, the one after it is not.
+  EXPECT_THROW(Dispatch(184, Bytes()
+                                 .u8(20)
+                                 .raw(Campfire(601, 1000, 900, 2, 1))
+                                 .raw(Campfire(0xFFFFFFF0u, 1100, 900, 2, 1))
+                                 .raw(Campfire(603, 1200, 900, 2, 1))
+                                 .s),
+               ERangeError);
+  EXPECT_NE(ItemNpcOf(601, kItemNpcCampfire), nullptr);
+  EXPECT_EQ(ItemNpcOf(603, kItemNpcCampfire), nullptr);
+  EXPECT_EQ(Manager().FCount, 1);
+  // The fire and food changes refuse a negative id too.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(23).u32(0xFFFFFFFFu).u8(1).s), ERangeError);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(24).u32(0x80000000u).u8(3).s), ERangeError);
+  Dispatch(184, Bytes().u8(24).u32(601).u8(0).s);
+  EXPECT_EQ(ItemNpcOf(601, kItemNpcCampfire)->FKind, 255) << "food 0 means none";
+}
+
 TEST_F(LifeSkills, ASandCastleIsUpdatedInPlaceAndAShortRecordEndsTheMessage) {
   const std::string castle = Bytes().u32(77).u16(600).u16(700).u8(2).u8(40).s;
   Dispatch(184, Bytes().u8(90).raw(castle).s);

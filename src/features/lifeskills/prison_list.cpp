@@ -1,6 +1,7 @@
 #include "features/lifeskills/prison_list.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -10,6 +11,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -214,26 +216,29 @@ void OpenPrisonList(uint8_t mode, int32_t city) {
 }
 
 void HandlePrisonList(const std::string& rest) {
+  Tzuvy_PureListForm& w = PrisonList();
   const size_t n = rest.size() >= 2 ? (rest.size() - 2) / 8 : 0;
   if (n == 0) {
-    if (zuvy_PureListForm && qel_MenuHandler) qel_MenuHandler->QueueHide(zuvy_PureListForm);
+    if (qel_MenuHandler) qel_MenuHandler->QueueHide(&w);
     TellPlayerUtf8("目前无任何人在监狱里...");
     return;
   }
-  Tzuvy_PureListForm& w = PrisonList();
-  w.FRecords.clear();
-  const auto i32 = [&rest](size_t at) {
+  // Role ids and release times are unsigned on the wire; one of 2^31 or
+  // more is no prisoner the client can know, so the list stops there and
+  // is not shown. The entries written before it stay.
+  const auto u31 = [&rest](size_t at) {
     uint32_t v = 0;
     for (size_t k = 4; k-- > 0;) v = (v << 8) | static_cast<uint8_t>(rest[at + k]);
+    if (v > static_cast<uint32_t>(INT32_MAX)) throw ERangeError("prisoner record out of range");
     return static_cast<int32_t>(v);
   };
+  w.FRecords.assign(n, TPrisonerRecord{});
   for (size_t i = 0; i < n; ++i) {
-    TPrisonerRecord r;
-    r.RoleId = i32(2 + 8 * i);
-    r.ReleaseTime = i32(2 + 8 * i + 4);
+    TPrisonerRecord& r = w.FRecords[i];
+    r.RoleId = u31(2 + 8 * i);
+    r.ReleaseTime = u31(2 + 8 * i + 4);
     const int at = qel_Players ? qel_Players->IndexOfPlayer(r.RoleId) : -1;
     if (at >= 0) r.Name = qel_Players->GetPlayer(at)->GetName();
-    w.FRecords.push_back(r);
   }
   if (w.FMode == Tzuvy_PureListForm::kRescue || w.FMode == Tzuvy_PureListForm::kView) w.ShowList(w.FMode);
 }

@@ -282,7 +282,7 @@ void DropPendingTake(Tqel_StageCtrl& stage) {
 
 }  // namespace
 
-void HandlePetPutResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePetBagPut(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   // The preview is undone in either case, so that a refusal leaves the
@@ -296,7 +296,7 @@ void HandlePetPutResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   PetNotice(PetGbk("已成功将物品放于宠物身上"), 2);
 }
 
-void HandlePetTakeResult(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePetBagTake(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   DropPendingTake(stage);
@@ -312,8 +312,8 @@ void RegisterPetErrandMessages(TClientRegistry& registry) {
   registry.AddSubRoute(183, kSubJobStarted, &HandlePetJobStarted, "HandlePetJobStarted");
   registry.AddSubRoute(183, kSubCultivated, &HandlePetCultivated, "HandlePetCultivated");
   registry.AddSubRoute(183, kSubBag, &HandlePetBag, "HandlePetBag");
-  registry.AddSubRoute(183, kSubBagPut, &HandlePetPutResult, "HandlePetPutResult");
-  registry.AddSubRoute(183, kSubBagTake, &HandlePetTakeResult, "HandlePetTakeResult");
+  registry.AddSubRoute(183, kSubBagPut, &HandlePetBagPut, "HandlePetBagPut");
+  registry.AddSubRoute(183, kSubBagTake, &HandlePetBagTake, "HandlePetBagTake");
   registry.AddSubRoute(183, kSubJobResult, &HandlePetJobResult, "HandlePetJobResult");
   registry.AddSubRoute(183, kSubMoney, &HandlePetMoney, "HandlePetMoney");
 }

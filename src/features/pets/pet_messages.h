@@ -22,8 +22,8 @@ void RegisterPetMessages(TClientRegistry& registry);
 void HandlePetJobStarted(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetCultivated(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetBag(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandlePetPutResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandlePetTakeResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandlePetBagPut(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandlePetBagTake(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetJobResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetMoney(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 

@@ -101,7 +101,7 @@ class TSocialWindows : public TSocialWindowsService,
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
   void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
   void OpenChatColours() override { OpenChannelColours(); }
-  void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
+  void ShowOrgMemberRanks(const std::string& list) override { ::ShowOrgMemberRanks(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
   void OpenChildPickUpRules() override { OpenChildWindow(TMorv_ChildMenu::kPickUpPage); }
   void OpenChildResourceFilter() override { OpenChildWindow(TMorv_ChildMenu::kFilterPage); }

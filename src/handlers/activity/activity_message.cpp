@@ -94,7 +94,7 @@ void ReconnectLink(Tqel_StageCtrl&, int, TNetMsgReader&) {
   if (!qel_Commute) return;
   qel_Commute->FUseReconnectSocket = true;
   // The link now runs on the cross-server battle server.
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
 }
 
 void HandleServerSwitch(Tqel_StageCtrl&, int, TNetMsgReader& body) {

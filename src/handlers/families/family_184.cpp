@@ -181,8 +181,7 @@ void PracticeProgress(uint8_t, TNetMsgReader& body) {
   const uint16_t art = body.ReadWord();
   const uint16_t level = body.ReadWord();
   const int32_t proficiency = body.ReadInt32();
-  if (qel_Role1 && qel_Role1->KnowsKongfu(art) && (level != 0 || proficiency != 0))
-    qel_Role1->SetKongfu(art, level, proficiency);
+  if (qel_Role1) qel_Role1->SetKongfuProgress(art, level, proficiency);
   TellPlayer(plat::Utf8ToGbk("修练「") + KFManager().GetSkillName(art) + plat::Utf8ToGbk("」，等级：") +
          std::to_string(level) + plat::Utf8ToGbk("，熟练度：") + std::to_string(proficiency));
 }

@@ -191,12 +191,27 @@ TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
 }
 
 TEST_F(Family184, TheEndOfQuickPointRemovalLetsAnotherPillStartIt) {
-  TItemUseState& s = ItemUseState();
-  s.QuickResetActive = true;
-  s.QuickResetStart = 5000;
+  auto G = [](const char* utf8) { return plat::Utf8ToGbk(utf8); };
+  constexpr uint16_t kPill = 28165;
+  Role().ClearInventory();
+  Item(kPill, 18, 0, "丹");
+  Role().FLearnPoints = 1500;
+  Give(kPill, 0, 100, 0, 3);
+  // The pill starts the quick state; a second one is refused while it runs.
+  UseFromCell(kPill);
+  ASSERT_TRUE(ItemUseState().QuickResetActive);
+  TakeNotices();
+  UseFromCell(kPill);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("药效尚未消除 无法使用此物品")});
+  // The server's end of the state tells the player and lets the next pill
+  // start it again.
   Dispatch(184, Bytes().u8(170).s);
-  EXPECT_FALSE(s.QuickResetActive);
-  EXPECT_EQ(s.QuickResetStart, 0u);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你的快速消点状态 已经结束了")});
+  EXPECT_FALSE(ItemUseState().QuickResetActive);
+  EXPECT_EQ(ItemUseState().QuickResetStart, 0u);
+  UseFromCell(kPill);
+  EXPECT_TRUE(ItemUseState().QuickResetActive);
+  EXPECT_EQ(TakeNotices().back(), G("你现在是快速消点状态 快去消点吧!"));
 }
 
 TEST_F(Family184, ResultsAndCountsBecomeNotices) {
@@ -424,9 +439,10 @@ TEST_F(Family184, PracticeProgressUpdatesAKnownArt) {
             std::vector<std::string>{G("修练「") + name + G("」，等级：3，熟练度：125")});
   Dispatch(184, Bytes().u8(9).u16(1299).u16(3).u32(125).s);
   EXPECT_FALSE(Role().KnowsKongfu(1299));
-  // A level and proficiency of 0 do not take a known art away.
+  // A level and proficiency of 0 are set without taking the art away.
   Dispatch(184, Bytes().u8(9).u16(1203).u16(0).u32(0).s);
   EXPECT_TRUE(Role().KnowsKongfu(1203));
+  EXPECT_EQ(Role().GetKongfuLevel(1203), 0);
   Role().RemoveKongfu(1203);
 }
 

@@ -14,7 +14,7 @@ constexpr uint8_t kSubModeChanged = 6;
 constexpr uint8_t kResultDone = 1, kResultRefused = 2;
 }  // namespace
 
-void HandleMercenaryModeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMercenaryMode(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (body.ReadByte() != kSubModeChanged) return;
   const uint8_t mode = body.ReadByte();
   const uint8_t result = body.ReadByte();
@@ -29,6 +29,6 @@ void HandleMercenaryModeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterMercenaryMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(183, kSubModeChanged, kSubModeChanged, &HandleMercenaryModeResult,
+  registry.AddSubRoute(183, kSubModeChanged, kSubModeChanged, &HandleMercenaryMode,
                        "HandleMercenaryMessage");
 }

@@ -7,5 +7,5 @@ class TNetMsgReader;
 class TClientRegistry;
 
 // The reader starts at the sub-code.
-void HandleMercenaryModeResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleMercenaryMode(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterMercenaryMessages(TClientRegistry& registry);

@@ -21,19 +21,15 @@ struct TMineRecord {
   uint8_t First, Second;
 };
 
-// The records to the end, read whole before any is used; an index past
-// the grid drops the message.
-std::vector<TMineRecord> ReadMineRecords(TNetMsgReader& body) {
-  std::vector<TMineRecord> out;
-  while (!body.AtEnd()) {
-    TMineRecord r{};
-    r.Value = body.ReadWord();
-    r.First = body.ReadByte();
-    r.Second = body.ReadByte();
-    if (r.First > kMaxCellIndex || r.Second > kMaxCellIndex) throw ERangeError();
-    out.push_back(r);
-  }
-  return out;
+// One record; an index past the grid ends the message there, with the
+// records before it kept.
+TMineRecord ReadMineRecord(TNetMsgReader& body) {
+  TMineRecord r{};
+  r.Value = body.ReadWord();
+  r.First = body.ReadByte();
+  r.Second = body.ReadByte();
+  if (r.First > kMaxCellIndex || r.Second > kMaxCellIndex) throw ERangeError("mine cell index past the grid");
+  return r;
 }
 
 uint8_t OwnBattleSide(const TZarn_Fight& f) {
@@ -69,30 +65,30 @@ void ForgetPoisonMines() {
 
 void HandlePoisonMines(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  const std::vector<TMineRecord> records = ReadMineRecords(body);
-  if (!ZarnFight) return;
-  TPoisonMineField& field = PoisonMines();
-  const uint8_t side = OwnBattleSide(*ZarnFight);
-  for (const TMineRecord& r : records) {
-    TPoisonMineField::TCell& cell = field.At(r.First, r.Second);
+  TPoisonMineField* field = ZarnFight ? &PoisonMines() : nullptr;
+  const uint8_t side = ZarnFight ? OwnBattleSide(*ZarnFight) : 0;
+  while (!body.AtEnd()) {
+    const TMineRecord r = ReadMineRecord(body);
+    if (!field) continue;
+    TPoisonMineField::TCell& cell = field->At(r.First, r.Second);
     cell.Value = r.Value;
     cell.Side = side;
     TPoisonMineField::TEntry e;
     e.Bytes[0] = r.Second;
     e.Bytes[1] = r.First;
-    field.Entries.push_back(e);
+    field->Entries.push_back(e);
   }
-  field.Laid = true;
+  if (field) field->Laid = true;
 }
 
 void HandlePoisonMinesCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  const std::vector<TMineRecord> records = ReadMineRecords(body);
-  if (!ZarnFight) return;
-  TPoisonMineField& field = PoisonMines();
-  for (const TMineRecord& r : records) {
-    field.At(r.First, r.Second) = TPoisonMineField::TCell{};
-    for (TPoisonMineField::TEntry& e : field.Entries)
+  TPoisonMineField* field = ZarnFight ? &PoisonMines() : nullptr;
+  while (!body.AtEnd()) {
+    const TMineRecord r = ReadMineRecord(body);
+    if (!field) continue;
+    field->At(r.First, r.Second) = TPoisonMineField::TCell{};
+    for (TPoisonMineField::TEntry& e : field->Entries)
       if (e.Bytes[0] == r.Second && e.Bytes[1] == r.First) {
         e.Bytes[0] = e.Bytes[1] = 0;
         break;

@@ -69,9 +69,21 @@ TEST_F(PoisonMinesTest, MinesAreLaidByTheOwnSideAndClearedWithTheirEntry) {
   EXPECT_EQ(f.At(10, 20).Side, 0);
   EXPECT_EQ(f.Entries[0].Bytes[0], 0);
   EXPECT_EQ(f.Entries[1].Bytes[1], 250);
-  // An index past the grid drops the whole message.
-  EXPECT_THROW(Dispatch(183, Bytes().u8(53).u16(5).u8(1).u8(1).u16(5).u8(251).u8(1).s), ERangeError);
+  // An index past the grid ends the message there: the record before it
+  // is laid, the one after it is not, and the field is not marked. A new
+  // battle starts the field empty.
+  StartBattle(1);
+  ASSERT_FALSE(PoisonMines().Laid);
+  EXPECT_THROW(Dispatch(183, Bytes().u8(53).u16(5).u8(1).u8(1).u16(5).u8(251).u8(1).u16(6).u8(2).u8(2).s),
+               ERangeError);
+  EXPECT_EQ(f.At(1, 1).Value, 5);
+  EXPECT_EQ(f.At(2, 2).Value, 0);
+  EXPECT_FALSE(f.Laid);
+  ASSERT_EQ(f.Entries.size(), 1u);
+  // The same for the clearing.
+  EXPECT_THROW(Dispatch(183, Bytes().u8(54).u16(0).u8(1).u8(1).u16(0).u8(0).u8(251).s), ERangeError);
   EXPECT_EQ(f.At(1, 1).Value, 0);
+  EXPECT_EQ(f.Entries[0].Bytes[0], 0);
 }
 
 TEST_F(PoisonMinesTest, AUnitSteppingOnAMineIsToldAndMarked) {

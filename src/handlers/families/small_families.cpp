@@ -4,6 +4,8 @@
 #include <string>
 
 #include "features/economy/text_input_form.h"
+#include "features/economy/trade/auction.h"
+#include "features/events/wcg_forms.h"
 #include "features/growth/drill_wugon.h"
 #include "features/lifeskills/prison_list.h"
 #include "features/social/friends/flower_form.h"
@@ -12,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -98,7 +101,7 @@ void HandlePrisonerFigure(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     man->SetBodyFigure(bodyFigure);
     man->SetFigureKind(figureKind);
   }
-  if (Tqel_Man* own = OwnMan(); own && own->FRoleID == id && qel_Role1) {
+  if (qel_Role1 && qel_Role1->FRoleId == id) {
     qel_Role1->FFigureKind = figureKind;
     qel_Role1->FBodyFigure = bodyFigure;
   }
@@ -149,8 +152,15 @@ void HideSocialPopUps() {
     if (w && w->Visible) qel_MenuHandler->QueueHide(w);
 }
 
-void CloseSmallWindowsForBattle() {
+void CloseWindowsForBattle(Tqel_StageCtrl&) {
   HideSocialPopUps();
   if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
+  // The auction house is left with the notice that nothing offered is lost.
+  CloseAuctionForBattle(true);
   if (qel_MorvTextInputForm) qel_MorvTextInputForm->CloseDialog();
+  // On the cross-server link the camp selection and the lobby close too.
+  if (qel_Commute && qel_Commute->FCrossServer) {
+    if (qel_WCGSelParty) qel_WCGSelParty->CloseWindow();
+    if (qel_WCGForm) qel_WCGForm->CloseWindow();
+  }
 }

@@ -16,9 +16,11 @@ void HandleManItemEffect(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleGuestChatMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterSmallFamilies(TClientRegistry& registry);
 
-// A battle starts: the list windows of the social and prison services are
-// hidden, and the training window and the place-name entry are closed.
-void CloseSmallWindowsForBattle();
+// A battle starts (message 209): the list windows of the social and prison
+// services are hidden, the training window is closed, the auction house is
+// left, the place-name entry is closed, and on the cross-server link the
+// camp selection and the lobby close.
+void CloseWindowsForBattle(Tqel_StageCtrl& stage);
 // The flower, prison list, face-off, mercenary and sky-lantern pop-ups are
 // queued to hide when shown (the battle start, the cancelled actions).
 void HideSocialPopUps();

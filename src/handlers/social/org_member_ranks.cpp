@@ -24,7 +24,7 @@ void HandleOrgMemberRanks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     FillChoiceListByPrompt(0, kExpelPrompt, ranks);
     return;
   }
-  if (qel_SocialWindowsService) qel_SocialWindowsService->ShowOrgMemberList(ranks);
+  if (qel_SocialWindowsService) qel_SocialWindowsService->ShowOrgMemberRanks(ranks);
 }
 
 void RegisterOrgMemberRanks(TClientRegistry& registry) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/shell/game_set.h"
+#include "app/stage_ctrl.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -21,8 +22,6 @@ constexpr uint8_t kMergeFamily = 173, kMergeAsked = 11, kMerged = 12, kMergeTooB
 constexpr int kMergeQuestionOption = 74;
 constexpr uint8_t kMergeAccept = 5, kMergeRefuse = 6;
 
-int32_t mergeAskerId = 0;
-
 std::string MergeGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -37,18 +36,20 @@ std::string MergePlayerName(int32_t id) {
   return p ? p->GetName() : std::string();
 }
 
-void AskMerge(TNetMsgReader& body) {
+void AskMerge(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   const uint16_t count = body.ReadWord();
   const int32_t asker = body.ReadInt32();
   const std::string org = body.ReadRest();
   // With the option off the question is ignored and nothing goes back.
   if (!qel_GameSet || qel_GameSet->Option(kMergeQuestionOption) == 0 || !qel_OKCancelForm) return;
-  mergeAskerId = asker;
+  stage.FMergeAskerId = asker;
   const std::string prompt = org + MergeGbk("组织") + "(" + MergeGbk("人数") + ":" + std::to_string(count) +
                              MergeGbk("人") + ")" + MergeGbk("的") + MergeGbk("帮主") +
                              MergePlayerName(asker) +
                              MergeGbk("询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
-  qel_OKCancelForm->Ask(0, prompt, [](bool yes, int32_t) { OrgMergeAnswerCallback(yes); });
+  // A question still open is answered with no by the new one.
+  qel_OKCancelForm->AskWithText(std::string(), prompt,
+                                [](bool yes, const std::string&) { OrgMergeAnswerCallback(yes); });
 }
 
 void MergeSeen(TNetMsgReader& body) {
@@ -69,33 +70,30 @@ void MergeSeen(TNetMsgReader& body) {
 
 }  // namespace
 
-int32_t OrgMergeAskerId() {
-  return mergeAskerId;
-}
-
 void OrgMergeAnswerCallback(bool yes) {
   if (!yes) {
     AnswerOrgMergePassword(false, std::string());
     return;
   }
-  // The password goes into a masked entry and is never kept or logged.
-  if (qel_TextInputForm)
-    qel_TextInputForm->AskPassword(MergeGbk("请输入组织合并密码"), &AnswerOrgMergePassword);
+  // The merge password goes into a masked entry and is never kept or
+  // logged.
+  if (qel_TextInputForm) qel_TextInputForm->AskPassword(MergeGbk("juotopdolu"), &AnswerOrgMergePassword);
 }
 
 void AnswerOrgMergePassword(bool accepted, const std::string& text) {
-  if (!qel_MsgSender) return;
+  if (!qel_MsgSender || !qel_StageCtrl) return;
+  const int32_t asker = qel_StageCtrl->FMergeAskerId;
   if (accepted)
-    qel_MsgSender->SendOrgMergeRequest(kMergeAccept, mergeAskerId, text);
+    qel_MsgSender->SendOrgMergeRequest(kMergeAccept, asker, text);
   else
-    qel_MsgSender->SendOrgMergeRequest(kMergeRefuse, mergeAskerId, std::string());
+    qel_MsgSender->SendOrgMergeRequest(kMergeRefuse, asker, std::string());
 }
 
-void HandleOrgMergeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleOrgMergeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   switch (sub) {
     case kMergeAsked:
-      AskMerge(body);
+      AskMerge(stage, body);
       break;
     case kMerged: {
       const uint16_t count = body.ReadWord();

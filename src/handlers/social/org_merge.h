@@ -16,8 +16,6 @@ void HandleOrgMergeMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body)
 // The answer of the merge question: yes asks for the password, no refuses.
 void OrgMergeAnswerCallback(bool yes);
 // The answer of the password entry: sends the acceptance with the typed
-// password, or the refusal.
+// password, or the refusal, to the stage controller's FMergeAskerId.
 void AnswerOrgMergePassword(bool accepted, const std::string& text);
-// The leader whose merge question was asked last.
-int32_t OrgMergeAskerId();
 void RegisterOrgMerge(TClientRegistry& registry);

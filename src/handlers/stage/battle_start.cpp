@@ -8,7 +8,6 @@
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
-#include "features/economy/trade/auction.h"
 #include "features/economy/storage/backpack.h"
 #include "features/economy/storage/bank.h"
 #include "features/events/war_roster.h"
@@ -20,7 +19,6 @@
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
-#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
@@ -62,20 +60,14 @@ void StopWorkBeforeBattle() {
   if (qel_NewHoly) qel_NewHoly->CloseWindow();
 }
 
-// The windows that may not stay open during a battle.
-void CloseWindowsBeforeBattle() {
+// The windows of the stores, the bank, the backpack and the events that may
+// not stay open during a battle, and the mines of the last one.
+void CloseStoreAndEventWindowsForBattle() {
   CloseNpcStoreForBattle();
   if (qel_BankHandle) CloseBank();
   if (qel_BackHandle) qel_BackHandle->Close();
-  CloseAuctionForBattle(true);
   CloseEventWindows();
-  CloseSmallWindowsForBattle();
   ForgetPoisonMines();
-  // On the cross-server link the camp selection and the lobby close too.
-  if (qel_Commute && qel_Commute->FCrossLink) {
-    if (qel_WCGSelParty) qel_WCGSelParty->CloseWindow();
-    if (qel_WCGForm) qel_WCGForm->CloseWindow();
-  }
 }
 
 void PrepareSceneBattle(Tqel_SceneCtrl& scene, const TBattleSetup& s) {
@@ -103,7 +95,7 @@ bool KeepsWalking(uint16_t map) {
 
 }  // namespace
 
-void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMessage209(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   StopWorkBeforeBattle();
   if (qel_Role1) {
     std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
@@ -158,7 +150,8 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   if (s.Kind == kKindSea && qel_Cursor) qel_Cursor->SetKind(kSeaCursor);
   try {
-    CloseWindowsBeforeBattle();
+    CloseWindowsForBattle(stage);
+    CloseStoreAndEventWindowsForBattle();
   } catch (const std::exception&) {
     // A window that fails to close does not keep the player out of battle.
   }

@@ -212,7 +212,7 @@ TEST_F(BattleStartTest, OnTheCrossServerLinkTheCampSelectionAndTheLobbyClose) {
     qel_MenuHandler->AddWindow(qel_WCGSelParty);
   };
   open();
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   Dispatch(209, Start(1, 5, 0));
   EXPECT_NE(qel_WCGForm, nullptr) << "the home link keeps them";
   EXPECT_NE(qel_WCGSelParty, nullptr);
@@ -221,9 +221,9 @@ TEST_F(BattleStartTest, OnTheCrossServerLinkTheCampSelectionAndTheLobbyClose) {
   qel_MenuHandler->ProcessQueues();
   Zarn().FBattleKind = 0;
   open();
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   Dispatch(209, Start(1, 5, 0));
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   EXPECT_EQ(qel_WCGForm, nullptr);
   EXPECT_EQ(qel_WCGSelParty, nullptr);
   qel_MenuHandler->ProcessQueues();

@@ -46,8 +46,11 @@ void Tqel_CommandForm::StartArrestBattle() {
 // Message 175 sub-code 3: the server's answer to an arrest. Success starts
 // the battle; otherwise the player is told the man is no public enemy of
 // his sect.
+// The success flag is the fifth byte after the sub-code; the four before
+// it carry nothing the client reads.
 void HandleArrestAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
+  body.Skip(4);
   const uint8_t success = body.ReadByte();
   if (success == 1) {
     if (qel_CommandForm) qel_CommandForm->StartArrestBattle();

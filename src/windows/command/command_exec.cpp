@@ -52,7 +52,7 @@ bool InRanges(int32_t map, std::initializer_list<TMapRange> ranges) {
 // The server link's cross-server mode: its cross-server flag (message 50
 // sub-code 66) without the event that message 169 sub-code 195 announces.
 bool CrossServerMode() {
-  return qel_Commute && qel_Commute->FCrossLink && qel_Commute->FEventFlag195 == 0;
+  return qel_Commute && qel_Commute->FCrossServer && qel_Commute->FEventFlag195 == 0;
 }
 
 bool AskAnyFalse(const std::function<bool()>& hook) {
@@ -235,7 +235,7 @@ void Tqel_CommandForm::ExecuteNumberedCommand(int32_t command) {
 
 void Tqel_CommandForm::RunCommand(int32_t c) {
   TCommandWindows& w = CommandWindows();
-  const bool cross = qel_Commute && qel_Commute->FCrossLink;
+  const bool cross = qel_Commute && qel_Commute->FCrossServer;
   switch (c) {
     case 1000:
     case 1003:

@@ -14,6 +14,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_fixture.h"
@@ -181,7 +182,7 @@ TEST_F(CommandPanelTest, TheCommonChecksRefuseInTheirOrder) {
 TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent) {
   PlayAsPlayer();
   Dispatch(50, B({66}));
-  ASSERT_TRUE(qel_Commute->FCrossLink);
+  ASSERT_TRUE(qel_Commute->FCrossServer);
   Run(2001);  // evaluating goes on
   EXPECT_TRUE(qel_Cursor->PickArmed);
   qel_Cursor->Reset();
@@ -195,12 +196,12 @@ TEST_F(CommandPanelTest, TheCrossServerModeHoldsItsCommandsUntilTheServersEvent)
   Run(2003);
   EXPECT_EQ(qel_Cursor->Kind, 1);
   qel_Cursor->Reset();
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   qel_Commute->FEventFlag195 = 0;
 }
 
 TEST_F(CommandPanelTest, TheSixthCommandOfASecondIsDropped) {
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   for (int i = 0; i < 6; ++i) {
     qel_NowTime += 100;
     qel_CommandForm->ExecuteCommand(8015);  // the coin exchange: request 193, 6, 1
@@ -243,10 +244,10 @@ TEST_F(CommandPanelTest, AnItemUsePassesANumberThatIsNotRenumbered) {
   EXPECT_EQ(Sent(), std::vector<std::string>{B({193, 6, 1})});
   Run(8014);  // slot 14: the mall
   EXPECT_EQ(Sent(), std::vector<std::string>{B({193, 6, 2})});
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   Run(8014);
   EXPECT_TRUE(Sent().empty()) << "nothing on the cross-server link";
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
 }
 
 TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemselves) {
@@ -291,9 +292,9 @@ TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemsel
   quizOpen = true;
   RunNumbered(8021);
   quizOpen = false;
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   RunNumbered(8021);
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   RunNumbered(8014);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("身上没有喜帖")}));
@@ -495,19 +496,23 @@ TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
   EXPECT_EQ(qel_CommandForm->FArrestTargetId, 44);
   Hover(nullptr);
   // The server's refusal names the own sect; its acceptance starts no
-  // battle once the man has gone, even when another man took his slot.
-  Dispatch(175, B({3, 2}));
+  // battle once the man has gone, even when another man took his slot. The
+  // flag is the fifth byte after the sub-code: a 1 before it is no answer.
+  Dispatch(175, B({3, 1, 1, 1, 1, 2}));
   EXPECT_TRUE(SharedMessageForm().FShowing);
-  EXPECT_EQ(SharedMessageForm().Caption.rfind(G("该玩家非"), 0), 0u);
-  // Without a sect (code below 10) the refusal shows nothing.
+  EXPECT_EQ(SharedMessageForm().Caption, G("该玩家非少林派公敌"));
   SharedMessageForm().CloseClick();
+  // Without a sect (code below 10) the refusal shows nothing.
   qel_Role1->SetFactionId(9);
-  Dispatch(175, B({3, 2}));
+  Dispatch(175, B({3, 0, 0, 0, 0, 2}));
   EXPECT_FALSE(SharedMessageForm().FShowing);
+  // A body that stops before the flag is dropped.
   qel_Role1->SetFactionId(10);
+  EXPECT_THROW(Dispatch(175, B({3, 1})), ERangeError);
+  EXPECT_FALSE(SharedMessageForm().FShowing);
   qel_Mans->RemoveMan(44);
   AddMan(45, G("路人"));
-  Dispatch(175, B({3, 1}));
+  Dispatch(175, B({3, 0, 0, 0, 0, 1}));
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -503,7 +503,7 @@ void OpenEquipmentPreview(int32_t row) {
 }
 
 void OpenInnerCorePanel() {
-  if (qel_Commute && qel_Commute->FCrossLink) return;
+  if (qel_Commute && qel_Commute->FCrossServer) return;
   const bool token = qel_Role1 && qel_Role1->CountItemEntries(kEnhancementToken) > 0;
   THobb_NormalForm& panel = NewHobbNormalForm(token ? 4 : 3);
   panel.Display();

@@ -309,7 +309,7 @@ void SetSysButtonsSlidUp(bool up) {
 
 void BuildSysButtons() {
   FreeSysButtons();
-  if (qel_Commute && qel_Commute->FCrossLink) return;
+  if (qel_Commute && qel_Commute->FCrossServer) return;
   auto& owned = StageColumn();
   for (int32_t tag = 0; tag < 6; ++tag) {
     owned[static_cast<size_t>(tag)] = std::make_unique<Tqel_SysButton>(tag);

@@ -97,7 +97,7 @@ void UseEquip(TItemUse& u) {
   // so every piece may be worn there.
   // Cross-server mode (the cross-server link outside an event): putting on
   // a uniform piece first takes off every worn piece that is not one.
-  if (qel_Commute && qel_Commute->FCrossLink && !UseLinkEvent() && qel_Role1 &&
+  if (qel_Commute && qel_Commute->FCrossServer && !UseLinkEvent() && qel_Role1 &&
       IsUniformItem(static_cast<int16_t>(c))) {
     for (int slot = 1; slot <= 9; ++slot) {
       const uint16_t worn = qel_Role1->FWorn[static_cast<size_t>(slot)].ItemCode;

@@ -275,7 +275,7 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
       // stage's names by the man's home server number (1..200); the
       // protocol gives neither that number nor those names, so the sect
       // part stays empty there, as for a number outside 1..200.
-      const bool crossLink = qel_Commute && qel_Commute->FCrossLink;
+      const bool crossLink = qel_Commute && qel_Commute->FCrossServer;
       sect = (crossLink ? std::string() : player->GetFactionName()) + " " +
              player->GetFactionTitle();
     } else if (player->FFactionId >= 10 && player->FFactionId <= 41) {

@@ -55,7 +55,7 @@ std::string Tqel_Man::GetDisplayName() const {
       ++i;
     }
   }
-  if (qel_Commute && qel_Commute->FCrossLink) {
+  if (qel_Commute && qel_Commute->FCrossServer) {
     const auto& edition = RulesWorld().EditionFlag;
     const bool edited = edition && (edition(1) || edition(2));
     // The home server's name, from the cross-server data of the activity

@@ -101,7 +101,7 @@ TEST_F(ManRecord, DisplayName) {
   }
   // On the cross-server link the home server comes first.
   Tqel_Commute link;
-  link.FCrossLink = true;
+  link.FCrossServer = true;
   qel_Commute = &link;
   m.SetName("ab");
   m.FServerName = "S1";

@@ -126,6 +126,9 @@ class Tqel_Role {
   // role may no longer wear. AddKongfuValues adds to level and proficiency,
   // neither going below 0 (message 182).
   void SetKongfu(uint16_t id, uint16_t level, int32_t value);
+  // A practice book's progress: a known art takes both values, even 0 and
+  // 0, and stays known; an art not known is not added.
+  void SetKongfuProgress(uint16_t id, uint16_t level, int32_t proficiency);
   void RemoveKongfu(uint16_t id);
   void AddKongfuValues(uint16_t id, int32_t dLevel, int32_t dProficiency);
   size_t UsedKongfuSlots() const;

@@ -1,10 +1,12 @@
 #include "world/role/role_item_messages.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "platform/errors.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -96,6 +98,10 @@ void ApplyChestRecords(uint8_t sub, TNetMsgReader& body) {
     const uint16_t code = body.ReadWord();
     const uint16_t count = body.ReadWord();
     if (sub == kChestContents || sub == kChestAdded) {
+      // A count past 65535 is no count the box can hold: the message ends
+      // there, with the pairs before it kept.
+      const int32_t held = role.GetChestCount(code);
+      if (held > 0 && held + count > 0xFFFF) throw ERangeError("medicine box count past 65535");
       role.AddChestItem(code, count);
     } else if (sub == kChestTaken || sub == kChestRemoved) {
       role.TakeChestItem(code, count);

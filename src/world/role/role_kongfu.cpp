@@ -80,6 +80,16 @@ void Tqel_Role::SetKongfu(uint16_t id, uint16_t level, int32_t value) {
   ++FKongfuCount;
 }
 
+void Tqel_Role::SetKongfuProgress(uint16_t id, uint16_t level, int32_t proficiency) {
+  if (id == 0) return;
+  for (size_t i = 0; i < UsedKongfuSlots(); ++i) {
+    KongfuSlot& k = FKongfu[i];
+    if (k.KongfuId != id) continue;
+    k.Level = level;
+    k.Proficiency = proficiency;
+  }
+}
+
 void Tqel_Role::RemoveKongfu(uint16_t id) {
   const size_t used = UsedKongfuSlots();
   for (size_t i = 0; i < used; ++i) {

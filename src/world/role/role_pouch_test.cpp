@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/util/frame_clock.h"
+#include "platform/errors.h"
 #include "world/role/role_actions_fixture.h"
 
 namespace {
@@ -206,6 +207,15 @@ TEST_F(RolePouch, Message184FillsAndEmptiesTheChestAndThePouch) {
   Dispatch(184, Bytes().u8(154).u16(kHerb).u16(2).s);
   EXPECT_EQ(role.GetChestCount(kHerb), -1);
   EXPECT_EQ(role.CountItemEntries(kHerb), 0);
+  // A pair that would take a count past 65535 ends the message: the pair
+  // before it is added, the one after it is not, and the count stays.
+  Dispatch(184, Bytes().u8(152).u16(kPill).u16(65524).s);
+  EXPECT_EQ(role.GetChestCount(kPill), 65535);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(152).u16(kHerb).u16(3).u16(kPill).u16(1).u16(kHerb).u16(4).s),
+               ERangeError);
+  EXPECT_EQ(role.GetChestCount(kPill), 65535);
+  EXPECT_EQ(role.GetChestCount(kHerb), 3);
+  Dispatch(184, Bytes().u8(154).u16(kPill).u16(65535).u16(kHerb).u16(3).s);
   // Sub-code 17 fills at most 7 slots; a trailing partial record is
   // ignored.
   Bytes pouch;

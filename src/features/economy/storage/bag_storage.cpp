@@ -308,19 +308,25 @@ void HandleHundredBag184(uint8_t sub, TNetMsgReader& body) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_SuperPiLi);
     return qel_SuperPiLi->Fill(body);
   }
-  const std::vector<TBagStorageEntry> entries =
-      sub == kBagNotEmptySub ? std::vector<TBagStorageEntry>{} : ReadBagEntries(body);
+  if (sub == kBagNotEmptySub) {
+    role->FHundredBagHoldsItems = body.ReadByte() == 1 ? 1 : 0;
+    return;
+  }
+  // What was stored or taken out counts only while the bag item is carried.
+  if (!role->TestItemCount(kHundredBagItem, 0, 1)) return;
+  const std::vector<TBagStorageEntry> entries = ReadBagEntries(body);
+  if (entries.empty()) return;
   if (sub == kBagStoredSub) {
-    if (!entries.empty()) TellPlayerUtf8("放置物品成功");
+    TellPlayerUtf8("放置物品成功");
     role->FHundredBagHoldsItems = 1;
+    // A stored piece leaves the bags idle, else from a shortcut slot.
     for (const TBagStorageEntry& e : entries)
-      role->RemoveItem(e.Code, e.Value, e.Grade, kStateIdle);
+      if (!role->RemoveItem(e.Code, e.Value, e.Grade, kStateIdle))
+        role->RemoveItem(e.Code, e.Value, e.Grade, kStateInShortcut);
   } else if (sub == kBagTakenSub) {
-    if (!entries.empty()) TellPlayerUtf8("取出物品成功");
+    TellPlayerUtf8("取出物品成功");
     for (const TBagStorageEntry& e : entries)
       if (!role->AddItem(e.Code, e.Value, e.Grade, kStateIdle)) break;
-  } else if (sub == kBagNotEmptySub) {
-    role->FHundredBagHoldsItems = body.ReadByte() == 1 ? 1 : 0;
   }
 }
 

@@ -208,6 +208,32 @@ TEST_F(BagStorageTest, TransferClassesDecideAndConfirmSendsTheChosenEntries) {
   EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 0);
 }
 
+TEST_F(BagStorageTest, StoredAndTakenAnswersNeedTheBagItemAndAnEntry) {
+  // A piece bound to a shortcut slot is stored when no idle one is left.
+  qel_Role1->AddItem(kPiLiTea, 0, 2, kStateInShortcut);
+  Dispatch(184, Bytes().u8(178).u16(kPiLiTea).u16(0).u8(2).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kPiLiTea), 0);
+  EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 1);
+  // An answer without entries says nothing and marks nothing.
+  Dispatch(184, Bytes().u8(180).u8(0).s);
+  TakeNotices();
+  Dispatch(184, Bytes().u8(178).s);
+  EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  // Without the bag item neither answer changes the bags; 180 still sets
+  // the mark.
+  qel_Role1->ClearInventory();
+  Give(kPiLiTea, 0, 2);
+  Dispatch(184, Bytes().u8(178).u16(kPiLiTea).u16(0).u8(2).s);
+  Dispatch(184, Bytes().u8(179).u16(kPiLiToken).u16(0).u8(1).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kPiLiTea), 1);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kPiLiToken), 0);
+  EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  Dispatch(184, Bytes().u8(180).u8(1).s);
+  EXPECT_EQ(qel_Role1->FHundredBagHoldsItems, 1);
+}
+
 TEST_F(BagStorageTest, AStoredEntryOfCodeZeroRemovesNoEmptyPlace) {
   Give(kPiLiTea, 0, 2);
   const int32_t total = qel_Role1->FItemTotal;

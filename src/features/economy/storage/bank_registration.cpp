@@ -1,6 +1,7 @@
 // The bank, the backpack, the bag storage and the auction house: their
 // server messages, windows, command-panel entries and the game stage's
 // start and end.
+#include "app/stage_ctrl.h"
 #include "features/economy/trade/auction.h"
 #include "features/economy/storage/backpack.h"
 #include "features/economy/storage/bag_storage.h"
@@ -60,7 +61,7 @@ void RegisterBank(TClientRegistry& registry) {
     CommandWindows().OpenAuction = nullptr;
     FreeAuction();
     FreeBagStorage();
-    qel_AuctionClosedByBattle = false;
+    if (qel_StageCtrl) qel_StageCtrl->FAuctionSuspended = 0;
     FreeBackpack();
     FreeBankWindows();
   });

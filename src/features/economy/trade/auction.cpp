@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/stage_ctrl.h"
 #include "features/economy/amount_entry.h"
 #include "foundation/tables/item_table.h"
 #include "gui/qel_menu_handler.h"
@@ -20,7 +21,6 @@
 TLorn_SellsHandle* qel_SellsHandle = nullptr;
 TLorn_SellsMainForm* qel_SellsMainForm = nullptr;
 TLorn_SellsSelectObjForm* qel_SellsSelectForm = nullptr;
-bool qel_AuctionClosedByBattle = false;
 
 namespace {
 
@@ -68,8 +68,8 @@ void RemovePieces(uint16_t code, uint16_t value, uint8_t grade, uint8_t pieces) 
 }
 
 void BattleCleanUp() {
-  if (!qel_AuctionClosedByBattle) return;
-  qel_AuctionClosedByBattle = false;
+  if (!qel_StageCtrl || qel_StageCtrl->FAuctionSuspended == 0) return;
+  qel_StageCtrl->FAuctionSuspended = 0;
   delete qel_SellsHandle;
   qel_SellsHandle = nullptr;
 }
@@ -245,7 +245,7 @@ void FreeAuction() {
 
 void CloseAuctionForBattle(bool battle) {
   if (!qel_SellsMainForm) return;
-  qel_AuctionClosedByBattle = true;
+  if (qel_StageCtrl) qel_StageCtrl->FAuctionSuspended = 1;
   if (battle) TellPlayer(AuctionText("PK中..玩家拍卖物品不会遗失.."));
   // The controller stays for the results; the windows and the picks go.
   TLorn_SellsHandle* keep = std::exchange(qel_SellsHandle, nullptr);
@@ -402,7 +402,7 @@ void HandleAuctionBid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleAuctionStatus(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t channel = body.ReadByte();
   const uint8_t status = body.ReadByte();
-  if (qel_AuctionClosedByBattle) return;
+  if (qel_StageCtrl && qel_StageCtrl->FAuctionSuspended != 0) return;
   TLorn_SellsHandle* sells = qel_SellsHandle;
   if (!sells || channel < 1 || channel > kAuctionChannels) return;
   sells->FOffers[channel - 1].Counter = status;

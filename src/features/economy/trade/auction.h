@@ -189,9 +189,9 @@ class TLorn_SellsSelectObjForm : public Tqel_Form {
 extern TLorn_SellsHandle* qel_SellsHandle;
 extern TLorn_SellsMainForm* qel_SellsMainForm;
 extern TLorn_SellsSelectObjForm* qel_SellsSelectForm;
-// Set when a battle or a scene change closed the auction window; the
-// controller stays for the results until message 56 with sub-code 4..7.
-extern bool qel_AuctionClosedByBattle;
+// A battle or a scene change that closes the auction window sets the stage
+// controller's FAuctionSuspended; the controller stays for the results
+// until message 56 with sub-code 4..7.
 
 // Command 8002: enters the auction house when the player is not in it.
 void EnterAuctionHouse();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/stage_ctrl.h"
 #include "features/economy/trade/auction.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -44,7 +45,7 @@ class AuctionTest : public ItemFormFixture {
   }
   void TearDown() override {
     FreeAuction();
-    qel_AuctionClosedByBattle = false;
+    qel_StageCtrl->FAuctionSuspended = 0;
     qel_MenuHandler->ProcessQueues();
     ItemFormFixture::TearDown();
   }
@@ -286,12 +287,12 @@ TEST_F(AuctionTest, ClosingWithPicksReleasesThemAndABattleKeepsTheController) {
   StartBattle(1);
   EXPECT_EQ(qel_SellsMainForm, nullptr);
   ASSERT_NE(qel_SellsHandle, nullptr) << "kept for the results";
-  EXPECT_TRUE(qel_AuctionClosedByBattle);
+  EXPECT_EQ(qel_StageCtrl->FAuctionSuspended, 1);
   Dispatch(60, Bytes().u8(1).u8(9).s);
   EXPECT_EQ(qel_SellsHandle->FOffers[0].Counter, 0) << "ignored after the battle closed the window";
   Dispatch(56, Result(7, kLotTea, 1, 0));
   EXPECT_EQ(qel_SellsHandle, nullptr);
-  EXPECT_FALSE(qel_AuctionClosedByBattle);
+  EXPECT_EQ(qel_StageCtrl->FAuctionSuspended, 0);
 }
 
 TEST_F(AuctionTest, TheRankListGroupsChannelsAndAnOfferChangeMovesTheRanks) {

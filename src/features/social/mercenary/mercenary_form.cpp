@@ -611,7 +611,7 @@ void AwaitMercenaryClaimList() {
   form.Hide();
 }
 
-void FillMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const bool show = sub == kMercSubList;
   const uint8_t count = body.AtEnd() ? 0 : body.ReadByte();
@@ -652,9 +652,9 @@ void FillMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterMercenaryWindows(TClientRegistry& registry) {
-  registry.AddSubRoute(183, kMercSubList, kMercSubList, &FillMercenaryList,
+  registry.AddSubRoute(183, kMercSubList, kMercSubList, &HandleMercenaryList,
                        "HandleMercenaryMessage");
-  registry.AddSubRoute(183, kMercSubListDone, kMercSubListDone, &FillMercenaryList,
+  registry.AddSubRoute(183, kMercSubListDone, kMercSubListDone, &HandleMercenaryList,
                        "HandleMercenaryMessage");
 }
 

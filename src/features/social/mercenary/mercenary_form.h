@@ -148,7 +148,7 @@ void AwaitMercenaryClaimList();
 
 // Message 183 sub-codes 3 and 7: the own mercenaries. Sub-code 3 shows them
 // in the waiting mode, 7 closes the window.
-void FillMercenaryList(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleMercenaryList(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterMercenaryWindows(TClientRegistry& registry);
 
 // The window's line cutting: whole characters (a byte above 127 starts a

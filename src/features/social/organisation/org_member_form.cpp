@@ -10,6 +10,7 @@
 #include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "platform/errors.h"
 
 Tzuvy_OrgMemberForm* qel_OrgMemberForm = nullptr;
 
@@ -31,20 +32,6 @@ std::string SpacedTitle() {
 
 }  // namespace orgmembers
 
-std::vector<TOrgMemberLine> ParseOrgMemberList(const std::string& list) {
-  std::vector<TOrgMemberLine> out;
-  size_t at = 0;
-  while (at + 2 <= list.size()) {
-    const auto rank = static_cast<uint8_t>(list[at]);
-    const size_t length = static_cast<uint8_t>(list[at + 1]);
-    if (at + 2 + length > list.size()) break;
-    // A name is at most 16 bytes wherever the client keeps one.
-    out.push_back({rank, list.substr(at + 2, std::min(length, orgmembers::kNameBytes))});
-    at += 2 + length;
-  }
-  return out;
-}
-
 Tzuvy_OrgMemberForm::Tzuvy_OrgMemberForm() : Tzuvy_AirLightList("alf001") {
   SetBounds(kLeft, kTop, FLayout.Width, FLayout.Height);
   FPageSize = kRows;
@@ -55,14 +42,28 @@ Tzuvy_OrgMemberForm::~Tzuvy_OrgMemberForm() {
   if (qel_OrgMemberForm == this) qel_OrgMemberForm = nullptr;
 }
 
-void Tzuvy_OrgMemberForm::ShowMembers(const std::string& list) {
-  std::vector<TOrgMemberLine> members = ParseOrgMemberList(list);
-  std::stable_sort(members.begin(), members.end(),
-                   [](const TOrgMemberLine& a, const TOrgMemberLine& b) { return a.Rank < b.Rank; });
+void Tzuvy_OrgMemberForm::ShowMembers(const std::string& ranks) {
   FItems.clear();
-  // The same line as the pick-a-member list of the expulsion shows.
-  for (const TOrgMemberLine& m : members)
-    FItems.push_back(sectkit::Gbk("材") + std::to_string(m.Rank) + sectkit::Gbk("位阶") + "  " + m.Name);
+  // Records of a rank byte, a name length byte and the name. A rank byte
+  // without its length ends the message with the lines read so far and no
+  // window; a name running past the body is as much of it as came.
+  for (size_t at = 0; at < ranks.size();) {
+    if (at + 1 >= ranks.size()) throw ERangeError("member record without its name length");
+    const auto rank = static_cast<uint8_t>(ranks[at]);
+    const size_t length = static_cast<uint8_t>(ranks[at + 1]);
+    // A name is at most 16 bytes wherever the client keeps one.
+    const std::string name = ranks.substr(at + 2, std::min(length, orgmembers::kNameBytes));
+    FItems.push_back(sectkit::Gbk("第") + std::to_string(rank) + sectkit::Gbk("位阶") + "  " + name);
+    at += 2 + length;
+  }
+  // Only the first digit of the rank orders the lines (so rank 12 comes
+  // before rank 3), by exchanging each line with any later one whose digit
+  // is smaller.
+  constexpr size_t kFirstDigit = 2;  // after the two bytes of the leading character
+  for (size_t i = 0; i < FItems.size(); ++i)
+    for (size_t j = i + 1; j < FItems.size(); ++j)
+      if (static_cast<uint8_t>(FItems[j][kFirstDigit]) < static_cast<uint8_t>(FItems[i][kFirstDigit]))
+        std::swap(FItems[i], FItems[j]);
   SetBounds(kLeft, kTop, FLayout.Width, FLayout.Height);
   FPageSize = kRows;
   FFirst = 0;
@@ -79,12 +80,12 @@ void Tzuvy_OrgMemberForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
                      orgmembers::SpacedTitle());
 }
 
-void ShowOrgMemberList(const std::string& list) {
+void ShowOrgMemberRanks(const std::string& ranks) {
   if (!qel_OrgMemberForm) {
     qel_OrgMemberForm = new Tzuvy_OrgMemberForm();
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_OrgMemberForm);
   }
-  qel_OrgMemberForm->ShowMembers(list);
+  qel_OrgMemberForm->ShowMembers(ranks);
 }
 
 void FreeOrgMemberForm() {

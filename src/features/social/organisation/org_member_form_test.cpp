@@ -17,6 +17,7 @@
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "sampledata/shared_dialog_pictures.h"
 #include "sampledata/ui_picture_writers.h"
 #include "scene/scene_ctrl.h"
@@ -31,7 +32,7 @@ namespace {
 using testsupport::Bytes;
 
 std::string MemberLine(int rank, const std::string& name) {
-  return plat::Utf8ToGbk("材") + std::to_string(rank) + plat::Utf8ToGbk("位阶") + "  " + name;
+  return plat::Utf8ToGbk("第") + std::to_string(rank) + plat::Utf8ToGbk("位阶") + "  " + name;
 }
 
 std::vector<sampledata::UiPicture> MemberPictures() {
@@ -101,7 +102,8 @@ TEST_F(OrgMemberList, TheCommandAsksAndTheAnswerOpensTheListByRank) {
   EXPECT_EQ(w.Left, 90);
   EXPECT_EQ(w.Top, 60);
   EXPECT_EQ(w.FKind, 4);
-  // Highest rank first; members of one rank keep the server's order.
+  EXPECT_EQ(w.FItems.front(), plat::Utf8ToGbk("第1位阶  Aa"));
+  // Highest rank first.
   EXPECT_EQ(w.FItems, (std::vector<std::string>{MemberLine(1, "Aa"), MemberLine(1, "Ab"),
                                                  MemberLine(2, "Bb"), MemberLine(3, "Cc")}));
   EXPECT_EQ(w.RowsShown(), 4);
@@ -118,22 +120,42 @@ TEST_F(OrgMemberList, TheCommandAsksAndTheAnswerOpensTheListByRank) {
   EXPECT_EQ(w.FItems, std::vector<std::string>{MemberLine(4, "Dd")});
 }
 
+TEST_F(OrgMemberList, OnlyTheRanksFirstDigitOrdersTheLines) {
+  Answer(Record(3, "Cc") + Record(12, "Ll") + Record(2, "Bb") + Record(21, "Uu"));
+  ASSERT_NE(qel_OrgMemberForm, nullptr);
+  // Lines are exchanged with any later one of a smaller first digit: 12
+  // comes before 3, and 2 and 21 share the digit 2.
+  EXPECT_EQ(qel_OrgMemberForm->FItems, (std::vector<std::string>{MemberLine(12, "Ll"), MemberLine(2, "Bb"),
+                                                                  MemberLine(21, "Uu"), MemberLine(3, "Cc")}));
+}
+
 TEST_F(OrgMemberList, RecordsCutShortEndTheListAndLongNamesAreCut) {
   const struct {
     const char* what;
     std::string records;
     std::vector<std::string> lines;
+    bool dropped;
   } cases[] = {
-      {"empty answer", "", {}},
-      {"a rank without its length", Record(1, "Aa") + std::string(1, '\x02'), {MemberLine(1, "Aa")}},
-      {"a name running past the body", Record(1, "Aa") + Bytes().u8(2).u8(200).raw("Bb").s, {MemberLine(1, "Aa")}},
+      {"empty answer", "", {}, false},
+      {"a name running past the body", Record(1, "Aa") + Bytes().u8(2).u8(200).raw("Bb").s,
+       {MemberLine(1, "Aa"), MemberLine(2, "Bb")}, false},
       {"a name longer than a name field", Record(2, std::string(20, 'n')),
-       {MemberLine(2, std::string(16, 'n'))}},
+       {MemberLine(2, std::string(16, 'n'))}, false},
+      {"a rank without its length", Record(1, "Aa") + std::string(1, '\x02'), {MemberLine(1, "Aa")}, true},
   };
   for (const auto& c : cases) {
-    Answer(c.records);
-    ASSERT_NE(qel_OrgMemberForm, nullptr) << c.what;
-    EXPECT_EQ(qel_OrgMemberForm->FItems, c.lines) << c.what;
+    SCOPED_TRACE(c.what);
+    if (qel_OrgMemberForm) qel_OrgMemberForm->Close();
+    Frame();
+    if (c.dropped)
+      EXPECT_THROW(Answer(c.records), ERangeError);
+    else
+      Answer(c.records);
+    ASSERT_NE(qel_OrgMemberForm, nullptr);
+    EXPECT_EQ(qel_OrgMemberForm->FItems, c.lines);
+    // A dropped answer leaves the lines read before it and opens nothing.
+    Frame();
+    EXPECT_EQ(qel_OrgMemberForm->Visible, !c.dropped);
   }
 }
 
