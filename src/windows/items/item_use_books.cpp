@@ -439,8 +439,8 @@ TUseFlow RestoreBooks(TItemUse& u) {
 
 TUseFlow SunPill(TItemUse& u) {
   const int k = u.Code == 28282 ? 3 : u.Code - 28216;
-  // The protocol leaves the life-skill object's pill flags open: no message
-  // sets them, so no sun pill is refused for one still working.
+  // Pill k runs on the life-skill object's timer k + 1 until the server
+  // ends it.
   const auto& flag = ItemUseWorld().PillFlag;
   if (flag && flag(k)) return BookRefuse(kPillTexts[k]);
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;

@@ -7,12 +7,14 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
+#include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/hobb_normal_form.h"
+#include "windows/items/item_form.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/little_ghost_service.h"
 #include "windows/dialogs/prompt_builder.h"
@@ -198,9 +200,14 @@ TUseFlow FurnaceHelp(TItemUse&) {
   return TUseFlow::Stop;
 }
 
-// The five-element pills open the inner core's panel; the item stays.
+// The five-element pills open the inner core's panel (the item stays in
+// the bag): six actions when the inventory window noted the enhancement
+// token as it opened. The panel stays shut on the cross-server link, and
+// then the inventory stays as it is.
 TUseFlow InnerCore(TItemUse&) {
-  OpenInnerCorePanel();
+  if (qel_Commute && qel_Commute->FCrossLink) return TUseFlow::Stop;
+  OpenInnerCorePanel(qel_ItemForm1 && qel_ItemForm1->FHasItem62803 != 0);
+  HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
