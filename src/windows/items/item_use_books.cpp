@@ -324,9 +324,9 @@ TUseFlow SectCopyBook(TItemUse& u) {
 // ------------------------------------------------------ point allocation
 
 TUseFlow DrillItem(TItemUse& u) {
-  const Tqel_Man* own = OwnMan();
   if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return TUseFlow::Stop;
-  if (own && own->NowMap == 1802) return BookRefuse("此处无法修练武功");
+  // The scene's map decides: no martial-arts training on map 1802.
+  if (qel_SceneCtrl && qel_SceneCtrl->FMapNo == 1802) return BookRefuse("此处无法修练武功");
   // A picked-up object on the cursor or an event effect under way keeps
   // the window shut, as it keeps the inner-power training from starting.
   if ((qel_Cursor && qel_Cursor->Carrying) || (qel_SceneCtrl && qel_SceneCtrl->FEffectBusy))

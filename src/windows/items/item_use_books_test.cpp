@@ -3,7 +3,10 @@
 // restore list, and the pills and elixirs that may not be taken twice.
 #include <algorithm>
 
+#include "features/growth/drill_points.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
+#include "scene/scene_ctrl.h"
 #include "windows/items/item_menus.h"
 #include "windows/items/item_use_fixture.h"
 #include "windows/dialogs/morv_form.h"
@@ -48,6 +51,10 @@ class ItemBooksTest : public ItemUseFixture {
       t.minute = minute;
       return t;
     });
+  }
+  void CloseDrill() {
+    if (dosk_DrillWugon1) dosk_DrillWugon1->CloseForm();
+    qel_MenuHandler->ProcessQueues();
   }
   void KnowArt(uint16_t level) {
     qel_Role1->FKongfu[0].KongfuId = kArt;
@@ -194,6 +201,33 @@ TEST_F(ItemBooksTest, TheSunMoonStarAndIcePillsWaitForTheirTimer) {
     EXPECT_EQ(Sent(), std::vector<std::string>{request}) << c.code;
     Dispatch(188, std::string{91, static_cast<char>(c.timer % 4 + 1), 0});
   }
+}
+
+TEST_F(ItemBooksTest, DrillItemsOpenTheDrillWindowExceptOnTheSceneMap1802) {
+  Item(28285, 30, 0, "武曲周天丹(小)");
+  // The scene's map decides, wherever the own character stands.
+  struct Case {
+    int32_t sceneMap;
+    bool opens;
+  } cases[] = {{1802, false}, {100, true}};
+  const int32_t savedRoleId = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = 50007;  // a player, not staff
+  for (const Case& c : cases) {
+    CloseDrill();
+    qel_SceneCtrl->FMapNo = c.sceneMap;
+    OwnMan()->SetMap(100);
+    UseAlone(28285);
+    const std::vector<std::string> notices = TakeNotices();
+    if (c.opens) {
+      EXPECT_TRUE(notices.empty()) << c.sceneMap;
+    } else {
+      EXPECT_EQ(notices, std::vector<std::string>{G("此处无法修练武功")}) << c.sceneMap;
+      EXPECT_TRUE(Sent().empty()) << c.sceneMap;
+    }
+    EXPECT_EQ(dosk_DrillWugon1 != nullptr, c.opens) << c.sceneMap;
+  }
+  CloseDrill();
+  qel_Role1->FRoleId = savedRoleId;
 }
 
 }  // namespace
