@@ -88,19 +88,11 @@ TUseFlow MazeMap(TItemUse&) {
 
 TUseFlow AncientWeaponList(TItemUse&) {
   if (InBattle()) return TUseFlow::Stop;
-  // The worn weapon must be one of the own attribute weapons (records
-  // 1..20), by its item number and its weapon number.
-  const WornEntry* worn = qel_Role1 ? &qel_Role1->FWorn[6] : nullptr;
-  const auto& records = RulesWorld().WeaponAttribute;
-  for (int k = 1; worn && worn->ItemCode != 0 && records && k <= 20; ++k) {
-    const TWeaponAttributeRecord* r = records(TAttributeTable::AttributeItems, k);
-    if (r && r->Id == worn->Value && r->ItemCode == worn->ItemCode) {
-      FillChoiceListByPrompt(0, 24, std::string());
-      HideInventoryWindow();
-      return TUseFlow::Stop;
-    }
-  }
-  return Refuse("请先装备上古武器");
+  // The same worn-weapon test as the ancient weapon's own items.
+  if (!WornAncientWeapon()) return Refuse("请先装备上古武器");
+  FillChoiceListByPrompt(0, 24, std::string());
+  HideInventoryWindow();
+  return TUseFlow::Stop;
 }
 
 TUseFlow GreetingCard(TItemUse& u) {
