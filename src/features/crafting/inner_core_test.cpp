@@ -60,6 +60,8 @@ class InnerCoreTest : public ItemUseFixture {
   }
   THobb_NormalForm& OpenPanel(bool token) {
     if (token) Give(kToken);
+    // The inventory notes the token as it opens.
+    Form().Open();
     UseFromCell(kEarthPill);
     EXPECT_NE(qel_HobbNormalForm, nullptr);
     Sent();
@@ -103,6 +105,8 @@ TEST_F(InnerCoreTest, ThePillOpensTheCorePanelByTheTokenAndAsksForTheStatus) {
       Give(kEarthPill);
     }
     if (c.token) Give(kToken);
+    // The inventory notes the token as it opens.
+    Form().Open();
     qel_Commute->FCrossServer = c.cross;
     if (c.fromSlot)
       Slot(0).RightMouseDown(0, 0, 0);

@@ -159,6 +159,12 @@ void RegisterLifeSkills(TClientRegistry& registry) {
     if (!skill || n < 1 || n > 17 || n == 13) return;
     skill->FTimedSlots[static_cast<size_t>(n - 1)].Start = qel_NowTime == 0 ? 1 : qel_NowTime;
   };
+  // The sun, moon, star and ice pills (28216..28218, 28282) run on the four
+  // 20-minute timers: a pill whose timer runs is not taken again.
+  ItemUseWorld().PillFlag = [](int k) {
+    const Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+    return skill && k >= 0 && k < 4 && skill->FTimers[static_cast<size_t>(k)] != 0;
+  };
   registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "HandleLifeSkill189");
   registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "HandleLifeSkill189");

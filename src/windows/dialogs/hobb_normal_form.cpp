@@ -34,7 +34,6 @@ constexpr uint16_t kLevelCap = 1000;
 constexpr int32_t kCoreValueCap = 5000000;
 constexpr uint8_t kMaxEnhancement = 12;
 constexpr uint16_t kFixingBead = 37534, kBodhiBead = 37535;
-constexpr uint16_t kEnhancementToken = 62803;
 constexpr uint16_t kFirstElementPill = 37308;  // + element 1..5
 
 // The inner core's requests: 0x31 0xAF, the action, then its payload.
@@ -502,10 +501,9 @@ void OpenEquipmentPreview(int32_t row) {
   panel.ShowEquipmentRow(row);
 }
 
-void OpenInnerCorePanel() {
+void OpenInnerCorePanel(bool sixActions) {
   if (qel_Commute && qel_Commute->FCrossServer) return;
-  const bool token = qel_Role1 && qel_Role1->CountItemEntries(kEnhancementToken) > 0;
-  THobb_NormalForm& panel = NewHobbNormalForm(token ? 4 : 3);
+  THobb_NormalForm& panel = NewHobbNormalForm(sixActions ? 4 : 3);
   panel.Display();
   SendCoreRequest(2);
 }

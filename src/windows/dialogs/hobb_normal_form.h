@@ -116,7 +116,8 @@ THobb_NormalForm& NewHobbNormalForm(int32_t mode);
 const std::array<uint16_t, 8>& EquipmentPreviewRow(int32_t row);
 // The champion statue's equipment preview, row 1..3.
 void OpenEquipmentPreview(int32_t row);
-// The inner-core items' right click: the panel in mode 4 when the role
-// holds the enhancement token, else in mode 3, then the status query.
-// Nothing happens on the cross-server link.
-void OpenInnerCorePanel();
+// The inner-core items' right click: the panel in mode 4 (six actions)
+// when the inventory window saw the enhancement token on its last opening,
+// else in mode 3, then the status query. Nothing happens on the
+// cross-server link.
+void OpenInnerCorePanel(bool sixActions);

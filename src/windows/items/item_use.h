@@ -108,9 +108,10 @@ struct TItemUseWorld {
   std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
   // The martial-arts manager's checks of books (a refusal text, empty when
   // the book may be read), the level a secret book grants and the special
-  // arts known are installed with the rules' answers. The protocol leaves the
-  // life-skill object's pill flags and counters open (no message sets them),
-  // so no pill is running.
+  // arts known are installed with the rules' answers. The pill flags are the
+  // life-skill object's four timers (installed by the life-skill area); the
+  // protocol leaves its pill counters open (no message sets them), so no
+  // counted pill is refused.
   std::function<std::string(uint16_t)> ArtSlotsRefusal;
   std::function<int32_t(uint16_t)> SecretBookLevel;
   std::function<std::string(uint16_t)> ArtManualRefusal;

@@ -324,9 +324,9 @@ TUseFlow SectCopyBook(TItemUse& u) {
 // ------------------------------------------------------ point allocation
 
 TUseFlow DrillItem(TItemUse& u) {
-  const Tqel_Man* own = OwnMan();
   if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return TUseFlow::Stop;
-  if (own && own->NowMap == 1802) return BookRefuse("此处无法修练武功");
+  // The scene's map decides: no martial-arts training on map 1802.
+  if (qel_SceneCtrl && qel_SceneCtrl->FMapNo == 1802) return BookRefuse("此处无法修练武功");
   // A picked-up object on the cursor or an event effect under way keeps
   // the window shut, as it keeps the inner-power training from starting.
   if ((qel_Cursor && qel_Cursor->Carrying) || (qel_SceneCtrl && qel_SceneCtrl->FEffectBusy))
@@ -439,8 +439,8 @@ TUseFlow RestoreBooks(TItemUse& u) {
 
 TUseFlow SunPill(TItemUse& u) {
   const int k = u.Code == 28282 ? 3 : u.Code - 28216;
-  // The protocol leaves the life-skill object's pill flags open: no message
-  // sets them, so no sun pill is refused for one still working.
+  // Pill k runs on the life-skill object's timer k + 1 until the server
+  // ends it.
   const auto& flag = ItemUseWorld().PillFlag;
   if (flag && flag(k)) return BookRefuse(kPillTexts[k]);
   if (!TakeSlotEntry(u)) return TUseFlow::Stop;

@@ -3,7 +3,10 @@
 // restore list, and the pills and elixirs that may not be taken twice.
 #include <algorithm>
 
+#include "features/growth/drill_points.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
+#include "scene/scene_ctrl.h"
 #include "windows/items/item_menus.h"
 #include "windows/items/item_use_fixture.h"
 #include "windows/dialogs/morv_form.h"
@@ -17,7 +20,8 @@ class ItemBooksTest : public ItemUseFixture {
  protected:
   void SetUp() override {
     ItemUseFixture::SetUp();
-    for (uint16_t code : {57001, 57701, 33704, 28219, 28249, 28250, 58522, 57702})
+    for (uint16_t code : {57001, 57701, 33704, 28216, 28217, 28218, 28219, 28249, 28250, 28282,
+                          58522, 57702})
       Item(code, 30, 0, "书").ReqKongfuId = kArt;
     ItemUseWorld().ArtName = [](uint16_t) { return G("太极"); };
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
@@ -47,6 +51,10 @@ class ItemBooksTest : public ItemUseFixture {
       t.minute = minute;
       return t;
     });
+  }
+  void CloseDrill() {
+    if (dosk_DrillWugon1) dosk_DrillWugon1->CloseForm();
+    qel_MenuHandler->ProcessQueues();
   }
   void KnowArt(uint16_t level) {
     qel_Role1->FKongfu[0].KongfuId = kArt;
@@ -164,6 +172,62 @@ TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(Sent(),
             std::vector<std::string>{std::string("\x9E\x50\x09\x01\x5A\x6E\x00\x00\x64", 9)});
+}
+
+TEST_F(ItemBooksTest, TheSunMoonStarAndIcePillsWaitForTheirTimer) {
+  // Pill k runs on the life-skill timer k + 1, which the server starts and
+  // ends with message 188/91 (timer, 1 start / 0 end).
+  struct Case {
+    uint16_t code;
+    char timer;
+    const char* running;
+  } cases[] = {{28216, 1, "烈日丹药效中..."},
+               {28217, 2, "月痕丹药效中..."},
+               {28218, 3, "星梦丹药效中..."},
+               {28282, 4, "寒冰丹药效中..."}};
+  for (const Case& c : cases) {
+    Dispatch(188, std::string{91, c.timer, 1});
+    UseAlone(c.code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.running)}) << c.code;
+    EXPECT_TRUE(Sent().empty()) << c.code;
+    EXPECT_EQ(qel_Role1->CountItemEntries(c.code), 1) << c.code;
+    // Another timer running does not hold this pill back.
+    Dispatch(188, std::string{91, c.timer, 0});
+    Dispatch(188, std::string{91, static_cast<char>(c.timer % 4 + 1), 1});
+    UseAlone(c.code);
+    EXPECT_TRUE(TakeNotices().empty()) << c.code;
+    // Request 158, 74, pill number, 1.
+    const std::string request{'\x9E', 74, c.timer, 1};
+    EXPECT_EQ(Sent(), std::vector<std::string>{request}) << c.code;
+    Dispatch(188, std::string{91, static_cast<char>(c.timer % 4 + 1), 0});
+  }
+}
+
+TEST_F(ItemBooksTest, DrillItemsOpenTheDrillWindowExceptOnTheSceneMap1802) {
+  Item(28285, 30, 0, "武曲周天丹(小)");
+  // The scene's map decides, wherever the own character stands.
+  struct Case {
+    int32_t sceneMap;
+    bool opens;
+  } cases[] = {{1802, false}, {100, true}};
+  const int32_t savedRoleId = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = 50007;  // a player, not staff
+  for (const Case& c : cases) {
+    CloseDrill();
+    qel_SceneCtrl->FMapNo = c.sceneMap;
+    OwnMan()->SetMap(100);
+    UseAlone(28285);
+    const std::vector<std::string> notices = TakeNotices();
+    if (c.opens) {
+      EXPECT_TRUE(notices.empty()) << c.sceneMap;
+    } else {
+      EXPECT_EQ(notices, std::vector<std::string>{G("此处无法修练武功")}) << c.sceneMap;
+      EXPECT_TRUE(Sent().empty()) << c.sceneMap;
+    }
+    EXPECT_EQ(dosk_DrillWugon1 != nullptr, c.opens) << c.sceneMap;
+  }
+  CloseDrill();
+  qel_Role1->FRoleId = savedRoleId;
 }
 
 }  // namespace

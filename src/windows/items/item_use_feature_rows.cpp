@@ -7,12 +7,14 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
+#include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/hobb_normal_form.h"
+#include "windows/items/item_form.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/little_ghost_service.h"
 #include "windows/dialogs/prompt_builder.h"
@@ -86,19 +88,11 @@ TUseFlow MazeMap(TItemUse&) {
 
 TUseFlow AncientWeaponList(TItemUse&) {
   if (InBattle()) return TUseFlow::Stop;
-  // The worn weapon must be one of the own attribute weapons (records
-  // 1..20), by its item number and its weapon number.
-  const WornEntry* worn = qel_Role1 ? &qel_Role1->FWorn[6] : nullptr;
-  const auto& records = RulesWorld().WeaponAttribute;
-  for (int k = 1; worn && worn->ItemCode != 0 && records && k <= 20; ++k) {
-    const TWeaponAttributeRecord* r = records(TAttributeTable::AttributeItems, k);
-    if (r && r->Id == worn->Value && r->ItemCode == worn->ItemCode) {
-      FillChoiceListByPrompt(0, 24, std::string());
-      HideInventoryWindow();
-      return TUseFlow::Stop;
-    }
-  }
-  return Refuse("请先装备上古武器");
+  // The same worn-weapon test as the ancient weapon's own items.
+  if (!WornAncientWeapon()) return Refuse("请先装备上古武器");
+  FillChoiceListByPrompt(0, 24, std::string());
+  HideInventoryWindow();
+  return TUseFlow::Stop;
 }
 
 TUseFlow GreetingCard(TItemUse& u) {
@@ -198,9 +192,14 @@ TUseFlow FurnaceHelp(TItemUse&) {
   return TUseFlow::Stop;
 }
 
-// The five-element pills open the inner core's panel; the item stays.
+// The five-element pills open the inner core's panel (the item stays in
+// the bag): six actions when the inventory window noted the enhancement
+// token as it opened. The panel stays shut on the cross-server link, and
+// then the inventory stays as it is.
 TUseFlow InnerCore(TItemUse&) {
-  OpenInnerCorePanel();
+  if (qel_Commute && qel_Commute->FCrossLink) return TUseFlow::Stop;
+  OpenInnerCorePanel(qel_ItemForm1 && qel_ItemForm1->FHasItem62803 != 0);
+  HideInventoryWindow();
   return TUseFlow::Stop;
 }
 

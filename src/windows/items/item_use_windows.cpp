@@ -71,9 +71,10 @@ TUseFlow LearnPointReset(TItemUse&) {
   const Tqel_Man* own = OwnMan();
   const uint8_t body = own ? own->GetBodyFigure() : 0;
   if (!((body >= 11 && body <= 18) || (body >= 138 && body <= 145))) {
-    // The refusal ends the use (the default by kind would use the item).
+    // Only merchants convert; anyone else is told so and the item goes on
+    // to the use of its kind.
     TellPlayerUtf8("使用条件不符");
-    return TUseFlow::Stop;
+    return TUseFlow::Default;
   }
   // The conversion checks the bag and asks; the server takes the items.
   if (qel_SeaService) qel_SeaService->ConvertLearnPoints();

@@ -4,6 +4,8 @@
 // server's answer; the table game started in the scene; the checks of the
 // windows still to come (guardian gods, flowers, lanterns, repair kits).
 #include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "windows/dialogs/hobb_normal_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "features/social/friends/flower_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -293,6 +295,69 @@ TEST_F(ItemWindowRowsTest, EffectItemsActByTheirEffectsKind) {
   }
   delete EffectManager1;
   EffectManager1 = saved;
+}
+
+TEST_F(ItemWindowRowsTest, TheLearningPointItemOfAnotherFigureGoesOnToItsKind) {
+  // 48035 converts for merchant figures only; anyone else is told so and
+  // the item is used as its kind says (a plain use here).
+  Item(48035, 30, 0, "转换符").ItemClass = 1;
+  qel_Role1->ClearInventory();
+  Give(48035);
+  OwnMan()->SetBodyFigure(20);
+  TakeNotices();
+  Sent();
+  UseFromCell(48035);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("使用条件不符")});
+  EXPECT_TRUE(Question().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemWindowRowsTest, InnerCoreItemsOpenThePanelByTheTokenTheInventorySawOpening) {
+  Item(62803, 30, 0, "令牌");
+  for (uint16_t code = 37309; code <= 37313; ++code) Item(code, 30, 0, "内丹");
+  const std::string query("\x31\xAF\x02", 3);
+  struct Case {
+    const char* what;
+    uint16_t code;
+    bool tokenAtOpening, tokenAfter;
+    int32_t mode;
+  } cases[] = {
+      {"no token", 37309, false, false, 3},
+      {"token carried", 37313, true, true, 4},
+      {"token come after the window opened", 37311, false, true, 3},
+      {"token gone after the window opened", 37310, true, false, 4},
+  };
+  for (const Case& c : cases) {
+    THobb_NormalForm::CloseWindow();
+    qel_Role1->ClearInventory();
+    Give(c.code);
+    if (c.tokenAtOpening) Give(62803);
+    Form().Open();
+    if (c.tokenAfter && !c.tokenAtOpening) Give(62803);
+    if (!c.tokenAfter && c.tokenAtOpening) qel_Role1->ClearInventory(), Give(c.code);
+    Sent();
+    UseFromCell(c.code);
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_NE(qel_HobbNormalForm, nullptr) << c.what;
+    EXPECT_EQ(qel_HobbNormalForm->FMode, c.mode) << c.what;
+    EXPECT_EQ(Sent(), std::vector<std::string>{query}) << c.what;
+    EXPECT_FALSE(Form().Visible) << c.what << ": the inventory makes way";
+    EXPECT_EQ(qel_Role1->CountItemEntries(c.code), 1) << c.what << ": the item stays";
+  }
+  // On the cross-server link the items do nothing at all.
+  THobb_NormalForm::CloseWindow();
+  qel_Commute->FCrossLink = true;
+  qel_Role1->ClearInventory();
+  Give(37312);
+  Form().Open();
+  Sent();
+  UseFromCell(37312);
+  qel_MenuHandler->ProcessQueues();
+  qel_Commute->FCrossLink = false;
+  EXPECT_EQ(qel_HobbNormalForm, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Form().Visible);
 }
 
 }  // namespace
