@@ -197,7 +197,7 @@ TUseFlow FurnaceHelp(TItemUse&) {
 // token as it opened. The panel stays shut on the cross-server link, and
 // then the inventory stays as it is.
 TUseFlow InnerCore(TItemUse&) {
-  if (qel_Commute && qel_Commute->FCrossLink) return TUseFlow::Stop;
+  if (qel_Commute && qel_Commute->FCrossServer) return TUseFlow::Stop;
   OpenInnerCorePanel(qel_ItemForm1 && qel_ItemForm1->FHasItem62803 != 0);
   HideInventoryWindow();
   return TUseFlow::Stop;

@@ -347,14 +347,14 @@ TEST_F(ItemWindowRowsTest, InnerCoreItemsOpenThePanelByTheTokenTheInventorySawOp
   }
   // On the cross-server link the items do nothing at all.
   THobb_NormalForm::CloseWindow();
-  qel_Commute->FCrossLink = true;
+  qel_Commute->FCrossServer = true;
   qel_Role1->ClearInventory();
   Give(37312);
   Form().Open();
   Sent();
   UseFromCell(37312);
   qel_MenuHandler->ProcessQueues();
-  qel_Commute->FCrossLink = false;
+  qel_Commute->FCrossServer = false;
   EXPECT_EQ(qel_HobbNormalForm, nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Form().Visible);
