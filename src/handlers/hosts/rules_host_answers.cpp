@@ -4,8 +4,11 @@
 
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "features/economy/mall/mall_store_form.h"
 #include "features/growth/kf_manager.h"
+#include "features/tablegames/chance/online_wheel.h"
 #include "windows/hud/control_form.h"
+#include "windows/items/item_info_form.h"
 #include "windows/items/item_use.h"
 #include "world/role/role.h"
 #include "world/rules/art_learning.h"
@@ -40,6 +43,12 @@ void InstallRulesAnswers() {
     return record >= 1 && record <= 40 ? &qel_StageCtrl->FItemAttributes[record - 1] : nullptr;
   };
   // The pet bank window answers for its places itself (RegisterPets).
+
+  // The item pop-up shows the slot machine's prizes and the mall's
+  // practice aids with their own values.
+  TItemInfoWindows& popup = ItemInfoWindows();
+  popup.SlotMachineOpen = [] { return qel_OnlineLaba != nullptr; };
+  popup.MallVisible = [] { return qel_MallStore && qel_MallStore->Visible; };
 
   // The item window's checks of the books that teach arts.
   TItemUseWorld& items = ItemUseWorld();

@@ -114,7 +114,7 @@ TEST_F(SharedDialogsGallery, TheFourDialogsAsThePlayerSeesThem) {
     talk.SetText(plat::Utf8ToGbk("请问您要从事甚么类型的工作"));
     talk.SetAnswers(
         {plat::Utf8ToGbk("镖局包裹"), plat::Utf8ToGbk("镖局镖车"), plat::Utf8ToGbk("取消")});
-    talk.ShowQuestion(nullptr);
+    talk.ShowDialog(std::function<void(int32_t)>());
     manager.SetMousePos(talk.FAnswerRects[1].Left + 4, talk.FAnswerRects[1].Top + 4);
     Shoot(1);
     manager.RemoveWindow(&talk);

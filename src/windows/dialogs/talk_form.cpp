@@ -204,7 +204,7 @@ void Tqel_TalkForm::ShowSpeakers(const std::vector<int32_t>& speakers,
   ShowModal(true);
 }
 
-void Tqel_TalkForm::ShowQuestion(std::function<void(int32_t)> onAnswer) {
+void Tqel_TalkForm::ShowDialog(std::function<void(int32_t)> onAnswer) {
   FResetPending = 1;
   FLineCount = 1;
   FOnAnswer = std::move(onAnswer);
@@ -257,7 +257,7 @@ bool Tqel_TalkForm::ShowDialog(uint32_t token, std::function<void(int32_t)> onAn
       break;
     case TPending::Question:
       FSpeakerMode = 0;
-      ShowQuestion(std::move(onAnswer));
+      ShowDialog(std::move(onAnswer));
       break;
   }
   return true;

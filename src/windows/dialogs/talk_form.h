@@ -63,7 +63,7 @@ class Tqel_TalkForm : public Tqel_Form, public TTalkWindowService {
   // sets FSpeakerMode first. Shows nothing without speakers.
   void ShowSpeakers(const std::vector<int32_t>& speakers, const std::vector<std::string>& texts);
   // A question: line 0 and the answers; shows at once.
-  void ShowQuestion(std::function<void(int32_t)> onAnswer);
+  void ShowDialog(std::function<void(int32_t)> onAnswer);
 
   // --- paging and answering
   void NextPage();

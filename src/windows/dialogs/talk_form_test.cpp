@@ -150,7 +150,7 @@ TEST_F(TalkWindow, AQuestionTakesTheAnswerUnderTheMouse) {
   talk->Clear();
   talk->SetText("which?");
   talk->SetAnswers({"one", "two", "three"});
-  talk->ShowQuestion([&](int32_t i) { chosen.push_back(i); });
+  talk->ShowDialog([&](int32_t i) { chosen.push_back(i); });
   EXPECT_TRUE(talk->Visible) << "a question shows at once";
   Frame();
   EXPECT_EQ(Arrow(), '-');

@@ -22,14 +22,71 @@
 #include "platform/surface.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
+#include "world/rules/item_code_rules.h"
+#include "world/rules/rules_host.h"
 
 Tqel_ItemInfoForm* qel_ItemInfoForm1 = nullptr;
 TItemInfoHost* qel_ItemInfoHost = nullptr;
-bool qel_PrivilegedView = false;
 
 TItemInfoHost& ItemInfoHost() {
   static TItemInfoHost neutral;
   return qel_ItemInfoHost ? *qel_ItemInfoHost : neutral;
+}
+
+TItemInfoWindows& ItemInfoWindows() {
+  static TItemInfoWindows windows;
+  return windows;
+}
+
+bool TItemInfoHost::SlotMachineOpen() const {
+  const auto& open = ItemInfoWindows().SlotMachineOpen;
+  return open && open();
+}
+
+bool TItemInfoHost::MallVisible() const {
+  const auto& visible = ItemInfoWindows().MallVisible;
+  return visible && visible();
+}
+
+// The stage keeps the tables that message 50 fills; the role's rules read
+// them back, with the names of the arts.
+bool TItemInfoHost::FindAttributeWeapon(bool named, uint16_t id, TAttributeWeapon& out) const {
+  const auto& records = RulesWorld().WeaponAttribute;
+  if (!records) return false;
+  const TAttributeTable table = named ? TAttributeTable::OwnWeapons : TAttributeTable::AttributeItems;
+  const int count = named ? 4 : 40;
+  for (int k = 1; k <= count; ++k) {
+    const TWeaponAttributeRecord* r = records(table, k);
+    // An empty record (id 0) holds no weapon.
+    if (!r || r->Id == 0 || r->Id != id) continue;
+    out.Record = static_cast<uint8_t>(k);
+    out.Id = r->Id;
+    out.NameIndex = r->WeaponClass;
+    out.Flags = r->Flags;
+    out.Attr1Kind = r->Kind1, out.Attr1Level = r->Amount1;
+    out.Attr2Kind = r->Kind2, out.Attr2Level = r->Amount2;
+    out.Durability = r->Durability, out.MaxDurability = r->MaxDurability;
+    out.BaseStrength = r->BaseStrength;
+    return true;
+  }
+  return false;
+}
+
+std::string TItemInfoHost::ArtName(uint16_t art) const {
+  const auto& name = RulesWorld().ArtName;
+  return name ? name(art) : std::string();
+}
+
+std::string TItemInfoHost::WeaponAttributeText(uint8_t weapon, uint8_t which) const {
+  std::string text;
+  FormatItemAttribute(weapon, which, text);
+  return text;
+}
+
+std::string TItemInfoHost::WeaponAttributeText2(uint8_t weapon, uint8_t which) const {
+  std::string text;
+  FormatWeaponAttribute(weapon, which, text);
+  return text;
 }
 
 namespace {
@@ -253,13 +310,15 @@ Tqel_ItemInfoForm::Tqel_ItemInfoForm() {
   FTrainLabel->SetBackColor(kGreen);
   FWarnLabel1->SetBackColor(kGreen);
   FWarnLabel2->SetBackColor(kYellow);
-  const int32_t poisonTops[] = {200, 220, 220};
-  const int32_t gemTops[] = {172, 192, 212};
-  for (size_t i = 0; i < 3; ++i) {
-    FPoisonLabels[i] = MakeSlot(this, 12, poisonTops[i], 276, kGreen);
-    FGemLabels[i] = MakeSlot(this, 12, gemTops[i], 276, kWhite);
-  }
-  for (auto*& w : FWeaponLabels) w = MakeSlot(this, 12, 210, 276, kYellow);
+  FPoisonLabel1 = MakeSlot(this, 12, 200, 276, kGreen);
+  FPoisonLabel2 = MakeSlot(this, 12, 220, 276, kGreen);
+  FPoisonLabel3 = MakeSlot(this, 12, 220, 276, kGreen);
+  FGemLabel1 = MakeSlot(this, 12, 172, 276, kWhite);
+  FGemLabel2 = MakeSlot(this, 12, 192, 276, kWhite);
+  FGemLabel3 = MakeSlot(this, 12, 212, 276, kWhite);
+  for (Tqel_FixedLabel** w : {&FWeaponLabel1, &FWeaponLabel2, &FWeaponLabel3, &FWeaponLabel4,
+                              &FWeaponLabel5, &FWeaponLabel6, &FWeaponLabel7})
+    *w = MakeSlot(this, 12, 210, 276, kYellow);
   SetVisible(false);
 }
 
@@ -291,9 +350,11 @@ void Tqel_ItemInfoForm::ShowItemInfo(uint16_t code, uint16_t value, uint8_t grad
        {FNameLabel, FPriceLabel, FStatLabel1, FStatLabel2, FStatLabel3, FBonusLabel, FWeightLabel,
         FStateLabel, FTrainLabel, FReqLabel1, FReqLabel2, FWarnLabel1, FWarnLabel2})
     slot->SetCaption(std::string());
-  for (auto* l : FPoisonLabels) l->SetCaption(std::string());
-  for (auto* l : FGemLabels) l->SetCaption(std::string());
-  for (auto* l : FWeaponLabels) l->SetCaption(std::string());
+  for (Tqel_FixedLabel* slot :
+       {FPoisonLabel1, FPoisonLabel2, FPoisonLabel3, FGemLabel1, FGemLabel2, FGemLabel3,
+        FWeaponLabel1, FWeaponLabel2, FWeaponLabel3, FWeaponLabel4, FWeaponLabel5, FWeaponLabel6,
+        FWeaponLabel7})
+    slot->SetCaption(std::string());
   FTip.clear();
   FCode = code;
   FValue = value;
@@ -340,7 +401,7 @@ void Tqel_ItemInfoForm::ShowItemInfo(uint16_t code, uint16_t value, uint8_t grad
     std::string text;
     uint16_t colour = kYellow;
     if (const char* n = AttrName(types[i])) {
-      text = G(n) + (amounts[i] < 0 ? "" : "+") + N(amounts[i]);
+      text = G(n) + (amounts[i] < 0 ? " " : "+") + N(amounts[i]);
       if (amounts[i] < 0) colour = kGreen;
     } else if (types[i] == 6205) {
       text = (amounts[i] < 1 ? G("中毒 ") : G("解毒 ")) + N(amounts[i]);
@@ -495,27 +556,28 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
   // 10. The own holy beast.
   if (code == 63026 || code == 63027) {
     const TItemInfoHost::THolyBeast beast = host.HolyBeast();
-    Write(FWeaponLabels[3], G("受创值:    ") + N(beast.Damage) + "/" + N(beast.MaxDamage), kYellow);
-    Put(FWeaponLabels[3], 30, 180);
-    Write(FWeaponLabels[4], G("属性值:    ") + N(beast.Attribute), kYellow);
-    Put(FWeaponLabels[4], 30, 200);
-    Write(FWeaponLabels[5], G("附加状态:  ") + Pick(StatusAilmentNames, int64_t{beast.State} + 1), kYellow);
-    Put(FWeaponLabels[5], 30, 220);
+    Write(FWeaponLabel4, G("受创值:    ") + N(beast.Damage) + "/" + N(beast.MaxDamage), kYellow);
+    Put(FWeaponLabel4, 30, 180);
+    Write(FWeaponLabel5, G("属性值:    ") + N(beast.Attribute), kYellow);
+    Put(FWeaponLabel5, 30, 200);
+    Write(FWeaponLabel6, G("附加状态:  ") + Pick(StatusAilmentNames, int64_t{beast.State} + 1), kYellow);
+    Put(FWeaponLabel6, 30, 220);
   }
   // 11. Lines by special class.
   const int special = GetItemSpecialClass(code);
   if (special == 1) {
     if (value != 0) {
       if (code == 26098 || code == 26099) {
-        Write(FGemLabels[0], G(value == 1000 ? "效果未启用" : "效果已启用"));
+        Write(FGemLabel1, G(value == 1000 ? "效果未启用" : "效果已启用"));
       } else {
         const int32_t attrs[2][2] = {{value >> 12, (value >> 9) & 7},
                                      {(value >> 5) & 15, (value >> 2) & 7}};
+        Tqel_FixedLabel* const lines[2] = {FGemLabel1, FGemLabel2};
         for (int i = 0; i < 2; ++i)
           if (attrs[i][0] != 0)
-            Write(FGemLabels[i], Pick(kBaseAttrNames, attrs[i][0]) +
-                                     (attrs[i][1] != 0 ? "+" : "-") + N(attrs[i][1]));
-        Write(FGemLabels[2], G((value & 3) * 256 + grade == 1000 ? "效果未启用" : "效果已启用"));
+            Write(lines[i], Pick(kBaseAttrNames, attrs[i][0]) + (attrs[i][1] != 0 ? "+" : "-") +
+                                N(attrs[i][1]));
+        Write(FGemLabel3, G((value & 3) * 256 + grade == 1000 ? "效果未启用" : "效果已启用"));
       }
       grade = rec.StandardGrade;
     }
@@ -531,7 +593,7 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
       const int32_t count = std::min<int32_t>(d[2], 15);  // the record holds 15 stages
       std::string marks = G("等级:");
       for (int32_t s = 1; s <= count; ++s) marks += G(s <= value ? "」" : "「");
-      Write(FGemLabels[0], marks);
+      Write(FGemLabel1, marks);
       std::string effect = G("效果:");
       if (value != 0 && value <= count) {
         const uint8_t* a = d + 3 + 4 * (value - 1);
@@ -539,15 +601,15 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
             static_cast<int32_t>(a[0] | a[1] << 8 | a[2] << 16 | static_cast<uint32_t>(a[3]) << 24);
         effect += Pick(BonusNames, kind) + N(amount) + (In(kind, 3, 5) ? "%" : "");
       }
-      Write(FGemLabels[1], effect);
+      Write(FGemLabel2, effect);
     }
   } else if (special == 6) {
     if (value != 0) Write(FTrainLabel, G("自修熟练度额外+") + N(value));
   } else if (rec.DropClass == 11) {
     const int32_t count = (value >> 2) & 3;
-    if (count >= 1) Write(FGemLabels[0], G("人: ") + Pick(kGem1, value >> 12));
-    if (count >= 2) Write(FGemLabels[1], G("地: ") + Pick(kGem2, (value >> 8) & 15));
-    if (count >= 3) Write(FGemLabels[2], G("天: ") + Pick(kGem3, (value >> 4) & 15));
+    if (count >= 1) Write(FGemLabel1, G("人: ") + Pick(kGem1, value >> 12));
+    if (count >= 2) Write(FGemLabel2, G("地: ") + Pick(kGem2, (value >> 8) & 15));
+    if (count >= 3) Write(FGemLabel3, G("天: ") + Pick(kGem3, (value >> 4) & 15));
   } else if (!(code == 11179 || code == 12180 || code == 13104 || code == 14094 || code == 15118 ||
                code == 18119)) {
     // Applied poisons show only to a role whose poison or medicine skill
@@ -557,20 +619,20 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
                                     qel_Role1->FSpecialSkills[9].Level >= needed);
     const int32_t p = value >> 12;
     if (sees && value != 0 && In(rec.Kind, 1, 9)) {
-      Write(FPoisonLabels[0], G("抹了") + Pick(PoisonItemNames, p), kYellow);
-      Place(FPoisonLabels[0], c.Left);
-      Write(FPoisonLabels[1], G("剩余毒 ") + N((value >> 8) & 15) + G(" 次"), kYellow);
-      Place(FPoisonLabels[1], c.Left);
+      Write(FPoisonLabel1, G("抹了") + Pick(PoisonItemNames, p), kYellow);
+      Place(FPoisonLabel1, c.Left);
+      Write(FPoisonLabel2, G("剩余毒 ") + N((value >> 8) & 15) + G(" 次"), kYellow);
+      Place(FPoisonLabel2, c.Left);
       if (p == 1) {
-        Write(FPoisonLabels[2], G("毒等级 ") + N((value >> 2) & 63), kGreen);
-        Place(FPoisonLabels[2], c.Left);
+        Write(FPoisonLabel3, G("毒等级 ") + N((value >> 2) & 63), kGreen);
+        Place(FPoisonLabel3, c.Left);
       }
     } else if (sees && value != 0 && In(rec.Kind, 21, 24)) {
-      Write(FPoisonLabels[0], G("施了") + Pick(PoisonItemNames, p), kYellow);
-      Place(FPoisonLabels[0], c.Left);
+      Write(FPoisonLabel1, G("施了") + Pick(PoisonItemNames, p), kYellow);
+      Place(FPoisonLabel1, c.Left);
       if (p == 1) {
-        Write(FPoisonLabels[1], G("毒等级 ") + N((value >> 2) & 63), kGreen);
-        Place(FPoisonLabels[1], c.Left);
+        Write(FPoisonLabel2, G("毒等级 ") + N((value >> 2) & 63), kGreen);
+        Place(FPoisonLabel2, c.Left);
       }
     }
   }
@@ -638,7 +700,9 @@ void Tqel_ItemInfoForm::RequirementLines(const ItemRecord& rec) {
   int32_t h = 0;
   uint16_t art = rec.ReqKongfuId;
   int32_t level = static_cast<int16_t>(rec.ReqKongfuLevel);
-  if (art == 3607 && !KnowsArt(3607, 1) && KnowsArt(3616, 1)) art = 3616, level = 60;
+  if (art == 3607 && qel_Role1 && !qel_Role1->CheckKongfuRequirement(3607, 1, 2) &&
+      qel_Role1->CheckKongfuRequirement(3616, 1, 2))
+    art = 3616, level = 60;
   bool met = true;
   if (art != 0) {
     met = KnowsArt(art, level);
@@ -705,9 +769,9 @@ void Tqel_ItemInfoForm::WeaponPath(const ItemRecord& rec, bool named) {
   TAttributeWeapon w;
   if (!host.FindAttributeWeapon(named, FValue, w)) {
     if (!named && host.SlotMachineOpen()) {
-      Write(FWeaponLabels[3], G("武器强度   +") + "610", kYellow);
-      Write(FWeaponLabels[1], "1000", kRed);
-      Write(FWeaponLabels[2], "1000", kYellow);
+      Write(FWeaponLabel4, G("武器强度   +") + "610", kYellow);
+      Write(FWeaponLabel2, "1000", kRed);
+      Write(FWeaponLabel3, "1000", kYellow);
     }
     Present();
     return;
@@ -718,41 +782,41 @@ void Tqel_ItemInfoForm::WeaponPath(const ItemRecord& rec, bool named) {
     strength += 50 * w.Attr1Level;
   else if (w.Attr2Kind == 15)
     strength += 50 * w.Attr2Level;
-  Write(FWeaponLabels[3], G("武器强度   +") + N(strength), kYellow);
-  Put(FWeaponLabels[3], 154, 130);
+  Write(FWeaponLabel4, G("武器强度   +") + N(strength), kYellow);
+  Put(FWeaponLabel4, 154, 130);
   std::string armour;
   if (w.Attr1Kind == 16)
     armour = G("防具强度   +") + N(50 * w.Attr1Level);
   else if (w.Attr2Kind == 16)
     armour = G("防具强度   +") + N(50 * w.Attr2Level);
-  Write(FWeaponLabels[5], armour, kYellow);
-  Put(FWeaponLabels[5], 154, 149);
+  Write(FWeaponLabel6, armour, kYellow);
+  Put(FWeaponLabel6, 154, 149);
   const bool armoured = !armour.empty();
   const int32_t row = armoured ? 187 : 168;
-  Write(FWeaponLabels[0], G("耐久度：    /"), kCyan);
-  Put(FWeaponLabels[0], 154, row);
-  Write(FWeaponLabels[1], N(w.Durability), kRed);
-  Put(FWeaponLabels[1], w.Durability > 999 ? 215 : 219, row);
+  Write(FWeaponLabel1, G("耐久度：    /"), kCyan);
+  Put(FWeaponLabel1, 154, row);
+  Write(FWeaponLabel2, N(w.Durability), kRed);
+  Put(FWeaponLabel2, w.Durability > 999 ? 215 : 219, row);
   // The maximum keeps the attribute-weapon lines' own yellow.
-  Write(FWeaponLabels[2], N(w.MaxDurability), kYellow);
-  Put(FWeaponLabels[2], w.MaxDurability > 999 ? 258 : 262, row);
-  Write(FWeaponLabels[4], G("重量 ") + N(rec.Weight), kWhite);
-  Put(FWeaponLabels[4], 154, armoured ? 168 : 149);
+  Write(FWeaponLabel3, N(w.MaxDurability), kYellow);
+  Put(FWeaponLabel3, w.MaxDurability > 999 ? 258 : 262, row);
+  Write(FWeaponLabel5, G("重量 ") + N(rec.Weight), kWhite);
+  Put(FWeaponLabel5, 154, armoured ? 168 : 149);
   RequirementLines(rec);
-  Write(FWarnLabel1, named ? host.WeaponAttributeText2(w.Attr1Kind, w.Attr1Level)
-                           : host.WeaponAttributeText(w.Attr1Kind, w.Attr1Level));
+  Write(FWarnLabel1, named ? host.WeaponAttributeText2(w.Record, 1)
+                           : host.WeaponAttributeText(w.Record, 1));
   FWarnLabel1->SetTop(Height - 80);
-  Write(FWarnLabel2, named ? host.WeaponAttributeText2(w.Attr2Kind, w.Attr2Level)
-                           : host.WeaponAttributeText(w.Attr2Kind, w.Attr2Level));
+  Write(FWarnLabel2, named ? host.WeaponAttributeText2(w.Record, 2)
+                           : host.WeaponAttributeText(w.Record, 2));
   FWarnLabel2->SetTop(Height - 60);
   const bool mark = named ? (w.Flags & 2) != 0 : (w.Flags & 1) != 0;
-  Write(FWeaponLabels[6], mark ? G(named ? "已使用过还原粉" : "无毁水晶效果存在") : std::string(),
+  Write(FWeaponLabel7, mark ? G(named ? "已使用过还原粉" : "无毁水晶效果存在") : std::string(),
         kYellow);
-  Put(FWeaponLabels[6], 90, 250);
+  Put(FWeaponLabel7, 90, 250);
   if (!named && host.SlotMachineOpen()) {
-    Write(FWeaponLabels[3], G("武器强度   +") + "610");
-    Write(FWeaponLabels[1], "1000");
-    Write(FWeaponLabels[2], "1000");
+    Write(FWeaponLabel4, G("武器强度   +") + "610");
+    Write(FWeaponLabel2, "1000");
+    Write(FWeaponLabel3, "1000");
   }
   Present();
 }

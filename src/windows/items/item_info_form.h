@@ -7,6 +7,7 @@
 // point and an optional price; every call rebuilds all lines.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/widgets/qel_form.h"
@@ -14,8 +15,10 @@
 class Tqel_FixedLabel;
 
 // An attribute weapon as the server describes it (message 50): the 40
-// ordinary records and the 4 named ones share these fields.
+// ordinary records and the 4 named ones share these fields. Record is its
+// 1-based place in its table.
 struct TAttributeWeapon {
+  uint8_t Record = 0;
   uint16_t Id = 0;
   uint8_t NameIndex = 0;  // named records only: 1..6
   uint8_t Flags = 0;
@@ -23,14 +26,18 @@ struct TAttributeWeapon {
   uint16_t Durability = 0, MaxDurability = 0, BaseStrength = 0;
 };
 
-// What the pop-up reads of windows and records kept elsewhere. Every answer
-// has a neutral default (nothing open, no record), so lines whose data is
-// missing stay empty; the owners install their answers.
+// What the pop-up reads of windows and records kept elsewhere. The windows
+// answer neutrally by default (nothing open), so lines whose data is missing
+// stay empty; the owners install their answers. The weapon tables, their
+// attribute texts and the art names are read from the stage's records
+// through the role's rules.
 class TItemInfoHost {
  public:
   virtual ~TItemInfoHost() = default;
-  virtual bool SlotMachineOpen() const { return false; }  // the online slot machine
-  virtual bool MallVisible() const { return false; }      // the item mall window
+  // The online slot machine exists; the item mall window exists and is
+  // visible (ItemInfoWindows below).
+  virtual bool SlotMachineOpen() const;
+  virtual bool MallVisible() const;
   struct TItemTimer {
     uint32_t Start = 0;
     int32_t Seconds = 0;
@@ -38,35 +45,38 @@ class TItemInfoHost {
   };
   // The control bar's two item timers (index 0 and 1).
   virtual TItemTimer ItemTimer(int /*index*/) const { return {}; }
+  // The own holy beast's values that the control bar keeps: no server
+  // message gives their bytes, so the lines show zeros and the first state.
   struct THolyBeast {
     int32_t Damage = 0, MaxDamage = 0, Attribute = 0, State = 0;
   };
   virtual THolyBeast HolyBeast() const { return {}; }
-  // The attribute weapon of the 40-record (named = false) or 4-record table
-  // with this id; false when none.
-  virtual bool FindAttributeWeapon(bool /*named*/, uint16_t /*id*/,
-                                   TAttributeWeapon& /*out*/) const {
-    return false;
-  }
-  // The two custody records: slot kind and end (days since 1899-12-30).
+  // The first attribute weapon of the 40-record (named = false) or 4-record
+  // table with this id; false when none.
+  virtual bool FindAttributeWeapon(bool named, uint16_t id, TAttributeWeapon& out) const;
+  // The two custody records: slot kind and end (days since 1899-12-30). No
+  // server message gives their bytes, so none is found.
   virtual bool CustodyRecord(int /*index*/, uint8_t& /*kind*/, double& /*end*/) const {
     return false;
   }
   // A martial art's name (GBK), empty when unknown.
-  virtual std::string ArtName(uint16_t /*art*/) const { return std::string(); }
-  // The text of an attribute weapon's attribute (kind, level).
-  virtual std::string WeaponAttributeText(uint8_t /*kind*/, uint8_t /*level*/) const {
-    return std::string();
-  }
-  virtual std::string WeaponAttributeText2(uint8_t /*kind*/, uint8_t /*level*/) const {
-    return std::string();
-  }
+  virtual std::string ArtName(uint16_t art) const;
+  // The text of attribute `which` (1 or 2) of record `weapon` of the
+  // 40-record table, and of the 4-record table.
+  virtual std::string WeaponAttributeText(uint8_t weapon, uint8_t which) const;
+  virtual std::string WeaponAttributeText2(uint8_t weapon, uint8_t which) const;
 };
 extern TItemInfoHost* qel_ItemInfoHost;
-TItemInfoHost& ItemInfoHost();
 
-// The own role's privileged view: the pop-up adds the raw triple.
-extern bool qel_PrivilegedView;
+// The windows of higher areas that the pop-up asks about; each answer is
+// filled by the handlers' installer, and an empty one means the window is
+// not there.
+struct TItemInfoWindows {
+  std::function<bool()> SlotMachineOpen;
+  std::function<bool()> MallVisible;
+};
+TItemInfoWindows& ItemInfoWindows();
+TItemInfoHost& ItemInfoHost();
 
 class Tqel_ItemInfoForm : public Tqel_Form {
  public:
@@ -101,9 +111,19 @@ class Tqel_ItemInfoForm : public Tqel_Form {
   Tqel_FixedLabel* FReqLabel2 = nullptr;
   Tqel_FixedLabel* FWarnLabel1 = nullptr;
   Tqel_FixedLabel* FWarnLabel2 = nullptr;
-  std::array<Tqel_FixedLabel*, 3> FPoisonLabels{};
-  std::array<Tqel_FixedLabel*, 3> FGemLabels{};
-  std::array<Tqel_FixedLabel*, 7> FWeaponLabels{};
+  Tqel_FixedLabel* FPoisonLabel1 = nullptr;
+  Tqel_FixedLabel* FPoisonLabel2 = nullptr;
+  Tqel_FixedLabel* FPoisonLabel3 = nullptr;
+  Tqel_FixedLabel* FGemLabel1 = nullptr;
+  Tqel_FixedLabel* FGemLabel2 = nullptr;
+  Tqel_FixedLabel* FGemLabel3 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel1 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel2 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel3 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel4 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel5 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel6 = nullptr;
+  Tqel_FixedLabel* FWeaponLabel7 = nullptr;
 
  private:
   struct TCursors {

@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "features/growth/kf_manager.h"
+#include "features/tablegames/chance/chance_fixture.h"
 #include "foundation/tables/item_table.h"
 #include "gui/widgets/item_info_popup.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "sampledata/battle_writer.h"
+#include "windows/items/item_slots.h"
 #include "world/role/role.h"
 
 namespace {
@@ -52,19 +56,6 @@ class PopupItems {
     uint16_t oldIndex;
   };
   std::map<uint16_t, Saved> saved_;
-};
-
-class WeaponHost : public TItemInfoHost {
- public:
-  bool FindAttributeWeapon(bool named, uint16_t id, TAttributeWeapon& out) const override {
-    if (named || id != 7) return false;
-    out = weapon;
-    return true;
-  }
-  std::string WeaponAttributeText(uint8_t kind, uint8_t level) const override {
-    return "attr" + std::to_string(kind) + "/" + std::to_string(level);
-  }
-  TAttributeWeapon weapon;
 };
 
 class ItemPopup : public ::testing::Test {
@@ -173,7 +164,8 @@ TEST_F(ItemPopup, PricesConditionsAndAttributeLines) {
   EXPECT_EQ(U(popup->FStatLabel1), "臂力 +5");
   EXPECT_EQ(popup->FStatLabel1->FontColor, 0xFFE0);
   EXPECT_EQ(popup->FStatLabel1->Top, 140);
-  EXPECT_EQ(U(popup->FStatLabel2), "武攻 -3");
+  // A negative amount follows the name and its blank after one more blank.
+  EXPECT_EQ(U(popup->FStatLabel2), "武攻  -3");
   EXPECT_EQ(popup->FStatLabel2->FontColor, 0x07E0);
   EXPECT_EQ(popup->FStatLabel2->Top, 158);
   EXPECT_EQ(U(popup->FStatLabel3), "");
@@ -218,7 +210,7 @@ TEST_F(ItemPopup, FamilyLinesTakeTheirValuesFromTheValueWord) {
     std::string got;
     for (const Tqel_FixedLabel* l :
          {popup->FBonusLabel, popup->FStatLabel1, popup->FStatLabel2, popup->FStatLabel3,
-          popup->FGemLabels[0], popup->FGemLabels[1], popup->FGemLabels[2]}) {
+          popup->FGemLabel1, popup->FGemLabel2, popup->FGemLabel3}) {
       const std::string t = U(l);
       if (t.empty() || t.rfind("重量", 0) == 0 || t.rfind("搭乘", 0) == 0 || t == "召唤:") continue;
       got += (got.empty() ? "" : "|") + t;
@@ -244,7 +236,9 @@ TEST_F(ItemPopup, RequirementsNameTheArtAndWarnWhenUnmet) {
   role->FKongfu[0].Level = 70;
   Show(1003, 0, 0);
   // The art is 3616 at level 60, which the role has; the poison skill not.
-  EXPECT_EQ(U(popup->FReqLabel1), "使用条件  60级");
+  // (The art's name is read from the art tables: see ItemPopupOnStage.)
+  EXPECT_EQ(U(popup->FReqLabel1).substr(0, std::string("使用条件 ").size()), "使用条件 ");
+  EXPECT_EQ(U(popup->FReqLabel1).substr(U(popup->FReqLabel1).size() - 6), " 60级");
   EXPECT_EQ(U(popup->FReqLabel2), "使用条件 基本毒术 20 级");
   EXPECT_EQ(U(popup->FWarnLabel1), "无法使用此道具");
   EXPECT_EQ(popup->Height, 288);
@@ -257,44 +251,6 @@ TEST_F(ItemPopup, RequirementsNameTheArtAndWarnWhenUnmet) {
   book.ReqCode = 2083;  // a measure the client has no unit for
   Show(1003, 0, 0);
   EXPECT_EQ(U(popup->FReqLabel2), "使用条件 基本毒术 20 ");
-}
-
-TEST_F(ItemPopup, AnAttributeWeaponShowsNoneOfTheEarlierLines) {
-  items.Add(20029, 20);
-  ItemRecord& sword = items.Add(11180, 3);
-  sword.Weight = 9;
-  WeaponHost host;
-  host.weapon.Id = 7;
-  host.weapon.Attr1Kind = 15, host.weapon.Attr1Level = 2;
-  host.weapon.Attr2Kind = 16, host.weapon.Attr2Level = 1;
-  host.weapon.Durability = 1200, host.weapon.MaxDurability = 1500;
-  host.weapon.BaseStrength = 100;
-  host.weapon.Flags = 1;
-  qel_ItemInfoHost = &host;
-  Show(20029, 21005, 0);
-  ASSERT_FALSE(U(popup->FBonusLabel).empty());
-  Show(11180, 7, 0);
-  EXPECT_EQ(U(popup->FBonusLabel), "");
-  EXPECT_EQ(U(popup->FWeaponLabels[3]), "武器强度   +200");
-  EXPECT_EQ(U(popup->FWeaponLabels[5]), "防具强度   +50");
-  EXPECT_EQ(popup->FWeaponLabels[0]->Top, 187);
-  EXPECT_EQ(popup->FWeaponLabels[1]->Left, 215);
-  // The durability row: the caption cyan, the current value red, the
-  // maximum in the lines' own yellow.
-  EXPECT_EQ(popup->FWeaponLabels[0]->FontColor, 0x07FF);
-  EXPECT_EQ(popup->FWeaponLabels[1]->FontColor, 0xF800);
-  EXPECT_EQ(U(popup->FWeaponLabels[2]), "1500");
-  EXPECT_EQ(popup->FWeaponLabels[2]->Left, 258);
-  EXPECT_EQ(popup->FWeaponLabels[2]->FontColor, 0xFFE0);
-  EXPECT_EQ(U(popup->FWeaponLabels[4]), "重量 9");
-  EXPECT_EQ(popup->FWeaponLabels[4]->Top, 168);
-  EXPECT_EQ(popup->FWarnLabel1->Caption, "attr15/2");
-  EXPECT_EQ(popup->FWarnLabel1->Top, 208);
-  EXPECT_EQ(popup->FWarnLabel2->Top, 228);
-  EXPECT_EQ(U(popup->FWeaponLabels[6]), "无毁水晶效果存在");
-  Show(11180, 8, 0);  // no record: the head lines only
-  EXPECT_EQ(U(popup->FWeaponLabels[3]), "");
-  EXPECT_EQ(U(popup->FNameLabel), "item");
 }
 
 // The holy beast's state names a line of the ailment table; a state from
@@ -319,7 +275,7 @@ TEST_F(ItemPopup, TheHolyBeastsStateOutsideTheTableShowsNoName) {
   for (const auto& c : cases) {
     host.beast.State = c.state;
     Show(63026, 0, 0);
-    EXPECT_EQ(U(popup->FWeaponLabels[5]), c.line) << c.state;
+    EXPECT_EQ(U(popup->FWeaponLabel6), c.line) << c.state;
     EXPECT_EQ(popup->Height, Tqel_ItemInfoForm::kHeight);
   }
   qel_ItemInfoHost = nullptr;
@@ -335,3 +291,165 @@ TEST_F(ItemPopup, PrivilegedViewAddsTheTriple) {
 }
 
 }  // namespace
+
+namespace item_popup_stage {
+
+using testsupport::Bytes;
+
+// The pop-up as the running client shows it: the game stage built, the
+// server's messages filling what it reads, and the mouse resting on a cell
+// of the inventory.
+class ItemPopupOnStage : public chance_test::ChanceFixture {
+ protected:
+  // The pop-up of the first cell of the item's bag after the rest delay.
+  Tqel_ItemInfoForm& Hover(uint16_t code, uint16_t value, uint8_t grade) {
+    qel_Role1->ClearInventory();
+    Give(code, value, grade);
+    ShowTab(Tqel_Role::BagOfItem(code));
+    Cell(0).MouseLeave();
+    Cell(0).MouseEnter();
+    qel_NowTime += kSlotHintDelayMs + 1;
+    Cell(0).Paint();
+    EXPECT_EQ(qel_MenuHandler->Popup, qel_ItemInfoForm1);
+    return *qel_ItemInfoForm1;
+  }
+  // A 25-byte record of the forty attribute weapons: id, owner, item code,
+  // flag byte 8, attributes 9..12, byte 14, durability 15, maximum 17,
+  // word 19, base strength 21, art 23.
+  static std::string AttributeItem(uint16_t id, uint16_t code, uint8_t flags,
+                                   std::initializer_list<uint8_t> attrs, uint16_t durability,
+                                   uint16_t maximum, uint16_t strength) {
+    Bytes b;
+    b.u16(id).u32(kOwnId).u16(code).u8(flags);
+    for (uint8_t a : attrs) b.u8(a);
+    b.u8(0).u8(0).u16(durability).u16(maximum).u16(0).u16(strength).u16(0);
+    return b.s;
+  }
+  // A 24-byte record of the four own weapons: id, owner, name index 6,
+  // flag 7, attributes 8..11, free points 13, durability 14, maximum 16,
+  // proficiency 18, base strength 20, art 22.
+  static std::string OwnWeapon(uint16_t id, uint8_t nameIndex, uint8_t flags,
+                               std::initializer_list<uint8_t> attrs, uint16_t durability,
+                               uint16_t maximum, uint16_t strength) {
+    Bytes b;
+    b.u16(id).u32(kOwnId).u8(nameIndex).u8(flags);
+    for (uint8_t a : attrs) b.u8(a);
+    b.u8(0).u8(0).u16(durability).u16(maximum).u16(0).u16(strength).u16(0);
+    return b.s;
+  }
+  static std::string U(const Tqel_FixedLabel* l) { return plat::GbkToUtf8(l->Caption); }
+};
+
+// The weapon tables of message 50 give the attribute weapon's lines and
+// its attribute texts; a weapon after an item with a bonus line shows none
+// of the earlier lines, and an id without a record shows the head only.
+TEST_F(ItemPopupOnStage, AnAttributeWeaponShowsItsRecordFromTheServer) {
+  Item(20029, 20);
+  Item(11180, 3).Weight = 9;
+  Activity(106, Bytes().u16(0).s +
+                    AttributeItem(0x0100, 11180, 1, {15, 2, 16, 1}, 1200, 1500, 100));
+  Tqel_ItemInfoForm& before = Hover(20029, 21005, 0);
+  ASSERT_EQ(U(before.FBonusLabel), "悟性 +10");
+  Tqel_ItemInfoForm& p = Hover(11180, 0x0100, 0);
+  EXPECT_EQ(U(p.FBonusLabel), "");
+  EXPECT_EQ(U(p.FWeaponLabel4), "武器强度   +200");
+  EXPECT_EQ(p.FWeaponLabel4->Left, 154);
+  EXPECT_EQ(p.FWeaponLabel4->Top, 130);
+  EXPECT_EQ(U(p.FWeaponLabel6), "防具强度   +50");
+  EXPECT_EQ(p.FWeaponLabel6->Top, 149);
+  EXPECT_EQ(U(p.FWeaponLabel1), "耐久度：    /");
+  EXPECT_EQ(p.FWeaponLabel1->Top, 187);
+  EXPECT_EQ(p.FWeaponLabel1->FontColor, 0x07FF);
+  EXPECT_EQ(U(p.FWeaponLabel2), "1200");
+  EXPECT_EQ(p.FWeaponLabel2->Left, 215);
+  EXPECT_EQ(p.FWeaponLabel2->FontColor, 0xF800);
+  EXPECT_EQ(U(p.FWeaponLabel3), "1500");
+  EXPECT_EQ(p.FWeaponLabel3->Left, 258);
+  EXPECT_EQ(p.FWeaponLabel3->FontColor, 0xFFE0);
+  EXPECT_EQ(U(p.FWeaponLabel5), "重量 9");
+  EXPECT_EQ(p.FWeaponLabel5->Top, 168);
+  EXPECT_EQ(p.FWeaponLabel5->FontColor, 0xFFFF);
+  EXPECT_EQ(U(p.FWarnLabel1), "属性:攻 +2");
+  EXPECT_EQ(p.FWarnLabel1->Top, 208);
+  EXPECT_EQ(U(p.FWarnLabel2), "属性:防 +1");
+  EXPECT_EQ(p.FWarnLabel2->Top, 228);
+  EXPECT_EQ(U(p.FWeaponLabel7), "无毁水晶效果存在");
+  EXPECT_EQ(p.FWeaponLabel7->Left, 90);
+  EXPECT_EQ(p.FWeaponLabel7->Top, 250);
+
+  // No armour attribute: the rows move up; small numbers sit further right.
+  Activity(106, Bytes().u16(0).s + AttributeItem(0x0101, 11180, 0, {1, 3, 0, 0}, 40, 50, 70));
+  Hover(11180, 0x0101, 0);
+  EXPECT_EQ(U(p.FWeaponLabel4), "武器强度   +70");
+  EXPECT_EQ(U(p.FWeaponLabel6), "");
+  EXPECT_EQ(p.FWeaponLabel1->Top, 168);
+  EXPECT_EQ(p.FWeaponLabel2->Left, 219);
+  EXPECT_EQ(p.FWeaponLabel3->Left, 262);
+  EXPECT_EQ(p.FWeaponLabel5->Top, 149);
+  EXPECT_EQ(U(p.FWarnLabel1), "属性:视 +3");
+  EXPECT_EQ(U(p.FWarnLabel2), "尚未设定武器属性");
+  EXPECT_EQ(U(p.FWeaponLabel7), "");
+
+  Hover(11180, 0x0999, 0);
+  EXPECT_EQ(U(p.FWeaponLabel4), "");
+  EXPECT_EQ(U(p.FWarnLabel1), "");
+  EXPECT_EQ(U(p.FNameLabel), "item");
+}
+
+// A named weapon takes its own name by its name index, its mark from flag
+// bit 1 and its texts from the own weapons' table.
+TEST_F(ItemPopupOnStage, ANamedWeaponTakesItsNameAndTextsFromTheOwnWeapons) {
+  Item(15902, 3).Weight = 4;
+  Activity(74, OwnWeapon(0x0203, 2, 0x02, {1, 3, 13, 2}, 40, 50, 77));
+  Tqel_ItemInfoForm& p = Hover(15902, 0x0203, 0);
+  EXPECT_EQ(U(p.FNameLabel), "雪饮刀");
+  EXPECT_EQ(U(p.FWeaponLabel4), "武器强度   +77");
+  EXPECT_EQ(U(p.FWarnLabel1), "属性:视 +3");
+  EXPECT_EQ(U(p.FWarnLabel2), "属性:吸 +2");
+  EXPECT_EQ(U(p.FWeaponLabel7), "已使用过还原粉");
+  Hover(15902, 0x0204, 0);
+  EXPECT_EQ(U(p.FNameLabel), "item");
+  EXPECT_EQ(U(p.FWeaponLabel4), "");
+}
+
+// While the online slot machine is up its prizes show their bonus and an
+// attribute weapon its fixed strength and durability.
+TEST_F(ItemPopupOnStage, TheSlotMachineShowsItsPrizesWithTheirOwnValues) {
+  Item(24034, 20);
+  Item(11180, 3);
+  Activity(106, Bytes().u16(0).s + AttributeItem(0x0100, 11180, 0, {0, 0, 0, 0}, 40, 50, 70));
+  Tqel_ItemInfoForm& p = Hover(24034, 0, 0);
+  EXPECT_EQ(U(p.FBonusLabel), "");
+  std::string prizes;
+  for (int i = 0; i < 22; ++i) prizes += Prize(1, static_cast<uint16_t>(28000 + i), 1);
+  Activity(112, prizes);
+  ASSERT_NE(qel_OnlineLaba, nullptr);
+  Hover(24034, 0, 0);
+  EXPECT_EQ(U(p.FBonusLabel), "悟性 +6");
+  EXPECT_EQ(p.FBonusLabel->FontColor, 0xFD55);
+  Hover(11180, 0x0100, 0);
+  EXPECT_EQ(U(p.FWeaponLabel4), "武器强度   +610");
+  EXPECT_EQ(U(p.FWeaponLabel2), "1000");
+  EXPECT_EQ(U(p.FWeaponLabel3), "1000");
+}
+
+// The required art is named from the art tables the game reads; the
+// warning shows while the role's level is below the requirement.
+TEST_F(ItemPopupOnStage, TheRequirementNamesTheArtFromTheArtTables) {
+  ItemRecord& book = Item(1003, 1);
+  book.ReqKongfuId = 1005;
+  book.ReqKongfuLevel = 10;
+  // The art names as the game's name table gives them.
+  KFManager().ReadNames(sampledata::ArtNameTableBytes(sampledata::SampleBattleArtNames()));
+  ASSERT_EQ(plat::GbkToUtf8(KFManager().GetSkillName(1005)), "混元功");
+  qel_Role1->SetKongfu(1005, 5, 0);
+  Tqel_ItemInfoForm& p = Hover(1003, 0, 100);
+  EXPECT_EQ(U(p.FReqLabel1), "使用条件 混元功 10级");
+  EXPECT_EQ(U(p.FWarnLabel1), "无法使用此道具");
+  qel_Role1->SetKongfu(1005, 12, 0);
+  Hover(1003, 0, 100);
+  EXPECT_EQ(U(p.FReqLabel1), "使用条件 混元功 10级");
+  EXPECT_EQ(U(p.FWarnLabel1), "");
+}
+
+}  // namespace item_popup_stage

@@ -9,6 +9,7 @@
 #include "world/role/role_grid_source.h"
 
 Tqel_Role* qel_Role1 = nullptr;
+bool qel_PrivilegedView = false;
 
 namespace {
 

@@ -28,6 +28,8 @@
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
+#include "windows/items/item_info_form.h"
+#include "gui/widgets/qel_label.h"
 
 namespace mall_tests {
 
@@ -149,6 +151,25 @@ TEST_F(MallTest, TheCatalogueOpensTheMallOnItsBulletinAndTheTabsBrowse) {
   Click(*Mall().FCloseButton);
   EXPECT_FALSE(Mall().Visible);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+}
+
+// While the mall is up, a self-practice aid's pop-up shows it as the mall
+// sells it: full condition and the third rate.
+TEST_F(MallTest, ThePopUpShowsAPracticeAidAsTheMallSellsItWhileTheMallIsUp) {
+  Item(11186, 1, 6, "aid");
+  const auto popup = [] {
+    qel_ItemInfoForm1->ShowItemInfo(11186, 0, 0, 400, 300, -1);
+    return plat::GbkToUtf8(qel_ItemInfoForm1->FTrainLabel->Caption) + "|" +
+           plat::GbkToUtf8(qel_ItemInfoForm1->FStateLabel->Caption);
+  };
+  ASSERT_NE(qel_ItemInfoForm1, nullptr);
+  EXPECT_EQ(popup(), "|0/1000");
+  Dispatch(93, CatalogueBody());
+  ASSERT_NE(qel_MallStore, nullptr);
+  EXPECT_EQ(popup(), "自修熟练度 +12%|1000/1000");
+  EXPECT_EQ(qel_ItemInfoForm1->FStateLabel->FontColor, 0x07FF);
+  Mall().Close();
+  EXPECT_EQ(popup(), "|0/1000");
 }
 
 TEST_F(MallTest, CommandAndNpcOpenAfterTheCatalogueAndAskForItBefore) {

@@ -55,7 +55,7 @@ void AskEscortAgency(std::initializer_list<const char*> answers, const std::stri
   for (const char* a : answers) rows.push_back(EscortGbk(a));
   talk->SetAnswers(rows);
   talk->SetText(text);
-  talk->ShowQuestion(std::move(onAnswer));
+  talk->ShowDialog(std::move(onAnswer));
 }
 
 // Calls a controller operation when the controller still exists when the
