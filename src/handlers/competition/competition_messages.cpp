@@ -401,9 +401,10 @@ void CompetitionStageIds(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   while (body.Remaining() >= 4) {
     const int32_t id = body.ReadInt32();
     if (id < 0) return;
-    if (stage.FExemptCount < 0) stage.FExemptCount = 0;
-    if (static_cast<size_t>(stage.FExemptCount) >= stage.FExemptIds.size()) continue;
-    stage.FExemptIds[static_cast<size_t>(stage.FExemptCount++)] = id;
+    const size_t at = static_cast<size_t>(std::max(stage.FExemptCount, 0));
+    if (at >= stage.FExemptIds.size()) continue;
+    stage.FExemptIds[at] = id;
+    stage.FExemptCount = static_cast<int32_t>(at + 1);
   }
 }
 

@@ -121,7 +121,7 @@ class HolyBeastTest : public ItemFormFixture {
   }
 };
 
-TEST_F(HolyBeastTest, StatesSetTheFigureOfEachSlotAndBadRecordsAreSkipped) {
+TEST_F(HolyBeastTest, StatesSetTheFigureOfEachSlotAndASlotPastEightEndsTheMessage) {
   Dispatch(169, Bytes()
                     .u8(51)
                     .u8(1)
