@@ -11,6 +11,8 @@
 
 #include "foundation/util/frame_clock.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "windows/dialogs/morv_form.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -102,18 +104,24 @@ TEST_F(RewardState, WholeArraysCopyTheirBytesAndTheOtherArraysCountTheSameWay) {
   EXPECT_FALSE(TestClaimFlag400(*stage_, 1));
 }
 
-TEST_F(RewardState, TheResetClearsFlagsOneToThirtyTwo) {
+TEST_F(RewardState, TheResetClearsBitsOneToThirtyTwoCountedPlainly) {
   Claim(46, std::string(5, '\xFF'));
   Claim(51, {});
-  // Left: flags 33..40 (flag 8 is bit 0 of byte 0, flag 40 bit 0 of byte 4).
-  for (uint16_t n = 1; n <= 40; ++n) EXPECT_EQ(TestClaimFlag40(*stage_, n), n >= 33) << n;
-  // A flag 8 set one at a time goes with a later reset; flag 40 stays.
+  // Bits 1..32 go: flags 1..7, 9..32 and 40 (flag 8 is bit 0 of byte 0,
+  // flag 40 bit 0 of byte 4); flags 8 and 33..39 stay.
+  for (uint16_t n = 1; n <= 40; ++n)
+    EXPECT_EQ(TestClaimFlag40(*stage_, n), n == 8 || (n >= 33 && n <= 39)) << n;
+  EXPECT_EQ(stage_->FRewards.ClaimFlags40[0], 0x01);
+  EXPECT_EQ(stage_->FRewards.ClaimFlags40[4], 0xFE);
+  // Flag 8 set one at a time is bit 0 of the first byte and outlives a
+  // later reset; flag 40 goes with it.
   Claim(46, std::string(5, '\0'));
   Claim(47, Bytes().u16(8).u8(1).s);
+  EXPECT_EQ(stage_->FRewards.ClaimFlags40[0], 0x01);
   Claim(47, Bytes().u16(40).u8(1).s);
   Claim(51, {});
-  EXPECT_FALSE(TestClaimFlag40(*stage_, 8));
-  EXPECT_TRUE(TestClaimFlag40(*stage_, 40));
+  EXPECT_TRUE(TestClaimFlag40(*stage_, 8));
+  EXPECT_FALSE(TestClaimFlag40(*stage_, 40));
 }
 
 TEST_F(RewardState, CountersAreFilledWholeOrOneEntryAndTheFirstOfAKindIsFound) {
@@ -150,6 +158,27 @@ TEST_F(RewardState, TheEventRecordAndTheEventClockPairAreKeptAsTheyCame) {
   Claim(60, Bytes().u32(0x00000000).u32(0x40E67608).s);
   EXPECT_EQ(R().EventClockTicks, 123456u);
   EXPECT_DOUBLE_EQ(R().EventClockDate, 46000.25);
+}
+
+}  // namespace
+
+namespace {
+
+// Kind 46 takes its five flag bytes, then lists the special items claimed
+// from what follows them.
+TEST_F(RewardState, ClaimFlagsWholeThenListTheSpecialItemsClaimed) {
+  ASSERT_NE(qel_MorvForm, nullptr);
+  Claim(46, Bytes().u8(0x01).u8(0).u8(0).u8(0).u8(0x80).u16(37269).u8(1).u8(3).s);
+  EXPECT_TRUE(TestClaimFlag40(*stage_, 8));
+  EXPECT_EQ(R().ClaimFlags40[4], 0x80);
+  ASSERT_TRUE(qel_MorvForm->FShown);
+  EXPECT_EQ(qel_MorvForm->FTitle, plat::Utf8ToGbk("特殊物品领取纪录"));
+  EXPECT_EQ(qel_MorvForm->FLines.size(), 1u);
+  qel_MorvForm->CloseForm();
+  // The other flag kinds open no list.
+  Claim(47, Bytes().u16(3).u8(1).s);
+  Claim(52, std::string(800, '\0'));
+  EXPECT_FALSE(qel_MorvForm->FShown);
 }
 
 }  // namespace

@@ -239,9 +239,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // is open: row updates are ignored until the next auction result clears
   // it.
   uint8_t FAuctionSuspended = 0;
-  // Role ids that get no sect title over them. The protocol says the stage
-  // controller fills the list but gives no message or file it comes from,
-  // so it stays empty and every man keeps his title.
+  // Role ids that get no sect title over them: the stage controller's id
+  // list, which the competition message 169/208 appends to (200 at most).
   std::array<int32_t, 200> FExemptIds{};
   int32_t FExemptCount = 0;
   bool IsExemptId(int32_t roleId) const override;

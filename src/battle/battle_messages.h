@@ -26,7 +26,7 @@ void EventBattleValues(TNetMsgReader& body);
 // sect-skill timers of the battle's side-1 units and of the own role, the
 // battle's sect-skill and qi-gathering bytes, and three flags. body stands
 // after the sub-code; a body too short for its fields ends the handling.
-void HandleBattleStateNotice(Tqel_StageCtrl& stage, uint8_t sub, TNetMsgReader& body);
+void HandleActivityTimerMessage(Tqel_StageCtrl& stage, uint8_t sub, TNetMsgReader& body);
 
 // Builds and sends a battle order: code, sequence (the battle's order
 // sequence, counted up), flag (0 own unit, 1 side-2 unit), index, the

@@ -75,7 +75,7 @@ void EventBattleValues(TNetMsgReader& body) {
   Zarn().FEventValues[7] = v7;
 }
 
-void HandleBattleStateNotice(Tqel_StageCtrl&, uint8_t sub, TNetMsgReader& body) {
+void HandleActivityTimerMessage(Tqel_StageCtrl&, uint8_t sub, TNetMsgReader& body) {
   Tqel_Role* role = qel_Role1;
   switch (sub) {
     case kSubRoleFlags:

@@ -7,10 +7,16 @@
 
 #include "app/reward_state.h"
 #include "app/stage_ctrl.h"
+#include "battle/zarn_fight.h"
+#include "features/growth/kf_manager.h"
+#include "net/qel_msg_sender.h"
+#include "world/lists/player_list.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/qel_util.h"
 #include "features/tablegames/chance/chance_messages.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
+#include "handlers/competition/event_scenes.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -92,6 +98,7 @@ void CompetitionEventCounter(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       bar.FEventMode = bar.FEventShown = 0;
       bar.FEventCount = 0;
     }
+    SwitchEventNpcs(state, side);
   } else if (sub == kSubEventCount) {
     const uint16_t count = body.ReadWord();
     if (qel_ControlForm) qel_ControlForm->FEventCount = count;
@@ -141,9 +148,10 @@ bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
       return true;
     }
     case kClaimFlags40Reset:
-      // General flags 1..32 go, through the flag numbering every reader
-      // uses; a plain bit count from bit 0 would keep flag 8 and clear 40.
-      for (uint16_t n = 1; n <= kResetFlags; ++n) SetClaimFlag40(stage, n, 0);
+      // Bits 1..32 counted plainly (bit b is bit b mod 8 of byte b div 8),
+      // not by flag number: flags 1..7, 9..32 and 40 go, flag 8 stays.
+      for (uint32_t bit = 1; bit <= kResetFlags; ++bit)
+        SetBitField(r.ClaimFlags40, 1, bit, 0);
       return true;
     case kCardSlotsWhole:
       TakeClaimArray(data, r.ClaimFlags6400);
@@ -202,13 +210,16 @@ void CompetitionClaimLists(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     if (counter < kLastTrueMartialCounter) return;
   } else if (kind >= kFirstClaimKind && kind <= kLastClaimKind) {
     TNetMsgReader data(rest);
-    if (ApplyClaimKind(stage, kind, data)) return;
-    if (kind == kCouponResultKind) {
-      // The coupon machine's result in the claim family.
-      CouponSpinResult(data.ReadWord());
-      return;
+    if (!ApplyClaimKind(stage, kind, data)) {
+      if (kind == kCouponResultKind)
+        // The coupon machine's result in the claim family.
+        CouponSpinResult(data.ReadWord());
+      else
+        ClaimNotice(kind, data);
     }
-    ClaimNotice(kind, data);
+    // The list of the kind from what is left. Of these kinds only 46 (the
+    // special items claimed) has a list; the builder opens none above it.
+    if (kind == kClaimFlags40Whole) FillChoiceListByPrompt(0, kind, data.ReadRest());
     return;
   } else if (kind != 0) {
     // The other kinds' data begins with the kind byte.
@@ -292,6 +303,111 @@ void CompetitionEnhanceRecipes(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+// The own role's event values: 59 and 192 a 16-bit value each, 150 two
+// 32-bit values (0 or more) around a byte.
+constexpr uint8_t kSubEventValue59 = 59, kSubEventValues150 = 150, kSubEventValue192 = 192;
+// The event text entries: 214 fills them, 204 sets entry 0's value.
+constexpr uint8_t kSubEventTextValue = 204, kSubEventTexts = 214;
+constexpr int32_t kMaxEventTextValue = 0xFFFF;
+// The event battle the server calls the player into.
+constexpr uint8_t kSubEventBattle = 115;
+constexpr uint32_t kEventBattleNumber = 17503;
+// Event titles of players, the control bar's event arts, and ids for the
+// stage controller's id list.
+constexpr uint8_t kSubEventTitles = 193, kSubEventArts = 194, kSubStageIds = 208;
+constexpr size_t kEventTitleRecordSize = 20, kEventArtRecordSize = 10;
+constexpr uint8_t kEventTitleMax = 15;
+
+void CompetitionEventValue(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub == kSubEventValues150) {
+    const int32_t a = body.ReadInt32();
+    const uint8_t b = body.ReadByte();
+    const int32_t c = body.ReadInt32();
+    if (a < 0 || c < 0 || !qel_Role1) return;
+    qel_Role1->FEventValue150A = a;
+    qel_Role1->FEventByte150 = b;
+    qel_Role1->FEventValue150B = c;
+    return;
+  }
+  const uint16_t value = body.ReadWord();
+  if (!qel_Role1) return;
+  if (sub == kSubEventValue59) qel_Role1->FEventValue59 = value;
+  if (sub == kSubEventValue192) qel_Role1->FEventValue192 = value;
+  if (sub == kSubEventTextValue) qel_Role1->FEventTexts[0].Value = value;
+}
+
+// 214: a count, then entry number, value (0..65535, in 32 bits) and text;
+// a value out of range ends the message, the entries before stay.
+void CompetitionEventTexts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t count = body.ReadByte();
+  for (uint8_t r = 0; r < count; ++r) {
+    const uint8_t entry = body.ReadByte();
+    const int32_t value = body.ReadInt32();
+    std::string text = body.ReadString();
+    if (value < 0 || value > kMaxEventTextValue) return;
+    if (!qel_Role1 || entry >= qel_Role1->FEventTexts.size()) continue;
+    qel_Role1->FEventTexts[entry] = {std::move(text), static_cast<uint16_t>(value)};
+  }
+}
+
+void CompetitionEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (ZarnFight || !qel_MsgSender) return;
+  static constexpr uint8_t kParams[5] = {1, 1, 0, 3, 0};
+  qel_MsgSender->SendBattleRequest(0, kParams, 1, kEventBattleNumber, 0, 0, 0);
+}
+
+// 193: the titles of listed players; the last one given is kept with the
+// player list too.
+void CompetitionEventTitles(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  while (body.Remaining() >= kEventTitleRecordSize) {
+    const int32_t id = body.ReadInt32();
+    const uint8_t length = body.ReadByte();
+    const std::string raw = body.ReadBytes(kEventTitleMax);
+    if (id < 0) return;
+    const int index = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+    Tqel_Player* player = index >= 0 ? qel_Players->GetPlayer(index) : nullptr;
+    if (!player) continue;
+    const std::string title = raw.substr(0, std::min<size_t>(length, kEventTitleMax));
+    player->FEventTitle.Assign(title);
+    qel_Players->FLastEventTitle = title;
+  }
+}
+
+// 194: the control bar's three event arts: a held art takes the new
+// values, another the first free slot; with none free it is dropped.
+void CompetitionEventArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  while (body.Remaining() >= kEventArtRecordSize) {
+    const int32_t art = body.ReadInt32();
+    const uint16_t a = body.ReadWord();
+    const int32_t b = body.ReadInt32();
+    if (!qel_ControlForm) continue;
+    auto& slots = qel_ControlForm->FEventArtSlots;
+    auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.Id == art; });
+    if (slot == slots.end())
+      slot = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return s.Id == 0; });
+    if (slot == slots.end()) continue;
+    *slot = {art, a, b, KFManager().GetSkillName(art)};
+  }
+}
+
+// 208: ids appended to the stage controller's id list, 200 at most.
+void CompetitionStageIds(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  while (body.Remaining() >= 4) {
+    const int32_t id = body.ReadInt32();
+    if (id < 0) return;
+    const size_t at = static_cast<size_t>(std::max(stage.FExemptCount, 0));
+    if (at >= stage.FExemptIds.size()) continue;
+    stage.FExemptIds[at] = id;
+    stage.FExemptCount = static_cast<int32_t>(at + 1);
+  }
+}
+
 }  // namespace
 
 void RegisterCompetitionMessages(TClientRegistry& registry) {
@@ -312,6 +428,15 @@ void RegisterCompetitionMessages(TClientRegistry& registry) {
       {kSubRestoreAll, &CompetitionRestoreAll, "RestoreAll"},
       {kSubWornSlot8, &CompetitionWornSlot8, "CompetitionWornSlot8"},
       {kSubEnhanceRecipes, &CompetitionEnhanceRecipes, "CompetitionEnhanceRecipes"},
+      {kSubEventValue59, &CompetitionEventValue, "CompetitionEventValue"},
+      {kSubEventValues150, &CompetitionEventValue, "CompetitionEventValue"},
+      {kSubEventValue192, &CompetitionEventValue, "CompetitionEventValue"},
+      {kSubEventTextValue, &CompetitionEventValue, "CompetitionEventValue"},
+      {kSubEventTexts, &CompetitionEventTexts, "CompetitionEventTexts"},
+      {kSubEventBattle, &CompetitionEventBattle, "CompetitionEventBattle"},
+      {kSubEventTitles, &CompetitionEventTitles, "CompetitionEventTitles"},
+      {kSubEventArts, &CompetitionEventArts, "CompetitionEventArts"},
+      {kSubStageIds, &CompetitionStageIds, "CompetitionStageIds"},
   };
   for (const auto& r : kRoutes)
     registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);

@@ -26,6 +26,7 @@
 #include "world/man/man_manager.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/npcs.h"
+#include "world/lists/player_list.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -365,3 +366,111 @@ TEST_F(OwnRoleValues, TheStrengtheningTableReplacesKnownCodesAndHoldsFiveHundred
 }
 
 }  // namespace
+
+// The own role's event values, the players' event titles, the control
+// bar's event arts, the stage's id list and the event battle call.
+class EventValues : public GameStageFixture {
+ protected:
+  void Event(uint8_t sub, const std::string& rest = {}) {
+    Dispatch(169, std::string(1, static_cast<char>(sub)) + rest);
+  }
+};
+
+using testsupport::Bytes;
+
+TEST_F(EventValues, OwnRoleValuesAndEventTextsAreKept) {
+  Tqel_Role& role = *qel_Role1;
+  Event(59, Bytes().u16(0xBEEF).s);
+  Event(192, Bytes().u16(7).s);
+  Event(150, Bytes().u32(70000).u8(9).u32(5).s);
+  EXPECT_EQ(role.FEventValue59, 0xBEEF);
+  EXPECT_EQ(role.FEventValue192, 7);
+  EXPECT_EQ(role.FEventValue150A, 70000);
+  EXPECT_EQ(role.FEventByte150, 9);
+  EXPECT_EQ(role.FEventValue150B, 5);
+  // A negative value keeps the three as they were.
+  Event(150, Bytes().u32(1).u8(1).u32(0xFFFFFFFF).s);
+  EXPECT_EQ(role.FEventValue150A, 70000);
+  EXPECT_EQ(role.FEventValue150B, 5);
+
+  // 214: count, then entry, value in 32 bits, text with a 16-bit length.
+  Event(214, Bytes().u8(2).u8(0).u32(65535).str16("first").u8(255).u32(3).str16("last").s);
+  EXPECT_EQ(role.FEventTexts[0].Text, "first");
+  EXPECT_EQ(role.FEventTexts[0].Value, 65535);
+  EXPECT_EQ(role.FEventTexts[255].Text, "last");
+  EXPECT_EQ(role.FEventTexts[255].Value, 3);
+  // 204 sets entry 0's value only.
+  Event(204, Bytes().u16(12).s);
+  EXPECT_EQ(role.FEventTexts[0].Value, 12);
+  EXPECT_EQ(role.FEventTexts[0].Text, "first");
+  // A value of 65536 ends the message: the entry before it stays.
+  Event(214, Bytes().u8(2).u8(4).u32(1).str16("kept").u8(5).u32(65536).str16("no").s);
+  EXPECT_EQ(role.FEventTexts[4].Text, "kept");
+  EXPECT_EQ(role.FEventTexts[5].Text, "");
+  // A record cut short raises after the entries before it.
+  EXPECT_ANY_THROW(Event(214, Bytes().u8(2).u8(6).u32(1).str16("six").u8(7).u32(1).u16(9).s));
+  EXPECT_EQ(role.FEventTexts[6].Text, "six");
+  EXPECT_EQ(role.FEventTexts[7].Text, "");
+}
+
+TEST_F(EventValues, TheEventBattleIsRequestedOutsideABattle) {
+  PlayAnOrdinaryRole();
+  Event(115);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  // Request 48: target 0, the battle bytes 1 1 0 3 0, kind 1, 17503, 0,
+  // and the two 16-bit values 0.
+  EXPECT_EQ(sent[0].substr(0, 23),
+            Bytes().u8(48).u32(0).u8(1).u8(1).u8(0).u8(3).u8(0).u8(1).u32(17503).u32(0).u16(0).u16(0).s);
+}
+
+TEST_F(EventValues, ListedPlayersTakeTheirEventTitles) {
+  const int at = qel_Players->AddPlayer(4242);
+  ASSERT_GE(at, 0);
+  const auto record = [](int32_t id, const std::string& title) {
+    return Bytes().u32(static_cast<uint32_t>(id)).raw(testsupport::ShortField(title, 15)).s;
+  };
+  Event(193, record(999, "ghost") + record(4242, "hero"));
+  EXPECT_EQ(qel_Players->GetPlayer(at)->FEventTitle.Text(), "hero");
+  EXPECT_EQ(qel_Players->FLastEventTitle, "hero");
+  // A negative id ends the message before the records after it.
+  Event(193, record(-1, "bad") + record(4242, "later"));
+  EXPECT_EQ(qel_Players->GetPlayer(at)->FEventTitle.Text(), "hero");
+  // A length byte past 15 keeps the 15 bytes there are.
+  Event(193, Bytes().u32(4242).u8(200).raw(std::string(15, 'x')).s);
+  EXPECT_EQ(qel_Players->GetPlayer(at)->FEventTitle.Text(), std::string(15, 'x'));
+}
+
+TEST_F(EventValues, TheBarsThreeEventArtSlotsFillAndUpdate) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  const auto art = [](int32_t id, uint16_t a, int32_t b) {
+    return Bytes().u32(static_cast<uint32_t>(id)).u16(a).u32(static_cast<uint32_t>(b)).s;
+  };
+  Event(194, art(101, 1, 10) + art(202, 2, 20));
+  Event(194, art(101, 5, 50) + art(303, 3, 30) + art(404, 4, 40));
+  const auto& s = qel_ControlForm->FEventArtSlots;
+  EXPECT_EQ(s[0].Id, 101);
+  EXPECT_EQ(s[0].ValueA, 5);
+  EXPECT_EQ(s[0].ValueB, 50);
+  EXPECT_EQ(s[1].Id, 202);
+  EXPECT_EQ(s[2].Id, 303);
+  EXPECT_EQ(s[2].ValueB, 30);
+  // The fourth art found no free slot.
+  for (const auto& slot : s) EXPECT_NE(slot.Id, 404);
+}
+
+TEST_F(EventValues, IdsJoinTheStageIdListUpToTwoHundred) {
+  Event(208, Bytes().u32(77).u32(88).s);
+  EXPECT_TRUE(stage_->IsExemptId(77));
+  EXPECT_TRUE(stage_->IsExemptId(88));
+  EXPECT_FALSE(stage_->IsExemptId(99));
+  // A negative id ends the message.
+  Event(208, Bytes().u32(0xFFFFFFFF).u32(99).s);
+  EXPECT_FALSE(stage_->IsExemptId(99));
+  Bytes many;
+  for (uint32_t id = 1000; id < 1300; ++id) many.u32(id);
+  Event(208, many.s);
+  EXPECT_EQ(stage_->FExemptCount, 200);
+  EXPECT_TRUE(stage_->IsExemptId(1197));
+  EXPECT_FALSE(stage_->IsExemptId(1198)) << "the 201st id is dropped";
+}

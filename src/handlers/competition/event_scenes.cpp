@@ -14,6 +14,7 @@
 #include "windows/hud/scoreboards.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 
 TEventSceneState qel_EventScene;
@@ -406,7 +407,85 @@ void HandleEventScene(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   PanelSwitch(sub, body.ReadByte());
 }
 
+// The NPC of a code standing home at a point, shown or hidden.
+void ShowNpcAtHome(uint16_t code, int32_t x, int32_t y, bool visible) {
+  if (!qel_NPCManager) return;
+  for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
+    Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
+    if (npc && npc->FCode == code && npc->FHomeX == x && npc->FHomeY == y) {
+      npc->SetVisible(visible);
+      return;
+    }
+  }
+}
+
+constexpr uint16_t kPairedNpc = 60007, kSideThreeNpc = 60862;
+constexpr uint8_t kSideThree = 3;
+constexpr uint16_t kSceneFigureCount = 4, kKeptFigureGroup = 41;
+
+// An NPC or monster of the event scene takes one of its four figures,
+// unless it has one of the 41000 group or is one of the scene's own.
+template <typename T>
+void PutOnSceneFigure(T& who) {
+  if (who.FSprite2 / 1000 == kKeptFigureGroup || IsEventSceneOwnCode(who.FCode)) return;
+  who.FSprite2 = static_cast<uint16_t>(kEventSceneSprite + NpcRandom(kSceneFigureCount));
+}
+
 }  // namespace
+
+void SwitchEventNpcs(uint8_t state, uint8_t side) {
+  const int32_t map = OwnMap();
+  const bool eventScene = qel_ControlForm && InEventScene(*qel_ControlForm, map);
+  struct TPoint {
+    int32_t X, Y;
+  };
+  if (state >= 1 && state <= 4) {
+    if (side == kSideThree) {
+      if (map == 3300) ShowNpcOnMap(3300, kSideThreeNpc, true);
+      return;
+    }
+    if (eventScene) {
+      if (qel_NPCManager)
+        for (int32_t i = 0; i < qel_NPCManager->FCount; ++i)
+          if (Tqel_NPC* npc = qel_NPCManager->NpcAt(i)) PutOnSceneFigure(*npc);
+      if (qel_HunterManager)
+        for (int32_t i = 0; i < qel_HunterManager->FCount; ++i)
+          if (Tqel_Hunter* h = qel_HunterManager->GetAt(i)) PutOnSceneFigure(*h);
+      return;
+    }
+    if (map != 1300 && map != 2800 && map != 3300 && map != 8100) return;
+    // The pair of the event's kind: the first hidden, the second shown.
+    static constexpr TPoint kPairs[4][2] = {{{920, 520}, {1000, 480}},
+                                            {{140, 460}, {320, 400}},
+                                            {{420, 1400}, {540, 1420}},
+                                            {{780, 460}, {920, 400}}};
+    const TPoint* pair = kPairs[state - 1];
+    ShowNpcAtHome(kPairedNpc, pair[0].X, pair[0].Y, false);
+    ShowNpcAtHome(kPairedNpc, pair[1].X, pair[1].Y, true);
+    return;
+  }
+  if (state != 0 || !qel_NPCManager) return;
+  // Each map's pair back: the first shown, the second hidden.
+  static constexpr struct {
+    int32_t Map;
+    TPoint Shown, Hidden;
+  } kBack[4] = {{1300, {140, 460}, {320, 400}},
+                {2800, {420, 1400}, {540, 1420}},
+                {3300, {920, 520}, {1000, 480}},
+                {8100, {780, 460}, {920, 400}}};
+  for (const auto& b : kBack)
+    if (b.Map == map) {
+      ShowNpcAtHome(kPairedNpc, b.Shown.X, b.Shown.Y, true);
+      ShowNpcAtHome(kPairedNpc, b.Hidden.X, b.Hidden.Y, false);
+    }
+  for (int32_t i = 0; i < qel_NPCManager->FCount; ++i) {
+    Tqel_NPC* npc = qel_NPCManager->NpcAt(i);
+    if (!npc) continue;
+    const bool eventNpc =
+        (npc->FCode >= 60028 && npc->FCode <= 60063) || npc->FCode == kSideThreeNpc;
+    if (eventNpc || (eventScene && IsEventSceneOwnCode(npc->FCode))) npc->SetVisible(false);
+  }
+}
 
 void RegisterEventScenes(TClientRegistry& registry) {
   registry.AddSubRoute(kCompetitionFamily, kSubFirstSkill, kSubLastSkill, &HandleEventScene,

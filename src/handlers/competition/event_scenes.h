@@ -65,6 +65,11 @@ struct TEventSceneState {
 };
 
 extern TEventSceneState qel_EventScene;
+// The map's event NPCs when an event of kind `state` (1..4) starts with
+// the given side byte, or when the event ends (state 0): the NPC pairs of
+// code 60007 swap, the event's own NPCs go, and in the event scene the
+// NPCs and monsters put on the scene's figures. Other states do nothing.
+void SwitchEventNpcs(uint8_t state, uint8_t side);
 
 // Sub-codes 99, 101, 104, 109..112, 116, 117, 121..129, 133..138, 140..148,
 // 173, 174, 181..183, 185, 187, 188, 198, 203, 205 and 213 of message 169.

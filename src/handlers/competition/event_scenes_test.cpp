@@ -351,3 +351,84 @@ TEST_F(EventScenes, TheHiddenNpcsStandOnEventPlacesOfTheOwnMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sub-code 100 switches the map's event NPCs: the code-60007 pairs swap by
+// the event's kind, the event's own NPCs go when it ends, and in the event
+// scene everyone but the scene's own monsters wears a scene figure.
+class EventSwitch : public EventScenes {
+ protected:
+  Tqel_NPC& NpcAt(uint16_t code, int16_t no, int32_t x, int32_t y, bool visible) {
+    Tqel_NPC& npc = HiddenNpc(code, no);
+    npc.FHomeX = x;
+    npc.FHomeY = y;
+    npc.SetVisible(visible);
+    return npc;
+  }
+  void Start(uint8_t state, uint8_t side = 0) { Event(100, Bytes().u8(state).u8(side).u8(0).s); }
+};
+
+TEST_F(EventSwitch, KindTwoOnMap2800SwapsOnlyItsOwnPair) {
+  qel_Mans->MyRole->NowMap = 2800;
+  Tqel_NPC& a = NpcAt(60007, 1, 140, 460, true);
+  Tqel_NPC& b = NpcAt(60007, 2, 320, 400, false);
+  // Map 2800's own pair when the event ends.
+  Tqel_NPC& c = NpcAt(60007, 3, 420, 1400, false);
+  Tqel_NPC& d = NpcAt(60007, 4, 540, 1420, true);
+  Start(2);
+  EXPECT_FALSE(a.FVisible);
+  EXPECT_TRUE(b.FVisible);
+  EXPECT_FALSE(c.FVisible);
+  EXPECT_TRUE(d.FVisible);
+  EXPECT_EQ(qel_ControlForm->FEventKind, 2);
+  // State 5 changes nothing at all.
+  qel_ControlForm->FEventActive = 0;
+  Start(5);
+  EXPECT_EQ(qel_ControlForm->FEventActive, 0);
+  EXPECT_EQ(qel_ControlForm->FEventKind, 2);
+  EXPECT_TRUE(b.FVisible);
+  // Off: map 2800's pair turns back, the event's own NPCs go.
+  Tqel_NPC& own = NpcAt(60040, 5, 10, 10, true);
+  Tqel_NPC& sideThree = NpcAt(60862, 6, 20, 20, true);
+  Tqel_NPC& other = NpcAt(60064, 7, 30, 30, true);
+  Start(0);
+  EXPECT_TRUE(c.FVisible);
+  EXPECT_FALSE(d.FVisible);
+  EXPECT_FALSE(own.FVisible);
+  EXPECT_FALSE(sideThree.FVisible);
+  EXPECT_TRUE(other.FVisible);
+  EXPECT_FALSE(a.FVisible) << "map 1300's pair stays as it was on map 2800";
+}
+
+TEST_F(EventSwitch, SideThreeShowsOnlyItsNpcOnMap3300) {
+  qel_Mans->MyRole->NowMap = 3300;
+  Tqel_NPC& three = NpcAt(60862, 1, 0, 0, false);
+  Tqel_NPC& a = NpcAt(60007, 2, 920, 520, true);
+  Start(1, 3);
+  EXPECT_TRUE(three.FVisible);
+  EXPECT_TRUE(a.FVisible) << "nothing else happens";
+  Start(1, 0);
+  EXPECT_FALSE(a.FVisible);
+}
+
+TEST_F(EventSwitch, TheEventSceneDressesItsNpcs) {
+  qel_Mans->MyRole->NowMap = 3301;
+  Tqel_NPC& plain = NpcAt(60100, 1, 0, 0, true);
+  plain.FSprite2 = 500;
+  Tqel_NPC& kept = NpcAt(60101, 2, 0, 0, true);
+  kept.FSprite2 = 41005;
+  Tqel_NPC& own = NpcAt(55002, 3, 0, 0, true);
+  own.FSprite2 = 700;
+  Start(4);  // kind 4 on maps 3301..3305 is the event scene
+  EXPECT_GE(plain.FSprite2, 10664);
+  EXPECT_LE(plain.FSprite2, 10667);
+  EXPECT_EQ(kept.FSprite2, 41005);
+  EXPECT_EQ(own.FSprite2, 700);
+  // Ending it there hides the scene's own monsters.
+  Start(0);
+  EXPECT_FALSE(own.FVisible);
+  EXPECT_TRUE(plain.FVisible);
+}
+
+}  // namespace

@@ -251,7 +251,7 @@ void HandleChallenge(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const bool battle = ZarnFight != nullptr;
   if ((sub >= 3 && sub <= 11 && battle) || sub == 10 || sub == 11) {
-    HandleBattleStateNotice(stage, sub, body);
+    HandleActivityTimerMessage(stage, sub, body);
     return;
   }
   const int32_t challenger = size >= 3 ? body.ReadInt32() : 0;

@@ -161,6 +161,15 @@ class Tqel_ControlForm : public Tqel_Form {
   // them.
   uint8_t FEventSide = 0, FEventMode = 0;
   uint16_t FEventCount = 0;
+  // Three art slots an event fills (169/194): the art's id (0 free), two
+  // values and the art's name.
+  struct TEventArtSlot {
+    int32_t Id = 0;
+    uint16_t ValueA = 0;
+    int32_t ValueB = 0;
+    std::string Name;
+  };
+  std::array<TEventArtSlot, 3> FEventArtSlots{};
   // The three values of an event game (a competition message stores them
   // before it starts the game); the game hands them back in its report.
   std::array<uint16_t, 3> FEventScores{};

@@ -68,6 +68,8 @@ class Tqel_Player {
   MercenaryRecord FMercenary;
   uint8_t FNameColourA = 0;
   uint8_t FNameColourB = 0;
+  // The title an event gives the player (up to 15 bytes).
+  ShortString<15> FEventTitle;
 };
 
 constexpr int kMaxPlayers = 2800;
@@ -111,6 +113,8 @@ class Tqel_PlayerManager {
   // Honour fields: plain storage for the competition and sect handlers and
   // for the man drawing.
   std::vector<int32_t> FHonourList1, FHonourList2, FHonourBoth;
+  // The last event title the server handed out.
+  std::string FLastEventTitle;
   uint8_t FSavedBodyFigure = 0;
   int32_t FSavedBodyFigureId = 0;
   int32_t FFirstSelfMadeMaster = 0;

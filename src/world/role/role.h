@@ -549,6 +549,21 @@ class Tqel_Role {
   // The event counters 1..7 (at 0..6) of the competition messages; the
   // true-martial list shows them as its seven values.
   std::array<uint16_t, 7> FEventCounters{};
+  // Event values the competition messages set: one 16-bit value (169/59),
+  // two 32-bit values and a byte (169/150) and another 16-bit value
+  // (169/192).
+  uint16_t FEventValue59 = 0;
+  int32_t FEventValue150A = 0, FEventValue150B = 0;
+  uint8_t FEventByte150 = 0;
+  uint16_t FEventValue192 = 0;
+  // The event text entries, numbered from 0: a text and a 16-bit value
+  // each. The server numbers them with a byte, so the table holds every
+  // number it can send.
+  struct TEventText {
+    std::string Text;
+    uint16_t Value = 0;
+  };
+  std::array<TEventText, 256> FEventTexts{};
   // The games of chance: the ring machine's prize codes (cells 1..22 at
   // 0..21) as the prize-group choice laid them, the online wheel's and the
   // treasure wheel's prizes as the server sent them, the key in use on the

@@ -56,6 +56,8 @@ TEST(CompetitionRoutes, EverySubCodeOfTheTableHasAtMostOneRouteAndOthersNone) {
     EXPECT_EQ(count, 1) << "sub-code " << sub;
   }
   for (int sub : OwnSubCodes()) EXPECT_EQ(routes[sub], 1) << "own sub-code " << sub;
+  // Every sub-code of the table reaches a handler.
+  for (int sub : table) EXPECT_EQ(routes.count(sub), 1u) << "sub-code " << sub << " has no route";
   // The table's gaps stay unrouted.
   for (int sub : {11, 50, 61, 199, 216, 255}) EXPECT_EQ(routes.count(sub), 0u) << sub;
 }

@@ -124,14 +124,16 @@ bool InHeadquartersMap() {
 void UpdateHolyBeastFigure(int32_t slot) {
   if (slot < 1 || slot > kHolyBeastSlots) return;
   THolyBeastRecord& r = qel_HolyBeasts[static_cast<size_t>(slot)];
+  // Slots 6..8 keep one beast whose figures step by growth, three apart.
+  constexpr int32_t kBeastBandFigure = 41391;
   if (r.Branch == 0) {
-    // Slots 6..8 have no plain figure of their own.
-    r.Figure = slot <= 5 ? kBeastPlainFigures[slot - 1] : 0;
+    r.Figure = slot <= 5 ? kBeastPlainFigures[slot - 1] : kBeastBandFigure + (slot - 6);
   } else if (slot <= 5) {
-    r.Figure = 44000 + 15 * (slot - 1) + 5 * (r.Branch - 1) + r.Level;
-  } else {
-    const int32_t band = r.Level < 2 ? 0 : r.Level <= 3 ? 1 : 2;
-    r.Figure = 41391 + 3 * (slot - 6) + band;
+    // Past 255 the step leaves the slot's figures: the figure stays.
+    const int32_t step = 5 * (r.Branch - 1) + r.Level;
+    if (step <= 255) r.Figure = 44000 + 15 * (slot - 1) + step;
+  } else if (r.Level <= 5) {
+    r.Figure = kBeastBandFigure + 3 * (r.Level / 2) + (slot - 6);
   }
 }
 
@@ -285,10 +287,8 @@ void ApplyHolyBeastStates(TNetMsgReader& body) {
     const uint8_t slot = body.ReadByte();
     const uint8_t branch = body.ReadByte();
     const uint8_t level = body.ReadByte();
-    // A slot, branch or level past its table names no beast: such a record
-    // would pick a figure of another headquarters.
-    if (slot < 1 || slot > kHolyBeastSlots || branch > 3 || level > kHolyBeastTopLevel) continue;
-    if (branch != 0 && level < 1) continue;
+    // A slot past the eight ends the message; the records before stay.
+    if (slot < 1 || slot > kHolyBeastSlots) return;
     THolyBeastRecord& r = qel_HolyBeasts[slot];
     r.Branch = branch;
     r.Level = level;

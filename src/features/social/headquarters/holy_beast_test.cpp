@@ -6,6 +6,7 @@
 
 #include "features/social/headquarters/holy_feed_forms.h"
 #include "features/social/headquarters/hq_zone_menu.h"
+#include "features/social/organisation/org_rank_windows.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
@@ -120,7 +121,7 @@ class HolyBeastTest : public ItemFormFixture {
   }
 };
 
-TEST_F(HolyBeastTest, StatesSetTheFigureOfEachSlotAndBadRecordsAreSkipped) {
+TEST_F(HolyBeastTest, StatesSetTheFigureOfEachSlotAndASlotPastEightEndsTheMessage) {
   Dispatch(169, Bytes()
                     .u8(51)
                     .u8(1)
@@ -145,26 +146,49 @@ TEST_F(HolyBeastTest, StatesSetTheFigureOfEachSlotAndBadRecordsAreSkipped) {
                     .u8(0)
                     .u8(0)  // never upgraded
                     .u8(4)
-                    .u8(1)
-                    .u8(6)  // level past the top: skipped
+                    .u8(2)
+                    .u8(4)  // 44000 + 45 + 5 + 4
                     .u8(9)
                     .u8(1)
-                    .u8(1)  // no slot 9
+                    .u8(1)  // no slot 9: the message ends here
                     .u8(4)
-                    .u8(4)
-                    .u8(1)  // no branch 4
-                    .u8(4)  // a record cut short
+                    .u8(1)
+                    .u8(1)
                     .s);
   struct Case {
     int slot, branch, level, figure;
   } cases[] = {{1, 1, 1, 44001}, {3, 2, 3, 44038}, {5, 3, 5, 44075}, {6, 1, 1, 41391},
-               {7, 2, 3, 41395}, {8, 3, 4, 41399}, {2, 0, 0, 41053}, {4, 0, 0, 0}};
+               {7, 2, 3, 41395}, {8, 3, 4, 41399}, {2, 0, 0, 41053}, {4, 2, 4, 44054}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     EXPECT_EQ(Beast(c.slot).Branch, c.branch);
     EXPECT_EQ(Beast(c.slot).Level, c.level);
     EXPECT_EQ(Beast(c.slot).Figure, c.figure);
   }
+}
+
+TEST_F(HolyBeastTest, TheLaterBeastsFiguresStepByGrowthAndPlainOnesHaveTheirOwn) {
+  // Slots 6..8: growth 0..1, 2..3 and 4..5 step three figures apart.
+  const struct {
+    int slot, stage, growth, figure;
+  } cases[] = {{6, 1, 0, 41391}, {6, 1, 2, 41394}, {6, 2, 5, 41397}, {7, 1, 1, 41392},
+               {7, 1, 3, 41395}, {8, 1, 4, 41399}, {6, 0, 0, 41391}, {7, 0, 9, 41392},
+               {8, 0, 0, 41393}, {1, 0, 0, 41051}, {5, 0, 0, 41052}, {3, 2, 4, 44039}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.slot << "/" << c.stage << "/" << c.growth);
+    Dispatch(169, Bytes().u8(51).u8(c.slot).u8(c.stage).u8(c.growth).s);
+    EXPECT_EQ(Beast(c.slot).Figure, c.figure);
+  }
+  // Growth 6 keeps the figure of slot 7 as it was.
+  Dispatch(169, Bytes().u8(51).u8(7).u8(1).u8(3).s);
+  Dispatch(169, Bytes().u8(51).u8(7).u8(1).u8(6).s);
+  EXPECT_EQ(Beast(7).Level, 6);
+  EXPECT_EQ(Beast(7).Figure, 41395);
+  // Slots 1..5: a step 5 x (stage - 1) + growth past 255 keeps the figure.
+  Dispatch(169, Bytes().u8(51).u8(1).u8(52).u8(0).s);
+  EXPECT_EQ(Beast(1).Figure, 44255);
+  Dispatch(169, Bytes().u8(51).u8(1).u8(52).u8(1).s);
+  EXPECT_EQ(Beast(1).Figure, 44255);
 }
 
 TEST_F(HolyBeastTest, AFeedingsTotalGoesToTheCurrentSlotAndTheOpenWindow) {
@@ -180,10 +204,23 @@ TEST_F(HolyBeastTest, AFeedingsTotalGoesToTheCurrentSlotAndTheOpenWindow) {
   EXPECT_EQ(qel_NewHoly->FExperience, 31000);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("此次贡献喂养值:") + "250",
                                                      G("圣兽累计喂养值:") + "31000"}));
-  // Outside a headquarters the total has no slot.
+  // Outside a headquarters the total has no slot, but the contribution is
+  // kept.
   StandOn(3300);
   Dispatch(169, Bytes().u8(53).u32(40).u32(99).s);
   EXPECT_EQ(Beast(3).Experience, 31000);
+  EXPECT_EQ(qel_HolyFeedPerUnit, 40);
+  // A negative contribution or total ends the message.
+  StandOn(9608);
+  Dispatch(169, Bytes().u8(54).u32(0xFFFFFFFF).u32(5).s);
+  Dispatch(169, Bytes().u8(54).u32(7).u32(0xFFFFFFFF).s);
+  EXPECT_EQ(Beast(3).Experience, 31000);
+  EXPECT_EQ(qel_HolyFeedPerUnit, 7);
+  EXPECT_TRUE(TakeNotices().empty());
+  // Map 9607 feeds slot 2.
+  StandOn(9607);
+  Dispatch(169, Bytes().u8(53).u32(1).u32(1234).s);
+  EXPECT_EQ(Beast(2).Experience, 1234);
 }
 
 TEST_F(HolyBeastTest, TheWindowShowsTheHeadquartersBeastAndAFullBarAtTheTopLevel) {

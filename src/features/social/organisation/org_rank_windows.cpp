@@ -597,10 +597,12 @@ void HandleOrgRules(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleHolyFeed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const int32_t contribution = body.ReadInt32();
+  if (contribution < 0) return;
   qel_HolyFeedPerUnit = contribution;
   // The beast's new total follows; an older server's 53 ends before it.
   if (sub != 54 && body.Remaining() < 4) return;
   const int32_t total = body.ReadInt32();
+  if (total < 0) return;
   StoreHolyBeastExperience(total);
   if (sub != 54) return;
   TellPlayer(RankGbk("此次贡献喂养值:") + std::to_string(contribution), 2);
