@@ -15,6 +15,7 @@
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "windows/command/command_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -288,10 +289,11 @@ void SideScores(TZarn_Fight& fight, TNetMsgReader& body) {
   if (top >= 0) b.TopKind = b.Keys[top];
 }
 
-// 189: the command panel's battle mode; a running battle takes it over.
+// 189: the command panel's battle mode; a running battle takes it over,
+// a later one starts with it.
 void BattleMode(TNetMsgReader& body) {
   const uint8_t mode = body.ReadByte();
-  qel_EventBattle.FCommandBattleMode = mode;
+  if (qel_CommandForm) qel_CommandForm->FBattleMode = mode;
   if (!ZarnFight) return;
   ZarnFight->FCommandPanelMode = mode;
   ZarnFight->SetPeaceCaption();

@@ -16,7 +16,10 @@
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "sampledata/battle_writer.h"
+#include "sampledata/element_scene_writer.h"
 #include "platform/codepage.h"
+#include "windows/command/command_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
@@ -575,13 +578,24 @@ TEST_F(EventBattles, ABossGoesForTheUnitKindWithTheHighestScore) {
 }
 
 TEST_F(EventBattles, TheCommandPanelsBattleModeReachesTheBattlesPeaceCaption) {
+  // The game entered with the battle fields' data in place.
+  sampledata::WriteElementScenes(dir_.str());
+  sampledata::WriteBattleData(dir_.str());
+  EnterGame();
+  ASSERT_NE(qel_CommandForm, nullptr);
   Event(189, Bytes().u8(1).s);
-  EXPECT_EQ(qel_EventBattle.FCommandBattleMode, 1) << "kept without a battle";
+  EXPECT_EQ(qel_CommandForm->FBattleMode, 1) << "kept without a battle";
+  // A battle that starts later shows the panel's mode once it is built on
+  // its first frame.
+  Dispatch(209, BattleStartBody(1, sampledata::kSampleBattleMap));
+  Zarn().TickBattle();
+  ASSERT_TRUE(Zarn().FFieldLoaded);
+  EXPECT_EQ(ZarnFight->FCommandPanelMode, 1);
+  EXPECT_EQ(ZarnFight->FCommands[34].Caption.Text(), Gbk("服务(L)"));
   TZarn_Fight& f = Battle();
-  const std::string before = f.FCommands[34].Caption.Text();
   Event(189, Bytes().u8(2).s);
   EXPECT_EQ(f.FCommandPanelMode, 2);
-  EXPECT_NE(f.FCommands[34].Caption.Text(), before);
+  EXPECT_EQ(f.FCommands[34].Caption.Text(), Gbk("全体(L)"));
 }
 
 TEST_F(EventBattles, TheTeamHeroBattlesHeroesMarksAndEffects) {
