@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"
+#include "windows/command/command_form.h"
 #include "world/role/role.h"
 
 namespace {
@@ -210,6 +211,8 @@ void TZarn_Fight::InitCommandTable() {
     default:
       break;
   }
+  // A battle starts in the mode the command panel holds.
+  if (qel_CommandForm) FCommandPanelMode = qel_CommandForm->FBattleMode;
   SetPeaceCaption();
   LoadButtonLayout();
 }

@@ -390,6 +390,9 @@ struct Human {
   uint8_t EffectBOn = 0;
   int16_t EffectBValue1 = 0, EffectBValue2 = 0;
   uint8_t HeroMarked = 0;
+  // The event battles' life updates: the unit was healed, its life changed,
+  // and (side 2) a boss whose AI the server's life message made ready.
+  uint8_t Healed = 0, LifeChanged = 0, AIReady = 0;
   // The team hero battle's status effects on the unit, flags 1..74 (0 is
   // unused), which the view marks over it.
   uint8_t EffectFlags[75] = {};

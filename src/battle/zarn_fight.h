@@ -603,6 +603,9 @@ class TZarn_Fight : public TBattleStateService {
   // The command panel's mode (0 peace, 1 service, 2 all; SetPeaceCaption),
   // which the competition messages set (message 169 sub-code 189).
   uint8_t FCommandPanelMode = 0;
+  // What the event battles' updates ask to be drawn again: the units'
+  // life and the field's layout.
+  uint8_t FLifeRedraw = 0, FLayoutRedraw = 0;
   // The role's command flag and automatic qi-gathering flag, kept here.
   // The sect-skill timers of message 50 switch the qi-gathering off (sub-code
   // 6); the protocol names no message or control that switches it on, so it

@@ -15,6 +15,7 @@
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "windows/command/command_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -82,15 +83,17 @@ void MergedLifeFollows(TZarn_Fight& fight, const Human& unit) {
     }
 }
 
-// A living unit's new life: hurt when it went down, the change kept, the
-// maximum raised to it; a unit brought to 0 falls.
+// A living unit's new life: hurt when it went down, healed when it rose,
+// the change kept, the maximum raised to it; a unit brought to 0 falls.
 void ApplyLife(TZarn_Fight& fight, int index, int table, int32_t life) {
   Human& u = table == 1 ? fight.FSide1Units[index] : fight.FSide2Units[index];
   if (u.Life <= 0) return;
   if (life < u.Life) u.Hurt = 1;
+  if (life > u.Life) u.Healed = 1;
   u.LastDamage = SatSub32(u.Life, life);
   u.Life = life;
   if (u.Life > u.MaxLife) u.MaxLife = u.Life;
+  u.LifeChanged = 1;
   fight.MarkUnitDead(index, table);
 }
 
@@ -98,6 +101,8 @@ void Side1Life(TZarn_Fight& fight, int32_t id, int32_t life) {
   const int i = Side1UnitOf(fight, id);
   if (i < 0) return;
   ApplyLife(fight, i, 1, life);
+  // A fallen unit takes the server's life too, without a hurt or heal.
+  fight.FLifeRedraw = 1;
   fight.FSide1Units[i].Life = life;
   MergedLifeFollows(fight, fight.FSide1Units[i]);
 }
@@ -115,7 +120,10 @@ void Side2Life(TZarn_Fight& fight, int32_t id, int32_t life) {
   Human& u = fight.FSide2Units[index];
   if (!u.Active || u.Kind != id % kSide2IndexStep) return;
   if (const int32_t limit = EventBossLifeLimit(u.Kind)) u.MaxLife = limit;
-  if (BossTakesItsAI(u.Kind)) fight.RefreshUnitAI(index);
+  if (BossTakesItsAI(u.Kind)) {
+    u.AIReady = 1;
+    fight.RefreshUnitAI(index);
+  }
   ApplyLife(fight, index, 2, life);
   MergedLifeFollows(fight, u);
 }
@@ -281,10 +289,11 @@ void SideScores(TZarn_Fight& fight, TNetMsgReader& body) {
   if (top >= 0) b.TopKind = b.Keys[top];
 }
 
-// 189: the command panel's battle mode; a running battle takes it over.
+// 189: the command panel's battle mode; a running battle takes it over,
+// a later one starts with it.
 void BattleMode(TNetMsgReader& body) {
   const uint8_t mode = body.ReadByte();
-  qel_EventBattle.FCommandBattleMode = mode;
+  if (qel_CommandForm) qel_CommandForm->FBattleMode = mode;
   if (!ZarnFight) return;
   ZarnFight->FCommandPanelMode = mode;
   ZarnFight->SetPeaceCaption();
@@ -299,8 +308,17 @@ std::string ListedName(int32_t id) {
 // 207 kind 7: the online list's hero mark moves to another player.
 void HeroMark(TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
-  if (id < 0 || id == qel_EventBattle.FMarkedPlayer) return;
-  qel_EventBattle.FMarkedPlayer = id;
+  if (id < 0) return;
+  const auto manOf = [](int32_t roleId) -> Tqel_Man* {
+    const int at = qel_Mans ? qel_Mans->IndexOfMan(roleId) : -1;
+    return at >= 0 ? qel_Mans->GetMan(at) : nullptr;
+  };
+  int32_t& held = qel_EventBattle.FMarkedPlayer;
+  if (id != held)
+    if (Tqel_Man* old = manOf(held)) old->FHeroMark = false;
+  held = id;
+  if (qel_Players && qel_Players->IndexOfPlayer(id) >= 0)
+    if (Tqel_Man* man = manOf(id)) man->FHeroMark = true;
 }
 
 // 207: the team-hero battle's heroes, marks and effects.
@@ -359,16 +377,17 @@ void HeroEvent(TZarn_Fight* fight, TNetMsgReader& body) {
 }
 
 // 25: the marked cells move to the message's pairs (at most twelve, each
-// 0..250); a message with a bad pair changes nothing.
+// 0..250), which the stage keeps; a bad pair ends the message with the
+// pairs before it kept and the cells unchanged.
 void CellMarks(TZarn_Fight& fight, TNetMsgReader& body) {
-  uint16_t pairs[kMarkedCells][2] = {};
+  auto& pairs = qel_EventBattle.FCellPairs;
+  pairs.fill({});
   int count = 0;
   while (body.Remaining() >= 4) {
     const uint16_t a = body.ReadWord(), b = body.ReadWord();
     if (count == kMarkedCells || a > kBattleCellMax || b > kBattleCellMax) return;
-    pairs[count][0] = a;
-    pairs[count][1] = b;
     ++count;
+    pairs[static_cast<size_t>(count)] = {a, b, kEventCellMark};
   }
   for (int i = 0; i <= 150; ++i)
     for (int j = 0; j <= 150; ++j) {
@@ -377,12 +396,14 @@ void CellMarks(TZarn_Fight& fight, TNetMsgReader& body) {
       c.GroundItem = c.GroundItemSide = 0;
       c.TokenBytes[0] = c.TokenBytes[1] = 0;
     }
-  for (int n = 0; n < count; ++n) {
-    const uint16_t a = pairs[n][0], b = pairs[n][1];
-    BattleCell& c = fight.Cell(b, a);
-    c.TokenBytes[0] = static_cast<uint8_t>(b);
-    c.TokenBytes[1] = static_cast<uint8_t>(a);
-    c.GroundItem = kEventCellMark;
+  for (int n = 1; n <= kMarkedCells; ++n) {
+    const TEventBattleState::TCellPair& p = pairs[static_cast<size_t>(n)];
+    if (p.Value == 0) continue;
+    BattleCell& c = fight.Cell(p.B, p.A);
+    c.TokenBytes[0] = static_cast<uint8_t>(p.B);
+    c.TokenBytes[1] = static_cast<uint8_t>(p.A);
+    c.GroundItem = static_cast<uint16_t>(p.Value);
+    if (n > 1) fight.FLayoutRedraw = 1;
   }
 }
 
@@ -396,6 +417,7 @@ void CellMark(TZarn_Fight& fight, TNetMsgReader& body) {
     c.GroundItem = c.GroundItemSide = 0;
   } else if (op == 1) {
     c.GroundItem = kEventCellMark;
+    fight.FLayoutRedraw = 1;
   }
 }
 
@@ -525,6 +547,7 @@ void MarkList1(TZarn_Fight& fight, TNetMsgReader& body) {
 // removed.
 void MarkList2(TZarn_Fight& fight, TNetMsgReader& body) {
   const uint8_t op = body.ReadByte(), a = body.ReadByte(), b = body.ReadByte();
+  fight.FLayoutRedraw = 1;
   if (fight.FBattleMap != kMarkListMap) return;
   if (op != 0)
     fight.SetCellMark(b, a, 2, 0, true);

@@ -17,20 +17,25 @@
 class TClientRegistry;
 
 // What the event battles keep outside the battle, for the game stage: the
-// kill-count battles' 80 player marks and the own mark value, the own
-// event kind with its start, the command panel's battle mode, the
-// team-hero battle's heroes (1..3; 0 the own entry), the effect start
-// times (1..6) and the player who holds the hero mark.
+// marked cells' pairs, the kill-count battles' 80 player marks and the own
+// mark value, the own event kind with its start, the team-hero battle's
+// heroes (1..3; 0 the own entry), the effect start times (1..6) and the
+// player who holds the hero mark.
 struct TEventBattleState {
   struct TPlayerMark {
     int32_t Id = 0;
     uint8_t Kind = 0, C = 0, D = 0;
   };
   std::array<TPlayerMark, 80> FPlayerMarks{};
+  // The marked cells' pairs (a, b) with their mark value, entries 1..12.
+  struct TCellPair {
+    uint16_t A = 0, B = 0;
+    int32_t Value = 0;
+  };
+  std::array<TCellPair, 13> FCellPairs{};
   uint16_t FOwnMarkValue = 0;
   uint8_t FOwnEventKind = 0;
   uint32_t FOwnEventStart = 0;
-  uint8_t FCommandBattleMode = 0;
   struct THero {
     int32_t Id = 0;
     std::string Name;  // GBK, at most 16 bytes

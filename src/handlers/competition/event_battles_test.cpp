@@ -16,8 +16,12 @@
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "sampledata/battle_writer.h"
+#include "sampledata/element_scene_writer.h"
 #include "platform/codepage.h"
+#include "windows/command/command_form.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
 #include "world/role/role.h"
 
 namespace {
@@ -126,6 +130,41 @@ TEST_F(EventBattles, SideOneLivesComeAsWords) {
   EXPECT_EQ(f.FSide1Units[0].Dead, 1);
 }
 
+TEST_F(EventBattles, LifeUpdatesFlagHurtHealedAndChangedOnlyOnLivingUnits) {
+  TZarn_Fight& f = Battle();
+  Human& own = f.FSide1Units[0];
+  Human& ally = f.FSide1Units[1];
+  own.Life = 0;
+  Event(30, Bytes().u32(kAlly).u16(450).u32(qel_Role1->FRoleId).u16(120).s);
+  EXPECT_EQ(ally.Healed, 1);
+  EXPECT_EQ(ally.Hurt, 0);
+  EXPECT_EQ(ally.LifeChanged, 1);
+  EXPECT_EQ(ally.MaxLife, 450);
+  EXPECT_EQ(ally.LastDamage, -50);
+  // A unit at 0 takes the life without a hurt, a heal or a change.
+  EXPECT_EQ(own.Life, 120);
+  EXPECT_EQ(own.Hurt + own.Healed + own.LifeChanged, 0);
+  EXPECT_EQ(f.FLifeRedraw, 1);
+
+  // Kind 58058 in slot 3: the fixed limit of 600000 and its AI; the same id
+  // on a unit of another kind changes nothing.
+  constexpr int32_t kDragonId = 100000000 + 3 * 100000 + 58058;
+  Human& boss = f.FSide2Units[3];
+  boss.Kind = 58058;
+  Event(42, Lives({{kDragonId, 90000}}));
+  EXPECT_EQ(boss.MaxLife, 600000);
+  EXPECT_EQ(boss.AIReady, 1);
+  EXPECT_EQ(boss.Healed, 0) << "90000 is below its 100000";
+  boss = Human{};
+  boss.Active = 1;
+  boss.Kind = 58059;
+  boss.Life = boss.MaxLife = 1000;
+  Event(42, Lives({{kDragonId, 500}}));
+  EXPECT_EQ(boss.MaxLife, 1000);
+  EXPECT_EQ(boss.Life, 1000);
+  EXPECT_EQ(boss.AIReady, 0);
+}
+
 TEST_F(EventBattles, APlayersNamedTimersReplaceTheOldOnes) {
   TZarn_Fight& f = Battle();
   AddMan(kAlly, "Ally");
@@ -171,9 +210,27 @@ TEST_F(EventBattles, TheMarkedCellsMoveToTheServersPairs) {
     EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{6, 5}}));
   }
   EXPECT_EQ(f.Cell(40, 41).GroundItem, 24025);
-  // One cell on and off.
+  // The stage keeps the pairs; one pair asks no new layout, two do.
+  f.FLayoutRedraw = 0;
+  Event(25, Bytes().u16(5).u16(6).s);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[1].A, 5);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[1].B, 6);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[1].Value, 40941);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[2].Value, 0);
+  EXPECT_EQ(f.FLayoutRedraw, 0);
+  Event(25, Bytes().u16(5).u16(6).u16(7).u16(9).s);
+  EXPECT_EQ(f.FLayoutRedraw, 1);
+  // A bad pair keeps the pairs read before it and leaves the cells.
+  Event(25, Bytes().u16(1).u16(2).u16(1).u16(251).s);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[1].A, 1);
+  EXPECT_EQ(qel_EventBattle.FCellPairs[2].Value, 0);
+  EXPECT_EQ(f.Cell(9, 7).GroundItem, 40941);
+  Event(25, Bytes().u16(5).u16(6).s);
+  // One cell on and off; marking it asks a new layout.
+  f.FLayoutRedraw = 0;
   Event(26, Bytes().u8(1).u16(7).u16(8).s);
   EXPECT_EQ(f.Cell(8, 7).GroundItem, 40941);
+  EXPECT_EQ(f.FLayoutRedraw, 1);
   Event(26, Bytes().u8(0).u16(5).u16(6).s);
   Event(26, Bytes().u8(1).u16(300).u16(8).s);
   EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{8, 7}}));
@@ -334,9 +391,11 @@ TEST_F(EventBattles, MarkListsTakeTheServersCellsUpToTheirSize) {
   EXPECT_EQ(f.FMarkCount[0], 100) << "the 101st pair is dropped";
   // Pair (a, b) lies at first index b, second index a.
   EXPECT_EQ(f.FindCellMark(1, 7, 5), 5);
-  // 202 works only on its map.
+  // 202 works only on its map, but asks a new layout in any battle.
+  f.FLayoutRedraw = 0;
   Event(202, Bytes().u8(0).u8(4).u8(9).s);
   EXPECT_EQ(f.FMarkCount[1], 0);
+  EXPECT_EQ(f.FLayoutRedraw, 1);
   f.FBattleMap = 1736603;
   Event(202, Bytes().u8(0).u8(4).u8(9).s);
   Event(202, Bytes().u8(0).u8(5).u8(9).s);
@@ -519,13 +578,24 @@ TEST_F(EventBattles, ABossGoesForTheUnitKindWithTheHighestScore) {
 }
 
 TEST_F(EventBattles, TheCommandPanelsBattleModeReachesTheBattlesPeaceCaption) {
+  // The game entered with the battle fields' data in place.
+  sampledata::WriteElementScenes(dir_.str());
+  sampledata::WriteBattleData(dir_.str());
+  EnterGame();
+  ASSERT_NE(qel_CommandForm, nullptr);
   Event(189, Bytes().u8(1).s);
-  EXPECT_EQ(qel_EventBattle.FCommandBattleMode, 1) << "kept without a battle";
+  EXPECT_EQ(qel_CommandForm->FBattleMode, 1) << "kept without a battle";
+  // A battle that starts later shows the panel's mode once it is built on
+  // its first frame.
+  Dispatch(209, BattleStartBody(1, sampledata::kSampleBattleMap));
+  Zarn().TickBattle();
+  ASSERT_TRUE(Zarn().FFieldLoaded);
+  EXPECT_EQ(ZarnFight->FCommandPanelMode, 1);
+  EXPECT_EQ(ZarnFight->FCommands[34].Caption.Text(), Gbk("服务(L)"));
   TZarn_Fight& f = Battle();
-  const std::string before = f.FCommands[34].Caption.Text();
   Event(189, Bytes().u8(2).s);
   EXPECT_EQ(f.FCommandPanelMode, 2);
-  EXPECT_NE(f.FCommands[34].Caption.Text(), before);
+  EXPECT_EQ(f.FCommands[34].Caption.Text(), Gbk("全体(L)"));
 }
 
 TEST_F(EventBattles, TheTeamHeroBattlesHeroesMarksAndEffects) {
@@ -580,14 +650,26 @@ TEST_F(EventBattles, TheTeamHeroBattlesHeroesMarksAndEffects) {
   Event(207, Bytes().u8(5).u8(19).s);
   EXPECT_EQ(Utf8(Notices()).back(), "大战神施展定身术");
 
-  // Kind 7 moves the hero mark in any state.
+  // Kind 7 moves the hero mark in any state, onto the man in view.
   FreeBattleState();
+  Tqel_Man* allyMan = AddMan(kAlly, "Ally");
+  Tqel_Man* otherMan = AddMan(56, "Other");
   Event(207, Bytes().u8(7).u32(kAlly).s);
   EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
+  EXPECT_TRUE(allyMan->FHeroMark);
   Event(207, Bytes().u8(7).u32(kAlly).s);
   EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
+  EXPECT_TRUE(allyMan->FHeroMark) << "the same id leaves the mark where it is";
   Event(207, Bytes().u8(7).u32(-3).s);
   EXPECT_EQ(qel_EventBattle.FMarkedPlayer, kAlly);
+  EXPECT_TRUE(allyMan->FHeroMark);
+  Event(207, Bytes().u8(7).u32(56).s);
+  EXPECT_FALSE(allyMan->FHeroMark);
+  EXPECT_TRUE(otherMan->FHeroMark);
+  // An unlisted player holds the mark with no man to show it.
+  Event(207, Bytes().u8(7).u32(9999).s);
+  EXPECT_EQ(qel_EventBattle.FMarkedPlayer, 9999);
+  EXPECT_FALSE(otherMan->FHeroMark);
 }
 
 }  // namespace

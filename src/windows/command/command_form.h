@@ -333,6 +333,9 @@ class Tqel_CommandForm : public Tqel_Form {
   // Which invitation the waiting dialog withdraws on Cancel: 0 a single
   // spar, 1 a party spar, 2 a challenge.
   uint8_t FInviteTag = 0;
+  // The battle mode the server gives the panel (0 peace, 1 service, 2
+  // all): every battle's peace button shows it and sends the next one.
+  uint8_t FBattleMode = 0;
   // The tips, read from their file at the first use of the tips list.
   std::vector<TipRecord> FTips;
   bool FTipsLoaded = false;

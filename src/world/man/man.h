@@ -265,6 +265,8 @@ class Tqel_Man : public Tqel_MapObject {
   uint16_t FSpecialFigureKind = 0;
   bool FHidden = false;
   uint8_t FMarks = 0;
+  // The team-hero battles' mark on the one player the server names.
+  bool FHeroMark = false;
   uint8_t FMarkStyle = 0;
   uint8_t FFlightHeight = 0;
   uint8_t FFlightPhase = 0;  // 1 while rising into the pair flight

@@ -62,4 +62,19 @@ TEST(CompetitionRoutes, EverySubCodeOfTheTableHasAtMostOneRouteAndOthersNone) {
   for (int sub : {11, 50, 61, 199, 216, 255}) EXPECT_EQ(routes.count(sub), 0u) << sub;
 }
 
+// The sign-ups, queries, prizes and role choice; the spar, ring and
+// summons questions; the event battles' updates: each case has its route.
+TEST(CompetitionRoutes, EveryTournamentSparAndEventBattleCaseIsRouted) {
+  std::set<int> cases = {1,  2,  3,   4,   5,   6,   7,   8,   9,   12,  13,  25,  26,  27,
+                         28, 29, 30,  31,  32,  33,  34,  35,  36,  37,  38,  40,  41,  42,
+                         43, 45, 48,  49,  70,  90,  91,  92,  93,  118, 119, 130, 131, 132,
+                         149, 152, 189, 190, 191, 196, 197, 200, 201, 202, 207, 215};
+  for (int s = 14; s <= 24; ++s) cases.insert(s);
+  std::map<int, int> routes;
+  for (const TSubRoute& r : ClientRegistry().SubRoutes())
+    if (r.Code == 169)
+      for (int s = r.First; s <= r.Last; ++s) ++routes[s];
+  for (int sub : cases) EXPECT_EQ(routes[sub], 1) << "sub-code " << sub;
+}
+
 }  // namespace

@@ -117,14 +117,17 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 7: {
       const uint8_t division = body.ReadByte();
       const uint8_t status = body.ReadByte();
-      std::vector<uint16_t> items;
-      while (body.Remaining() >= 2 && items.size() < kMaxPrizeItems)
-        items.push_back(body.ReadWord());
-      body.ReadRest();
       if (status == 9) return TellPlayerUtf8("选择奖品之时限已过");
       if (status == 10) return TellPlayerUtf8("你不是前三名");
       Tqel_PrizeForm& w = PrizeForm();
       w.ClearSlots();
+      // The prizes follow to the end; a ninth one, or half of one, ends
+      // the message with the window left empty.
+      std::vector<uint16_t> items;
+      while (!body.AtEnd()) {
+        if (items.size() == kMaxPrizeItems) throw ERangeError("prize choice: more than eight items");
+        items.push_back(body.ReadWord());
+      }
       w.ShowPrizes(static_cast<int32_t>(items.size()), items, division);
       if (qel_MenuHandler) qel_MenuHandler->SetFocus(&w);
       w.SetVisible(true);

@@ -209,6 +209,26 @@ TEST_F(TournamentMessages, ThePrizeChoiceOrdersThreeItemsBeforeItSends) {
   EXPECT_EQ(w.FOrder[0]->FItem, 0) << "a division outside 1..3 leaves the pictures empty";
 }
 
+TEST_F(TournamentMessages, ANinthPrizeOrAHalfOneEndsTheChoiceWithTheWindowEmpty) {
+  const auto prizes = [](int n) {
+    Bytes b;
+    b.u8(2).u8(0);
+    for (int i = 0; i < n; ++i) b.u16(18135);
+    return b.s;
+  };
+  for (const std::string& bad : {prizes(9), prizes(2) + std::string(1, '\x01')}) {
+    Say(7, prizes(1));
+    ASSERT_NE(qel_PrizeForm, nullptr);
+    ASSERT_EQ(qel_PrizeForm->FOrder[0]->FItem, 18135);
+    Say(7, bad);
+    EXPECT_EQ(qel_PrizeForm->FOrder[0]->FItem, 0);
+    EXPECT_EQ(qel_PrizeForm->FGrid[0]->FItem, 0);
+  }
+  // Eight are the most a choice offers.
+  Say(7, prizes(8));
+  EXPECT_EQ(qel_PrizeForm->FOrder[0]->FItem, 18135);
+}
+
 TEST_F(TournamentMessages, TeamRepliesFillTheTeamWindow) {
   OpenNpcRaceForm();
   ASSERT_NE(Dosk_NpcRaceForm1, nullptr);
