@@ -159,7 +159,7 @@ void HandleSeaZoneMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleSeaHeadquartersMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleSeaHQMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (body.ReadByte()) {
     case 1:
       KeepSeaZoneData(body.ReadRest());
@@ -204,5 +204,5 @@ void HandleSeaWarFlag(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterSeaZone(TClientRegistry& registry) {
   registry.AddSubRoute(182, 20, 20, &HandleSeaWarFlag, "HandleSeaWarFlag");
   registry.AddSubRoute(188, 82, 90, &HandleSeaZoneMessage, "HandleSeaZoneMessage");
-  registry.AddSubRoute(194, 1, 6, &HandleSeaHeadquartersMessage, "HandleSeaHeadquartersMessage");
+  registry.AddSubRoute(194, 1, 6, &HandleSeaHQMessage, "HandleSeaHQMessage");
 }
