@@ -518,7 +518,8 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (sub) {
     case 11: {
       const int32_t repairer = body.ReadInt32();
-      body.ReadInt32();
+      // The offer's second value is never negative: one that is is no offer.
+      if (body.ReadInt32() < 0) return;
       if (repairer == own) return OpenRepairWindow();
       // The customer is asked first: a deal he did not want never opens.
       const std::string prompt = RepairPlayerName(repairer) + plat::Utf8ToGbk("要修复你的物品");

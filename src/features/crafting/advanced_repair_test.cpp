@@ -130,6 +130,15 @@ TEST_F(RepairTest, TheCustomerIsAskedBeforeTheDealOpens) {
   EXPECT_TRUE(w.CanPutItem());
 }
 
+TEST_F(RepairTest, AnOfferWithANegativeSecondValueIsIgnoredBeforeAnyNotice) {
+  AddPlayer(7001, G("铁匠"));
+  for (int32_t repairer : {int32_t{7001}, qel_Role1->FRoleId}) {
+    Dispatch(189, Bytes().u8(11).u32(static_cast<uint32_t>(repairer)).u32(0x80000000u).s);
+    EXPECT_TRUE(TakeNotices().empty());
+    EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
+  }
+}
+
 TEST_F(RepairTest, OnTheRepairersSideNeitherMoneyNorGiftsNorThePiece) {
   qel_HighLevelSkill->FInvitePending = 1;
   Tquov_HighLevelSkillRepair& w = Deal(qel_Role1->FRoleId, 7001);

@@ -505,16 +505,18 @@ void HandleAlchemyAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (item != 0 && qel_Role1)
     for (int i = 0; i < count; ++i) qel_Role1->AddItem(item, value, grade, 0);
   if (skill) {
-    bool goOn = true;
     if (StoveServantHired()) {
       if (const char* refusal = StoveServantRefusal(skill->FStoveRow)) {
+        // Too little money for the servant ends the series here: the
+        // result is neither announced nor reported.
+        Tquov_GoldStoveForm::StopRefining();
         TellPlayerUtf8(refusal);
-        goOn = false;
+        return;
       }
     } else if (skill->FStoveLeft > 0) {
       --skill->FStoveLeft;
     }
-    if (goOn && skill->FStoveLeft > 0)
+    if (skill->FStoveLeft > 0)
       Tquov_GoldStoveForm::StartRefining();
     else
       Tquov_GoldStoveForm::StopRefining();

@@ -371,8 +371,8 @@ TEST_F(GoldStoveTest, ServantRefiningStopsWhenMoneyRunsShort) {
   EXPECT_EQ(Requests160(), std::vector<std::string>{Start(kPillRecord)});
   qel_Role1->FMoney = 339;
   Answer(36, Result(kPillTreasure1, 1));
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("得到一级丹"), G("雇用仆人状态下 金钱不足"),
-                                                     G("得到一级丹")}));
+  // The shortage ends the series before the result is announced.
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("得到一级丹"), G("雇用仆人状态下 金钱不足")}));
   EXPECT_TRUE(Requests160().empty());
   EXPECT_EQ(Skill().FStoveLeft, 0);
 }

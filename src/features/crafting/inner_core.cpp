@@ -14,12 +14,21 @@
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/hobb_normal_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 
 namespace {
 
 THobb_NormalForm* VisiblePanel() {
   THobb_NormalForm* p = qel_HobbNormalForm;
   return p && p->Visible ? p : nullptr;
+}
+
+constexpr uint8_t kOverheadSlots = 7;
+
+Tqel_Man* ManInView(int32_t id) {
+  const int at = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
+  return at >= 0 ? qel_Mans->GetMan(at) : nullptr;
 }
 
 void RefreshPanel() {
@@ -78,10 +87,22 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (p && p->FMode == 4) p->ShowCoreInfoEx();
       break;
     }
+    case 5:
+      // Role id, slot 0..6, set flag: the slot (slot + 1) of the man in
+      // view goes on or off. A negative id or a slot above 6 ends the list.
+      while (body.Remaining() >= 6) {
+        const int32_t id = body.ReadInt32();
+        const uint8_t slot = body.ReadByte();
+        const uint8_t on = body.ReadByte();
+        if (id < 0 || slot >= kOverheadSlots) break;
+        if (Tqel_Man* man = ManInView(id)) man->FOverheadSlots[slot] = on != 0 ? 1 : 0;
+      }
+      break;
+    case 7:
+      while (body.Remaining() >= 4)
+        if (Tqel_Man* man = ManInView(body.ReadInt32())) man->FOverheadSlots[0] = 1;
+      break;
     default:
-      // Subs 5 and 7 switch overhead picture slots of the players in view
-      // on and off; the men keep no such slots, since no Part says how
-      // they are drawn, so the records are passed over.
       break;
   }
   body.ReadRest();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,6 +219,33 @@ TEST_F(InnerCoreTest, TheStatusPatchesAndResults) {
   Dispatch(189, Bytes().u8(68).u8(1).u8(2).s);
   EXPECT_EQ(qel_HobbNormalForm, &p);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InnerCoreTest, OverheadSlotsOfTheMenInViewGoOnAndOff) {
+  Tqel_Man* a = AddMan(3001, "A");
+  Tqel_Man* b = AddMan(3002, "B");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const auto slots = [](std::initializer_list<uint8_t> on) {
+    std::array<uint8_t, 7> out{};
+    for (uint8_t i : on) out[i] = 1;
+    return out;
+  };
+  // Slot byte s switches slot s + 1; an id not in view is passed over.
+  Core(Bytes().u8(5).u32(3001).u8(0).u8(1).u32(9999).u8(1).u8(1).u32(3001).u8(6).u8(5)
+           .u32(3002).u8(3).u8(1).s);
+  EXPECT_EQ(a->FOverheadSlots, slots({0, 6}));
+  EXPECT_EQ(b->FOverheadSlots, slots({3}));
+  Core(Bytes().u8(5).u32(3001).u8(6).u8(0).s);
+  EXPECT_EQ(a->FOverheadSlots, slots({0}));
+  // A slot above 6 or a negative id ends the list there.
+  Core(Bytes().u8(5).u32(3002).u8(7).u8(1).u32(3002).u8(1).u8(1).s);
+  EXPECT_EQ(b->FOverheadSlots, slots({3}));
+  Core(Bytes().u8(5).u32(0xFFFFFFFFu).u8(1).u8(1).u32(3002).u8(2).u8(1).s);
+  EXPECT_EQ(b->FOverheadSlots, slots({3}));
+  // Sub-kind 7 turns slot 1 on for each listed man in view.
+  Core(Bytes().u8(7).u32(3002).u32(9999).s);
+  EXPECT_EQ(b->FOverheadSlots, slots({0, 3}));
 }
 
 // Each action's refusals in their order, the amounts asked and cut, and

@@ -174,5 +174,5 @@ void LoadSeaZoneFacilities(const std::string& data);
 
 void HandleSeaZoneMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleSeaWarFlag(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
-void HandleSeaHeadquartersMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleSeaHQMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterSeaZone(TClientRegistry& registry);

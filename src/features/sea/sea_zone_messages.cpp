@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int16_t kBannerNumber = 10000;
+constexpr int16_t kLastFacilityNumber = 1000;
 
 // The facility a 1-based number of the current list names.
 Tquov_SeaZoneEqu* NumberedFacility(int32_t number) {
@@ -52,7 +53,9 @@ void FacilityShotsLand(TNetMsgReader& body) {
     const int16_t number = body.ReadInt16();
     const uint16_t x = body.ReadWord(), y = body.ReadWord();
     const uint8_t size = body.ReadByte();
-    if (number == 0) return;
+    // Facility numbers run 1..1000; anything else but the banner ends the
+    // list.
+    if (number <= 0 || (number > kLastFacilityNumber && number != kBannerNumber)) return;
     const bool small = size == 1 || size == 2;
     if (number == kBannerNumber) {
       if (TMorv_AmmuManager* m = EnsureAmmuManager()) {
@@ -159,7 +162,7 @@ void HandleSeaZoneMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleSeaHeadquartersMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleSeaHQMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (body.ReadByte()) {
     case 1:
       KeepSeaZoneData(body.ReadRest());
@@ -204,5 +207,5 @@ void HandleSeaWarFlag(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterSeaZone(TClientRegistry& registry) {
   registry.AddSubRoute(182, 20, 20, &HandleSeaWarFlag, "HandleSeaWarFlag");
   registry.AddSubRoute(188, 82, 90, &HandleSeaZoneMessage, "HandleSeaZoneMessage");
-  registry.AddSubRoute(194, 1, 6, &HandleSeaHeadquartersMessage, "HandleSeaHeadquartersMessage");
+  registry.AddSubRoute(194, 1, 6, &HandleSeaHQMessage, "HandleSeaHQMessage");
 }

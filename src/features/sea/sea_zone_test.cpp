@@ -326,6 +326,15 @@ TEST_F(SeaZoneTest, ABatteryFiresFromAboveItselfAndItsImpactShowsAtItsTarget) {
     EXPECT_EQ(battery->FEffects[1]->FX, c.x) << int(c.size);
     EXPECT_EQ(battery->FEffects[1]->FY, c.y) << int(c.size);
   }
+  // A shooter of 0, or above 1000 and not the banner, ends the landings.
+  for (uint16_t shooter : {uint16_t{0}, uint16_t{1001}, uint16_t{0xFFFF}}) {
+    battery->FEffects[1].reset();
+    War(Bytes().u8(83).u16(shooter).u16(1).u16(1).u8(3).u16(4).u16(1).u16(1).u8(3).s);
+    EXPECT_EQ(battery->FEffects[1], nullptr) << shooter;
+  }
+  // A number of an empty slot is passed over.
+  War(Bytes().u8(83).u16(999).u16(1).u16(1).u8(3).u16(4).u16(1).u16(1).u8(3).s);
+  EXPECT_NE(battery->FEffects[1], nullptr);
 }
 
 TEST_F(SeaZoneTest, TheBannerFiresThroughTheSharedShotManager) {

@@ -303,6 +303,9 @@ class Tqel_Man : public Tqel_MapObject {
   uint32_t FMarkTick = 0;
   uint8_t FBuffs = 0;  // bits 0..6: buffs 1..7
   bool FGlowA = false, FGlowB = false;
+  // Overhead picture slots 1..7 (index 0..6): 1 while the slot is on. The
+  // inner-core messages switch them; no picture is given for them yet.
+  std::array<uint8_t, 7> FOverheadSlots{};
   bool FOneShot = false;
   uint8_t FSkillOn = 0;
 

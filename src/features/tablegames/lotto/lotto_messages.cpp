@@ -139,11 +139,13 @@ void HandleNumberLotteryMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t kind = body.ReadByte();
       const uint16_t count = body.ReadWord();
       const std::string records = body.ReadRest();
+      // The result is for a claim the player asked for: with the claim
+      // window gone it is shown only while the draw plays.
+      if (qel_NumGiftForm) TB_Num_Gift_Form::Open();
       if (qel_LotteryAnim && qel_LotteryAnim->Visible) {
         if (qel_LottoDataForm) qel_LottoDataForm->ShowPurchases(kind, records, count);
         return;
       }
-      TB_Num_Gift_Form::Open();
       if (qel_NumGiftForm) qel_NumGiftForm->ShowPurchases(kind, count, records);
       return;
     }
@@ -174,14 +176,20 @@ void HandleNumberLotteryMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 41: {
       const uint16_t draw = body.ReadWord();
       const std::string rest = body.ReadRest();
+      // Only a claim window the player opened takes the text.
+      if (!qel_NumGiftForm) return;
       TB_Num_Gift_Form::Open();
-      if (qel_NumGiftForm) qel_NumGiftForm->ShowPrizePool(draw, rest);
+      qel_NumGiftForm->ShowPrizePool(draw, rest);
       return;
     }
     case 42: {
-      std::array<int32_t, 4> q{};
-      for (int32_t& v : q) v = body.ReadInt32();
-      if (qel_ControlForm) qel_ControlForm->FLottoPrizeQuantities = q;
+      // A negative quantity ends the handling there: the ones before it are
+      // kept and the exchange window does not open.
+      for (size_t i = 0; i < 4; ++i) {
+        const int32_t v = body.ReadInt32();
+        if (v < 0) return;
+        if (qel_ControlForm) qel_ControlForm->FLottoPrizeQuantities[i] = v;
+      }
       TDosk_Lotto2::OpenExchange();
       return;
     }

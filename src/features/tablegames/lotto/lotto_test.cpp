@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 #include <functional>
@@ -689,6 +690,25 @@ TEST_F(Lotto, TheCounterOpensTheClaimThenTheTicketAndEachClosingEndsOnlyItsOwnEf
   Lottery(37, Bytes().u8(4).u16(0).raw(std::string("\x01\x02\x03\x04\x05\x06\x07", 7)).s);
   EXPECT_EQ(qel_NumGiftForm, nullptr) << "the draw closes the claim, which ends its own effect";
   EXPECT_EQ(scene.FEffectCount, 0);
+}
+
+TEST_F(Lotto, ClaimAnswersWithoutTheClaimWindowAndANegativeQuantityChangeNothing) {
+  ASSERT_EQ(qel_NumGiftForm, nullptr);
+  // A claim text and a prize result arriving after the player closed the
+  // claim window do not bring it back.
+  Lottery(41, Bytes().u16(10).i64(0).i64(1000000).s);
+  EXPECT_EQ(qel_NumGiftForm, nullptr);
+  Lottery(38, Bytes().u16(10).u8(1).u16(1).raw(std::string("\x01\x02\x03\x04\x05\x06", 6)).s);
+  EXPECT_EQ(qel_NumGiftForm, nullptr);
+
+  // The quantities stop at a negative one: those before it are kept, the
+  // exchange window stays closed.
+  qel_ControlForm->FLottoPrizeQuantities = {1, 1, 1, 1};
+  Lottery(42, Bytes().u32(5).u32(6).u32(static_cast<uint32_t>(-1)).u32(8).s);
+  EXPECT_EQ(qel_ControlForm->FLottoPrizeQuantities, (std::array<int32_t, 4>{5, 6, 1, 1}));
+  EXPECT_EQ(qel_DoskLotto2, nullptr);
+  Lottery(42, Bytes().u32(0).u32(0).u32(0).u32(0).s);
+  EXPECT_NE(qel_DoskLotto2, nullptr) << "zero quantities are not negative";
 }
 
 }  // namespace lotto_test
