@@ -438,6 +438,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Entries (u16 item, u16 value, u8 state) of the pet bank's put and
   // take-back requests, and of the errand sent, until the server answers.
   std::string PetPendingPut, PetPendingTake, PetPendingErrand;
+  // The home storage furniture in use: its 1-based entry in the floor's
+  // layout, set when the server opens a cabinet or bookshelf (187/5) and
+  // sent with every storage request.
+  int32_t FStorageFurniture = 0;
   // Values the enter-world message hands over; their meaning belongs to the
   // stage's own features.
   uint32_t FBirthdayHead = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/stage_ctrl.h"
 #include "features/housing/dosk_kbuilding_npc.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
@@ -65,7 +66,7 @@ int StorageKindOfEntry(int entry) {
 }
 
 uint8_t StorageFurniture() {
-  return qel_HomeHandle ? static_cast<uint8_t>(qel_HomeHandle->FStorageFurniture) : 0;
+  return qel_StageCtrl ? static_cast<uint8_t>(qel_StageCtrl->FStorageFurniture) : 0;
 }
 
 void DrawStorageTitle(int32_t x, int32_t y, const char* utf8) {
@@ -145,7 +146,7 @@ std::string StoredItemName(uint16_t code) {
 
 // --- 187/5..8
 
-void HandleFurnitureOpen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleFurnitureOpen(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 2) return;
   const uint8_t entry = body.ReadByte();
@@ -153,7 +154,7 @@ void HandleFurnitureOpen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (result == 1) {
     const int kind = StorageKindOfEntry(entry);
     if (!IsCabinetPiece(kind) && !IsBookshelfPiece(kind)) return;
-    EnsureHomeHandle().FStorageFurniture = entry;
+    stage.FStorageFurniture = entry;
     return IsCabinetPiece(kind) ? OpenCabinet() : OpenBookshelf();
   }
   if (result == 2) {

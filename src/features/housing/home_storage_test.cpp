@@ -88,7 +88,7 @@ TEST_F(HomeStorageTest, ACabinetOpensFillsStoresWithItsRefusalsWithdrawsAndClose
   ASSERT_NE(qel_PlayerBoxForm, nullptr);
   ASSERT_NE(qel_PlayerBoxHandle, nullptr);
   EXPECT_TRUE(qel_PlayerBoxForm->Visible);
-  EXPECT_EQ(EnsureHomeHandle().FStorageFurniture, 2);
+  EXPECT_EQ(qel_StageCtrl->FStorageFurniture, 2);
   EXPECT_EQ(SentHex(), "9D 06 02");
   // Seven items fill row 0 and the first two places of row 1.
   Contents(2, 7);

@@ -90,9 +90,6 @@ class Tquov_homeHandle {
   uint8_t FLotClicked = 0;
   uint8_t FLotIndex = 0;
   uint8_t FBoardOpened = 0;
-  // The storage furniture in use: its 1-based entry in the floor's layout,
-  // set when the server opens a cabinet or bookshelf (187/5).
-  int32_t FStorageFurniture = 0;
   int32_t FFurnitureModel = 0;
   int16_t FWantedCode = 0;
   int32_t FWantedCount = 0, FWantedTotal = 0;
