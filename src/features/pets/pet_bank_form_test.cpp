@@ -161,6 +161,19 @@ TEST_F(PetBankTest, ARefusedPutLeavesTheItemsInTheBags) {
   Frame();
 }
 
+TEST_F(PetBankTest, ARefusedTakeLeavesTheItemOnThePet) {
+  Tdosk_PetBankForm& w = OpenBank(BankBytes(30003, 2, 0));
+  Drag(w, *w.FPetSlots[0]);
+  EXPECT_EQ(Held(30003), 1);
+  w.Confirm();
+  Dispatch(183, Bytes().u8(37).s);
+  EXPECT_EQ(LastNotice(), G("将宠物身上物品取回失败"));
+  EXPECT_EQ(Held(30003), 0);
+  EXPECT_EQ(ReadPetCell(qel_StageCtrl->PetStore[0][0]).Code, 30003);
+  EXPECT_TRUE(qel_StageCtrl->PetPendingTake.empty());
+  Frame();
+}
+
 TEST_F(PetBankTest, CancelUndoesThePreview) {
   qel_Role1->AddItem(30001, 0, 0, 0);
   qel_Role1->AddItem(30002, 0, 0, 0);

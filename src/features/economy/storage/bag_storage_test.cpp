@@ -265,4 +265,29 @@ TEST_F(BagStorageTest, TakingListsTheStorageAndTheAnswerFillsTheBags) {
   EXPECT_EQ(qel_SuperPiLi, nullptr);
 }
 
+// The take mode opens only for a role that can still carry: above the
+// carrying limit, or with 300 places taken, the answer opens nothing.
+TEST_F(BagStorageTest, TakingDoesNotOpenForAnOverloadedOrFullRole) {
+  qel_Role1->FArmStrength = 2;  // carries 10
+  ItemRecord& tea = Item(kPiLiTea, 18, 0, "tea");
+  tea.Weight = 11;
+  Give(kPiLiTea);
+  Open(2, 1);
+  EXPECT_EQ(qel_SuperPiLi, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("身上负重已满")});
+  // Storing does not ask about the load.
+  Open(1, 1);
+  EXPECT_NE(qel_SuperPiLi, nullptr);
+  FreeBagStorage();
+
+  tea.Weight = 0;
+  Give(kPiLiTea, 0, 100, 0, 298);  // with the bag item and the first tea: 300
+  Open(2, 1);
+  EXPECT_EQ(qel_SuperPiLi, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("空间不足")});
+  ASSERT_TRUE(qel_Role1->RemoveItem(kPiLiTea, 0, 100, 0));  // 299 places
+  Open(2, 1);
+  EXPECT_NE(qel_SuperPiLi, nullptr);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "features/economy/trade/npc_store_form.h"
 #include "features/economy/trade/player_trade.h"
 #include "features/economy/trade/player_trade_form.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -25,6 +26,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/ui_pic_cache.h"
+#include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
@@ -140,6 +142,11 @@ TEST_F(PlayerTradeTest, WithTheSwitchOffOrAShopOpenNoTradeOpensAndEachSideIsTold
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("对方没空进行安全交易")});
   Open(kStranger, kOwnId);
   EXPECT_TRUE(TakeNotices().empty()) << "a requester not online is not named";
+  // The panel's safe-trade command reads the same switch: no pick is armed.
+  ASSERT_NE(qel_CommandForm, nullptr);
+  qel_CommandForm->ExecuteCommand(8004);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请先打开安全交易开关")});
+  EXPECT_FALSE(qel_Cursor && qel_Cursor->PickArmed);
   qel_GameSet->Option(SpecialOptionByte(8)) = 1;
   // The shop window keeps the player busy.
   NewNpcStoreRecord(0);
