@@ -48,3 +48,10 @@ class TGrowthService {
 };
 
 extern TGrowthService* qel_GrowthService;
+
+// The book exchanges count what the own role carries: book fragments
+// (56000..56999) in any bag, at least 20 to exchange for a secret book
+// (kind 1) and 15 for a treasure book (kind 2); and the secret books
+// 57001..57499 in the book bag, at least 20 to combine into a treasure book.
+bool HasEnoughFragments(int kind);
+bool HasTwentySecretBooks();

@@ -13,6 +13,7 @@
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/growth_service.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -35,18 +36,6 @@ TMenuPending MenuPending() {
 std::string MenuItemName(uint16_t code) {
   uint16_t index = 0;
   return GetItemRecord(code, index).Name.Text();
-}
-
-// Book fragments (56000..56999) the player carries.
-int32_t MenuCarriedFragments() {
-  if (!qel_Role1) return 0;
-  int32_t n = 0;
-  for (int bag = 1; bag <= 4; ++bag)
-    for (int i = 0; i < qel_Role1->FBagLength[bag]; ++i) {
-      const uint16_t c = qel_Role1->Bag(bag)[i].ItemCode;
-      if (c >= 56000 && c <= 56999) ++n;
-    }
-  return n;
 }
 
 uint16_t MenuBookOfLine(int32_t line) {
@@ -205,7 +194,7 @@ void SecretBookClicked(int32_t line) {
   uint8_t mode = 0;
   if (ItemMenuData().BookListKind == 1) {
     if (IsUnexchangeableBook(book)) return;
-    if (MenuCarriedFragments() < 20) {
+    if (!HasEnoughFragments(1)) {
       TellPlayerUtf8("你身上要有20本以上的残章才能换秘本");
       return;
     }
@@ -216,7 +205,7 @@ void SecretBookClicked(int32_t line) {
       TellPlayerUtf8("无法合成此宝典");
       return;
     }
-    if (MenuCarriedFragments() < 15) {
+    if (!HasEnoughFragments(2)) {
       TellPlayerUtf8("你身上要有15本以上的残章加相关秘本5本");
       return;
     }

@@ -374,12 +374,7 @@ TUseFlow BindBooks(TItemUse& u) {
 TUseFlow CombineBooks(TItemUse& u) {
   if (BookInBattle()) return BookRefuse("战斗中不能使用此物品");
   if (!qel_Role1 || !qel_MorvForm) return TUseFlow::Stop;
-  int32_t secret = 0;
-  for (int i = 0; i < qel_Role1->FBagLength[3]; ++i) {
-    const uint16_t c = qel_Role1->Bag(3)[i].ItemCode;
-    secret += c >= 57001 && c <= 57499;
-  }
-  if (secret < 20) return BookRefuse("你身上要有20本以上的秘本才能换宝典");
+  if (!HasTwentySecretBooks()) return BookRefuse("你身上要有20本以上的秘本才能换宝典");
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   TMorv_Form& f = *qel_MorvForm;
   FillBookDialog(f, "选 择 欲 合 定 的 宝 典");

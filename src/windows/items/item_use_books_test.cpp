@@ -144,6 +144,31 @@ TEST_F(ItemBooksTest, TheTreasureBookListHoldsTheOlderNumbersInTableOrder) {
   ItemMenuData() = TItemMenuData{};
 }
 
+TEST_F(ItemBooksTest, TheCombineBookCountsOnlyTheSecretBooksOfTheBookBag) {
+  // 19 secret books and books on either side of 57001..57499 do not open
+  // the list; the twentieth does.
+  Item(58520, 30, 0, "合书");
+  for (uint16_t code : {57000, 57499, 57500}) Item(code, 30);
+  qel_Role1->ClearInventory();
+  Give(58520);
+  Give(57001, 0, 0, 0, 18);
+  Give(57499);
+  Give(57000, 0, 0, 0, 3);
+  Give(57500, 0, 0, 0, 3);
+  ShowTab(3);
+  TakeNotices();
+  Cell(0).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你身上要有20本以上的秘本才能换宝典")});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  Give(57001);
+  Cell(0).RightMouseDown(0, 0, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  ASSERT_TRUE(qel_MorvForm->FShown);
+  EXPECT_EQ(qel_MorvForm->FTitle, G("选 择 欲 合 定 的 宝 典"));
+  qel_MorvForm->CloseForm();
+  ItemMenuData() = TItemMenuData{};
+}
+
 TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
   ItemUseWorld().PillCounter = [](int) { return 2; };
   UseAlone(28219);
