@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/housing_fields.h"
 #include "features/housing/plot_scene.h"
@@ -30,14 +31,18 @@ constexpr size_t kOwnLotRoom = 6;
 void MessageNotice(const std::string& gbk) { HousingNotice(gbk); }
 void MessageNoticeUtf8(const char* utf8) { HousingNoticeUtf8(utf8); }
 
-// The lot entries after the land map: whole 30-byte records only, those
-// with a negative id ending the list there.
-std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit) {
+// The lot entries after the land map: whole 30-byte records only. A
+// negative id ends the list there and clears `whole`.
+std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit, bool& whole) {
   std::vector<TRawLotEntry> entries;
+  whole = true;
   while (entries.size() < limit && body.Remaining() >= kRawLotEntryBytes) {
     const std::string raw = body.ReadBytes(kRawLotEntryBytes);
     const TRawLotEntry e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
-    if (e.OwnerId < 0 || e.RenterId < 0) break;
+    if (e.OwnerId < 0 || e.RenterId < 0) {
+      whole = false;
+      break;
+    }
     entries.push_back(e);
   }
   return entries;
@@ -64,11 +69,11 @@ void HandleHouseDoor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   else if (state == 2)
     MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门关闭" : "你已经把2楼房子的门关闭");
   h.SelectHouseByMap();
-  // The drawn floor takes the upper door's state when a floor is entered:
-  // only the lower floor's corridor depends on it.
+  // The house view draws the corridor by the upper floor's door.
+  if (qel_HomeDraw) qel_HomeDraw->FDoorState = h.FDoor2;
 }
 
-void HandleHouseLoanPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLoanInstalment(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint16_t unused = 0;
@@ -104,7 +109,7 @@ void HandleRentOffer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnsureHomeTradeAnsForm().ShowOffer(static_cast<int16_t>(houseMap), owner, 0, price);
 }
 
-void HandleHouseRightsList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleFurniturePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint16_t unused = 0;
@@ -241,7 +246,7 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePlotList(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   // The lot list, then the scene, each from the same rest.
   const std::string rest = body.ReadRest();
@@ -249,39 +254,48 @@ void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  // Whole records only: a tail shorter than a record is no lot.
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX);
+  // Whole records only: a tail shorter than a record is no lot. A negative
+  // id ends the handling: the lots before it stay, the scene is not built.
+  bool whole = true;
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX, whole);
   EnsureHomeHandle().SetLots(landMap, entries);
+  if (!whole) return;
   ShowPlotScene(stage, rest);
 }
 
-void HandleLandLotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePlotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string rest = body.ReadRest();
   TNetMsgReader list(rest);
   THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1);
+  bool whole = true;
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1, whole);
   if (entries.empty()) return;
   EnsureHomeHandle().UpdateLot(landMap, entries[0]);
   UpdatePlotScene(stage, rest);
 }
 
-void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleOwnedPlots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   std::vector<Tquov_homeHandle::TOwnLot> lots;
-  // A seventh entry has no room and ends the list.
-  while (lots.size() < kOwnLotRoom && body.Remaining() >= 4) {
+  // The table has room for six; a seventh entry, like an entry cut short,
+  // ends the handling with the entries before it in the table.
+  bool whole = true;
+  while (body.Remaining() > 0) {
     Tquov_homeHandle::TOwnLot lot;
-    f.U16(lot.LandMap);
-    f.U8(lot.LotNo);
-    f.U8(lot.Style);
+    if (lots.size() == kOwnLotRoom || !f.U16(lot.LandMap) || !f.U8(lot.LotNo) ||
+        !f.U8(lot.Style)) {
+      whole = false;
+      break;
+    }
     lots.push_back(lot);
   }
   Tquov_homeHandle& h = EnsureHomeHandle();
   h.SetOwnLots(lots);
+  if (!whole) return;
   h.FChoiceKind = 4;
   if (!qel_HomeChoiceForm) qel_HomeChoiceForm = new Tquov_PickUpForm();
   qel_HomeChoiceForm->FLotCount = static_cast<uint8_t>(h.OwnLotCount());
@@ -302,14 +316,14 @@ void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterHousingMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(kHousingFamily, 7, &HandleHouseRightsList, "HandleHouseRightsList");
+  registry.AddSubRoute(kHousingFamily, 7, &HandleFurniturePermitList, "HandleFurniturePermitList");
   registry.AddSubRoute(kHousingFamily, 43, &HandleBoardPaidUse, "HandleBoardPaidUse");
   registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
   registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
-  registry.AddSubRoute(kHousingFamily, 14, &HandleHouseLoanPaid, "HandleHouseLoanPaid");
-  registry.AddSubRoute(kHousingFamily, 16, &HandleLandLots, "HandleLandLots");
+  registry.AddSubRoute(kHousingFamily, 14, &HandleLoanInstalment, "HandleLoanInstalment");
+  registry.AddSubRoute(kHousingFamily, 16, &HandlePlotList, "HandlePlotList");
   registry.AddSubRoute(kHousingFamily, 24, 29, &HandleSellingStall, "HandleSellingStall");
-  registry.AddSubRoute(kHousingFamily, 31, &HandleOwnLots, "HandleOwnLots");
-  registry.AddSubRoute(kHousingFamily, 34, &HandleLandLotUpdate, "HandleLandLotUpdate");
+  registry.AddSubRoute(kHousingFamily, 31, &HandleOwnedPlots, "HandleOwnedPlots");
+  registry.AddSubRoute(kHousingFamily, 34, &HandlePlotUpdate, "HandlePlotUpdate");
   registry.AddSubRoute(kHousingFamily, 40, 41, &HandleFurniturePriceSet, "HandleFurniturePriceSet");
 }

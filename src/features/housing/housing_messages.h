@@ -6,14 +6,14 @@ class TClientRegistry;
 class TNetMsgReader;
 class Tqel_StageCtrl;
 
-void HandleHouseRightsList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/7
+void HandleFurniturePermitList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/7
 void HandleBoardPaidUse(Tqel_StageCtrl&, int code, TNetMsgReader& body);     // 188/43
 void HandleHouseDoor(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/10
 void HandleRentOffer(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/11
-void HandleHouseLoanPaid(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/14
+void HandleLoanInstalment(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/14
 void HandleSellingStall(Tqel_StageCtrl&, int code, TNetMsgReader& body);     // 188/24..29
-void HandleLandLots(Tqel_StageCtrl&, int code, TNetMsgReader& body);         // 188/16
-void HandleOwnLots(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/31
-void HandleLandLotUpdate(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/34
+void HandlePlotList(Tqel_StageCtrl&, int code, TNetMsgReader& body);         // 188/16
+void HandleOwnedPlots(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/31
+void HandlePlotUpdate(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/34
 
 void RegisterHousingMessages(TClientRegistry& registry);

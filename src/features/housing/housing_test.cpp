@@ -15,6 +15,7 @@
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "features/social/mercenary/mercenary_form.h"
@@ -86,12 +87,22 @@ TEST_F(HousingTest, LotListKeepsWholeRecordsOfTheLandMapsLots) {
 }
 
 TEST_F(HousingTest, LotUpdateAddsReplacesAndRemoves) {
+  // An empty list becomes the one lot, its owner's name short of the
+  // first character.
+  Lots(21001, {});
+  Send(34, Bytes().u16(21001).s + Lot(kOtherId, 5, 0, Gbk("李四")));
+  ASSERT_EQ(H().FLots.size(), 1u);
+  EXPECT_EQ(H().FLots[0].Sign, Gbk("四"));
   Lots(21001, {Lot(kOtherId, 3, 0)});
-  // Not listed yet: appended, the owner's name whole.
+  // Not listed yet: appended, the owner's name again short of its first
+  // character.
   Send(34, Bytes().u16(21001).s + Lot(kOwnId, 9, 0, Gbk("张三")));
   ASSERT_EQ(H().FLots.size(), 2u);
-  EXPECT_EQ(H().FLots[1].Sign, Gbk("张三"));
+  EXPECT_EQ(H().FLots[1].Sign, Gbk("三"));
   EXPECT_EQ(H().FLots[1].LabelX, 2190);
+  // Listed: rebuilt, the name whole.
+  Send(34, Bytes().u16(21001).s + Lot(kOwnId, 9, 0, Gbk("张三")));
+  EXPECT_EQ(H().FLots[1].Sign, Gbk("张三"));
   // Listed: rebuilt.
   Send(34, Bytes().u16(21001).s + Lot(kOtherId, 3, 4));
   EXPECT_EQ(H().FLots[0].Style, 4);
@@ -106,6 +117,14 @@ TEST_F(HousingTest, LotUpdateAddsReplacesAndRemoves) {
   Send(34, Bytes().u16(21001).s + Lot(-1, 4, 0));
   Send(34, Bytes().u16(21001).s + Lot(kOwnId, 30, 0));
   EXPECT_EQ(H().FLots.size(), 1u);
+  // A removal renumbers the lots after it to the update's map; those before
+  // keep theirs.
+  Lots(21001, {Lot(kOtherId, 1, 0), Lot(kOtherId, 2, 0), Lot(kOtherId, 3, 0)});
+  Send(34, Bytes().u16(21002).s + Lot(0, 2, 0));
+  ASSERT_EQ(H().FLots.size(), 2u);
+  EXPECT_EQ(H().FLots[0].LandMap, 21001);
+  EXPECT_EQ(H().FLots[1].LotNo, 3);
+  EXPECT_EQ(H().FLots[1].LandMap, 21002);
 }
 
 TEST_F(HousingTest, LandMapClicksChooseLots) {
@@ -251,6 +270,7 @@ TEST_F(HousingTest, LeavingAHouseComesOutAtItsDoor) {
 }
 
 TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
+  TDOSK_KDraw draw;  // the house view the scene holds inside a house
   Lots(21000, {Lot(kOwnId, 1, 1)});
   Enter(23001);
   Send(10, Bytes().u16(0).u8(2).s);
@@ -260,6 +280,8 @@ TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
   Send(10, Bytes().u16(0).u8(1).s);
   EXPECT_EQ(H().FLots[0].Door2, 1);
   EXPECT_EQ(H().FDoor2, 1);
+  ASSERT_NE(qel_HomeDraw, nullptr);
+  EXPECT_EQ(qel_HomeDraw->FDoorState, 1);
   EXPECT_EQ(notices_.lines, (std::vector<std::string>{Gbk("你已经把1楼房子的门关闭"),
                                                       Gbk("你已经把2楼房子的门打开")}));
   // The list changed under the current house: no record is touched.
@@ -299,11 +321,24 @@ TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
   // Not asked: nothing shows.
   Send(31, "");
   EXPECT_EQ(notices_.lines.size(), 1u);
-  // Seven entries: six are kept; three lots make the most a player holds.
+  // A seventh entry, or one cut short, ends the handling: the table holds
+  // what came before, no dialog opens and the request still waits.
   std::string seven;
   for (int i = 1; i <= 7; ++i) seven += Bytes().u16(21000).u8(i).u8(i <= 2 ? 3 : 0).s;
+  for (const std::string& body : {seven, seven.substr(0, 26)}) {
+    DropHomeChoice();
+    H().FChoiceKind = 0;
+    qel_HousingService->AskHouseTaxList();
+    Send(31, body);
+    EXPECT_EQ(H().FTaxListPending, 1);
+    EXPECT_EQ(H().FChoiceKind, 0);
+    EXPECT_EQ(qel_HomeChoiceForm, nullptr);
+    EXPECT_EQ(H().OwnLotCount(), 6);
+  }
+  // Six entries; three lots make the most a player holds.
+  const std::string six = seven.substr(0, 24);
   qel_HousingService->AskHouseTaxList();
-  Send(31, seven);
+  Send(31, six);
   EXPECT_EQ(H().FTaxListPending, 0);
   ASSERT_NE(qel_HomeChoiceForm, nullptr);
   EXPECT_TRUE(qel_HomeChoiceForm->Visible);
@@ -322,7 +357,7 @@ TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
     role_->FMoney = money;
     qel_HousingService->AskHouseTaxList();
     SentCodes();
-    Send(31, seven);
+    Send(31, six);
     ASSERT_NE(qel_HomeChoiceForm, nullptr);
     const int32_t left = qel_HomeChoiceForm->Left, top = qel_HomeChoiceForm->Top;
     qel_HomeChoiceForm->MouseDown({}, left + 20, top + 45 + 25 + 5);  // row 1: lot 2
