@@ -160,34 +160,31 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       // The occupant works his stall; anyone else buys from it.
       const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
       const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
-      std::array<TSaleEntry, kStallEntries> entries{};
+      if (occupant && !qel_ChandleryForm) {
+        qel_ChandleryForm = new Tquov_ChandleryForm();
+        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
+      }
+      if (!occupant && !qel_ChandleryBuyerForm) {
+        qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
+        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
+      }
+      std::array<TSaleEntry, kStallEntries>& entries =
+          occupant ? qel_ChandleryForm->FEntries : qel_ChandleryBuyerForm->FEntries;
+      entries = {};
       h.FSaleCount = 0;
-      while (h.FSaleCount < kStallEntries && body.Remaining() >= 9) {
+      // A record cut short or a negative price ends the handling: the rows
+      // before it stay, the window is not shown.
+      while (h.FSaleCount < kStallEntries && !body.AtEnd()) {
         uint16_t code = 0, value = 0;
         uint8_t grade = 0;
         int32_t price = 0;
-        f.U16(code);
-        f.U16(value);
-        f.U8(grade);
-        if (!f.I32(price)) break;
+        if (!f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
         entries[h.FSaleCount] =
             TSaleEntry{itemName(code).substr(0, 10),          code, value, grade, 0, price, 1, 0,
                        static_cast<uint8_t>(h.FSaleCount + 1)};
         ++h.FSaleCount;
       }
-      if (occupant) {
-        if (!qel_ChandleryForm) {
-          qel_ChandleryForm = new Tquov_ChandleryForm();
-          if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
-        }
-        qel_ChandleryForm->FEntries = entries;
-        return qel_ChandleryForm->ShowStall();
-      }
-      if (!qel_ChandleryBuyerForm) {
-        qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
-        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
-      }
-      qel_ChandleryBuyerForm->FEntries = entries;
+      if (occupant) return qel_ChandleryForm->ShowStall();
       qel_ChandleryBuyerForm->FCartTotal = 0;
       qel_ChandleryBuyerForm->RebuildCart();
       return qel_ChandleryBuyerForm->ShowStall();

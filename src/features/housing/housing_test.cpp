@@ -929,6 +929,24 @@ TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
   EXPECT_EQ(notices_.lines.back(), Gbk("你已成功买入点选物品"));
 }
 
+TEST_F(HousingTest, AStallListWithANegativePriceOrACutRecordIsNotShown) {
+  Lots(21000, {Lot(kOtherId, 9, 9)});
+  Enter(23017);
+  for (const std::string& rest :
+       {StallRecords({100, 0x80000000u, 300}), StallRecords({100, 200}).substr(0, 9 + 6)}) {
+    Send(24, rest);
+    ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+    // The rows before the bad record stay; the window does not open.
+    EXPECT_EQ(H().FSaleCount, 1);
+    EXPECT_EQ(qel_ChandleryBuyerForm->FEntries[0].Price, 100);
+    EXPECT_EQ(qel_ChandleryBuyerForm->FEntries[1].Used, 0);
+    EXPECT_FALSE(qel_ChandleryBuyerForm->Visible);
+  }
+  Send(24, StallRecords({100, 200}));
+  EXPECT_EQ(H().FSaleCount, 2);
+  EXPECT_TRUE(qel_ChandleryBuyerForm->Visible);
+}
+
 TEST_F(HousingTest, ACartHoldsTwelveAndTheOwnerCannotBuy) {
   Lots(21000, {Lot(kOtherId, 9, 9), Lot(kOwnId, 10, 9, "", kOtherId)});
   Enter(23017);
