@@ -24,7 +24,7 @@ std::string FG(const char* utf8) {
 
 }  // namespace
 
-std::string PlotPlaceName(int32_t map) {
+std::string GetPlotPlaceName(int32_t map) {
   const int index = HomeLotIndex(map, 1);
   if (index == 0) return {};
   // The table's address is the place, the lot number and "号".
@@ -61,7 +61,7 @@ void HandleHomeTaxNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (body.Remaining() < 3) return;
   const uint16_t map = body.ReadWord();
   const uint8_t lot = body.ReadByte();
-  const std::string plot = PlotPlaceName(map) + std::to_string(lot);
+  const std::string plot = GetPlotPlaceName(map) + std::to_string(lot);
   if (sub <= 16) {
     if (body.Remaining() < 1) return;
     const uint8_t days = body.ReadByte();

@@ -13,6 +13,6 @@ void HandleFurnitureRightsNotice(Tqel_StageCtrl&, int code, TNetMsgReader& body)
 void HandleHomeTaxNotice(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 187/14..19
 
 // The village or town of a land map, empty for any other map.
-std::string PlotPlaceName(int32_t map);
+std::string GetPlotPlaceName(int32_t map);
 
 void RegisterFurnishingNotices(TClientRegistry& registry);

@@ -145,13 +145,6 @@ void HandleBuyingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
       return;
     }
-    case 20: {
-      int32_t user = 0;
-      if (!i32(user)) return;
-      const Tqel_Player* p =
-          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
-      return WantNotice((p ? p->GetName() : std::string()) + WG("正在使用此摊位, 其他人不能使用"));
-    }
     case 21: {
       int32_t money = 0;
       if (!i32(money)) return;
@@ -536,7 +529,8 @@ void Tquov_InPutQForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void RegisterBuyingStall(TClientRegistry& registry) {
-  registry.AddSubRoute(kBuyingFamily, 17, 23, &HandleBuyingStall, "HandleBuyingStall");
+  registry.AddSubRoute(kBuyingFamily, 17, 19, &HandleBuyingStall, "HandleBuyingStall");
+  registry.AddSubRoute(kBuyingFamily, 21, 23, &HandleBuyingStall, "HandleBuyingStall");
   registry.AddWindowClass("Tquov_RegraterForm", [] { return new Tquov_RegraterForm(); });
   registry.AddWindowClass("Tquov_InPutQForm", [] { return new Tquov_InPutQForm(); });
   registry.AddGameStageEnd([] {

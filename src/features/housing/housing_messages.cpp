@@ -123,7 +123,7 @@ void HandleFurniturePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   list.ShowList();
 }
 
-void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleGameBoardResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint8_t result = 0;
@@ -136,18 +136,42 @@ void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   MarkHouseBoardOpened();
 }
 
-// The owner's price for the game board (40) or the bed (41).
-void HandleFurniturePriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
+namespace {
+
+// The owner's price for the game board or the bed, set or refused.
+void ReportFurniturePrice(bool board, TNetMsgReader& body) {
+  body.ReadByte();
   THousingFields f(body);
   int32_t price = 0;
   uint8_t result = 0;
   if (!f.I32(price) || !f.U8(result)) return;
-  const bool board = sub == 40;
   if (result == 1)
     return MessageNotice(plat::Utf8ToGbk(board ? "设定棋盘价格成功 一次" : "设定床的价格成功 一次") +
                          std::to_string(price) + plat::Utf8ToGbk(" 两"));
   if (result == 2) MessageNoticeUtf8(board ? "设定棋盘价格失败" : "设定床的价格失败");
+}
+
+}  // namespace
+
+void HandleGameBoardPriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  ReportFurniturePrice(true, body);
+}
+
+void HandleBedPriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  ReportFurniturePrice(false, body);
+}
+
+// Someone else works the stall (20 for a buying stall, 25 for a selling
+// stall).
+void HandleStallBusy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t user = 0;
+  if (!f.I32(user)) return;
+  const Tqel_Player* p =
+      qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
+  MessageNotice((p ? p->GetName() : std::string()) +
+                plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
 }
 
 void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -188,14 +212,6 @@ void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_ChandleryBuyerForm->FCartTotal = 0;
       qel_ChandleryBuyerForm->RebuildCart();
       return qel_ChandleryBuyerForm->ShowStall();
-    }
-    case 25: {
-      int32_t user = 0;
-      if (!f.I32(user)) return;
-      const Tqel_Player* p =
-          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
-      return MessageNotice((p ? p->GetName() : std::string()) +
-                           plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
     }
     case 26: {
       uint8_t result = 0, unused = 0, grade = 0;
@@ -314,13 +330,17 @@ void HandleOwnedPlots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void RegisterHousingMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kHousingFamily, 7, &HandleFurniturePermitList, "HandleFurniturePermitList");
-  registry.AddSubRoute(kHousingFamily, 43, &HandleBoardPaidUse, "HandleBoardPaidUse");
+  registry.AddSubRoute(kHousingFamily, 43, &HandleGameBoardResult, "HandleGameBoardResult");
   registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
   registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
   registry.AddSubRoute(kHousingFamily, 14, &HandleLoanInstalment, "HandleLoanInstalment");
   registry.AddSubRoute(kHousingFamily, 16, &HandlePlotList, "HandlePlotList");
-  registry.AddSubRoute(kHousingFamily, 24, 29, &HandleSellingStall, "HandleSellingStall");
+  registry.AddSubRoute(kHousingFamily, 20, &HandleStallBusy, "HandleStallBusy");
+  registry.AddSubRoute(kHousingFamily, 24, &HandleSellingStall, "HandleSellingStall");
+  registry.AddSubRoute(kHousingFamily, 25, &HandleStallBusy, "HandleStallBusy");
+  registry.AddSubRoute(kHousingFamily, 26, 29, &HandleSellingStall, "HandleSellingStall");
   registry.AddSubRoute(kHousingFamily, 31, &HandleOwnedPlots, "HandleOwnedPlots");
   registry.AddSubRoute(kHousingFamily, 34, &HandlePlotUpdate, "HandlePlotUpdate");
-  registry.AddSubRoute(kHousingFamily, 40, 41, &HandleFurniturePriceSet, "HandleFurniturePriceSet");
+  registry.AddSubRoute(kHousingFamily, 40, &HandleGameBoardPriceSet, "HandleGameBoardPriceSet");
+  registry.AddSubRoute(kHousingFamily, 41, &HandleBedPriceSet, "HandleBedPriceSet");
 }

@@ -929,6 +929,22 @@ TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
   EXPECT_EQ(notices_.lines.back(), Gbk("你已成功买入点选物品"));
 }
 
+TEST_F(HousingTest, EitherStallNamesWhoIsUsingIt) {
+  const int at = players_->AddPlayer(kOtherId);
+  players_->GetPlayer(at)->SetName(Gbk("李四"));
+  for (const uint8_t sub : {20, 25}) {
+    notices_.lines.clear();
+    Send(sub, Bytes().u32(kOtherId).s);
+    Send(sub, Bytes().u32(12345).s);  // not online: the text alone
+    Send(sub, Bytes().u32(0x80000000u).s);
+    Send(sub, Bytes().u16(1).s);
+    EXPECT_EQ(notices_.lines,
+              (std::vector<std::string>{Gbk("李四正在使用此摊位, 其他人不能使用"),
+                                        Gbk("正在使用此摊位, 其他人不能使用")}))
+        << int(sub);
+  }
+}
+
 TEST_F(HousingTest, AStallListWithANegativePriceOrACutRecordIsNotShown) {
   Lots(21000, {Lot(kOtherId, 9, 9)});
   Enter(23017);
