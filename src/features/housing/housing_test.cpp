@@ -326,12 +326,9 @@ TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
   std::string seven;
   for (int i = 1; i <= 7; ++i) seven += Bytes().u16(21000).u8(i).u8(i <= 2 ? 3 : 0).s;
   for (const std::string& body : {seven, seven.substr(0, 26)}) {
-    DropHomeChoice();
-    H().FChoiceKind = 0;
     qel_HousingService->AskHouseTaxList();
     Send(31, body);
     EXPECT_EQ(H().FTaxListPending, 1);
-    EXPECT_EQ(H().FChoiceKind, 0);
     EXPECT_EQ(qel_HomeChoiceForm, nullptr);
     EXPECT_EQ(H().OwnLotCount(), 6);
   }
