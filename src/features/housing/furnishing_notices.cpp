@@ -95,12 +95,24 @@ void HandleFurnitureOrgGrant(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleFurnitureOrgGrantWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   FurnitureRightsNotice(body);
 }
-void LandTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
-void HouseTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
-void LoanReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
-void LandConfiscated(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
-void HouseConfiscatedForTax(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
-void HouseConfiscatedForLoan(Tqel_StageCtrl&, int, TNetMsgReader& body) { HomeTaxNotice(body); }
+void LandTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void LoanReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void LandConfiscated(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseConfiscatedForTax(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseConfiscatedForLoan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
 
 void RegisterFurnishingNotices(TClientRegistry& registry) {
   registry.AddSubRoute(kFurnishingFamily, 10, &HandleFurnitureGranted, "HandleFurnitureGranted");

@@ -151,7 +151,6 @@ void TDOSK_NPCModule::DrawLabel(int32_t viewX, int32_t viewY) const {
 }
 
 void RegisterHomeFurnitureUse(TClientRegistry& registry) {
-  registry.AddSubRoute(kFurnitureUseFamily, 38, &AskGameBoardUse,
-                       "AskGameBoardUse");
+  registry.AddSubRoute(kFurnitureUseFamily, 38, &AskGameBoardUse, "AskGameBoardUse");
   registry.AddSubRoute(kFurnitureUseFamily, 39, &AskBedRest, "AskBedRest");
 }

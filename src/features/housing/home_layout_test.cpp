@@ -167,7 +167,7 @@ TEST_F(HomeLayoutTest, TheFurnitureListPicksTheFloorsObjectListAndSizeClass) {
     uint8_t houseKind;
     uint16_t objects;
     uint8_t sizeClass;
-  } cases[] = {{23105, 4, 23004, 4}, {23106, 4, 23002, 4}, {24001, 19, 24007, 7},
+  } cases[] = {{23105, 4, 23004, 4},  {23106, 4, 23002, 4}, {24001, 19, 24007, 7},
                {24002, 17, 24026, 5}, {24002, 0, 24026, 0}, {24001, 21, 24026, 0}};
   for (const auto& c : cases) {
     HouseKind(c.houseKind);

@@ -7,16 +7,16 @@ class TNetMsgReader;
 class Tqel_StageCtrl;
 
 void HandleFurniturePermitList(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/7
-void HandleGameBoardResult(Tqel_StageCtrl&, int code, TNetMsgReader& body);     // 188/43
-void HandleHouseDoor(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/10
-void HandleRentOffer(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/11
-void HandleLoanInstalment(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/14
-void HandleStallBusy(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/20, 188/25
-void HandleSellingStall(Tqel_StageCtrl&, int code, TNetMsgReader& body);     // 188/24..29
-void HandlePlotList(Tqel_StageCtrl&, int code, TNetMsgReader& body);         // 188/16
-void HandleOwnedPlots(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/31
-void HandlePlotUpdate(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/34
-void HandleGameBoardPriceSet(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/40
-void HandleBedPriceSet(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/41
+void HandleGameBoardResult(Tqel_StageCtrl&, int code, TNetMsgReader& body);      // 188/43
+void HandleHouseDoor(Tqel_StageCtrl&, int code, TNetMsgReader& body);            // 188/10
+void HandleRentOffer(Tqel_StageCtrl&, int code, TNetMsgReader& body);            // 188/11
+void HandleLoanInstalment(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 188/14
+void HandleStallBusy(Tqel_StageCtrl&, int code, TNetMsgReader& body);            // 188/20, 188/25
+void HandleSellingStall(Tqel_StageCtrl&, int code, TNetMsgReader& body);         // 188/24..29
+void HandlePlotList(Tqel_StageCtrl&, int code, TNetMsgReader& body);             // 188/16
+void HandleOwnedPlots(Tqel_StageCtrl&, int code, TNetMsgReader& body);           // 188/31
+void HandlePlotUpdate(Tqel_StageCtrl&, int code, TNetMsgReader& body);           // 188/34
+void HandleGameBoardPriceSet(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/40
+void HandleBedPriceSet(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/41
 
 void RegisterHousingMessages(TClientRegistry& registry);
