@@ -174,89 +174,100 @@ void HandleStallBusy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
                 plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
 }
 
-void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
+namespace {
+
+std::string SaleItemName(uint16_t code) {
+  return GetItemRecord(code).Name.Text();
+}
+
+}  // namespace
+
+void HandleSellingStallList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
   THousingFields f(body);
   Tquov_homeHandle& h = EnsureHomeHandle();
-  auto itemName = [](uint16_t code) { return GetItemRecord(code).Name.Text(); };
-  switch (sub) {
-    case 24: {
-      // The occupant works his stall; anyone else buys from it.
-      const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
-      const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
-      if (occupant && !qel_ChandleryForm) {
-        qel_ChandleryForm = new Tquov_ChandleryForm();
-        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
-      }
-      if (!occupant && !qel_ChandleryBuyerForm) {
-        qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
-        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
-      }
-      std::array<TSaleEntry, kStallEntries>& entries =
-          occupant ? qel_ChandleryForm->FEntries : qel_ChandleryBuyerForm->FEntries;
-      entries = {};
-      h.FSaleCount = 0;
-      // A record cut short or a negative price ends the handling: the rows
-      // before it stay, the window is not shown.
-      while (h.FSaleCount < kStallEntries && !body.AtEnd()) {
-        uint16_t code = 0, value = 0;
-        uint8_t grade = 0;
-        int32_t price = 0;
-        if (!f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
-        entries[h.FSaleCount] =
-            TSaleEntry{itemName(code).substr(0, 10),          code, value, grade, 0, price, 1, 0,
-                       static_cast<uint8_t>(h.FSaleCount + 1)};
-        ++h.FSaleCount;
-      }
-      if (occupant) return qel_ChandleryForm->ShowStall();
-      qel_ChandleryBuyerForm->FCartTotal = 0;
-      qel_ChandleryBuyerForm->RebuildCart();
-      return qel_ChandleryBuyerForm->ShowStall();
-    }
-    case 26: {
-      uint8_t result = 0, unused = 0, grade = 0;
-      uint16_t code = 0, value = 0;
-      int32_t price = 0;
-      if (!f.U8(result)) return;
-      if (result != 1) return MessageNoticeUtf8("设置贩卖物品失败");
-      if (!f.U8(unused) || !f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
-      if (!qel_ChandleryForm) return;
-      qel_ChandleryForm->AddSaleEntry(itemName(code), code, price, GetItemRecord(code).Price, grade,
-                                      value);
-      return qel_ChandleryForm->RecountRows();
-    }
-    case 27:
-      if (qel_ChandleryForm) qel_ChandleryForm->RemoveTakenBack();
-      return;
-    case 28:
-      if (!qel_ChandleryBuyerForm) return;
-      qel_ChandleryBuyerForm->CloseClick();
-      return MessageNoticeUtf8("你已成功买入点选物品");
-    case 29: {
-      uint8_t result = 0;
-      if (!f.U8(result)) return;
-      // Whole records naming rows 1..30. A row outside ends the handling
-      // before the notice; the marks of the rows before it are cleared.
-      std::string records;
-      bool inRange = true;
-      while (body.Remaining() >= 6) {
-        const std::string r = body.ReadBytes(6);
-        const uint8_t row = static_cast<uint8_t>(r[0]);
-        if (row < 1 || row > kStallEntries) {
-          inRange = false;
-          break;
-        }
-        records += r;
-      }
-      if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
-      if (!inRange) return;
-      if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
-      if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
-      return;
-    }
-    default:
-      return;
+  // The occupant works his stall; anyone else buys from it.
+  const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+  const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
+  if (occupant && !qel_ChandleryForm) {
+    qel_ChandleryForm = new Tquov_ChandleryForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
   }
+  if (!occupant && !qel_ChandleryBuyerForm) {
+    qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
+  }
+  std::array<TSaleEntry, kStallEntries>& entries =
+      occupant ? qel_ChandleryForm->FEntries : qel_ChandleryBuyerForm->FEntries;
+  entries = {};
+  h.FSaleCount = 0;
+  // A record cut short or a negative price ends the handling: the rows
+  // before it stay, the window is not shown.
+  while (h.FSaleCount < kStallEntries && !body.AtEnd()) {
+    uint16_t code = 0, value = 0;
+    uint8_t grade = 0;
+    int32_t price = 0;
+    if (!f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
+    entries[h.FSaleCount] =
+        TSaleEntry{SaleItemName(code).substr(0, 10), code, value, grade, 0, price, 1, 0,
+                   static_cast<uint8_t>(h.FSaleCount + 1)};
+    ++h.FSaleCount;
+  }
+  if (occupant) return qel_ChandleryForm->ShowStall();
+  qel_ChandleryBuyerForm->FCartTotal = 0;
+  qel_ChandleryBuyerForm->RebuildCart();
+  return qel_ChandleryBuyerForm->ShowStall();
+}
+
+void HandleSellingItemSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0, unused = 0, grade = 0;
+  uint16_t code = 0, value = 0;
+  int32_t price = 0;
+  if (!f.U8(result)) return;
+  if (result != 1) return MessageNoticeUtf8("设置贩卖物品失败");
+  if (!f.U8(unused) || !f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
+  if (!qel_ChandleryForm) return;
+  qel_ChandleryForm->AddSaleEntry(SaleItemName(code), code, price, GetItemRecord(code).Price, grade,
+                                  value);
+  return qel_ChandleryForm->RecountRows();
+}
+
+void HandleSellingItemCancelled(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_ChandleryForm) qel_ChandleryForm->RemoveTakenBack();
+}
+
+void HandleStallPurchaseDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (!qel_ChandleryBuyerForm) return;
+  qel_ChandleryBuyerForm->CloseClick();
+  MessageNoticeUtf8("你已成功买入点选物品");
+}
+
+void HandleStallPurchaseRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  if (!f.U8(result)) return;
+  // Whole records naming rows 1..30. A row outside ends the handling
+  // before the notice; the marks of the rows before it are cleared.
+  std::string records;
+  bool inRange = true;
+  while (body.Remaining() >= 6) {
+    const std::string r = body.ReadBytes(6);
+    const uint8_t row = static_cast<uint8_t>(r[0]);
+    if (row < 1 || row > kStallEntries) {
+      inRange = false;
+      break;
+    }
+    records += r;
+  }
+  if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
+  if (!inRange) return;
+  if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
+  if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
 }
 
 void HandlePlotList(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -336,9 +347,12 @@ void RegisterHousingMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kHousingFamily, 14, &HandleLoanInstalment, "HandleLoanInstalment");
   registry.AddSubRoute(kHousingFamily, 16, &HandlePlotList, "HandlePlotList");
   registry.AddSubRoute(kHousingFamily, 20, &HandleStallBusy, "HandleStallBusy");
-  registry.AddSubRoute(kHousingFamily, 24, &HandleSellingStall, "HandleSellingStall");
+  registry.AddSubRoute(kHousingFamily, 24, &HandleSellingStallList, "HandleSellingStallList");
   registry.AddSubRoute(kHousingFamily, 25, &HandleStallBusy, "HandleStallBusy");
-  registry.AddSubRoute(kHousingFamily, 26, 29, &HandleSellingStall, "HandleSellingStall");
+  registry.AddSubRoute(kHousingFamily, 26, &HandleSellingItemSet, "HandleSellingItemSet");
+  registry.AddSubRoute(kHousingFamily, 27, &HandleSellingItemCancelled, "HandleSellingItemCancelled");
+  registry.AddSubRoute(kHousingFamily, 28, &HandleStallPurchaseDone, "HandleStallPurchaseDone");
+  registry.AddSubRoute(kHousingFamily, 29, &HandleStallPurchaseRefused, "HandleStallPurchaseRefused");
   registry.AddSubRoute(kHousingFamily, 31, &HandleOwnedPlots, "HandleOwnedPlots");
   registry.AddSubRoute(kHousingFamily, 34, &HandlePlotUpdate, "HandlePlotUpdate");
   registry.AddSubRoute(kHousingFamily, 40, &HandleGameBoardPriceSet, "HandleGameBoardPriceSet");
