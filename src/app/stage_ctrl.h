@@ -460,6 +460,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // applies them again whenever it loads that map.
   std::vector<int32_t> FPlotElements;
   uint16_t FPlotElementsMap = 0;
+  // The map object list loaded for the house floor in view (a house
+  // template map); a furniture list of a house kind outside 1..20 keeps it.
+  uint16_t FHouseObjMap = 0;
 
   // --- TStageValueService
   bool PetStoreHasItems() const override {

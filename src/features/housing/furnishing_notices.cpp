@@ -24,7 +24,7 @@ std::string FG(const char* utf8) {
 
 }  // namespace
 
-std::string PlotPlaceName(int32_t map) {
+std::string GetPlotPlaceName(int32_t map) {
   const int index = HomeLotIndex(map, 1);
   if (index == 0) return {};
   // The table's address is the place, the lot number and "号".
@@ -33,7 +33,10 @@ std::string PlotPlaceName(int32_t map) {
   return address.substr(0, address.size() - tail.size());
 }
 
-void HandleFurnitureRightsNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+namespace {
+
+// The rights answers of one piece (10-13), by the sub-code at the body's head.
+void FurnitureRightsNotice(TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (body.Remaining() < 1) return;
   body.ReadByte();  // the entry number
@@ -56,12 +59,14 @@ void HandleFurnitureRightsNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   FurnishingNotice(FG(sub == 10 ? "授权给" : "取消授权给") + names + FG("成功"));
 }
 
-void HandleHomeTaxNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+// The tax reminders and confiscations (14-19), by the sub-code at the
+// body's head.
+void HomeTaxNotice(TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (body.Remaining() < 3) return;
   const uint16_t map = body.ReadWord();
   const uint8_t lot = body.ReadByte();
-  const std::string plot = PlotPlaceName(map) + std::to_string(lot);
+  const std::string plot = GetPlotPlaceName(map) + std::to_string(lot);
   if (sub <= 16) {
     if (body.Remaining() < 1) return;
     const uint8_t days = body.ReadByte();
@@ -76,8 +81,50 @@ void HandleHomeTaxNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       plot + FG(sub == 18 ? "  因为房税没缴,地和房子被没收" : "  因为房贷没缴,地和房子被没收"));
 }
 
+}  // namespace
+
+void HandleFurnitureGranted(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureRightsNotice(body);
+}
+void HandleFurnitureGrantWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureRightsNotice(body);
+}
+void HandleFurnitureOrgGrant(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureRightsNotice(body);
+}
+void HandleFurnitureOrgGrantWithdrawn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureRightsNotice(body);
+}
+void LandTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseTaxReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void LoanReminder(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void LandConfiscated(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseConfiscatedForTax(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+void HouseConfiscatedForLoan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HomeTaxNotice(body);
+}
+
 void RegisterFurnishingNotices(TClientRegistry& registry) {
-  registry.AddSubRoute(kFurnishingFamily, 10, 13, &HandleFurnitureRightsNotice,
-                       "HandleFurnitureRightsNotice");
-  registry.AddSubRoute(kFurnishingFamily, 14, 19, &HandleHomeTaxNotice, "HandleHomeTaxNotice");
+  registry.AddSubRoute(kFurnishingFamily, 10, &HandleFurnitureGranted, "HandleFurnitureGranted");
+  registry.AddSubRoute(kFurnishingFamily, 11, &HandleFurnitureGrantWithdrawn,
+                       "HandleFurnitureGrantWithdrawn");
+  registry.AddSubRoute(kFurnishingFamily, 12, &HandleFurnitureOrgGrant, "HandleFurnitureOrgGrant");
+  registry.AddSubRoute(kFurnishingFamily, 13, &HandleFurnitureOrgGrantWithdrawn,
+                       "HandleFurnitureOrgGrantWithdrawn");
+  registry.AddSubRoute(kFurnishingFamily, 14, &LandTaxReminder, "LandTaxReminder");
+  registry.AddSubRoute(kFurnishingFamily, 15, &HouseTaxReminder, "HouseTaxReminder");
+  registry.AddSubRoute(kFurnishingFamily, 16, &LoanReminder, "LoanReminder");
+  registry.AddSubRoute(kFurnishingFamily, 17, &LandConfiscated, "LandConfiscated");
+  registry.AddSubRoute(kFurnishingFamily, 18, &HouseConfiscatedForTax, "HouseConfiscatedForTax");
+  registry.AddSubRoute(kFurnishingFamily, 19, &HouseConfiscatedForLoan, "HouseConfiscatedForLoan");
 }

@@ -94,98 +94,99 @@ constexpr TCodeRange kWantableCodes[] = {
 
 // --- 188/17..23
 
-void HandleBuyingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
-  // A 32-bit field with its top bit set ends the handling like a field
-  // past the end.
-  const auto i32 = [&body](int32_t& v) {
-    if (body.Remaining() < 4) return false;
-    v = body.ReadInt32();
-    return v >= 0;
-  };
-  const auto itemName = [](uint16_t code) { return GetItemRecord(code).Name.Text(); };
-  switch (sub) {
-    case 17: {
-      if (!qel_RegraterForm) {
-        qel_RegraterForm = new Tquov_RegraterForm();
-        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_RegraterForm);
-      }
-      // A 13th record, a record cut short or a negative price ends the
-      // handling: the rows added so far stay, the window is not shown.
-      while (!body.AtEnd()) {
-        if (body.Remaining() < 9) return;
-        const uint8_t key = body.ReadByte();
-        const uint16_t code = body.ReadWord();
-        const uint16_t quantity = body.ReadWord();
-        int32_t total = 0;
-        if (!i32(total)) return;
-        if (qel_RegraterForm->FWantedCount >= kWantedEntries) return;
-        qel_RegraterForm->AddWanted(key, code, quantity, total);
-      }
-      return qel_RegraterForm->ShowStall();
-    }
-    case 18: {
-      if (body.Remaining() < 6) return;
-      const uint8_t result = body.ReadByte();
-      const uint8_t key = body.ReadByte();
-      const uint16_t code = body.ReadWord();
-      const uint16_t quantity = body.ReadWord();
-      int32_t money = 0;
-      if (!i32(money)) return;
-      const uint32_t before = qel_Role1 ? qel_Role1->FMoney : 0;
-      if (qel_RegraterForm)
-        qel_RegraterForm->PostingAnswered(result, key, code, quantity, before,
-                                          static_cast<uint32_t>(money));
-      if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-      return;
-    }
-    case 19: {
-      if (body.Remaining() < 1) return;
-      const uint8_t key = body.ReadByte();
-      int32_t money = 0;
-      if (!i32(money)) return;
-      if (qel_RegraterForm) qel_RegraterForm->WithdrawAnswered(key);
-      if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-      return;
-    }
-    case 20: {
-      int32_t user = 0;
-      if (!i32(user)) return;
-      const Tqel_Player* p =
-          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
-      return WantNotice((p ? p->GetName() : std::string()) + WG("正在使用此摊位, 其他人不能使用"));
-    }
-    case 21: {
-      int32_t money = 0;
-      if (!i32(money)) return;
-      if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-      return WantNotice(WG("被收购成功 收购总额已付款给你"));
-    }
-    case 22: {
-      if (body.Remaining() < 1) return;
-      const uint8_t reason = body.ReadByte();
-      if (reason == 1) WantNotice(WG("你的物品数量不足 交易失败"));
-      if (reason == 2) WantNotice(WG("主人身上物品超过负重 交易失败"));
-      return;
-    }
-    case 23: {
-      int32_t seller = 0, amount = 0;
-      if (!i32(seller) || body.Remaining() < 4) return;
-      const uint16_t code = body.ReadWord();
-      const uint16_t quantity = body.ReadWord();
-      if (!i32(amount)) return;
-      const Tqel_Player* p =
-          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(seller)) : nullptr;
-      return WantNotice(WG("你要收购数量") + std::to_string(quantity) + WG("金额") +
-                        std::to_string(amount) + WG("两的") + itemName(code) + WG("已成功向") +
-                        (p ? p->GetName() : std::string()) + WG("收购"));
-    }
-    default:
-      return;
-  }
+// A 32-bit field with its top bit set ends the handling like a field past
+// the end.
+bool ReadStallI32(TNetMsgReader& body, int32_t& v) {
+  if (body.Remaining() < 4) return false;
+  v = body.ReadInt32();
+  return v >= 0;
+}
+
+std::string StallItemName(uint16_t code) {
+  return GetItemRecord(code).Name.Text();
 }
 
 }  // namespace
+
+void HandleBuyingStallList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (!qel_RegraterForm) {
+    qel_RegraterForm = new Tquov_RegraterForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_RegraterForm);
+  }
+  // A 13th record, a record cut short or a negative price ends the
+  // handling: the rows added so far stay, the window is not shown.
+  while (!body.AtEnd()) {
+    if (body.Remaining() < 9) return;
+    const uint8_t key = body.ReadByte();
+    const uint16_t code = body.ReadWord();
+    const uint16_t quantity = body.ReadWord();
+    int32_t total = 0;
+    if (!ReadStallI32(body, total)) return;
+    if (qel_RegraterForm->FWantedCount >= kWantedEntries) return;
+    qel_RegraterForm->AddWanted(key, code, quantity, total);
+  }
+  return qel_RegraterForm->ShowStall();
+}
+
+void HandleBuyingRowAdded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 6) return;
+  const uint8_t result = body.ReadByte();
+  const uint8_t key = body.ReadByte();
+  const uint16_t code = body.ReadWord();
+  const uint16_t quantity = body.ReadWord();
+  int32_t money = 0;
+  if (!ReadStallI32(body, money)) return;
+  const uint32_t before = qel_Role1 ? qel_Role1->FMoney : 0;
+  if (qel_RegraterForm)
+    qel_RegraterForm->PostingAnswered(result, key, code, quantity, before,
+                                      static_cast<uint32_t>(money));
+  if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+  return;
+}
+
+void HandleBuyingRowRemoved(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 1) return;
+  const uint8_t key = body.ReadByte();
+  int32_t money = 0;
+  if (!ReadStallI32(body, money)) return;
+  if (qel_RegraterForm) qel_RegraterForm->WithdrawAnswered(key);
+  if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+  return;
+}
+
+void HandleSoldToBuyingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  int32_t money = 0;
+  if (!ReadStallI32(body, money)) return;
+  if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+  return WantNotice(WG("被收购成功 收购总额已付款给你"));
+}
+
+void HandleBuyingStallRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 1) return;
+  const uint8_t reason = body.ReadByte();
+  if (reason == 1) WantNotice(WG("你的物品数量不足 交易失败"));
+  if (reason == 2) WantNotice(WG("主人身上物品超过负重 交易失败"));
+  return;
+}
+
+void HandleBuyingStallPurchase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  int32_t seller = 0, amount = 0;
+  if (!ReadStallI32(body, seller) || body.Remaining() < 4) return;
+  const uint16_t code = body.ReadWord();
+  const uint16_t quantity = body.ReadWord();
+  if (!ReadStallI32(body, amount)) return;
+  const Tqel_Player* p =
+      qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(seller)) : nullptr;
+  return WantNotice(WG("你要收购数量") + std::to_string(quantity) + WG("金额") +
+                    std::to_string(amount) + WG("两的") + StallItemName(code) + WG("已成功向") +
+                    (p ? p->GetName() : std::string()) + WG("收购"));
+}
 
 bool IsWantableItemCode(uint16_t code) {
   for (const TCodeRange& r : kWantableCodes)
@@ -594,7 +595,12 @@ void Tquov_InPutQForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void RegisterBuyingStall(TClientRegistry& registry) {
-  registry.AddSubRoute(kBuyingFamily, 17, 23, &HandleBuyingStall, "HandleBuyingStall");
+  registry.AddSubRoute(kBuyingFamily, 17, &HandleBuyingStallList, "HandleBuyingStallList");
+  registry.AddSubRoute(kBuyingFamily, 18, &HandleBuyingRowAdded, "HandleBuyingRowAdded");
+  registry.AddSubRoute(kBuyingFamily, 19, &HandleBuyingRowRemoved, "HandleBuyingRowRemoved");
+  registry.AddSubRoute(kBuyingFamily, 21, &HandleSoldToBuyingStall, "HandleSoldToBuyingStall");
+  registry.AddSubRoute(kBuyingFamily, 22, &HandleBuyingStallRefused, "HandleBuyingStallRefused");
+  registry.AddSubRoute(kBuyingFamily, 23, &HandleBuyingStallPurchase, "HandleBuyingStallPurchase");
   registry.AddWindowClass("Tquov_RegraterForm", [] { return new Tquov_RegraterForm(); });
   registry.AddWindowClass("Tquov_InPutQForm", [] { return new Tquov_InPutQForm(); });
   registry.AddGameStageEnd([] {

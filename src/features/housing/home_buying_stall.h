@@ -12,6 +12,8 @@
 #include "gui/widgets/qel_form.h"
 
 class TClientRegistry;
+class TNetMsgReader;
+class Tqel_StageCtrl;
 class Tqel_Editor;
 class Tqel_ScrollButton;
 class Tquov_FurnitureItemImage;
@@ -120,5 +122,13 @@ class Tquov_InPutQForm : public Tqel_Form {
 extern Tquov_RegraterForm* qel_RegraterForm;
 extern Tquov_InPutQForm* qel_InPutQForm;
 
-// 188/17..23.
+// The buying stall's answers: its list (17), a row added (18) or removed
+// (19), an item sold to it (21), a sale refused (22), a purchase made (23).
+void HandleBuyingStallList(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleBuyingRowAdded(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleBuyingRowRemoved(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleSoldToBuyingStall(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleBuyingStallRefused(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+void HandleBuyingStallPurchase(Tqel_StageCtrl&, int code, TNetMsgReader& body);
+
 void RegisterBuyingStall(TClientRegistry& registry);

@@ -74,11 +74,11 @@ void AskPriced(const char* before, const char* after, void (*answer)(), TNetMsgR
   AskYes(std::string(before) + std::to_string(price) + " 两" + after, answer);
 }
 
-void HandleBoardPriceQuestion(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void AskGameBoardUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   AskPriced("小游戏,需要要花银两 ", "是否要使用？", &BoardAnswer, body);
 }
 
-void HandleBedPriceQuestion(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void AskBedRest(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   AskPriced("休息要花银两 ", "是否要休息？", &RestAnswer, body);
 }
 
@@ -151,7 +151,6 @@ void TDOSK_NPCModule::DrawLabel(int32_t viewX, int32_t viewY) const {
 }
 
 void RegisterHomeFurnitureUse(TClientRegistry& registry) {
-  registry.AddSubRoute(kFurnitureUseFamily, 38, &HandleBoardPriceQuestion,
-                       "HandleBoardPriceQuestion");
-  registry.AddSubRoute(kFurnitureUseFamily, 39, &HandleBedPriceQuestion, "HandleBedPriceQuestion");
+  registry.AddSubRoute(kFurnitureUseFamily, 38, &AskGameBoardUse, "AskGameBoardUse");
+  registry.AddSubRoute(kFurnitureUseFamily, 39, &AskBedRest, "AskBedRest");
 }

@@ -136,6 +136,20 @@ TEST_F(HomeEditTest, EditStartLoadsTheFloorIntoTheWorkingLayoutWithTheStock) {
   EXPECT_EQ(Notices().back(), Gbk("您并非屋主及租主,无权布置"));
 }
 
+TEST_F(HomeEditTest, AnEditStartNamingAnEntryPastTheFloorOrANegativeEditorEndsThere) {
+  // The placed-pieces list names entry 121: editing does not start.
+  StartEditing(23001, 1, {{25, 20, 20}}, {{7, 1}}, Bytes().u8(1).u8(0).u8(0).u8(121).u8(0).u8(0).s);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHouse);
+  EXPECT_TRUE(Notices().empty() ||
+              Notices().back() != Gbk("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
+  // Editing; someone else's edit with a negative id ends before the scene
+  // changes.
+  StartEditing(23001, 1, {{25, 20, 20}}, {{7, 1}});
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHomeEdit);
+  Dispatch(187, Bytes().u8(1).u16(23001).u8(2).u32(0x80000001u).s);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHomeEdit);
+}
+
 TEST_F(HomeEditTest, PlacementRulesOfEdgesOverlapsTurnsAndFixtures) {
   // A carpet at (20, 22) .. (21, 23) and a cabinet on (20, 20).
   StartEditing(23001, 1, {{69, 21, 23}, {5, 20, 20}}, {{7, 5}, {20, 5}, {11, 5}});

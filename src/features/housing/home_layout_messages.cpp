@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/stage_ctrl.h"
 #include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_work_form.h"
 #include "features/housing/hq_layout_messages.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr uint8_t kLayoutFamily = 187;
 
-// The object list of the house's template map the furniture list chose
-// last; a house kind outside 1..20 keeps it.
-uint16_t gTemplateMap = 0;
-
 void LoadTemplateObjects(uint16_t map) {
   // A house shown without its objects is better than no house.
   if (Pelk_ObjArray && map != 0) Pelk_ObjArray->LoadMapObjects(map);
@@ -46,7 +43,7 @@ void FinishFloor(TDOSK_KDraw& d, uint16_t map, uint8_t sizeClass) {
   d.RebuildWalkMap();
 }
 
-void HandleHouseFurniture(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleHouseFurniture(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 2) return;
   const uint8_t houseKind = body.ReadByte();
@@ -72,8 +69,8 @@ void HandleHouseFurniture(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     ++placed;
   }
   if (houseKind >= 1 && houseKind <= 20)
-    gTemplateMap = Tqel_SceneCtrl::HouseObjectList(houseKind, map);
-  LoadTemplateObjects(gTemplateMap);
+    stage.FHouseObjMap = Tqel_SceneCtrl::HouseObjectList(houseKind, map);
+  LoadTemplateObjects(stage.FHouseObjMap);
   FinishFloor(*d, map, TDOSK_KDraw::SizeClassOfKind(houseKind));
 }
 
@@ -113,6 +110,7 @@ void HandleHomeEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (result == 2) {
     if (body.Remaining() < 4) return;
     const int32_t id = body.ReadInt32();
+    if (id < 0) return;
     if (qel_Players) {
       const int index = qel_Players->IndexOfPlayer(id);
       if (index >= 0)
@@ -137,8 +135,9 @@ void HandleHomeEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t entry = body.ReadByte();
     const uint8_t x = body.ReadByte();
     const uint8_t y = body.ReadByte();
-    // The list ends at an entry the floor cannot have; editing still starts.
-    if (entry < 1 || entry > kHomeEntries) break;
+    // An entry the floor cannot have ends the handling: editing does not
+    // start.
+    if (entry < 1 || entry > kHomeEntries) return;
     palette.AddOccupied(d->Store().CurrentEntry(entry - 1).Kind, x, y);
   }
   LoadWorkingFromFloor(*d);

@@ -160,6 +160,24 @@ TEST_F(HomeLayoutTest, HouseSetUpPicksFloorRectangleAndScene) {
   EXPECT_EQ(free, 11 * 8);
 }
 
+TEST_F(HomeLayoutTest, TheFurnitureListPicksTheFloorsObjectListAndSizeClass) {
+  // Lot 3 of 雁阳村: floor 1 is 23105, floor 2 23106.
+  const struct {
+    uint16_t map;
+    uint8_t houseKind;
+    uint16_t objects;
+    uint8_t sizeClass;
+  } cases[] = {{23105, 4, 23004, 4},  {23106, 4, 23002, 4}, {24001, 19, 24007, 7},
+               {24002, 17, 24026, 5}, {24002, 0, 24026, 0}, {24001, 21, 24026, 0}};
+  for (const auto& c : cases) {
+    HouseKind(c.houseKind);
+    Enter(c.map);
+    Furniture(c.houseKind, {});
+    EXPECT_EQ(stage_->FHouseObjMap, c.objects) << c.map << " " << int(c.houseKind);
+    EXPECT_EQ(D().FSizeClass, c.sizeClass) << c.map << " " << int(c.houseKind);
+  }
+}
+
 TEST_F(HomeLayoutTest, TheUpperDoorOpensTheCorridorOfALowerFloor) {
   Tquov_homeHandle& h = EnsureHomeHandle();
   Rquov_EmptySpace lot;

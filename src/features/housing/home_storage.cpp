@@ -197,7 +197,10 @@ void HandleFurnitureContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleFurnitureStored(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 1) return;
-  if (StorageKindOfEntry(body.ReadByte()) == 0) return;
+  // Only an entry the floor cannot have ends the handling; the store's
+  // answer names the item whatever piece the entry holds now.
+  const uint8_t entry = body.ReadByte();
+  if (entry < 1 || entry > kHomeEntriesMost) return;
   if (body.Remaining() < 2) return;
   StorageNotice(StoreGbk("您已经成功存入") + StoredItemName(body.ReadWord()));
 }

@@ -218,6 +218,14 @@ TEST_F(HomeStorageTest, RefusalsAndMalformedAnswersOpenNothing) {
   EXPECT_EQ(SentHex(), "");
 }
 
+TEST_F(HomeStorageTest, AStoredItemIsNamedForAnyEntryOfTheFloor) {
+  // Entry 9 holds no piece; entries 0 and 121 are past the floor.
+  for (const uint8_t entry : {0, 121, 9})
+    Dispatch(187, Bytes().u8(7).u8(entry).u16(21001).u16(0).s);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices().back().substr(0, Gbk("您已经成功存入").size()), Gbk("您已经成功存入"));
+}
+
 TEST_F(HomeStorageTest, APiecesRightsListShowsForStoragePiecesOnly) {
   // The bed's list (entry 1) is kept but not shown; the cabinet's shows.
   Dispatch(187, Bytes().u8(9).u8(1).u8(0).str8("ab").s);

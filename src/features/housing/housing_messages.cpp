@@ -31,14 +31,18 @@ constexpr size_t kOwnLotRoom = 6;
 void MessageNotice(const std::string& gbk) { HousingNotice(gbk); }
 void MessageNoticeUtf8(const char* utf8) { HousingNoticeUtf8(utf8); }
 
-// The lot entries after the land map: whole 30-byte records only, those
-// with a negative id ending the list there.
-std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit) {
+// The lot entries after the land map: whole 30-byte records only. A
+// negative id ends the list there and clears `whole`.
+std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit, bool& whole) {
   std::vector<TRawLotEntry> entries;
+  whole = true;
   while (entries.size() < limit && body.Remaining() >= kRawLotEntryBytes) {
     const std::string raw = body.ReadBytes(kRawLotEntryBytes);
     const TRawLotEntry e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
-    if (e.OwnerId < 0 || e.RenterId < 0) break;
+    if (e.OwnerId < 0 || e.RenterId < 0) {
+      whole = false;
+      break;
+    }
     entries.push_back(e);
   }
   return entries;
@@ -65,12 +69,11 @@ void HandleHouseDoor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   else if (state == 2)
     MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门关闭" : "你已经把2楼房子的门关闭");
   h.SelectHouseByMap();
-  // The drawn floor follows the upper door at once: the lower floor's
-  // corridor shows whether it stands open.
+  // The house view draws the corridor by the upper floor's door.
   if (qel_HomeDraw) qel_HomeDraw->FDoorState = h.FDoor2;
 }
 
-void HandleHouseLoanPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleLoanInstalment(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint16_t unused = 0;
@@ -106,7 +109,7 @@ void HandleRentOffer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnsureHomeTradeAnsForm().ShowOffer(static_cast<int16_t>(houseMap), owner, 0, price);
 }
 
-void HandleHouseRightsList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleFurniturePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint16_t unused = 0;
@@ -120,7 +123,7 @@ void HandleHouseRightsList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   list.ShowList();
 }
 
-void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleGameBoardResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   uint8_t result = 0;
@@ -133,117 +136,143 @@ void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   MarkHouseBoardOpened();
 }
 
-// The owner's price for the game board (40) or the bed (41).
-void HandleFurniturePriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
+namespace {
+
+// The owner's price for the game board or the bed, set or refused.
+void ReportFurniturePrice(bool board, TNetMsgReader& body) {
+  body.ReadByte();
   THousingFields f(body);
   int32_t price = 0;
   uint8_t result = 0;
   if (!f.I32(price) || !f.U8(result)) return;
-  const bool board = sub == 40;
   if (result == 1)
     return MessageNotice(plat::Utf8ToGbk(board ? "设定棋盘价格成功 一次" : "设定床的价格成功 一次") +
                          std::to_string(price) + plat::Utf8ToGbk(" 两"));
   if (result == 2) MessageNoticeUtf8(board ? "设定棋盘价格失败" : "设定床的价格失败");
 }
 
-void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint8_t sub = body.ReadByte();
-  THousingFields f(body);
-  Tquov_homeHandle& h = EnsureHomeHandle();
-  auto itemName = [](uint16_t code) { return GetItemRecord(code).Name.Text(); };
-  switch (sub) {
-    case 24: {
-      // The occupant works his stall; anyone else buys from it.
-      const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
-      const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
-      std::array<TSaleEntry, kStallEntries> entries{};
-      h.FSaleCount = 0;
-      while (h.FSaleCount < kStallEntries && body.Remaining() >= 9) {
-        uint16_t code = 0, value = 0;
-        uint8_t grade = 0;
-        int32_t price = 0;
-        f.U16(code);
-        f.U16(value);
-        f.U8(grade);
-        if (!f.I32(price)) break;
-        entries[h.FSaleCount] =
-            TSaleEntry{itemName(code).substr(0, 10),          code, value, grade, 0, price, 1, 0,
-                       static_cast<uint8_t>(h.FSaleCount + 1)};
-        ++h.FSaleCount;
-      }
-      if (occupant) {
-        if (!qel_ChandleryForm) qel_ChandleryForm = new Tquov_ChandleryForm();
-        // The hidden one a visit left behind was never handed over.
-        if (qel_MenuHandler && qel_MenuHandler->Windows.IndexOf(qel_ChandleryForm) < 0)
-          qel_MenuHandler->AddWindow(qel_ChandleryForm);
-        qel_ChandleryForm->FEntries = entries;
-        return qel_ChandleryForm->ShowStall();
-      }
-      if (!qel_ChandleryBuyerForm) {
-        qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
-        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
-      }
-      qel_ChandleryBuyerForm->FEntries = entries;
-      qel_ChandleryBuyerForm->FCartTotal = 0;
-      qel_ChandleryBuyerForm->RebuildCart();
-      return qel_ChandleryBuyerForm->ShowStall();
-    }
-    case 25: {
-      int32_t user = 0;
-      if (!f.I32(user)) return;
-      const Tqel_Player* p =
-          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
-      return MessageNotice((p ? p->GetName() : std::string()) +
-                           plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
-    }
-    case 26: {
-      uint8_t result = 0, unused = 0, grade = 0;
-      uint16_t code = 0, value = 0;
-      int32_t price = 0;
-      if (!f.U8(result)) return;
-      if (result != 1) return MessageNoticeUtf8("设置贩卖物品失败");
-      if (!f.U8(unused) || !f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
-      if (!qel_ChandleryForm) return;
-      qel_ChandleryForm->AddSaleEntry(itemName(code), code, price, GetItemRecord(code).Price, grade,
-                                      value);
-      return qel_ChandleryForm->RecountRows();
-    }
-    case 27:
-      if (qel_ChandleryForm) qel_ChandleryForm->RemoveTakenBack();
-      return;
-    case 28:
-      if (!qel_ChandleryBuyerForm) return;
-      qel_ChandleryBuyerForm->CloseClick();
-      return MessageNoticeUtf8("你已成功买入点选物品");
-    case 29: {
-      uint8_t result = 0;
-      if (!f.U8(result)) return;
-      // Whole records naming rows 1..30. A row outside ends the handling
-      // before the notice; the marks of the rows before it are cleared.
-      std::string records;
-      bool inRange = true;
-      while (body.Remaining() >= 6) {
-        const std::string r = body.ReadBytes(6);
-        const uint8_t row = static_cast<uint8_t>(r[0]);
-        if (row < 1 || row > kStallEntries) {
-          inRange = false;
-          break;
-        }
-        records += r;
-      }
-      if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
-      if (!inRange) return;
-      if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
-      if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
-      return;
-    }
-    default:
-      return;
-  }
+}  // namespace
+
+void HandleGameBoardPriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  ReportFurniturePrice(true, body);
 }
 
-void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandleBedPriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  ReportFurniturePrice(false, body);
+}
+
+// Someone else works the stall (20 for a buying stall, 25 for a selling
+// stall).
+void HandleStallBusy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  int32_t user = 0;
+  if (!f.I32(user)) return;
+  const Tqel_Player* p =
+      qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
+  MessageNotice((p ? p->GetName() : std::string()) +
+                plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
+}
+
+namespace {
+
+std::string SaleItemName(uint16_t code) {
+  return GetItemRecord(code).Name.Text();
+}
+
+}  // namespace
+
+void HandleSellingStallList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  Tquov_homeHandle& h = EnsureHomeHandle();
+  // The occupant works his stall; anyone else buys from it.
+  const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+  const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
+  if (occupant) {
+    if (!qel_ChandleryForm) qel_ChandleryForm = new Tquov_ChandleryForm();
+    // The hidden one a visit left behind was never handed over.
+    if (qel_MenuHandler && qel_MenuHandler->Windows.IndexOf(qel_ChandleryForm) < 0)
+      qel_MenuHandler->AddWindow(qel_ChandleryForm);
+  }
+  if (!occupant && !qel_ChandleryBuyerForm) {
+    qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
+  }
+  std::array<TSaleEntry, kStallEntries>& entries =
+      occupant ? qel_ChandleryForm->FEntries : qel_ChandleryBuyerForm->FEntries;
+  entries = {};
+  h.FSaleCount = 0;
+  // A record cut short or a negative price ends the handling: the rows
+  // before it stay, the window is not shown.
+  while (h.FSaleCount < kStallEntries && !body.AtEnd()) {
+    uint16_t code = 0, value = 0;
+    uint8_t grade = 0;
+    int32_t price = 0;
+    if (!f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
+    entries[h.FSaleCount] =
+        TSaleEntry{SaleItemName(code).substr(0, 10), code, value, grade, 0, price, 1, 0,
+                   static_cast<uint8_t>(h.FSaleCount + 1)};
+    ++h.FSaleCount;
+  }
+  if (occupant) return qel_ChandleryForm->ShowStall();
+  qel_ChandleryBuyerForm->FCartTotal = 0;
+  qel_ChandleryBuyerForm->RebuildCart();
+  return qel_ChandleryBuyerForm->ShowStall();
+}
+
+void HandleSellingItemSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0, unused = 0, grade = 0;
+  uint16_t code = 0, value = 0;
+  int32_t price = 0;
+  if (!f.U8(result)) return;
+  if (result != 1) return MessageNoticeUtf8("设置贩卖物品失败");
+  if (!f.U8(unused) || !f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
+  if (!qel_ChandleryForm) return;
+  qel_ChandleryForm->AddSaleEntry(SaleItemName(code), code, price, GetItemRecord(code).Price, grade,
+                                  value);
+  return qel_ChandleryForm->RecountRows();
+}
+
+void HandleSellingItemCancelled(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_ChandleryForm) qel_ChandleryForm->RemoveTakenBack();
+}
+
+void HandleStallPurchaseDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (!qel_ChandleryBuyerForm) return;
+  qel_ChandleryBuyerForm->CloseClick();
+  MessageNoticeUtf8("你已成功买入点选物品");
+}
+
+void HandleStallPurchaseRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  if (!f.U8(result)) return;
+  // Whole records naming rows 1..30. A row outside ends the handling
+  // before the notice; the marks of the rows before it are cleared.
+  std::string records;
+  bool inRange = true;
+  while (body.Remaining() >= 6) {
+    const std::string r = body.ReadBytes(6);
+    const uint8_t row = static_cast<uint8_t>(r[0]);
+    if (row < 1 || row > kStallEntries) {
+      inRange = false;
+      break;
+    }
+    records += r;
+  }
+  if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
+  if (!inRange) return;
+  if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
+  if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
+}
+
+void HandlePlotList(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   // The lot list, then the scene, each from the same rest.
   const std::string rest = body.ReadRest();
@@ -251,39 +280,48 @@ void HandleLandLots(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  // Whole records only: a tail shorter than a record is no lot.
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX);
+  // Whole records only: a tail shorter than a record is no lot. A negative
+  // id ends the handling: the lots before it stay, the scene is not built.
+  bool whole = true;
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX, whole);
   EnsureHomeHandle().SetLots(landMap, entries);
+  if (!whole) return;
   ShowPlotScene(stage, rest);
 }
 
-void HandleLandLotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+void HandlePlotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string rest = body.ReadRest();
   TNetMsgReader list(rest);
   THousingFields f(list);
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1);
+  bool whole = true;
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1, whole);
   if (entries.empty()) return;
   EnsureHomeHandle().UpdateLot(landMap, entries[0]);
   UpdatePlotScene(stage, rest);
 }
 
-void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleOwnedPlots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
   std::vector<Tquov_homeHandle::TOwnLot> lots;
-  // A seventh entry has no room and ends the list.
-  while (lots.size() < kOwnLotRoom && body.Remaining() >= 4) {
+  // The table has room for six; a seventh entry, like an entry cut short,
+  // ends the handling with the entries before it in the table.
+  bool whole = true;
+  while (body.Remaining() > 0) {
     Tquov_homeHandle::TOwnLot lot;
-    f.U16(lot.LandMap);
-    f.U8(lot.LotNo);
-    f.U8(lot.Style);
+    if (lots.size() == kOwnLotRoom || !f.U16(lot.LandMap) || !f.U8(lot.LotNo) ||
+        !f.U8(lot.Style)) {
+      whole = false;
+      break;
+    }
     lots.push_back(lot);
   }
   Tquov_homeHandle& h = EnsureHomeHandle();
   h.SetOwnLots(lots);
+  if (!whole) return;
   h.FChoiceKind = 4;
   if (!qel_HomeChoiceForm) qel_HomeChoiceForm = new Tquov_PickUpForm();
   qel_HomeChoiceForm->FLotCount = static_cast<uint8_t>(h.OwnLotCount());
@@ -304,14 +342,21 @@ void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterHousingMessages(TClientRegistry& registry) {
-  registry.AddSubRoute(kHousingFamily, 7, &HandleHouseRightsList, "HandleHouseRightsList");
-  registry.AddSubRoute(kHousingFamily, 43, &HandleBoardPaidUse, "HandleBoardPaidUse");
+  registry.AddSubRoute(kHousingFamily, 7, &HandleFurniturePermitList, "HandleFurniturePermitList");
+  registry.AddSubRoute(kHousingFamily, 43, &HandleGameBoardResult, "HandleGameBoardResult");
   registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
   registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
-  registry.AddSubRoute(kHousingFamily, 14, &HandleHouseLoanPaid, "HandleHouseLoanPaid");
-  registry.AddSubRoute(kHousingFamily, 16, &HandleLandLots, "HandleLandLots");
-  registry.AddSubRoute(kHousingFamily, 24, 29, &HandleSellingStall, "HandleSellingStall");
-  registry.AddSubRoute(kHousingFamily, 31, &HandleOwnLots, "HandleOwnLots");
-  registry.AddSubRoute(kHousingFamily, 34, &HandleLandLotUpdate, "HandleLandLotUpdate");
-  registry.AddSubRoute(kHousingFamily, 40, 41, &HandleFurniturePriceSet, "HandleFurniturePriceSet");
+  registry.AddSubRoute(kHousingFamily, 14, &HandleLoanInstalment, "HandleLoanInstalment");
+  registry.AddSubRoute(kHousingFamily, 16, &HandlePlotList, "HandlePlotList");
+  registry.AddSubRoute(kHousingFamily, 20, &HandleStallBusy, "HandleStallBusy");
+  registry.AddSubRoute(kHousingFamily, 24, &HandleSellingStallList, "HandleSellingStallList");
+  registry.AddSubRoute(kHousingFamily, 25, &HandleStallBusy, "HandleStallBusy");
+  registry.AddSubRoute(kHousingFamily, 26, &HandleSellingItemSet, "HandleSellingItemSet");
+  registry.AddSubRoute(kHousingFamily, 27, &HandleSellingItemCancelled, "HandleSellingItemCancelled");
+  registry.AddSubRoute(kHousingFamily, 28, &HandleStallPurchaseDone, "HandleStallPurchaseDone");
+  registry.AddSubRoute(kHousingFamily, 29, &HandleStallPurchaseRefused, "HandleStallPurchaseRefused");
+  registry.AddSubRoute(kHousingFamily, 31, &HandleOwnedPlots, "HandleOwnedPlots");
+  registry.AddSubRoute(kHousingFamily, 34, &HandlePlotUpdate, "HandlePlotUpdate");
+  registry.AddSubRoute(kHousingFamily, 40, &HandleGameBoardPriceSet, "HandleGameBoardPriceSet");
+  registry.AddSubRoute(kHousingFamily, 41, &HandleBedPriceSet, "HandleBedPriceSet");
 }

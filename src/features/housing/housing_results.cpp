@@ -101,7 +101,11 @@ void HandleHouseSoldToSystem(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   CloseHouseWindow();
 }
 
-void HandleFurnitureGrant(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+namespace {
+
+// A player's furniture rights granted (4) or withdrawn (5), by the
+// sub-code at the body's head.
+void FurnitureGrantNotice(TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   THousingFields f(body);
   uint16_t map = 0;
@@ -121,6 +125,16 @@ void HandleFurnitureGrant(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     default:
       return HousingNotice(std::string());
   }
+}
+
+}  // namespace
+
+void HandleFurnitureGrant(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureGrantNotice(body);
+}
+
+void HandleFurnitureGrantCancel(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  FurnitureGrantNotice(body);
 }
 
 void HandleFurnitureGrantsCleared(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -259,7 +273,9 @@ void RegisterHousingResults(TClientRegistry& registry) {
   registry.AddSubRoute(kLandAnswerFamily, 1, &HandlePlotPurchase, "HandlePlotPurchase");
   registry.AddSubRoute(kLandAnswerFamily, 2, &HandleHouseBuilt, "HandleHouseBuilt");
   registry.AddSubRoute(kLandAnswerFamily, 3, &HandleHouseSoldToSystem, "HandleHouseSoldToSystem");
-  registry.AddSubRoute(kLandAnswerFamily, 4, 5, &HandleFurnitureGrant, "HandleFurnitureGrant");
+  registry.AddSubRoute(kLandAnswerFamily, 4, &HandleFurnitureGrant, "HandleFurnitureGrant");
+  registry.AddSubRoute(kLandAnswerFamily, 5, &HandleFurnitureGrantCancel,
+                       "HandleFurnitureGrantCancel");
   registry.AddSubRoute(kLandAnswerFamily, 6, &HandleFurnitureGrantsCleared,
                        "HandleFurnitureGrantsCleared");
   registry.AddSubRoute(kLandAnswerFamily, 8, &HandleOrgFurnitureGrant, "HandleOrgFurnitureGrant");

@@ -10,7 +10,8 @@ class Tqel_StageCtrl;
 void HandlePlotPurchase(Tqel_StageCtrl&, int code, TNetMsgReader& body);            // 188/1
 void HandleHouseBuilt(Tqel_StageCtrl&, int code, TNetMsgReader& body);              // 188/2
 void HandleHouseSoldToSystem(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 188/3
-void HandleFurnitureGrant(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/4, 5
+void HandleFurnitureGrant(Tqel_StageCtrl&, int code, TNetMsgReader& body);          // 188/4
+void HandleFurnitureGrantCancel(Tqel_StageCtrl&, int code, TNetMsgReader& body);    // 188/5
 void HandleFurnitureGrantsCleared(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/6
 void HandleOrgFurnitureGrant(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 188/8
 void HandleHouseSign(Tqel_StageCtrl&, int code, TNetMsgReader& body);               // 188/9

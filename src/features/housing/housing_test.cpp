@@ -16,6 +16,7 @@
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "features/social/mercenary/mercenary_form.h"
@@ -88,12 +89,22 @@ TEST_F(HousingTest, LotListKeepsWholeRecordsOfTheLandMapsLots) {
 }
 
 TEST_F(HousingTest, LotUpdateAddsReplacesAndRemoves) {
+  // An empty list becomes the one lot, its owner's name short of the
+  // first character.
+  Lots(21001, {});
+  Send(34, Bytes().u16(21001).s + Lot(kOtherId, 5, 0, Gbk("李四")));
+  ASSERT_EQ(H().FLots.size(), 1u);
+  EXPECT_EQ(H().FLots[0].Sign, Gbk("四"));
   Lots(21001, {Lot(kOtherId, 3, 0)});
-  // Not listed yet: appended, the owner's name whole.
+  // Not listed yet: appended, the owner's name again short of its first
+  // character.
   Send(34, Bytes().u16(21001).s + Lot(kOwnId, 9, 0, Gbk("张三")));
   ASSERT_EQ(H().FLots.size(), 2u);
-  EXPECT_EQ(H().FLots[1].Sign, Gbk("张三"));
+  EXPECT_EQ(H().FLots[1].Sign, Gbk("三"));
   EXPECT_EQ(H().FLots[1].LabelX, 2190);
+  // Listed: rebuilt, the name whole.
+  Send(34, Bytes().u16(21001).s + Lot(kOwnId, 9, 0, Gbk("张三")));
+  EXPECT_EQ(H().FLots[1].Sign, Gbk("张三"));
   // Listed: rebuilt.
   Send(34, Bytes().u16(21001).s + Lot(kOtherId, 3, 4));
   EXPECT_EQ(H().FLots[0].Style, 4);
@@ -108,6 +119,14 @@ TEST_F(HousingTest, LotUpdateAddsReplacesAndRemoves) {
   Send(34, Bytes().u16(21001).s + Lot(-1, 4, 0));
   Send(34, Bytes().u16(21001).s + Lot(kOwnId, 30, 0));
   EXPECT_EQ(H().FLots.size(), 1u);
+  // A removal renumbers the lots after it to the update's map; those before
+  // keep theirs.
+  Lots(21001, {Lot(kOtherId, 1, 0), Lot(kOtherId, 2, 0), Lot(kOtherId, 3, 0)});
+  Send(34, Bytes().u16(21002).s + Lot(0, 2, 0));
+  ASSERT_EQ(H().FLots.size(), 2u);
+  EXPECT_EQ(H().FLots[0].LandMap, 21001);
+  EXPECT_EQ(H().FLots[1].LotNo, 3);
+  EXPECT_EQ(H().FLots[1].LandMap, 21002);
 }
 
 TEST_F(HousingTest, LandMapClicksChooseLots) {
@@ -253,6 +272,7 @@ TEST_F(HousingTest, LeavingAHouseComesOutAtItsDoor) {
 }
 
 TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
+  TDOSK_KDraw draw;  // the house view the scene holds inside a house
   Lots(21000, {Lot(kOwnId, 1, 1)});
   Enter(23001);
   // The drawn floor shows the upper door as the message leaves it.
@@ -306,11 +326,21 @@ TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
   // Not asked: nothing shows.
   Send(31, "");
   EXPECT_EQ(notices_.lines.size(), 1u);
-  // Seven entries: six are kept; three lots make the most a player holds.
+  // A seventh entry, or one cut short, ends the handling: the table holds
+  // what came before, no dialog opens and the request still waits.
   std::string seven;
   for (int i = 1; i <= 7; ++i) seven += Bytes().u16(21000).u8(i).u8(i <= 2 ? 3 : 0).s;
+  for (const std::string& body : {seven, seven.substr(0, 26)}) {
+    qel_HousingService->AskHouseTaxList();
+    Send(31, body);
+    EXPECT_EQ(H().FTaxListPending, 1);
+    EXPECT_EQ(qel_HomeChoiceForm, nullptr);
+    EXPECT_EQ(H().OwnLotCount(), 6);
+  }
+  // Six entries; three lots make the most a player holds.
+  const std::string six = seven.substr(0, 24);
   qel_HousingService->AskHouseTaxList();
-  Send(31, seven);
+  Send(31, six);
   EXPECT_EQ(H().FTaxListPending, 0);
   ASSERT_NE(qel_HomeChoiceForm, nullptr);
   EXPECT_TRUE(qel_HomeChoiceForm->Visible);
@@ -329,7 +359,7 @@ TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
     role_->FMoney = money;
     qel_HousingService->AskHouseTaxList();
     SentCodes();
-    Send(31, seven);
+    Send(31, six);
     ASSERT_NE(qel_HomeChoiceForm, nullptr);
     const int32_t left = qel_HomeChoiceForm->Left, top = qel_HomeChoiceForm->Top;
     qel_HomeChoiceForm->MouseDown({}, left + 20, top + 45 + 25 + 5);  // row 1: lot 2
@@ -964,6 +994,40 @@ TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
   Send(28, "");
   EXPECT_EQ(qel_ChandleryBuyerForm, nullptr);
   EXPECT_EQ(notices_.lines.back(), Gbk("你已成功买入点选物品"));
+}
+
+TEST_F(HousingTest, EitherStallNamesWhoIsUsingIt) {
+  const int at = players_->AddPlayer(kOtherId);
+  players_->GetPlayer(at)->SetName(Gbk("李四"));
+  for (const uint8_t sub : {20, 25}) {
+    notices_.lines.clear();
+    Send(sub, Bytes().u32(kOtherId).s);
+    Send(sub, Bytes().u32(12345).s);  // not online: the text alone
+    Send(sub, Bytes().u32(0x80000000u).s);
+    Send(sub, Bytes().u16(1).s);
+    EXPECT_EQ(notices_.lines,
+              (std::vector<std::string>{Gbk("李四正在使用此摊位, 其他人不能使用"),
+                                        Gbk("正在使用此摊位, 其他人不能使用")}))
+        << int(sub);
+  }
+}
+
+TEST_F(HousingTest, AStallListWithANegativePriceOrACutRecordIsNotShown) {
+  Lots(21000, {Lot(kOtherId, 9, 9)});
+  Enter(23017);
+  for (const std::string& rest :
+       {StallRecords({100, 0x80000000u, 300}), StallRecords({100, 200}).substr(0, 9 + 6)}) {
+    Send(24, rest);
+    ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+    // The rows before the bad record stay; the window does not open.
+    EXPECT_EQ(H().FSaleCount, 1);
+    EXPECT_EQ(qel_ChandleryBuyerForm->FEntries[0].Price, 100);
+    EXPECT_EQ(qel_ChandleryBuyerForm->FEntries[1].Used, 0);
+    EXPECT_FALSE(qel_ChandleryBuyerForm->Visible);
+  }
+  Send(24, StallRecords({100, 200}));
+  EXPECT_EQ(H().FSaleCount, 2);
+  EXPECT_TRUE(qel_ChandleryBuyerForm->Visible);
 }
 
 TEST_F(HousingTest, ACartHoldsTwelveAndTheOwnerCannotBuy) {

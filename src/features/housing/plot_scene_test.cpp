@@ -136,6 +136,12 @@ TEST_F(PlotSceneTest, TheLotListShowsEachLotsHouseDoorAndSignAndHidesTheRest) {
   Lots(21000, {});
   EXPECT_EQ(Drawn(kSign), kBack);
   EXPECT_EQ(Drawn(2), kFixedColour);
+  // A negative owner ends the list's handling before the scene: the lots
+  // before it are listed, the scene keeps what it showed.
+  Lots(21000, {LotWithDoor(kOtherId, 5, 3, 2, 4), LotWithDoor(-3, 6, 3, 2, 4)});
+  EXPECT_EQ(H().FLots.size(), 1u);
+  EXPECT_EQ(Codes()[kHouse], 5);
+  EXPECT_EQ(Drawn(kHouse), kBack);
 }
 
 TEST_F(PlotSceneTest, ALotUpdateChangesItsElementsOnlyForTheListedVillage) {

@@ -145,7 +145,7 @@ void Tquov_homeHandle::SetLotFromHouseMap(int16_t houseMap) {
   FLotNo = static_cast<uint8_t>(LotOfHouseMap(m));
 }
 
-uint16_t Tquov_homeHandle::HouseMapOfLot(int16_t landMap, uint8_t lot) const {
+uint16_t Tquov_homeHandle::HouseMapOf(int16_t landMap, uint8_t lot) const {
   return ::HouseMapOfLot(static_cast<uint16_t>(landMap), lot);
 }
 
@@ -353,6 +353,14 @@ namespace {
 bool LotFitsLandMap(uint16_t landMap, uint8_t lot) {
   return lot >= 1 && lot <= LotCountOfLandMap(landMap);
 }
+// A GBK text without its first character: two bytes for a lead byte with
+// its trail, one otherwise.
+std::string DropFirstCharacter(const std::string& gbk) {
+  if (gbk.empty()) return gbk;
+  const auto lead = static_cast<uint8_t>(gbk[0]);
+  const size_t n = lead >= 0x81 && lead <= 0xFE && gbk.size() >= 2 ? 2 : 1;
+  return gbk.substr(n);
+}
 }  // namespace
 
 void Tquov_homeHandle::SetLots(uint16_t landMap, const std::vector<TRawLotEntry>& entries) {
@@ -372,17 +380,33 @@ void Tquov_homeHandle::UpdateLot(uint16_t landMap, const TRawLotEntry& entry) {
   if (!LotFitsLandMap(landMap, entry.LotNo)) return;
   FRawLots = {entry};
   FRawLotsCopy = FRawLots;
-  bool listed = false;
-  for (size_t i = 0; i < FLots.size(); ++i) {
-    if (FLots[i].LotNo != entry.LotNo) continue;
-    listed = true;
-    if (entry.OwnerId == 0) {
-      FLots.erase(FLots.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
+  // A lot the list does not hold yet comes in with its owner's name short
+  // of the first character, as the server's update has always been read.
+  auto added = [&] {
+    Rquov_EmptySpace lot = LotFromEntry(landMap, entry);
+    lot.Sign = DropFirstCharacter(lot.Sign);
+    return lot;
+  };
+  if (FLots.empty()) {
+    FLots = {added()};
+  } else {
+    bool listed = false;
+    for (const Rquov_EmptySpace& lot : FLots) listed = listed || lot.LotNo == entry.LotNo;
+    if (listed && entry.OwnerId != 0) {
+      for (Rquov_EmptySpace& lot : FLots)
+        if (lot.LotNo == entry.LotNo) lot = LotFromEntry(landMap, entry);
+    } else if (listed) {
+      // The lots after the one given up move down, now counted to this map.
+      for (size_t i = 0; i < FLots.size(); ++i) {
+        if (FLots[i].LotNo != entry.LotNo) continue;
+        FLots.erase(FLots.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t j = i; j < FLots.size(); ++j) FLots[j].LandMap = landMap;
+        break;
+      }
+    } else if (entry.OwnerId != 0) {
+      FLots.push_back(added());
     }
-    FLots[i] = LotFromEntry(landMap, entry);
   }
-  if (!listed && entry.OwnerId != 0) FLots.push_back(LotFromEntry(landMap, entry));
   ComputeLabelPositions();
   ComputeSignPositions();
 }

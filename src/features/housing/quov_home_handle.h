@@ -22,7 +22,7 @@ class Tquov_homeHandle {
   void AskBuyLot();
   void OpenHouseStylePicker();
   void SetLotFromHouseMap(int16_t houseMap);
-  uint16_t HouseMapOfLot(int16_t landMap, uint8_t lot) const;
+  uint16_t HouseMapOf(int16_t landMap, uint8_t lot) const;
   uint8_t GetUpperDoorState(int16_t floor1Map) const;
   void ComputeExitPosition(int16_t houseMap);
   void SelectHouseByMap();
