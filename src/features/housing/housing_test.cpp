@@ -276,7 +276,6 @@ TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
   Lots(21000, {Lot(kOwnId, 1, 1)});
   Enter(23001);
   // The drawn floor shows the upper door as the message leaves it.
-  TDOSK_KDraw draw;
   draw.FDoorState = 7;
   Send(10, Bytes().u16(0).u8(2).s);
   EXPECT_EQ(H().FLots[0].Door1, 2);
