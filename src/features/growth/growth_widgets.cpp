@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
@@ -48,16 +49,9 @@ void CloseGrowthWindow(Tqel_Form* window) {
 
 Tqel_ScrollButton* GrowthThumb(Tqel_Form* window, int32_t x, int32_t top, int32_t bottom,
                                TNotifyEvent move, TNotifyEvent release) {
-  auto* t = new Tqel_ScrollButton(window);
-  t->SetBounds(x, top, 10, 10);
-  t->Direction = 1;
-  t->SetMinPos(top);
-  t->SetMaxPos(bottom);
-  t->Picture = UiPicIndex("scr005");
-  t->OnMove = std::move(move);
-  t->OnRelease = std::move(release);
+  Tqel_ScrollButton* t = KitThumb(window, UiPicIndex("scr005"), x, top, top, bottom,
+                                  std::move(move), std::move(release));
   t->SetEnabled(true);
-  t->SetVisible(true);
   return t;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/kits/kit_form_helpers.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -75,16 +76,8 @@ int RowsListed(int first, int slack = 0) {
 
 Tqel_ScrollButton* StallThumb(Tqel_Form* parent, int32_t x, int32_t top, int32_t low, int32_t high,
                               TNotifyEvent moved, TNotifyEvent released) {
-  auto* t = new Tqel_ScrollButton(parent);
-  t->SetBounds(x, top, 10, 10);
-  t->Direction = 1;
-  t->SetMinPos(low);
-  t->SetMaxPos(high);
-  t->Picture = UiPicIndex("scr003");
-  t->SetVisible(true);
-  t->OnMove = std::move(moved);
-  t->OnRelease = std::move(released);
-  return t;
+  return KitThumb(parent, UiPicIndex("scr003"), x, top, low, high, std::move(moved),
+                  std::move(released));
 }
 
 // With more than a page of entries the thumb's place along its track

@@ -17,6 +17,20 @@ Tqel_Button* KitButton(Tqel_Button* b, int32_t pic, int32_t x, int32_t y, int32_
   return b;
 }
 
+Tqel_ScrollButton* KitThumb(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t top, int32_t low,
+                            int32_t high, TNotifyEvent moved, TNotifyEvent released) {
+  auto* t = new Tqel_ScrollButton(parent);
+  t->SetBounds(x, top, 10, 10);
+  t->Direction = 1;
+  t->SetMinPos(low);
+  t->SetMaxPos(high);
+  t->Picture = pic;
+  t->OnMove = std::move(moved);
+  t->OnRelease = std::move(released);
+  t->SetVisible(true);
+  return t;
+}
+
 int32_t KitTopForThumb(int32_t pos, int32_t low, int32_t high, int32_t lines, int32_t visible) {
   if (lines <= visible || high <= low) return 0;
   const int64_t top = static_cast<int64_t>(pos - low) * (lines - visible) / (high - low);

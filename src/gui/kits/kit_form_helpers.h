@@ -15,6 +15,12 @@ class TPelk_Memo;
 Tqel_Button* KitButton(Tqel_Button* b, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
                        TNotifyEvent press);
 
+// A vertical thumb of 10 by 10 at x, top (relative to its parent) that runs
+// between low and high, with its picture and drag handlers, shown; returns
+// it.
+Tqel_ScrollButton* KitThumb(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t top, int32_t low,
+                            int32_t high, TNotifyEvent moved, TNotifyEvent released);
+
 // The first shown line for a thumb position between low and high, and the
 // thumb position for a first line.
 int32_t KitTopForThumb(int32_t pos, int32_t low, int32_t high, int32_t lines, int32_t visible);
