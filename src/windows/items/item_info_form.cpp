@@ -363,7 +363,7 @@ void Tqel_ItemInfoForm::ShowItemInfo(uint16_t code, uint16_t value, uint8_t grad
   const ItemRecord& rec =
       code < qel_ItemCodeIndex.size() ? qel_ItemTable[qel_ItemCodeIndex[code]] : qel_ItemTable[0];
   std::string name = rec.Name.Text();
-  if (qel_PrivilegedView) name += "(" + N(code) + "-" + N(value) + "-" + N(grade) + ")";
+  if (PrivilegedView()) name += "(" + N(code) + "-" + N(value) + "-" + N(grade) + ")";
   Write(FNameLabel, name, kWhite);
 
   TCursors c;
@@ -677,7 +677,7 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
     else
       text = "状况：快坏了", colour = kRed;
     std::string line = G(text);
-    if (qel_PrivilegedView) line += "(" + N(grade) + "/200)";
+    if (PrivilegedView()) line += "(" + N(grade) + "/200)";
     Write(FStateLabel, line, colour);
   }
   Place(FStateLabel, c.Right);

@@ -283,9 +283,9 @@ TEST_F(ItemPopup, TheHolyBeastsStateOutsideTheTableShowsNoName) {
 
 TEST_F(ItemPopup, PrivilegedViewAddsTheTriple) {
   items.Add(1004, 1).StandardGrade = 5;
-  qel_PrivilegedView = true;
+  role->FGmFlag = 1;  // the own role's data named a game master
   Show(1004, 3, 4);
-  qel_PrivilegedView = false;
+  role->FGmFlag = 0;
   EXPECT_EQ(U(popup->FNameLabel), "item(1004-3-4)");
   EXPECT_EQ(U(popup->FStateLabel), "状况：佳(4/200)");
 }

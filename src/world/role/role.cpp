@@ -9,7 +9,10 @@
 #include "world/role/role_grid_source.h"
 
 Tqel_Role* qel_Role1 = nullptr;
-bool qel_PrivilegedView = false;
+
+bool PrivilegedView() {
+  return qel_Role1 && qel_Role1->FGmFlag != 0;
+}
 
 namespace {
 

@@ -840,9 +840,9 @@ class Tqel_Role {
 
 // The own role of the game stage, nil outside it.
 extern Tqel_Role* qel_Role1;
-// Set from the own role's data with its game-master byte: windows then show
-// internal numbers (the item pop-up its code, value and grade).
-extern bool qel_PrivilegedView;
+// True while the own role's data carries the game-master byte: windows then
+// show internal numbers (the item pop-up its code, value and grade).
+bool PrivilegedView();
 // The random source of the own role's actions: a number below n. Tests
 // replace it (and put the old one back).
 extern uint32_t (*qel_RoleRandom)(uint32_t n);

@@ -307,7 +307,6 @@ void Tqel_Role::ApplyEnterWorldMessage(const std::string& itemList, const std::s
   // The stage's byte is the game-master flag: the GM keys, the command
   // window and the id labels read it until the next entry.
   FGmFlag = stageByte;
-  qel_PrivilegedView = stageByte != 0;
   // The assistant panel reads qel_AssistantEnabled when it is opened.
 
   DerivedUpdates(*this, Message::EnterWorld30);

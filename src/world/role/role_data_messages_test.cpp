@@ -219,8 +219,7 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(stage->FEnterSwitch, 0xBEEF);
   EXPECT_EQ(stage->FEnterByte, 9);
   EXPECT_EQ(r.FGmFlag, 9) << "the stage's byte is the game-master flag";
-  EXPECT_TRUE(qel_PrivilegedView) << "and with it windows show internal numbers";
-  qel_PrivilegedView = false;
+  EXPECT_TRUE(PrivilegedView()) << "and with it windows show internal numbers";
   EXPECT_EQ(stage->FBirthdayHead, 20240101u);
   // The own man and the scene.
   EXPECT_EQ(Own().GetName(), "Hero");
