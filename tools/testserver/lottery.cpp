@@ -197,6 +197,14 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
   Account& a = Of(own, startMoney);
   const uint8_t sub = At(body, 1);
   const auto money = [&a](std::string& s) { lebytes::PutU32(s, a.Money); };
+  // The client takes the purse from the role's attribute message (123,
+  // attribute 60), sent after each purchase report.
+  const auto purse = [&out, &a, own] {
+    std::string p(1, char(60));
+    p += char(1);
+    lebytes::PutU32(p, a.Money);
+    out.push_back({own, 123, p});
+  };
   switch (sub) {
     case 0x15: {
       LottoNumbers six;
@@ -212,6 +220,7 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       money(r);
       r.append(g.begin(), g.end());
       out.push_back({own, kFamily, r});
+      purse();
       return out;
     }
     case 0x16: {
@@ -231,6 +240,7 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
         r.append(g.begin(), g.end());
       }
       out.push_back({own, kFamily, r});
+      purse();
       return out;
     }
     case 0x17:
@@ -255,8 +265,8 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       if (ok) a.Money -= static_cast<uint32_t>(groups * kPrice);
       std::string r = Sub(static_cast<uint8_t>(33 + (sub - 0x17)));
       r += static_cast<char>(ok ? 1 : 2);
-      money(r);
       out.push_back({own, kFamily, r});
+      purse();
       return out;
     }
     case 0x1A: {

@@ -29,6 +29,10 @@ TEST(LottoDesk, SalesPrizesAndOneClaimADraw) {
   auto m = desk.Answer(kA, Bytes().u8(0xA2).u8(0x15).u8(3).u8(14).u8(22).u8(29).u8(37).u8(6).s,
                        10000, online);
   EXPECT_EQ(BodiesTo(m, kA), std::vector<std::string>{"1F 01 00 40 1F 00 00 03 0E 16 1D 25 06"});
+  // The purse itself follows as the role's money attribute (123, 60).
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Code, 123);
+  EXPECT_EQ(Hex(m[1].Body), "3C 01 40 1F 00 00");
   // A repeated number or a short purse sells nothing.
   EXPECT_TRUE(
       desk.Answer(kA, Bytes().u8(0xA2).u8(0x15).u8(3).u8(3).u8(22).u8(29).u8(37).u8(6).s, 0, online)
@@ -43,7 +47,8 @@ TEST(LottoDesk, SalesPrizesAndOneClaimADraw) {
                       .raw(std::string(42, '\0'))
                       .s,
                   0, online);
-  EXPECT_EQ(BodiesTo(m, kA), std::vector<std::string>{"21 02 40 1F 00 00"});
+  EXPECT_EQ(BodiesTo(m, kA), std::vector<std::string>{"21 02"});
+  EXPECT_EQ(Hex(m.back().Body), "3C 01 40 1F 00 00");
   // The prize report of the last draw: the two own picks every role holds
   // in it, a third and a common prize.
   m = desk.Answer(kA, Bytes().u8(0xA2).u8(0x1B).u16(testserver::kLottoDemoDraw).s, 0, online);

@@ -22,12 +22,6 @@
 
 namespace {
 
-constexpr uint16_t kMoneyAttribute = 60;
-
-void MoneyUpdate(int32_t money) {
-  if (qel_Role1) qel_Role1->SetAttribute(kMoneyAttribute, money);
-}
-
 LottoGroup ReadGroup(TNetMsgReader& body) {
   LottoGroup g{};
   for (uint8_t& n : g) n = body.ReadByte();
@@ -37,10 +31,8 @@ LottoGroup ReadGroup(TNetMsgReader& body) {
 void WheelResult(TNetMsgReader& body, const char* ok, const char* failed) {
   TB_SelectNumForm::Open();
   const uint8_t result = body.ReadByte();
-  const int32_t money = body.ReadInt32();
   if (result == 1) TellPlayer(LottoGbk(ok));
   if (result == 2) TellPlayer(LottoGbk(failed));
-  MoneyUpdate(money);
 }
 
 void DrawNews(TNetMsgReader& body) {
@@ -90,13 +82,14 @@ void HandleNumberLotteryMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   switch (sub) {
     case 31: {
+      // The four bytes after the count are not the purse: the money a
+      // purchase costs comes with the role's own attribute message.
       const uint16_t count = body.ReadWord();
-      const int32_t money = body.ReadInt32();
+      body.ReadInt32();
       const LottoGroup g = ReadGroup(body);
       TB_SelectNumForm::Open();
       TB_SelectNumForm* f = qel_SelectNumForm;
       if (f) f->FOwnPickCount = count;
-      MoneyUpdate(money);
       TellPlayer(LottoGbk("购买玩家选号成功"));
       TellPlayer(LottoGbk("您的玩家选号已有") + std::to_string(count) + LottoGbk("组"));
       if (f) f->AddGroup(g);
@@ -104,12 +97,11 @@ void HandleNumberLotteryMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 32: {
       const uint16_t count = body.ReadWord();
-      const int32_t money = body.ReadInt32();
+      body.ReadInt32();
       body.ReadWord();
       TB_SelectNumForm::Open();
       TB_SelectNumForm* f = qel_SelectNumForm;
       if (f) f->FComputerPickCount = count;
-      MoneyUpdate(money);
       TellPlayer(LottoGbk("购买电脑选号成功"));
       TellPlayer(LottoGbk("您的电脑选号已有") + std::to_string(count) + LottoGbk("组"));
       while (body.Remaining() >= 6) {

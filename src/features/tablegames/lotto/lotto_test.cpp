@@ -349,9 +349,12 @@ TEST_F(Lotto, RefusalsAreNoticesAndSendNothing) {
   EXPECT_EQ(F().FSaleClosed, 1) << "an unknown byte changes nothing";
 }
 
-TEST_F(Lotto, PurchaseReportsUpdateMoneyNoticesAndTheList) {
+TEST_F(Lotto, PurchaseReportsShowNoticesAndTheListAndLeaveTheMoney) {
+  // The purse is the role's own message's to set: the four bytes after the
+  // count, and anything after a wheel's result byte, are not read.
+  qel_Role1->SetAttribute(60, 90000);
   Lottery(31, Bytes().u16(3).u32(50000).raw(std::string("\x01\x02\x03\x04\x05\x06", 6)).s);
-  EXPECT_EQ(qel_Role1->FMoney, 50000u);
+  EXPECT_EQ(qel_Role1->FMoney, 90000u);
   EXPECT_EQ(F().FOwnPickCount, 3);
   EXPECT_EQ(Lines(), std::vector<std::string>{"01 ,02 ,03 ,04 ,05 ,06"});
   // Computer picks: every whole group after the unused word, listed as the
@@ -367,14 +370,17 @@ TEST_F(Lotto, PurchaseReportsUpdateMoneyNoticesAndTheList) {
   EXPECT_EQ(F().FGroupCountLabel->Caption, "3");
   EXPECT_EQ(F().FTotalPriceLabel->Caption, "6000");
   Lottery(33, Bytes().u8(3).u32(1234).s);
-  EXPECT_EQ(qel_Role1->FMoney, 1234u) << "no notice for result 3, the money all the same";
+  EXPECT_EQ(qel_Role1->FMoney, 90000u) << "no notice for result 3, and no money";
   const auto n = Notices();
   EXPECT_NE(std::find(n.begin(), n.end(), G("您的电脑选号已有") + "2" + G("组")), n.end());
   EXPECT_NE(n.back(), G("购买连碰包牌失败"));
   // Short and oversized bodies end quietly.
   EXPECT_ANY_THROW(Lottery(31, Bytes().u16(3).s));
   Lottery(35, Bytes().u8(1).u32(7).raw(std::string(300, '\x09')).s);
-  EXPECT_EQ(qel_Role1->FMoney, 7u);
+  EXPECT_EQ(qel_Role1->FMoney, 90000u);
+  EXPECT_EQ(Notices().back(), G("购买组合包牌成功"));
+  Lottery(34, Bytes().u8(2).s);
+  EXPECT_EQ(Notices().back(), G("购买聪明包牌失败")) << "the result is the whole body";
 }
 
 TEST_F(Lotto, TheDrawClosesSalesPlaysTheBallsAndWritesTheResult) {
