@@ -335,7 +335,7 @@ TEST_F(TournamentMessages, ATakenRoleIsNamedInAKindTwoNotice) {
   Say(23, Bytes().u8(12).s);
   ASSERT_FALSE(qel_NoteForm->FNotices.empty());
   EXPECT_EQ(qel_NoteForm->FNotices.back().first,
-            TtGbk("選擇 ") + TtGbk(NpcRoleTable[11].Name) + TtGbk("失败,已有人使用"));
+            TtGbk("選擇 ") + DOSK_NpcMartial()[11].HeroName + TtGbk("失败,已有人使用"));
   EXPECT_EQ(qel_NoteForm->FNotices.back().second & 0xFF, 2);
   const size_t before = Notices().size();
   Say(23, Bytes().u8(37).s);
