@@ -11,7 +11,6 @@
 #include "net/wire_constants.h"
 #include "platform/errors.h"
 #include "world/ground/ground_items.h"
-#include "world/map_view/map_ctrl.h"
 
 TMorv_LetCashGift* Morv_LetCashGift1 = nullptr;
 
@@ -40,17 +39,6 @@ const TGiftKind& KindOf(uint8_t kind) {
 
 bool IsMoneyKind(uint8_t kind) {
   return kind >= 4 && kind <= 6;
-}
-
-// Landing spots and flight starts stay on the map: inside its pixels once
-// the map view knows them, and never left of or above it.
-int32_t ClampToMap(int32_t v, bool horizontal) {
-  int32_t limit = 65535;
-  if (qel_MapCtrl) {
-    const int32_t size = horizontal ? qel_MapCtrl->FMapWidth : qel_MapCtrl->FMapHeight;
-    if (size > 0) limit = size - 1;
-  }
-  return std::clamp(v, 0, limit);
 }
 
 // A random order of 0..n-1, drawn by repeating Random(n) and keeping each
@@ -106,10 +94,10 @@ void TMorv_CashGift::InitArc(uint16_t x, uint16_t y) {
   const double t = 2 * FLift / kGravity;
   FArcTargetX = x;
   FArcTargetY = y;
-  // An origin off the map has no straight fall to it: it is kept on the
-  // map, and the arc still ends on its spot.
-  FTargetX = ClampToMap(x - ProjectX(t * FDirX, t * FDirY, 0), true);
-  FTargetY = ClampToMap(y - ProjectY(t * FDirX, t * FDirY, 0), false);
+  // An origin left of or above the map has no straight fall to it: the
+  // fall ends on the map's edge instead, and the arc still ends on its spot.
+  FTargetX = std::max(0, x - ProjectX(t * FDirX, t * FDirY, 0));
+  FTargetY = std::max(0, y - ProjectY(t * FDirX, t * FDirY, 0));
 }
 
 void TMorv_CashGift::Update() {
@@ -197,8 +185,8 @@ void TMorv_LetCashGift::Start(uint8_t kind, const std::string& records) {
     if (spots.size() == kMaxGifts) throw ERangeError("cash-gift shower: more than 60 gifts");
     TSpot s;
     s.Code = in.ReadWord();
-    s.X = ClampToMap(in.ReadWord(), true);
-    s.Y = ClampToMap(in.ReadWord(), false);
+    s.X = in.ReadWord();
+    s.Y = in.ReadWord();
     spots.push_back(s);
   }
   const size_t n = spots.size();

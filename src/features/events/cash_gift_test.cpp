@@ -9,6 +9,7 @@
 
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
+#include "net/wire_constants.h"
 #include "platform/errors.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
@@ -245,19 +246,30 @@ TEST_F(CashGiftShower, OneGiftFallsStraightDownAndASpotNearTheTopStartsAtZero) {
   EXPECT_EQ(Morv_LetCashGift1->FGifts[0]->FY, 0);
 }
 
-TEST_F(CashGiftShower, SpotsOffTheMapLandOnItsEdge) {
+// The server's spots are where the gifts land, also past the map's size;
+// money whose arc origin would lie left of or above the map falls to the
+// map's edge instead and still arcs onto its spot.
+TEST_F(CashGiftShower, GiftsLandOnTheServersSpotsAndMoneyByTheCornerFallsToTheEdge) {
   qel_MapCtrl->FMapWidth = 1000;
   qel_MapCtrl->FMapHeight = 800;
-  Dispatch(184, Bytes().u8(4).u8(2).raw(Gift(40001, 5000, 5000)).raw(Gift(40002, 0, 0)).s);
-  for (const auto& g : Morv_LetCashGift1->FGifts) {
-    EXPECT_GE(g->FTargetX, 0);
-    EXPECT_LE(g->FTargetX, 999);
-    EXPECT_GE(g->FTargetY, 0);
-    EXPECT_LE(g->FTargetY, 799);
-  }
+  Dispatch(184, Bytes().u8(4).u8(1).raw(Gift(40001, 5000, 5000)).s);
+  EXPECT_EQ(Morv_LetCashGift1->FGifts[0]->FTargetX, 5000);
+  EXPECT_EQ(Morv_LetCashGift1->FGifts[0]->FTargetY, 5000);
   RunFrames();
-  EXPECT_EQ(OnGround(40001, 999, 799), 1);
-  EXPECT_EQ(OnGround(40002, 0, 0), 1);
+  EXPECT_EQ(OnGround(40001, 5000, 5000), 1);
+  for (uint32_t seed : {1u, 77u, 4242u, 90001u, 123456789u}) {
+    SCOPED_TRACE(seed);
+    qel_GdItemManager->ClearGroundItems();
+    wire::RandSeed = seed;
+    Dispatch(184, Bytes().u8(4).u8(2).raw(Gift(40002, 0, 0)).raw(Gift(40003, 2, 1)).s);
+    for (const auto& g : Morv_LetCashGift1->FGifts) {
+      EXPECT_GE(g->FTargetX, 0);
+      EXPECT_GE(g->FTargetY, 0);
+    }
+    EXPECT_LT(RunFrames(), 1500);
+    EXPECT_EQ(OnGround(40002, 0, 0), 1);
+    EXPECT_EQ(OnGround(40003, 2, 1), 1);
+  }
 }
 
 TEST_F(CashGiftShower, ASecondShowerIsIgnoredAndASceneChangeLandsNothing) {

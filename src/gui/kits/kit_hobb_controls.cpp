@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/tables/window_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/widgets/grid_item_source.h"
 #include "gui/widgets/item_info_popup.h"
@@ -169,11 +170,11 @@ void THobb_ShowBar::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 std::string FormatDuration(uint32_t n) {
   const uint32_t parts[4] = {n / 86400, n / 3600 % 24, n / 60 % 60, n % 60};
-  static const char* const kUnits[4] = {"天", "小时", "分", "秒"};
+  // TimeUnitNames: day, hour, minute, second, then the text for none.
   std::string out;
   for (int i = 0; i < 4; ++i)
-    if (parts[i] != 0) out += std::to_string(parts[i]) + plat::Utf8ToGbk(kUnits[i]);
-  return out.empty() ? plat::Utf8ToGbk("无") : out;
+    if (parts[i] != 0) out += std::to_string(parts[i]) + TimeUnitNames.At(i + 1);
+  return out.empty() ? TimeUnitNames.At(5) : out;
 }
 
 int32_t FindBagItem(int16_t code) {

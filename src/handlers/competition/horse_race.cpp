@@ -109,7 +109,7 @@ void SpeedChange(TNetMsgReader& body) {
 
 std::string RunnerName(int place, int32_t id) {
   if (id >= THorseRace::kFirstNpcHorse)
-    return RaceGbk(NpcRoleTable[static_cast<size_t>(place - 1)].Name);
+    return DOSK_NpcMartial()[static_cast<size_t>(place - 1)].HeroName;
   const int index = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
   const Tqel_Player* player = index >= 0 ? qel_Players->GetPlayer(index) : nullptr;
   return player ? player->GetName() : std::string();

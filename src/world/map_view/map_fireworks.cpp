@@ -39,6 +39,10 @@ void TMorv_Fire::SetFrameRect() {
 }
 
 bool TMorv_Fire::Step() {
+  return Mode == 0 ? MoveRise() : MoveBounce();
+}
+
+bool TMorv_Fire::Advance(double& q, double& k) {
   if (Speed == 0) return false;
   // Speed and lift come from the server: the flight's sums are held to the
   // 32-bit range rather than wrapping.
@@ -47,26 +51,35 @@ bool TMorv_Fire::Step() {
   X = SatAdd32(OriginX, SaturateFromDouble(std::cos(angle) * Distance));
   Depth = SatAdd32(DepthOrigin, SaturateFromDouble(std::sin(angle) * Distance));
   // The depth lowers (or raises) the ground the spark comes back to.
-  const double q =
-      DepthDivisor != 0 ? (static_cast<double>(Depth) - DepthOrigin) / DepthDivisor : 0.0;
+  q = DepthDivisor != 0 ? (static_cast<double>(Depth) - DepthOrigin) / DepthDivisor : 0.0;
+  k = static_cast<double>(Lift) / Speed + 1.0;
+  return true;
+}
+
+bool TMorv_Fire::MoveRise() {
+  double q = 0, k = 0;
+  if (!Advance(q, k)) return false;
   const double d = Distance, v = Speed;
-  const double k = static_cast<double>(Lift) / v + 1.0;
-  const double fall = d * d * Gravity / (-2.0 * v * v);
+  Y = SaturateFromDouble(OriginY - d * k - d * d * Gravity / (-2.0 * v * v) + q);
+  Angle = SatAdd32(Angle, 5);
   const int32_t ground = SaturateFromDouble(OriginY + q);
-  if (Mode == 0) {
-    Y = SaturateFromDouble(OriginY - d * k - fall + q);
-    Angle = SatAdd32(Angle, 5);
-    if (Y > ground) return Bounce(ground);
-    return false;
-  }
-  // The bouncing mode takes the whole part of the fall.
-  Y = SaturateFromDouble(OriginY - d * k - std::trunc(fall) + q);
+  if (Y > ground) return Bounce(ground);
+  return false;
+}
+
+bool TMorv_Fire::MoveBounce() {
+  double q = 0, k = 0;
+  if (!Advance(q, k)) return false;
+  const double d = Distance, v = Speed;
+  // This law takes the whole part of the fall, cut toward zero.
+  Y = SaturateFromDouble(OriginY - d * k - std::trunc(d * d * Gravity / (-2.0 * v * v)) + q);
   if (FirstFall) {
     const int32_t deep = SaturateFromDouble(OriginY + q + FallDepth);
     if (Y < deep) return false;
     FirstFall = false;
     return Bounce(deep);
   }
+  const int32_t ground = SaturateFromDouble(OriginY + q);
   if (Y > ground) return Bounce(ground);
   return false;
 }
@@ -135,7 +148,7 @@ void Tqel_MapCtrl::TickFireworks() {
       continue;
     }
     if (show.Kind != 0)
-      for (TMorv_Fire& spark : show.Sparks) spark.Tick(age, qel_NowTime, random);
+      for (TMorv_Fire& spark : show.Sparks) spark.Update(age, random);
     ++age;
   }
   if (allIdle) FFireworksOn = false;

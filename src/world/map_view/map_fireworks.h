@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "platform/surface.h"
 
 class TNetMsgReader;
@@ -28,21 +29,33 @@ struct TMorv_Fire {
   // no motion.
   template <class Random>
   void Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Random&& random);
-  // Frame and motion, at most once per 30 ms of `now`.
+  // Frame, motion and frame rectangle, at most once per 30 ms of
+  // qel_NowTime; `age` is the show's (1..99).
   template <class Random>
-  void Tick(int32_t age, uint32_t now, Random&& random);
+  void Update(int32_t age, Random&& random);
+  // A random frame; toward the show's end more and more sparks show the
+  // last one.
+  template <class Random>
+  void ChooseFrame(int32_t age, Random&& random);
   // The frame at its map position minus the view origin, onto the back
   // surface.
   void Draw(int32_t viewX, int32_t viewY) const;
-  // One step of the flight by the motion mode; true when the spark bounced
-  // and its new flight needs a new angle.
+  // One step of the flight by the motion mode: MoveRise for mode 0,
+  // MoveBounce for mode 1. True when the spark bounced and its new flight
+  // needs a new angle.
   bool Step();
+  bool MoveRise();
+  bool MoveBounce();
   void SetFrameRect();
   // The picture cache's index of a kind's picture, -1 for none.
   static int32_t PictureOfKind(uint8_t kind);
   // A new flight from the level where the spark landed, at half speed and
   // half lift; always true (the caller picks the new angle).
   bool Bounce(int32_t level);
+  // The steps both motion laws share: the distance grows by the speed and
+  // the spark moves sideways and in depth. False when the speed is 0 and
+  // the spark stays; else the depth term q and the lift factor k.
+  bool Advance(double& q, double& k);
 
   int32_t OriginX = 0, OriginY = 0;
   int32_t DepthOrigin = 0;
@@ -147,15 +160,17 @@ void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Ran
   OriginX = x + random(2);
   OriginY = y + random(10);
   DepthOrigin = random(10);
-  X = OriginX;
-  Y = OriginY;
+  // The position comes with the first update, and so does the frame
+  // rectangle: until then the spark draws nothing.
+  X = 0;
+  Y = 0;
   Depth = 0;
   Distance = 0;
   Frame = 0;
   Angle = random(360);
   LastTick = 0;
+  FrameRect = {};
   Picture = PictureOfKind(kind);
-  SetFrameRect();
   if (pattern < 1 || pattern > FireRowTable.size()) return;
   const TFireRow& row = FireRowTable[pattern - 1];
   Mode = row.Mode;
@@ -169,11 +184,16 @@ void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Ran
 }
 
 template <class Random>
-void TMorv_Fire::Tick(int32_t age, uint32_t now, Random&& random) {
-  if (now - LastTick <= 30) return;
+void TMorv_Fire::ChooseFrame(int32_t age, Random&& random) {
   Frame = static_cast<uint8_t>(random(kFrames - 1));
-  // Near the end of a show more and more sparks fade.
   if (age + random(17) > 90) Frame = kFrames - 1;
+}
+
+template <class Random>
+void TMorv_Fire::Update(int32_t age, Random&& random) {
+  const uint32_t now = qel_NowTime;
+  if (now - LastTick <= 30) return;
+  ChooseFrame(age, random);
   if (Step()) Angle = random(360);
   SetFrameRect();
   LastTick = now;

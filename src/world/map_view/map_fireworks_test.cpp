@@ -227,7 +227,8 @@ TEST(FireworkSpark, FramesFadeTowardTheShowsEndAndUpdatesWaitThirtyMilliseconds)
   const Case cases[] = {{74, 16, 14}, {75, 16, 15}, {90, 0, 0}, {91, 0, 15}, {10, 7, 7}};
   for (const Case& c : cases) {
     TMorv_Fire spark = SparkOf(1, 0, 0);
-    spark.Tick(c.age, 1000, [&c](int32_t n) { return std::min(c.pick, n - 1); });
+    qel_NowTime = 1000;
+    spark.Update(c.age, [&c](int32_t n) { return std::min(c.pick, n - 1); });
     EXPECT_EQ(spark.Frame, c.frame) << c.age;
     EXPECT_EQ(spark.FrameRect.Left, 36 * c.frame);
   }
@@ -235,7 +236,10 @@ TEST(FireworkSpark, FramesFadeTowardTheShowsEndAndUpdatesWaitThirtyMilliseconds)
   TMorv_Fire spark = SparkOf(1, 0, 0);
   int draws = 0;
   const auto counting = [&draws](int32_t) { ++draws; return 0; };
-  for (uint32_t now : {1000u, 1020u, 1030u, 1031u, 1050u, 1062u}) spark.Tick(1, now, counting);
+  for (uint32_t now : {1000u, 1020u, 1030u, 1031u, 1050u, 1062u}) {
+    qel_NowTime = now;
+    spark.Update(1, counting);
+  }
   EXPECT_EQ(draws, 3 * 2) << "updates at 1000, 1031 and 1062";
 }
 
@@ -355,25 +359,64 @@ TEST_F(Fireworks, ShortOrUnknownBodiesChangeNoShow) {
   EXPECT_FALSE(map.FFireworksOn);
 }
 
-TEST_F(Fireworks, ASparkIsDrawnAtItsMapPointLessTheViewAndRisesFromIt) {
+// A new spark has neither place nor frame before its first update, so a
+// barrage's shows draw nothing until its first step lets them tick; then
+// each spark is drawn at its map point less the view.
+TEST_F(Fireworks, ASparkDrawsNothingBeforeItsFirstUpdateThenAtItsMapPointLessTheView) {
   testsupport::UiPicCache cache(sampledata::MapEffectPictures());
-  plat::Surface back{200, 200};
+  plat::Surface back{800, 600};
   plat::Surface* savedBack = qel_BackSurface;
   qel_BackSurface = &back;
+  const auto lit = [&back] {
+    int n = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) n += back.PixelAt(x, y) != 0;
+    return n;
+  };
+  Message177(Bytes().u8(4).s);
+  for (int i = 0; i < 5; ++i) {
+    back.Fill(0);
+    Frame();
+    EXPECT_EQ(lit(), 0) << "frame " << i << ": before the barrage's first step";
+  }
+  ASSERT_GT(Running(), 0);
+  for (const TMorv_Fire& spark : map.FShows[0].Sparks) {
+    EXPECT_EQ(spark.X, 0);
+    EXPECT_EQ(spark.Y, 0);
+  }
+  qel_NowTime += 300;  // the first step
+  Frame();
   back.Fill(0);
-  // Kind 3 (20 x 20 frames), pattern 5: it rises and never falls back.
+  Frame();
+  EXPECT_GT(lit(), 0);
+  qel_BackSurface = savedBack;
+  map.FShows = {};
+  map.FShowAge = {};
+
+  // Kind 3 (20 x 20 frames), pattern 5: speed and lift 5. At angle 0 the
+  // first update moves it 5 to the right and 2 x 5 up.
+  back.Fill(0);
+  qel_BackSurface = &back;
   map.LaunchFireworks(50, 150, 3, 5);
   TMorv_Fire& spark = map.FShows[0].Sparks[0];
-  spark.OriginX = spark.X = 1050;
-  spark.OriginY = spark.Y = 2150;
+  spark.OriginX = 1050;
+  spark.OriginY = 2150;
   spark.Angle = 0;
   map.FFireworksOn = true;
   map.FBarrageStep = kSingleShowStep;
+  ASSERT_EQ(spark.Speed, 5);
+  ASSERT_EQ(spark.Lift, 5);
+  map.DrawFireworks();
+  EXPECT_EQ(lit(), 0);
+  qel_NowTime += 31;
+  map.TickFireworks();
+  EXPECT_EQ(spark.X, 1055);
+  EXPECT_EQ(spark.Y, 2140);
   map.DrawFireworks();
   const uint16_t colour = sampledata::SparkColour(3);
-  // Frame 0's core at the middle of its 20 x 20 cell.
-  EXPECT_EQ(back.PixelAt(50 + 10, 150 + 10), colour);
-  EXPECT_EQ(back.PixelAt(50, 150), 0) << "the cell's corner is transparent";
+  // The frame's core at the middle of its 20 x 20 cell.
+  EXPECT_EQ(back.PixelAt(55 + 10, 140 + 10), colour);
+  EXPECT_EQ(back.PixelAt(55, 140), 0) << "the cell's corner is transparent";
   const int32_t startY = spark.Y;
   for (int i = 0; i < 10; ++i) {
     qel_NowTime += 31;

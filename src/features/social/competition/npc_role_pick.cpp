@@ -22,22 +22,6 @@
 
 Tdosk_SelectNpcRole* Dosk_SelectNpcRole1 = nullptr;
 
-// The heroes of the team tournament and their signature arts.
-const std::array<TNpcRoleEntry, kNpcRoleCount> NpcRoleTable = {{
-    {"青锋剑客", "流云十三剑", 1}, {"铁掌樵夫", "开山铁掌", 2},  {"白衣书生", "折扇点穴", 3},
-    {"红袖侠女", "飞花摘叶", 4},   {"醉拳老丐", "醉八仙", 5},    {"灰袍僧人", "金刚伏魔", 6},
-    {"紫竹道姑", "拂尘卷云", 7},   {"黑风刀客", "狂风刀法", 8},  {"银枪少将", "梨花枪", 9},
-    {"寒江钓叟", "钓线缠丝", 10},  {"山中猎户", "穿云箭", 11},   {"江南琴师", "七弦琴音", 12},
-    {"塞北牧人", "套马长鞭", 13},  {"苗疆药师", "百毒掌", 14},   {"东海渔娘", "分水刺", 15},
-    {"西域胡商", "弯刀回旋", 16},  {"长白参客", "雪岭拳", 17},   {"洞庭水寇", "破浪斧", 18},
-    {"终南隐士", "松风剑意", 19},  {"峨眉小尼", "莲台掌", 20},   {"昆仑剑童", "昆仑九式", 21},
-    {"镖局趟子", "连环腿", 22},    {"衙门捕快", "锁喉擒拿", 23}, {"酒楼厨子", "菜刀三十六", 24},
-    {"卖艺武师", "流星锤", 25},    {"茶馆说书", "惊堂一拍", 26}, {"铸剑铁匠", "千锤百炼", 27},
-    {"游方郎中", "银针刺穴", 28},  {"戏班武生", "翻云手", 29},   {"庙会力士", "举鼎功", 30},
-    {"关外刀客", "大漠孤烟", 31},  {"书院山长", "笔走龙蛇", 32}, {"桃林剑仙", "落英剑法", 33},
-    {"天山老人", "冰魄神掌", 34},  {"南海神尼", "观潮心法", 35}, {"北冥真人", "北冥神功", 36},
-}};
-
 const std::array<uint16_t, kNpcRoleCount> NpcRoleFigures = {
     10178, 10369, 10534, 10177, 10071, 10101, 10328, 10515, 10114, 10330, 10366, 10021,
     10390, 10533, 10102, 10009, 10086, 10532, 10233, 10506, 10241, 10066, 10398, 10066,
@@ -61,7 +45,7 @@ void PickText(int32_t x, int32_t y, uint16_t colour, int32_t back, const std::st
 
 std::string PickRoleName(int32_t role) {
   if (role < 1 || role > kNpcRoleCount) return std::string();
-  return plat::Utf8ToGbk(NpcRoleTable[static_cast<size_t>(role - 1)].Name);
+  return DOSK_NpcMartial()[static_cast<size_t>(role - 1)].HeroName;
 }
 
 bool PickInside(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -131,10 +115,10 @@ void Tdosk_SelectNpcRole::Paint() {
   PickText(Left + 486, Top + 95, kPickWhite, -1, std::to_string(FPage) + "/4");
   PickText(Left + 240, Top + 50, kPickYellow, -1, plat::Utf8ToGbk("苍澜群侠大对决"), true);
   if (FChosen > 0) {
-    const TNpcRoleEntry& e = NpcRoleTable[static_cast<size_t>(FChosen - 1)];
-    PickText(Left + 290, Top + 110, 0x07E0, -1, plat::Utf8ToGbk(e.Name), true);
+    const TNpcMartial& e = DOSK_NpcMartial()[static_cast<size_t>(FChosen - 1)];
+    PickText(Left + 290, Top + 110, 0x07E0, -1, e.HeroName, true);
     PickText(Left + 300, Top + 260, 0xFD55, -1, plat::Utf8ToGbk("比武特技"));
-    PickText(Left + 360, Top + 280, 0xFD55, -1, plat::Utf8ToGbk(e.ArtName), true);
+    PickText(Left + 360, Top + 280, 0xFD55, -1, e.ArtName, true);
   }
   const int32_t left = Remaining();
   PickText(Left + 470, Top + 350, kPickYellow, -1,

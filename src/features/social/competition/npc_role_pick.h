@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/fighter_tables.h"
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 
-struct TNpcRoleEntry {
-  const char* Name;     // UTF-8
-  const char* ArtName;  // UTF-8, the role's special art
-  uint16_t Art;
-};
-
+// The roles to pick are the heroes of DOSK_NpcMartial, role n its entry n.
 constexpr int32_t kNpcRoleCount = 36;
-extern const std::array<TNpcRoleEntry, kNpcRoleCount> NpcRoleTable;
 extern const std::array<uint16_t, kNpcRoleCount> NpcRoleFigures;
 
 class Tdosk_SelectNpcRole : public Tqel_Form {

@@ -110,8 +110,9 @@ std::string RaceScoreLine(int32_t wins, int32_t losses) {
 }
 
 std::string RaceSectName(int32_t sect) {
+  // The table's first position is sect 10.
   if (sect < 10 || sect > 41) return std::string();
-  return SectNamesFull.At(sect - 10);
+  return SectNamesFull.At(sect - 10 + 1);
 }
 
 // ------------------------------------------------------------- the family

@@ -171,7 +171,7 @@ void HandleTournamentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 23: {
       const uint8_t role = body.ReadByte();
       if (role < 1 || role > kNpcRoleCount) throw ERangeError("role choice: role number out of range");
-      TellPlayer(TmG("選擇 ") + TmG(NpcRoleTable[role - 1u].Name) + TmG("失败,已有人使用"), 2);
+      TellPlayer(TmG("選擇 ") + DOSK_NpcMartial()[role - 1u].HeroName + TmG("失败,已有人使用"), 2);
       body.ReadRest();
       return;
     }

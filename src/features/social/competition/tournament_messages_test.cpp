@@ -110,6 +110,23 @@ TEST_F(TournamentMessages, MartialMenuSendsItsQueries) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The sect boards are titled with the sect's own name: sect 10 is the
+// first of the 32 named sects, 41 the last.
+TEST_F(TournamentMessages, SectBoardsCarryTheirSectsName) {
+  Bytes ten;
+  for (int i = 0; i < 10; ++i) ten.str8("h" + std::to_string(i));
+  const struct {
+    uint16_t sect;
+    const char* name;
+  } cases[] = {{10, "少林派"}, {11, "武当派"}, {23, "全真教"}, {41, "江湖武学"}};
+  for (const auto& c : cases) {
+    Say(9, Bytes().u16(c.sect).u16(5).u16(2).s + ten.s);
+    ASSERT_NE(qel_FactionHistoryForm, nullptr) << c.sect;
+    EXPECT_EQ(qel_FactionHistoryForm->FSect, c.sect);
+    EXPECT_EQ(qel_FactionHistoryForm->FSectName, TtGbk(c.name)) << c.sect;
+  }
+}
+
 TEST_F(TournamentMessages, HeroBoardsListRanksAndAskContestNumbers) {
   Say(6, Bytes().u16(0).u16(1).s);
   EXPECT_EQ(LastNotice(), TtGbk("目前未办比赛或报名结束"));
@@ -335,7 +352,7 @@ TEST_F(TournamentMessages, ATakenRoleIsNamedInAKindTwoNotice) {
   Say(23, Bytes().u8(12).s);
   ASSERT_FALSE(qel_NoteForm->FNotices.empty());
   EXPECT_EQ(qel_NoteForm->FNotices.back().first,
-            TtGbk("選擇 ") + TtGbk(NpcRoleTable[11].Name) + TtGbk("失败,已有人使用"));
+            TtGbk("選擇 ") + DOSK_NpcMartial()[11].HeroName + TtGbk("失败,已有人使用"));
   EXPECT_EQ(qel_NoteForm->FNotices.back().second & 0xFF, 2);
   const size_t before = Notices().size();
   Say(23, Bytes().u8(37).s);
