@@ -2,6 +2,7 @@
 // deleting and moving pieces of the working layout, the editing view and
 // its scrolling, and the layout sent when the owner saves.
 #include <algorithm>
+#include <utility>
 
 #include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_work_form.h"
@@ -139,6 +140,13 @@ void TDOSK_KDraw::BeginPress() {
 void TDOSK_KDraw::EndPress() {
   FPressed = 0;
   FCarryReady = 1;
+}
+
+void TDOSK_KDraw::SwapWithBackup() {
+  TDOSK_KBuildingNPC& store = *FStore;
+  std::swap(store.FWorking, store.FBackup);
+  std::swap(store.FWorkingCount, store.FBackupCount);
+  store.RebuildFromWorking();
 }
 
 void TDOSK_KDraw::ScreenToCell(int32_t sx, int32_t sy, int& x, int& y) const {
