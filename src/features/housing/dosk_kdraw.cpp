@@ -274,7 +274,7 @@ void TDOSK_KDraw::AddCell(int list, uint16_t picture, int x, int y, uint16_t own
   FListsSorted = false;
 }
 
-void TDOSK_KDraw::SortLists() {
+void TDOSK_KDraw::SortList() {
   if (FListsSorted) return;
   for (size_t l = 0; l < FLists.size(); ++l) SortDrawCells(FLists[l].data(), FListCounts[l]);
   FListsSorted = true;
@@ -461,7 +461,7 @@ void TDOSK_KDraw::DrawGround(int32_t viewX, int32_t viewY) {
 }
 
 void TDOSK_KDraw::DrawForMap(int32_t viewX, int32_t viewY, std::vector<int>& out) {
-  SortLists();
+  SortList();
   FPhaseCursor = 0;
   FFrameCounter = (FFrameCounter + 1) % 100;
   // The see-through of a piece carries over to its next cells within a

@@ -77,7 +77,7 @@ class TDOSK_KDraw : public TMapDrawer {
   void AddStoredPiece(int x, int y);
   void ClearDrawLists();
   // Sorts the drawing lists once after a rebuild (drawing does it too).
-  void SortDrawLists() { SortLists(); }
+  void SortDrawLists() { SortList(); }
   void ClearWalkMap(bool blocked);
   void SetMouse(int32_t x, int32_t y) {
     FMouseX = x;
@@ -185,7 +185,8 @@ class TDOSK_KDraw : public TMapDrawer {
   void ApplyFloorFixtures();
   void ApplyEditFixtures();
   void BlockEntries(const FurnitureList& entries);
-  void SortLists();
+  // Orders each drawing list by sort y, ties by sort x.
+  void SortList();
   void DrawGround(int32_t viewX, int32_t viewY);
 
   TPieceFiles FFiles{TPieceFlavour::Home};

@@ -250,7 +250,7 @@ void TDOSK_KDraw::DrawWalkMarks() {
 }
 
 void TDOSK_KDraw::DrawForEdit() {
-  SortLists();
+  SortList();
   FPhaseCursor = 0;
   FFrameCounter = (FFrameCounter + 1) % 100;
   if (qel_MenuHandler) SetMouse(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);

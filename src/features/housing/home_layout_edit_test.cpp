@@ -413,6 +413,51 @@ TEST_F(HomeEditTest, ThePreviewOnAnOccupiedCellIsDrawnRed) {
   EXPECT_EQ(taken & 0x7FF, free & 0x7FF) << "green and blue as they were";
 }
 
+TEST_F(HomeEditTest, ARowWithoutStockDropsThePieceAndTheCurrentRowKeepsItsTurn) {
+  StartEditing(23001, 1, {}, {{7, 1}});
+  ChooseRow(6);
+  ASSERT_EQ(D().FKind, 25);
+  qel_HomeWorkForm->NextTurn();
+  ASSERT_EQ(D().FKind, 26);
+  ChooseRow(6);
+  EXPECT_EQ(D().FKind, 26) << "the chosen model keeps its turn";
+  ChooseRow(7);
+  EXPECT_EQ(D().FKind, 0) << "no plank bed in stock";
+  EXPECT_EQ(D().FPlacing, 1);
+}
+
+// The walk-map button rebuilds the bitmap from the working layout and
+// toggles the marks: every blocked cell (off the floor too) gets the mark,
+// a free floor cell none.
+TEST_F(HomeEditTest, TheWalkMapButtonMarksTheBlockedCellsOfTheWorkingLayout) {
+  StartEditing(23001, 1, {}, {{7, 1}});
+  qel_FrameBuffer.SetSize(800, 600);
+  D().SelectPiece(25);
+  D().PlaceAt(20, 20);
+  ASSERT_EQ(WorkingKindAt(20, 20), 25);
+  qel_MenuHandler->MouseMove(TShiftState(), 400, 300);
+  auto pixelAt = [&](int x, int y) {
+    int32_t sx = 0, sy = 0;
+    CellPoint(x, y, sx, sy);
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(sy) * 800 + static_cast<size_t>(sx)];
+  };
+  auto frame = [&] {
+    std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+    D().DrawForEdit();
+  };
+  qel_HomeWorkForm->WalkMapClick();
+  EXPECT_TRUE(D().IsCellBlocked(20, 20)) << "the bed placed in the editor";
+  frame();
+  const uint16_t mark = pixelAt(16, 20);
+  EXPECT_GE(mark >> 11, 24) << "the red mark off the floor";
+  EXPECT_EQ(pixelAt(20, 20), mark);
+  EXPECT_EQ(pixelAt(19, 20), mark);
+  EXPECT_EQ(pixelAt(22, 22), 0) << "a free floor cell";
+  qel_HomeWorkForm->WalkMapClick();
+  frame();
+  EXPECT_EQ(pixelAt(16, 20), 0);
+}
+
 TEST_F(HomeEditTest, TheStorageWindowListsWhatLiesStored) {
   Dispatch(8, Bytes().u16(23001).u16(600).u16(300).u8(0).s);
   Bytes b;
