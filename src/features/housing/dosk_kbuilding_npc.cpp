@@ -142,11 +142,19 @@ void TDOSK_KBuildingNPC::RebuildFromFloor() {
   FCounts[0] = 0;
   if (own > 0) {
     FCounts[static_cast<size_t>(own)] = 0;
-    const FurnitureList& slot = FSlots[static_cast<size_t>(own)];
+    FurnitureList& slot = FSlots[static_cast<size_t>(own)];
     for (int i = 0; i < kHomeEntries; ++i) {
-      const FurnitureEntry& e = slot[static_cast<size_t>(i)];
+      FurnitureEntry& e = slot[static_cast<size_t>(i)];
       if (e.Kind == 0) continue;
       FDraw.SelectPiece(e.Kind);
+      // A piece saved in the editor has no footprint until the floor's list
+      // comes again; the walk bitmap rebuilt now would let walkers through
+      // it. Its definition gives the footprint the list would bring.
+      if (e.XExtent == 0 && e.YExtent == 0) {
+        e.XExtent = FDraw.FPiece.XExtent;
+        e.YExtent = FDraw.FPiece.YExtent;
+        e.Blocks = IsCarpetKind(e.Kind) ? 0 : 1;
+      }
       FDraw.AddPieceCells(e.X, e.Y, i);
       ++FCounts[static_cast<size_t>(own)];
       ++FCounts[0];

@@ -324,6 +324,13 @@ TEST_F(HomeEditTest, SavingSendsTheLayoutAndTheServersAnswerCommitsIt) {
   EXPECT_EQ(D().Store().FCounts[2], 2);
   EXPECT_TRUE(D().IsCellBlocked(21, 22));
   EXPECT_EQ(D().Store().FMarkers[1]->FClickable, 1);
+  // Editing again and leaving without saving redraws the stored floor: the
+  // saved bed blocks from its definition.
+  Dispatch(187, Bytes().u8(1).u16(23001).u8(1).u8(0).s);
+  ASSERT_NE(qel_HomeWorkForm, nullptr);
+  qel_HomeWorkForm->CloseClick();
+  EXPECT_TRUE(D().IsCellBlocked(21, 22));
+  EXPECT_TRUE(D().IsCellBlocked(22, 22));
   // Entering the floor again sets the pieces up from their definitions.
   Dispatch(8, Bytes().u16(23001).u16(600).u16(300).u8(0).s);
   const FurnitureEntry& again = D().Store().FSlots[2][1];
