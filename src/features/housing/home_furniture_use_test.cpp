@@ -223,8 +223,17 @@ TEST_F(HomeFurnitureUseTest, TheHoveredPiecesNameIsDrawnOverIt) {
     qel_MapCtrl->FViewX = x - 400;
     qel_MapCtrl->FViewY = y - 300;
     const int32_t px = 400 + c.dx, py = 300 + c.dy;
+    // A frame's drawing makes the piece under the mouse the hovered one.
+    qel_FrameBuffer.SetSize(800, 600);
+    qel_MenuHandler->MouseX = 400;
+    qel_MenuHandler->MouseY = 300 - 20;
+    qel_HoverState.FHoveredControl = nullptr;
+    qel_MenuHandler->Hovered = nullptr;
+    std::vector<int> cells;
+    qel_HomeDraw->DrawForMap(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY, cells);
+    for (int i : cells) qel_HomeDraw->DrawListCell(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY, i);
+    ASSERT_EQ(qel_MenuHandler->Hovered, static_cast<Tqel_HoverTarget*>(&Marker(c.marker)));
     screen.Fill(0);
-    qel_MenuHandler->Hovered = &Marker(c.marker);
     qel_SceneCtrl->DrawOverlay();
     // The name starts at the point and keeps to its line.
     EXPECT_GT(testsupport::CountColour(screen, px, py, px + 80, py + 20, 0xFFE0), 20) << c.marker;
