@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class TMapDrawer;
+class Tqel_MapObject;
 
 class THouseFloorHost {
  public:
@@ -21,6 +22,9 @@ class THouseFloorHost {
   virtual void DrawEditor() {}
   // The floor drawer of the map view in scene kind 8; null when none.
   virtual TMapDrawer* FloorDrawer() { return nullptr; }
+  // The name over the hovered furniture piece of the floor shown.
+  virtual void DrawFurnitureLabel(Tqel_MapObject& /*piece*/, int32_t /*viewX*/,
+                                  int32_t /*viewY*/) {}
 
   // Headquarters maps (scene kinds 6, shown, and 7, being edited): the
   // map's set-up, its drawer, the editor's tick and draw.

@@ -167,6 +167,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<TMorv_Cart*>(hovered)->DrawTimetable(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Pet)
     static_cast<Tzuvy_Pet*>(hovered)->DrawLabels(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::HomeFurniture && qel_HouseFloorHost)
+    qel_HouseFloorHost->DrawFurnitureLabel(*hovered, vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Man && !NameLabelsOn())
     // With the names hidden the man under the mouse still shows his labels
     // (the overlay pass drew them already when they are on).

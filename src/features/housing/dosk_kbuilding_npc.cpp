@@ -100,7 +100,7 @@ void TDOSK_KBuildingNPC::RemoveFromWorking(int index) {
   FurnitureEntry& e = FWorking[static_cast<size_t>(index)];
   if (e.Kind >= 17 && e.Kind <= 20) --FDraw.FBuyingStalls;
   if (e.Kind >= 21 && e.Kind <= 24) --FDraw.FSellingStalls;
-  if (qel_HomeWorkForm) qel_HomeWorkForm->ReturnToStock(HomeGroupFirstKind(e.Kind));
+  if (qel_HomeWorkForm) qel_HomeWorkForm->ReturnToStock(FDraw.GroupOfKind(e.Kind));
   if (e.Kind != 0) {
     e.Kind = 0;
     --FWorkingCount;
@@ -112,12 +112,16 @@ void TDOSK_KBuildingNPC::CommitWorking() {
   FurnitureList& slot = FSlots[FCurrentSlot];
   slot.fill(FurnitureEntry());
   FCounts[FCurrentSlot] = 0;
-  // Whole entries are copied: the committed pieces keep their footprints
-  // and go on blocking walkers until the floor's list comes again.
+  // Only kind and anchor go over: the blocks flag and the footprint come
+  // with the floor's list the next time it is sent (or the floor is set up
+  // again). The walk bitmap the editor left stays until then.
   for (int i = 0; i < kHomeEntries; ++i) {
     const FurnitureEntry& e = FWorking[static_cast<size_t>(i)];
     if (e.Kind == 0) continue;
-    slot[static_cast<size_t>(i)] = e;
+    FurnitureEntry& to = slot[static_cast<size_t>(i)];
+    to.Kind = e.Kind;
+    to.X = e.X;
+    to.Y = e.Y;
     ++FCounts[FCurrentSlot];
   }
 }
@@ -138,11 +142,19 @@ void TDOSK_KBuildingNPC::RebuildFromFloor() {
   FCounts[0] = 0;
   if (own > 0) {
     FCounts[static_cast<size_t>(own)] = 0;
-    const FurnitureList& slot = FSlots[static_cast<size_t>(own)];
+    FurnitureList& slot = FSlots[static_cast<size_t>(own)];
     for (int i = 0; i < kHomeEntries; ++i) {
-      const FurnitureEntry& e = slot[static_cast<size_t>(i)];
+      FurnitureEntry& e = slot[static_cast<size_t>(i)];
       if (e.Kind == 0) continue;
       FDraw.SelectPiece(e.Kind);
+      // A piece saved in the editor has no footprint until the floor's list
+      // comes again; the walk bitmap rebuilt now would let walkers through
+      // it. Its definition gives the footprint the list would bring.
+      if (e.XExtent == 0 && e.YExtent == 0) {
+        e.XExtent = FDraw.FPiece.XExtent;
+        e.YExtent = FDraw.FPiece.YExtent;
+        e.Blocks = IsCarpetKind(e.Kind) ? 0 : 1;
+      }
       FDraw.AddPieceCells(e.X, e.Y, i);
       ++FCounts[static_cast<size_t>(own)];
       ++FCounts[0];
@@ -193,21 +205,6 @@ void TDOSK_KBuildingNPC::SnapshotFloor() {
 void TDOSK_KBuildingNPC::BackupHomeLayout() {
   FBackup = FWorking;
   FBackupCount = FWorkingCount;
-  // The stock and the stall counts go with the layout: an undone placement
-  // gives its piece back to the palette.
-  for (size_t g = 0; g < FDraw.FGroups.size(); ++g) FBackupStock[g] = FDraw.FGroups[g].Stock;
-  FBackupStalls = {FDraw.FBuyingStalls, FDraw.FSellingStalls};
-}
-
-void TDOSK_KBuildingNPC::SwapWithBackup() {
-  std::swap(FWorking, FBackup);
-  std::swap(FWorkingCount, FBackupCount);
-  for (size_t g = 0; g < FDraw.FGroups.size(); ++g)
-    std::swap(FDraw.FGroups[g].Stock, FBackupStock[g]);
-  std::swap(FDraw.FBuyingStalls, FBackupStalls[0]);
-  std::swap(FDraw.FSellingStalls, FBackupStalls[1]);
-  RebuildFromWorking();
-  if (qel_HomeWorkForm) qel_HomeWorkForm->RefreshPalette();
 }
 
 void TDOSK_KBuildingNPC::ClearWorking() {

@@ -77,8 +77,6 @@ class TDOSK_KBuildingNPC {
   void UpdateModuleFlags();
   void SnapshotFloor();
   void BackupHomeLayout();
-  // Undo: the working layout and its backup change places.
-  void SwapWithBackup();
   void ClearWorking();
 
   // The slot of the own map (-1 when it has none).
@@ -96,10 +94,6 @@ class TDOSK_KBuildingNPC {
   int32_t FWorkingCount = 0;
   FurnitureList FBackup{};
   int32_t FBackupCount = 0;
-  // The palette's stock of the 22 models and the buying and selling stall
-  // counts when the backup was taken.
-  std::array<uint16_t, 22> FBackupStock{};
-  std::array<int32_t, 2> FBackupStalls{};
   FurnitureList FSnapshot{};
   int32_t FSnapshotCount = 0;
   std::array<std::unique_ptr<TDOSK_NPCModule>, kHomeEntries> FMarkers;

@@ -80,7 +80,7 @@ int HomeGroupOfKind(int kind) {
   return 0;
 }
 
-int HomeGroupFirstKind(int kind) {
+int TDOSK_KDraw::GroupFirstKind(int kind) {
   const int g = HomeGroupOfKind(kind);
   return g ? kGroupRows[g - 1].first : 0;
 }
@@ -99,8 +99,7 @@ TDOSK_KDraw::TDOSK_KDraw() {
   ClearWalkMap(true);
   std::mt19937 random(std::random_device{}());
   for (uint8_t& phase : FPhases) phase = static_cast<uint8_t>(random() % 100);
-  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Dosk_Kbjs.pkb")))
-    FFiles.Load("Pic\\Dosk_Kbjs.pkb", "pic\\Dosk_Kcbs.pkb");
+  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Dosk_Kbjs.pkb"))) LoadPieceFiles();
   FCache = std::make_unique<TKDOSK_CachePic>(*this);
   FStore = std::make_unique<TDOSK_KBuildingNPC>(*this);
   InitModelGroups();
@@ -137,7 +136,9 @@ uint8_t TDOSK_KDraw::SizeClassOfKind(int k) {
 
 int TDOSK_KDraw::GroupOfKind(int kind) const {
   if (!IsHomeFloorMap(OwnMapNumber())) return 0;
-  return HomeGroupOfKind(kind);
+  for (const TModelGroup& g : FGroups)
+    if (kind >= g.FirstKind && kind < g.FirstKind + g.Turns) return g.FirstKind;
+  return 0;
 }
 
 void TDOSK_KDraw::LoadHouse(uint32_t m) {
@@ -190,7 +191,7 @@ void TDOSK_KDraw::LoadHouse(uint32_t m) {
   FStore->RebuildFromFloor();
 }
 
-void TDOSK_KDraw::StartLayout(int model) {
+void TDOSK_KDraw::RequestLayoutEdit(int model) {
   const uint16_t map = OwnMapNumber();
   if (map / 1000 != 23 && map / 1000 != 24) {
     if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("需在家中才能布置"), 0);
@@ -201,7 +202,15 @@ void TDOSK_KDraw::StartLayout(int model) {
 
 void TDOSK_KDraw::SelectPiece(int kind) {
   FKind = static_cast<int16_t>(kind);
-  FGroup = static_cast<int16_t>(HomeGroupFirstKind(kind));
+  FGroup = static_cast<int16_t>(GroupFirstKind(kind));
+  ReadPiece(kind);
+}
+
+void TDOSK_KDraw::LoadPieceFiles() {
+  FFiles.Load("pic\\Dosk_Kbjs.pkb", "pic\\Dosk_Kcbs.pkb");
+}
+
+void TDOSK_KDraw::ReadPiece(int kind) {
   // A kind the piece file lacks selects a piece without cells or extents.
   FFiles.ReadPiece(kind, FPiece);
 }
@@ -265,7 +274,7 @@ void TDOSK_KDraw::AddCell(int list, uint16_t picture, int x, int y, uint16_t own
   FListsSorted = false;
 }
 
-void TDOSK_KDraw::SortLists() {
+void TDOSK_KDraw::SortList() {
   if (FListsSorted) return;
   for (size_t l = 0; l < FLists.size(); ++l) SortDrawCells(FLists[l].data(), FListCounts[l]);
   FListsSorted = true;
@@ -452,7 +461,7 @@ void TDOSK_KDraw::DrawGround(int32_t viewX, int32_t viewY) {
 }
 
 void TDOSK_KDraw::DrawForMap(int32_t viewX, int32_t viewY, std::vector<int>& out) {
-  SortLists();
+  SortList();
   FPhaseCursor = 0;
   FFrameCounter = (FFrameCounter + 1) % 100;
   // The see-through of a piece carries over to its next cells within a

@@ -46,8 +46,6 @@ struct TFloorRect {
 const std::string& HomeGroupName(int group);
 // The group (1..22) whose kinds hold the kind; 0 for kinds outside 1..77.
 int HomeGroupOfKind(int kind);
-// The first kind of that group; 0 outside.
-int HomeGroupFirstKind(int kind);
 
 // Sorts a drawing list's cells ascending by sort y, equal sort y by sort x.
 void SortDrawCells(TDrawCell* cells, int count);
@@ -65,17 +63,21 @@ class TDOSK_KDraw : public TMapDrawer {
   // The size class of a house kind (1, 4, 5 or 7); 0 for kinds outside 1..20.
   static uint8_t SizeClassOfKind(int houseKind);
   void SelectPiece(int kind);
+  // Reads the picture table and the piece table (once, at construction).
+  void LoadPieceFiles();
+  // The current piece becomes the definition of the kind.
+  void ReadPiece(int kind);
   // A furniture item chosen in the house window: inside a house the server
   // is asked to start laying out (157/1) for a home model (below 23; the
   // model itself is not sent); outside a house it is refused.
-  void StartLayout(int model);
+  void RequestLayoutEdit(int model);
   void RebuildWalkMap();
   void RebuildWalkMapFromWorking();
   void AddPieceCells(int x, int y, int owner);
   void AddStoredPiece(int x, int y);
   void ClearDrawLists();
   // Sorts the drawing lists once after a rebuild (drawing does it too).
-  void SortDrawLists() { SortLists(); }
+  void SortDrawLists() { SortList(); }
   void ClearWalkMap(bool blocked);
   void SetMouse(int32_t x, int32_t y) {
     FMouseX = x;
@@ -106,6 +108,10 @@ class TDOSK_KDraw : public TMapDrawer {
   void FloorCellToMap(int32_t u, int32_t v, int32_t& x, int32_t& y) const override;
   bool IsFloorCellBlocked(int32_t u, int32_t v) const override;
 
+  // The first kind of the kind's group by the kind ranges; 0 outside 1..77.
+  static int GroupFirstKind(int kind);
+  // The same through the group table; 0 while the own man is on no house
+  // map.
   int GroupOfKind(int kind) const;
   const TPieceFiles& Files() const { return FFiles; }
   TPieceFiles& Files() { return FFiles; }
@@ -155,6 +161,9 @@ class TDOSK_KDraw : public TMapDrawer {
   void EditStep();
   void EdgeScroll();
   void KeyScroll(int direction);
+  // Undo: the working layout and its backup change places (a second undo
+  // brings the first back). The palette stock and the stall counts stay.
+  void SwapWithBackup();
   void ScreenToCell(int32_t sx, int32_t sy, int& x, int& y) const;
   void DrawForEdit();
   void SendLayout();
@@ -176,7 +185,8 @@ class TDOSK_KDraw : public TMapDrawer {
   void ApplyFloorFixtures();
   void ApplyEditFixtures();
   void BlockEntries(const FurnitureList& entries);
-  void SortLists();
+  // Orders each drawing list by sort y, ties by sort x.
+  void SortList();
   void DrawGround(int32_t viewX, int32_t viewY);
 
   TPieceFiles FFiles{TPieceFlavour::Home};

@@ -2,6 +2,7 @@
 // deleting and moving pieces of the working layout, the editing view and
 // its scrolling, and the layout sent when the owner saves.
 #include <algorithm>
+#include <utility>
 
 #include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_work_form.h"
@@ -141,6 +142,13 @@ void TDOSK_KDraw::EndPress() {
   FCarryReady = 1;
 }
 
+void TDOSK_KDraw::SwapWithBackup() {
+  TDOSK_KBuildingNPC& store = *FStore;
+  std::swap(store.FWorking, store.FBackup);
+  std::swap(store.FWorkingCount, store.FBackupCount);
+  store.RebuildFromWorking();
+}
+
 void TDOSK_KDraw::ScreenToCell(int32_t sx, int32_t sy, int& x, int& y) const {
   MapToCell(sx + FViewX, sy + FViewY, x, y);
 }
@@ -242,7 +250,7 @@ void TDOSK_KDraw::DrawWalkMarks() {
 }
 
 void TDOSK_KDraw::DrawForEdit() {
-  SortLists();
+  SortList();
   FPhaseCursor = 0;
   FFrameCounter = (FFrameCounter + 1) % 100;
   if (qel_MenuHandler) SetMouse(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);

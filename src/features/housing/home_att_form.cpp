@@ -172,7 +172,7 @@ void Tquov_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
   if (!h.FSlotListReady || h.FSlotMode != 1) return;
   TFurnitureEntry e;
   const int model = Entry(e) ? FurnitureModelOfItem(e.Code) : 0;
-  if (qel_HomeDraw) qel_HomeDraw->StartLayout(model);
+  if (qel_HomeDraw) qel_HomeDraw->RequestLayoutEdit(model);
   if (qel_HomeAttForm) qel_HomeAttForm->CloseWindow();
 }
 

@@ -8,13 +8,19 @@
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "graphics/pictures/hover_state.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "gui/qel_input_rules.h"
 #include "handlers/game_stage_fixture.h"
+#include "sampledata/font_writer.h"
 #include "sampledata/home_furniture_writer.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/pixel_count.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/map_view/map_ctrl.h"
 
 namespace {
 
@@ -190,6 +196,55 @@ TEST_F(HomeFurnitureUseTest, APlacedPieceIsHoveredWhereItsPictureIsDrawn) {
   qel_MenuHandler->MouseDown(kLeftButton, TShiftState(), 400, 280);
   qel_MenuHandler->MouseUp(kLeftButton, TShiftState(), 400, 280);
   EXPECT_EQ(SentHex(), "9E 22") << "the visitor's bed";
+}
+
+// The scene's overlay names the hovered piece in yellow, its offset by
+// kind above the anchor cell's point: a bookcase of kind 10 10 pixels right
+// of it and 110 above, a vase of kind 75 32 left of it and 100 above.
+TEST_F(HomeFurnitureUseTest, TheHoveredPiecesNameIsDrawnOverIt) {
+  sampledata::WriteFontFiles(dir_.str(), 0, sampledata::BuildFontImages(0));
+  qel_ChineseType = 0;
+  LoadFonts();
+  Tqel_Chinese renderer;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &renderer;
+  plat::Surface screen(800, 600);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  EnterHouse(900, 0, {10, 75});
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHouse);
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  const struct {
+    int marker, cellX, cellY, dx, dy;
+  } cases[] = {{0, 17, 18, 10, -110}, {1, 18, 18, -32, -100}};
+  for (const auto& c : cases) {
+    int32_t x = 0, y = 0;
+    qel_HomeDraw->CellToMap(c.cellX, c.cellY, x, y);
+    qel_MapCtrl->FViewX = x - 400;
+    qel_MapCtrl->FViewY = y - 300;
+    const int32_t px = 400 + c.dx, py = 300 + c.dy;
+    // A frame's drawing makes the piece under the mouse the hovered one.
+    qel_FrameBuffer.SetSize(800, 600);
+    qel_MenuHandler->MouseX = 400;
+    qel_MenuHandler->MouseY = 300 - 20;
+    qel_HoverState.FHoveredControl = nullptr;
+    qel_MenuHandler->Hovered = nullptr;
+    std::vector<int> cells;
+    qel_HomeDraw->DrawForMap(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY, cells);
+    for (int i : cells) qel_HomeDraw->DrawListCell(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY, i);
+    ASSERT_EQ(qel_MenuHandler->Hovered, static_cast<Tqel_HoverTarget*>(&Marker(c.marker)));
+    screen.Fill(0);
+    qel_SceneCtrl->DrawOverlay();
+    // The name starts at the point and keeps to its line.
+    EXPECT_GT(testsupport::CountColour(screen, px, py, px + 80, py + 20, 0xFFE0), 20) << c.marker;
+    EXPECT_EQ(testsupport::CountColour(screen, px - 40, py, px, py + 20, 0xFFE0), 0) << c.marker;
+    EXPECT_EQ(testsupport::CountColour(screen, 0, py + 20, 800, 600, 0xFFE0), 0) << c.marker;
+    EXPECT_EQ(testsupport::CountColour(screen, 0, 0, 800, py, 0xFFE0), 0) << c.marker;
+  }
+  qel_MenuHandler->Hovered = nullptr;
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
+  ReleaseFonts();
 }
 
 TEST_F(HomeFurnitureUseTest, PricedQuestionsOfBedAndBoardSendTheirUseOnYes) {

@@ -191,13 +191,16 @@ TEST_F(HomeEditTest, PressesPlaceTurnAndUndoWithTheStock) {
   EXPECT_EQ(WorkingKindAt(20, 20), 26);
   EXPECT_EQ(WorkingKindAt(20, 19), 26) << "the turned bed lies along Y";
   EXPECT_EQ(Stock(7), 1);
-  // Undo takes the bed away and gives it back to stock; undo again brings
-  // it back and takes it again.
+  // Undo takes the bed away, and undo again brings it back; the stock is
+  // the palette's count and stays as the placement left it.
   qel_HomeWorkForm->UndoClick();
   EXPECT_EQ(WorkingKindAt(20, 20), 0);
-  EXPECT_EQ(Stock(7), 2);
+  EXPECT_EQ(D().Store().WorkingCount(), 0);
+  EXPECT_EQ(D().ListCount(1), 0) << "nothing of the bed is drawn";
+  EXPECT_EQ(Stock(7), 1);
   qel_HomeWorkForm->UndoClick();
   EXPECT_EQ(WorkingKindAt(20, 20), 26);
+  EXPECT_EQ(D().Store().WorkingCount(), 1);
   EXPECT_EQ(Stock(7), 1);
   // The last bed, then no stock: the piece is dropped, placing stays on.
   ClickCell(22, 22);
@@ -206,6 +209,31 @@ TEST_F(HomeEditTest, PressesPlaceTurnAndUndoWithTheStock) {
   EXPECT_EQ(WorkingKindAt(21, 19), 0);
   EXPECT_EQ(D().FKind, 0);
   EXPECT_EQ(D().FPlacing, 1);
+}
+
+TEST_F(HomeEditTest, UndoRightAfterTheStartChangesNothingAndKeepsTheStallCounts) {
+  StartEditing(23001, 1, {{25, 19, 19}}, {{5, 2}});
+  const FurnitureList before = D().Store().FWorking;
+  qel_HomeWorkForm->UndoClick();
+  EXPECT_EQ(D().Store().FWorking, before);
+  EXPECT_EQ(D().Store().WorkingCount(), 1);
+  // A buying stall placed by a press and undone still counts: a second one
+  // is refused until the editing starts again.
+  ChooseRow(4);
+  ASSERT_EQ(D().FKind, 17);
+  ClickCell(21, 22);
+  ASSERT_EQ(WorkingKindAt(21, 22), 17);
+  EXPECT_EQ(D().FBuyingStalls, 1);
+  qel_HomeWorkForm->UndoClick();
+  EXPECT_EQ(WorkingKindAt(21, 22), 0);
+  EXPECT_EQ(D().FBuyingStalls, 1);
+  EXPECT_EQ(Stock(5), 1);
+  // The rebuild left the bed current; the stall's row is chosen again.
+  ChooseRow(4);
+  ASSERT_EQ(D().FKind, 17);
+  ClickCell(21, 22);
+  EXPECT_EQ(WorkingKindAt(21, 22), 0);
+  EXPECT_EQ(Notices().back(), Gbk("一楼收购摊只能布置一个"));
 }
 
 TEST_F(HomeEditTest, StallsAreOneOfEachAndOnlyDownstairs) {
@@ -281,15 +309,57 @@ TEST_F(HomeEditTest, SavingSendsTheLayoutAndTheServersAnswerCommitsIt) {
   const std::vector<std::string> sent = Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(Hex(sent.back()), "9D 02 19 13 13 1D 16 16");
-  // Accepted: the floor holds the new bed, which blocks and can be clicked.
+  // Accepted: the floor holds the new bed by kind and cell; its blocks flag
+  // and footprint come with the floor's next list. The walk bitmap the
+  // editor built goes on blocking it, and it can be clicked.
   Dispatch(187, Bytes().u8(2).u8(1).s);
   EXPECT_EQ(Notices().back(), Gbk("布置玩家的家成功"));
   const FurnitureEntry& bed = D().Store().FSlots[2][1];
   EXPECT_EQ(bed.Kind, 29);
-  EXPECT_EQ(bed.XExtent, 2);
-  EXPECT_EQ(bed.Blocks, 1);
+  EXPECT_EQ(bed.X, 22);
+  EXPECT_EQ(bed.Y, 22);
+  EXPECT_EQ(bed.XExtent, 0);
+  EXPECT_EQ(bed.YExtent, 0);
+  EXPECT_EQ(bed.Blocks, 0);
+  EXPECT_EQ(D().Store().FCounts[2], 2);
   EXPECT_TRUE(D().IsCellBlocked(21, 22));
   EXPECT_EQ(D().Store().FMarkers[1]->FClickable, 1);
+  // Editing again and leaving without saving redraws the stored floor: the
+  // saved bed blocks from its definition.
+  Dispatch(187, Bytes().u8(1).u16(23001).u8(1).u8(0).s);
+  ASSERT_NE(qel_HomeWorkForm, nullptr);
+  qel_HomeWorkForm->CloseClick();
+  EXPECT_TRUE(D().IsCellBlocked(21, 22));
+  EXPECT_TRUE(D().IsCellBlocked(22, 22));
+  // Entering the floor again sets the pieces up from their definitions.
+  Dispatch(8, Bytes().u16(23001).u16(600).u16(300).u8(0).s);
+  const FurnitureEntry& again = D().Store().FSlots[2][1];
+  EXPECT_EQ(again.Kind, 29);
+  EXPECT_EQ(again.XExtent, 2);
+  EXPECT_EQ(again.Blocks, 1);
+  EXPECT_TRUE(D().IsCellBlocked(21, 22));
+}
+
+// Entries keep their indexes through the editing: a floor of eight vases of
+// which five are deleted commits entries 0, 3 and 7, and only those.
+TEST_F(HomeEditTest, ACommitKeepsEachEntryAtItsIndex) {
+  std::vector<EditPiece> vases;
+  for (int i = 0; i < 8; ++i) vases.push_back({75, 17 + i % 7, 18 + i / 7});
+  StartEditing(23001, 1, vases, {});
+  qel_HomeWorkForm->DeleteClick();
+  for (int i : {1, 2, 4, 5, 6}) ClickCell(vases[static_cast<size_t>(i)].x, vases[static_cast<size_t>(i)].y);
+  ASSERT_EQ(D().Store().WorkingCount(), 3);
+  qel_HomeWorkForm->ConfirmLayout();
+  EXPECT_EQ(Hex(Sent().back()), "9D 02 4B 11 12 4B 14 12 4B 11 13");
+  Dispatch(187, Bytes().u8(2).u8(1).s);
+  const FurnitureList& floor = D().Store().FSlots[2];
+  for (int i = 0; i < kHomeEntries; ++i) {
+    const bool kept = i == 0 || i == 3 || i == 7;
+    EXPECT_EQ(floor[static_cast<size_t>(i)].Kind, kept ? 75 : 0) << i;
+  }
+  EXPECT_EQ(floor[3].X, 20);
+  EXPECT_EQ(floor[7].Y, 19);
+  EXPECT_EQ(D().Store().FCounts[2], 3);
 }
 
 TEST_F(HomeEditTest, ARefusedOrAbandonedLayoutLeavesTheStoredFloor) {
@@ -348,6 +418,51 @@ TEST_F(HomeEditTest, ThePreviewOnAnOccupiedCellIsDrawnRed) {
   EXPECT_EQ(D().FLastTest, 0);
   EXPECT_GT(taken >> 11, free >> 11) << "more red";
   EXPECT_EQ(taken & 0x7FF, free & 0x7FF) << "green and blue as they were";
+}
+
+TEST_F(HomeEditTest, ARowWithoutStockDropsThePieceAndTheCurrentRowKeepsItsTurn) {
+  StartEditing(23001, 1, {}, {{7, 1}});
+  ChooseRow(6);
+  ASSERT_EQ(D().FKind, 25);
+  qel_HomeWorkForm->NextTurn();
+  ASSERT_EQ(D().FKind, 26);
+  ChooseRow(6);
+  EXPECT_EQ(D().FKind, 26) << "the chosen model keeps its turn";
+  ChooseRow(7);
+  EXPECT_EQ(D().FKind, 0) << "no plank bed in stock";
+  EXPECT_EQ(D().FPlacing, 1);
+}
+
+// The walk-map button rebuilds the bitmap from the working layout and
+// toggles the marks: every blocked cell (off the floor too) gets the mark,
+// a free floor cell none.
+TEST_F(HomeEditTest, TheWalkMapButtonMarksTheBlockedCellsOfTheWorkingLayout) {
+  StartEditing(23001, 1, {}, {{7, 1}});
+  qel_FrameBuffer.SetSize(800, 600);
+  D().SelectPiece(25);
+  D().PlaceAt(20, 20);
+  ASSERT_EQ(WorkingKindAt(20, 20), 25);
+  qel_MenuHandler->MouseMove(TShiftState(), 400, 300);
+  auto pixelAt = [&](int x, int y) {
+    int32_t sx = 0, sy = 0;
+    CellPoint(x, y, sx, sy);
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(sy) * 800 + static_cast<size_t>(sx)];
+  };
+  auto frame = [&] {
+    std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+    D().DrawForEdit();
+  };
+  qel_HomeWorkForm->WalkMapClick();
+  EXPECT_TRUE(D().IsCellBlocked(20, 20)) << "the bed placed in the editor";
+  frame();
+  const uint16_t mark = pixelAt(16, 20);
+  EXPECT_GE(mark >> 11, 24) << "the red mark off the floor";
+  EXPECT_EQ(pixelAt(20, 20), mark);
+  EXPECT_EQ(pixelAt(19, 20), mark);
+  EXPECT_EQ(pixelAt(22, 22), 0) << "a free floor cell";
+  qel_HomeWorkForm->WalkMapClick();
+  frame();
+  EXPECT_EQ(pixelAt(16, 20), 0);
 }
 
 TEST_F(HomeEditTest, TheStorageWindowListsWhatLiesStored) {

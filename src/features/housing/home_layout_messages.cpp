@@ -156,8 +156,10 @@ void HandleHomeEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     Notice(plat::Utf8ToGbk("布置玩家的家成功"));
     if (!d) return;
     d->Store().CommitWorking();
+    // The pieces placed in the editor are clickable at once, not only once
+    // the floor's list comes again; the drawing lists and the walk bitmap
+    // already show the saved layout.
     d->Store().UpdateModuleFlags();
-    d->Store().RebuildFromFloor();
   } else if (result == 2) {
     Notice(plat::Utf8ToGbk("布置玩家的家失败"));
     // The refused layout leaves the screen: the floor shows what is stored.
@@ -239,6 +241,10 @@ class THouseFloors : public THouseFloorHost {
     return qel_HomeDraw && qel_HomeDraw->IsBlocked(x, y);
   }
   TMapDrawer* FloorDrawer() override { return qel_HomeDraw; }
+  void DrawFurnitureLabel(Tqel_MapObject& piece, int32_t viewX, int32_t viewY) override {
+    if (piece.ObjectClass == TMapObjectClass::HomeFurniture)
+      static_cast<TDOSK_NPCModule&>(piece).DrawLabel(viewX, viewY);
+  }
   void EditorTick() override {
     if (qel_HomeDraw) qel_HomeDraw->EditStep();
   }

@@ -249,7 +249,7 @@ TEST_F(HomeStorageTest, AFurnitureItemOfTheHouseWindowStartsTheLayoutInsideAHous
   EXPECT_EQ(qel_HomeAttForm, nullptr);
   // Outside a house the layout is refused.
   qel_Mans->MyRole->SetMap(3300);
-  qel_HomeDraw->StartLayout(1);
+  qel_HomeDraw->RequestLayoutEdit(1);
   EXPECT_EQ(SentHex(), "");
   EXPECT_EQ(Notices().back(), Gbk("需在家中才能布置"));
 }

@@ -182,7 +182,7 @@ void TDOSK_HomeWorkForm::ConfirmLayout() {
 }
 
 void TDOSK_HomeWorkForm::UndoClick() {
-  if (qel_HomeDraw) qel_HomeDraw->Store().SwapWithBackup();
+  if (qel_HomeDraw) qel_HomeDraw->SwapWithBackup();
 }
 
 void TDOSK_HomeWorkForm::DeleteClick() {
@@ -269,7 +269,7 @@ void TDOSK_HomeStoreForm::AddItem(int kind, int total) {
 const std::string& TDOSK_HomeStoreForm::ItemName(int kind) {
   static const std::string none;
   const int g = HomeGroupOfKind(kind);
-  return g != 0 && HomeGroupFirstKind(kind) == kind ? HomeGroupName(g) : none;
+  return g != 0 && TDOSK_KDraw::GroupFirstKind(kind) == kind ? HomeGroupName(g) : none;
 }
 
 void TDOSK_HomeStoreForm::Refresh() {
