@@ -25,9 +25,9 @@ struct Setup {
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;
-    std::vector<TRawLotEntry> lots;
+    std::vector<PlotRecord> lots;
     for (uint8_t n = 1; n <= 23; ++n) {
-      TRawLotEntry e;
+      PlotRecord e;
       e.OwnerId = 90000 + n;
       e.LotNo = n;
       e.Style = n % 2 ? 0 : (n <= 18 ? 3 : 9);

@@ -79,6 +79,9 @@ class TZarn : public TBattleViewService {
   // The event battles' values 1..9 the server sets (message 169); they
   // live as long as the controller.
   std::array<int32_t, 10> FEventValues{};
+  // The six effect start times (1..6) the team-hero battle's effect
+  // notices set (message 169); like the event values they outlive a battle.
+  std::array<uint32_t, 7> FEffectStarts{};
   // The counter display the server turns on for an event: its value, the
   // number shown as decimal text, and when it came.
   // No battle view rule draws it: the battle only keeps it.

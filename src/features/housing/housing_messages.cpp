@@ -33,12 +33,12 @@ void MessageNoticeUtf8(const char* utf8) { HousingNoticeUtf8(utf8); }
 
 // The lot entries after the land map: whole 30-byte records only. A
 // negative id ends the list there and clears `whole`.
-std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit, bool& whole) {
-  std::vector<TRawLotEntry> entries;
+std::vector<PlotRecord> ReadLotEntries(TNetMsgReader& body, size_t limit, bool& whole) {
+  std::vector<PlotRecord> entries;
   whole = true;
   while (entries.size() < limit && body.Remaining() >= kRawLotEntryBytes) {
     const std::string raw = body.ReadBytes(kRawLotEntryBytes);
-    const TRawLotEntry e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
+    const PlotRecord e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
     if (e.OwnerId < 0 || e.RenterId < 0) {
       whole = false;
       break;
@@ -283,7 +283,7 @@ void HandlePlotList(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // Whole records only: a tail shorter than a record is no lot. A negative
   // id ends the handling: the lots before it stay, the scene is not built.
   bool whole = true;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, SIZE_MAX, whole);
+  const std::vector<PlotRecord> entries = ReadLotEntries(list, SIZE_MAX, whole);
   EnsureHomeHandle().SetLots(landMap, entries);
   if (!whole) return;
   ShowPlotScene(stage, rest);
@@ -297,7 +297,7 @@ void HandlePlotUpdate(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   uint16_t landMap = 0;
   if (!f.U16(landMap)) return;
   bool whole = true;
-  const std::vector<TRawLotEntry> entries = ReadLotEntries(list, 1, whole);
+  const std::vector<PlotRecord> entries = ReadLotEntries(list, 1, whole);
   if (entries.empty()) return;
   EnsureHomeHandle().UpdateLot(landMap, entries[0]);
   UpdatePlotScene(stage, rest);

@@ -333,7 +333,7 @@ int Tquov_homeHandle::OwnHouseCount() const {
   return n;
 }
 
-Rquov_EmptySpace Tquov_homeHandle::LotFromEntry(uint16_t landMap, const TRawLotEntry& e) const {
+Rquov_EmptySpace Tquov_homeHandle::LotFromEntry(uint16_t landMap, const PlotRecord& e) const {
   Rquov_EmptySpace lot;
   lot.LandMap = landMap;
   lot.OwnerId = e.OwnerId;
@@ -363,10 +363,10 @@ std::string DropFirstCharacter(const std::string& gbk) {
 }
 }  // namespace
 
-void Tquov_homeHandle::SetLots(uint16_t landMap, const std::vector<TRawLotEntry>& entries) {
+void Tquov_homeHandle::SetLots(uint16_t landMap, const std::vector<PlotRecord>& entries) {
   FRawLots.clear();
   FLots.clear();
-  for (const TRawLotEntry& e : entries) {
+  for (const PlotRecord& e : entries) {
     if (!LotFitsLandMap(landMap, e.LotNo)) continue;
     FRawLots.push_back(e);
     FLots.push_back(LotFromEntry(landMap, e));
@@ -376,7 +376,7 @@ void Tquov_homeHandle::SetLots(uint16_t landMap, const std::vector<TRawLotEntry>
   ComputeSignPositions();
 }
 
-void Tquov_homeHandle::UpdateLot(uint16_t landMap, const TRawLotEntry& entry) {
+void Tquov_homeHandle::UpdateLot(uint16_t landMap, const PlotRecord& entry) {
   if (!LotFitsLandMap(landMap, entry.LotNo)) return;
   FRawLots = {entry};
   FRawLotsCopy = FRawLots;

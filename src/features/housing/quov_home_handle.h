@@ -39,8 +39,8 @@ class Tquov_homeHandle {
   // The lot list of a land map (the lot-list message) and one lot's change
   // (the lot-update message). Entries whose lot number the land map does
   // not have are dropped.
-  void SetLots(uint16_t landMap, const std::vector<TRawLotEntry>& entries);
-  void UpdateLot(uint16_t landMap, const TRawLotEntry& entry);
+  void SetLots(uint16_t landMap, const std::vector<PlotRecord>& entries);
+  void UpdateLot(uint16_t landMap, const PlotRecord& entry);
   // The own-houses answer: at most 6 {land map, lot, style}.
   struct TOwnLot {
     uint16_t LandMap = 0;
@@ -73,7 +73,7 @@ class Tquov_homeHandle {
   uint8_t FSlotMode = 0, FSlotListReady = 0;
   uint8_t FRightsAction = 0;
   uint8_t FOfferKind = 0;
-  std::vector<TRawLotEntry> FRawLots, FRawLotsCopy;
+  std::vector<PlotRecord> FRawLots, FRawLotsCopy;
   std::vector<Rquov_EmptySpace> FLots;
   std::array<Rquov_EmptySpace, 6> FOwnLots{};
   uint8_t FExitStyle = 0, FExitDirection = 0;
@@ -103,7 +103,7 @@ class Tquov_homeHandle {
   int16_t FHoverMap = 0;
 
  private:
-  Rquov_EmptySpace LotFromEntry(uint16_t landMap, const TRawLotEntry& e) const;
+  Rquov_EmptySpace LotFromEntry(uint16_t landMap, const PlotRecord& e) const;
 };
 
 // The furniture model of a home-layout kind: kinds 1-72 give 18 models of

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/files/resource_paths.h"
-#include "platform/codepage.h"
+#include "foundation/tables/place_tables.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 
@@ -89,8 +89,8 @@ int FirstShipItemIndex(const std::vector<TShipItemRecord>& table, uint8_t code) 
 }
 
 std::string ShipKindName(int kind) {
-  static const char* const kNames[8] = {"小艇", "快艇", "虎级战船", "龙级战船",
-                                        "樓船", "铁甲大战船", "幽灵快艇", "爆炸船"};
-  if (kind < 1 || kind > 8) return std::string();
-  return plat::Utf8ToGbk(kNames[kind - 1]);
+  // The one table of ship kind names, which the list dialog's ship titles
+  // read too.
+  if (!ShipKindNames.HasPosition(kind)) return std::string();
+  return ShipKindNames.At(kind);
 }

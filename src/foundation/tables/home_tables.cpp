@@ -239,8 +239,8 @@ TLotRect HomeStyleCell(int style) {
   return r;
 }
 
-TRawLotEntry ParseRawLotEntry(const uint8_t* bytes) {
-  TRawLotEntry e;
+PlotRecord ParseRawLotEntry(const uint8_t* bytes) {
+  PlotRecord e;
   e.OwnerId = HomeLotLeI32(bytes);
   e.RenterId = HomeLotLeI32(bytes + 4);
   e.LotNo = bytes[8];

@@ -84,8 +84,8 @@ bool StyleFitsLot(int32_t landMap, int lot, int style);
 // The 170x113 cell of a style's picture in "home07".
 TLotRect HomeStyleCell(int style);
 
-// The 30-byte lot entry of the housing messages' lot list and lot update.
-struct TRawLotEntry {
+// The 30-byte plot record of the housing messages' lot list and lot update.
+struct PlotRecord {
   int32_t OwnerId = 0;
   int32_t RenterId = 0;
   uint8_t LotNo = 0;
@@ -96,4 +96,4 @@ struct TRawLotEntry {
 constexpr size_t kRawLotEntryBytes = 30;
 // Field by field from 30 little-endian bytes; a sign length above 16 is
 // held at 16, the field's room.
-TRawLotEntry ParseRawLotEntry(const uint8_t* bytes);
+PlotRecord ParseRawLotEntry(const uint8_t* bytes);

@@ -90,7 +90,7 @@ TEST(HomeTables, RawLotEntryFieldByField) {
   const std::string sign = testsupport::Gbk("招牌");
   std::string raw = Bytes().u32(0x01020304).u32(77).u8(5).u8(9).u8(1).u8(2).u8(7).str8(sign).s;
   raw.resize(kRawLotEntryBytes, 'x');
-  TRawLotEntry e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
+  PlotRecord e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
   EXPECT_EQ(e.OwnerId, 0x01020304);
   EXPECT_EQ(e.RenterId, 77);
   EXPECT_EQ(e.LotNo, 5);

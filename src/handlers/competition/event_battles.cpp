@@ -358,7 +358,7 @@ void HeroEvent(TZarn_Fight* fight, TNetMsgReader& body) {
       EventNotice(plat::Utf8ToGbk(std::string("效果:") + kHeroEffects[z]));
       static constexpr uint8_t kTimed[6] = {5, 6, 7, 8, 11, 12};
       for (size_t k = 0; k < 6; ++k)
-        if (kTimed[k] == z) qel_EventBattle.FEffectStarts[k + 1] = qel_NowTime;
+        if (kTimed[k] == z) Zarn().FEffectStarts[k + 1] = qel_NowTime;
       return;
     }
     case 5: {

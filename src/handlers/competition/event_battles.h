@@ -19,8 +19,8 @@ class TClientRegistry;
 // What the event battles keep outside the battle, for the game stage: the
 // marked cells' pairs, the kill-count battles' 80 player marks and the own
 // mark value, the own event kind with its start, the team-hero battle's
-// heroes (1..3; 0 the own entry), the effect start times (1..6) and the
-// player who holds the hero mark.
+// heroes (1..3; 0 the own entry) and the player who holds the hero mark.
+// The effect start times are the battle controller's (TZarn).
 struct TEventBattleState {
   struct TPlayerMark {
     int32_t Id = 0;
@@ -42,7 +42,6 @@ struct TEventBattleState {
     uint16_t Value = 0;
   };
   std::array<THero, 4> FHeroes{};
-  std::array<uint32_t, 7> FEffectStarts{};
   int32_t FMarkedPlayer = 0;
 };
 

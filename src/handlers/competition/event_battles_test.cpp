@@ -640,7 +640,7 @@ TEST_F(EventBattles, TheTeamHeroBattlesHeroesMarksAndEffects) {
   qel_NowTime += 50;
   Event(207, Bytes().u8(4).u8(11).s);
   EXPECT_EQ(Utf8(Notices()).back(), "效果:狂暴");
-  EXPECT_EQ(qel_EventBattle.FEffectStarts[5], qel_NowTime);
+  EXPECT_EQ(Zarn().FEffectStarts[5], qel_NowTime);
   Event(207, Bytes().u8(4).u8(1).s);
   EXPECT_EQ(Utf8(Notices()).back(), "效果:陷阱-封穴");
   const size_t shown = Notices().size();

@@ -128,6 +128,17 @@ TEST_F(FamilyLists, AShipsEquipmentArrivesByMessage186) {
   EXPECT_FALSE(f.FShown);
 }
 
+TEST_F(FamilyLists, TheShipEquipmentTitleNamesEachOfTheEightShipKinds) {
+  const char* const kKinds[8] = {"小艇", "快艇", "虎级战船", "龙级战船",
+                                 "樓船", "铁甲大战船", "幽灵快艇", "爆炸船"};
+  for (uint8_t kind = 1; kind <= 8; ++kind) {
+    Dispatch(186, Bytes().u8(107).u8(kind).u8(1).raw("x").s);
+    const std::string name = FamG(kKinds[kind - 1]);
+    EXPECT_EQ(List().FTitle, name + FamSpaces(14 - name.size()) + "x") << int(kind);
+    List().CloseForm();
+  }
+}
+
 TEST_F(FamilyLists, BrokenShipListsEndTheFillUnshown) {
   struct Case {
     const char* what;

@@ -184,7 +184,7 @@ void Tdosk_ZoneCompound_Pop::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void Tdosk_ZoneCompound_Pop::MouseDown(TShiftState, int32_t x, int32_t y) {
-  HandleZoneMenuChoice(*this, OptionAt(x, y));
+  RunZoneMenuAction(*this, OptionAt(x, y));
 }
 
 // ---- the necklace upgrade ----
@@ -331,7 +331,7 @@ void HandleHqBuildingClick(int32_t kind) {
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ZoneCompoundPop);
 }
 
-void HandleZoneMenuChoice(Tdosk_ZoneCompound_Pop& menu, int32_t option) {
+void RunZoneMenuAction(Tdosk_ZoneCompound_Pop& menu, int32_t option) {
   const int32_t kind = menu.FBuildingKind;
   // Every choice closes the menu first: what opens next takes the modality.
   menu.CloseWindow();

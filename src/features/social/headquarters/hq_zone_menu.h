@@ -75,6 +75,6 @@ void HqRingItems(int32_t zone, bool topLevel, uint16_t rings[2]);
 // the zone menu (not while a menu or the feeding window is open).
 void HandleHqBuildingClick(int32_t kind);
 // The menu's choice 0..5, or -1 for a click beside the options.
-void HandleZoneMenuChoice(Tdosk_ZoneCompound_Pop& menu, int32_t option);
+void RunZoneMenuAction(Tdosk_ZoneCompound_Pop& menu, int32_t option);
 void RegisterHqZoneMenu(TClientRegistry& registry);
 void FreeHqZoneMenu();
