@@ -221,9 +221,9 @@ void TB_DevilForm::SetHunger(uint8_t hunger) {
   FBarRight = HungerBarWidth(hunger);
   FHunger = hunger > kMaxHunger ? kMaxHunger : hunger;
   if (hunger == 0) {
-    // The server starved the ghost and knows it is gone: the window only
-    // tells the player and goes.
+    // A starved ghost is given up as a discarded one is.
     TellPlayer(GhostGbk("饥饿度已达零，小鬼死亡"));
+    if (qel_MsgSender) qel_MsgSender->SendLittleGhostGone();
     CloseWindow();
   } else if (hunger <= kStarving) {
     TellPlayer(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));

@@ -149,14 +149,14 @@ TEST_F(LittleGhost, HungerSetsTheBarAndWarnsWhenStarving) {
   EXPECT_EQ(TB_DevilForm::HungerBarWidth(0), 0);
 }
 
-TEST_F(LittleGhost, StarvedGhostIsMournedAndTheWindowGoesWithoutARequest) {
+TEST_F(LittleGhost, StarvedGhostIsMournedReportedGoneAndTheWindowGoes) {
   NamedGhost();
   TakeNotices();
   Sent();
   Hunger(0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("饥饿度已达零，小鬼死亡")});
   EXPECT_EQ(Devil_Form1, nullptr);
-  EXPECT_TRUE(Sent().empty()) << "the server starved it and knows";
+  EXPECT_EQ(Sent(), std::vector<std::string>{Ghost151(41)});
 }
 
 TEST_F(LittleGhost, UsingTheItemNamesANewGhost) {

@@ -217,6 +217,25 @@ TEST_F(HQEditTest, DeletingSparesCabinetsAndTakesTheFirstOfTwo) {
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
 }
 
+TEST_F(HQEditTest, ThePalettesLinesFollowTheStockAsPiecesArePlacedAndDeleted) {
+  Enter(9606);
+  StartEditing({{98, 2}});
+  const auto line98 = [this] {
+    return qel_ZoneWorkForm->FList->Lines[static_cast<size_t>(RowOf(98))];
+  };
+  const std::string name = Gbk("石墙") + std::string(8, ' ');
+  EXPECT_EQ(line98(), name + "2");
+  qel_ZoneWorkForm->SelectGroup(RowOf(98));
+  PressAt(130, 100);
+  EXPECT_EQ(line98(), name + "1");
+  PressAt(131, 100);
+  EXPECT_EQ(line98(), name + "0");
+  // The piece deleted goes back to the stock, and the line says so.
+  qel_ZoneWorkForm->DeleteClick();
+  PressAt(130, 100);
+  EXPECT_EQ(line98(), name + "1");
+}
+
 TEST_F(HQEditTest, SomeoneElseEditingAndShortBodies) {
   Enter(9606);
   AddPlayer(55, Gbk("张三"));
@@ -226,11 +245,11 @@ TEST_F(HQEditTest, SomeoneElseEditingAndShortBodies) {
   Dispatch(180, Bytes().u8(5).u8(2).u32(55).s);
   EXPECT_EQ(Notices().back(), Gbk("张三正在布置总坛"));
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
-  // Not in the online list: no notice and the scene stays as it is.
+  // Not in the online list: no notice, but the layout is still someone
+  // else's, so the scene is back to walking all the same.
   qel_SceneCtrl->FSceneKind = kSceneKindHeadquartersEdit;
   Dispatch(180, Bytes().u8(5).u8(2).u32(56).s);
-  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquartersEdit);
-  qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
   Dispatch(180, Bytes().u8(5).u8(2).u32(0xFFFFFFF0u).s);
   Dispatch(180, Bytes().u8(5).u8(2).u16(55).s);
   Dispatch(180, Bytes().u8(5).s);

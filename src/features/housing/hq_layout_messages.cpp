@@ -85,10 +85,9 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (mode == 2) {
     if (body.Remaining() < 4) return;
     const int32_t id = body.ReadInt32();
-    if (id < 0 || !qel_Players) return;
-    const int index = qel_Players->IndexOfPlayer(id);
-    if (index < 0) return;
-    if (qel_NoticeLogService)
+    // Named only when he is in the online list.
+    const int index = id >= 0 && qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+    if (index >= 0 && qel_NoticeLogService)
       qel_NoticeLogService->AddNotice(
           qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"), 0);
     // The other editor holds the layout: the own side is back to walking

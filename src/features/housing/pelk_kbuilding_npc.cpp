@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/housing/hq_object_groups.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "foundation/files/program_logs.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -383,6 +384,7 @@ void TPelk_KBuildingNPC::RemoveEditObject(int n) {
   THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
   if (e.PieceKind == 0) return;
   if (FDraw) FDraw->Groups().ReturnHQGroupPiece(HQGroupSetNow(), FDraw->GroupOfKind(e.PieceKind));
+  if (qel_ZoneWorkForm) qel_ZoneWorkForm->RefreshPalette();
   e.PieceKind = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "features/housing/kpelk_cache_pic.h"
 #include "features/housing/pelk_kdraw.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
@@ -153,7 +154,10 @@ bool TPelk_KDraw::PlaceAt(int x, int y) {
     FStore->AddEditObject(FKind, x, y, 0, 0, 0);  // the notice; nothing is added
     return false;
   }
-  if (!FGroups.TakeHQGroupPiece(HQGroupSetNow(), FGroup)) {
+  const bool taken = FGroups.TakeHQGroupPiece(HQGroupSetNow(), FGroup);
+  // The palette's lines show the stock: they follow every take.
+  if (qel_ZoneWorkForm) qel_ZoneWorkForm->RefreshPalette();
+  if (!taken) {
     SelectPiece(0);
     return false;
   }
