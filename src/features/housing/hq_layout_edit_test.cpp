@@ -66,7 +66,7 @@ class HQEditTest : public GameStageFixture {
   }
   int EditCount(int kind) {
     int n = 0;
-    for (const THQLayoutEntry& e : S().Edit()) n += e.PieceKind == kind;
+    for (const FurnitureEntry& e : S().Edit()) n += e.Kind == kind;
     return n;
   }
   int StockOf(int firstKind) {

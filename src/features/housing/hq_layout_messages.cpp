@@ -175,7 +175,7 @@ class THQEditorInput : public TSceneEditorInput {
  public:
   bool LayoutEditorActive(TLayoutEditor) const override { return qel_KDraw && qel_KDraw->FEditMode; }
   void LayoutPaletteRightPress(TLayoutEditor, TShiftState, int32_t, int32_t) override {
-    if (qel_KDraw && qel_KDraw->FEditMode) qel_KDraw->NextTurn();
+    if (qel_KDraw && qel_KDraw->FEditMode && qel_ZoneWorkForm) qel_ZoneWorkForm->NextTurn();
   }
   void LayoutBeginDrag(TLayoutEditor) override {
     if (qel_KDraw) qel_KDraw->BeginPress();
@@ -184,9 +184,7 @@ class THQEditorInput : public TSceneEditorInput {
     if (qel_KDraw) qel_KDraw->EndPress();
   }
   void LayoutTrack(TLayoutEditor, int32_t x, int32_t y) override {
-    if (!qel_KDraw) return;
-    qel_KDraw->FMouseX = x;
-    qel_KDraw->FMouseY = y;
+    if (qel_KDraw) qel_KDraw->SetMouse(x, y);
   }
   void LayoutEditorScroll(int direction) override {
     if (qel_KDraw && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindHeadquartersEdit)
