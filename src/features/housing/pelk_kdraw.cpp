@@ -120,10 +120,10 @@ TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) 
   SetAllWalk(true);
   std::mt19937 random(std::random_device{}());
   for (uint8_t& phase : FPhases) phase = static_cast<uint8_t>(random() % 100);
-  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Pelk_Kbjs.pkb")))
-    FFiles.Load("pic\\pelk_Kbjs.pkb", "pic\\pelk_Kcbs.pkb");
+  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Pelk_Kbjs.pkb"))) LoadPieceFiles();
   FCache = std::make_unique<TKPelk_CachePic>(*this);
   FStore = std::make_unique<TPelk_KBuildingNPC>(this);
+  InitObjectGroups();
   std::unique_ptr<Tqel_MrgFile> tenth = OpenArchiveIfPresent("pic\\Tenth.mrg");
   for (int i = 0; i < kHQTenthCount; ++i) {
     auto pic = std::make_unique<Tqel_Mem8bit>();
@@ -132,6 +132,16 @@ TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) 
   }
   if (!qel_KDraw) qel_KDraw = this;
   if (!qel_KBuildingNPC) qel_KBuildingNPC = FStore.get();
+}
+
+void TPelk_KDraw::LoadPieceFiles() {
+  FFiles.Load("pic\\pelk_Kbjs.pkb", "pic\\pelk_Kcbs.pkb");
+}
+
+void TPelk_KDraw::InitObjectGroups() {
+  FGroups = THQObjectGroups();
+  FSiegeA = FSiegeC = 0;
+  FSiegeAAt = FSiegeCAt = 0;
 }
 
 TPelk_KDraw::~TPelk_KDraw() {

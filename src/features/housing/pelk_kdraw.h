@@ -174,6 +174,10 @@ class TPelk_KDraw : public TMapDrawer {
   uint32_t FSiegeAAt = 0, FSiegeCAt = 0;
 
  private:
+  // The picture table and the piece offsets of the headquarters' piece file.
+  void LoadPieceFiles();
+  // The three object group sets with no stock; the siege effects' counters.
+  void InitObjectGroups();
   void AddPieceCells(int x, int y, int entry, bool sort);
   void AddCell(uint16_t picture, int x, int y, int entry, int list, bool sort);
   void SortList(int list);
