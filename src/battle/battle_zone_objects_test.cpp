@@ -235,7 +235,8 @@ TEST_F(ZoneObjectTest, AHitObjectShowsItsDamageAndFallsBelowOnePoint) {
   F().BuildZoneObjects();
   auto hit = [&](int object, int32_t points) {
     const FurnitureEntry& e = layout.Entry(object);
-    const std::string body = testsupport::Bytes().u32(static_cast<uint32_t>(200000000 + object * 100000 + e.Kind))
+    const std::string body = testsupport::Bytes()
+                                 .u32(static_cast<uint32_t>(200000000 + object * 100000 + e.Kind))
                                  .u32(static_cast<uint32_t>(points))
                                  .s;
     TNetMsgReader reader(body);

@@ -257,7 +257,8 @@ void TPelk_KBuildingNPC::ShowLayout() {
   // A slot that holds its altar holds the built-in objects already: they
   // are placed once, whatever order the grounds add them in.
   bool altar = false;
-  for (const FurnitureEntry& e : FSlots[static_cast<size_t>(s)]) altar = altar || IsHolyBeastKind(e.Kind);
+  for (const FurnitureEntry& e : FSlots[static_cast<size_t>(s)])
+    altar = altar || IsHolyBeastKind(e.Kind);
   if (count == 0 || !altar) PlaceFixedObjects();
   if (FDraw) FDraw->RebuildWalkMap();
 }
