@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int n = draw.ObjectsAtCell(layout, c[0], c[1]);
     if (n < 0 || n > layout.ObjectCount()) std::abort();
     for (int i : draw.FResults)
-      if (i < 0 || i >= layout.ObjectCount() || layout.Entry(i).PieceKind == 0) std::abort();
+      if (i < 0 || i >= layout.ObjectCount() || layout.Entry(i).Kind == 0) std::abort();
   }
   for (int i : {0, 1, layout.ObjectCount() - 1, layout.ObjectCount(), kHQLayoutEntries}) {
     layout.SetObjectState(i, 2);

@@ -36,11 +36,11 @@ void CheckLayouts(TPelk_KDraw& d) {
   for (int slot = 0; slot < kHQSlots; ++slot) {
     const int32_t count = s.SlotCount(slot);
     if (count < 0 || count > kHQLayoutEntries) std::abort();
-    for (const THQLayoutEntry& e : s.Slot(slot))
-      if (e.PieceKind < 0 || e.PieceKind >= kHQKinds) std::abort();
+    for (const FurnitureEntry& e : s.Slot(slot))
+      if (e.Kind < 0 || e.Kind >= kHQKinds) std::abort();
   }
   for (int i = kHQEditEntries; i < kHQLayoutEntries; ++i)
-    if (s.Edit()[static_cast<size_t>(i)].PieceKind != 0) std::abort();
+    if (s.Edit()[static_cast<size_t>(i)].Kind != 0) std::abort();
   for (int list = 0; list < 3; ++list)
     if (d.ListCount(list) < 0 || d.ListCount(list) > kDrawListCells) std::abort();
 }

@@ -148,13 +148,13 @@ void TZarn_Fight::BuildZoneObjects() {
   if (!layout) return;
   const int ownSide = FSide1Units[0].Side;
   for (int i = 0; i < FZoneObjectCount; ++i) {
-    const THQLayoutEntry& e = layout->Entry(i);
-    if (e.PieceKind == 0) continue;
+    const FurnitureEntry& e = layout->Entry(i);
+    if (e.Kind == 0) continue;
     ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
     if (!watching) {
       o.Present = 1;
-      o.Kind = e.NpcKind;
-      o.PieceKind = static_cast<uint16_t>(e.PieceKind);
+      o.Kind = e.Model;
+      o.PieceKind = static_cast<uint16_t>(e.Kind);
       o.UnitID = UnitIdOf(i, o.PieceKind);
       o.NpcRow = FindNpcIndex(o.Kind);
       o.State = e.State;
@@ -165,8 +165,8 @@ void TZarn_Fight::BuildZoneObjects() {
     if (IsTowerKind(o.Kind) && o.State != kDestroyed) ++FTowerCount;
     o.AnchorMajor = e.X;
     o.AnchorMinor = e.Y;
-    o.Width = e.Width;
-    o.Depth = e.Depth;
+    o.Width = e.XExtent;
+    o.Depth = e.YExtent;
     const bool beast = (o.Kind == 44005 && battlerole::HolyBeastPresent(95)) ||
                        (o.Kind == 44007 && battlerole::HolyBeastPresent(97));
     if ((FBattleType == 5 || FBattleType == 15) && beast) {

@@ -30,16 +30,16 @@ const uint8_t kTowerEntry[22] = {0xDF, 0xAF, 60, 0, 40, 0, 12, 0, 1, 0, 2,
                                  0,    0,    0,  3, 0,  0, 0,  9, 8, 7, 6};
 
 TEST(HQLayout, EntriesAreReadFieldByFieldAndLoadsAreBounded) {
-  const THQLayoutEntry e = ParseHQLayoutEntry(kTowerEntry);
-  EXPECT_EQ(e.NpcKind, 45023);
-  EXPECT_EQ(e.PieceKind, 60);
+  const FurnitureEntry e = ParseHQLayoutEntry(kTowerEntry);
+  EXPECT_EQ(e.Model, 45023);
+  EXPECT_EQ(e.Kind, 60);
   EXPECT_EQ(e.X, 40);
   EXPECT_EQ(e.Y, 12);
-  EXPECT_EQ(e.Blocking, 1);
+  EXPECT_EQ(e.Blocks, 1);
   EXPECT_EQ(e.State, 0);
-  EXPECT_EQ(e.Width, 2);
-  EXPECT_EQ(e.Depth, 3);
-  EXPECT_EQ(e.Spare, (std::array<uint8_t, 4>{9, 8, 7, 6}));
+  EXPECT_EQ(e.XExtent, 2);
+  EXPECT_EQ(e.YExtent, 3);
+  EXPECT_EQ(e.DrawMargin, 0x06070809);
   EXPECT_EQ(EncodeHQLayoutEntry(e), std::string(reinterpret_cast<const char*>(kTowerEntry), 22));
 
   TPelk_KBuildingNPC layout;
@@ -62,11 +62,11 @@ TEST(HQLayout, EntriesAreReadFieldByFieldAndLoadsAreBounded) {
     EXPECT_EQ(layout.ObjectCount(), c.count);
     if (c.ok) {
       EXPECT_EQ(layout.Entry(0), e);
-      EXPECT_EQ(layout.Entry(1), THQLayoutEntry{}) << "the missing entries stay empty";
+      EXPECT_EQ(layout.Entry(1), FurnitureEntry{}) << "the missing entries stay empty";
     }
   }
-  EXPECT_EQ(layout.Entry(-1), THQLayoutEntry{});
-  EXPECT_EQ(layout.Entry(kHQLayoutEntries), THQLayoutEntry{});
+  EXPECT_EQ(layout.Entry(-1), FurnitureEntry{});
+  EXPECT_EQ(layout.Entry(kHQLayoutEntries), FurnitureEntry{});
 
   // The cell query: x - width + 1 .. x by y - depth + 1 .. y.
   TPelk_KDraw draw;
@@ -191,9 +191,9 @@ TEST_F(ZoneObjectTest, TheLayoutLaysTheFootprintsAndLinksTheCore) {
 
 TEST_F(ZoneObjectTest, FootprintsBeyondTheFieldAndOtherBattlesWriteNothing) {
   // A huge width and a negative depth: only cells on the field are laid.
-  std::vector<THQLayoutEntry> v = SampleHQLayout();
-  v[kHQBuilding].Width = 2000000000;
-  v[kHQFlag].Depth = -5;
+  std::vector<FurnitureEntry> v = SampleHQLayout();
+  v[kHQBuilding].XExtent = 2000000000;
+  v[kHQFlag].YExtent = -5;
   v[kHQTower].X = 400;
   ASSERT_TRUE(layout.LoadLayout(EncodeHQLayout(v)));
   F().BuildZoneObjects();
@@ -234,8 +234,9 @@ TEST_F(ZoneObjectTest, TheCoreGaugeFollowsItsUnitAndItsFallOpensTheFootprint) {
 TEST_F(ZoneObjectTest, AHitObjectShowsItsDamageAndFallsBelowOnePoint) {
   F().BuildZoneObjects();
   auto hit = [&](int object, int32_t points) {
-    const THQLayoutEntry& e = layout.Entry(object);
-    const std::string body = testsupport::Bytes().u32(static_cast<uint32_t>(200000000 + object * 100000 + e.PieceKind))
+    const FurnitureEntry& e = layout.Entry(object);
+    const std::string body = testsupport::Bytes()
+                                 .u32(static_cast<uint32_t>(200000000 + object * 100000 + e.Kind))
                                  .u32(static_cast<uint32_t>(points))
                                  .s;
     TNetMsgReader reader(body);

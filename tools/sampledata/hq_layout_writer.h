@@ -11,8 +11,8 @@
 
 namespace sampledata {
 
-std::string EncodeHQLayoutEntry(const THQLayoutEntry& e);
-std::string EncodeHQLayout(const std::vector<THQLayoutEntry>& entries);
+std::string EncodeHQLayoutEntry(const FurnitureEntry& e);
+std::string EncodeHQLayout(const std::vector<FurnitureEntry>& entries);
 
 // The fixture's objects by index: a core structure (44005, 3 x 3 at
 // (30, 20)), a tower (45023, 2 x 2 at (40, 12)), a building (45001, 2 x 3
@@ -20,6 +20,6 @@ std::string EncodeHQLayout(const std::vector<THQLayoutEntry>& entries);
 // already destroyed (45002 at (20, 8)).
 inline constexpr int kHQCore = 0, kHQTower = 1, kHQBuilding = 2, kHQFlag = 3, kHQEmpty = 4,
                      kHQFallen = 5;
-std::vector<THQLayoutEntry> SampleHQLayout();
+std::vector<FurnitureEntry> SampleHQLayout();
 
 }  // namespace sampledata

@@ -306,18 +306,18 @@ TBattleMessages AnswerZoneOrder(TServerBattle& b, const TParsedOrder& o) {
   };
   if (!b.AiHost) return drop("the client is not the AI host");
   if (object < 0 || object >= static_cast<int>(b.Zone.size()) ||
-      b.Zone[static_cast<size_t>(object)].PieceKind == 0)
+      b.Zone[static_cast<size_t>(object)].Kind == 0)
     return drop("no such object");
-  const THQLayoutEntry& e = b.Zone[static_cast<size_t>(object)];
+  const FurnitureEntry& e = b.Zone[static_cast<size_t>(object)];
   if (o.Code == battlewire::kOrderClaimFlag) {
-    if (!zoneobjects::IsFlagKind(e.NpcKind)) return drop("not a flag");
+    if (!zoneobjects::IsFlagKind(e.Model)) return drop("not a flag");
     ++b.FlagClaims;
     return {};
   }
   if (o.Code != battlewire::kOrderTowerShot) return drop("not a zone order");
-  if (!zoneobjects::IsTowerKind(e.NpcKind)) return drop("not a tower");
+  if (!zoneobjects::IsTowerKind(e.Model)) return drop("not a tower");
   const int m = static_cast<int>(o.Fields[2]), n = static_cast<int>(o.Fields[3]);
-  if (Distance(m, n, e.X - 1, e.Y - 1) > zoneobjects::TowerRange(e.NpcKind))
+  if (Distance(m, n, e.X - 1, e.Y - 1) > zoneobjects::TowerRange(e.Model))
     return drop("target out of range");
   ++b.TowerShots;
   return {};

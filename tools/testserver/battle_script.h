@@ -124,7 +124,7 @@ struct TServerBattle {
   // The besieged headquarters of a zone battle (empty otherwise): flag
   // claims (241) and tower shots (243) the AI host sent for its objects,
   // each checked against the object's kind and a tower's range.
-  std::vector<THQLayoutEntry> Zone;
+  std::vector<FurnitureEntry> Zone;
   int FlagClaims = 0, TowerShots = 0;
   std::vector<std::string> Log;
   TBattleMessages ToOthers;

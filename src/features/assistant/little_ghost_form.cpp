@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_scroll_bar.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "net/qel_msg_sender.h"
@@ -26,6 +27,7 @@ constexpr uint32_t kFrameMs = 150;
 constexpr uint8_t kLastFrame = 7;
 constexpr int32_t kFigureX = 540, kFigureY = 220;
 constexpr uint8_t kStarving = 6;
+constexpr int16_t kThumbTop = 133, kThumbLowest = 225;
 // The bag state the feeding tries after the plain one; what the server
 // means by it is its own business.
 constexpr uint8_t kPlainState = 0, kOtherFeedState = 20;
@@ -93,7 +95,11 @@ TB_DevilForm::TB_DevilForm() {
   FScrollBar->SetBounds(251, 105, 28, 168);
   FScrollBar->SetUpButtonBounds(254, 109, 18, 20);
   FScrollBar->SetDownButtonBounds(254, 248, 18, 20);
-  FScrollBar->SetThumbBounds(251, 133, 24, 20);
+  FScrollBar->SetThumbBounds(251, kThumbTop, 24, 20);
+  // The thumb runs from where it is placed down to its lowest point, short
+  // of the down button.
+  FScrollBar->Thumb().MinPos = kThumbTop;
+  FScrollBar->Thumb().SetMaxPos(kThumbLowest);
   FScrollBar->SetUpButtonPic("Scr001");
   FScrollBar->SetDownButtonPic("Scr002");
   FScrollBar->SetThumbPic("Scr003");

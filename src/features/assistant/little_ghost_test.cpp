@@ -11,6 +11,7 @@
 #include "gui/kits/kit_item_grid.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/morv_scroll_bar.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "gui/text/qel_editor.h"
 #include "platform/errors.h"
 #include "gui/widgets/qel_button.h"
@@ -278,6 +279,22 @@ TEST_F(LittleGhost, FeedingFromTheGridSendsTheItemAndDropsItsEntry) {
   w.FeedItem(0);
   EXPECT_EQ(w.FGrid->Count(), 0);
   EXPECT_EQ(w.FScrollBar->ItemCount, 1);
+}
+
+TEST_F(LittleGhost, TheScrollThumbTravelsFromItsPlaceTo225) {
+  TB_DevilForm& w = NamedGhost(144);  // growing: food 46011
+  UseGhostItem();
+  for (int i = 0; i < 30; ++i) Give(46011, 1, static_cast<uint8_t>(i + 1));
+  w.FillFoodGrid();
+  ASSERT_EQ(w.FScrollBar->ItemCount, 7);
+  const Tqel_ScrollButton& thumb = w.FScrollBar->Thumb();
+  EXPECT_EQ(thumb.Top, 133);
+  // The down button's presses run the list to its last rows.
+  for (int i = 0; i < 10; ++i) w.FScrollBar->DownButton().OnPress();
+  EXPECT_EQ(w.FScrollBar->Position, 3);
+  EXPECT_EQ(thumb.Top, 225);
+  for (int i = 0; i < 10; ++i) w.FScrollBar->UpButton().OnPress();
+  EXPECT_EQ(thumb.Top, 133);
 }
 
 TEST_F(LittleGhost, DiscardAsksThenSendsAndFrees) {

@@ -16,7 +16,9 @@ inline constexpr int kHomeEntries = 120;
 
 // One placed piece (the record the headquarters store shares).
 struct FurnitureEntry {
-  int16_t Model = 0;  // 0 in the home store
+  // 0 in the home store; the headquarters' models (41391..46003) lie past
+  // the signed range of the stored 16 bits, so they are kept unsigned.
+  uint16_t Model = 0;
   int16_t Kind = 0;   // 0 = empty entry
   uint16_t X = 0;     // anchor cell: the footprint's largest X and Y
   uint16_t Y = 0;

@@ -172,7 +172,7 @@ void TPelk_ZoneWorkForm::ComputeDesignStock(int ground, int place) {
   for (THQGroupSet set : {THQGroupSet::A, THQGroupSet::B, THQGroupSet::C})
     for (const THQModelGroup& g : groups.Rows(set))
       if (line < FDesignStock.size()) FDesignStock[line++] = g.Stock;
-  for (const THQLayoutEntry& e : d->Store().Edit()) AdjustHQDesignStock(e.PieceKind, +1);
+  for (const FurnitureEntry& e : d->Store().Edit()) AdjustHQDesignStock(e.Kind, +1);
   if (ground < 0 || ground >= kGrounds || place < 0 || place >= kPlaces) return;
   const size_t at = DesignAt(ground, place);
   for (int j = 0; j < kHQLayoutEntries; ++j) {
@@ -218,9 +218,9 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
     size_t j = 0;
     for (int i = 0; i < kHQLayoutEntries; ++i) {
       if (!store.IsTransferableHQEntry(i)) continue;
-      const THQLayoutEntry& e = store.Edit()[static_cast<size_t>(i)];
+      const FurnitureEntry& e = store.Edit()[static_cast<size_t>(i)];
       std::string entry;
-      lebytes::PutU16(entry, static_cast<uint16_t>(e.PieceKind));
+      lebytes::PutU16(entry, static_cast<uint16_t>(e.Kind));
       lebytes::PutU16(entry, e.X);
       lebytes::PutU16(entry, e.Y);
       design.replace(kEntryBytes * j++, kEntryBytes, entry);
@@ -255,7 +255,7 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
       return;
     }
   THQLayout& edit = store.Edit();
-  std::fill(edit.begin(), edit.end(), THQLayoutEntry{});
+  std::fill(edit.begin(), edit.end(), FurnitureEntry{});
   int placed = 0;
   for (int j = 0; j < kHQLayoutEntries && placed < kHQEditEntries; ++j) {
     int kind = 0, x = 0, y = 0;
@@ -263,14 +263,14 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
     // The entry takes its piece's footprint, so the walk bitmap and the
     // upload see the object as placed.
     d->SelectPiece(kind);
-    THQLayoutEntry& e = edit[static_cast<size_t>(placed++)];
-    e.NpcKind = HQModelOfKind(kind);
-    e.PieceKind = static_cast<int16_t>(kind);
+    FurnitureEntry& e = edit[static_cast<size_t>(placed++)];
+    e.Model = HQModelOfKind(kind);
+    e.Kind = static_cast<int16_t>(kind);
     e.X = static_cast<uint16_t>(x);
     e.Y = static_cast<uint16_t>(y);
-    e.Blocking = d->BlockClass();
-    e.Width = d->FPiece.XExtent;
-    e.Depth = d->FPiece.YExtent;
+    e.Blocks = d->BlockClass();
+    e.XExtent = d->FPiece.XExtent;
+    e.YExtent = d->FPiece.YExtent;
   }
   d->SelectPiece(0);
   ConfirmLayout();

@@ -12,6 +12,7 @@
 #include "features/housing/pelk_kdraw.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "gui/kits/kit_combo_box.h"
+#include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "platform/fs.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using qel_input::kButtonLeft;
+using qel_input::kButtonRight;
 using testsupport::Bytes;
 using testsupport::Gbk;
 
@@ -66,7 +69,7 @@ class HQEditTest : public GameStageFixture {
   }
   int EditCount(int kind) {
     int n = 0;
-    for (const THQLayoutEntry& e : S().Edit()) n += e.PieceKind == kind;
+    for (const FurnitureEntry& e : S().Edit()) n += e.Kind == kind;
     return n;
   }
   int StockOf(int firstKind) {
@@ -217,6 +220,76 @@ TEST_F(HQEditTest, DeletingSparesCabinetsAndTakesTheFirstOfTwo) {
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
 }
 
+TEST_F(HQEditTest, ARightPressInTheMapTurnsTheWallAndALeftClickPlacesItTurned) {
+  Enter(9607);
+  StartEditing({{98, 3}});
+  qel_ZoneWorkForm->SelectGroup(RowOf(98));
+  ASSERT_EQ(D().FKind, 98);
+  // The arrow keys scroll the editor's view until the ground's middle
+  // (cell 120, 100) is on screen; the press is made over the first cell
+  // there where the turned wall may stand.
+  uint16_t left = 37, right = 39, down = 40;  // the window manager takes the key by reference
+  for (int i = 0; i < 300; ++i) {
+    int32_t mx = 0, my = 0;
+    D().CellToMap(120, 100, mx, my);
+    const int32_t tx = mx - D().FViewX, ty = my - D().FViewY;
+    if (ty > 300)
+      qel_MenuHandler->KeyDown(down, 0);
+    else if (tx > 400)
+      qel_MenuHandler->KeyDown(right, 0);
+    else if (tx < 200)
+      qel_MenuHandler->KeyDown(left, 0);
+    else
+      break;
+  }
+  qel_MenuHandler->PaintAll();
+  int32_t sx = -1, sy = -1;
+  int x = 0, y = 0;
+  D().NextTurn();
+  for (int32_t py = 100; py < 480 && sx < 0; py += 16)
+    for (int32_t px = 100; px < 600 && sx < 0; px += 48) {
+      D().ScreenToCell(px, py, x, y);
+      if (D().CanPlaceAt(x, y)) sx = px, sy = py;
+    }
+  D().NextTurn();
+  ASSERT_GE(sx, 0) << "no free floor on screen";
+  ASSERT_EQ(D().FKind, 98);
+  qel_MenuHandler->MouseMove(TShiftState(), sx, sy);
+  qel_MenuHandler->PaintAll();
+  qel_MenuHandler->MouseDown(kButtonRight, TShiftState(), sx, sy);
+  qel_MenuHandler->MouseUp(kButtonRight, TShiftState(), sx, sy);
+  EXPECT_EQ(D().FKind, 155);
+  ASSERT_TRUE(D().CanPlaceAt(x, y)) << x << "," << y;
+  // The scene is ready, and clicks right after an entry are the last
+  // scene's.
+  Dispatch(49, "");
+  qel_NowTime += 1000;
+  qel_MenuHandler->MouseDown(kButtonLeft, TShiftState(), sx, sy);
+  qel_SceneCtrl->Tick();
+  qel_MenuHandler->MouseUp(kButtonLeft, TShiftState(), sx, sy);
+  EXPECT_EQ(EditCount(155), 1);
+  EXPECT_EQ(StockOf(98), 2) << "the turn is taken from its group's stock";
+}
+
+TEST_F(HQEditTest, ThePalettesLinesFollowTheStockAsPiecesArePlacedAndDeleted) {
+  Enter(9606);
+  StartEditing({{98, 2}});
+  const auto line98 = [this] {
+    return qel_ZoneWorkForm->FList->Lines[static_cast<size_t>(RowOf(98))];
+  };
+  const std::string name = Gbk("石墙") + std::string(8, ' ');
+  EXPECT_EQ(line98(), name + "2");
+  qel_ZoneWorkForm->SelectGroup(RowOf(98));
+  PressAt(130, 100);
+  EXPECT_EQ(line98(), name + "1");
+  PressAt(131, 100);
+  EXPECT_EQ(line98(), name + "0");
+  // The piece deleted goes back to the stock, and the line says so.
+  qel_ZoneWorkForm->DeleteClick();
+  PressAt(130, 100);
+  EXPECT_EQ(line98(), name + "1");
+}
+
 TEST_F(HQEditTest, SomeoneElseEditingAndShortBodies) {
   Enter(9606);
   AddPlayer(55, Gbk("张三"));
@@ -226,11 +299,11 @@ TEST_F(HQEditTest, SomeoneElseEditingAndShortBodies) {
   Dispatch(180, Bytes().u8(5).u8(2).u32(55).s);
   EXPECT_EQ(Notices().back(), Gbk("张三正在布置总坛"));
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
-  // Not in the online list: no notice and the scene stays as it is.
+  // Not in the online list: no notice, but the layout is still someone
+  // else's, so the scene is back to walking all the same.
   qel_SceneCtrl->FSceneKind = kSceneKindHeadquartersEdit;
   Dispatch(180, Bytes().u8(5).u8(2).u32(56).s);
-  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquartersEdit);
-  qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindHeadquarters);
   Dispatch(180, Bytes().u8(5).u8(2).u32(0xFFFFFFF0u).s);
   Dispatch(180, Bytes().u8(5).u8(2).u16(55).s);
   Dispatch(180, Bytes().u8(5).s);

@@ -85,10 +85,9 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (mode == 2) {
     if (body.Remaining() < 4) return;
     const int32_t id = body.ReadInt32();
-    if (id < 0 || !qel_Players) return;
-    const int index = qel_Players->IndexOfPlayer(id);
-    if (index < 0) return;
-    if (qel_NoticeLogService)
+    // Named only when he is in the online list.
+    const int index = id >= 0 && qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+    if (index >= 0 && qel_NoticeLogService)
       qel_NoticeLogService->AddNotice(
           qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"), 0);
     // The other editor holds the layout: the own side is back to walking
@@ -176,7 +175,7 @@ class THQEditorInput : public TSceneEditorInput {
  public:
   bool LayoutEditorActive(TLayoutEditor) const override { return qel_KDraw && qel_KDraw->FEditMode; }
   void LayoutPaletteRightPress(TLayoutEditor, TShiftState, int32_t, int32_t) override {
-    if (qel_KDraw && qel_KDraw->FEditMode) qel_KDraw->NextTurn();
+    if (qel_KDraw && qel_KDraw->FEditMode && qel_ZoneWorkForm) qel_ZoneWorkForm->NextTurn();
   }
   void LayoutBeginDrag(TLayoutEditor) override {
     if (qel_KDraw) qel_KDraw->BeginPress();
@@ -185,9 +184,7 @@ class THQEditorInput : public TSceneEditorInput {
     if (qel_KDraw) qel_KDraw->EndPress();
   }
   void LayoutTrack(TLayoutEditor, int32_t x, int32_t y) override {
-    if (!qel_KDraw) return;
-    qel_KDraw->FMouseX = x;
-    qel_KDraw->FMouseY = y;
+    if (qel_KDraw) qel_KDraw->SetMouse(x, y);
   }
   void LayoutEditorScroll(int direction) override {
     if (qel_KDraw && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindHeadquartersEdit)

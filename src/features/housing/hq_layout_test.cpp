@@ -91,7 +91,7 @@ class HQLayoutTest : public GameStageFixture {
   int32_t vx_ = 0, vy_ = 0;
   int CountKind(int slot, int kind) {
     int n = 0;
-    for (const THQLayoutEntry& e : S().Slot(slot)) n += e.PieceKind == kind;
+    for (const FurnitureEntry& e : S().Slot(slot)) n += e.Kind == kind;
     return n;
   }
 };
@@ -294,7 +294,7 @@ TEST_F(HQLayoutTest, TheEditLayoutStopsAt1400AndUploadsOnlyWhatTravels) {
   for (int i = 0; i < kHQEditEntries; ++i) ASSERT_GE(S().AddEditObject(99, i % 200, i / 200, 1, 1, 1), 0);
   EXPECT_LT(S().AddEditObject(99, 1, 1, 1, 1, 1), 0);
   EXPECT_EQ(Notices().back(), Gbk("布置物不能超过1400个物品"));
-  EXPECT_EQ(S().Edit()[kHQEditEntries].PieceKind, 0) << "entries past 1400 are never filled";
+  EXPECT_EQ(S().Edit()[kHQEditEntries].Kind, 0) << "entries past 1400 are never filled";
 
   // What 9607 uploads: not its banners, buildings or altar.
   Enter(9607);

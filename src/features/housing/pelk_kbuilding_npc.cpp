@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/housing/hq_object_groups.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "foundation/files/program_logs.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -62,27 +63,18 @@ struct HQFixed {
 
 }  // namespace
 
-THQLayoutEntry ParseHQLayoutEntry(const uint8_t* b) {
-  THQLayoutEntry e;
-  e.NpcKind = lebytes::U16(b, 0);
-  e.PieceKind = static_cast<int16_t>(lebytes::U16(b, 2));
+FurnitureEntry ParseHQLayoutEntry(const uint8_t* b) {
+  FurnitureEntry e;
+  e.Model = lebytes::U16(b, 0);
+  e.Kind = static_cast<int16_t>(lebytes::U16(b, 2));
   e.X = lebytes::U16(b, 4);
   e.Y = lebytes::U16(b, 6);
-  e.Blocking = lebytes::U8(b, 8);
+  e.Blocks = lebytes::U8(b, 8);
   e.State = lebytes::U8(b, 9);
-  e.Width = lebytes::I32(b, 10);
-  e.Depth = lebytes::I32(b, 14);
-  for (size_t i = 0; i < 4; ++i) e.Spare[i] = lebytes::U8(b, 18 + i);
+  e.XExtent = lebytes::I32(b, 10);
+  e.YExtent = lebytes::I32(b, 14);
+  e.DrawMargin = lebytes::I32(b, 18);
   return e;
-}
-
-int32_t HQDrawMargin(const THQLayoutEntry& e) {
-  return lebytes::I32(e.Spare.data(), 0);
-}
-
-void SetHQDrawMargin(THQLayoutEntry& e, int32_t margin) {
-  const auto u = static_cast<uint32_t>(margin);
-  for (size_t i = 0; i < 4; ++i) e.Spare[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 uint16_t HQModelOfKind(int kind) {
@@ -136,7 +128,7 @@ bool TPelk_KBuildingNPC::LoadLayout(const std::string& stored) {
   const int cur = std::max(HQCurrentSlot(), 0);
   for (int s : {0, cur}) {
     std::fill(FSlots[static_cast<size_t>(s)].begin(), FSlots[static_cast<size_t>(s)].end(),
-              THQLayoutEntry{});
+              FurnitureEntry{});
     FCounts[static_cast<size_t>(s)] = 0;
   }
   if (stored.size() < kHQCountBytes) return false;
@@ -153,8 +145,8 @@ bool TPelk_KBuildingNPC::LoadLayout(const std::string& stored) {
   return true;
 }
 
-const THQLayoutEntry& TPelk_KBuildingNPC::Entry(int i) const {
-  static const THQLayoutEntry kNone{};
+const FurnitureEntry& TPelk_KBuildingNPC::Entry(int i) const {
+  static const FurnitureEntry kNone{};
   if (!InHQEntries(i)) return kNone;
   return FSlots[0][static_cast<size_t>(i)];
 }
@@ -162,7 +154,7 @@ const THQLayoutEntry& TPelk_KBuildingNPC::Entry(int i) const {
 int TPelk_KBuildingNPC::KindAt(int n) const {
   const int s = HQCurrentSlot();
   if (!InHQEntries(n) || s < 0) return 0;
-  return FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].PieceKind;
+  return FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].Kind;
 }
 
 void TPelk_KBuildingNPC::SetObjectState(int n, uint8_t state) {
@@ -185,28 +177,28 @@ int TPelk_KBuildingNPC::AddStoredObject(int kind, int x, int y, uint8_t blockCla
   THQLayout& slot = FSlots[static_cast<size_t>(s)];
   int n = -1;
   for (int i = 0; i < kHQLayoutEntries && n < 0; ++i)
-    if (slot[static_cast<size_t>(i)].PieceKind == 0) n = i;
+    if (slot[static_cast<size_t>(i)].Kind == 0) n = i;
   if (n < 0) return -1;
-  THQLayoutEntry e;
-  e.NpcKind = HQModelOfKind(kind);
-  e.PieceKind = static_cast<int16_t>(kind);
+  FurnitureEntry e;
+  e.Model = HQModelOfKind(kind);
+  e.Kind = static_cast<int16_t>(kind);
   e.X = static_cast<uint16_t>(x);
   e.Y = static_cast<uint16_t>(y);
-  e.Blocking = blockClass;
-  e.Width = width;
-  e.Depth = height;
-  SetHQDrawMargin(e, HQDrawMarginOfKind(kind));
+  e.Blocks = blockClass;
+  e.XExtent = width;
+  e.YExtent = height;
+  e.DrawMargin = HQDrawMarginOfKind(kind);
   slot[static_cast<size_t>(n)] = e;
   ++FCounts[static_cast<size_t>(s)];
   if (s != 0) {
     // The mirror's altar keeps the footprint the battle expects of it.
     if (kind == 93 || kind == 95 || kind == 97 || kind == 161 || kind == 162) {
-      e.Width = 3;
-      e.Depth = 2;
+      e.XExtent = 3;
+      e.YExtent = 2;
     } else if (kind == 94) {
-      e.Width = e.Depth = 1;
+      e.XExtent = e.YExtent = 1;
     } else if (kind == 96 || kind == 160) {
-      e.Width = e.Depth = 2;
+      e.XExtent = e.YExtent = 2;
     }
     FSlots[0][static_cast<size_t>(n)] = e;
     ++FCounts[0];
@@ -233,7 +225,7 @@ void TPelk_KBuildingNPC::ClearLayout() {
   const int s = HQCurrentSlot();
   for (int i : {0, s}) {
     if (!InHQSlots(i)) continue;
-    for (THQLayoutEntry& e : FSlots[static_cast<size_t>(i)]) e.PieceKind = 0;
+    for (FurnitureEntry& e : FSlots[static_cast<size_t>(i)]) e.Kind = 0;
     FCounts[static_cast<size_t>(i)] = 0;
   }
 }
@@ -242,9 +234,9 @@ int TPelk_KBuildingNPC::PutAll(const THQLayout& layout) {
   int count = 0;
   if (!FDraw) return 0;
   for (int i = 0; i < kHQLayoutEntries; ++i) {
-    const THQLayoutEntry& e = layout[static_cast<size_t>(i)];
-    if (e.PieceKind == 0) continue;
-    if (e.PieceKind != FDraw->FKind) FDraw->SelectPiece(e.PieceKind);
+    const FurnitureEntry& e = layout[static_cast<size_t>(i)];
+    if (e.Kind == 0) continue;
+    if (e.Kind != FDraw->FKind) FDraw->SelectPiece(e.Kind);
     FDraw->PutPieceCells(e.X, e.Y, i);
     ++count;
   }
@@ -265,7 +257,8 @@ void TPelk_KBuildingNPC::ShowLayout() {
   // A slot that holds its altar holds the built-in objects already: they
   // are placed once, whatever order the grounds add them in.
   bool altar = false;
-  for (const THQLayoutEntry& e : FSlots[static_cast<size_t>(s)]) altar = altar || IsHolyBeastKind(e.PieceKind);
+  for (const FurnitureEntry& e : FSlots[static_cast<size_t>(s)])
+    altar = altar || IsHolyBeastKind(e.Kind);
   if (count == 0 || !altar) PlaceFixedObjects();
   if (FDraw) FDraw->RebuildWalkMap();
 }
@@ -353,7 +346,7 @@ void TPelk_KBuildingNPC::PlaceFixedObjects() {
 
 bool TPelk_KBuildingNPC::EditFull() const {
   for (int i = 0; i < kHQEditEntries; ++i)
-    if (FEdit[static_cast<size_t>(i)].PieceKind == 0) return false;
+    if (FEdit[static_cast<size_t>(i)].Kind == 0) return false;
   return true;
 }
 
@@ -361,16 +354,16 @@ int TPelk_KBuildingNPC::AddEditObject(int kind, int x, int y, uint8_t blockClass
                                       int height) {
   if (kind < 1 || kind >= kHQKinds) return -1;
   for (int i = 0; i < kHQEditEntries; ++i) {
-    THQLayoutEntry& e = FEdit[static_cast<size_t>(i)];
-    if (e.PieceKind != 0) continue;
-    e = THQLayoutEntry{};
-    e.NpcKind = HQModelOfKind(kind);
-    e.PieceKind = static_cast<int16_t>(kind);
+    FurnitureEntry& e = FEdit[static_cast<size_t>(i)];
+    if (e.Kind != 0) continue;
+    e = FurnitureEntry{};
+    e.Model = HQModelOfKind(kind);
+    e.Kind = static_cast<int16_t>(kind);
     e.X = static_cast<uint16_t>(x);
     e.Y = static_cast<uint16_t>(y);
-    e.Blocking = blockClass;
-    e.Width = width;
-    e.Depth = height;
+    e.Blocks = blockClass;
+    e.XExtent = width;
+    e.YExtent = height;
     ++FEditCount;
     return i;
   }
@@ -380,10 +373,11 @@ int TPelk_KBuildingNPC::AddEditObject(int kind, int x, int y, uint8_t blockClass
 
 void TPelk_KBuildingNPC::RemoveEditObject(int n) {
   if (!InHQEntries(n)) return;
-  THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
-  if (e.PieceKind == 0) return;
-  if (FDraw) FDraw->Groups().ReturnHQGroupPiece(HQGroupSetNow(), FDraw->GroupOfKind(e.PieceKind));
-  e.PieceKind = 0;
+  FurnitureEntry& e = FEdit[static_cast<size_t>(n)];
+  if (e.Kind == 0) return;
+  if (FDraw) FDraw->Groups().ReturnHQGroupPiece(HQGroupSetNow(), FDraw->GroupOfKind(e.Kind));
+  if (qel_ZoneWorkForm) qel_ZoneWorkForm->RefreshPalette();
+  e.Kind = 0;
 }
 
 void TPelk_KBuildingNPC::RedrawEditLayout() {
@@ -398,14 +392,14 @@ void TPelk_KBuildingNPC::RedrawEditLayout() {
 void TPelk_KBuildingNPC::BeginHQLayoutEdit() {
   const int s = HQCurrentSlot();
   FEditCount = 0;
-  std::fill(FEdit.begin(), FEdit.end(), THQLayoutEntry{});
+  std::fill(FEdit.begin(), FEdit.end(), FurnitureEntry{});
   if (s >= 0 && FDraw) {
     const THQLayout slot = FSlots[static_cast<size_t>(s)];
-    for (const THQLayoutEntry& e : slot) {
-      if (e.PieceKind == 0) continue;
+    for (const FurnitureEntry& e : slot) {
+      if (e.Kind == 0) continue;
       // Kinds and cells travel as bytes.
-      if (e.PieceKind > 255 || e.X > 255 || e.Y > 255) continue;
-      if (FDraw->PlaceHQEditObject(static_cast<uint8_t>(e.PieceKind), static_cast<uint8_t>(e.X),
+      if (e.Kind > 255 || e.X > 255 || e.Y > 255) continue;
+      if (FDraw->PlaceHQEditObject(static_cast<uint8_t>(e.Kind), static_cast<uint8_t>(e.X),
                                    static_cast<uint8_t>(e.Y)) < 0)
         break;
     }
@@ -426,8 +420,8 @@ void TPelk_KBuildingNPC::SnapshotHQEdit() {
 
 bool TPelk_KBuildingNPC::IsTransferableHQEntry(int n) const {
   if (!InHQEntries(n)) return false;
-  const THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
-  const int k = e.PieceKind;
+  const FurnitureEntry& e = FEdit[static_cast<size_t>(n)];
+  const int k = e.Kind;
   if (k == 0 || IsHolyBeastKind(k) || (k == 42 && e.X == 90)) return false;
   const int32_t m = OwnMapNumber();
   if (m >= 9606 && m <= 9613 && (k == 42 || (k >= 105 && k <= 154))) return false;

@@ -16,29 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/dosk_kbuilding_npc.h"
 #include "gui/cursor/map_object.h"
 
-// One placed object, 22 stored bytes: {i16 model, i16 kind, u16 x, u16 y,
-// u8 block class, u8 state, i32 width, i32 height, i32 draw margin}.
-struct THQLayoutEntry {
-  // The model (an NPC kind, 41391..46003); the kinds above 32767 are read
-  // as the unsigned number.
-  uint16_t NpcKind = 0;
-  int16_t PieceKind = 0;  // the object kind 1..162, 0 a free entry
-  uint16_t X = 0;         // anchor cell: the footprint is X-Width+1..X
-  uint16_t Y = 0;         // by Y-Depth+1..Y
-  // 1 blocks walking (piece types 0..3), 2 a trap (4..5), 0 the floor; also
-  // the drawing list of the object's cells.
-  uint8_t Blocking = 0;
-  // 0 standing, 1 and 2 destroyed, 3 and 4 damaged.
-  uint8_t State = 0;
-  int32_t Width = 0;
-  int32_t Depth = 0;
-  // The draw margin's four little-endian bytes: rows of 32 pixels below
-  // the screen for which a tall object still counts as on screen.
-  std::array<uint8_t, 4> Spare{};
-  bool operator==(const THQLayoutEntry&) const = default;
-};
+// One placed object is the home store's record (FurnitureEntry), 22 stored
+// bytes: {i16 model, i16 kind, u16 x, u16 y, u8 block class, u8 state, i32
+// width, i32 height, i32 draw margin}. Here every field is filled: the
+// model (41391..46003), the block class (1 blocks walking, piece types
+// 0..3; 2 a trap, 4..5; 0 the floor; also the drawing list of the object's
+// cells), the state (0 standing, 1 and 2 destroyed, 3 and 4 damaged) and
+// the draw margin (rows of 32 pixels below the screen for which a tall
+// object still counts as on screen). The footprint is X-XExtent+1..X by
+// Y-YExtent+1..Y.
 
 inline constexpr int kHQLayoutEntries = 1500;
 inline constexpr int kHQEditEntries = 1400;
@@ -46,12 +35,10 @@ inline constexpr int kHQSlots = 28;
 inline constexpr int kHQKinds = 163;  // kinds 0..162
 inline constexpr size_t kHQLayoutEntryBytes = 22;
 
-using THQLayout = std::vector<THQLayoutEntry>;
+using THQLayout = std::vector<FurnitureEntry>;
 
 // One stored entry, field by field from its 22 little-endian bytes.
-THQLayoutEntry ParseHQLayoutEntry(const uint8_t* bytes);
-int32_t HQDrawMargin(const THQLayoutEntry& e);
-void SetHQDrawMargin(THQLayoutEntry& e, int32_t margin);
+FurnitureEntry ParseHQLayoutEntry(const uint8_t* bytes);
 
 // The model number and draw margin of a kind; 0 for kinds without one.
 uint16_t HQModelOfKind(int kind);
@@ -91,7 +78,7 @@ class TPelk_KBuildingNPC {
   bool LoadLayout(const std::string& stored);
   int32_t ObjectCount() const { return FCounts[0]; }
   // Entry i of the mirror; a free entry outside the table.
-  const THQLayoutEntry& Entry(int i) const;
+  const FurnitureEntry& Entry(int i) const;
   // Stores the state byte of object n in the mirror and the current slot.
   void SetObjectState(int n, uint8_t state);
   // The current slot's state of entry n (what the next show would give).

@@ -120,10 +120,10 @@ TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) 
   SetAllWalk(true);
   std::mt19937 random(std::random_device{}());
   for (uint8_t& phase : FPhases) phase = static_cast<uint8_t>(random() % 100);
-  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Pelk_Kbjs.pkb")))
-    FFiles.Load("pic\\pelk_Kbjs.pkb", "pic\\pelk_Kcbs.pkb");
+  if (plat::FileExists(plat::ResolvePath(qel_SharePath + "Pic\\Pelk_Kbjs.pkb"))) LoadPieceFiles();
   FCache = std::make_unique<TKPelk_CachePic>(*this);
   FStore = std::make_unique<TPelk_KBuildingNPC>(this);
+  InitObjectGroups();
   std::unique_ptr<Tqel_MrgFile> tenth = OpenArchiveIfPresent("pic\\Tenth.mrg");
   for (int i = 0; i < kHQTenthCount; ++i) {
     auto pic = std::make_unique<Tqel_Mem8bit>();
@@ -132,6 +132,16 @@ TPelk_KDraw::TPelk_KDraw() : FCellMap(ZeroedBlock<TCellMapCell>(kCellMapCells)) 
   }
   if (!qel_KDraw) qel_KDraw = this;
   if (!qel_KBuildingNPC) qel_KBuildingNPC = FStore.get();
+}
+
+void TPelk_KDraw::LoadPieceFiles() {
+  FFiles.Load("pic\\pelk_Kbjs.pkb", "pic\\pelk_Kcbs.pkb");
+}
+
+void TPelk_KDraw::InitObjectGroups() {
+  FGroups = THQObjectGroups();
+  FSiegeA = FSiegeC = 0;
+  FSiegeAAt = FSiegeCAt = 0;
 }
 
 TPelk_KDraw::~TPelk_KDraw() {
@@ -232,11 +242,11 @@ int TPelk_KDraw::ObjectsAtCell(const TPelk_KBuildingNPC& layout, int major, int 
   FResults.clear();
   const int count = std::min(layout.ObjectCount(), kHQLayoutEntries);
   for (int i = 0; i < count; ++i) {
-    const THQLayoutEntry& e = layout.Entry(i);
-    if (e.PieceKind == 0) continue;
+    const FurnitureEntry& e = layout.Entry(i);
+    if (e.Kind == 0) continue;
     // Widths and depths are taken as 64-bit sums, so a huge one holds no
     // surprise.
-    const int64_t m0 = int64_t{e.X} - e.Width + 1, n0 = int64_t{e.Y} - e.Depth + 1;
+    const int64_t m0 = int64_t{e.X} - e.XExtent + 1, n0 = int64_t{e.Y} - e.YExtent + 1;
     if (major >= m0 && major <= e.X && minor >= n0 && minor <= e.Y) FResults.push_back(i);
   }
   return static_cast<int>(FResults.size());
@@ -301,6 +311,10 @@ int TPelk_KDraw::GroupOfKind(int kind) const {
 void TPelk_KDraw::SelectPiece(int kind) {
   FKind = static_cast<int16_t>(kind);
   SetGroupOf(kind);
+  LoadPieceDef(kind);
+}
+
+void TPelk_KDraw::LoadPieceDef(int kind) {
   // A kind the piece file lacks selects a piece without cells or extents.
   FFiles.ReadPiece(kind, FPiece);
   if (kind >= 98 && kind <= 104) FPiece.Type = 1;
@@ -470,7 +484,7 @@ bool TPelk_KDraw::IsCellOnScreen(int32_t viewX, int32_t viewY, const TDrawCell& 
   int32_t mx = 0, my = 0;
   CellToMap(c.X, c.Y, mx, my);
   const int32_t sx = mx - viewX, sy = my - viewY;
-  const int64_t bottom = int64_t{600} * mode + int64_t{32} * HQDrawMargin(FStore->Entry(entry));
+  const int64_t bottom = int64_t{600} * mode + int64_t{32} * FStore->Entry(entry).DrawMargin;
   return sx >= -296 && sx <= 999 && sy >= -32 && sy < bottom;
 }
 
@@ -481,7 +495,7 @@ void TPelk_KDraw::DrawObjectCell(int32_t viewX, int32_t viewY, int tintRow, int 
   const int entry = c.Owner;
   const int s = HQCurrentSlot();
   if (s < 0) return;
-  const THQLayoutEntry& e = FStore->Slot(s)[static_cast<size_t>(entry)];
+  const FurnitureEntry& e = FStore->Slot(s)[static_cast<size_t>(entry)];
   if (HQSiegeRunning()) {
     if (e.State == 0)
       DrawCellPicture(viewX, viewY, 0, entry, tintRow, tintCol, c.Picture, 1, c.X, c.Y);
@@ -494,7 +508,7 @@ void TPelk_KDraw::DrawObjectCell(int32_t viewX, int32_t viewY, int tintRow, int 
   if (e.State >= 3) {
     uint16_t q = 0;
     int32_t dx = 0, dy = 0;
-    if (!DamagedPicture(e.NpcKind, e.State, c.Picture, q, dx, dy)) return;
+    if (!DamagedPicture(e.Model, e.State, c.Picture, q, dx, dy)) return;
     // A shift left and up moves the view the other way.
     DrawCellPicture(viewX - dx, viewY - dy, e.State, entry, tintRow, tintCol, q, 1, c.X, c.Y);
     return;

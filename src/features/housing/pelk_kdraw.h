@@ -46,6 +46,8 @@ class TPelk_KDraw : public TMapDrawer {
   // --- set-up
   void SetUpMap(int32_t map);
   void SelectPiece(int kind);
+  // The kind's piece from the piece file, with the headquarters' own types.
+  void LoadPieceDef(int kind);
   void SetGroupOf(int kind);
   int GroupOfKind(int kind) const;
   void PutPieceCells(int x, int y, int entry);
@@ -112,6 +114,10 @@ class TPelk_KDraw : public TMapDrawer {
   void SendLayout();
   bool FitsWallLineA(int x, int y) const;
   bool FitsWallLineB(int x, int y) const;
+  bool IsOnWallLineA(int x, int y) const;
+  bool IsOnWallLineB(int x, int y) const;
+  // The mouse's screen point, from the window manager's mouse moves.
+  void SetMouse(int32_t x, int32_t y);
   // The palette mode the editing acts by (the palette window keeps it).
   uint8_t PaletteMode() const;
   void SetPaletteMode(uint8_t mode);
@@ -168,6 +174,10 @@ class TPelk_KDraw : public TMapDrawer {
   uint32_t FSiegeAAt = 0, FSiegeCAt = 0;
 
  private:
+  // The picture table and the piece offsets of the headquarters' piece file.
+  void LoadPieceFiles();
+  // The three object group sets with no stock; the siege effects' counters.
+  void InitObjectGroups();
   void AddPieceCells(int x, int y, int entry, bool sort);
   void AddCell(uint16_t picture, int x, int y, int entry, int list, bool sort);
   void SortList(int list);

@@ -5,6 +5,7 @@
 
 #include "features/housing/kpelk_cache_pic.h"
 #include "features/housing/pelk_kdraw.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
@@ -24,6 +25,18 @@ void ClampHQView(int32_t& vx, int32_t& vy, int32_t w, int32_t h) {
   vy = std::min(vy, h - kHQEditViewH);
 }
 
+// Wall line A: y = 47 + k, 50 + k <= x <= 64 + k; line B: x = 48 + k,
+// 49 + k <= y <= 65 + k; k = 0..8.
+bool OnLineA(int x, int y) {
+  const int k = y - 47;
+  return k >= 0 && k <= 8 && x >= 50 + k && x <= 64 + k;
+}
+
+bool OnLineB(int x, int y) {
+  const int k = x - 48;
+  return k >= 0 && k <= 8 && y >= 49 + k && y <= 65 + k;
+}
+
 bool IsAltarPlace(int x, int y) {
   return x >= 30 && x <= 33 && y >= 62 && y <= 65;
 }
@@ -33,8 +46,8 @@ bool InsideHQRect(const TFloorRect& r, int x, int y) {
 }
 
 // Whether the footprints x0..x1 by y0..y1 and an entry's meet.
-bool MeetsFootprint(const THQLayoutEntry& e, int x0, int x1, int y0, int y1) {
-  const int64_t ex0 = int64_t{e.X} - e.Width + 1, ey0 = int64_t{e.Y} - e.Depth + 1;
+bool MeetsFootprint(const FurnitureEntry& e, int x0, int x1, int y0, int y1) {
+  const int64_t ex0 = int64_t{e.X} - e.XExtent + 1, ey0 = int64_t{e.Y} - e.YExtent + 1;
   return x0 <= e.X && x1 >= ex0 && y0 <= e.Y && y1 >= ey0;
 }
 
@@ -74,10 +87,8 @@ bool TPelk_KDraw::FitsWallLineA(int x, int y) const {
   const int32_t m = OwnMapNumber();
   if (m / 100 == 96 || HQSiegeRunning()) return false;
   for (int cx = x - FPiece.XExtent + 1; cx <= x; ++cx)
-    for (int cy = y - FPiece.YExtent + 1; cy <= y; ++cy) {
-      const int k = cy - 47;
-      if (k < 0 || k > 8 || cx < 50 + k || cx > 64 + k) return false;
-    }
+    for (int cy = y - FPiece.YExtent + 1; cy <= y; ++cy)
+      if (!OnLineA(cx, cy)) return false;
   return true;
 }
 
@@ -85,26 +96,39 @@ bool TPelk_KDraw::FitsWallLineB(int x, int y) const {
   const int32_t m = OwnMapNumber();
   if (m / 100 == 96 || HQSiegeRunning()) return false;
   for (int cx = x - FPiece.XExtent + 1; cx <= x; ++cx)
-    for (int cy = y - FPiece.YExtent + 1; cy <= y; ++cy) {
-      const int k = cx - 48;
-      if (k < 0 || k > 8 || cy < 49 + k || cy > 65 + k) return false;
-    }
+    for (int cy = y - FPiece.YExtent + 1; cy <= y; ++cy)
+      if (!OnLineB(cx, cy)) return false;
   return true;
+}
+
+bool TPelk_KDraw::IsOnWallLineA(int x, int y) const {
+  const int32_t m = OwnMapNumber();
+  return m / 100 != 96 && !HQSiegeRunning() && OnLineA(x, y);
+}
+
+bool TPelk_KDraw::IsOnWallLineB(int x, int y) const {
+  const int32_t m = OwnMapNumber();
+  return m / 100 != 96 && !HQSiegeRunning() && OnLineB(x, y);
+}
+
+void TPelk_KDraw::SetMouse(int32_t x, int32_t y) {
+  FMouseX = x;
+  FMouseY = y;
 }
 
 bool TPelk_KDraw::Overlaps(int x, int y) const {
   const int x0 = x - FPiece.XExtent + 1, y0 = y - FPiece.YExtent + 1;
   const THQLayout& edit = FStore->Edit();
   if (FPiece.Type == 7) {
-    for (const THQLayoutEntry& e : edit)
-      if (e.PieceKind != 0 && e.Blocking == 0 && MeetsFootprint(e, x0, x, y0, y)) return true;
+    for (const FurnitureEntry& e : edit)
+      if (e.Kind != 0 && e.Blocks == 0 && MeetsFootprint(e, x0, x, y0, y)) return true;
     return false;
   }
   bool altar = false;
-  for (const THQLayoutEntry& e : edit) {
-    if (e.PieceKind == 0) continue;
-    if ((e.Blocking == 1 || e.Blocking == 2) && MeetsFootprint(e, x0, x, y0, y)) return true;
-    const int k = e.PieceKind;
+  for (const FurnitureEntry& e : edit) {
+    if (e.Kind == 0) continue;
+    if ((e.Blocks == 1 || e.Blocks == 2) && MeetsFootprint(e, x0, x, y0, y)) return true;
+    const int k = e.Kind;
     altar = altar || k == 95 || k == 97 || k == 161 || k == 162;
   }
   if (altar)
@@ -125,7 +149,9 @@ bool TPelk_KDraw::CanPlaceAt(int x, int y) {
     return !Overlaps(x, y);
   }
   if (FPiece.Type == 2 || FPiece.Type == 3) {
-    if (FPiece.Type == 3 ? FitsWallLineA(x, y) : FitsWallLineB(x, y)) NextTurn();
+    // A wall on the other line's cell is turned onto it first.
+    if ((FPiece.Type == 3 && IsOnWallLineA(x, y)) || (FPiece.Type == 2 && IsOnWallLineB(x, y)))
+      NextTurn();
     const bool fits = FPiece.Type == 2 ? FitsWallLineA(x, y) : FitsWallLineB(x, y);
     return fits && !Overlaps(x, y);
   }
@@ -140,8 +166,8 @@ bool TPelk_KDraw::PlaceAt(int x, int y) {
   if (!CanPlaceAt(x, y)) return false;
   if (const THQGroupLimit* limit = HQGroupLimitOf(FGroup)) {
     int count = 0;
-    for (const THQLayoutEntry& e : FStore->Edit())
-      if (e.PieceKind != 0 && (e.PieceKind == limit->KindA || e.PieceKind == limit->KindB)) ++count;
+    for (const FurnitureEntry& e : FStore->Edit())
+      if (e.Kind != 0 && (e.Kind == limit->KindA || e.Kind == limit->KindB)) ++count;
     if (count >= limit->Limit) {
       if (qel_NoticeLogService)
         qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(std::string(limit->Name) + "布置数量已达上限"),
@@ -153,7 +179,10 @@ bool TPelk_KDraw::PlaceAt(int x, int y) {
     FStore->AddEditObject(FKind, x, y, 0, 0, 0);  // the notice; nothing is added
     return false;
   }
-  if (!FGroups.TakeHQGroupPiece(HQGroupSetNow(), FGroup)) {
+  const bool taken = FGroups.TakeHQGroupPiece(HQGroupSetNow(), FGroup);
+  // The palette's lines show the stock: they follow every take.
+  if (qel_ZoneWorkForm) qel_ZoneWorkForm->RefreshPalette();
+  if (!taken) {
     SelectPiece(0);
     return false;
   }
@@ -166,8 +195,8 @@ int TPelk_KDraw::PickEditAt(int x, int y) {
   FPicks.clear();
   const THQLayout& edit = FStore->Edit();
   for (int i = 0; i < kHQLayoutEntries && static_cast<int>(FPicks.size()) < kHQPickMax; ++i) {
-    const THQLayoutEntry& e = edit[static_cast<size_t>(i)];
-    const int k = e.PieceKind;
+    const FurnitureEntry& e = edit[static_cast<size_t>(i)];
+    const int k = e.Kind;
     // Cabinets and altars stay where they are.
     if (k == 0 || (k >= 72 && k <= 74) || k == 80 || IsHolyBeastKind(k)) continue;
     if (MeetsFootprint(e, x, x, y, y)) FPicks.push_back(i);
@@ -178,8 +207,8 @@ int TPelk_KDraw::PickEditAt(int x, int y) {
 int TPelk_KDraw::PickStoredAt(int x, int y) {
   FPicks.clear();
   for (int i = 0; i < kHQLayoutEntries && static_cast<int>(FPicks.size()) < kHQPickMax; ++i) {
-    const THQLayoutEntry& e = FStore->Entry(i);
-    if (e.PieceKind != 0 && MeetsFootprint(e, x, x, y, y)) FPicks.push_back(i);
+    const FurnitureEntry& e = FStore->Entry(i);
+    if (e.Kind != 0 && MeetsFootprint(e, x, x, y, y)) FPicks.push_back(i);
   }
   return static_cast<int>(FPicks.size());
 }
@@ -192,7 +221,7 @@ void TPelk_KDraw::DeleteAt(int x, int y) {
 
 void TPelk_KDraw::PickUpAt(int x, int y) {
   if (PickEditAt(x, y) == 0) return;
-  const int kind = FStore->Edit()[static_cast<size_t>(FPicks[0])].PieceKind;
+  const int kind = FStore->Edit()[static_cast<size_t>(FPicks[0])].Kind;
   FPaletteMode = 3;
   FStore->RemoveEditObject(FPicks[0]);
   FStore->RedrawEditLayout();
@@ -355,8 +384,8 @@ void TPelk_KDraw::SendLayout() {
   const THQLayout& edit = FStore->Edit();
   for (int i = 0; i < kHQLayoutEntries; ++i) {
     if (!FStore->IsTransferableHQEntry(i)) continue;
-    const THQLayoutEntry& e = edit[static_cast<size_t>(i)];
-    body.push_back(static_cast<char>(e.PieceKind & 0xFF));
+    const FurnitureEntry& e = edit[static_cast<size_t>(i)];
+    body.push_back(static_cast<char>(e.Kind & 0xFF));
     body.push_back(static_cast<char>(e.X & 0xFF));
     body.push_back(static_cast<char>(e.Y & 0xFF));
   }

@@ -182,18 +182,18 @@ void TPelk_KDraw::OpenHQEntrances() {
 }
 
 void TPelk_KDraw::BlockLayout(const THQLayout& layout) {
-  for (const THQLayoutEntry& e : layout) {
-    if (e.PieceKind == 0 || e.Blocking != 1) continue;
+  for (const FurnitureEntry& e : layout) {
+    if (e.Kind == 0 || e.Blocks != 1) continue;
     // Footprints are walked in 64-bit steps and held to the grid, so a huge
     // width costs no more than the grid.
-    const int64_t x0 = std::max<int64_t>(int64_t{e.X} - e.Width + 1, 0);
-    const int64_t y0 = std::max<int64_t>(int64_t{e.Y} - e.Depth + 1, 0);
+    const int64_t x0 = std::max<int64_t>(int64_t{e.X} - e.XExtent + 1, 0);
+    const int64_t y0 = std::max<int64_t>(int64_t{e.Y} - e.YExtent + 1, 0);
     for (int64_t x = x0; x <= e.X && x < kHQGrid; ++x)
       for (int64_t y = y0; y <= e.Y && y < kHQGrid; ++y)
         SetWalkCell(static_cast<int>(x), static_cast<int>(y), true);
     // The gates open the cells their doors stand on.
-    if (e.PieceKind == 76) SetWalkCell(e.X, e.Y - 2, false);
-    if (e.PieceKind == 78)
+    if (e.Kind == 76) SetWalkCell(e.X, e.Y - 2, false);
+    if (e.Kind == 78)
       for (int d = 0; d <= 3; ++d) SetWalkCell(e.X - d, e.Y - 2, false);
   }
 }

@@ -153,6 +153,10 @@ void TPelk_ZoneWorkForm::NextTurn() {
   if (qel_KDraw) qel_KDraw->NextTurn();
 }
 
+int TPelk_ZoneWorkForm::TurnsOfGroup(int firstKind) const {
+  return qel_KDraw ? qel_KDraw->Groups().TurnsOfGroup(HQGroupSetNow(), firstKind) : 0;
+}
+
 void TPelk_ZoneWorkForm::PageUp() {
   if (FPage > 0) --FPage;
   FList->Selected = -1;

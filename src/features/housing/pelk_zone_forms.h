@@ -28,7 +28,10 @@ class TPelk_ZoneWorkForm : public Tqel_Form, public TPaletteWindow {
 
   void RefreshPalette();
   void SelectGroup(int32_t row);
+  // Turns the current piece (a right press in the editor).
   void NextTurn();
+  // The turns of a group of the set that applies; 0 when it is not there.
+  int TurnsOfGroup(int firstKind) const;
   // The buttons.
   void PageUp();
   void PageDown();

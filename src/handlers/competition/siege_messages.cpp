@@ -97,24 +97,24 @@ void Buildings(TZarn_Fight& fight, TNetMsgReader& body) {
   for (int i = 0; i < kZoneObjectSlots; ++i) {
     ZoneObject& o = fight.FZoneObjects[static_cast<size_t>(i)];
     // A free entry of the layout is no building.
-    const THQLayoutEntry* entry = i < count ? &qel_KBuildingNPC->Entry(i) : nullptr;
-    if (!entry || entry->PieceKind == 0) {
+    const FurnitureEntry* entry = i < count ? &qel_KBuildingNPC->Entry(i) : nullptr;
+    if (!entry || entry->Kind == 0) {
       o = ZoneObject{};
       continue;
     }
-    const THQLayoutEntry& e = *entry;
+    const FurnitureEntry& e = *entry;
     o.Present = 1;
-    o.Kind = e.NpcKind;
-    o.PieceKind = static_cast<uint16_t>(e.PieceKind);
+    o.Kind = e.Model;
+    o.PieceKind = static_cast<uint16_t>(e.Kind);
     o.UnitID = zoneobjects::UnitIdOf(i, o.PieceKind);
-    o.Picture = HQModelOfKind(e.PieceKind);
+    o.Picture = HQModelOfKind(e.Kind);
     o.State = e.State;
     o.Gauge = kZoneGaugeFull;
     o.BuildingByte = building;
     o.AnchorMajor = e.X;
     o.AnchorMinor = e.Y;
-    o.Width = e.Width;
-    o.Depth = e.Depth;
+    o.Width = e.XExtent;
+    o.Depth = e.YExtent;
     // The core building and the living side-2 unit that stands for it
     // know each other.
     if (zoneobjects::IsCoreKind(o.Kind)) fight.LinkCoreUnit(o, true);

@@ -24,25 +24,25 @@ using testsupport::Bytes;
 
 constexpr int32_t kAlly = 31;
 
-THQLayoutEntry Building(uint16_t model, int16_t piece, uint16_t x, uint16_t y, int32_t w,
+FurnitureEntry Building(uint16_t model, int16_t piece, uint16_t x, uint16_t y, int32_t w,
                         int32_t d) {
-  THQLayoutEntry e;
-  e.NpcKind = model;
-  e.PieceKind = piece;
+  FurnitureEntry e;
+  e.Model = model;
+  e.Kind = piece;
   e.X = x;
   e.Y = y;
-  e.Width = w;
-  e.Depth = d;
-  e.Blocking = 1;
+  e.XExtent = w;
+  e.YExtent = d;
+  e.Blocks = 1;
   return e;
 }
 
 // Entries: 0 a wall (45001, piece 1) on 20,30 of 2 x 3 cells; 1 a gate
 // (46005); 2 a tower of kind 45006; 3 a free entry; 4 the core building
 // (44005) that a side-2 unit stands for.
-const std::vector<THQLayoutEntry> kLayout = {
+const std::vector<FurnitureEntry> kLayout = {
     Building(45001, 1, 20, 30, 2, 3), Building(46005, 40, 25, 30, 1, 1),
-    Building(45006, 60, 28, 30, 1, 1), THQLayoutEntry{}, Building(44005, 95, 40, 40, 2, 2)};
+    Building(45006, 60, 28, 30, 1, 1), FurnitureEntry{}, Building(44005, 95, 40, 40, 2, 2)};
 
 int32_t IdOf(int index, int piece) {
   return piece + index * 100000 + 200000000;
