@@ -30,12 +30,10 @@ std::string ExG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-constexpr const char* kConditionTexts[5] = {"上线时数%d", "实战经验%d", "名声%d", "江湖历练%d",
-                                            "完成某特定任务"};
-// The notices of CheckQuantity's answers. An accepted exchange is only
-// asked for here: the server's answer says whether it was made.
-constexpr const char* kResultTexts[3] = {"兑换请求已送出", "条件不符，无法兑换",
-                                         "空间或负重不足，无法兑换"};
+// The scroll bar's track pixels per offer row: the window shows three offers
+// and counts one offer less, so the bar stops with the last offer in the
+// third row.
+constexpr uint8_t kRowStep = 100;
 constexpr uint16_t kMoneyIcon = 33090;
 constexpr uint16_t kBlue = 0x001F, kRed = 0xF800, kYellow = 0xFFE0, kOrange = 0xFC00,
                    kWhite = 0xFFFF;
@@ -49,8 +47,8 @@ void ExText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back, 
   // A back colour other than -1 fills under the text; an outlined text uses
   // it as its outline.
   const bool transparent = back < 0 || style == kOutlined;
-  qel_Chinese->DrawText(x, y, style, colour, back < 0 ? 0 : back, wrap, 16, gbk,
-                        *qel_BackSurface, transparent);
+  qel_Chinese->DrawText(x, y, style, colour, back < 0 ? 0 : back, wrap, 16, gbk, *qel_BackSurface,
+                        transparent);
 }
 
 void ExLarge(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back,
@@ -61,8 +59,8 @@ void ExLarge(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back,
                              *qel_BackSurface, transparent);
 }
 
-std::string Formatted(const char* utf8, int32_t value) {
-  std::string text = ExG(utf8);
+std::string Formatted(const std::string& gbk, int32_t value) {
+  std::string text = gbk;
   const size_t at = text.find("%d");
   if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
   return text;
@@ -104,6 +102,7 @@ TItem_Exchange::TItem_Exchange() {
     FExchangeButtons[static_cast<size_t>(i)] = b;
   }
   FScrollBar = new TMorv_ScrollBar(this);
+  FScrollBar->ItemHeight = kRowStep;
   FScrollBar->SetBounds(534, 60, 25, 325);
   FScrollBar->SetVisibleAll(true);
   SetVisible(false);
@@ -209,12 +208,14 @@ int32_t TItem_Exchange::CheckQuantity(const TExchangeRecord& r, int32_t q) {
 
 void TItem_Exchange::AskQuantity(int32_t tag) {
   if (!qel_TextInputForm) return;
-  qel_TextInputForm->AskNumberTagged(
-      static_cast<uint16_t>(tag), ExG("  请输入欲兑换数量         1..99"), 1, 99,
-      [this](bool ok, int32_t quantity, uint16_t t) {
-        // The dialog answers later: only the window that asked takes it.
-        if (Item_Exchange == this) OnQuantityEntered(ok, quantity, t);
-      });
+  qel_TextInputForm->AskNumberTagged(static_cast<uint16_t>(tag),
+                                     ExG("  请输入欲兑换数量         1..99"), 1, 99,
+                                     [this](bool ok, int32_t quantity, uint16_t t) {
+                                       // The dialog answers later: only the window that asked takes
+                                       // it.
+                                       if (Item_Exchange == this)
+                                         OnQuantityEntered(ok, quantity, t);
+                                     });
 }
 
 void TItem_Exchange::OnQuantityEntered(bool ok, int32_t q, int32_t tag) {
@@ -227,7 +228,9 @@ void TItem_Exchange::OnQuantityEntered(bool ok, int32_t q, int32_t tag) {
     for (int32_t n = 0; n < q; ++n)
       qel_Commute->Send(std::string{static_cast<char>(0x96), static_cast<char>(0x0F)} +
                         PackInt16(offer.Number));
-  TellPlayer(ExG(kResultTexts[r]));
+  // The success text stands as soon as the requests are queued: the server
+  // answers each one on its own.
+  TellPlayer(ExchangeResultMessages.At(r + 1));
 }
 
 void TItem_Exchange::HideRowControls() {
@@ -356,7 +359,8 @@ void TItem_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
         const TExchangeRecord::TCondition& c = r.Conditions[p];
         if (c.Type < 1 || c.Type > 5) continue;
         if (!text.empty()) text += "_";
-        text += c.Type == 5 ? ExG(kConditionTexts[p]) : Formatted(kConditionTexts[p], c.Value);
+        const std::string& format = ExchangeConditionFormats.At(static_cast<int>(p) + 1);
+        text += c.Type == 5 ? format : Formatted(format, c.Value);
       }
       ExText(Left + 105, Top + 85 + 100 * i, 0, kWhite, kBlue, 400, text);
     }
