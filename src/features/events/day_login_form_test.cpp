@@ -222,10 +222,12 @@ TEST_F(DayLogin, TheClaimSendsOneRequestOrSaysWhyNot) {
   // Two entries more may leave 299 carried entries, not 300.
   State(2, false, today_);
   for (int k = 0; k < 297; ++k) ASSERT_TRUE(qel_Role1->AddItem(30002, 0, 100, 0));
-  ASSERT_EQ(qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Exclude), 297);
+  ASSERT_EQ(qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include), 297);
   ClickClaim();
   EXPECT_EQ(Sent().size(), 1u);
-  ASSERT_TRUE(qel_Role1->AddItem(30002, 0, 100, 0));
+  // A task item of bag 5 takes a place too.
+  items_.Add(30003).Kind = 40;
+  ASSERT_TRUE(qel_Role1->AddItem(30003, 0, 100, 0));
   ClickClaim();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), Gbk("领取失败，请确认空间负重。"));

@@ -202,7 +202,7 @@ int32_t TItem_Exchange::CheckQuantity(const TExchangeRecord& r, int32_t q) {
   }
   if (weight > maxLoad) return kNoRoom;
   const int64_t entries =
-      role->CountCarriedEntries(Tqel_Role::Bag5::Exclude) - removedEntries + products;
+      role->CountCarriedEntries(Tqel_Role::Bag5::Include) - removedEntries + products;
   return entries > kMaxCarriedEntries ? kNoRoom : kOk;
 }
 

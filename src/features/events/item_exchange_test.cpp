@@ -119,7 +119,9 @@ TEST_F(ItemExchange, TheBagMayHoldThreeHundredEntriesAfterTheExchange) {
   ASSERT_EQ(w.FShown.size(), 1u);
   pill_->Weight = 0;
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kOk) << "300";
-  Give(30014, 1);
+  // A task item of bag 5 takes a place too.
+  items_.Add(30015).Kind = 40;
+  Give(30015, 1);
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kNoRoom) << "301";
   // Too heavy: the load limit is 500.
   pill_->Weight = 251;
