@@ -69,11 +69,11 @@ class TCard_System : public Tqel_Form {
   bool Complete(const TCardSet& s) const { return OwnedCards(s) == TotalCards(s); }
   int32_t CompletedSets() const;
   std::string SetLabel(const TCardSet& s) const;
-  static std::string BonusLine(const TCardBonus& b);
+  static std::string BonusLine(const CardBonusRecord& b);
   static std::string EffectName(uint8_t effect);
 
   std::vector<TCardSet> FSets;
-  std::vector<TCardBonus> FBonuses;
+  std::vector<CardBonusRecord> FBonuses;
   std::vector<int32_t> FListMap;  // list line -> index in FSets
   uint8_t FMode = kSetView;
   TScrollListBox* FSetList = nullptr;

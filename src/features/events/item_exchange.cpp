@@ -137,16 +137,16 @@ void TItem_Exchange::LoadTable() {
 
 void TItem_Exchange::Filter() {
   FShown.clear();
-  for (const TExchangeRecord& r : FRecords)
+  for (const ExchangeRecord& r : FRecords)
     if (r.Category == FCategory && (!FAutoFilter || MeetsConditions(r))) FShown.push_back(&r);
   FScrollBar->SetItemCount(static_cast<int32_t>(FShown.size()) - 1);
   LayoutRows();
 }
 
-bool TItem_Exchange::MeetsConditions(const TExchangeRecord& r) {
+bool TItem_Exchange::MeetsConditions(const ExchangeRecord& r) {
   const Tqel_Role* role = qel_Role1;
   if (!role) return false;
-  for (const TExchangeRecord::TCondition& c : r.Conditions) {
+  for (const ExchangeRecord::TCondition& c : r.Conditions) {
     const uint32_t value = static_cast<uint32_t>(c.Value);
     switch (c.Type) {
       case 1: {
@@ -171,16 +171,16 @@ bool TItem_Exchange::MeetsConditions(const TExchangeRecord& r) {
         break;
     }
   }
-  for (const TExchangeRecord::TMaterial& m : r.Materials)
+  for (const ExchangeRecord::TMaterial& m : r.Materials)
     if (m.Item != 0 && role->TestItemCount(m.Item, 1, m.Count)) return false;
   return static_cast<int64_t>(role->FMoney) >= r.Money;
 }
 
-int32_t TItem_Exchange::CheckQuantity(const TExchangeRecord& r, int32_t q) {
+int32_t TItem_Exchange::CheckQuantity(const ExchangeRecord& r, int32_t q) {
   const Tqel_Role* role = qel_Role1;
   if (!role || q < 1) return kConditionsNotMet;
   int64_t removedWeight = 0, removedEntries = 0;
-  for (const TExchangeRecord::TMaterial& m : r.Materials) {
+  for (const ExchangeRecord::TMaterial& m : r.Materials) {
     if (m.Item == 0) continue;
     const int64_t needed = static_cast<int64_t>(m.Count) * q;
     if (!role->TestItemCountGraded(m.Item, 0, Tqel_Role::Graded::StandardOnly,
@@ -222,7 +222,7 @@ void TItem_Exchange::OnQuantityEntered(bool ok, int32_t q, int32_t tag) {
   if (!ok) return;
   const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + tag;
   if (tag < 0 || tag >= kRows || at >= static_cast<int64_t>(FShown.size())) return;
-  const TExchangeRecord& offer = *FShown[static_cast<size_t>(at)];
+  const ExchangeRecord& offer = *FShown[static_cast<size_t>(at)];
   const int32_t r = CheckQuantity(offer, q);
   if (r == kOk && qel_Commute)
     for (int32_t n = 0; n < q; ++n)
@@ -240,7 +240,7 @@ void TItem_Exchange::HideRowControls() {
   for (Tqel_Button* b : FExchangeButtons) b->SetVisible(false);
 }
 
-std::vector<int32_t> TItem_Exchange::ShownMaterialSlots(const TExchangeRecord& r) {
+std::vector<int32_t> TItem_Exchange::ShownMaterialSlots(const ExchangeRecord& r) {
   std::vector<int32_t> slots;
   for (int32_t k = 0; k < kMaterials; ++k)
     if (r.Materials[static_cast<size_t>(k)].Item != 0) slots.push_back(k);
@@ -253,7 +253,7 @@ void TItem_Exchange::LayoutRows() {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     const std::vector<int32_t> slots = ShownMaterialSlots(r);
     for (int32_t k : slots) {
       Tqel_OrderImage* p = FMaterialPics[static_cast<size_t>(i)][static_cast<size_t>(k)];
@@ -315,12 +315,12 @@ void TItem_Exchange::Paint() {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     const int32_t x0 = Left, y0 = Top + 100 * i;
     ExText(x0 + 30, y0 + 85, 0, kWhite, -1, 300, ExG("需求条件"));
     const std::vector<int32_t> slots = ShownMaterialSlots(r);
     for (int32_t k : slots) {
-      const TExchangeRecord::TMaterial& m = r.Materials[static_cast<size_t>(k)];
+      const ExchangeRecord::TMaterial& m = r.Materials[static_cast<size_t>(k)];
       ExLarge(x0 + 70 + 60 * k, y0 + 120, 0, kOrange, -1, "+");
       const int32_t held = role ? role->CountIdleItems(m.Item) : 0;
       ExText(x0 + 30 + 60 * k, y0 + 150, 0, held < m.Count ? kRed : kBlue, kYellow, 300,
@@ -347,7 +347,7 @@ void TItem_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     for (int32_t k : ShownMaterialSlots(r))
       if (InRect(mx, my, 30 + 60 * k, 150 + 100 * i, 66 + 60 * k, 165 + 100 * i))
         ExText(Left + 30 + 60 * k, Top + 170 + 100 * i, 0, kWhite, kBlue, 300,
@@ -356,7 +356,7 @@ void TItem_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
       // The position, not the type, picks the text.
       std::string text;
       for (size_t p = 0; p < r.Conditions.size(); ++p) {
-        const TExchangeRecord::TCondition& c = r.Conditions[p];
+        const ExchangeRecord::TCondition& c = r.Conditions[p];
         if (c.Type < 1 || c.Type > 5) continue;
         if (!text.empty()) text += "_";
         const std::string& format = ExchangeConditionFormats.At(static_cast<int>(p) + 1);
