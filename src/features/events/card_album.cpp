@@ -198,6 +198,17 @@ TCard_System::~TCard_System() {
   if (Card_System == this) Card_System = nullptr;
 }
 
+void TCard_System::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TCard_System::ShowModal() {
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
 void TCard_System::Close() {
   if (FClosing) return;
   FClosing = true;

@@ -69,6 +69,17 @@ TDay_Login::~TDay_Login() {
   if (Day_Login == this) Day_Login = nullptr;
 }
 
+void TDay_Login::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TDay_Login::ShowModal() {
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
 void TDay_Login::Close() {
   if (FClosing) return;
   FClosing = true;

@@ -114,8 +114,16 @@ TItem_Exchange::~TItem_Exchange() {
 }
 
 void TItem_Exchange::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TItem_Exchange::ShowModal() {
   FFirstShown = -1;
   SetVisible(true);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetFocus(this);
+    qel_MenuHandler->SetModal(true, this);
+  }
   HideRowControls();
 }
 

@@ -28,9 +28,10 @@ class TItem_Exchange : public Tqel_Form, public TFeatureWindow {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  // Command 8029 (through the feature windows): shown modal with no row
-  // laid out until the first paint.
+  // Command 8029 (through the feature windows).
   void OpenWith(const int32_t* values, size_t count) override;
+  // Shown modal with no row laid out until the first paint.
+  void ShowModal();
 
   void Close();
   void LoadTable();
