@@ -1,3 +1,3 @@
 #include "app/holy_beast_records.h"
 
-std::array<THolyBeastRecord, kHolyBeastSlots + 1> qel_HolyBeasts{};
+std::array<HolyBeastSlot, kHolyBeastSlots + 1> qel_HolyBeasts{};

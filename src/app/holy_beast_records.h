@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-struct THolyBeastRecord {
+struct HolyBeastSlot {
   uint8_t Branch = 0;  // 0 never upgraded, else 1..3
   uint8_t Level = 0;   // 1..5 once upgraded
   int32_t Experience = 0;
@@ -18,4 +18,4 @@ constexpr int32_t kHolyBeastSlots = 8;
 constexpr int32_t kHolyBeastTopLevel = 5;
 
 // Slots 1..8; entry 0 is never used.
-extern std::array<THolyBeastRecord, kHolyBeastSlots + 1> qel_HolyBeasts;
+extern std::array<HolyBeastSlot, kHolyBeastSlots + 1> qel_HolyBeasts;

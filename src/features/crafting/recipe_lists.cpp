@@ -590,7 +590,7 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     // The headquarters' holy beast (message 169/51): its branch and its
     // level pick the recipes of the upgraded beast. Slots 1..8; a map
     // outside them, or a beast never upgraded, has no second list.
-    const THolyBeastRecord* e =
+    const HolyBeastSlot* e =
         InSpan(q, 1, kHolyBeastSlots) ? &qel_HolyBeasts[static_cast<size_t>(q)] : nullptr;
     if (e && e->Branch != 0) {
       const int32_t k = e->Level * 100 + e->Branch * 10 + own;

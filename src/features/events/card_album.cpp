@@ -137,7 +137,8 @@ void TCard_ItemImage::DblClick() {
 TCard_System::TCard_System() {
   Card_System = this;
   SetBounds(65, 37, 700, 500);
-  for (size_t i = 0; i < FPics.size(); ++i) FPics[i] = UiPicIndex(CardPictureNames.At(static_cast<int>(i) + 1));
+  for (size_t i = 0; i < FPics.size(); ++i)
+    FPics[i] = UiPicIndex(CardPictureNames.At(static_cast<int>(i) + 1));
   FSetList = new TScrollListBox(this);
   FSetList->SetBounds(5, 120, 288, 270);
   FSetList->SetLineSpacing(8);
@@ -197,6 +198,17 @@ TCard_System::~TCard_System() {
   if (Card_System == this) Card_System = nullptr;
 }
 
+void TCard_System::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TCard_System::ShowModal() {
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
 void TCard_System::Close() {
   if (FClosing) return;
   FClosing = true;
@@ -253,14 +265,13 @@ std::string TCard_System::EffectName(uint8_t effect) {
   return effect >= 1 && effect <= 23 ? CardEffectNames.At(effect) : std::string();
 }
 
-std::string TCard_System::BonusLine(const TCardBonus& b) {
+std::string TCard_System::BonusLine(const CardBonusRecord& b) {
   std::string t = CardG("完成");
   if (b.SetsNeeded < 10) t += " ";
   if (b.SetsNeeded < 100) t += " ";
   t += std::to_string(b.SetsNeeded) + CardG("套　") + EffectName(b.Effect1) + "+" +
        std::to_string(b.Value1);
-  if (b.Effect2 != 0)
-    t += "_" + EffectName(b.Effect2) + "+" + std::to_string(b.Value2);
+  if (b.Effect2 != 0) t += "_" + EffectName(b.Effect2) + "+" + std::to_string(b.Value2);
   return t;
 }
 
@@ -276,7 +287,7 @@ void TCard_System::FillSetList() {
 
 void TCard_System::FillBonusList() {
   FBonusList->Clear();
-  for (const TCardBonus& b : FBonuses) FBonusList->AddItem(BonusLine(b));
+  for (const CardBonusRecord& b : FBonuses) FBonusList->AddItem(BonusLine(b));
 }
 
 const TCardSet* TCard_System::CurrentSet() {
@@ -358,19 +369,17 @@ void TCard_System::PutCard(TCard_ItemImage& picture) {
   if (!qel_OKCancelForm) return;
   const uint16_t number = s->Number;
   TCard_ItemImage* asking = &picture;
-  qel_OKCancelForm->Ask(slot, Fill2("你确定要把[%s]加入[%s]", item, s->Name),
-                        [this, asking, number](bool ok, int32_t tag) {
-                          // The album may have closed, and the picture
-                          // must still be one of its grid pictures.
-                          if (!ok || Card_System != this) return;
-                          if (std::find(FGrid.begin(), FGrid.end(), asking) == FGrid.end())
-                            return;
-                          if (qel_Commute)
-                            qel_Commute->Send(std::string{static_cast<char>(0x0C),
-                                                          static_cast<char>(0x05)} +
-                                              PackInt16(number) +
-                                              std::string(1, static_cast<char>(tag)));
-                        });
+  qel_OKCancelForm->Ask(
+      slot, Fill2("你确定要把[%s]加入[%s]", item, s->Name),
+      [this, asking, number](bool ok, int32_t tag) {
+        // The album may have closed, and the picture
+        // must still be one of its grid pictures.
+        if (!ok || Card_System != this) return;
+        if (std::find(FGrid.begin(), FGrid.end(), asking) == FGrid.end()) return;
+        if (qel_Commute)
+          qel_Commute->Send(std::string{static_cast<char>(0x0C), static_cast<char>(0x05)} +
+                            PackInt16(number) + std::string(1, static_cast<char>(tag)));
+      });
 }
 
 void TCard_System::RefreshGrid() {
@@ -408,17 +417,18 @@ void TCard_System::Paint() {
     for (size_t i = 0; i < FBonuses.size() && i < FBonusList->Lines.size(); ++i) {
       if (done < FBonuses[i].SetsNeeded) break;
       const std::string gold = "[[[fontcolor=Gold]]]";
-      if (FBonusList->Lines[i].rfind(gold, 0) != 0) FBonusList->Lines[i] = gold + FBonusList->Lines[i];
+      if (FBonusList->Lines[i].rfind(gold, 0) != 0)
+        FBonusList->Lines[i] = gold + FBonusList->Lines[i];
     }
     FBonusList->SetVisible(true);
     DrawUiPic(FPics[kF3], Left + 306, Top + 86, false);
     CardText(Left + 321, Top + 96, kCardYellow, 300, CardG("完成套组"));
     CardText(Left + 412, Top + 96, kCardYellow, 300, CardG("附加效果"));
     if (qel_Chinese && qel_BackSurface)
-      qel_Chinese->DrawLargeText(Left + 465, Top + 450, 0, kCardYellow, 0, 300, 24,
-                                 CardG("已完成套组：") + std::to_string(done) + "/" +
-                                     std::to_string(FSets.size()),
-                                 *qel_BackSurface, true);
+      qel_Chinese->DrawLargeText(
+          Left + 465, Top + 450, 0, kCardYellow, 0, 300, 24,
+          CardG("已完成套组：") + std::to_string(done) + "/" + std::to_string(FSets.size()),
+          *qel_BackSurface, true);
     return;
   }
   FBonusList->SetVisible(false);

@@ -14,6 +14,7 @@
 #include "features/economy/prize_image.h"
 #include "foundation/tables/reward_files.h"
 #include "gui/widgets/qel_form.h"
+#include "windows/dialogs/feature_windows.h"
 
 class TClientRegistry;
 class TMorv_ScrollBar;
@@ -39,7 +40,7 @@ class TCard_ItemImage : public Tqel_OrderImage {
   uint8_t FGrade = 0;
 };
 
-class TCard_System : public Tqel_Form {
+class TCard_System : public Tqel_Form, public TFeatureWindow {
  public:
   static constexpr int32_t kGridPictures = 300, kGridShown = 20, kColumns = 5;
   enum TMode : uint8_t { kCompletedView = 1, kSetView = 2 };
@@ -48,6 +49,9 @@ class TCard_System : public Tqel_Form {
   ~TCard_System() override;
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  // Each opener (command 8031, the album item).
+  void OpenWith(const int32_t* values, size_t count) override;
+  void ShowModal();
   void Close();
 
   void LoadCardTables();
@@ -69,11 +73,11 @@ class TCard_System : public Tqel_Form {
   bool Complete(const TCardSet& s) const { return OwnedCards(s) == TotalCards(s); }
   int32_t CompletedSets() const;
   std::string SetLabel(const TCardSet& s) const;
-  static std::string BonusLine(const TCardBonus& b);
+  static std::string BonusLine(const CardBonusRecord& b);
   static std::string EffectName(uint8_t effect);
 
   std::vector<TCardSet> FSets;
-  std::vector<TCardBonus> FBonuses;
+  std::vector<CardBonusRecord> FBonuses;
   std::vector<int32_t> FListMap;  // list line -> index in FSets
   uint8_t FMode = kSetView;
   TScrollListBox* FSetList = nullptr;

@@ -48,8 +48,9 @@ class CardAlbum : public GameStageFixture {
     plat::CreateDir(dir_.str() + "dat");
     plat::WriteWholeFile(dir_.str() + "dat/Tarncard1.dat",
                          sampledata::EncodeCardSetFile({big, pair, empty}));
-    plat::WriteWholeFile(dir_.str() + "dat/Tarncard2.dat",
-                         sampledata::EncodeCardBonusFile({{1, 2, 6, 3, 0, 0}, {2, 3, 15, 5, 17, 7}}));
+    plat::WriteWholeFile(
+        dir_.str() + "dat/Tarncard2.dat",
+        sampledata::EncodeCardBonusFile({{1, 2, 6, 3, 0, 0}, {2, 3, 15, 5, 17, 7}}));
   }
   void TearDown() override {
     items_.Clear();
@@ -84,6 +85,36 @@ TEST_F(CardAlbum, SetLabelsFollowTheSlotFlags) {
   Paint();
   EXPECT_EQ(w.FSetList->Lines[0], "Big");
   EXPECT_EQ(w.CompletedSets(), 2);
+}
+
+// The server keeps a set's flags by its number: a file whose numbers do not
+// run 1, 2, 3 in file order still counts, marks and claims each set by its
+// own flags, so the label and the claim never disagree.
+TEST_F(CardAlbum, SetsAreCountedByTheirNumberWhateverTheirFilePlace) {
+  sampledata::CardSetSpec seven;
+  seven.Number = "7";
+  seven.Name = "Seven";
+  seven.Cards[0] = 16101;
+  seven.Cards[1] = 16102;
+  sampledata::CardSetSpec one;
+  one.Number = "1";
+  one.Name = "One";
+  one.Cards[0] = 16103;
+  plat::WriteWholeFile(dir_.str() + "dat/Tarncard1.dat",
+                       sampledata::EncodeCardSetFile({seven, one}));
+  TCard_System& w = Open();
+  FillSlot(7, 1);
+  FillSlot(7, 2);
+  Paint();
+  EXPECT_EQ(w.FSetList->Lines[0], "Seven");
+  EXPECT_EQ(w.FSetList->Lines[1], "One" + std::string(21, ' ') + "0/1");
+  Sent();
+  w.ClaimSetReward();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0x0C).u8(4).u16(7).s});
+  Select(1);
+  w.ClaimSetReward();
+  EXPECT_EQ(Notices().back(), Gbk("套卡尚未搜集完成"));
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(CardAlbum, TheClaimSendsOnlyForACompleteSetNotYetClaimed) {
@@ -166,6 +197,17 @@ TEST_F(CardAlbum, TheGridShowsBagCardsByRowsOfFiveAndSortsThem) {
   for (TCard_ItemImage* p : w.FGrid) shown += p->Visible ? 1 : 0;
   EXPECT_EQ(shown, 20) << "twenty frames";
   EXPECT_EQ(w.FGridBar->ItemCount, 23 / 5 + 3);
+  // One step down shows the bag's cards from the sixth on, in the first row.
+  const int32_t firstLeft = w.FDisplay[0]->Left, firstTop = w.FDisplay[0]->Top;
+  qel_NowTime += 1000;
+  w.FGridBar->DownButton().MouseDown(0, 0, 0);
+  Paint();
+  EXPECT_EQ(w.FGridBar->Position, 1);
+  EXPECT_FALSE(w.FDisplay[4]->Visible);
+  ASSERT_TRUE(w.FDisplay[5]->Visible);
+  EXPECT_EQ(w.FDisplay[5]->Left, firstLeft);
+  EXPECT_EQ(w.FDisplay[5]->Top, firstTop);
+  EXPECT_TRUE(w.FDisplay[22]->Visible);
   w.SortGrid();
   EXPECT_EQ(w.FDisplay[0]->FItem, 16120);
   EXPECT_EQ(w.FDisplay[23], w.FGrid[23]) << "empty pictures last";

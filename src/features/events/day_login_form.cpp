@@ -35,7 +35,7 @@ constexpr uint16_t kShownItems[3] = {37435, 37473, 37474};
 constexpr int32_t kEntryLimit = 300;
 
 void LoginText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrap,
-          const std::string& gbk) {
+               const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawText(x, y, style, colour, 0, wrap, 16, gbk, *qel_BackSurface, true);
 }
@@ -67,6 +67,17 @@ TDay_Login::TDay_Login() {
 
 TDay_Login::~TDay_Login() {
   if (Day_Login == this) Day_Login = nullptr;
+}
+
+void TDay_Login::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TDay_Login::ShowModal() {
+  SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(this);
+  qel_MenuHandler->SetModal(true, this);
 }
 
 void TDay_Login::Close() {
@@ -118,9 +129,9 @@ void TDay_Login::Paint() {
   if (qel_Role1 && qel_DayLoginItems) {
     const auto [storedDay, storedClaimed] =
         TDayLoginItemTBManager::SplitLoginState(static_cast<uint16_t>(qel_Role1->FDayLogin));
-    const auto [day, claimed] = LadderPosition(storedDay, storedClaimed != 0, Today(),
-                                               qel_Role1->FDayLoginSecond,
-                                               qel_DayLoginItems->MaxDay());
+    const auto [day, claimed] =
+        LadderPosition(storedDay, storedClaimed != 0, Today(), qel_Role1->FDayLoginSecond,
+                       qel_DayLoginItems->MaxDay());
     int32_t r = 0;
     for (int32_t key : ShownKeys(day)) {
       const TDayLoginItem* rec = qel_DayLoginItems->FindDay(key);
@@ -183,7 +194,7 @@ void TDay_Login::Claim() {
       maxLoad = 65535;
     }
     if (maxLoad > weight + qel_Role1->GetCarriedWeight() &&
-        qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Exclude) + entries < kEntryLimit) {
+        qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) + entries < kEntryLimit) {
       SendDailyLoginClaim();
       return;
     }

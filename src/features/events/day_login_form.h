@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "gui/widgets/qel_form.h"
+#include "windows/dialogs/feature_windows.h"
 
 class TClientRegistry;
 class Tqel_Button;
 class Tqel_OrderImage;
 
-class TDay_Login : public Tqel_Form {
+class TDay_Login : public Tqel_Form, public TFeatureWindow {
  public:
   static constexpr int32_t kShownDays = 16;
   TDay_Login();
@@ -23,6 +24,9 @@ class TDay_Login : public Tqel_Form {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // Each opener (command 8030, the state notice, the new-day notice).
+  void OpenWith(const int32_t* values, size_t count) override;
+  void ShowModal();
   void Close();
   void Claim();
 

@@ -8,11 +8,14 @@
 
 #include "foundation/tables/day_login_items.h"
 #include "foundation/util/civil_date.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "sampledata/reward_travel_writer.h"
 #include "tests/support/gbk.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_items.h"
 #include "windows/command/command_form.h"
 #include "world/role/role.h"
@@ -105,6 +108,33 @@ TEST_F(DayLogin, TheMarkFollowsTheRunOfLogins) {
   EXPECT_EQ(TDay_Login::LadderPosition(3, true, 65536, 65535, 7).first, 4);
 }
 
+// The red band and the row colour mark the day the paint computes, not the
+// stored one: day 7 claimed yesterday marks day 8, in yellow, on row 7 of a
+// ten-day table.
+TEST_F(DayLogin, ThePaintMarksTodaysRowOnARedBand) {
+  UseTable(10);
+  texttest::FixtureFonts fonts;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  CommandWindows().OpenDailyLogin();
+  State(7, true, today_ - 1);
+  ASSERT_NE(Day_Login, nullptr);
+  TDay_Login& w = *Day_Login;
+  surface.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  const auto row = [&](int32_t r, uint16_t colour) {
+    const int32_t y = w.Top + 70 + 19 * r;
+    return testsupport::CountColour(surface, w.Left + 70, y, w.Left + 220, y + 16, colour);
+  };
+  EXPECT_GT(row(7, 0xF800), 0) << "the band";
+  EXPECT_GT(row(7, 0xFFE0), 0) << "not yet claimed today";
+  EXPECT_EQ(row(6, 0xF800), 0);
+  EXPECT_GT(row(6, 0xFFFF), 0);
+  EXPECT_EQ(row(6, 0xFFE0), 0);
+}
+
 TEST_F(DayLogin, SixteenKeysAroundTodayOfThoseTheTableHolds) {
   UseTable(30);
   std::vector<int32_t> want;
@@ -192,10 +222,12 @@ TEST_F(DayLogin, TheClaimSendsOneRequestOrSaysWhyNot) {
   // Two entries more may leave 299 carried entries, not 300.
   State(2, false, today_);
   for (int k = 0; k < 297; ++k) ASSERT_TRUE(qel_Role1->AddItem(30002, 0, 100, 0));
-  ASSERT_EQ(qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Exclude), 297);
+  ASSERT_EQ(qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include), 297);
   ClickClaim();
   EXPECT_EQ(Sent().size(), 1u);
-  ASSERT_TRUE(qel_Role1->AddItem(30002, 0, 100, 0));
+  // A task item of bag 5 takes a place too.
+  items_.Add(30003).Kind = 40;
+  ASSERT_TRUE(qel_Role1->AddItem(30003, 0, 100, 0));
   ClickClaim();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), Gbk("领取失败，请确认空间负重。"));

@@ -30,12 +30,10 @@ std::string ExG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-constexpr const char* kConditionTexts[5] = {"上线时数%d", "实战经验%d", "名声%d", "江湖历练%d",
-                                            "完成某特定任务"};
-// The notices of CheckQuantity's answers. An accepted exchange is only
-// asked for here: the server's answer says whether it was made.
-constexpr const char* kResultTexts[3] = {"兑换请求已送出", "条件不符，无法兑换",
-                                         "空间或负重不足，无法兑换"};
+// The scroll bar's track pixels per offer row: the window shows three offers
+// and counts one offer less, so the bar stops with the last offer in the
+// third row.
+constexpr uint8_t kRowStep = 100;
 constexpr uint16_t kMoneyIcon = 33090;
 constexpr uint16_t kBlue = 0x001F, kRed = 0xF800, kYellow = 0xFFE0, kOrange = 0xFC00,
                    kWhite = 0xFFFF;
@@ -49,8 +47,8 @@ void ExText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back, 
   // A back colour other than -1 fills under the text; an outlined text uses
   // it as its outline.
   const bool transparent = back < 0 || style == kOutlined;
-  qel_Chinese->DrawText(x, y, style, colour, back < 0 ? 0 : back, wrap, 16, gbk,
-                        *qel_BackSurface, transparent);
+  qel_Chinese->DrawText(x, y, style, colour, back < 0 ? 0 : back, wrap, 16, gbk, *qel_BackSurface,
+                        transparent);
 }
 
 void ExLarge(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back,
@@ -61,8 +59,8 @@ void ExLarge(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t back,
                              *qel_BackSurface, transparent);
 }
 
-std::string Formatted(const char* utf8, int32_t value) {
-  std::string text = ExG(utf8);
+std::string Formatted(const std::string& gbk, int32_t value) {
+  std::string text = gbk;
   const size_t at = text.find("%d");
   if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
   return text;
@@ -104,6 +102,7 @@ TItem_Exchange::TItem_Exchange() {
     FExchangeButtons[static_cast<size_t>(i)] = b;
   }
   FScrollBar = new TMorv_ScrollBar(this);
+  FScrollBar->ItemHeight = kRowStep;
   FScrollBar->SetBounds(534, 60, 25, 325);
   FScrollBar->SetVisibleAll(true);
   SetVisible(false);
@@ -115,8 +114,16 @@ TItem_Exchange::~TItem_Exchange() {
 }
 
 void TItem_Exchange::OpenWith(const int32_t*, size_t) {
+  ShowModal();
+}
+
+void TItem_Exchange::ShowModal() {
   FFirstShown = -1;
   SetVisible(true);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetFocus(this);
+    qel_MenuHandler->SetModal(true, this);
+  }
   HideRowControls();
 }
 
@@ -138,16 +145,16 @@ void TItem_Exchange::LoadTable() {
 
 void TItem_Exchange::Filter() {
   FShown.clear();
-  for (const TExchangeRecord& r : FRecords)
+  for (const ExchangeRecord& r : FRecords)
     if (r.Category == FCategory && (!FAutoFilter || MeetsConditions(r))) FShown.push_back(&r);
   FScrollBar->SetItemCount(static_cast<int32_t>(FShown.size()) - 1);
   LayoutRows();
 }
 
-bool TItem_Exchange::MeetsConditions(const TExchangeRecord& r) {
+bool TItem_Exchange::MeetsConditions(const ExchangeRecord& r) {
   const Tqel_Role* role = qel_Role1;
   if (!role) return false;
-  for (const TExchangeRecord::TCondition& c : r.Conditions) {
+  for (const ExchangeRecord::TCondition& c : r.Conditions) {
     const uint32_t value = static_cast<uint32_t>(c.Value);
     switch (c.Type) {
       case 1: {
@@ -172,16 +179,16 @@ bool TItem_Exchange::MeetsConditions(const TExchangeRecord& r) {
         break;
     }
   }
-  for (const TExchangeRecord::TMaterial& m : r.Materials)
+  for (const ExchangeRecord::TMaterial& m : r.Materials)
     if (m.Item != 0 && role->TestItemCount(m.Item, 1, m.Count)) return false;
   return static_cast<int64_t>(role->FMoney) >= r.Money;
 }
 
-int32_t TItem_Exchange::CheckQuantity(const TExchangeRecord& r, int32_t q) {
+int32_t TItem_Exchange::CheckQuantity(const ExchangeRecord& r, int32_t q) {
   const Tqel_Role* role = qel_Role1;
   if (!role || q < 1) return kConditionsNotMet;
   int64_t removedWeight = 0, removedEntries = 0;
-  for (const TExchangeRecord::TMaterial& m : r.Materials) {
+  for (const ExchangeRecord::TMaterial& m : r.Materials) {
     if (m.Item == 0) continue;
     const int64_t needed = static_cast<int64_t>(m.Count) * q;
     if (!role->TestItemCountGraded(m.Item, 0, Tqel_Role::Graded::StandardOnly,
@@ -203,31 +210,35 @@ int32_t TItem_Exchange::CheckQuantity(const TExchangeRecord& r, int32_t q) {
   }
   if (weight > maxLoad) return kNoRoom;
   const int64_t entries =
-      role->CountCarriedEntries(Tqel_Role::Bag5::Exclude) - removedEntries + products;
+      role->CountCarriedEntries(Tqel_Role::Bag5::Include) - removedEntries + products;
   return entries > kMaxCarriedEntries ? kNoRoom : kOk;
 }
 
 void TItem_Exchange::AskQuantity(int32_t tag) {
   if (!qel_TextInputForm) return;
-  qel_TextInputForm->AskNumberTagged(
-      static_cast<uint16_t>(tag), ExG("  请输入欲兑换数量         1..99"), 1, 99,
-      [this](bool ok, int32_t quantity, uint16_t t) {
-        // The dialog answers later: only the window that asked takes it.
-        if (Item_Exchange == this) OnQuantityEntered(ok, quantity, t);
-      });
+  qel_TextInputForm->AskNumberTagged(static_cast<uint16_t>(tag),
+                                     ExG("  请输入欲兑换数量         1..99"), 1, 99,
+                                     [this](bool ok, int32_t quantity, uint16_t t) {
+                                       // The dialog answers later: only the window that asked takes
+                                       // it.
+                                       if (Item_Exchange == this)
+                                         OnQuantityEntered(ok, quantity, t);
+                                     });
 }
 
 void TItem_Exchange::OnQuantityEntered(bool ok, int32_t q, int32_t tag) {
   if (!ok) return;
   const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + tag;
   if (tag < 0 || tag >= kRows || at >= static_cast<int64_t>(FShown.size())) return;
-  const TExchangeRecord& offer = *FShown[static_cast<size_t>(at)];
+  const ExchangeRecord& offer = *FShown[static_cast<size_t>(at)];
   const int32_t r = CheckQuantity(offer, q);
   if (r == kOk && qel_Commute)
     for (int32_t n = 0; n < q; ++n)
       qel_Commute->Send(std::string{static_cast<char>(0x96), static_cast<char>(0x0F)} +
                         PackInt16(offer.Number));
-  TellPlayer(ExG(kResultTexts[r]));
+  // The success text stands as soon as the requests are queued: the server
+  // answers each one on its own.
+  TellPlayer(ExchangeResultMessages.At(r + 1));
 }
 
 void TItem_Exchange::HideRowControls() {
@@ -237,7 +248,7 @@ void TItem_Exchange::HideRowControls() {
   for (Tqel_Button* b : FExchangeButtons) b->SetVisible(false);
 }
 
-std::vector<int32_t> TItem_Exchange::ShownMaterialSlots(const TExchangeRecord& r) {
+std::vector<int32_t> TItem_Exchange::ShownMaterialSlots(const ExchangeRecord& r) {
   std::vector<int32_t> slots;
   for (int32_t k = 0; k < kMaterials; ++k)
     if (r.Materials[static_cast<size_t>(k)].Item != 0) slots.push_back(k);
@@ -250,7 +261,7 @@ void TItem_Exchange::LayoutRows() {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     const std::vector<int32_t> slots = ShownMaterialSlots(r);
     for (int32_t k : slots) {
       Tqel_OrderImage* p = FMaterialPics[static_cast<size_t>(i)][static_cast<size_t>(k)];
@@ -312,12 +323,12 @@ void TItem_Exchange::Paint() {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     const int32_t x0 = Left, y0 = Top + 100 * i;
     ExText(x0 + 30, y0 + 85, 0, kWhite, -1, 300, ExG("需求条件"));
     const std::vector<int32_t> slots = ShownMaterialSlots(r);
     for (int32_t k : slots) {
-      const TExchangeRecord::TMaterial& m = r.Materials[static_cast<size_t>(k)];
+      const ExchangeRecord::TMaterial& m = r.Materials[static_cast<size_t>(k)];
       ExLarge(x0 + 70 + 60 * k, y0 + 120, 0, kOrange, -1, "+");
       const int32_t held = role ? role->CountIdleItems(m.Item) : 0;
       ExText(x0 + 30 + 60 * k, y0 + 150, 0, held < m.Count ? kRed : kBlue, kYellow, 300,
@@ -344,7 +355,7 @@ void TItem_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
   for (int32_t i = 0; i < kRows; ++i) {
     const int64_t at = static_cast<int64_t>(std::max(FFirstShown, 0)) + i;
     if (at >= static_cast<int64_t>(FShown.size())) break;
-    const TExchangeRecord& r = *FShown[static_cast<size_t>(at)];
+    const ExchangeRecord& r = *FShown[static_cast<size_t>(at)];
     for (int32_t k : ShownMaterialSlots(r))
       if (InRect(mx, my, 30 + 60 * k, 150 + 100 * i, 66 + 60 * k, 165 + 100 * i))
         ExText(Left + 30 + 60 * k, Top + 170 + 100 * i, 0, kWhite, kBlue, 300,
@@ -353,10 +364,11 @@ void TItem_Exchange::PaintAndHitTest(Tqel_MenuHandler& handler) {
       // The position, not the type, picks the text.
       std::string text;
       for (size_t p = 0; p < r.Conditions.size(); ++p) {
-        const TExchangeRecord::TCondition& c = r.Conditions[p];
+        const ExchangeRecord::TCondition& c = r.Conditions[p];
         if (c.Type < 1 || c.Type > 5) continue;
         if (!text.empty()) text += "_";
-        text += c.Type == 5 ? ExG(kConditionTexts[p]) : Formatted(kConditionTexts[p], c.Value);
+        const std::string& format = ExchangeConditionFormats.At(static_cast<int>(p) + 1);
+        text += c.Type == 5 ? format : Formatted(format, c.Value);
       }
       ExText(Left + 105, Top + 85 + 100 * i, 0, kWhite, kBlue, 400, text);
     }

@@ -28,24 +28,25 @@ class TItem_Exchange : public Tqel_Form, public TFeatureWindow {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  // Command 8029 (through the feature windows): shown modal with no row
-  // laid out until the first paint.
+  // Command 8029 (through the feature windows).
   void OpenWith(const int32_t* values, size_t count) override;
+  // Shown modal with no row laid out until the first paint.
+  void ShowModal();
 
   void Close();
   void LoadTable();
   void Filter();
-  static bool MeetsConditions(const TExchangeRecord& r);
-  static int32_t CheckQuantity(const TExchangeRecord& r, int32_t quantity);
+  static bool MeetsConditions(const ExchangeRecord& r);
+  static int32_t CheckQuantity(const ExchangeRecord& r, int32_t quantity);
   void AskQuantity(int32_t tag);
   void OnQuantityEntered(bool ok, int32_t quantity, int32_t tag);
   void HideRowControls();
   void LayoutRows();
   // The materials of a row that show (item number not 0), in slot order.
-  static std::vector<int32_t> ShownMaterialSlots(const TExchangeRecord& r);
+  static std::vector<int32_t> ShownMaterialSlots(const ExchangeRecord& r);
 
-  std::vector<TExchangeRecord> FRecords;
-  std::vector<const TExchangeRecord*> FShown;
+  std::vector<ExchangeRecord> FRecords;
+  std::vector<const ExchangeRecord*> FShown;
   int32_t FCategory = 1;
   bool FAutoFilter = false;
   int32_t FFirstShown = -1;

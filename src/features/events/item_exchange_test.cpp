@@ -93,7 +93,7 @@ TEST_F(ItemExchange, AQuantityOfFiveQueuesFiveRequestsOnceThePreCheckPasses) {
   Sent();
   Exchange(0, 5);
   EXPECT_EQ(Sent(), std::vector<std::string>(5, Request(41)));
-  EXPECT_EQ(Notices().back(), Gbk("兑换请求已送出"));
+  EXPECT_EQ(Notices().back(), Gbk("兑换成功")) << "shown before any answer";
 
   // Six need twelve silk: refused, nothing sent.
   Exchange(0, 6);
@@ -119,7 +119,9 @@ TEST_F(ItemExchange, TheBagMayHoldThreeHundredEntriesAfterTheExchange) {
   ASSERT_EQ(w.FShown.size(), 1u);
   pill_->Weight = 0;
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kOk) << "300";
-  Give(30014, 1);
+  // A task item of bag 5 takes a place too.
+  items_.Add(30015).Kind = 40;
+  Give(30015, 1);
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kNoRoom) << "301";
   // Too heavy: the load limit is 500.
   pill_->Weight = 251;
@@ -171,6 +173,33 @@ TEST_F(ItemExchange, MaterialsKeepTheirSlotsAndTheProductFollowsTheirCount) {
   w.FCloseButton->OnPress();
   EXPECT_EQ(Item_Exchange, nullptr);
   qel_MenuHandler->ProcessQueues();
+}
+
+// Five offers, three rows: the bar steps one offer a press and stops with
+// the fifth offer in the third row; that row's button exchanges it.
+TEST_F(ItemExchange, TheScrollBarStepsOneOfferAndStopsAtTheLastThree) {
+  std::vector<sampledata::ExchangeSpec> offers;
+  for (uint16_t n = 51; n <= 55; ++n) {
+    sampledata::ExchangeSpec o = Offer(n, 1);
+    o.Materials = {};
+    o.Money = 0;
+    offers.push_back(o);
+  }
+  WriteOffers(offers);
+  TItem_Exchange& w = Open();
+  ASSERT_EQ(w.FShown.size(), 5u);
+  for (int press = 0; press < 4; ++press) {
+    qel_NowTime += 1000;
+    Paint();
+    w.FScrollBar->DownButton().MouseDown(0, 0, 0);
+  }
+  Paint();
+  EXPECT_EQ(w.FScrollBar->Position, 2);
+  EXPECT_EQ(w.FFirstShown, 2);
+  for (Tqel_Button* b : w.FExchangeButtons) EXPECT_TRUE(b->Visible);
+  Sent();
+  Exchange(2, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(55)});
 }
 
 TEST_F(ItemExchange, AMissingFileShowsAnEmptyWindow) {

@@ -17,6 +17,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/self_made_messages.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -328,6 +329,42 @@ TEST_F(LightPreviewPixels, TheLayersAddUpThroughTheFourPiecesAndTheQiBarFollowsT
   role_->FQi = 50;
   Frame();
   EXPECT_EQ(QiBarPixels(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+// The record list scrolls on its scroll-form base: the line buttons move the
+// first row by one within the rows that do not fit, the thumb follows the
+// first row, and a dragged thumb moves the first row.
+TEST_F(ArtWindows, TheRecordListScrollsByLinesAndByItsThumb) {
+  Bytes records;
+  records.u8(5);
+  for (uint16_t k = 0; k < 13; ++k) {
+    qel_Role1->FKongfu[k] = KongfuSlot{0, 30, 0, static_cast<uint16_t>(1201 + k)};
+    records.u16(1201u + k).u16(10);
+  }
+  Dispatch(184, records.s);
+  ASSERT_NE(Morv_RecordWugon1, nullptr);
+  TMorv_RecordWugon& w = *Morv_RecordWugon1;
+  ASSERT_EQ(w.FRowCount, 13);
+  const int32_t lowest = w.FThumbLowest, highest = w.FThumbHighest;
+  EXPECT_EQ(w.FThumb->Top, lowest);
+  w.FUpButton->OnPress();
+  EXPECT_EQ(w.FFirstRow, 0) << "no row above the first";
+  for (int press = 0; press < 5; ++press) w.FDownButton->OnPress();
+  EXPECT_EQ(w.FFirstRow, 3) << "13 rows, 10 shown";
+  EXPECT_EQ(w.FThumb->Top, highest);
+  w.FUpButton->OnPress();
+  EXPECT_EQ(w.FFirstRow, 2);
+  EXPECT_EQ(w.FThumb->Top, lowest + (highest - lowest) * 2 / 3);
+  // The thumb dragged to the middle of its track: row 3 x 1/2, rounded down.
+  w.FThumb->Top = lowest + (highest - lowest) / 2;
+  w.FThumb->OnMove();
+  EXPECT_EQ(w.FFirstRow, 1);
+  w.FThumb->OnRelease();
+  EXPECT_EQ(w.FThumb->Top, lowest + (highest - lowest) * 1 / 3);
 }
 
 }  // namespace

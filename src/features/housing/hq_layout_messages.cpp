@@ -288,7 +288,7 @@ void DrawHolyBeastLabel(const TPelk_NPCModule& marker) {
   if (!qel_KBuildingNPC || !qel_Chinese || !qel_BackSurface) return;
   for (const Beast& b : kBeasts) {
     if (b.kind != marker.FKind) continue;
-    const THolyBeastRecord& r = qel_HolyBeasts[static_cast<size_t>(b.slot)];
+    const HolyBeastSlot& r = qel_HolyBeasts[static_cast<size_t>(b.slot)];
     if (r.Branch > 3) return;
     const std::string name = plat::Utf8ToGbk(b.name);
     const int32_t x = qel_KBuildingNPC->FLabelX, y = qel_KBuildingNPC->FLabelY;

@@ -33,13 +33,13 @@ std::string Field(const uint8_t* p, size_t at, size_t width) {
 
 }  // namespace
 
-std::vector<TExchangeRecord> ParseExchangeFile(const std::string& bytes, std::string& problem) {
-  std::vector<TExchangeRecord> out;
+std::vector<ExchangeRecord> ParseExchangeFile(const std::string& bytes, std::string& problem) {
+  std::vector<ExchangeRecord> out;
   const size_t n = WholeRecords(bytes, kExchangeRecordSize, problem);
   const uint8_t* p = lebytes::Bytes(bytes);
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 4 + i * kExchangeRecordSize;
-    TExchangeRecord r;
+    ExchangeRecord r;
     r.Number = lebytes::U16(p, at);
     r.Category = p[at + 2];
     for (size_t k = 0; k < 5; ++k) {
@@ -58,12 +58,12 @@ std::vector<TExchangeRecord> ParseExchangeFile(const std::string& bytes, std::st
   return out;
 }
 
-std::vector<TExchangeRecord> LoadExchangeFile() {
+std::vector<ExchangeRecord> LoadExchangeFile() {
   const std::string path = qel_SharePath + "dat\\Exchange.dat";
   std::string bytes;
   if (!plat::FileExists(path) || !plat::ReadWholeFile(path, bytes)) return {};
   std::string problem;
-  std::vector<TExchangeRecord> out = ParseExchangeFile(bytes, problem);
+  std::vector<ExchangeRecord> out = ParseExchangeFile(bytes, problem);
   if (!problem.empty()) WriteErrorLogLine("Exchange.dat: " + problem);
   return out;
 }
@@ -113,13 +113,13 @@ std::vector<TCardSet> ParseCardSetFile(const std::string& bytes, std::string& pr
   return out;
 }
 
-std::vector<TCardBonus> ParseCardBonusFile(const std::string& bytes, std::string& problem) {
-  std::vector<TCardBonus> out;
+std::vector<CardBonusRecord> ParseCardBonusFile(const std::string& bytes, std::string& problem) {
+  std::vector<CardBonusRecord> out;
   const size_t n = WholeRecords(bytes, kCardBonusRecordSize, problem);
   const uint8_t* p = lebytes::Bytes(bytes);
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 4 + i * kCardBonusRecordSize;
-    TCardBonus b;
+    CardBonusRecord b;
     b.Number = lebytes::U16(p, at);
     b.SetsNeeded = lebytes::U16(p, at + 2);
     b.Effect1 = p[at + 4];

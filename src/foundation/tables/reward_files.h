@@ -14,7 +14,7 @@
 
 constexpr size_t kExchangeRecordSize = 47;
 
-struct TExchangeRecord {
+struct ExchangeRecord {
   struct TCondition {
     uint8_t Type = 0;  // 0: none; 1..5 tested by the window
     int32_t Value = 0;
@@ -33,9 +33,9 @@ struct TExchangeRecord {
 };
 
 // problem: set when the count promises more records than the file holds.
-std::vector<TExchangeRecord> ParseExchangeFile(const std::string& bytes, std::string& problem);
+std::vector<ExchangeRecord> ParseExchangeFile(const std::string& bytes, std::string& problem);
 // The file under the program folder; a missing file gives no offers.
-std::vector<TExchangeRecord> LoadExchangeFile();
+std::vector<ExchangeRecord> LoadExchangeFile();
 
 // ------------------------------------------------------------ card album
 
@@ -59,7 +59,7 @@ struct TCardSet {
   std::string Description;  // GBK, at most 160 bytes
 };
 
-struct TCardBonus {
+struct CardBonusRecord {
   uint16_t Number = 0;
   uint16_t SetsNeeded = 0;
   uint8_t Effect1 = 0;
@@ -71,6 +71,6 @@ struct TCardBonus {
 // A set whose number lies outside 1..400 is left out (its flags would lie
 // outside the arrays) and named in problem.
 std::vector<TCardSet> ParseCardSetFile(const std::string& bytes, std::string& problem);
-std::vector<TCardBonus> ParseCardBonusFile(const std::string& bytes, std::string& problem);
+std::vector<CardBonusRecord> ParseCardBonusFile(const std::string& bytes, std::string& problem);
 // The decimal number of a field's text; 0 for a text that is not one.
 int64_t CardFieldNumber(const std::string& text);

@@ -23,7 +23,8 @@ std::string Byte(uint8_t v) {
 }
 // A text field: the length byte, the text, zero filler to the width.
 std::string Field(const std::string& text, size_t width) {
-  return Byte(static_cast<uint8_t>(text.size())) + text + std::string(width - 1 - text.size(), '\0');
+  return Byte(static_cast<uint8_t>(text.size())) + text +
+         std::string(width - 1 - text.size(), '\0');
 }
 
 // One offer: number 7, category 3, conditions (1, 10) and (5, 44169) at
@@ -47,7 +48,7 @@ TEST(RewardFiles, ExchangeOffersReadByTheirOffsets) {
   const auto records = ParseExchangeFile("\x55\x66" + Le16(2) + offer + offer, problem);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_TRUE(problem.empty());
-  const TExchangeRecord& r = records[1];
+  const ExchangeRecord& r = records[1];
   EXPECT_EQ(r.Number, 7);
   EXPECT_EQ(r.Category, 3);
   EXPECT_EQ(r.Conditions[0].Type, 1);
@@ -124,7 +125,8 @@ TEST(RewardFiles, CardSetsReadTheirTextFieldsAsNumbers) {
   sampledata::CardSetSpec sampleSet;
   sampleSet.Number = "12";
   sampleSet.Name = "NAME";
-  for (int k = 0; k < 13; ++k) sampleSet.Cards[static_cast<size_t>(k)] = static_cast<uint16_t>(16101 + k);
+  for (int k = 0; k < 13; ++k)
+    sampleSet.Cards[static_cast<size_t>(k)] = static_cast<uint16_t>(16101 + k);
   sampleSet.Reward1 = 32101;
   sampleSet.Count1 = 2;
   sampleSet.Count2 = 9;
@@ -175,8 +177,8 @@ TEST(RewardFiles, FieldNumbers) {
   struct Case {
     const char* text;
     int64_t value;
-  } cases[] = {{"0", 0}, {"16101", 16101}, {"-5", -5}, {" 7", 7}, {"", 0}, {"12a", 0}, {"-", 0},
-               {"99999999999", 0}};
+  } cases[] = {{"0", 0}, {"16101", 16101}, {"-5", -5}, {" 7", 7},
+               {"", 0},  {"12a", 0},       {"-", 0},   {"99999999999", 0}};
   for (const Case& c : cases) EXPECT_EQ(CardFieldNumber(c.text), c.value) << c.text;
 }
 

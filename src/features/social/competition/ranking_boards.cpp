@@ -5,6 +5,7 @@
 
 #include "features/social/mail/mail_forms.h"
 #include "foundation/tables/game_tables.h"
+#include "foundation/tables/sect_skill_tables.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/qel_back_surface.h"
@@ -22,10 +23,9 @@ TMorv_TenBoard* Morv_TenBoard1 = nullptr;
 namespace {
 
 constexpr uint8_t kTenBoardCode = 57;
-// The sects' boards follow the twenty fame and skill boards.
-constexpr const char* kBoardSectNames[16] = {
-    "少 林 派", "武 当 派", "峨 嵋 派", "华 山 派", "恒 山 派", "全 真 教", "古 墓 派", "血 刀 门",
-    "星 宿 派", "灵 鹫 宫", "丐    帮", "桃 花 岛", "明    教", "大理段氏", "昆仑",     "逍遥派"};
+// The sects' boards follow the twenty fame and skill boards and carry the
+// spaced sect names.
+const TextTable& BoardSectNames = SectNamesSpaced;
 constexpr const char* kNoSectBoard = "无 门 派";
 constexpr const char* kBrainBoard = "十大金头脑";
 constexpr const char* kOfficialBoard = "十大名官";
@@ -96,7 +96,7 @@ std::vector<TBillboardEntry> BillboardEntries(uint8_t kind) {
       for (int c = 0; c < 11; ++c) add(TopTenBoardNames.At(c + 10), c + 12);
       break;
     case 3:
-      for (int c = 0; c < 16; ++c) add(BoardGbk(kBoardSectNames[c]), c + kFirstSectQuery);
+      for (int c = 0; c < 16; ++c) add(BoardSectNames.At(c + 1), c + kFirstSectQuery);
       add(BoardGbk(kNoSectBoard), 16 + kFirstSectQuery);
       break;
     default:
@@ -108,7 +108,7 @@ std::vector<TBillboardEntry> BillboardEntries(uint8_t kind) {
 std::string TenBoardTitle(uint8_t board) {
   if (board >= 1 && board <= 20) return TopTenBoardNames.At(board);
   if (board >= kFirstSectBoard && board < kFirstSectBoard + 16)
-    return BoardGbk(kBoardSectNames[board - kFirstSectBoard]);
+    return BoardSectNames.At(board - kFirstSectBoard + 1);
   if (board == kNoSectBoardNo) return BoardGbk(kNoSectBoard);
   if (board == kBrainBoardNo) return BoardGbk(kBrainBoard);
   if (board == kOfficialBoardNo) return BoardGbk(kOfficialBoard);

@@ -105,6 +105,29 @@ TEST_F(RankingBoardsTest, TheSectMenuHasNineLeftAndEightRightAndOneMenuAtATime) 
   qel_MenuHandler->ProcessQueues();
 }
 
+// The entry under the mouse is drawn yellow on red, the others cyan.
+TEST_F(RankingBoardsTest, TheMenuLightsTheEntryUnderTheMouse) {
+  TMorv_billboard& w = OpenMenu(2);
+  texttest::FixtureFonts fonts;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  const plat::TRect hot = w.EntryRect(1), cold = w.EntryRect(2);
+  qel_MenuHandler->MouseMove(0, w.Left + hot.Left + 2, w.Top + hot.Top + 4);
+  surface.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  const auto count = [&](const plat::TRect& r, uint16_t colour) {
+    return testsupport::CountColour(surface, w.Left + r.Left, w.Top + r.Top, w.Left + r.Right,
+                                    w.Top + r.Bottom, colour);
+  };
+  EXPECT_EQ(w.FHovered, 1);
+  EXPECT_GT(count(hot, 0xF800), 0);
+  EXPECT_GT(count(hot, 0xFFE0), 0);
+  EXPECT_EQ(count(cold, 0xF800), 0);
+  EXPECT_GT(count(cold, 0x07FF), 0);
+}
+
 TEST_F(RankingBoardsTest, ABoardShowsItsTitleNamesAndValuesAsHints) {
   Dispatch(57, Bytes().u8(23).s + Entry("Ann", 0) + Entry("Bob", 5000000000LL) + Entry("Cy", 7));
   ASSERT_NE(Morv_TenBoard1, nullptr);

@@ -123,7 +123,7 @@ bool InHeadquartersMap() {
 
 void UpdateHolyBeastFigure(int32_t slot) {
   if (slot < 1 || slot > kHolyBeastSlots) return;
-  THolyBeastRecord& r = qel_HolyBeasts[static_cast<size_t>(slot)];
+  HolyBeastSlot& r = qel_HolyBeasts[static_cast<size_t>(slot)];
   // Slots 6..8 keep one beast whose figures step by growth, three apart.
   constexpr int32_t kBeastBandFigure = 41391;
   if (r.Branch == 0) {
@@ -175,7 +175,7 @@ Tdosk_NewHoly::Tdosk_NewHoly() {
   FCloseButton->OnPress = [this] { CloseWindow(); };
   FSlot = CurrentHolyBeastSlot();
   if (FSlot != 0) {
-    const THolyBeastRecord& r = qel_HolyBeasts[static_cast<size_t>(FSlot)];
+    const HolyBeastSlot& r = qel_HolyBeasts[static_cast<size_t>(FSlot)];
     FBranch = r.Branch;
     FLevel = r.Level;
     FExperience = r.Experience;
@@ -289,7 +289,7 @@ void ApplyHolyBeastStates(TNetMsgReader& body) {
     const uint8_t level = body.ReadByte();
     // A slot past the eight ends the message; the records before stay.
     if (slot < 1 || slot > kHolyBeastSlots) return;
-    THolyBeastRecord& r = qel_HolyBeasts[slot];
+    HolyBeastSlot& r = qel_HolyBeasts[slot];
     r.Branch = branch;
     r.Level = level;
     UpdateHolyBeastFigure(slot);

@@ -24,10 +24,12 @@
 #include "windows/dialogs/feature_windows.h"
 #include "windows/hud/small_buttons.h"
 #include "world/crafting_service.h"
+#include "world/housing_service.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 Tdosk_ZoneCompound_Pop* qel_ZoneCompoundPop = nullptr;
 Tdosk_ZoneCompound* qel_ZoneCompound = nullptr;
@@ -333,51 +335,62 @@ void HandleHqBuildingClick(int32_t kind) {
 
 void RunZoneMenuAction(Tdosk_ZoneCompound_Pop& menu, int32_t option) {
   const int32_t kind = menu.FBuildingKind;
-  // Every choice closes the menu first: what opens next takes the modality.
-  menu.CloseWindow();
   switch (option) {
     case 0: {
+      // The recipe window takes the modality the menu gives up.
       OpenRecipeWindowForTool(static_cast<uint16_t>(kind));
+      menu.CloseWindow();
       Tqel_GrBasic* recipe = qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
       if (recipe && qel_MenuHandler) qel_MenuHandler->SetModal(true, recipe);
       return;
     }
     case 1:
+      menu.CloseWindow();
       if (qel_ZoneCompound) return;
       qel_ZoneCompound = new Tdosk_ZoneCompound();
       if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ZoneCompound);
       qel_ZoneCompound->Open();
       return;
     case 2:
-      if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1)
-        return TellPlayer(ZoneGbk("您不是帮主,无法使用此指令"));
-      ZoneSendRaw({kZoneBeastRequest, kZoneBeastUpgradeSub, kZoneBeastUpgradeKind});
-      return;
+      // The leader may go on to another service: the menu stays.
+      if (qel_Orgs && qel_Orgs->GetOwnOrgPost() == 1)
+        return ZoneSendRaw({kZoneBeastRequest, kZoneBeastUpgradeSub, kZoneBeastUpgradeKind});
+      menu.CloseWindow();
+      return TellPlayer(ZoneGbk("您不是帮主,无法使用此指令"));
     case 3: {
+      // Off the headquarters maps the choice does nothing and the menu stays.
       const int32_t slot = CurrentHolyBeastSlot();
-      if (slot == 0 || qel_HolyBeasts[static_cast<size_t>(slot)].Branch == 0)
+      if (slot == 0) return;
+      menu.CloseWindow();
+      if (qel_HolyBeasts[static_cast<size_t>(slot)].Branch == 0)
         return TellPlayer(ZoneGbk("圣兽尚未升级"));
       ZoneSendRaw({kZoneBeastRequest, kZoneBeastRaiseSub});
       OpenHolyBeastWindow();
       return;
     }
     case 4: {
+      menu.CloseWindow();
+      if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) return;
+      if (qel_HousingService && qel_HousingService->HeadquartersPaletteOpen()) return;
       const int32_t zone = ZoneOwnMap() - 9605;
       if (zone < 1 || zone > 8) return;
       uint16_t rings[2];
       HqRingItems(zone, qel_HolyBeasts[static_cast<size_t>(zone)].Level == kHolyBeastTopLevel,
                   rings);
+      // A ring worn counts as much as one in the bag.
       for (uint16_t ring : rings)
         if (ring != 0 && GetItemIndex(ring) != 0 && qel_Role1 &&
-            qel_Role1->CountItemEntries(ring) > 0)
+            qel_Role1->TestItemCount(ring, 0, 1))
           return TellPlayer(ZoneGbk("已领过总坛戒指"));
       if (qel_MsgSender) qel_MsgSender->SendCode148(kZoneRingKind);
       return;
     }
     case 5:
+      menu.CloseWindow();
       OpenFeatureWindow("Tdosk_WeapPowerAdd", {}, TFeatureOpen::OnlyIfAbsent);
       return;
     default:
+      menu.CloseWindow();
       return;
   }
 }

@@ -74,7 +74,9 @@ void HqRingItems(int32_t zone, bool topLevel, uint16_t rings[2]);
 // A click on a headquarters building: its kinds 93..97 and 160..162 open
 // the zone menu (not while a menu or the feeding window is open).
 void HandleHqBuildingClick(int32_t kind);
-// The menu's choice 0..5, or -1 for a click beside the options.
+// The menu's choice 0..5, or -1 for a click beside the options. Most
+// choices close the menu; the leader's beast upgrade and the raising off
+// the headquarters maps leave it open.
 void RunZoneMenuAction(Tdosk_ZoneCompound_Pop& menu, int32_t option);
 void RegisterHqZoneMenu(TClientRegistry& registry);
 void FreeHqZoneMenu();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/crafting/recipe_form.h"
 #include "features/crafting/weapon_power_add.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "features/social/headquarters/holy_beast.h"
@@ -16,7 +17,9 @@
 #include "windows/items/item_form_fixture.h"
 #include "windows/social_windows_service.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/housing_service.h"
 #include "world/man/man_manager.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -171,7 +174,7 @@ TEST_F(HqZoneMenuTest, UpgradingTheBeastIsTheLeadersAndRaisingItNeedsAnUpgradedB
   Lead();
   Choose(2);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(155).u8(31).u8(3).s});
-  EXPECT_EQ(qel_ZoneCompoundPop, nullptr);
+  EXPECT_NE(qel_ZoneCompoundPop, nullptr) << "the leader's menu stays open";
 
   Choose(3);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("圣兽尚未升级")});
@@ -183,6 +186,18 @@ TEST_F(HqZoneMenuTest, UpgradingTheBeastIsTheLeadersAndRaisingItNeedsAnUpgradedB
   ASSERT_NE(qel_NewHoly, nullptr);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_NewHoly);
   EXPECT_EQ(qel_NewHoly->FFigure, 44000 + 30 + 5 + 3);
+  EXPECT_EQ(qel_ZoneCompoundPop, nullptr);
+  qel_NewHoly->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+
+  // Off the headquarters maps raising does nothing and the menu stays.
+  StandOn(1001);
+  Sent();
+  Choose(3);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(qel_NewHoly, nullptr);
+  EXPECT_NE(qel_ZoneCompoundPop, nullptr);
 }
 
 TEST_F(HqZoneMenuTest, TheRingIsAskedOnceEachHeadquartersRingKept) {
@@ -207,6 +222,50 @@ TEST_F(HqZoneMenuTest, TheRingIsAskedOnceEachHeadquartersRingKept) {
   Give(kZone7Top);
   Choose(4);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已领过总坛戒指")});
+}
+
+TEST_F(HqZoneMenuTest, AWornRingCountsAndTheRingWaitsForBattlesAndTheLayoutEditor) {
+  const uint16_t kZone7Top = 23108;
+  Item(kZone7Top, 12, 0, "ring7b");
+  StandOn(9612);
+  qel_Role1->FWorn[8].ItemCode = kZone7Top;
+  Choose(4);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已领过总坛戒指")});
+  EXPECT_TRUE(Sent().empty());
+  qel_Role1->FWorn[8] = WornEntry{};
+
+  // The layout editor's palette open: the menu closes, nothing is asked.
+  Dispatch(180, Bytes().u8(5).u8(1).s);
+  ASSERT_TRUE(qel_HousingService->HeadquartersPaletteOpen());
+  Sent();
+  Choose(4);
+  EXPECT_EQ(qel_ZoneCompoundPop, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(HqZoneMenuTest, NoRingIsAskedDuringABattle) {
+  StandOn(9612);
+  StartBattle(1);
+  ASSERT_TRUE(qel_BattleRoleService->InBattle());
+  Sent();
+  Choose(4);
+  EXPECT_EQ(qel_ZoneCompoundPop, nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HqZoneMenuTest, MakingEquipmentOpensTheBuildingsRecipeListModal) {
+  StandOn(9607);
+  Tdosk_ZoneCompound_Pop* menu = ClickBuilding(96);
+  ASSERT_NE(menu, nullptr);
+  menu->MouseDown(ssLeft, menu->Left + 40, menu->Top + 45 + 8);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_ZoneCompoundPop, nullptr);
+  ASSERT_NE(qel_ComChooseForm2, nullptr);
+  EXPECT_EQ(qel_ComChooseForm2->FListCode, 96);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_ComChooseForm2);
+  qel_ComChooseForm2->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
 }
 
 TEST_F(HqZoneMenuTest, TheWeaponAttributeChoiceOpensItsWindow) {
