@@ -92,8 +92,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Binds the record's saved item shortcuts again, each to the first idle
   // bag entry of the same item, value and grade; stops when no slot is free.
   void RestoreShortcuts();
-  // Puts up to n idle bag entries of an item into the shortcut slots.
-  void PutItemsIntoShortcut(uint16_t item, int32_t n);
+  // Puts up to maxCount idle bag entries of an item into the free shortcut
+  // slots, then shows the shortcut page that was current before.
+  void PutItemIntoShortcuts(uint16_t item, int32_t maxCount);
   // Writes the record's work fields back into the own role.
   void RestoreWorkFields();
   // The own role's automatic work kept in the record and its clearing
