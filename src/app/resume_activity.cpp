@@ -144,19 +144,28 @@ void Tqel_StageCtrl::RestoreShortcuts() {
   }
 }
 
-void Tqel_StageCtrl::PutItemsIntoShortcut(uint16_t item, int32_t n) {
-  if (!qel_Role1 || item == 0) return;
+void Tqel_StageCtrl::PutItemIntoShortcuts(uint16_t item, int32_t maxCount) {
+  if (maxCount < 1 || !qel_Role1 || item == 0) return;
   Tqel_Role& role = *qel_Role1;
+  // Filling the slots may turn the control bar to later pages; the player
+  // is given back the page he was on.
+  const int remembered = shortcutpages::Current();
   const int bag = Tqel_Role::BagOfItem(item);
   if (bag < 1 || bag > 4) return;
   const int length = std::clamp(role.FBagLength[bag], 0, static_cast<int>(kBagSize));
-  for (int i = 0; i < length && n > 0; ++i) {
+  for (int i = 0; i < length && maxCount > 0; ++i) {
     const BagEntry& e = role.Bag(bag)[i];
-    if (e.ItemCode != item || e.State != kStateIdle) continue;
+    // Bit 7 of the state is no state; a tool armed in bag 3 goes as well.
+    const bool idle = (e.State & 0x7F) == kStateIdle ||
+                      (bag == 3 && e.State == static_cast<uint8_t>(BagEntryState::ToolArmed));
+    if (e.ItemCode != item || !idle) continue;
     // No free slot on any page: the rest stays in the bag.
-    if (role.PutIntoShortcut(bag, i) < 0) return;
-    --n;
+    if (role.PutIntoShortcut(bag, i) < 0) break;
+    --maxCount;
   }
+  shortcutpages::Save();
+  shortcutpages::SetCurrent(remembered);
+  shortcutpages::Load();
 }
 
 void Tqel_StageCtrl::RestoreWorkFields() {

@@ -92,8 +92,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Binds the record's saved item shortcuts again, each to the first idle
   // bag entry of the same item, value and grade; stops when no slot is free.
   void RestoreShortcuts();
-  // Puts up to n idle bag entries of an item into the shortcut slots.
-  void PutItemsIntoShortcut(uint16_t item, int32_t n);
+  // Puts up to maxCount idle bag entries of an item into the free shortcut
+  // slots, then shows the shortcut page that was current before.
+  void PutItemIntoShortcuts(uint16_t item, int32_t maxCount);
   // Writes the record's work fields back into the own role.
   void RestoreWorkFields();
   // The own role's automatic work kept in the record and its clearing
@@ -243,7 +244,11 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // list, which the competition message 169/208 appends to (200 at most).
   std::array<int32_t, 200> FExemptIds{};
   int32_t FExemptCount = 0;
-  bool IsExemptId(int32_t roleId) const override;
+  bool IsInStageIdList(int32_t roleId) const override;
+  // True for the four test characters while the own role's data carries the
+  // game-master byte (the debug displays); role id 0 is the own character.
+  // No window of the client asks it yet.
+  bool IsTestCharacter(int32_t roleId) const;
   // What the activity message's families keep (activity_tables.h).
   TActivityTables FActivity;
   uint8_t CombatExpOverflow() const override { return FActivity.CombatExpOverflow; }

@@ -9,6 +9,7 @@
 #include "gui/widgets/qel_button.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "scene/effects/npc_services.h"
@@ -106,11 +107,8 @@ void MoneyButtonClick(int32_t tag) {
   if (tag == kItemMallTag) npcsvc::OpenWindow("THobb_store");
 }
 
-bool CheckServerIni() {
+void CheckServerIni() {
   const std::string path = qel_VevivPath + "server.ini";
   std::string text;
-  if (plat::ReadWholeFile(path, text)) return true;
-  WriteErrorLogLine("server list: " + path + " cannot be read");
-  TellPlayerUtf8("找不到服务器列表 server.ini");
-  return false;
+  if (!plat::ReadWholeFile(path, text)) throw EInOutError("server list: " + path + " cannot be read");
 }

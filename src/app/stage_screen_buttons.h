@@ -34,7 +34,8 @@ void LoadScreenButtonPositions(int32_t roleId);
 // nothing.
 void MoneyButtonClick(int32_t tag);
 
-// True when "server.ini" of the installation folder can be read. A missing
-// or unreadable list does not stop the stage entry: the player is told and
-// the error log says which file.
-bool CheckServerIni();
+// Opens "server.ini" of the installation folder for reading and closes it
+// again. A missing or unreadable list raises EInOutError; at the end of the
+// game stage's entry that ends the entry's last step, and the stage's guard
+// writes it to the error log.
+void CheckServerIni();

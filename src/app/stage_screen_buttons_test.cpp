@@ -114,15 +114,21 @@ TEST_F(ScreenButtonsTest, TheFirstButtonOpensTheItemMallAndTheSecondNothing) {
   EXPECT_EQ(File(), Bytes().u32(660).u32(5).u32(710).u32(5).s);
 }
 
-TEST_F(ScreenButtonsTest, AMissingServerListIsToldAndTheStageIsStillEntered) {
-  EXPECT_TRUE(Notices().empty()) << "the list is there";
+// The check is the entry's last step: its failure goes to the error log
+// through the stage's guard, with no word to the player, and the stage
+// built before it runs.
+TEST_F(ScreenButtonsTest, AMissingServerListEndsTheEntryAtItsLastStepInTheErrorLog) {
+  testing::internal::CaptureStderr();
+  EnterGame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("server.ini"), std::string::npos)
+      << "the list is there";
   ASSERT_TRUE(plat::DeleteFileAt(dir_.str() + "server.ini"));
   testing::internal::CaptureStderr();
   EnterGame();  // the next start of the same character
   const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("stage build: server list: "), std::string::npos) << log;
   EXPECT_NE(log.find("server.ini cannot be read"), std::string::npos) << log;
-  ASSERT_FALSE(Notices().empty());
-  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("找不到服务器列表 server.ini"));
+  EXPECT_TRUE(Notices().empty());
   // Everything before the check was built and the stage runs.
   EXPECT_NE(ScreenButtons()[0], nullptr);
   stage_->Tick();

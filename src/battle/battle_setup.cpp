@@ -12,7 +12,7 @@
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/npc_table.h"
-#include "foundation/text/server_name.h"
+#include "world/rules/server_name_prefix.h"
 #include "net/battle_wire.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -22,7 +22,6 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
-#include "world/rules/rules_host.h"
 #include "world/sea_service.h"
 
 using battleutil::Between;
@@ -125,13 +124,7 @@ void TZarn_Fight::InitOwnUnit() {
     // the name, as the man's label shows it.
     std::string name = role->GetName().substr(0, sizeof own.ShortName.Chars);
     if (qel_Commute && qel_Commute->FCrossServer)
-      if (const Tqel_Man* man = OwnMan()) {
-        const auto& edition = RulesWorld().EditionFlag;
-        const bool edited = edition && (edition(1) || edition(2));
-        name = ShortenServerName(man->FServerName,
-                                 edited ? kEditionServerNameBytes : kServerNameBytes) +
-               " " + name;
-      }
+      if (const Tqel_Man* man = OwnMan()) name = ShortenServerName(man->FServerName) + " " + name;
     own.ShortName.Assign(name);
     own.OrgId = role->GetOrgId();
     own.Life = role->FQi;

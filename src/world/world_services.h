@@ -55,7 +55,7 @@ class TStageValueService {
   // tenth.
   virtual bool LowCostOn() const { return false; }
   // Role ids that get no sect title over them.
-  virtual bool IsExemptId(int32_t /*roleId*/) const { return false; }
+  virtual bool IsInStageIdList(int32_t /*roleId*/) const { return false; }
   // Whether a name or text holds a forbidden word.
   virtual bool HasForbiddenWord(const std::string& /*text*/) const { return false; }
   // A spar or challenge invitation went out and waits for its answer (the

@@ -64,12 +64,21 @@ void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (Pelk_Event) Pelk_Event->CloseFight = true;
 }
 
-bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
-  // The protocol names no message or action that fills this list, so it
-  // stays empty and every role gets its sect title.
+bool Tqel_StageCtrl::IsInStageIdList(int32_t roleId) const {
+  // Empty from the controller's creation until the competitions' message
+  // 169/208 appends to it.
   const int32_t n = FExemptCount < 0 ? 0 : FExemptCount > 200 ? 200 : FExemptCount;
   for (int32_t i = 0; i < n; ++i)
     if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
+  return false;
+}
+
+bool Tqel_StageCtrl::IsTestCharacter(int32_t roleId) const {
+  static constexpr int32_t kTestCharacters[] = {2417, 2438, 2439, 2440};
+  if (!PrivilegedView()) return false;
+  if (roleId == 0) roleId = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
+  for (int32_t id : kTestCharacters)
+    if (id == roleId) return true;
   return false;
 }
 

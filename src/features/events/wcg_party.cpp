@@ -8,7 +8,7 @@
 #include "features/events/wcg_forms.h"
 #include "foundation/tables/game_tables.h"
 #include "foundation/text/common_ini.h"
-#include "foundation/text/server_name.h"
+#include "world/rules/server_name_prefix.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"

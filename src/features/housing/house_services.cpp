@@ -113,7 +113,7 @@ void HandlePorterDelivery(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
                 GetItemRecord(code).Name.Text());
   if (count == 0) return;
   if (qel_Role1) qel_Role1->ChangeItemCount(code, count, 0);
-  if (code == kPorterHerbs) stage.PutItemsIntoShortcut(kPorterHerbs, kHerbShortcuts);
+  if (code == kPorterHerbs) stage.PutItemIntoShortcuts(kPorterHerbs, kHerbShortcuts);
 }
 
 void RegisterHouseServices(TClientRegistry& registry) {

@@ -28,8 +28,6 @@ constexpr size_t kOwnHorseRecordBytes = 22, kHorseBroadcastBytes = 17, kHorseNam
 // The speed level a dismounted rider walks at.
 constexpr int32_t kDismountedSpeedLevel = 20;
 
-int32_t leapValue = 0;
-
 Tqel_Man* HorseManInView(int32_t id) {
   if (!qel_Mans) return nullptr;
   const int index = qel_Mans->IndexOfMan(id);
@@ -90,10 +88,6 @@ void OwnHorseRecord(const std::string& r) {
 }
 
 }  // namespace
-
-int32_t OwnLeapValue() {
-  return leapValue;
-}
 
 void HandleHorseMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
@@ -156,10 +150,8 @@ void HandleHorseMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const int32_t sx = body.ReadWord(), sy = body.ReadWord();
       const int32_t tx = body.ReadWord(), ty = body.ReadWord();
       const int32_t value = body.ReadInt32();
-      if (Tqel_Man* man = HorseManInView(id)) {
-        man->StartLeap(sx, sy, tx, ty);
-        if (man == OwnMan()) leapValue = value;
-      }
+      if (Tqel_Man* man = HorseManInView(id)) man->StartLeap(sx, sy, tx, ty);
+      if (qel_Role1 && id == qel_Role1->FRoleId) qel_Role1->FLeapValue = value;
       break;
     }
     case kHorseResting:

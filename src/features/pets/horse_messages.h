@@ -12,6 +12,3 @@ class TClientRegistry;
 // The reader starts at the sub-code.
 void HandleHorseMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void RegisterHorseFamily(TClientRegistry& registry);
-
-// The value the last leap of the own man carried (sub-code 11).
-int32_t OwnLeapValue();

@@ -139,6 +139,27 @@ TEST_F(HorseMessages, TheOwnHorseRecordIsCopiedWholeAndMountsTheOwnMan) {
   EXPECT_EQ(OwnMan()->FHorse, nullptr);
 }
 
+// Sub-code 11: a man in view leaps from the start point to the target; the
+// value goes to the own role only when the leap is the own character's.
+TEST_F(HorseMessages, ALeapMovesTheManInViewAndTheOwnLeapsValueIsKept) {
+  Tqel_Man* a = AddMan(501, "a");
+  const auto leap = [this](int32_t id, int32_t value) {
+    Dispatch(172, Bytes().u8(11).u32(static_cast<uint32_t>(id)).u16(100).u16(120).u16(300).u16(320)
+                      .u32(static_cast<uint32_t>(value)).s);
+  };
+  leap(501, 44);
+  EXPECT_EQ(a->FTargetX, 300);
+  EXPECT_EQ(a->FTargetY, 320);
+  EXPECT_EQ(qel_Role1->FLeapValue, 0);
+  leap(kOwnId, 55);
+  EXPECT_EQ(qel_Role1->FLeapValue, 55);
+  leap(777, 66);  // nobody in view
+  EXPECT_EQ(qel_Role1->FLeapValue, 55);
+  EXPECT_THROW(Dispatch(172, Bytes().u8(11).u32(kOwnId).u16(1).u16(2).u16(3).u16(4).u16(0).s),
+               ERangeError);
+  EXPECT_EQ(qel_Role1->FLeapValue, 55);
+}
+
 TEST_F(HorseMessages, StableNoticesAndTheSharksRecord) {
   Dispatch(172, Bytes().u8(10).raw("Old").s);
   Dispatch(172, Bytes().u8(12).u8(30).s);

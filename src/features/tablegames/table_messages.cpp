@@ -98,6 +98,9 @@ void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
       body.Skip(2);
       const int32_t id = body.ReadInt32();
       const uint8_t result = body.ReadByte();
+      // A claim naming no role is no claim: neither its notice nor its
+      // dialog.
+      if (id < 0) return;
       if (result != 1) {
         if (qel_Casino) qel_Casino->FBrowsing = true;
         Notice(Gbk("此桌已经有人开局"));

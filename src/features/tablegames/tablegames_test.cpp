@@ -526,6 +526,45 @@ TEST_F(TableGames, ALeaverEndsTheTableOnlyWhenHeIsTheOpponent) {
   EXPECT_EQ(Notices().back(), G("对方已离开此局"));
 }
 
+TEST_F(TableGames, ClaimAndJoinAnswersTellThePlayerAndSetTheHall) {
+  OpenHall(3, TwoSeatEntry(1, 2, 300, "", kFoe, 0));
+  TMorv_Casino& hall = *qel_Casino;
+  ClickTable(1);
+  hall.Join();
+  ASSERT_FALSE(hall.FBrowsing);
+  // Any non-zero result is a seat taken.
+  Table(36, Bytes().u8(3).s);
+  EXPECT_EQ(Notices().back(), G("加入成功"));
+  EXPECT_FALSE(hall.FCanJoin);
+  EXPECT_FALSE(hall.FBrowsing);
+  EXPECT_EQ(hall.FJoinTable, 1);
+  Table(36, Bytes().u8(0).s);
+  EXPECT_EQ(Notices().back(), G("加入失败"));
+  EXPECT_TRUE(hall.FBrowsing);
+  EXPECT_EQ(hall.FJoinTable, 0);
+
+  // A claim refused: the hall takes clicks again.
+  ClickTable(1);
+  hall.Join();
+  Table(33, Bytes().u16(0).u32(kFoe).u8(0).s);
+  EXPECT_EQ(Notices().back(), G("此桌已经有人开局"));
+  EXPECT_TRUE(hall.FBrowsing);
+  // A negative role id drops the claim: no notice, no state.
+  ClickTable(1);
+  hall.Join();
+  const size_t told = Notices().size();
+  Table(33, Bytes().u16(0).u32(static_cast<uint32_t>(-kOwn)).u8(0).s);
+  EXPECT_EQ(Notices().size(), told);
+  EXPECT_FALSE(hall.FBrowsing);
+  // Granted to someone else: nothing opens; to the own role: the table
+  // settings.
+  Table(33, Bytes().u16(0).u32(kFoe).u8(1).s);
+  EXPECT_EQ(qel_CasinoMenu, nullptr);
+  Table(33, Bytes().u16(0).u32(kOwn).u8(1).s);
+  ASSERT_NE(qel_CasinoMenu, nullptr);
+  EXPECT_EQ(qel_CasinoMenu->FKind, 2);
+}
+
 TEST_F(TableGames, TheCommonEndNamesThePlayerAndEndsOnlyAnExistingGame) {
   Table(198, Bytes().u8(1).u32(kFoe).u8(2).s);
   EXPECT_EQ(Notices().back(), "foe" + G("离开游戏"));

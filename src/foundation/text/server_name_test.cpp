@@ -14,9 +14,9 @@ TEST(ShortenServerNameTest, SixBytesWithoutSplittingACharacter) {
   for (const Case& c : {Case{"", ""}, Case{"abc", "abc"}, Case{"abcdefgh", "abcdef"},
                         Case{"青龙白虎朱雀", "青龙白"}, Case{"a青龙白虎", "a青龙"},
                         Case{"ab青龙白", "ab青龙"}, Case{"abcde青", "abcde"}})
-    EXPECT_EQ(ShortenServerName(plat::Utf8ToGbk(c.utf8)), plat::Utf8ToGbk(c.want)) << c.utf8;
+    EXPECT_EQ(ShortenServerName(plat::Utf8ToGbk(c.utf8), kServerNameBytes), plat::Utf8ToGbk(c.want)) << c.utf8;
   // A lone lead byte at the end is no character.
-  EXPECT_EQ(ShortenServerName("ab\xC7"), "ab");
+  EXPECT_EQ(ShortenServerName("ab\xC7", kServerNameBytes), "ab");
 }
 
 TEST(ShortenServerNameTest, TheEditionsKeepFiveBytes) {

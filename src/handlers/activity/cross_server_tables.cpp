@@ -6,7 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "features/events/wcg_forms.h"
 #include "features/growth/kf_manager.h"
-#include "foundation/text/server_name.h"
+#include "world/rules/server_name_prefix.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"

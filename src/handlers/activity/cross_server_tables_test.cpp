@@ -10,6 +10,7 @@
 #include "platform/le_bytes.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
+#include "world/rules/rules_host.h"
 
 namespace {
 
@@ -259,6 +260,25 @@ TEST_F(CrossServerTablesTest, CrossServerChatLinesByChannel) {
   qel_Role1->FGmFlag = 1;
   Dispatch(50, Bytes().u8(62).u32(5000).u8(4).raw("psst").s);
   EXPECT_NE(LastMessage().find(CrossGbk("<密>东海 5000 talker: psst")), std::string::npos) << LastMessage();
+}
+
+// The main window turns its first two edition switches on at start-up:
+// the home server's short name is then five bytes wherever it shows (a
+// double-byte character that would be cut in half stays out).
+TEST_F(CrossServerTablesTest, TheEditionsShortenTheHomeServerToFiveBytes) {
+  Tqel_Man* man = AddMan(5000, "talker");
+  man->FServerName = "Server 12";
+  const auto line = [this](const char* text) {
+    Dispatch(50, Bytes().u8(62).u32(5000).u8(2).raw(text).s);
+    return LastMessage();
+  };
+  EXPECT_NE(line("a").find(CrossGbk("<桌>") + "Server : a"), std::string::npos) << LastMessage();
+  const auto before = RulesWorld().EditionFlag;
+  RulesWorld().EditionFlag = [](int k) { return k == 2; };
+  EXPECT_NE(line("b").find(CrossGbk("<桌>") + "Serve : b"), std::string::npos) << LastMessage();
+  man->FServerName = CrossGbk("北方大区");
+  EXPECT_NE(line("c").find(CrossGbk("<桌>北方 : c")), std::string::npos) << LastMessage();
+  RulesWorld().EditionFlag = before;
 }
 
 }  // namespace

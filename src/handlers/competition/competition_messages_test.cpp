@@ -460,17 +460,19 @@ TEST_F(EventValues, TheBarsThreeEventArtSlotsFillAndUpdate) {
 }
 
 TEST_F(EventValues, IdsJoinTheStageIdListUpToTwoHundred) {
+  // A new controller's list holds 200 zeros and counts none of them.
+  EXPECT_FALSE(stage_->IsInStageIdList(0));
   Event(208, Bytes().u32(77).u32(88).s);
-  EXPECT_TRUE(stage_->IsExemptId(77));
-  EXPECT_TRUE(stage_->IsExemptId(88));
-  EXPECT_FALSE(stage_->IsExemptId(99));
+  EXPECT_TRUE(stage_->IsInStageIdList(77));
+  EXPECT_TRUE(stage_->IsInStageIdList(88));
+  EXPECT_FALSE(stage_->IsInStageIdList(99));
   // A negative id ends the message.
   Event(208, Bytes().u32(0xFFFFFFFF).u32(99).s);
-  EXPECT_FALSE(stage_->IsExemptId(99));
+  EXPECT_FALSE(stage_->IsInStageIdList(99));
   Bytes many;
   for (uint32_t id = 1000; id < 1300; ++id) many.u32(id);
   Event(208, many.s);
   EXPECT_EQ(stage_->FExemptCount, 200);
-  EXPECT_TRUE(stage_->IsExemptId(1197));
-  EXPECT_FALSE(stage_->IsExemptId(1198)) << "the 201st id is dropped";
+  EXPECT_TRUE(stage_->IsInStageIdList(1197));
+  EXPECT_FALSE(stage_->IsInStageIdList(1198)) << "the 201st id is dropped";
 }

@@ -9,7 +9,7 @@
 #include "features/events/war_roster.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
-#include "foundation/text/server_name.h"
+#include "world/rules/server_name_prefix.h"
 #include "gui/client_registry.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"

@@ -222,7 +222,7 @@ void AskPorterForMore(Tqel_StageCtrl& stage, uint8_t workState, TPorterAsk what)
   };
   if (wanted(TPorterAsk::Food) && role.CountShortcutHeld(kPorterFood) == 0) {
     if (role.TestItemCount(kPorterFood, 0, 2))
-      stage.PutItemsIntoShortcut(kPorterFood, kPorterFoodIntoShortcuts);
+      stage.PutItemIntoShortcuts(kPorterFood, kPorterFoodIntoShortcuts);
     else if (qel_MsgSender)
       qel_MsgSender->SendCode158Sub39(kPorterFoodRequest);
   }

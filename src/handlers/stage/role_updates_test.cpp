@@ -15,6 +15,7 @@
 #include "scene/world_map/pelk_draw.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
 #include "world/world_services.h"
 #include "tests/support/test_items.h"
 
@@ -348,6 +349,40 @@ TEST_F(RoleUpdatesTest, UsedUpFoodOrToolsBringThePorterWhileTheOwnManWorks) {
   EXPECT_EQ(Role().CountShortcutHeld(28007), 2);
   qel_HighLevelSkill->FPorterMode = 0;
   own.FWorkState = 0;
+}
+
+// The porter's herbs (message 188, sub-code 45) go into the free shortcut
+// slots with the herbs already carried: an entry whose state has only its
+// top bit, and one armed as a tool in bag 3, count as idle; one already in
+// a shortcut does not. Filling runs onto the next page, and the bar shows
+// the page it was on afterwards.
+TEST_F(RoleUpdatesTest, ThePortersHerbsFillTheFreeShortcutsAndTheBarKeepsItsPage) {
+  ASSERT_TRUE(shortcutpages::SetCurrent(2));
+  shortcutpages::Load();
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(Role().AddItem(kPill, 0, 1, 0));
+    ASSERT_GE(Role().PutIntoShortcut(3, Role().FBagLength[3] - 1), 0);
+  }
+  for (uint8_t state : {0, 0, 0x80, 4, 20}) ASSERT_TRUE(Role().AddItem(28007, 0, 1, state));
+  Dispatch(188, Bytes().u8(45).u16(28007).s);  // five more
+  int inShortcut = 0, left = 0;
+  for (int i = 0; i < Role().FBagLength[3]; ++i) {
+    const BagEntry& e = Role().Bag(3)[i];
+    if (e.ItemCode != 28007) continue;
+    ++(e.State == kStateInShortcut ? inShortcut : left);
+  }
+  EXPECT_EQ(inShortcut, 10);  // nine put, and the one that was there
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(shortcutpages::Current(), 2);
+  int herbsOnPage2 = 0, herbsOnPage3 = 0;
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(Role().FShortcuts[static_cast<size_t>(k)].ItemCode,
+              shortcutpages::Slots(2)[k].ItemCode);
+    herbsOnPage2 += shortcutpages::Slots(2)[k].ItemCode == 28007;
+    herbsOnPage3 += shortcutpages::Slots(3)[k].ItemCode == 28007;
+  }
+  EXPECT_EQ(herbsOnPage2, 2);
+  EXPECT_EQ(herbsOnPage3, 7);
 }
 
 TEST_F(RoleUpdatesTest, TheServerSettlesTheOwnWornSlots) {

@@ -247,7 +247,7 @@ void Tqel_FactionManager::IndexTitleHolders() {
 
 std::string Tqel_FactionManager::GetTitleName(int32_t roleId, uint8_t bodyFigure) const {
   if (roleId == 0) return std::string();
-  if (qel_StageValueService && qel_StageValueService->IsExemptId(roleId)) return std::string();
+  if (qel_StageValueService && qel_StageValueService->IsInStageIdList(roleId)) return std::string();
   size_t slot = TitleIndexSlot(roleId, kTitleIndexSlots);
   while (FTitleIndexIds[slot] != roleId) {
     if (FTitleIndexIds[slot] == 0) return std::string();

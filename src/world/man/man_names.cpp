@@ -5,8 +5,7 @@
 
 #include "foundation/text/gb_big5.h"
 #include "foundation/text/name_escape.h"
-#include "foundation/text/server_name.h"
-#include "world/rules/rules_host.h"
+#include "world/rules/server_name_prefix.h"
 #include "net/qel_commute.h"
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"
@@ -56,12 +55,9 @@ std::string Tqel_Man::GetDisplayName() const {
     }
   }
   if (qel_Commute && qel_Commute->FCrossServer) {
-    const auto& edition = RulesWorld().EditionFlag;
-    const bool edited = edition && (edition(1) || edition(2));
     // The home server's name, from the cross-server data of the activity
     // message.
-    return ShortenServerName(FServerName, edited ? kEditionServerNameBytes : kServerNameBytes) +
-           " " + s;
+    return ShortenServerName(FServerName) + " " + s;
   }
   return s;
 }

@@ -700,6 +700,9 @@ class Tqel_Role {
   uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
   uint8_t FHorseAttack = 0;  // the own horse's attack, shown on its hover label
   uint8_t FHorseSceneByte = 0;
+  // The value the server's last leap of the own character carried (horse
+  // message 11).
+  int32_t FLeapValue = 0;
   uint8_t FDayFlag = 0;
   uint8_t FByte2 = 0;
   double FLastSyncTime = 0;

@@ -176,7 +176,9 @@ void HandleTradeCoins(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t owner = body.ReadInt32();
   const int32_t coins = body.ReadInt32();
   TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm;
-  if (!form) return;
+  // The coin counts are heard under the same switch and busy windows as
+  // the trade's own messages.
+  if (!form || !TradeMessagesHeard()) return;
   (owner == TradeOwnId() ? form->FOwnCoins : form->FPartnerCoins) = coins;
 }
 

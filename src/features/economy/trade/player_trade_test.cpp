@@ -375,6 +375,24 @@ TEST_F(PlayerTradeTest, ARunningTradeEndsEvenWhileAShopIsOpen) {
   EXPECT_EQ(qel_Role1->FMoney, 1000u);
 }
 
+// The coin counts of message 172 wait, like the offers, while the switch
+// is off or a shop keeps the player busy.
+TEST_F(PlayerTradeTest, CoinCountsAreHeardOnlyWithTheSwitchOnAndNoShopOpen) {
+  Open();
+  qel_GameSet->Option(SpecialOptionByte(8)) = 0;
+  Dispatch(172, Bytes().u8(51).u32(kOwnId).u32(5).s);
+  EXPECT_EQ(Window().FOwnCoins, 0);
+  qel_GameSet->Option(SpecialOptionByte(8)) = 1;
+  Dispatch(172, Bytes().u8(51).u32(kPartner).u32(6).s);
+  EXPECT_EQ(Window().FPartnerCoins, 6);
+  NewNpcStoreRecord(0);
+  Dispatch(9, Bytes().u8(0).u16(kTea).u16(0).u32(5).s);
+  Dispatch(27, "");
+  ASSERT_NE(qel_NpcStoreForm, nullptr);
+  Dispatch(172, Bytes().u8(51).u32(kPartner).u32(9).s);
+  EXPECT_EQ(Window().FPartnerCoins, 6);
+}
+
 TEST_F(PlayerTradeTest, DraggingOffersAndWithdrawsItemsByteExact) {
   Give(kSword, 0x0203, 50);
   Give(kBound, 1, 100);

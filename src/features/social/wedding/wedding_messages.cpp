@@ -355,6 +355,47 @@ void CmRemoveSpentItem(Tqel_Role& role, uint16_t code) {
   if (!role.RemoveItem(code, 0, grade, 0)) role.RemoveItem(code, 0, grade, 20);
 }
 
+// 190/20, 21 and 52: the lifelong NPC sect. 20 reports the player's own
+// choice; 21 and 52 set and clear it without a word.
+void SetLifelongNpcSect(uint8_t sub, TNetMsgReader& rest) {
+  Tqel_Role* role = qel_Role1;
+  if (sub == 20) {
+    const uint8_t result = rest.ReadByte();
+    if (result == 1) {
+      if (role) role->FLifelongDisciple = 1;
+      TellPlayer(WmGbk("设定终身NPC门派成功"));
+    } else if (result == 2) {
+      TellPlayer(WmGbk("设定终身NPC门派失败"));
+    }
+    return;
+  }
+  if (role) role->FLifelongDisciple = sub == 21 ? 1 : 0;
+}
+
+// 190/24-29: a timed bonus of the advanced life skills ran out.
+void EndSkillBonusState(uint8_t sub) {
+  TItemUseState& s = ItemUseState();
+  if (sub == 27) {
+    s.BreadFlag = false;
+    TellPlayer(WmGbk("法国面包饱食度时效已过"));
+  } else if (sub == 28) {
+    s.WaterFlag = false;
+    TellPlayer(WmGbk("矿泉水饮水度时效已过"));
+  } else {
+    s.DoubleKind = 0;
+    TellPlayer(WmGbk("你的熟练度加倍加成状态 已经结束了"));
+  }
+}
+
+// 190/50: the inlaid piece comes back with its new value and grade.
+void HandleInlayResult(TNetMsgReader& rest) {
+  const uint16_t item = rest.ReadWord();
+  const uint16_t value = rest.ReadWord();
+  const uint8_t grade = rest.ReadByte();
+  if (qel_Role1) qel_Role1->AddItem(item, value, grade, 0);
+  TellPlayer(WmGbk("武防镶嵌成功"));
+}
+
 void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   Tqel_Role* role = qel_Role1;
@@ -387,46 +428,24 @@ void HandleCoupleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 19:
       if (role) CmRemoveSpentItem(*role, 58204);
       return;
-    case 20: {
-      const uint8_t result = body.ReadByte();
-      if (result == 1) {
-        if (role) role->FLifelongDisciple = 1;
-        TellPlayer(WmGbk("设定终身NPC门派成功"));
-      } else if (result == 2) {
-        TellPlayer(WmGbk("设定终身NPC门派失败"));
-      }
-      return;
-    }
+    case 20:
     case 21:
     case 52:
-      if (role) role->FLifelongDisciple = sub == 21 ? 1 : 0;
-      return;
+      return SetLifelongNpcSect(sub, body);
     case 24:
     case 25:
     case 26:
     case 27:
     case 28:
-    case 29: {
-      TItemUseState& s = ItemUseState();
-      if (sub == 27) {
-        s.BreadFlag = false;
-        TellPlayer(WmGbk("法国面包饱食度时效已过"));
-      } else if (sub == 28) {
-        s.WaterFlag = false;
-        TellPlayer(WmGbk("矿泉水饮水度时效已过"));
-      } else {
-        s.DoubleKind = 0;
-        TellPlayer(WmGbk("你的熟练度加倍加成状态 已经结束了"));
-      }
-      return;
-    }
+    case 29:
+      return EndSkillBonusState(sub);
     case 50:
+      return HandleInlayResult(body);
     case 51: {
       const uint16_t item = body.ReadWord();
       const uint16_t value = body.ReadWord();
       const uint8_t grade = body.ReadByte();
       if (role) role->AddItem(item, value, grade, 0);
-      if (sub == 50) TellPlayer(WmGbk("武防镶嵌成功"));
       return;
     }
     default:

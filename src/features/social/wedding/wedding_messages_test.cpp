@@ -557,6 +557,45 @@ TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
   EXPECT_EQ(LastNotice(), WtGbk("矿泉水饮水度时效已过"));
 }
 
+// The ends of the timed life-skill bonuses, the inlay's return and the
+// lifelong NPC sect (message 190).
+TEST_F(WeddingMessages, TimedBonusesEndTheInlayComesBackAndTheLifelongSectIsSet) {
+  TItemUseState& state = ItemUseState();
+  state.BreadFlag = state.WaterFlag = true;
+  state.DoubleKind = 3;
+  const size_t before = Notices().size();
+  Say190(30, "");
+  EXPECT_EQ(Notices().size(), before) << "30 is no bonus";
+  EXPECT_EQ(state.DoubleKind, 3);
+  Say190(26, "");
+  EXPECT_EQ(LastNotice(), WtGbk("你的熟练度加倍加成状态 已经结束了"));
+  EXPECT_EQ(state.DoubleKind, 0);
+  EXPECT_TRUE(state.BreadFlag);
+  Say190(27, "");
+  EXPECT_EQ(LastNotice(), WtGbk("法国面包饱食度时效已过"));
+  EXPECT_FALSE(state.BreadFlag);
+  EXPECT_TRUE(state.WaterFlag);
+
+  const int32_t fans = qel_Role1->CountItemEntries(12001);
+  Say190(50, Bytes().u16(12001).u16(7).u8(2).s);
+  EXPECT_EQ(LastNotice(), WtGbk("武防镶嵌成功"));
+  EXPECT_EQ(qel_Role1->CountItemEntries(12001), fans + 1);
+  const size_t told = Notices().size();
+  Say190(51, Bytes().u16(12001).u16(7).u8(2).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(12001), fans + 2);
+  EXPECT_EQ(Notices().size(), told) << "51 adds the piece without a word";
+
+  Say190(20, Bytes().u8(2).s);
+  EXPECT_EQ(LastNotice(), WtGbk("设定终身NPC门派失败"));
+  EXPECT_EQ(qel_Role1->FLifelongDisciple, 0);
+  const size_t quiet = Notices().size();
+  Say190(20, Bytes().u8(3).s);
+  Say190(21, "");
+  EXPECT_EQ(qel_Role1->FLifelongDisciple, 1);
+  EXPECT_EQ(Notices().size(), quiet);
+  state = TItemUseState{};
+}
+
 TEST_F(WeddingMessages, AnAcceptedLoveRequestTakesTheOwnManIntoThePartnersFlight) {
   Tqel_Man* partner = qel_Mans->GetMan(qel_Mans->AddMan(501));
   ASSERT_NE(qel_Mans->IndexOfMan(kOwnId), -1);

@@ -321,7 +321,13 @@ void TDOSK_Mj::HandleMessage(uint8_t sub, TNetMsgReader& body) {
 }
 
 void TDOSK_Mj::Deal(TNetMsgReader& body) {
-  if (body.Remaining() < 25 || body.Remaining() - 25 > kMaxHand) return;
+  if (body.Remaining() < 25) return;
+  // The dealer and the value after the wind are never negative: a deal
+  // that says so is dropped whole.
+  TNetMsgReader head = body;
+  const int32_t dealer = head.ReadInt32();
+  head.ReadByte();
+  if (dealer < 0 || head.ReadInt32() < 0) return;
   if (FRestartAsked) {
     FRestartAsked = false;
     ResetHand();
@@ -333,8 +339,11 @@ void TDOSK_Mj::Deal(TNetMsgReader& body) {
   body.ReadInt32();
   std::array<int32_t, 5> scores{};
   for (uint8_t seat = 1; seat <= 4; ++seat) scores[seat] = Unbiased(body.ReadInt32());
+  // The hand's work array holds 30 tiles: bytes past them are read and
+  // dropped.
   TTiles tiles;
-  ReadTiles(body, body.Remaining(), tiles);
+  ReadTiles(body, std::min(body.Remaining(), kMaxHand), tiles);
+  body.ReadRest();
   FScores = scores;
   LoadSeats();
   if (wind >= 1 && wind <= 4) FRoundWind = wind;

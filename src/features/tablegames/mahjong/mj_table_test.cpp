@@ -109,9 +109,19 @@ TEST_F(MahjongTable, TheCountdownTheDiceAndTheDealBringTheTableToPlay) {
   EXPECT_EQ(g.FDealerSeat, 1);
   EXPECT_EQ(g.FTurnSeat, 1);
   EXPECT_EQ(g.FScores[2], 100);
-  // A deal of more tiles than a hand holds is refused.
-  Table(52, DealBody(kFoe, std::vector<uint8_t>(31, 5)));
+  // A negative dealer, or a negative value after the wind, drops the deal.
+  Table(52, DealBody(-kFoe, {7, 8}));
+  std::string negative = DealBody(kFoe, {7, 8});
+  negative.replace(5, 4, Bytes().u32(0x80000000u).s);
+  Table(52, negative);
   EXPECT_EQ(g.FHand[1].size(), 13u);
+  EXPECT_EQ(g.FDealerSeat, 1);
+  // The hand holds 30 tiles: the bytes past them are dropped, the deal is
+  // kept.
+  std::vector<uint8_t> many(30, 5);
+  many.push_back(7);
+  Table(52, DealBody(kFoe, many));
+  EXPECT_EQ(g.FHand[1], mahjong::TTiles(30, 5));
 }
 
 TEST_F(MahjongTable, OthersDiscardsArePassedOrOfferAClaim) {
