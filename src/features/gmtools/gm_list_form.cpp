@@ -198,10 +198,11 @@ void TLorn_ShowAtrForm::RowClicked(int32_t entry) {
 }
 
 void TLorn_ShowAtrForm::PickRow(int32_t entry) {
-  FSelectedRow = entry;
   // The picked player is a character on the own map by rank, whatever the
-  // sheet shows; without the command window there is no one to tell.
+  // sheet shows; without the command window there is no one to tell, and
+  // the click does nothing at all.
   if (!Lorn_GMForm) return;
+  FSelectedRow = entry;
   const std::vector<int32_t> ids = SameMapRoleIds();
   if (entry >= 0 && entry < static_cast<int32_t>(ids.size()))
     Lorn_GMForm->FPickedId = ids[static_cast<size_t>(entry)];

@@ -616,6 +616,18 @@ TEST_F(GmTools, TheSameMapListPicksByRankAndThePickerJumpsThere) {
   qel_MenuHandler->ProcessQueues();
 }
 
+// A sheet whose command window is gone (closed while the monitor runs)
+// takes a click as nothing: no selection, no picker.
+TEST_F(GmTools, PickingOnASheetWithoutTheCommandWindowDoesNothing) {
+  BecomeGm(400);
+  Dispatch(172, "\x01" + TRecord().b);
+  ASSERT_NE(Lorn_ShowAtrForm, nullptr);
+  ASSERT_EQ(Lorn_GMForm, nullptr);
+  ClickRow(*Lorn_ShowAtrForm, 1);
+  EXPECT_EQ(Lorn_ShowAtrForm->FSelectedRow, -1);
+  EXPECT_EQ(DOSK_SelForm, nullptr);
+}
+
 // A choice's hit box runs from x 28 to 12 pixels a byte of its text
 // ("1.跳到玩家身边": 14 bytes, to x 168); a click past it is no choice, yet
 // the picker still closes with the sheet and the GM window.
