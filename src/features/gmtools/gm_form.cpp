@@ -90,7 +90,7 @@ std::string GmInternalAddress() {
   return ini.ReadString("GM", "InternalAddress", "");
 }
 
-TLorn_GMForm::TLorn_GMForm() : TLorn_GMListForm(223) {
+TLorn_GMForm::TLorn_GMForm() : TLorn_GMListForm(223, 322) {
   Lorn_GMForm = this;
   FHostAddress = GetLocalIPAddress();
   const std::string internal = GmInternalAddress();
@@ -203,10 +203,9 @@ void TLorn_GMForm::RunCommand(int32_t r) {
     }
   }
   const uint8_t code = CodeOfPosition(p);
+  // The last name typed (commands 8 and 14) stays with the window: every
+  // later command of this window carries it as its trailing text.
   FPendingCommand = code;
-  // A typed name belongs to the request it was typed for; a later command
-  // does not carry it.
-  FWindowText.clear();
   switch (code) {
     case 1:
     case 2:
@@ -406,9 +405,11 @@ void TDOSK_SelForm::CloseWindow() {
 
 int32_t TDOSK_SelForm::ChoiceAt(int32_t x, int32_t y) const {
   for (int32_t i = 0; i < 2; ++i) {
-    const int32_t width = 12 * static_cast<int32_t>(FormG(kChoices[i]).size());
+    // A choice's hit box ends 12 pixels a byte from the picker's left
+    // edge, not from the text's start: its right part is not a hit.
+    const int32_t right = 12 * static_cast<int32_t>(FormG(kChoices[i]).size());
     const int32_t top = Top + 45 + 23 * i;
-    if (x >= Left + 28 && x < Left + 28 + width && y >= top && y < top + 16) return i;
+    if (x >= Left + 28 && x < Left + right && y >= top && y < top + 16) return i;
   }
   return -1;
 }

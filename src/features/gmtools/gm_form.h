@@ -49,8 +49,8 @@ class TLorn_GMForm : public TLorn_GMListForm, public TFeatureWindow {
   uint32_t FMonitorTarget = 0;
   uint32_t FMonitorSentAt = 0;  // the frame clock at the last monitor query
   uint32_t FJumpTarget = 0;
-  // The name typed for a rename (8) or an id query (14), sent as the
-  // trailing text of that request only.
+  // The last name typed for a rename (8) or an id query (14); it stays for
+  // the window's lifetime and trails every later GM command of it.
   std::string FWindowText;
   int32_t FPickedId = 0;
 

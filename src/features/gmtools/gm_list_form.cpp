@@ -32,7 +32,7 @@ Tqel_Button* PictureButton(Tqel_Button* b, const char* pic, int32_t x, int32_t y
 
 }  // namespace
 
-TLorn_GMListForm::TLorn_GMListForm(int32_t closeX) {
+TLorn_GMListForm::TLorn_GMListForm(int32_t closeX, int32_t thumbSpan) : FThumbSpan(thumbSpan) {
   SetBounds(300, 64, kWidth, kHeight);
   SetBorderWidth(8);
   Picture = UiPicIndex("add015");
@@ -69,6 +69,7 @@ void TLorn_GMListForm::Text(int32_t x, int32_t y, uint16_t colour, int32_t back,
 
 void TLorn_GMListForm::Open() {
   FRowCount = static_cast<int32_t>(FRows.size());
+  FThumbStep = FRowCount > kRows ? FThumbSpan / (FRowCount - kRows) : FThumbSpan;
   FFirstRow = std::clamp(FFirstRow, 0, std::max(FRowCount - kRows, 0));
   FVisibleRows = FRowCount < FFirstRow + kRows ? FRowCount - FFirstRow : kRows;
   if (FSelectedRow >= FRowCount) FSelectedRow = -1;
@@ -162,7 +163,7 @@ void TLorn_GMListForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 
 // ------------------------------------------------------------ the lists
 
-TLorn_LockForm::TLorn_LockForm() : TLorn_GMListForm(253) {
+TLorn_LockForm::TLorn_LockForm() : TLorn_GMListForm(253, 222) {
   Lorn_LockForm = this;
 }
 
@@ -184,7 +185,7 @@ void TLorn_ShowAtrForm::Forget() {
   if (Lorn_ShowAtrForm == this) Lorn_ShowAtrForm = nullptr;
 }
 
-TLorn_ShowAtrForm::TLorn_ShowAtrForm() : TLorn_GMListForm(253) {
+TLorn_ShowAtrForm::TLorn_ShowAtrForm() : TLorn_GMListForm(253, 222) {
   Lorn_ShowAtrForm = this;
 }
 
@@ -197,10 +198,11 @@ void TLorn_ShowAtrForm::RowClicked(int32_t entry) {
 }
 
 void TLorn_ShowAtrForm::PickRow(int32_t entry) {
-  FSelectedRow = entry;
   // The picked player is a character on the own map by rank, whatever the
-  // sheet shows; without the command window there is no one to tell.
+  // sheet shows; without the command window there is no one to tell, and
+  // the click does nothing at all.
   if (!Lorn_GMForm) return;
+  FSelectedRow = entry;
   const std::vector<int32_t> ids = SameMapRoleIds();
   if (entry >= 0 && entry < static_cast<int32_t>(ids.size()))
     Lorn_GMForm->FPickedId = ids[static_cast<size_t>(entry)];

@@ -19,8 +19,9 @@ class TLorn_GMListForm : public Tqel_Form {
   static constexpr int32_t kRows = 12;
   static constexpr int32_t kRowTop = 80, kRowStep = 21;
   // closeX: where the close button sits (the command window's is further
-  // left than the lists').
-  explicit TLorn_GMListForm(int32_t closeX);
+  // left than the lists'); thumbSpan: the span the thumb step divides (322
+  // in the command window, 222 in the lists).
+  TLorn_GMListForm(int32_t closeX, int32_t thumbSpan);
   ~TLorn_GMListForm() override;
 
   void Paint() override;
@@ -46,6 +47,9 @@ class TLorn_GMListForm : public Tqel_Form {
   int32_t FFirstRow = 0;
   int32_t FVisibleRows = 0;
   int32_t FSelectedRow = -1;
+  // The span div the rows past the twelfth, or the whole span with twelve
+  // rows or fewer; set by Open.
+  int32_t FThumbStep = 0;
   int32_t FTrackPic = -1;
   Tqel_Button* FCloseButton = nullptr;
   Tqel_Button* FUpButton = nullptr;
@@ -60,6 +64,7 @@ class TLorn_GMListForm : public Tqel_Form {
   // before the free makes a new window instead of reviving this one.
   virtual void Forget() {}
   bool FClosing = false;
+  int32_t FThumbSpan;
   static void Text(int32_t x, int32_t y, uint16_t colour, int32_t back, int32_t wrap,
                    int32_t lineHeight, const std::string& gbk);
 };

@@ -297,9 +297,9 @@ void HandleLockedPlayersWithTexts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t reason = body.ReadByte();
       const uint16_t left = body.ReadWord();
       body.Skip(2);
-      if (id < 0 || reason < 1 || reason > 41) return;
-      const std::string text = reason <= texts.size() ? texts[reason - 1u] : std::string();
-      w.FRows.push_back(std::to_string(id) + " " + text + " " + std::to_string(left));
+      // An index past the texts sent is as bad as one outside 1..41.
+      if (id < 0 || reason < 1 || reason > 41 || reason > texts.size()) return;
+      w.FRows.push_back(std::to_string(id) + " " + texts[reason - 1u] + " " + std::to_string(left));
     }
   } catch (const std::exception& e) {
     WriteRepeatedErrorLogLine("message 154/4", std::string("message 154/4: ") + e.what());

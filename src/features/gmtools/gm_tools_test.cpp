@@ -89,6 +89,14 @@ class GmTools : public GameStageFixture {
   }
 };
 
+// The GM requests (115) the link queued since the last call.
+std::vector<std::string> GmOnly(const std::vector<std::string>& sent) {
+  std::vector<std::string> out;
+  for (const std::string& b : sent)
+    if (!b.empty() && static_cast<uint8_t>(b[0]) == 115) out.push_back(b);
+  return out;
+}
+
 // ------------------------------------------------------------ lock lists
 
 TEST_F(GmTools, LockedPlayersListEachRecordWithItsKnownReason) {
@@ -116,6 +124,13 @@ TEST_F(GmTools, LockedPlayersListEachRecordWithItsKnownReason) {
     EXPECT_TRUE(Lorn_LockForm->Visible) << c.what;
     EXPECT_EQ(qel_MenuHandler->ModalWindow, Lorn_LockForm) << c.what;
   }
+  // The thumb step: 222 up to twelve rows, else 222 div the rows past them.
+  for (const auto& [records, step] : {std::pair{12, 222}, std::pair{14, 111}, std::pair{30, 12}}) {
+    Bytes b;
+    for (int k = 0; k < records; ++k) b.u32(static_cast<uint32_t>(k)).u8(1).u16(0);
+    Dispatch(156, b.s);
+    EXPECT_EQ(Lorn_LockForm->FThumbStep, step) << records;
+  }
 }
 
 TEST_F(GmTools, LockedPlayersWithServerTextsStopAtTheFirstBadRecord) {
@@ -129,7 +144,17 @@ TEST_F(GmTools, LockedPlayersWithServerTextsStopAtTheFirstBadRecord) {
     bool shown = false;  // a stopped list keeps its count and is not shown
   } cases[] = {
       {"no texts, no records", Bytes().u8(4).u8(0).s, {}, true},
-      {"a number above n but within 1..41 gives an empty text",
+      {"two texts, each record with its text",
+       [&] {
+         Bytes b;
+         b.u8(4).u8(2).str8("AA").str8("BB");
+         rec(b, 10, 2, 5);
+         rec(b, 12, 1, 7);
+         return b.s;
+       }(),
+       {"10 BB 5", "12 AA 7"},
+       true},
+      {"n = 2 and an index of 3 ends the list at that record",
        [&] {
          Bytes b;
          b.u8(4).u8(2).str8("AA").str8("BB");
@@ -138,8 +163,7 @@ TEST_F(GmTools, LockedPlayersWithServerTextsStopAtTheFirstBadRecord) {
          rec(b, 12, 1, 7);
          return b.s;
        }(),
-       {"10 BB 5", "11  6", "12 AA 7"},
-       true},
+       {"10 BB 5"}},
       {"a number outside 1..41 ends the list",
        [&] {
          Bytes b;
@@ -319,6 +343,7 @@ TEST_F(GmTools, F9OpensTheWindowWithTheLabelsOfTheGmsGroup) {
   EXPECT_EQ(qel_MenuHandler->ModalWindow, Lorn_GMForm);
   EXPECT_EQ(Lorn_GMForm->FRowCount, 22);
   EXPECT_EQ(Lorn_GMForm->FVisibleRows, 12);
+  EXPECT_EQ(Lorn_GMForm->FThumbStep, 322 / 10);
   EXPECT_EQ(Lorn_GMForm->FRows[8], Gbk("帮玩家改名字(无此权限)"));
 
   struct Case {
@@ -369,7 +394,7 @@ TEST_F(GmTools, RefusedCommandsSendNothing) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(GmTools, ARenameCarriesTheNameButALaterCommandDoesNot) {
+TEST_F(GmTools, ARenameCarriesTheNameAndEveryLaterCommandOfTheWindowToo) {
   BecomeGm(51);
   PressF9();
   Sent();
@@ -383,8 +408,23 @@ TEST_F(GmTools, ARenameCarriesTheNameButALaterCommandDoesNot) {
 
   ClickPosition(3);
   Answer("888");
-  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(888, 3)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(888, 3, "NEW")});
   EXPECT_EQ(Lorn_GMForm->FJumpTarget, 888u);
+  // A later id query replaces the text; Alt+T's jump carries the new one.
+  ClickPosition(15);
+  Answer("ZED");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(777, 14, "ZED")});
+  uint16_t key = 'T';
+  qel_MenuHandler->KeyDown(key, ssAlt);
+  EXPECT_EQ(GmOnly(Sent()), std::vector<std::string>{Gm(888, 3, "ZED")});
+
+  // A new window starts without a text.
+  Lorn_GMForm->Close();
+  qel_MenuHandler->ProcessQueues();
+  PressF9();
+  ClickPosition(3);
+  Answer("888");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(888, 3)});
 }
 
 TEST_F(GmTools, CommandsSendTheirCodes) {
@@ -576,6 +616,44 @@ TEST_F(GmTools, TheSameMapListPicksByRankAndThePickerJumpsThere) {
   qel_MenuHandler->ProcessQueues();
 }
 
+// A sheet whose command window is gone (closed while the monitor runs)
+// takes a click as nothing: no selection, no picker.
+TEST_F(GmTools, PickingOnASheetWithoutTheCommandWindowDoesNothing) {
+  BecomeGm(400);
+  Dispatch(172, "\x01" + TRecord().b);
+  ASSERT_NE(Lorn_ShowAtrForm, nullptr);
+  ASSERT_EQ(Lorn_GMForm, nullptr);
+  ClickRow(*Lorn_ShowAtrForm, 1);
+  EXPECT_EQ(Lorn_ShowAtrForm->FSelectedRow, -1);
+  EXPECT_EQ(DOSK_SelForm, nullptr);
+}
+
+// A choice's hit box runs from x 28 to 12 pixels a byte of its text
+// ("1.跳到玩家身边": 14 bytes, to x 168); a click past it is no choice, yet
+// the picker still closes with the sheet and the GM window.
+TEST_F(GmTools, ThePickersChoicesEndTwelvePixelsAByteFromItsLeftEdge) {
+  BecomeGm(400);
+  qel_Mans->MyRole->SetMap(12);
+  const struct {
+    int32_t x, y;
+    bool jumps;
+  } cases[] = {{167, 50, true}, {168, 50, false}, {190, 50, false}};
+  for (const auto& c : cases) {
+    PressF9();
+    ClickPosition(6);
+    ASSERT_NE(Lorn_ShowAtrForm, nullptr);
+    ClickRow(*Lorn_ShowAtrForm, 0);
+    ASSERT_NE(DOSK_SelForm, nullptr);
+    Sent();
+    DOSK_SelForm->MouseDown(0, DOSK_SelForm->Left + c.x, DOSK_SelForm->Top + c.y);
+    EXPECT_EQ(Sent(), c.jumps ? std::vector<std::string>{Gm(400, 3)} : std::vector<std::string>{})
+        << c.x;
+    EXPECT_EQ(DOSK_SelForm, nullptr) << c.x;
+    EXPECT_EQ(Lorn_GMForm, nullptr) << c.x;
+    qel_MenuHandler->ProcessQueues();
+  }
+}
+
 TEST_F(GmTools, TheMonitorLogIsAppendedWhileTheMonitorRunsWithMinutes) {
   BecomeGm(400);
   const std::string path = plat::ResolvePath(qel_VevivPath + kMonitorLogName);
@@ -630,14 +708,6 @@ TEST_F(GmTools, AMonitorWithoutMinutesLeavesTheMonitorLogThereAndEmpty) {
 }
 
 // ------------------------------------------------------------ the GM keys
-
-// The GM requests (115) the link queued since the last call.
-std::vector<std::string> GmOnly(const std::vector<std::string>& sent) {
-  std::vector<std::string> out;
-  for (const std::string& b : sent)
-    if (!b.empty() && static_cast<uint8_t>(b[0]) == 115) out.push_back(b);
-  return out;
-}
 
 TEST_F(GmTools, AltTJumpsAgainToTheLastJumpTargetWhileTheWindowIsOpen) {
   BecomeGm(45);

@@ -232,6 +232,30 @@ TEST_F(MessageLists, LocalMenusWireTheirHandlers) {
   EXPECT_FALSE(f.FShown);
 }
 
+// The sect item menu offers a plain member a look and the leader a
+// withdrawal; either second line asks the server for the stock.
+TEST_F(MessageLists, TheSectItemMenuNamesItsSecondLineByTheOwnRank) {
+  TMorv_Form& f = List();
+  FillChoiceListByMessage(255, 106, {});
+  EXPECT_EQ(f.FTitle, ListGbk("门派物品"));
+  EXPECT_EQ(f.FTitleColor, 0x0841);
+  EXPECT_TRUE(f.FLargeTitle);
+  EXPECT_EQ(f.FLines, (std::vector<std::string>{ListGbk("1.存入门派物品"), ListGbk("2.查看门派物品")}));
+  f.CloseForm();
+
+  Tqel_Man& own = *qel_Mans->MyRole;
+  own.BindPlayer(kOwnId);
+  own.Player()->FFactionId = 120;
+  qel_Factions->SetFaction(kOwnId, 120, "sect");
+  FillChoiceListByMessage(255, 106, {});
+  ASSERT_EQ(f.FLines.size(), 2u);
+  EXPECT_EQ(f.FLines[1], ListGbk("2.提领门派物品"));
+  auto chosen = f.OnLineClick;
+  f.CloseForm();
+  chosen(2);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 13"});
+}
+
 TEST_F(MessageLists, TheTakeBackListSplitsItsTextAtTheSeparators) {
   FillChoiceListByMessage(255, 117, "@#@1@#@12@#@ab@#@0@#@300@#@Tom");
   TMorv_Form& f = List();

@@ -214,6 +214,7 @@ bool ShowReconnectWarning() {
   f.FPicName = "cwugon2";
   f.FTitle = plat::Utf8ToGbk("！警告！");
   f.FTitleColor = 0xF800;
+  f.FLargeTitle = true;
   f.FLineIndent = 30;
   f.FHighlight = false;
   for (const char* line : kReconnectWarning) f.AddLine(plat::Utf8ToGbk(line));

@@ -201,6 +201,7 @@ TEST_F(ReconnectWarning, AGivenPasswordShowsTheWarningWhoseOkGivesTheOptionsBack
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &list);
   EXPECT_EQ(list.FTitle, G("！警告！"));
   EXPECT_EQ(list.FTitleColor, 0xF800);
+  EXPECT_TRUE(list.FLargeTitle) << "the warning's title is in the 12-pixel font";
   ASSERT_EQ(list.FLines.size(), 7u);
   EXPECT_EQ(list.FLines[1], G("  码，若因此发生任何问题，本"));
   EXPECT_EQ(list.FLines[6], G("4.只有开采系技能才会自动连线！"));
