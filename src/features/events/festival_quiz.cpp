@@ -253,12 +253,15 @@ void TMorv_StitchQA::Paint() {
     DrawUiPic(i == FChosen ? FChosenRowPicture : FRowPicture, Left + 38, Top + 155 + 35 * i, true);
   const TQuestionRecord& q = FQuestions[FCurrent];
   if (qel_Chinese && qel_BackSurface) {
-    qel_Chinese->DrawText(Left + 25, Top + 40, 0, kFestInk, 0, 476, 32,
-                          std::to_string(FCurrent + 1) + "." + q.Question, *qel_BackSurface, true);
+    // The question and its answers in the 12-pixel font, the seconds below
+    // in the 8-pixel one.
+    qel_Chinese->DrawLargeText(Left + 25, Top + 40, 0, kFestInk, 0, 476, 32,
+                               std::to_string(FCurrent + 1) + "." + q.Question, *qel_BackSurface,
+                               true);
     static constexpr int32_t kAnswerY[4] = {150, 185, 220, 258};
     for (size_t i = 0; i < 4; ++i)
-      qel_Chinese->DrawText(Left + 76, Top + kAnswerY[i], 0, kFestInk, 0, 476, 18, q.Answers[i],
-                            *qel_BackSurface, true);
+      qel_Chinese->DrawLargeText(Left + 76, Top + kAnswerY[i], 0, kFestInk, 0, 476, 18,
+                                 q.Answers[i], *qel_BackSurface, true);
   }
   if (qel_NowTime - FLastStep > 1000 && FSecondsLeft > 0) {
     --FSecondsLeft;

@@ -10,7 +10,9 @@
 #include <set>
 
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
@@ -184,6 +186,36 @@ TEST_F(FestivalQuiz, TheSingleQuestionQuizzesSendTheChosenAnswerElevenOrFive) {
     EXPECT_EQ(Morv_StitchQA1, nullptr);
     Frame();
   }
+}
+
+TEST_F(FestivalQuiz, TheQuestionAndItsAnswersAreDrawnInTheLargeFont) {
+  Dispatch(184, Bytes().u8(96).u16(3).u8(2).s);
+  ASSERT_NE(Morv_StitchQA1, nullptr);
+  TMorv_StitchQA& w = *Morv_StitchQA1;
+  texttest::FixtureFonts fonts;
+  plat::Surface screen(800, 600), want(800, 600);
+  screen.Fill(0);
+  want.Fill(0);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &screen;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  const TQuestionRecord& q = w.FQuestions[0];
+  fonts.R().DrawLargeText(w.Left + 25, w.Top + 40, 0, 0x0841, 0, 476, 32, "1." + q.Question, want,
+                          true);
+  const int32_t answerY[4] = {150, 185, 220, 258};
+  for (size_t i = 0; i < 4; ++i)
+    fonts.R().DrawLargeText(w.Left + 76, w.Top + answerY[i], 0, 0x0841, 0, 476, 18, q.Answers[i],
+                            want, true);
+  // From the question down (the seconds stand above it).
+  int32_t ink = 0, differing = 0;
+  for (int32_t y = w.Top + 40; y < w.Top + 310; ++y)
+    for (int32_t x = w.Left; x < w.Left + 500; ++x) {
+      ink += want.PixelAt(x, y) == 0x0841;
+      differing += screen.PixelAt(x, y) != want.PixelAt(x, y);
+    }
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FestivalQuiz, AStartWhileAQuizIsOpenIsIgnored) {

@@ -14,7 +14,6 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -57,18 +56,17 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   FX = in.ReadWord();
   FY = in.ReadWord();
   const Tqel_Man* own = OwnMan();
-  const int32_t ownMap = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : -1;
-  FNear = own && ownMap == map && std::abs(own->GetX() - FX) <= kReach &&
+  FNear = own && own->NowMap == map && std::abs(own->GetX() - FX) <= kReach &&
           std::abs(own->GetY() - FY) <= kReach;
   if (map < kFirstSeaMap)
     throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
   FMap = map - kFirstSeaMap;
   FPrompt = plat::Utf8ToGbk("宝藏深藏于「第" + std::to_string(FMap) + "海域」，座标：(" +
                             std::to_string(FX) + "_" + std::to_string(FY) + ") ");
-  // During the festival worship event the question would be whether to
-  // worship ("，你现在要祭拜岚公吗？"), but no message of the server's is known
-  // to switch that event on, so the question is always whether to dig.
-  if (FNear) FPrompt += plat::Utf8ToGbk("，你现在要挖宝吗？");
+  if (FNear)
+    FPrompt += plat::Utf8ToGbk(qel_CommandForm && qel_CommandForm->FFestivalWorship
+                                   ? "，你现在要祭拜岚公吗？"
+                                   : "，你现在要挖宝吗？");
   FMode = mode;
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
@@ -92,13 +90,16 @@ void TMorv_Treasure::OpenWith(const int32_t* values, size_t count) {
 void TMorv_Treasure::OKClick() {
   if (FClosed) return;
   if (FNear && qel_CommandForm) {
-    const TPendingItem& used = qel_CommandForm->FPending;
+    const Tqel_CommandForm& panel = *qel_CommandForm;
     if (FMode == TTreasureMode::FromItem) {
-      if (qel_Role1 && used.BagIndex >= 0) qel_Role1->UseBagItem(3, used.BagIndex, 0);
+      // The map's bag-3 index, which its use left in the code's place.
+      if (qel_Role1) qel_Role1->UseBagItem(3, panel.FUsedItemCode, 0);
     } else if (qel_MsgSender) {
-      qel_MsgSender->SendCode152(kDigRequest, Tqel_MsgSender::PackInt16(used.Code) +
-                                                  Tqel_MsgSender::PackInt16(used.Value) +
-                                                  std::string(1, static_cast<char>(used.Grade)));
+      // The server's spot answers the item last used: dig with it.
+      qel_MsgSender->SendCode152(kDigRequest,
+                                 Tqel_MsgSender::PackInt16(panel.FUsedItemCode) +
+                                     Tqel_MsgSender::PackInt16(panel.FUsedItemValue) +
+                                     std::string(1, static_cast<char>(panel.FUsedItemGrade)));
     }
   }
   CloseTreasure();

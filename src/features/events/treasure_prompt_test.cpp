@@ -12,33 +12,46 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_use_fixture.h"
-#include "windows/lists/choice_lists_fixture.h"
+#include "tests/support/bytes.h"
 #include "world/man/man.h"
 
 namespace {
 
 using testsupport::Bytes;
 
-class TreasurePrompt : public ChoiceListsFixture {
+class TreasurePrompt : public ItemUseFixture {
  protected:
   void TearDown() override {
     if (Morv_Treasure1) Morv_Treasure1->CloseTreasure();
     qel_MenuHandler->ProcessQueues();
-    ChoiceListsFixture::TearDown();
+    ItemUseFixture::TearDown();
   }
+  // The own character on the map at the point (the map is the man's own,
+  // not the scene's).
   void StandAt(uint16_t map, int32_t x, int32_t y) {
-    qel_SceneCtrl->FMapNo = map;
+    qel_SceneCtrl->FMapNo = 1000;
+    qel_Mans->MyRole->NowMap = map;
     qel_Mans->MyRole->FX = x;
     qel_Mans->MyRole->FY = y;
   }
   void Spot(uint16_t map, uint16_t x, uint16_t y) {
     Dispatch(184, Bytes().u8(11).u16(map).u16(x).u16(y).s);
   }
+  std::vector<std::string> SentHex() {
+    std::vector<std::string> out;
+    for (const std::string& b : Sent()) out.push_back(testsupport::Hex(b));
+    return out;
+  }
   static std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 };
 
 TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
-  qel_CommandForm->FPending = TPendingItem{58100, 3, 7, 2};
+  // The last item used from the bags is the one the dig request names.
+  Item(30999, 30, 0, "铲子");
+  Give(30999, 3, 7);
+  UseFromCell(30999);
+  qel_MenuHandler->ProcessQueues();
+  Sent();
   struct Case {
     int32_t x, y;
     uint16_t map;
@@ -57,7 +70,7 @@ TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
     EXPECT_EQ(w->FPrompt, c.near ? where + G("，你现在要挖宝吗？") : where);
     EXPECT_EQ(qel_MenuHandler->ModalWindow, w);
     w->FOkButton->OnPress();
-    EXPECT_EQ(SentHex(), c.near ? std::vector<std::string>{"98 09 F4 E2 03 00 07"}
+    EXPECT_EQ(SentHex(), c.near ? std::vector<std::string>{"98 09 17 79 03 00 07"}
                                 : std::vector<std::string>{});
     EXPECT_EQ(Morv_Treasure1, nullptr);
     EXPECT_NE(qel_MenuHandler->ModalWindow, w);
@@ -101,10 +114,12 @@ class TreasureMapUse : public ItemUseFixture {
     ItemUseFixture::TearDown();
   }
   void UseMapAt(uint16_t map, int32_t x, int32_t y) {
-    qel_SceneCtrl->FMapNo = map;
+    qel_Mans->MyRole->NowMap = map;
     qel_Mans->MyRole->FX = x;
     qel_Mans->MyRole->FY = y;
     qel_Role1->ClearInventory();
+    // Another bag-3 item first: the map stands at index 1.
+    Give(30998);
     Give(58100);
     Sent();
     UseFromCell(58100);
@@ -113,6 +128,7 @@ class TreasureMapUse : public ItemUseFixture {
 };
 
 TEST_F(TreasureMapUse, TheMapShowsTheSixthSeaAreaAndOkWithinReachUsesIt) {
+  Item(30998, 30, 0, "石头");
   Item(58100, 30, 0, "藏宝图");
   UseMapAt(9806, 8800, 2400);
   ASSERT_NE(Morv_Treasure1, nullptr);
@@ -124,7 +140,9 @@ TEST_F(TreasureMapUse, TheMapShowsTheSixthSeaAreaAndOkWithinReachUsesIt) {
   Dispatch(184, Bytes().u8(11).u16(9801).u16(1).u16(1).s);
   EXPECT_EQ(Morv_Treasure1->FMap, 6);
   Morv_Treasure1->FOkButton->OnPress();
-  EXPECT_EQ(Codes(), std::vector<int>{11});
+  const std::vector<std::string> used = Sent();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(testsupport::Hex(used[0].substr(0, 3)), "0B F4 E2") << "the map, not the stone";
   EXPECT_EQ(Morv_Treasure1, nullptr);
   qel_MenuHandler->ProcessQueues();
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "features/events/morv_editor.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/crew_posts.h"
 #include "features/sea/sea_chat.h"
@@ -142,7 +143,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FGunButtons[2] = PictureButton(this, "seaf48", 8, 110, 20, 17, [this] { PreviousAmmunition(); });
   FGunButtons[3] = PictureButton(this, "seaf49", 69, 110, 20, 17, [this] { NextAmmunition(); });
   ShowGunButtons(false);
-  FAngleEditor = new Tqel_Editor(this);
+  FAngleEditor = new TMorv_Editor(this);
   FAngleEditor->SetBounds(81, 39, 40, 18);
   FAngleEditor->SetNumericOnly(1);
   FAngleEditor->SetMaxLength(2);

@@ -111,6 +111,21 @@ TEST_F(SeaSupplies, CaptainLoadsHisShipAndIsAskedToSetOut) {
   EXPECT_EQ(sent.back(), "9C 12 01");
 }
 
+TEST_F(SeaSupplies, AnAmountEditorKeepsOnlyDigitsAndReadsBlankAsZero) {
+  Board(1);
+  Open33({{1, 0}, {2, 0}, {3, 5}});
+  Type(3, "a1b2");
+  EXPECT_EQ(Text(3), "12");
+  EXPECT_EQ(W().RowValue(3), 12);
+  TMorv_Editor& e = *W().FEditors[3];
+  for (int i = 0; i < 2; ++i) {
+    uint16_t backspace = 8;
+    e.KeyDown(backspace, 0);
+  }
+  EXPECT_EQ(Text(3), "");
+  EXPECT_EQ(W().RowValue(3), 0);
+}
+
 TEST_F(SeaSupplies, ARowStaysBetweenWhatTheShipHasAndWhatItHolds) {
   Board(1);
   Open33({{1, 50}, {3, 5}, {4, 5}});

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr uint32_t kGameTicksPerDoubleHour = 8, kGameTicksPerDay = 96, kGameTicksPerMonth = 2880,
-                   kGameTicksPerYear = 34560;
+                   kGameTicksPerYear = 34560, kGameYears = 256;
 // tan 22.5 degrees, to the five places the sector borders were drawn with.
 constexpr double kSectorTan = 0.41421;
 constexpr int32_t kLineSideValue = 30000;
@@ -29,6 +29,9 @@ int32_t DirectionDifference(int32_t a, int32_t b) {
 std::string FormatGameDate(uint32_t ticks) {
   static const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
                                             "午", "未", "申", "酉", "戌", "亥"};
+  // The calendar counts its years in a byte: past 256 years a time has no
+  // date, as in the month-and-day texts (FormatGameDatePart).
+  if (ticks / kGameTicksPerYear >= kGameYears) throw ERangeError();
   const std::string text = "苍澜" + std::to_string(ticks / kGameTicksPerYear + 1) + "年" +
                            std::to_string(ticks % kGameTicksPerYear / kGameTicksPerMonth + 1) + "月" +
                            std::to_string(ticks % kGameTicksPerMonth / kGameTicksPerDay + 1) + "日" +

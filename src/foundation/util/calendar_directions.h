@@ -8,7 +8,8 @@
 // "苍澜" Y "年" M "月" D "日" H "时" K "刻" (GBK) of a game time: 8 ticks a
 // double-hour, 12 double-hours a day, 30 days a month, 12 months a year;
 // year, month and day count from 1, the tick from 0, the double-hour is
-// the earthly branch. Every 32-bit tick count has its text.
+// the earthly branch. The calendar counts 256 years: a tick count of year
+// index 256 or more (8,847,360 ticks on) raises ERangeError.
 std::string FormatGameDate(uint32_t ticks);
 
 // The sign of each line test, as +30000, -30000 or 0, with t = tan 22.5

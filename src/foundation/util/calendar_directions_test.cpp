@@ -21,13 +21,12 @@ TEST(FormatGameDate, CalendarUnitsFromTicks) {
            Case{2880, "苍澜1年2月1日子时0刻"},
            Case{34559, "苍澜1年12月30日亥时7刻"},
            Case{34560, "苍澜2年1月1日子时0刻"},
-           // Past 256 years the text goes on counting.
            Case{8847359, "苍澜256年12月30日亥时7刻"},
-           Case{8847360, "苍澜257年1月1日子时0刻"},
-           Case{2147483647, "苍澜62138年11月2日卯时7刻"},
-           Case{4294967295u, "苍澜124276年9月3日未时7刻"},
        })
     EXPECT_EQ(FormatGameDate(c.ticks), plat::Utf8ToGbk(c.want)) << c.ticks;
+  // The calendar ends after 256 years.
+  for (uint32_t past : {8847360u, 2147483647u, 4294967295u})
+    EXPECT_THROW(FormatGameDate(past), ERangeError) << past;
 }
 
 TEST(Directions, FacingSectorsAroundAPoint) {

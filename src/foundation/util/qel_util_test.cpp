@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "net/net_common.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
 
@@ -39,6 +40,23 @@ TEST(QelUtil, ReadsPastTheEndRaise) {
   EXPECT_THROW(UnpackDouble(three), ERangeError);
   EXPECT_THROW(UnpackFlagged32(B({1, 2, 3, 4})), ERangeError);
   EXPECT_THROW(FirstByteIsOne(""), ERangeError);
+}
+
+// The request fields and message fields the windows take apart by
+// position: bytes past those read are ignored, a field past the end (or
+// before position 1) raises.
+TEST(QelUtil, FieldConvertersReadAndWriteLowestByteFirst) {
+  EXPECT_EQ(UnpackInt16(B({1, 2})), 513);
+  EXPECT_EQ(UnpackInt32(B({0xFF, 0xFF, 0xFF, 0xFF})), -1);
+  EXPECT_EQ(UnpackInt32(B({0, 0, 0, 0x80})), INT32_MIN);
+  EXPECT_EQ(UnpackInt32(B({1, 0, 0, 0, 5})), 1);
+  EXPECT_EQ(UnpackInt32At(B({9, 1, 0, 0, 0}), 2), 1);
+  EXPECT_EQ(UnpackInt32At(B({9, 1, 0, 0, 0}), 1), 265);
+  EXPECT_THROW(UnpackInt32At(B({9, 1, 0, 0, 0}), 3), ERangeError);
+  EXPECT_THROW(UnpackInt32At(B({9, 1, 0, 0, 0}), 0), ERangeError);
+  EXPECT_EQ(PackInt16(0), B({0, 0}));
+  EXPECT_EQ(PackInt16(0xFFFF), B({0xFF, 0xFF}));
+  EXPECT_EQ(PackInt32(-2), B({0xFE, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(QelUtil, BytesToStrAndTakeBytes) {

@@ -367,9 +367,15 @@ class Tqel_CommandForm : public Tqel_Form {
   TPendingItem FPending;
   // The item last used from the bags: the server's answers to an item's
   // use (the grill's food, the planting refusals, a pill's end) name it.
+  // Using the treasure map (58100) puts its bag-3 index here instead.
   uint16_t FUsedItemCode = 0;
   uint16_t FUsedItemValue = 0;
   uint8_t FUsedItemGrade = 0;
+  // 1 during the festival worship event: the treasure prompt then asks
+  // whether to worship at the spot rather than dig. The protocol names no
+  // message of the competitions and events family that sets it, so it stays
+  // 0.
+  uint8_t FFestivalWorship = 0;
   // The own character's disguise as the server last named it (message
   // 184's disguise records of the own role id, the own child's included).
   int32_t FOwnDisguiseFigure = 0;

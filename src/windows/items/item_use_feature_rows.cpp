@@ -3,6 +3,7 @@
 // registers the class; until then the ask is logged and the item stays in
 // the bag. The checks before the window are the row's own and refuse with
 // their notices whether the window is built or not.
+#include <algorithm>
 #include <string>
 
 #include "gui/qel_menu_handler.h"
@@ -168,7 +169,10 @@ TUseFlow BonusWindow(TItemUse& u) {
 
 TUseFlow TreasureMap(TItemUse& u) {
   if (!OpenFeatureWindowOf("TMorv_Treasure")) {
-    if (qel_CommandForm) qel_CommandForm->FPending.BagIndex = u.Index;
+    // The prompt's OK uses the map by its place in bag 3, which the panel
+    // keeps where the last used item's code stood.
+    if (qel_CommandForm)
+      qel_CommandForm->FUsedItemCode = static_cast<uint16_t>(std::max(u.Index, 0));
     // The spot: map 9806 at (8736, 2304), shown at once (1).
     OpenFeatureWindow("TMorv_Treasure", {9806, 8736, 2304, 1});
   }

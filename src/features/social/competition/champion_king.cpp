@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/social/mail/mail_forms.h"
+#include "foundation/util/string_utils.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
@@ -20,6 +21,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/control_form.h"
 #include "world/lists/group_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -175,9 +177,8 @@ TKingTeam ParseKingTeamRecord(const std::string& record) {
   return team;
 }
 
-bool IsValidTeamPassword(const std::string& text) {
-  return text.size() <= kKingPasswordBytes &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
+std::string FilterTeamPassword(const std::string& text) {
+  return Tqel_ControlForm::FilterChatText(text, UpperCaseLetters(text));
 }
 
 // ------------------------------------------------------------- the registration window
@@ -329,11 +330,14 @@ void TTarn_KingForm::RegisterTeam() {
 
 void TTarn_KingForm::ConfirmTeamPassword(bool ok, const std::string& text) {
   KingEditorLimit(kKingEditorLimit);
-  if (!ok || !IsValidTeamPassword(text)) return;
-  if (text.empty()) return SendKing(kKingRegister, std::string());
+  const std::string password = FilterTeamPassword(text);
+  if (!ok || password.size() > kKingPasswordBytes) return;
+  if (password.empty()) return SendKing(kKingRegister, std::string());
   if (!qel_OKCancelForm) return;
   if (qel_MenuHandler) qel_MenuHandler->SetWindowVisible(this, false);
-  qel_OKCancelForm->AskWithText(text, KingGbk("确定将密码设定为: 「") + text + KingGbk("」？"),
+  // The captain confirms the password as it will be set, after the filter.
+  qel_OKCancelForm->AskWithText(password,
+                                KingGbk("确定将密码设定为: 「") + password + KingGbk("」？"),
                                 [](bool yes, const std::string& password) {
                                   if (Tarn_KingForm1)
                                     Tarn_KingForm1->SendTeamRegistration(yes, password);
@@ -384,9 +388,10 @@ void TTarn_KingForm::JoinByCaptainName(bool ok, const std::string& name) {
 
 void TTarn_KingForm::SendJoinWithPassword(bool ok, const std::string& text) {
   KingEditorLimit(kKingEditorLimit);
-  if (!ok || !IsValidTeamPassword(text)) return;
+  const std::string password = FilterTeamPassword(text);
+  if (!ok || password.size() > kKingPasswordBytes) return;
   if (FJoinTeam < 1 || FJoinTeam > TChampionKingState::kTeams) return;
-  SendKing(kKingJoin, std::string(1, static_cast<char>(FJoinTeam)) + text);
+  SendKing(kKingJoin, std::string(1, static_cast<char>(FJoinTeam)) + password);
 }
 
 void TTarn_KingForm::LeaveTeam() {

@@ -55,10 +55,11 @@ TChampionKingState& ChampionKing();
 constexpr size_t kKingTeamRecordBytes = 179;
 TKingTeam ParseKingTeamRecord(const std::string& record);
 
-// A password the player types for a team: 0..8 bytes of printable ASCII
-// without spaces. It never goes through the chat word filter, which would
-// change the bytes the team is joined with.
-bool IsValidTeamPassword(const std::string& text);
+// A password the player types for a team, as it goes out: the text with the
+// chat's forbidden words taken out (the captain's and the joiners' alike,
+// so both sides send the same bytes). Empty when the typed text has none;
+// a result longer than 8 bytes is no password and nothing is sent.
+std::string FilterTeamPassword(const std::string& text);
 
 class TTarn_KingForm : public Tqel_Form {
  public:

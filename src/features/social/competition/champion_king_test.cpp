@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files/dgl_dirty_word.h"
 #include "gui/gui_test_fakes.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
@@ -17,6 +18,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "sampledata/scrambled_text_writer.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
@@ -194,14 +196,39 @@ TEST_F(ChampionKingTest, ARegistrationSendsThePasswordTheLeaderConfirms) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x66"
                                              "abc"});
 
-  // Nine bytes, a space or a non-ASCII byte are dropped without a notice
-  // and without a request; a refused confirmation sends nothing.
-  for (const std::string& bad : {std::string("abcdefghi"), std::string("a b"), KingG("密码")}) {
+  // The password goes through the chat's word filter first: the captain
+  // confirms and sends what is left of it, and only a result of more than
+  // 8 bytes is dropped (without a notice).
+  DGL_DirtyWord words;
+  sampledata::WriteDirtyWordFile(dir_.str() + "words.dat", {KingG("坏蛋")});
+  ASSERT_TRUE(words.LoadFromFile(dir_.str() + "words.dat"));
+  qel_DirtyWord = &words;
+  struct Case {
+    std::string typed, kept;  // kept empty: dropped
+  } cases[] = {
+      {"abcdefghi", ""},
+      {KingG("ab坏蛋cd"), "abcd"},
+      {KingG("坏蛋abcdefgh"), "abcdefgh"},
+      {KingG("密码 1"), KingG("密码 1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testsupport::Hex(c.typed));
     w.RegisterTeam();
     qel_TextInputForm->FEditor->SetMaxLength(16);
-    Type(bad);
-    EXPECT_FALSE(qel_OKCancelForm->FAsking) << bad;
+    Type(c.typed);
+    EXPECT_EQ(qel_OKCancelForm->FAsking, !c.kept.empty());
+    if (c.kept.empty()) continue;
+    EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
+              KingG("确定将密码设定为: 「") + c.kept + KingG("」？"));
+    qel_OKCancelForm->OkClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x66" + c.kept});
   }
+  // A typed password that is only a forbidden word registers without one.
+  w.RegisterTeam();
+  Type(KingG("坏蛋"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x66"});
+  qel_DirtyWord = nullptr;
+
   w.RegisterTeam();
   Type("xyz");
   qel_OKCancelForm->CancelClick();
@@ -230,12 +257,27 @@ TEST_F(ChampionKingTest, JoiningByRowOrCaptainNameWithAndWithoutPassword) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(qel_TextInputForm->FAsking);
 
-  // A password is asked for team 8 and goes out as typed.
+  // A password is asked for team 8 and goes out through the word filter,
+  // as the captain's did; more than 8 bytes after it send nothing.
   w.JoinTeam(8);
   EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 8);
   Type("pw12");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x67\x08"
                                              "pw12"});
+  DGL_DirtyWord words;
+  sampledata::WriteDirtyWordFile(dir_.str() + "words.dat", {KingG("坏蛋")});
+  ASSERT_TRUE(words.LoadFromFile(dir_.str() + "words.dat"));
+  qel_DirtyWord = &words;
+  w.JoinTeam(8);
+  qel_TextInputForm->FEditor->SetMaxLength(16);
+  Type(KingG("pw坏蛋12"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x67\x08"
+                                             "pw12"});
+  w.JoinTeam(8);
+  qel_TextInputForm->FEditor->SetMaxLength(16);
+  Type("pw1234567");
+  EXPECT_TRUE(Sent().empty());
+  qel_DirtyWord = nullptr;
 
   // Teams 3 and 7 share their captain's name: team 7 is joined.
   w.MouseDown(ssLeft, w.Left + w.kActionX + 114 + 5, w.Top + w.kActionY + 5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "features/events/morv_editor.h"
 #include "features/social/mail/mail_forms.h"
 #include "features/social/organisation/org_rank_windows.h"
 #include "features/social/organisation/org_windows.h"
@@ -114,10 +115,10 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
   } kEditors[] = {{216, 30, 150, 3}, {281, 30, 150, 3}, {216, 70, 300, 7},
                   {313, 70, 300, 7}, {216, 48, 350, 5}, {295, 48, 350, 5}};
   for (size_t e = 0; e < FBounds.size(); ++e) {
-    auto* ed = new Tqel_Editor(this);
+    // The good/evil bounds take a sign; the others are number editors.
+    Tqel_Editor* ed = e < 4 ? new TMorv_Editor(this) : new Tqel_Editor(this);
     ed->SetBounds(kEditors[e].X, kEditors[e].Y, kEditors[e].W, 16);
     ed->SetMaxLength(kEditors[e].MaxBytes);
-    // The good/evil bounds take a sign; the others digits only.
     ed->SetNumericOnly(e < 4 ? 1 : 0);
     ed->Editable = FKind == 1;
     FBounds[e] = ed;

@@ -8,6 +8,7 @@
 #include "features/social/competition/tournament_prize_table.h"
 #include "features/social/wedding/wedding_forms.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/calendar_directions.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/kits/kit_form_helpers.h"
@@ -28,14 +29,15 @@ TMorv_WedGift* Morv_WedGift1 = nullptr;
 
 namespace {
 
-// The bag 1..4 an item's kind belongs to, 0 for none.
+// The bag group 1..4 an item's kind belongs to, 0 for none (kinds 40 and
+// above, which the role's own bag rules still place).
 int32_t GiftBagOfKind(uint16_t item) {
   if (GetItemIndex(item) == 0) return 0;
   const uint8_t kind = GetItemRecord(item).Kind;
-  if (kind < 10) return 1;
-  if (kind <= 17) return 2;
-  if (kind <= 33 || (kind >= 35 && kind <= 39)) return 3;
-  if (kind == 34) return 4;
+  if (Tqel_Role::IsEquipBagKind(kind)) return 1;
+  if (Tqel_Role::IsBag2Kind(kind)) return 2;
+  if (IsGiftBag3Kind(kind)) return 3;
+  if (IsGiftBag4Kind(kind)) return 4;
   return 0;
 }
 
