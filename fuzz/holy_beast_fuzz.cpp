@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EQelError&) {
   }
   for (int32_t slot = 1; slot <= kHolyBeastSlots; ++slot) {
-    THolyBeastRecord r = qel_HolyBeasts[static_cast<size_t>(slot)];
+    HolyBeastSlot r = qel_HolyBeasts[static_cast<size_t>(slot)];
     const int32_t figure = r.Figure;
     UpdateHolyBeastFigure(slot);
     if (figure != 0 && qel_HolyBeasts[static_cast<size_t>(slot)].Figure != figure) std::abort();
