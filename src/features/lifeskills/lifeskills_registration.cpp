@@ -123,7 +123,8 @@ namespace {
 void PlaceStallFromMessage(const TItemNpcStall& stall) {
   TMorv_ItemNpcManager& m = ItemNpcManager();
   m.RemoveStall(stall.Owner);
-  if (!stall.WithLines) return m.AddStall(stall.Owner, stall.X, stall.Y, stall.Colour, 0, stall.Goods);
+  if (!stall.WithLines)
+    return m.AddStall(stall.Owner, stall.X, stall.Y, stall.Colour, 0, stall.Goods);
   TMorv_ItemNpcManager::TPendingAdverts& texts = m.FPendingAdverts;
   texts.Lines = stall.Lines;
   texts.Count = stall.LineCount;

@@ -463,12 +463,18 @@ TEST_F(LifeSkills, PillsAndTimedEffectsTellTheirStartAndEnd) {
     uint8_t sub, index, state;
     const char* text;  // nullptr: nothing shown
   } cases[] = {
-      {91, 1, 1, "烈日丹药效开始 日防加200"}, {91, 1, 0, "烈日丹药效结束"},
-      {91, 3, 1, "星梦丹药效开始 星防加200"}, {91, 4, 1, "寒冰丹药效开始 冰防加200"},
-      {91, 4, 2, "寒冰丹药效结束"},            {91, 5, 1, nullptr},
-      {95, 1, 1, "自修加倍丹药效开始"},         {95, 13, 1, "自修加倍丹(大)药效开始"},
-      {95, 15, 1, "无极铠卷开始使用"},           {95, 15, 0, "无极铠卷结束使用"},
-      {95, 16, 1, nullptr},                      {95, 17, 0, nullptr},
+      {91, 1, 1, "烈日丹药效开始 日防加200"},
+      {91, 1, 0, "烈日丹药效结束"},
+      {91, 3, 1, "星梦丹药效开始 星防加200"},
+      {91, 4, 1, "寒冰丹药效开始 冰防加200"},
+      {91, 4, 2, "寒冰丹药效结束"},
+      {91, 5, 1, nullptr},
+      {95, 1, 1, "自修加倍丹药效开始"},
+      {95, 13, 1, "自修加倍丹(大)药效开始"},
+      {95, 15, 1, "无极铠卷开始使用"},
+      {95, 15, 0, "无极铠卷结束使用"},
+      {95, 16, 1, nullptr},
+      {95, 17, 0, nullptr},
       {95, 18, 1, nullptr},
   };
   TakeNotices();
@@ -488,7 +494,8 @@ TEST_F(LifeSkills, PillsAndTimedEffectsTellTheirStartAndEnd) {
   Dispatch(188, Bytes().u8(95).u8(3).u8(1).s);
   EXPECT_EQ(Skill().FTimedSlots[4].Start, 0u);
   EXPECT_NE(Skill().FTimedSlots[2].Start, 0u);
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("涌泉之心药效开始"), G("圣洁之心药效开始")}));
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{G("涌泉之心药效开始"), G("圣洁之心药效开始")}));
 
   uint64_t bits = 0;
   const double days = 2.0;

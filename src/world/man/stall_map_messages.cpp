@@ -33,7 +33,9 @@ Tqel_Man* ManOf(int32_t roleId) {
   return i < 0 ? nullptr : qel_Mans->GetMan(i);
 }
 
-bool IsOwnRole(int32_t roleId) { return qel_Role1 && roleId == qel_Role1->FRoleId; }
+bool IsOwnRole(int32_t roleId) {
+  return qel_Role1 && roleId == qel_Role1->FRoleId;
+}
 
 void SetOwnStallUp(bool up) {
   if (qel_OwnPortableStallShown) qel_OwnPortableStallShown(up);

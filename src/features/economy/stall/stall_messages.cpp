@@ -276,7 +276,8 @@ void HandlePortableStallUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 50:
       return HandleStallMapUpdate(sub, body);
     default:
-      return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset), body);
+      return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset),
+                            body);
   }
 }
 

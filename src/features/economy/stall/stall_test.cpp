@@ -478,7 +478,15 @@ TEST_F(StallTest, HawkingLinesSendOnlyWhatChanged) {
   EXPECT_EQ(qel_Role1->FStallLines[1], "two");
   EXPECT_EQ(qel_Role1->FStallLines[2], "three");
   EXPECT_EQ(qel_Role1->FStallLineCount, 1);
-  Msg(31, Bytes().u8(1).str8("one").u8(2).str8(std::string(30, 'w')).u8(3).str8("three").u8(4).str8("four"));
+  Msg(31, Bytes()
+              .u8(1)
+              .str8("one")
+              .u8(2)
+              .str8(std::string(30, 'w'))
+              .u8(3)
+              .str8("three")
+              .u8(4)
+              .str8("four"));
   EXPECT_EQ(qel_Role1->FStallLineCount, 4);
   TStallStockForm& w = OpenStock(TStallKind::Personal);
   w.RunAction(1);
