@@ -7,7 +7,6 @@
 #include "world/ground/ground_messages.h"
 #include "world/lists/confession_board.h"
 #include "world/man/man_messages.h"
-#include "world/man/stall_map_messages.h"
 #include "world/map_view/map_fireworks.h"
 #include "world/npcs/hunter_messages.h"
 #include "world/path/walk_messages.h"
@@ -63,5 +62,4 @@ void RegisterWorld(TClientRegistry& registry) {
   RegisterRoleItemMessages(registry);
   RegisterCartMessages(registry);
   RegisterFireworksMessages(registry);
-  RegisterStallMapMessages(registry);
 }

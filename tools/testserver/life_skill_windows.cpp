@@ -57,13 +57,11 @@ TLifeWindowMessages GrillCampfireMessages(uint16_t x, uint16_t y) {
 }
 
 TLifeWindowMessages WishLanternMessages() {
-  std::string wish(1, static_cast<char>(kWishedLantern));
+  // The owner, the lantern and the wish to the end.
+  std::string wish;
   PutU32(wish, static_cast<uint32_t>(kWisherId));
-  for (const char* text : {"李四", "愿天下太平，家人平安"}) {
-    const std::string gbk = plat::Utf8ToGbk(text);
-    PutU16(wish, static_cast<uint16_t>(gbk.size()));
-    wish += gbk;
-  }
+  wish += static_cast<char>(kWishedLantern);
+  wish += plat::Utf8ToGbk("愿天下太平，家人平安");
   return {{188, LifeSkillSub(77, std::string(1, '\x01'))}, {188, LifeSkillSub(74, wish)}};
 }
 

@@ -37,9 +37,9 @@ TEST(LifeWindowAnswers, TheLanternsAreMadeBeforeTheirWish) {
   const TLifeWindowMessages m = testserver::WishLanternMessages();
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0], (std::pair<uint8_t, std::string>{188, Bytes().u8(77).u8(1).s}));
-  const std::string name = testsupport::Gbk("李四"), wish = testsupport::Gbk("愿天下太平，家人平安");
-  EXPECT_EQ(m[1], (std::pair<uint8_t, std::string>{
-                      188, Bytes().u8(74).u8(14).u32(90003).u16(4).raw(name).u16(20).raw(wish).s}));
+  const std::string wish = testsupport::Gbk("愿天下太平，家人平安");
+  EXPECT_EQ(m[1],
+            (std::pair<uint8_t, std::string>{188, Bytes().u8(74).u32(90003).u8(14).raw(wish).s}));
 }
 
 // The demo's second campfire comes from the list message, whose food and

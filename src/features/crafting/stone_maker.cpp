@@ -248,7 +248,10 @@ namespace {
 // Message 188 sub-code 94: the server runs the furnace again.
 void HandleCrystalRestart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  if (qel_StoneMaker) qel_StoneMaker->Restart();
+  if (qel_StoneMaker)
+    qel_StoneMaker->Restart();
+  else
+    Tquov_StoneMaker::ArmCursor();
 }
 
 void FreeStoneMaker() {

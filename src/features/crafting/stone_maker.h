@@ -77,7 +77,11 @@ class Tquov_StoneMaker : public Tqel_Form, public TFeatureWindow {
  private:
   bool AcceptSlot(int32_t slot, uint16_t item, uint8_t grade);
   void TakeBackSlot(int32_t slot, uint16_t item, uint16_t value, int32_t index, uint8_t grade);
-  void ArmCursor();
+
+ public:
+  // The furnace's work cursor (kind 15, action mode on), armed by a run
+  // and by the server's restart whether or not the window is open.
+  static void ArmCursor();
 };
 
 extern Tquov_StoneMaker* qel_StoneMaker;

@@ -286,8 +286,11 @@ TEST_F(StoneMakerTest, ServerRestartAndClosingDuringARun) {
   EXPECT_FALSE(qel_Cursor->ActionMode);
   EXPECT_NE(qel_Cursor->Kind, Tquov_StoneMaker::kCursorKind);
   qel_NowTime += 6000;
+  // With the window gone the server's restart still arms the work cursor.
   Dispatch(188, Bytes().u8(94).s);
   EXPECT_TRUE(Crystal158().empty());
+  EXPECT_EQ(qel_Cursor->Kind, Tquov_StoneMaker::kCursorKind);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
 }
 
 }  // namespace

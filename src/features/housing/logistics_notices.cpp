@@ -107,10 +107,12 @@ void HandleCentreContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // For viewing only: no line is chosen, the mouse shows the item.
   TMorv_Form* shown = &list;
   list.OnLineHover = [shown](int32_t index) { ShowStoredItemInfo(*shown, index); };
+  // An entry cut short drops the rest of the message: the list is not
+  // shown.
   const size_t most = std::min<size_t>(n, kCentreViewMost);
   for (size_t i = 0; i < most; ++i) {
     uint16_t code = 0, value = 0, count = 0;
-    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) break;
+    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) return;
     list.AddLine(LogisticsLine(GetItemRecord(code).Name.Text(), count));
     list.FLineTags.push_back(code);
   }
@@ -135,9 +137,11 @@ void HandleAuthorisers(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   auto& names = ItemMenuData().AuthorisedNames;
   names = {};
   if (n == 0) return HousingNoticeUtf8("没有任何人授权给你");
+  // A name cut short drops the rest of the message: the names before it
+  // are kept, the list is not shown.
   size_t stored = 0;
   for (; stored < std::min<size_t>(n, names.size()); ++stored) {
-    if (body.Remaining() < kAuthoriserBytes) break;
+    if (body.Remaining() < kAuthoriserBytes) return;
     const std::string field = body.ReadBytes(kAuthoriserBytes);
     const size_t length = std::min<size_t>(static_cast<uint8_t>(field[0]), kAuthoriserNameMost);
     names[stored] = field.substr(1, length);
@@ -179,6 +183,13 @@ void HandleNameMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       player->FNameColourA = 1;
     else
       player->FNameColourB = 1;
+    // The own player's marks are also role flags: the first is the state
+    // the art costs read, the second the one the appearance windows read.
+    if (!qel_Role1 || player->FRoleId != qel_Role1->FRoleId) continue;
+    if (sub == kSecondMarkSub)
+      qel_Role1->FThirdTurnDone = 1;
+    else
+      qel_Role1->FMeridianFlow = 1;
   }
 }
 

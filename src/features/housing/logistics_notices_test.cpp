@@ -237,8 +237,11 @@ TEST_F(LogisticsListsTest, TheOwnCentreIsListedForViewingOnly) {
   Send(46, Bytes().u16(0).s);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("物流中心没有任何物品")});
   EXPECT_FALSE(List().FShown);
-  // Two entries announced, one and a half sent: the whole one is listed.
+  // Two entries announced, one and a half sent: the rest of the message is
+  // dropped and no list opens.
   Send(46, Bytes().u16(2).u16(kRuby).u16(3).u16(12).u16(kRuby + 1).u16(0).s);
+  EXPECT_FALSE(List().FShown);
+  Send(46, Bytes().u16(1).u16(kRuby).u16(3).u16(12).s);
   TMorv_Form& f = List();
   EXPECT_TRUE(f.FShown);
   EXPECT_EQ(f.FTitle, Gbk("物流中心所有物品"));
@@ -283,10 +286,14 @@ TEST_F(LogisticsListsTest, TheAuthorisersListOpensAMenuThatCollectsOrDrops) {
   // A length past the 16 name bytes is held to them.
   std::string longName = Authoriser("Sixteen-bytes-ok");
   longName[0] = 40;
+  // A third name cut short drops the rest: the two before it are kept, no
+  // list opens.
   Send(50, Bytes().u16(3).s + Authoriser("Lan") + longName + Authoriser("Mei").substr(0, 9));
   EXPECT_EQ(ItemMenuData().AuthorisedNames[0], "Lan");
   EXPECT_EQ(ItemMenuData().AuthorisedNames[1], "Sixteen-bytes-ok");
   EXPECT_EQ(ItemMenuData().AuthorisedNames[2], "");
+  EXPECT_FALSE(List().FShown);
+  Send(50, Bytes().u16(2).s + Authoriser("Lan") + longName);
   TMorv_Form& f = List();
   EXPECT_TRUE(f.FShown);
   EXPECT_EQ(f.FTitle, Gbk("玩家名单"));
@@ -321,6 +328,15 @@ TEST_F(LogisticsListsTest, NameMarksGoToThePlayersOnline) {
   Send(96, Bytes().u32(8102).s);
   EXPECT_EQ(mei->FNameColourA, 1);
   EXPECT_EQ(lan->FNameColourA, 0);
+  // The own player's entries set the role flags that follow the marks.
+  EXPECT_EQ(qel_Role1->FMeridianFlow, 0);
+  Tqel_Player* own = AddPlayer(qel_Role1->FRoleId, "Own");
+  ASSERT_NE(own, nullptr);
+  Send(63, Bytes().u32(qel_Role1->FRoleId).s);
+  EXPECT_EQ(qel_Role1->FMeridianFlow, 1);
+  EXPECT_EQ(qel_Role1->FThirdTurnDone, 0);
+  Send(96, Bytes().u32(qel_Role1->FRoleId).s);
+  EXPECT_EQ(qel_Role1->FThirdTurnDone, 1);
   // The names' back colours in the men's labels: blue for the first mark,
   // the second's purple over it.
   for (const auto& [id, back] : {std::pair{8101, 0x001F}, std::pair{8102, 0xA815}}) {

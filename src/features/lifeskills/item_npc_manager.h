@@ -160,6 +160,7 @@ class TMorv_ItemNpcManager : public TItemNpcService {
     uint8_t Count = 0, Line = 0;
     uint32_t Tick = 0;
     int16_t Colour = static_cast<int16_t>(0xF800);
+    std::string Title;  // GBK: the last portable stall's title
     std::string OwnerName;
   } FPendingAdverts;
   // The Christmas wishes shown over their tree: each text at its map point

@@ -270,6 +270,37 @@ constexpr TSlotEnd kSlotEnds[17] = {
     {1200000, ""},
 };
 
+constexpr const char* kSlotStarts[17] = {
+    "自修加倍丹药效开始",
+    "海洋之心药效开始",
+    "圣洁之心药效开始",
+    "热血之心药效开始",
+    "涌泉之心药效开始",
+    "正露丸药效开始",
+    "战斗狼烟药效开始",
+    "朝阳无极丹药效开始",
+    "烈阳乾坤丹药效开始",
+    "炽阳扭转丹药效开始",
+    "幸运之星药效开始",
+    "无敌幸运之星药效开始",
+    "自修加倍丹(大)药效开始",
+    "无极武卷开始使用",
+    "无极铠卷开始使用",
+    "",
+    "",
+};
+
+struct TPillTexts {
+  const char* Start;
+  const char* End;
+};
+constexpr TPillTexts kDefencePills[4] = {
+    {"烈日丹药效开始 日防加200", "烈日丹药效结束"},
+    {"月痕丹药效开始 月防加200", "月痕丹药效结束"},
+    {"星梦丹药效开始 星防加200", "星梦丹药效结束"},
+    {"寒冰丹药效开始 冰防加200", "寒冰丹药效结束"},
+};
+
 }  // namespace
 
 TToolNeed ToolNeedOf(uint16_t item) {
@@ -432,6 +463,15 @@ uint16_t ProspectBase(uint8_t skill, uint8_t grade) {
 
 const char* TimedSlotText(int slot) {
   return slot >= 1 && slot <= 17 ? kSlotEnds[slot - 1].Text : "";
+}
+
+const char* TimedSlotStartText(int slot) {
+  return slot >= 1 && slot <= 17 ? kSlotStarts[slot - 1] : "";
+}
+
+const char* DefencePillText(int pill, bool start) {
+  if (pill < 1 || pill > 4) return "";
+  return start ? kDefencePills[pill - 1].Start : kDefencePills[pill - 1].End;
 }
 
 uint32_t TimedSlotDuration(int slot) {

@@ -2,9 +2,11 @@
 // repeats, the practice cursor's return, the in-use reminder, the four
 // 20-minute timers and the seventeen timed item effects; and the server
 // messages that start and end them.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include <string>
 
@@ -12,9 +14,11 @@
 #include "features/lifeskills/life_skill_tables.h"
 #include "features/lifeskills/lifeskill_notices.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/util/civil_date.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
+#include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
 
@@ -147,7 +151,8 @@ void Tquov_HighLevelSkill::HandleTimerMessage(const std::string& body) {
   const uint8_t start = TickByte(body, 1);
   if (timer < 1 || timer > 4) return;
   const size_t i = timer - 1u;
-  // Timers 1..3 lift the sun, moon or star defence while they run.
+  // Timers 1..3 lift the sun, moon or star defence while they run; a start
+  // or an end that repeats itself lifts or lowers it only once.
   const size_t defence = i * 2 + 1;
   if (start == 1) {
     if (FTimers[i] == 0 && timer <= 3) FBonus[defence] += 200;
@@ -157,6 +162,7 @@ void Tquov_HighLevelSkill::HandleTimerMessage(const std::string& body) {
     FTimers[i] = 0;
   }
   FTimerAsked[i] = 0;
+  LifeNotice(lifeskills::DefencePillText(timer, start == 1));
 }
 
 void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
@@ -165,9 +171,13 @@ void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
   if (slot < 1 || slot > 17) return;
   TTimedEffectSlot& s = FTimedSlots[slot - 1u];
   if (start == 1) {
+    // The four hearts (2..5) exclude one another: a new one stops the
+    // others' clocks.
     if (slot >= 2 && slot <= 5)
-      for (size_t k = 1; k <= 4; ++k) FTimedSlots[k] = TTimedEffectSlot{};
+      for (size_t k = 1; k <= 4; ++k) FTimedSlots[k].Start = 0;
     s.Start = qel_NowTime == 0 ? 1 : qel_NowTime;
+    const std::string text = lifeskills::TimedSlotStartText(slot);
+    if (!text.empty()) LifeNotice(text.c_str());
   } else {
     s = TTimedEffectSlot{};
     const std::string text = lifeskills::TimedSlotText(slot);
@@ -185,5 +195,9 @@ void Tquov_HighLevelSkill::SetBigPillDeadline(const std::string& body) {
   if (!std::isfinite(span)) return;
   FBigPillDeadline = NowDays() + span;
   FTimedSlots[12].Start = qel_NowTime == 0 ? 1 : qel_NowTime;
-  LifeNotice("自修加倍丹(大)期限至");
+  // The player reads the deadline on his own clock.
+  const double expiry = DateTimeOf(plat::LocalTime()) + span;
+  const double ms = std::clamp(expiry, 0.0, 3.0e6) * 86400000.0;
+  LifeNoticeGbk(plat::Utf8ToGbk("自修加倍丹(大)期限至") +
+                DateTimeToGBStr(static_cast<int64_t>(std::llround(ms))));
 }

@@ -776,9 +776,12 @@ TEST_F(Storage, EmptyAndCutListsAndWhatACentreClears) {
   Dispatch(188, Bytes().u8(51).u32(4242).str8("Ann").u16(0).s);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此人的物流中心没有任何物品")});
   EXPECT_FALSE(qel_MorvForm->FShown);
+  // An entry cut short drops the rest of the message: the entries before
+  // it are kept, no list opens.
   Dispatch(188, Bytes().u8(48).u16(3).u16(44051).u16(0).u16(4).u16(44052).u16(0).s);
   ASSERT_EQ(StorageLists().First.size(), 1u);
-  EXPECT_EQ(qel_MorvForm->FLines, std::vector<std::string>{Line("Tea", 4)});
+  EXPECT_EQ(StorageLists().First[0].Count, 4);
+  EXPECT_FALSE(qel_MorvForm->FShown);
   Dispatch(188, Bytes().u8(51).u32(4242).str8("Ann").u16(1).u16(44151).u16(0).u16(1).s);
   EXPECT_TRUE(StorageLists().First.empty()) << "the centre's list clears the bank's";
   EXPECT_EQ(StorageLists().OtherParty, 4242);

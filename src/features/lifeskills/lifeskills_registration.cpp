@@ -118,21 +118,22 @@ bool HandleItemNpc184(uint8_t sub, const std::string& rest) {
 
 namespace {
 
-// A stall of the stall messages: the goods are on the ground already, so
-// the item NPC gets none; a stall placed again replaces the old one.
+// A stall of the stall messages; a stall placed again replaces the old one
+// and its goods.
 void PlaceStallFromMessage(const TItemNpcStall& stall) {
   TMorv_ItemNpcManager& m = ItemNpcManager();
-  m.RemoveItemNpc(static_cast<uint32_t>(stall.Owner), kItemNpcStall);
+  m.RemoveStall(stall.Owner);
   if (!stall.WithLines)
-    return m.AddStall(stall.Owner, stall.X, stall.Y, stall.Colour, 0, std::string());
+    return m.AddStall(stall.Owner, stall.X, stall.Y, stall.Colour, 0, stall.Goods);
   TMorv_ItemNpcManager::TPendingAdverts& texts = m.FPendingAdverts;
   texts.Lines = stall.Lines;
   texts.Count = stall.LineCount;
   texts.Line = 0;
   texts.Tick = qel_NowTime;
   texts.Colour = static_cast<int16_t>(StallSignColour(stall.Colour));
+  texts.Title = stall.Title;
   texts.OwnerName = stall.OwnerName;
-  m.AddStallWithAdverts(stall.Owner, stall.X, stall.Y, stall.Colour, stall.Look, std::string());
+  m.AddStallWithAdverts(stall.Owner, stall.X, stall.Y, stall.Colour, stall.Look, stall.Goods);
 }
 
 bool OwnRoleOwnsItemNpc(int type) {
@@ -172,7 +173,9 @@ void RegisterLifeSkills(TClientRegistry& registry) {
     registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "HandleLifeSkill188");
   qel_PlaceItemNpcStall = &PlaceStallFromMessage;
   qel_RemoveItemNpcStall = [](int32_t owner) {
-    if (Morv_ItemNpcManager1) Morv_ItemNpcManager1->RemoveStall(owner);
+    if (!Morv_ItemNpcManager1) return false;
+    Morv_ItemNpcManager1->RemoveStall(owner);
+    return true;
   };
   registry.AddGameStageEnd([] { FreeItemNpcManager(); });
   RegisterLifeSkillWindows(registry);

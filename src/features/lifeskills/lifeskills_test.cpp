@@ -3,6 +3,8 @@
 // work result of message 189, the timers of message 188 and the tick.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <vector>
 
@@ -451,6 +453,64 @@ TEST_F(LifeSkills, ASlot7EffectEndsAfterHalfAnHourWithItsRequestAndText) {
   Skill().Tick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(80).u8(7).u8(2).raw(std::string(5, '\0')).s});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("战斗狼烟药效结束")});
+}
+
+// The defence pills (188/91) and the timed effects (188/95) tell their
+// start and end; the hearts exclude one another; the large pill's
+// deadline (188/98) is told as a date.
+TEST_F(LifeSkills, PillsAndTimedEffectsTellTheirStartAndEnd) {
+  const struct {
+    uint8_t sub, index, state;
+    const char* text;  // nullptr: nothing shown
+  } cases[] = {
+      {91, 1, 1, "烈日丹药效开始 日防加200"},
+      {91, 1, 0, "烈日丹药效结束"},
+      {91, 3, 1, "星梦丹药效开始 星防加200"},
+      {91, 4, 1, "寒冰丹药效开始 冰防加200"},
+      {91, 4, 2, "寒冰丹药效结束"},
+      {91, 5, 1, nullptr},
+      {95, 1, 1, "自修加倍丹药效开始"},
+      {95, 13, 1, "自修加倍丹(大)药效开始"},
+      {95, 15, 1, "无极铠卷开始使用"},
+      {95, 15, 0, "无极铠卷结束使用"},
+      {95, 16, 1, nullptr},
+      {95, 17, 0, nullptr},
+      {95, 18, 1, nullptr},
+  };
+  TakeNotices();
+  for (const auto& c : cases) {
+    Dispatch(188, Bytes().u8(c.sub).u8(c.index).u8(c.state).s);
+    const std::vector<std::string> want =
+        c.text ? std::vector<std::string>{G(c.text)} : std::vector<std::string>{};
+    EXPECT_EQ(TakeNotices(), want) << int(c.sub) << " " << int(c.index) << " " << int(c.state);
+  }
+  EXPECT_EQ(Skill().FBonus[5], 200) << "pill 3 lifts the star defence";
+  EXPECT_EQ(Skill().FBonus[1], 0) << "pill 1 started and ended";
+  EXPECT_EQ(Skill().FBonus[7], 0) << "pill 4 lifts none";
+
+  // Effect 3 starting while effect 5 runs stops effect 5's clock.
+  Dispatch(188, Bytes().u8(95).u8(5).u8(1).s);
+  ASSERT_NE(Skill().FTimedSlots[4].Start, 0u);
+  Dispatch(188, Bytes().u8(95).u8(3).u8(1).s);
+  EXPECT_EQ(Skill().FTimedSlots[4].Start, 0u);
+  EXPECT_NE(Skill().FTimedSlots[2].Start, 0u);
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{G("涌泉之心药效开始"), G("圣洁之心药效开始")}));
+
+  uint64_t bits = 0;
+  const double days = 2.0;
+  std::memcpy(&bits, &days, sizeof bits);
+  Dispatch(188, Bytes().u8(98).i64(bits).s);
+  const std::vector<std::string> told = TakeNotices();
+  ASSERT_EQ(told.size(), 1u);
+  const std::string head = G("自修加倍丹(大)期限至");
+  ASSERT_EQ(told[0].substr(0, head.size()), head);
+  // "YYYY-MM-DD hh:mm:ss"
+  const std::string date = told[0].substr(head.size());
+  ASSERT_EQ(date.size(), 19u) << date;
+  EXPECT_EQ(date[4], '-');
+  EXPECT_EQ(date[13], ':');
+  EXPECT_NE(Skill().FTimedSlots[12].Start, 0u);
 }
 
 TEST_F(LifeSkills, BonusLevelsIgnoreUnknownKindsAndAnOddTrailingByte) {

@@ -32,16 +32,15 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string WishRecordBody(uint8_t lantern, int32_t wisher, const std::string& name,
-                           const std::string& wish) {
-  return Bytes()
-      .u8(lantern)
-      .u32(static_cast<uint32_t>(wisher))
-      .u16(static_cast<uint16_t>(name.size()))
-      .raw(name)
-      .u16(static_cast<uint16_t>(wish.size()))
-      .raw(wish)
-      .s;
+// One record of the wish list (188/75): owner id, lantern, a length byte
+// and the wish.
+std::string WishRecordBody(uint8_t lantern, int32_t owner, const std::string& wish) {
+  return Bytes().u32(static_cast<uint32_t>(owner)).u8(lantern).str8(wish).s;
+}
+
+// One wish alone (188/74): owner id, lantern, the wish to the end.
+std::string OneWish(uint8_t lantern, int32_t owner, const std::string& wish) {
+  return Bytes().u8(74).u32(static_cast<uint32_t>(owner)).u8(lantern).raw(wish).s;
 }
 
 void ClearSceneFrame(Tqel_PlainPic& f) {
@@ -146,20 +145,24 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
   click();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(63).u8(12).s});
   // Someone else's wish on lantern 3 and the own wish on lantern 5: the
-  // own one marks the day as wished.
+  // owners are named from the players online, the own wish marks the day
+  // as wished.
+  AddPlayer(555, "ann");
   Dispatch(188, Bytes()
                     .u8(75)
-                    .u8(2)
-                    .raw(WishRecordBody(3, 555, "ann", "rain"))
-                    .raw(WishRecordBody(5, qel_Role1->FRoleId, "me", "sun"))
+                    .raw(WishRecordBody(3, 555, "rain"))
+                    .raw(WishRecordBody(5, qel_Role1->FRoleId, "sun"))
                     .s);
   EXPECT_EQ(quov_WhishLightHandler->Light(3)->FWish, "rain");
+  EXPECT_EQ(quov_WhishLightHandler->Light(3)->FWisher, "ann");
+  EXPECT_EQ(quov_WhishLightHandler->Light(5)->FWisher, plat::Utf8ToGbk("不在线上"));
   EXPECT_EQ(quov_WhishLightHandler->FWishedToday, 1);
   click();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("你今天许过愿了"));
   // A wish on lantern 12 itself: the click reads it, a press closes it.
-  Dispatch(188, Bytes().u8(74).raw(WishRecordBody(12, 556, "bo", plat::Utf8ToGbk("平安"))).s);
+  Dispatch(188, OneWish(12, 556, plat::Utf8ToGbk("平安")));
+  EXPECT_EQ(quov_WhishLightHandler->Light(12)->FWish, plat::Utf8ToGbk("平安"));
   click();
   ASSERT_NE(quov_ReadWishMsg, nullptr);
   EXPECT_EQ(quov_ReadWishMsg->FLantern, 12);
@@ -181,25 +184,33 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
 
 TEST_F(SceneObjects, WishMessagesOutsideTheLanternsOrCutShortEndWithoutHarm) {
   // No lanterns yet: a wish has nowhere to go.
-  Dispatch(188, Bytes().u8(74).raw(WishRecordBody(3, 1, "a", "b")).s);
+  Dispatch(188, OneWish(3, 1, "b"));
   EXPECT_EQ(quov_WhishLightHandler, nullptr);
   Lanterns();
-  const std::string good = WishRecordBody(2, 1, "a", "first");
+  const std::string good = WishRecordBody(2, 1, "first");
   const struct {
     const char* what;
     std::string body;
+    bool raises;
   } cases[] = {
-      {"lantern 0", Bytes().u8(74).raw(WishRecordBody(0, 1, "a", "x")).s},
-      {"lantern 37", Bytes().u8(74).raw(WishRecordBody(37, 1, "a", "x")).s},
-      {"name past the end", Bytes().u8(74).u8(4).u32(1).u16(500).raw("ab").s},
-      {"count beyond the records", Bytes().u8(75).u8(3).raw(good).s},
-      {"second record outside",
-       Bytes().u8(75).u8(2).raw(good).raw(WishRecordBody(99, 1, "a", "x")).s},
-      {"no byte at all", Bytes().u8(77).s},
+      {"lantern 0", OneWish(0, 1, "x"), false},
+      {"lantern 37", OneWish(37, 1, "x"), false},
+      {"owner cut short", Bytes().u8(74).u16(1).s, true},
+      {"wish past the end", Bytes().u8(75).raw(good).u32(1).u8(4).u8(9).raw("ab").s, true},
+      {"a negative owner ends the list",
+       Bytes().u8(75).raw(good).raw(WishRecordBody(3, -1, "x")).raw(WishRecordBody(4, 1, "y")).s,
+       false},
+      {"a lantern outside ends the list",
+       Bytes().u8(75).raw(good).raw(WishRecordBody(99, 1, "x")).raw(WishRecordBody(4, 1, "y")).s,
+       false},
+      {"no byte at all", Bytes().u8(77).s, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_THROW(Dispatch(188, c.body), ERangeError);
+    if (c.raises)
+      EXPECT_THROW(Dispatch(188, c.body), ERangeError);
+    else
+      Dispatch(188, c.body);
     ASSERT_NE(quov_WhishLightHandler, nullptr);
     for (int n : {1, 3, 4, 36}) EXPECT_EQ(quov_WhishLightHandler->Light(n)->FHasWish, 0) << n;
   }

@@ -64,20 +64,21 @@ struct TFields {
   }
 };
 
-// A count and that many entries of item code, value and count; the key of
-// an entry is its code and value as the deposit requests carry them.
-std::vector<TStorageEntry> ReadEntries(TFields& f, uint16_t n, size_t max) {
-  std::vector<TStorageEntry> out;
+// That many entries of item code, value and count into a list, as far as
+// it has room; the key of an entry is its code and value as the deposit
+// requests carry them. False when an entry is cut short: the entries
+// before it stay, the rest of the message is dropped.
+bool ReadEntries(TFields& f, uint16_t n, size_t max, std::vector<TStorageEntry>& out) {
   for (uint16_t i = 0; i < n && out.size() < max; ++i) {
     uint16_t code = 0, value = 0, count = 0;
-    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) break;
+    if (!f.U16(code) || !f.U16(value) || !f.U16(count)) return false;
     TStorageEntry e;
     e.Key = static_cast<int32_t>(static_cast<uint32_t>(code) | static_cast<uint32_t>(value) << 16);
     e.Count = count;
     e.Name = GetItemRecord(code).Name.Text();
     out.push_back(std::move(e));
   }
-  return out;
+  return true;
 }
 
 // The deposit list (48, table 1) or another player's centre (51, table 2)
@@ -151,7 +152,7 @@ void HandleStorageMessage(uint8_t sub, const std::string& rest) {
       uint16_t n = 0;
       if (!f.U16(n)) break;
       if (n == 0) return TellPlayerUtf8("钱庄没有任何物品");
-      s.First = ReadEntries(f, n, TStorageLists::kFirstMax);
+      if (!ReadEntries(f, n, TStorageLists::kFirstMax, s.First)) break;
       ShowStorageList(1, "请选择欲存放物品");
       break;
     }
@@ -167,7 +168,7 @@ void HandleStorageMessage(uint8_t sub, const std::string& rest) {
       // The owner's name comes along; the list does not show it.
       if (!f.U8(length) || !f.Skip(length) || !f.U16(n)) break;
       if (n == 0) return TellPlayerUtf8("此人的物流中心没有任何物品");
-      s.Second = ReadEntries(f, n, TStorageLists::kSecondMax);
+      if (!ReadEntries(f, n, TStorageLists::kSecondMax, s.Second)) break;
       ShowStorageList(2, "请选择欲提领物品");
       break;
     }

@@ -18,6 +18,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -62,20 +63,19 @@ void DrawWishMarker(const Tqel_PlainPic& marker, int32_t cx, int32_t cy) {
                    marker.FWidth, f.FWidth);
 }
 
-// One wish record: u8 lantern, i32 wisher id, the wisher's name and the
-// wish, each a u16 length and its bytes. A lantern outside 1..36 ends the
-// message.
-void ReadWishLightRecord(TNetMsgReader& r, Tquov_WhishLightHandler& h) {
-  const uint8_t n = r.ReadByte();
-  const int32_t wisher = r.ReadInt32();
-  std::string name = r.ReadString();
-  std::string wish = r.ReadString();
+// One wish hung on a lantern: the owner is named by the online player
+// list ("不在线上" when he is not online); the own wish marks the day.
+// False for a lantern outside 1..36, which takes nothing.
+bool HangWish(Tquov_WhishLightHandler& h, int32_t owner, uint8_t n, std::string wish) {
   Tquov_WishLight* light = h.Light(n);
-  if (!light) throw ERangeError("wish lantern " + std::to_string(n) + " outside 1..36");
-  light->FWisher = std::move(name);
+  if (!light) return false;
+  const int at = qel_Players ? qel_Players->IndexOfPlayer(owner) : -1;
+  const Tqel_Player* player = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
+  light->FWisher = player ? player->GetName() : plat::Utf8ToGbk("不在线上");
   light->FWish = std::move(wish);
   light->FHasWish = 1;
-  if (qel_Role1 && wisher == qel_Role1->FRoleId) h.FWishedToday = 1;
+  if (qel_Role1 && owner == qel_Role1->FRoleId) h.FWishedToday = 1;
+  return true;
 }
 
 // What the map view and the scene draw reach the lanterns and traps through.
@@ -279,15 +279,25 @@ void HandleWishLights188(uint8_t sub, const std::string& rest) {
       }
       break;
     }
-    case 74:
-      if (quov_WhishLightHandler) ReadWishLightRecord(r, *quov_WhishLightHandler);
-      break;
-    case 75: {
+    case 74: {
+      // The owner id, the lantern, and the wish to the end of the body.
       if (!quov_WhishLightHandler) break;
-      const uint8_t count = r.ReadByte();
-      for (uint8_t i = 0; i < count; ++i) ReadWishLightRecord(r, *quov_WhishLightHandler);
+      const int32_t owner = r.ReadInt32();
+      const uint8_t n = r.ReadByte();
+      HangWish(*quov_WhishLightHandler, owner, n, r.ReadRest());
       break;
     }
+    case 75:
+      // Records to the end of the body: owner id, lantern, a length byte
+      // and the wish. A negative owner or a lantern outside 1..36 ends the
+      // list.
+      while (quov_WhishLightHandler && !r.AtEnd()) {
+        const int32_t owner = r.ReadInt32();
+        const uint8_t n = r.ReadByte();
+        std::string wish = r.ReadString8();
+        if (owner < 0 || !HangWish(*quov_WhishLightHandler, owner, n, std::move(wish))) break;
+      }
+      break;
     default:
       break;
   }

@@ -45,9 +45,11 @@ enum : uint8_t {
   kKindHero = 19,
 };
 
-// Before a battle: advanced-skill practice in work states 0 and 2 stops,
-// a hired book boy is sent home and the holy-beast window closes.
-void StopWorkBeforeBattle() {
+// The first thing a battle start does: advanced-skill practice in work
+// states 0 and 2 stops, a hired book boy is sent home, the holy-beast
+// window and the event pop-up close. It runs before the body is read, so a
+// cut body leaves none of them behind.
+void ResetWorkOnBattleStart() {
   if (qel_HighLevelSkill && qel_HighLevelSkill->FPracticeTime != 0 &&
       (qel_HighLevelSkill->FState == 0 || qel_HighLevelSkill->FState == 2)) {
     qel_HighLevelSkill->FPracticeTime = 0;
@@ -58,15 +60,15 @@ void StopWorkBeforeBattle() {
     qel_Role1->FBookBoyHired = 0;
   }
   if (qel_NewHoly) qel_NewHoly->CloseWindow();
+  CloseEventWindows();
 }
 
-// The windows of the stores, the bank, the backpack and the events that may
-// not stay open during a battle, and the mines of the last one.
-void CloseStoreAndEventWindowsForBattle() {
+// The windows of the stores, the bank and the backpack that may not stay
+// open during a battle, and the mines of the last one.
+void CloseStoreWindowsForBattle() {
   CloseNpcStoreForBattle();
   if (qel_BankHandle) CloseBank();
   if (qel_BackHandle) qel_BackHandle->Close();
-  CloseEventWindows();
   ForgetPoisonMines();
 }
 
@@ -96,7 +98,7 @@ bool KeepsWalking(uint16_t map) {
 }  // namespace
 
 void HandleMessage209(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
-  StopWorkBeforeBattle();
+  ResetWorkOnBattleStart();
   if (qel_Role1) {
     std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
     qel_Role1->FCombatCounter = 0;
@@ -151,7 +153,7 @@ void HandleMessage209(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (s.Kind == kKindSea && qel_Cursor) qel_Cursor->SetKind(kSeaCursor);
   try {
     CloseWindowsForBattle(stage);
-    CloseStoreAndEventWindowsForBattle();
+    CloseStoreWindowsForBattle();
   } catch (const std::exception&) {
     // A window that fails to close does not keep the player out of battle.
   }

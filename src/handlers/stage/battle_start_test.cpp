@@ -167,9 +167,13 @@ TEST_F(BattleStartTest, AShortBodyStopsTheManButEntersNoBattle) {
   qel_Mans->MyRole->SetMap(1000);
   qel_Mans->MyRole->FAction = kManWalking;
   qel_Role1->FBookBoyHired = 1;
+  // The tournament history's pop-up is up.
+  Dispatch(50, Bytes().u8(86).u8(2).str8("ab").s);
+  ASSERT_NE(dosk_Pop_51, nullptr);
   EXPECT_THROW(Dispatch(209, Start(1, 0, 0).substr(0, 23)), ERangeError);
   EXPECT_EQ(qel_Mans->MyRole->FAction, kManStanding);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(55).u8(2).s});
+  EXPECT_EQ(dosk_Pop_51, nullptr) << "the pop-up closes before the body is read";
   EXPECT_EQ(ZarnFight, nullptr);
   EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
   // On map 64 the man walks on into the battle.

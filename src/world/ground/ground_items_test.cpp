@@ -213,13 +213,14 @@ TEST_F(GroundItems, StallGoodsLeaveByOwnerOrSlot) {
   EXPECT_EQ(cursor.CarriedObject, nullptr);
 }
 
-// A closing stall (189/27) takes all its owner's goods: a carried one
-// leaves the cursor without the "picked up by someone else" notice.
+// A closing stall takes all its owner's goods (the item NPCs' stall
+// removal): a carried one leaves the cursor without the "picked up by
+// someone else" notice.
 TEST_F(GroundItems, AClosingStallLetsGoOfACarriedGoodWithoutANotice) {
   items.AddOwnedGroundItem(kSword, 1, 50, 50, 1, 88, kGroundLying);
   items.ItemAt(0)->Click();
   ASSERT_EQ(cursor.CarriedObject, items.ItemAt(0));
-  Dispatch(189, Bytes().u8(27).u32(88).s);
+  items.RemoveOwnerItems(88, -1);
   EXPECT_EQ(items.FItemCount, 0);
   EXPECT_EQ(cursor.CarriedObject, nullptr);
   EXPECT_FALSE(cursor.Carrying);

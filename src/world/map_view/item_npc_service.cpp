@@ -2,4 +2,4 @@
 
 TItemNpcService* qel_ItemNpcService = nullptr;
 void (*qel_PlaceItemNpcStall)(const TItemNpcStall&) = nullptr;
-void (*qel_RemoveItemNpcStall)(int32_t) = nullptr;
+bool (*qel_RemoveItemNpcStall)(int32_t) = nullptr;

@@ -27,23 +27,26 @@ extern TItemNpcService* qel_ItemNpcService;
 
 // A stall of the stall messages placed among the item NPCs: the owner, his
 // map point, the colour index 1..10 (the stall's picture and its lines'
-// colour) and the look byte; a portable stall also brings its hawking
-// lines and the owner's name. Its goods lie on the ground, laid out by the
-// stall messages themselves.
+// colour), the look byte and the goods (3-byte records: picture variant,
+// item code), which the item NPCs lay out on the ground before the stall; a
+// portable stall also brings its hawking lines, their count as the message
+// gave it, its title and the owner's name.
 struct TItemNpcStall {
   int32_t Owner = 0;
   int32_t X = 0, Y = 0;
   uint8_t Colour = 0;
   uint8_t Look = 0;
+  std::string Goods;
   bool WithLines = false;
   std::array<std::string, 5> Lines;  // GBK
   uint8_t LineCount = 0;
+  std::string Title;      // GBK
   std::string OwnerName;  // GBK
 };
 // Installed by the life-skill area, which makes its item NPCs on the first
-// stall; null before.
+// stall; null before. The removal answers whether the map has item NPCs.
 extern void (*qel_PlaceItemNpcStall)(const TItemNpcStall& stall);
-extern void (*qel_RemoveItemNpcStall)(int32_t owner);
+extern bool (*qel_RemoveItemNpcStall)(int32_t owner);
 
 // The path finding of the own man's clicks and of the children: a 16-pixel
 // cell in a placed resource area's cell block is not walked through.

@@ -54,16 +54,31 @@ TEST_F(ServiceListingTest, TheExpressListingAsksOrListsByTheStoredMode) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("授权人数已达上限")});
 
   qel_ExpressViewMode = 3;
-  // A name cut short ends the list; a sixth record is not read.
+  // A sixth record is not read.
   Dispatch(188, Names({"A", "B", "C", "D", "E", "F"}));
   EXPECT_EQ(ExpressAuthorised()[4], "E");
   ASSERT_TRUE(qel_MorvForm->FShown);
   EXPECT_EQ(qel_MorvForm->FTitle, G("授权名单"));
   qel_MorvForm->CloseForm();
+  // The plain list of all five places, empty ones too, with its text top
+  // and indent.
+  Dispatch(188, Names({"Amy", "", "Cy"}));
+  TMorv_Form& list = *qel_MorvForm;
+  ASSERT_TRUE(list.FShown);
+  EXPECT_EQ(list.FMode, 1);
+  EXPECT_EQ(list.FLines, (std::vector<std::string>{"Amy", "", "Cy", "", ""}));
+  EXPECT_EQ(list.FTextTop, 58);
+  EXPECT_EQ(list.FLineIndent, 15);
+  EXPECT_EQ(list.FPicName, "add001");
+  EXPECT_EQ(list.Left, 300);
+  EXPECT_EQ(list.Width, 195);
+  list.CloseForm();
+  // A name cut short drops the rest: the names before it are kept, no
+  // list opens.
   Dispatch(188, Bytes().u8(53).u8(3).raw("Amy").u8(9).raw("Bo").s);
   EXPECT_EQ(ExpressAuthorised()[0], "Amy");
   EXPECT_EQ(ExpressAuthorised()[1], "");
-  qel_MorvForm->CloseForm();
+  EXPECT_FALSE(qel_MorvForm->FShown);
   qel_ExpressViewMode = 0;
 }
 

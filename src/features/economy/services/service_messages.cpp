@@ -44,14 +44,14 @@ std::array<std::string, kExpressAuthorised>& ExpressAuthorised() {
 
 void HandleExpressListing(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
-  // The names: all five cleared, then as many as came, each bounded by
-  // the body (a name cut short ends the list).
+  // The names: all five cleared, then as many as came; a name cut short
+  // drops the rest of the message, the names before it kept.
   auto& names = ExpressAuthorised();
   names = {};
   size_t count = 0;
   while (count < names.size() && body.Remaining() >= 1) {
     const uint8_t length = body.ReadByte();
-    if (body.Remaining() < length) break;
+    if (body.Remaining() < length) return;
     names[count++] = body.ReadBytes(length);
   }
   const uint8_t mode = qel_ExpressViewMode;
@@ -80,11 +80,12 @@ void HandleExpressListing(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   list.FLargeTitle = true;
   list.FTitleY = 22;
   list.FLineColor = 31;
-  list.FLineIndent = 15;
   for (const std::string& name : names) list.AddLine(name);
+  // The plain list takes its text top only once shown in that mode.
+  list.ShowForm(1);
+  list.FLineIndent = 15;
   list.SetPageLines(26);
   list.SetTextTop(58);
-  list.ShowForm(1);
 }
 
 void RegisterServiceMessages(TClientRegistry& registry) {

@@ -9,6 +9,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "windows/chat/note_form.h"
+#include "world/man/stall_map_messages.h"
 #include "world/role/role.h"
 #include "world/role/role_stall.h"
 
@@ -41,20 +42,17 @@ int32_t TermSeconds(TNetMsgReader& body) {
   return static_cast<int32_t>(seconds);
 }
 
+// Line records while more than their number and length remain; a line
+// number outside 1..5 ends the handling before the count is kept.
 void ReadLines(TNetMsgReader& body) {
   Tqel_Role* role = qel_Role1;
   if (!role) return;
   uint8_t count = 0;
-  // An entry is at least its number and its length: an emptied last line
-  // is two bytes.
-  while (body.Remaining() >= 2) {
+  while (body.Remaining() > 2) {
     const uint8_t line = body.ReadByte();
+    if (line < 1 || line > 5) return;
     const uint8_t length = body.ReadByte();
-    // A length past the body's end takes what is there.
-    const std::string text = body.ReadBytes(std::min<size_t>(length, body.Remaining()));
-    // A line number outside 1..5 names no line: it is passed over and the
-    // rest is still read.
-    if (line < 1 || line > 5) continue;
+    const std::string text = body.ReadBytes(length);
     role->FStallLines[static_cast<size_t>(line - 1)] = CutGbkName(text, kStallLineBytes);
     ++count;
   }
@@ -178,6 +176,7 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
         e.Price1 = body.ReadInt16();
         e.Price2 = body.ReadInt16();
         e.Price3 = body.ReadInt32();
+        e.Grade = StallDefaultGrade(static_cast<uint16_t>(e.ItemCode));
         role->SetStallPrice(e);
       }
       return;
@@ -253,21 +252,38 @@ class TStallRows : public TStallWindowService {
 
 }  // namespace
 
-void HandleStallMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandlePersonalStallUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  switch (sub) {
+    case 26:
+    case 27:
+    case 30:
+      return HandleStallMapUpdate(sub, body);
+    default:
+      return HandleOwnStall(TStallKind::Personal, sub, body);
+  }
+}
+
+// 41..52 repeat 21..32 for the portable stall; 53..58 are its own; 59 and
+// 60 say nothing the client keeps.
+void HandlePortableStallUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub >= 53 && sub <= 58) return HandlePortableState(sub, body);
-  if (sub >= 41)
-    return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset), body);
-  HandleOwnStall(TStallKind::Personal, sub, body);
+  if (sub < 41 || sub > 52) return;
+  switch (sub) {
+    case 46:
+    case 47:
+    case 50:
+      return HandleStallMapUpdate(sub, body);
+    default:
+      return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset),
+                            body);
+  }
 }
 
 void RegisterStallMessages(TClientRegistry& registry) {
   static TStallRows rows;
   qel_StallWindowService = &rows;
-  registry.AddSubRoute(189, 21, 25, &HandleStallMessage, "StallMessage");
-  registry.AddSubRoute(189, 28, 29, &HandleStallMessage, "StallMessage");
-  registry.AddSubRoute(189, 31, 33, &HandleStallMessage, "StallMessage");
-  registry.AddSubRoute(189, 41, 45, &HandleStallMessage, "HandleStallMessage");
-  registry.AddSubRoute(189, 48, 49, &HandleStallMessage, "HandleStallMessage");
-  registry.AddSubRoute(189, 51, 58, &HandleStallMessage, "HandleStallMessage");
+  registry.AddSubRoute(189, 21, 33, &HandlePersonalStallUpdate, "HandlePersonalStallUpdate");
+  registry.AddSubRoute(189, 41, 60, &HandlePortableStallUpdate, "HandlePortableStallUpdate");
 }

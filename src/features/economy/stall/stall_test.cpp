@@ -25,6 +25,7 @@
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
+#include "features/lifeskills/item_npc_manager.h"
 #include "handlers/stage/cancel_pending_actions.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
@@ -217,6 +218,36 @@ TEST_F(StallTest, PutsAreRefusedInOrder) {
   BodyCell(w, kStallBound).MouseUp(0, 0, 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("摆摊时不能做这件事")});
   EXPECT_TRUE(Sent().empty());
+}
+
+// The stock messages keep the role's stall: one kind for two records of
+// the same item, units put in leave the bags, a refused price change
+// drops the waiting price and keeps the old one.
+TEST_F(StallTest, StockMessagesKeepTheRolesStallKinds) {
+  Msg(21, Bytes().u16(kStallTea).u16(0).u16(4).u8(0).u16(kStallTea).u16(0).u16(3).u8(0));
+  ASSERT_NE(Slot(kStallTea), nullptr);
+  EXPECT_EQ(Slot(kStallTea)->Count, 7);
+  EXPECT_EQ(qel_Role1->CountStallItems(), 1);
+
+  Give(kStallPay, 0, 100, 0, 6);
+  Msg(22, Bytes().u16(kStallPay).u16(0).u8(100).u16(5));
+  EXPECT_EQ(qel_Role1->CountItemEntries(kStallPay), 1);
+  EXPECT_EQ(Slot(kStallPay)->Count, 5);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("已将") + "5" + G("个") + "coin" + G("放入随身摊")});
+
+  TStallStockForm& w = OpenStock(TStallKind::Personal);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  w.RunAction(0);
+  qel_StallPriceForms[0]->EditRowPrice(0);
+  qel_StallPriceEntryForms[0]->FMoneyEditor->SetText("90");
+  qel_StallPriceEntryForms[0]->ConfirmClicked();
+  ASSERT_EQ(PendingPriceList(TStallKind::Personal).size(), 1u);
+  TakeNotices();
+  Msg(24, Bytes().u16(kStallTea).u16(0).u8(2));
+  EXPECT_TRUE(PendingPriceList(TStallKind::Personal).empty());
+  EXPECT_EQ(Slot(kStallTea)->Price3, 50);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("变更价格失败")});
 }
 
 TEST_F(StallTest, AFullStallStillTakesMoreOfAKindItHolds) {
@@ -424,17 +455,39 @@ TEST_F(StallTest, HawkingLinesSendOnlyWhatChanged) {
               .str8("one")
               .u8(3)
               .str8("three")
-              .u8(9)
-              .str8("none")
               .u8(2)
               .str8(std::string(30, 'w'))
               .u8(4)
-              .u8(0));
+              .u8(1)
+              .raw("")
+              .raw("x"));
   EXPECT_EQ(qel_Role1->FStallLines[0], "one");
   EXPECT_EQ(qel_Role1->FStallLines[1], std::string(20, 'w'));
   EXPECT_EQ(qel_Role1->FStallLines[2], "three");
-  EXPECT_EQ(qel_Role1->FStallLines[3], "") << "an empty last entry empties its line";
-  EXPECT_EQ(qel_Role1->FStallLineCount, 4) << "the line numbered 9 names no line";
+  EXPECT_EQ(qel_Role1->FStallLines[3], "x");
+  EXPECT_EQ(qel_Role1->FStallLineCount, 4);
+  // Records run while more than two bytes remain: an emptied last line
+  // (its number and a 0 length) is not read.
+  Msg(31, Bytes().u8(1).str8("new").u8(4).u8(0));
+  EXPECT_EQ(qel_Role1->FStallLines[0], "new");
+  EXPECT_EQ(qel_Role1->FStallLines[3], "x");
+  EXPECT_EQ(qel_Role1->FStallLineCount, 1);
+  // A line number outside 1..5 ends the handling: the lines before it are
+  // set, the count is left as it was.
+  Msg(31, Bytes().u8(2).str8("two").u8(9).str8("none").u8(3).str8("late"));
+  EXPECT_EQ(qel_Role1->FStallLines[1], "two");
+  EXPECT_EQ(qel_Role1->FStallLines[2], "three");
+  EXPECT_EQ(qel_Role1->FStallLineCount, 1);
+  Msg(31, Bytes()
+              .u8(1)
+              .str8("one")
+              .u8(2)
+              .str8(std::string(30, 'w'))
+              .u8(3)
+              .str8("three")
+              .u8(4)
+              .str8("four"));
+  EXPECT_EQ(qel_Role1->FStallLineCount, 4);
   TStallStockForm& w = OpenStock(TStallKind::Personal);
   w.RunAction(1);
   TStallHawkForm& hawk = *qel_StallHawkForms[0];
@@ -444,7 +497,7 @@ TEST_F(StallTest, HawkingLinesSendOnlyWhatChanged) {
   hawk.FOkButton->MouseDown(0, 0, 0);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{Req(23, Bytes().u8(1)),
                                                  Req(23, Bytes().u8(3).raw("new third"))}));
-  EXPECT_EQ(qel_Role1->FStallLineCount, 2);
+  EXPECT_EQ(qel_Role1->FStallLineCount, 3);
   EXPECT_EQ(qel_StallHawkForms[0], nullptr);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
   Msg(25, Bytes().u8(3).u8(1));
@@ -678,7 +731,9 @@ TEST_F(StallTest, AStockRowsDescriptionWaitsWhileThePriceWindowIsOpen) {
 }
 
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
-  AddMan(kStallSeller, "seller");
+  Tqel_Man* seller = AddMan(kStallSeller, "seller");
+  seller->FX = 600;
+  seller->FY = 500;
   Msg(26, Bytes()
               .u32(kStallSeller)
               .u8(2)
@@ -764,16 +819,13 @@ TEST_F(StallTest, MapStallsMarkTheirOwnersAndLayOutTheGoods) {
   Tqel_Man* seller = AddMan(kStallSeller, "seller");
   seller->FX = 600;
   seller->FY = 500;
-  // A stall of someone not in view, then the seller's: only the second shows.
+  // A stall of someone not in view, read past whole (its six lines too),
+  // then the seller's: only the second shows.
+  Bytes away;
+  away.u32(55).u8(1).u8(0).u8(1).u8(1).u16(kStallTea).u8(6);
+  for (int i = 0; i < 6; ++i) away.str8("away");
   Msg(26, Bytes()
-              .u32(55)
-              .u8(1)
-              .u8(0)
-              .u8(1)
-              .u8(1)
-              .u16(kStallTea)
-              .u8(1)
-              .str8("away")
+              .raw(away.s)
               .u32(kStallSeller)
               .u8(3)
               .u8(0)
@@ -783,22 +835,80 @@ TEST_F(StallTest, MapStallsMarkTheirOwnersAndLayOutTheGoods) {
               .u8(2)
               .str8("buy")
               .str8(std::string(25, 'z')));
+  EXPECT_EQ(ItemNpcOf(55, kItemNpcStall), nullptr);
+  const TMorv_ItemNpc* npc = ItemNpcOf(kStallSeller, kItemNpcStall);
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(npc->FKind, 3) << "the colour index is the stall's style";
   EXPECT_TRUE(seller->FMarks & kMarkStallSign);
+  EXPECT_EQ(seller->FSignX, seller->GetX());
+  EXPECT_EQ(seller->FSignY, seller->GetY());
   EXPECT_EQ(seller->FSignCount, 2);
   EXPECT_EQ(seller->FSignLines[1], std::string(20, 'z'));
   EXPECT_EQ(seller->FSignColour, 0x001F);
   EXPECT_LT(qel_GdItemManager->FindStallItem(55, 1), 0);
+  // Style 3 lays the goods out by its layout: the first 21 px right of
+  // the stall's point less 115, 34 below it plus 25.
   const int32_t at = qel_GdItemManager->FindStallItem(kStallSeller, 1);
   ASSERT_GE(at, 0);
-  EXPECT_EQ(qel_GdItemManager->ItemAt(at)->FX, seller->GetX() - 115 + 47);
+  EXPECT_EQ(qel_GdItemManager->ItemAt(at)->FX, seller->GetX() - 115 + 21);
+  EXPECT_EQ(qel_GdItemManager->ItemAt(at)->FY, seller->GetY() + 25 + 34);
   Msg(30, Bytes().u32(kStallSeller).u8(1));
   EXPECT_LT(qel_GdItemManager->FindStallItem(kStallSeller, 1), 0);
   Msg(27, Bytes().u32(kStallSeller));
   EXPECT_FALSE(seller->FMarks & kMarkStallSign);
-  // The own portable stall on the map sets the set-up flag; its removal clears it.
-  Msg(46, Bytes().u32(kOwnId).u32(300).u32(400).u8(1).u8(5).u8(0).u8(0).str8("title"));
+  EXPECT_EQ(ItemNpcOf(kStallSeller, kItemNpcStall), nullptr);
+
+  // A sixth line ends the handling: five lines are kept, the count is not,
+  // and the record after it is not read.
+  Bytes six;
+  six.u32(kStallSeller).u8(1).u8(0).u8(0).u8(6);
+  for (const char* line : {"a", "b", "c", "d", "e", "f"}) six.str8(line);
+  AddMan(kStallSeller + 1, "next");
+  six.u32(kStallSeller + 1).u8(1).u8(0).u8(0).u8(0);
+  seller->FSignCount = 0;
+  Msg(26, six);
+  EXPECT_EQ(seller->FSignLines[4], "e");
+  EXPECT_EQ(seller->FSignCount, 0);
+  EXPECT_EQ(ItemNpcOf(kStallSeller + 1, kItemNpcStall), nullptr);
+}
+
+TEST_F(StallTest, PortableStallsKeepTheirLinesAndTitleAndTheOwnSetUpFlag) {
+  // The server's word that the own stall is up, with no stall on the map:
+  // 27 has nothing to take down, 47 clears the flag.
+  Msg(56);
+  ASSERT_EQ(Morv_ItemNpcManager1, nullptr);
+  Msg(27, Bytes().u32(kOwnId));
   EXPECT_EQ(PortableStall().SetUp, 1);
   Msg(47, Bytes().u32(kOwnId));
+  EXPECT_EQ(PortableStall().SetUp, 0);
+
+  // Six lines, the first longer than 50 bytes: five are kept, cut, with the
+  // count the message gave; the title after them is read and kept.
+  Bytes rec;
+  rec.u32(kOwnId).u32(300).u32(400).u8(4).u8(2).u8(1).u8(1).u16(kStallTea).u8(6);
+  rec.str8(std::string(60, 'q'));
+  for (const char* line : {"b", "c", "d", "e", "f"}) rec.str8(line);
+  Msg(46, rec.str8("my stall"));
+  EXPECT_EQ(PortableStall().SetUp, 1);
+  ASSERT_NE(Morv_ItemNpcManager1, nullptr);
+  EXPECT_EQ(Morv_ItemNpcManager1->FPendingAdverts.Title, "my stall");
+  const TMorv_ItemNpc* npc = ItemNpcOf(kOwnId, kItemNpcStall);
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(npc->FKind, 4);
+  EXPECT_EQ(npc->FState, 2) << "the look byte";
+  EXPECT_EQ(npc->FAdverts[0], std::string(50, 'q'));
+  EXPECT_EQ(npc->FAdverts[4], "e");
+  EXPECT_EQ(npc->FAdvertCount, 6);
+  EXPECT_EQ(npc->FAdvertColour, static_cast<int16_t>(0xAD60));
+  EXPECT_GE(qel_GdItemManager->FindStallItem(kOwnId, 1), 0);
+  // A place that does not fit 16 bits ends the handling.
+  Msg(46, Bytes().u32(kStallSeller).u32(70000).u32(400).u8(1).u8(0).u8(0).u8(0).str8(""));
+  EXPECT_EQ(ItemNpcOf(kStallSeller, kItemNpcStall), nullptr);
+  // With the stall on the map, 47 takes it and its goods down and the flag
+  // with them.
+  Msg(47, Bytes().u32(kOwnId));
+  EXPECT_EQ(ItemNpcOf(kOwnId, kItemNpcStall), nullptr);
+  EXPECT_LT(qel_GdItemManager->FindStallItem(kOwnId, 1), 0);
   EXPECT_EQ(PortableStall().SetUp, 0);
 }
 

@@ -6,6 +6,8 @@
 #include "features/crafting/inlay_form.h"
 #include "features/crafting/recipe_form.h"
 #include "features/economy/trade/npc_store_form.h"
+#include "features/growth/drill_wugon.h"
+#include "features/growth/study_wugon.h"
 #include "features/economy/trade/player_trade.h"
 #include "features/economy/trade/player_trade_form.h"
 #include "gui/client_registry.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kSafeTradeSwitch = 8;
 constexpr uint8_t kItemOffered = 1, kItemTakenBack = 2;
 constexpr uint8_t kSubTradePoints = 93, kSubTradeCoins = 51;
+// The game option that lets the trade counters through.
+constexpr int kTradeCounterOption = 67;
 
 int32_t TradeOwnId() {
   return qel_Role1 ? qel_Role1->FRoleId : 0;
@@ -166,6 +170,10 @@ void HandleTradePoints(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t owner = body.ReadInt32();
   const uint16_t points = body.ReadWord();
+  // The counters are heard only with their game option on and while no
+  // martial-arts study or training, NPC shop or recipe window is open.
+  if (!qel_GameSet || qel_GameSet->Option(kTradeCounterOption) == 0) return;
+  if (Morv_StudyWugon1 || Morv_DrillWugon1 || qel_NpcStoreForm || qel_ComChooseForm2) return;
   TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm;
   if (!form) return;
   (owner == TradeOwnId() ? form->FOwnPoints : form->FPartnerPoints) = points;

@@ -220,6 +220,11 @@ TEST_F(PlayerTradeTest, ADoneTradeGivesThePartnersGoodsAndRetiresTheWindow) {
   EXPECT_EQ(qel_Role1->FMoney, 700u);
   Dispatch(32, Item32(kPartner, 1, kTea, 2, 100));
   Dispatch(33, Money33(kPartner, 40));
+  // The trade counters are heard only with their game option on.
+  qel_GameSet->Option(67) = 0;
+  Dispatch(188, Bytes().u8(93).u32(kPartner).u16(12).s);
+  EXPECT_EQ(Window().FPartnerPoints, 0);
+  qel_GameSet->Option(67) = 1;
   Dispatch(188, Bytes().u8(93).u32(kPartner).u16(12).s);
   Dispatch(172, Bytes().u8(51).u32(kOwnId).u32(5).s);
   EXPECT_EQ(Window().FPartnerPoints, 12);
