@@ -754,7 +754,7 @@ bool TMorv_BuildShip::CanBuildPart(uint16_t code) {
     const uint8_t skill = r->Skill[i];
     if (skill == 0 || skill > 11) continue;
     if (qel_Role1->FLifeSkills[skill - 1u].Level < r->SkillLevel[i]) {
-      TellPlayer(LifeSkillNames.At(skill) + plat::Utf8ToGbk("技能不足"));
+      TellPlayer(LifeSkillNamesC.At(skill) + plat::Utf8ToGbk("技能不足"));
       return false;
     }
   }

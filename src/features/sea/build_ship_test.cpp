@@ -37,14 +37,18 @@ class ShipYard : public SeaFixture {
     AddPlayer(9, "helper");
     Map(66);
     // Parts: masts 12 and 15 (kind 1), sails 21 and 23 (kind 2), a
-    // cannon 41 (kind 4), a food store 31 (kind 6) and 101 (kind 3).
+    // cannon 41 (kind 4), a food store 31 (kind 6) and 101 (kind 3), which
+    // asks for smithing (life skill 7) at level 5.
     Bytes items;
     items.u32(7);
     items.raw(YardPart(12, 1, "mast"))
         .raw(YardPart(15, 1, "pole"))
         .raw(YardPart(21, 2, "sail", 3, -2));
     items.raw(YardPart(23, 2, "jib")).raw(YardPart(41, 4, "gun")).raw(YardPart(31, 6, "food"));
-    items.raw(YardPart(101, 3, "rudder"));
+    std::string rudder = YardPart(101, 3, "rudder");
+    rudder[44] = 7;
+    rudder[45] = 5;
+    items.raw(rudder);
     plat::WriteWholeFile(qel_SharePath + "dat/ShipItem.dat", items.s);
   }
   void TearDown() override {
@@ -387,6 +391,35 @@ TEST_F(ShipYard, TheYardClosesForBuildersAndForEveryone) {
   Sea(Bytes().u8(12).s);
   EXPECT_EQ(qel_BuildShip, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
+}
+
+// A skill the maker lacks is named in the refusal: life skill 7 is
+// smithing, "打铁". A hired maker's yes then answers 3 (cannot make).
+TEST_F(ShipYard, AHiredMakerShortOfALifeSkillIsToldWhichOne) {
+  Sea(Bytes().u8(2).u32(9).u8(101).u32(300).u8(3).u8(8).s);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  Sent();
+  qel_OKCancelForm->FIntAnswer(true, 101);
+  EXPECT_EQ(LastNotice(), "打铁技能不足");
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 03 09 00 00 00 03 03 08"});
+}
+
+// The captain making the part himself is refused the same way, and nothing
+// is asked of the server.
+TEST_F(ShipYard, TheOwnMakingNamesTheMissingLifeSkill) {
+  OpenYard(6);
+  Sea(Bytes().u8(6).u8(21).u8(5).s);
+  const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
+  qel_NowTime += 1000;
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, slot.Left + 5, slot.Top + 5);
+  ASSERT_NE(qel_DoShipItem, nullptr);
+  TMorv_DoShipItem& w = *qel_DoShipItem;
+  w.MouseDown(ssLeft, w.Left + 57, w.Top + 80 + 22 * 6 + 2);
+  ASSERT_EQ(w.FSelected, 6);
+  Sent();
+  w.MakeClick();
+  EXPECT_EQ(LastNotice(), "打铁技能不足");
+  EXPECT_TRUE(ShipRequests().empty());
 }
 
 TEST_F(ShipYard, ResultsAndShortBodiesOfTheBuildReply) {

@@ -31,7 +31,7 @@ bool TakeWhisperPartnerByName(const std::string& name) {
     return false;
   }
   if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + name, 3, 0, -1);
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + name, 3, 1, -1);
   return true;
 }
 
@@ -41,7 +41,7 @@ bool TakeWhisperPartner(int32_t roleId) {
   if (!p) return false;
   if (qel_ControlForm) qel_ControlForm->FWhisperTarget = roleId;
   if (qel_NoteForm)
-    qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + p->GetName(), 3, 0, -1);
+    qel_NoteForm->AddChatLine(plat::Utf8ToGbk("交谈对象设为 ") + p->GetName(), 3, 1, -1);
   return true;
 }
 

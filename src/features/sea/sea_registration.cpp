@@ -30,6 +30,7 @@
 #include "windows/items/item_use.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
+#include "net/qel_msg_sender.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/command/command_form.h"
 #include "windows/lists/member_lists.h"
@@ -201,6 +202,13 @@ void InstallSeaCommands() {
     if (SailingPanelShown()) qel_CtrlBoat->SetChannel(channel);
   };
   w.ShipAtSea = [] { return qel_BoatManager && qel_BoatManager->FSailing; };
+  // Out of a fort: the own boat's id and the fort it asked to enter; the
+  // server's in-fort answer (188/88) clears the flag.
+  w.LeaveSeaFort = [] {
+    const TMorv_Boat* own = qel_BoatManager ? qel_BoatManager->FOwnBoat : nullptr;
+    if (!own || !own->FInFort || !qel_MsgSender) return;
+    qel_MsgSender->SendCode158Sub68(own->FId, own->FFortAsked);
+  };
   // The whisper-partner window's name goes to the ship-stock window while
   // it is open, else to the shown sailing panel.
   qel_TalkerNameTaker = [](const std::string& name) {

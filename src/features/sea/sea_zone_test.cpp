@@ -20,6 +20,7 @@
 #include "sampledata/ui_picture_writers.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/command/command_form.h"
 #include "world/map_view/map_drawer.h"
 
 namespace {
@@ -424,6 +425,26 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   }
   War(Bytes().u8(88).u32(kOwnId).u8(2).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 0);
+}
+
+// Command 2038 is the way out of a fort: 158/68 with the own boat's id and
+// the fort it asked for, and only from inside one.
+TEST_F(SeaZoneTest, TheLeaveFortCommandAsksOutOnlyFromInsideAFort) {
+  Sail(0);
+  LoadZone();
+  ASSERT_NE(qel_CommandForm, nullptr);
+  Facilities().Facility(2)->Click();
+  Sent();
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  EXPECT_TRUE(Sent().empty()) << "not in a fort yet";
+  War(Bytes().u8(88).u32(kOwnId).u8(1).s);
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(testsupport::Hex(sent[0]), "9E 44 07 00 00 00 03 00");
+  War(Bytes().u8(88).u32(kOwnId).u8(2).s);
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  EXPECT_TRUE(Sent().empty()) << "out again";
 }
 
 TEST_F(SeaZoneTest, ShortBodiesAndForeignNumbersChangeNothing) {

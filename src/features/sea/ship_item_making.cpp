@@ -176,7 +176,7 @@ void TMorv_DoShipItem::Paint() {
       if (r.Skill[s] == 0 || r.Skill[s] > 11) continue;
       MakingText(
           L + 240, T + 228 + off, value, 0, 160,
-          LifeSkillNames.At(r.Skill[s]) + " " + std::to_string(r.SkillLevel[s]) + MakingGbk(" 级"));
+          LifeSkillNamesC.At(r.Skill[s]) + " " + std::to_string(r.SkillLevel[s]) + MakingGbk(" 级"));
       off += 20;
     }
   }
@@ -221,7 +221,7 @@ bool TMorv_DoShipItem::HasMaterialsAndSkills() const {
   for (size_t s = 0; s < 3; ++s) {
     if (r.Skill[s] == 0 || r.Skill[s] > 11) continue;
     if (qel_Role1->FLifeSkills[r.Skill[s] - 1u].Level < r.SkillLevel[s]) {
-      TellPlayer(LifeSkillNames.At(r.Skill[s]) + MakingGbk("技能不足"));
+      TellPlayer(LifeSkillNamesC.At(r.Skill[s]) + MakingGbk("技能不足"));
       return false;
     }
   }

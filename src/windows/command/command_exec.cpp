@@ -284,6 +284,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 2001:
       cmd::ArmPick(6, &Tqel_CommandForm::PickEvaluateTarget);
       return;
+    case 2038:
+      return Call(w.LeaveSeaFort);
     case 2014: {
       if (qel_Role1 && IsProtectedRoleId(qel_Role1->FRoleId)) return;
       const int32_t map = cmd::SceneMap();

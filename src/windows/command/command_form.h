@@ -87,6 +87,10 @@ struct TCommandWindows {
   // channel 8).
   std::function<int32_t()> SailingPanelChannel;
   std::function<void(int32_t channel)> SetSailingPanelChannel;
+  // Command 2038: the own boat asks to leave the sea-headquarters fort it
+  // is in (the sea sends nothing while no boat manager exists or the boat
+  // is not in a fort).
+  std::function<void()> LeaveSeaFort;
   // A byte of the per-character settings record.
   std::function<uint8_t(int byte)> OptionByte;
   // The teaching settings' teachable arts (at most 31) and their flag that
