@@ -136,8 +136,8 @@ TEST_F(SeaBoatObject, BeforeLandTheBoatKeepsMovingWithNoSpeed) {
   EXPECT_EQ(b.FX, 2025);
 }
 
-// At night (game hours 0, 1 and 11) a boat lights its sprite box with the
-// glow picture of its size: the brighter pixel of glow and frame wins in
+// At night (game hours 0, 1 and 11) a boat, a player's or an NPC's, lights
+// its sprite box with the glow picture of its size: the brighter pixel of glow and frame wins in
 // the frame itself. By day nothing is lit.
 TEST_F(SeaBoatObject, TheNightGlowLightsTheSpriteBoxInTheFrame) {
   WriteGlowPictures();
@@ -146,6 +146,8 @@ TEST_F(SeaBoatObject, TheNightGlowLightsTheSpriteBoxInTheFrame) {
           .raw(BoatRecord(50, 1, "sloop", 100, 100, 400, 300))
           .raw(BoatRecord(51, 5, "galleon", 100, 100, 700, 400))
           .s);
+  // An NPC boat of kind 4 (message 186/100: id, hit points, x, y, target).
+  Sea(Bytes().u8(100).u32(100000044).u16(500).u16(150).u16(480).u32(0).s);
   ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
   // The server's clock (message 51) sets the game hour; a frame: the
   // scene's tick, the cleared frame, the world drawn.
@@ -168,9 +170,14 @@ TEST_F(SeaBoatObject, TheNightGlowLightsTheSpriteBoxInTheFrame) {
   EXPECT_EQ(qel_FrameBuffer.Pixel(565, 270), kGlowA);
   EXPECT_EQ(qel_FrameBuffer.Pixel(799, 493), kGlowA);
   EXPECT_EQ(qel_FrameBuffer.Pixel(700, 494), 0);
+  // The NPC boat's box: 220 x 224 from (150 - 110, 480 - 120); "BFire".
+  EXPECT_EQ(qel_FrameBuffer.Pixel(40, 360), kGlowB);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(259, 583), kGlowB);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(260, 500), 0);
   EXPECT_EQ(qel_LightMap.Pixel(400, 300), 0) << "the light map is not touched";
   drawAtHour(5);  // day
   EXPECT_EQ(qel_FrameBuffer.Pixel(290, 245), 0);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(40, 360), 0);
   EXPECT_EQ(qel_FrameBuffer.Pixel(400, 300), 0);
   EXPECT_EQ(qel_FrameBuffer.Pixel(799, 493), 0);
 }
