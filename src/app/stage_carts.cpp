@@ -94,6 +94,9 @@ class TStageCartHost : public TCartStageService {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton})
       if (qel_MenuHandler) qel_MenuHandler->QueueShow(b);
   }
+  void QueueShowLeaveButton() override {
+    if (qel_MenuHandler) qel_MenuHandler->QueueShow(FViewButton);
+  }
   void ToggleInsideView() override { ::ToggleInsideView(); }
   void HideCartButtons() override {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton})

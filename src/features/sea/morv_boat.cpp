@@ -219,26 +219,39 @@ void TMorv_Boat::Draw(int32_t viewX, int32_t viewY) {
   if (qel_MainRole)
     qel_MainRole->DrawNpc(FX - viewX, FY - viewY, this, FPicture, action, FFacing, FFrame,
                           qel_FrameBuffer, stippled ? 10 : 0, 0, 1, 1, 0, 0);
-  const uint8_t hour = qel_SceneService ? qel_SceneService->GameHour() : 0;
-  if ((hour < 2 || hour == 11) && FMotion != kBoatSunk) DrawNightGlow(viewX, viewY);
+  if (IsSeaNight() && FMotion != kBoatSunk) DrawNightGlow(viewX, viewY);
 }
 
 void TMorv_Boat::DrawNightGlow(int32_t viewX, int32_t viewY) {
-  if (!qel_BoatManager) return;
-  const int group = (FKind == 5 || FKind == 6) ? 1 : (FKind == 3 || FKind == 4) ? 2 : 3;
-  const Tqel_PlainPic* glow = qel_BoatManager->GlowPicture(group, FGlowFrame + 1);
-  // The night is drawn as the light layer over the frame: the glow lights
-  // the ship's box there, the larger light of the two winning.
-  Tqel_PlainPic& light = qel_LightMap;
-  if (!glow || !light.FPixels) return;
-  const int32_t left = FX - FAnchorX - viewX, top = FY - FAnchorY - viewY;
-  plat::TRect box{left, top, left + FBoxWidth, top + FBoxHeight};
+  DrawSeaNightGlow(FKind, FGlowFrame, FX, FY, viewX, viewY);
+}
+
+bool IsSeaNight() {
+  const uint8_t hour = qel_SceneService ? qel_SceneService->GameHour() : 0;
+  return hour < 2 || hour == 11;
+}
+
+void DrawSeaNightGlow(uint8_t kind, uint8_t glowFrame, int32_t x, int32_t y, int32_t viewX,
+                      int32_t viewY) {
+  const TBoatKindInfo* info = BoatKindInfo(kind);
+  if (!qel_BoatManager || !info) return;
+  // "AFire" for the big ships, "BFire" for the middle ones, "CFire" else.
+  const int group = (kind == 5 || kind == 6) ? 1 : (kind == 3 || kind == 4) ? 2 : 3;
+  const Tqel_PlainPic* glow = qel_BoatManager->GlowPicture(group, glowFrame + 1);
+  // The glow is combined into the frame itself, the brighter of the two
+  // pixels winning, over the ship's sprite box cut to the screen.
+  Tqel_PlainPic& frame = qel_FrameBuffer;
+  if (!glow || !frame.FPixels) return;
+  const int32_t left = x - info->AnchorX - viewX, top = y - info->AnchorY - viewY;
+  plat::TRect box{left, top, left + info->BoxWidth, top + info->BoxHeight};
+  // A glow picture smaller than the box lights only what it holds.
   box.Right = std::min(box.Right, left + glow->FWidth);
   box.Bottom = std::min(box.Bottom, top + glow->FHeight);
   plat::TRect dest;
-  if (!plat::IntersectRect(dest, box, plat::TRect{0, 0, light.FWidth, light.FHeight})) return;
+  if (!plat::IntersectRect(dest, box, plat::TRect{0, 0, 800, 600})) return;
+  if (!plat::IntersectRect(dest, dest, plat::TRect{0, 0, frame.FWidth, frame.FHeight})) return;
   const plat::TRect src{dest.Left - left, dest.Top - top, dest.Right - left, dest.Bottom - top};
-  BlitMax16(glow->FPixels, light.FPixels, src, dest.Left, dest.Top, glow->FPitch, light.FPitch);
+  BlitMax16(glow->FPixels, frame.FPixels, src, dest.Left, dest.Top, glow->FPitch, frame.FPitch);
 }
 
 void TMorv_Boat::DrawName(int32_t viewX, int32_t viewY) {

@@ -24,6 +24,13 @@ const TBoatKindInfo* BoatKindInfo(int kind);
 bool SeaBowPoint(uint8_t kind, uint8_t facing, int32_t x, int32_t y, int32_t& bx, int32_t& by);
 // One 100 ms step of a coordinate at the velocity.
 int32_t SeaStepCoordinate(int32_t at, int32_t velocity);
+// True in the game hours of the night (0, 1 and 11), when the ships glow.
+bool IsSeaNight();
+// A ship's night glow at (x, y): the boat manager's glow picture of the
+// kind's size and the glow frame, combined into the frame (the brighter
+// pixel wins) over the kind's sprite box cut to the screen.
+void DrawSeaNightGlow(uint8_t kind, uint8_t glowFrame, int32_t x, int32_t y, int32_t viewX,
+                      int32_t viewY);
 
 enum TBoatMotion : uint8_t { kBoatIdle = 0, kBoatMoving = 1, kBoatSunk = 3 };
 

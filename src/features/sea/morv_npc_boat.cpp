@@ -273,6 +273,8 @@ void TMorv_NpcBoat::Draw(int32_t viewX, int32_t viewY) {
   if (qel_MainRole)
     qel_MainRole->DrawNpc(FX - viewX, FY - viewY, this, FPicture, action, FFacing, FFrame,
                           qel_FrameBuffer, 0, 0, 1, 1, 0, 0);
+  if (IsSeaNight() && FMotion != kBoatSunk)
+    DrawSeaNightGlow(FKind, FGlowFrame, FX, FY, viewX, viewY);
 }
 
 void TMorv_NpcBoat::DrawName(int32_t viewX, int32_t viewY) {

@@ -12,6 +12,7 @@
 #include "scene/scene_ctrl.h"
 #include "world/man/man.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ void TMorv_BoatManager::GoOnDeck(uint16_t scene) {
     FSeaY = own->GetY();
   }
   if (qel_SceneCtrl) qel_SceneCtrl->LoadElementScene(scene);
-  // The stage's leave-deck button is not made: the protocol gives neither
-  // its picture, its place nor its click.
+  // The stage's view button takes him back to the sea.
+  if (qel_CartStageService) qel_CartStageService->QueueShowLeaveButton();
 }
 
 void TMorv_BoatManager::EnterDeck() {
@@ -139,6 +140,8 @@ void TMorv_BoatManager::TickDeckExit() {
 }
 
 void LeaveDeck() {
+  // The stage's leave buttons go whichever way the deck is left.
+  if (qel_CartStageService) qel_CartStageService->HideCartButtons();
   TMorv_BoatManager* m = qel_BoatManager;
   if (!m || !m->FOnDeck) return;
   // Back aboard at sea: where his ship is now (it sailed on while he was on

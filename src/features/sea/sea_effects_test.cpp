@@ -240,6 +240,32 @@ TEST_F(SeaEffects, LandingsSplashBurstOrStrikeABoatWithTheirSounds) {
   EXPECT_EQ(Boats().GetAmmuFire(Boats().FAmmuFireHighWater - 1)->FAttachedSlot, -1);
 }
 
+// A flame riding on an NPC boat follows it; once the server has taken the
+// NPC boat away (186/62) the flame stays where it is, even though a
+// player's ship holds the same slot number among the player boats.
+TEST_F(SeaEffects, AFlameOfAVanishedNpcBoatStaysAndDoesNotJumpToAPlayersShip) {
+  SailWithBoats();
+  Sea(Bytes().u8(100).u32(100000012).u16(300).u16(3000).u16(3100).u32(0).s);
+  Lands(10, 3010, 3110, 100000012, 2, 0);
+  ASSERT_FALSE(EffectKinds().empty());
+  TMorv_AmmuFire* flame = Boats().GetAmmuFire(Boats().FAmmuFireHighWater - 1);
+  ASSERT_TRUE(flame->FNpc);
+  ASSERT_NE(Boats().GetBoat(flame->FAttachedSlot), nullptr) << "a player's ship in that slot";
+  TMorv_NpcBoat* npc = Boats().GetNpcBoat(flame->FAttachedSlot);
+  ASSERT_NE(npc, nullptr);
+  npc->FX += 40;
+  qel_NowTime += 101;
+  flame->Tick();
+  const int32_t x = flame->FX, y = flame->FY;
+  EXPECT_EQ(x - (3010 - 105), 40) << "it rides on the NPC boat";
+  Sea(Bytes().u8(62).u32(100000012).s);
+  ASSERT_EQ(Boats().GetNpcBoat(flame->FAttachedSlot), nullptr);
+  qel_NowTime += 101;
+  flame->Tick();
+  EXPECT_EQ(flame->FX, x);
+  EXPECT_EQ(flame->FY, y);
+}
+
 // The ship archive is read again for each effect: the second splash of a
 // kind gets its strip as the first did.
 TEST_F(SeaEffects, EverySplashOfAKindLoadsItsStrip) {

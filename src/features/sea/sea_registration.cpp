@@ -35,6 +35,8 @@
 #include "windows/command/command_form.h"
 #include "windows/lists/member_lists.h"
 #include "world/man/man.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/world_services.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/sea_service.h"
@@ -63,9 +65,16 @@ class TSeaBoats : public TSeaService {
     if (qel_BoatManager) qel_BoatManager->DrawEffects(viewX, viewY);
   }
   void DrawOverlay(int32_t viewX, int32_t viewY) override {
-    if (!qel_AmmuManager) return;
-    qel_AmmuManager->DrawShots();
-    qel_AmmuManager->DrawFiresIfAny(viewX, viewY);
+    // The boats' names show over the map even with the name labels turned
+    // off; while they are on, the map's label pass has drawn them already.
+    if (qel_AmmuManager) {
+      qel_AmmuManager->DrawShots();
+      qel_AmmuManager->DrawFiresIfAny(viewX, viewY);
+    }
+    const bool labelsOn =
+        qel_MapViewOptions && qel_MapViewOptions->OptionByte(kOptionNameLabels) != 0;
+    const bool onMap = !qel_SceneService || qel_SceneService->SceneKind() == 0;
+    if (qel_BoatManager && onMap && !labelsOn) qel_BoatManager->DrawBoatNames(viewX, viewY);
   }
   void DrawBoatNames(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawBoatNames(viewX, viewY);
@@ -234,7 +243,9 @@ void RegisterSea(TClientRegistry& registry) {
   InstallSeaZoneEditor();
   // The kind of the ship the role controls, as the boarding reply set it:
   // item use and the attack command refuse on a ghost ship.
-  ItemUseWorld().ControlledShipKind = [] { return qel_CtrlBoat ? qel_CtrlBoat->FShipKind : uint8_t{0}; };
+  ItemUseWorld().ControlledShipKind = [] {
+    return qel_CtrlBoat ? qel_CtrlBoat->FShipKind : uint8_t{0};
+  };
   // The own ship for the sea tools: a player's ship goes by its captain's
   // role id.
   ItemUseWorld().ShipMoving = [] {

@@ -42,8 +42,10 @@ void TMorv_TimeBar::Update() {
       FStep = static_cast<int32_t>(FElapsed * FRate / 2000.0);
       FProgressRect.Right = std::min(FProgressStartRight + FStep, full);
     }
-    // The white remainder starts where the progress ends.
-    FRestRect.Left = FProgressRect.Right;
+    // The whole step since the start is added to the white remainder on
+    // every update, so it runs ahead of the progress edge (and is gone
+    // before the bar is full).
+    FRestRect.Left += FDuration <= 0 ? FFullWidth : FStep;
     if (FRestRect.Left > FRestRect.Right) FRestRect.Right = FRestRect.Left;
   }
   FDone = FProgressRect.Right - FProgressRect.Left == FFullWidth;

@@ -27,11 +27,12 @@ TEST_F(TimeBar, FillsWithTheClock) {
     int16_t seconds;
     uint32_t after;
     int32_t right;  // the progress edge
+    int32_t rest;   // the white remainder's left edge: the whole step added
     bool done;
   } cases[] = {
-      {0, 10, 0, 0, false},      {0, 10, 5000, 50, false}, {0, 10, 9990, 99, false},
-      {0, 10, 10000, 100, true}, {0, 10, 60000, 100, true}, {1, 4, 1000, 25, false},
-      {2, 10, 0, 100, true},     {0, 0, 0, 100, true},     {4, 3, 1500, 50, false},
+      {0, 10, 0, 0, 0, false},        {0, 10, 5000, 50, 50, false},  {0, 10, 9990, 99, 99, false},
+      {0, 10, 10000, 100, 100, true}, {0, 10, 60000, 100, 600, true}, {1, 4, 1000, 25, 25, false},
+      {2, 10, 0, 100, 100, true},     {0, 0, 0, 100, 100, true},     {4, 3, 1500, 50, 50, false},
   };
   for (const auto& c : cases) {
     TMorv_TimeBar bar;
@@ -39,9 +40,36 @@ TEST_F(TimeBar, FillsWithTheClock) {
     qel_NowTime += c.after;
     bar.Update();
     EXPECT_EQ(bar.FProgressRect.Right, c.right) << int(c.style) << " " << c.after;
-    EXPECT_EQ(bar.FRestRect.Left, c.right) << "the white part starts at the edge";
+    EXPECT_EQ(bar.FRestRect.Left, c.rest) << int(c.style) << " " << c.after;
     EXPECT_EQ(bar.FDone, c.done) << int(c.style) << " " << c.after;
   }
+}
+
+// Each update adds the whole step since the start to the white remainder's
+// left edge: after updates at 2.5 s and 5 s of 10 the progress edge is at
+// 50 and the remainder starts at 25 + 50 = 75; at 7.5 s it has passed the
+// bar's end and is empty.
+TEST_F(TimeBar, TheWhiteRemainderRunsAheadByEachStep) {
+  TMorv_TimeBar bar;
+  bar.Setup(0, {0, 0, 100, 5}, {0, 0, 100, 5}, 0x1111, 0x2222, 10);
+  const uint32_t t0 = qel_NowTime;
+  qel_NowTime = t0 + 2500;
+  bar.Update();
+  EXPECT_EQ(bar.FRestRect.Left, 25);
+  qel_NowTime = t0 + 5000;
+  bar.Update();
+  EXPECT_EQ(bar.FProgressRect.Right, 50);
+  EXPECT_EQ(bar.FRestRect.Left, 75);
+  EXPECT_EQ(bar.FRestRect.Right, 100);
+  qel_NowTime = t0 + 7500;
+  bar.Update();
+  EXPECT_EQ(bar.FProgressRect.Right, 75);
+  EXPECT_EQ(bar.FRestRect.Left, 150);
+  EXPECT_EQ(bar.FRestRect.Right, 150) << "nothing white is left";
+  qel_NowTime = t0 + 10000;
+  bar.Update();
+  EXPECT_TRUE(bar.FDone);
+  EXPECT_EQ(bar.FRestRect.Left, 250) << "the last update still adds its step";
 }
 
 // Style 1 on pixels: the frame, the progress and the white remainder.

@@ -37,6 +37,9 @@ class TCartStageService {
   // shown with the alight button's caption, or hidden.
   virtual void ShowCartButtons(const std::string& /*alightCaption*/) {}
   virtual void HideCartButtons() {}
+  // The view button alone, queued to be shown: on the deck of the own ship
+  // it is the way back to the sea.
+  virtual void QueueShowLeaveButton() {}
   // The view button's action: the inside of the ridden coach or ferry, or
   // the deck of the own ship, is left for the map.
   virtual void ToggleInsideView() {}
