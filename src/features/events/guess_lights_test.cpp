@@ -261,6 +261,47 @@ TEST_F(GuessLights, AGuessedRiddleShowsItsAnswerWinnerAndPrizeAndTheWinnerIsTold
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+// The lanterns hang on map 2808 only; there the view takes every lantern
+// whose spot lies up to a picture's width left of it or its height above
+// it, since such a lantern reaches into the view.
+TEST_F(GuessLights, OnlyMap2808ShowsLanternsAndTheViewTakesThoseReachingIntoIt) {
+  Msg(17);
+  Bytes riddles;
+  for (int n = 1; n <= 20; ++n) riddles.u16(1);
+  Msg(19, riddles.s);
+  const auto listed = [this](int n) {
+    for (int32_t k = 0; k < qel_MapCtrl->FDrawCount; ++k)
+      if (qel_MapCtrl->FDrawItems[static_cast<size_t>(k)].object == &L(n)) return true;
+    return false;
+  };
+  // Elsewhere the event runs, but nothing is drawn, lit or clicked.
+  OnMap(3300);
+  std::fill(qel_LightMap.FPixels, qel_LightMap.FPixels + 800 * 600, uint16_t{64});
+  Sent();
+  ClickLantern12();
+  EXPECT_FALSE(listed(12));
+  EXPECT_EQ(qel_LightMap.Pixel(287, 190), 64) << "no light";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_GuessLightHandler1->FSelected, 0);
+
+  OnMap(kGuessLightMap);
+  struct Case {
+    int32_t vx, vy;
+    bool shown;
+  } cases[] = {
+      // Lantern 12's spot is (1256, 405).
+      {1256 + 95, 405, true},   {1256 + 96, 405, false},  {1256, 405 + 204, true},
+      {1256, 405 + 205, false}, {1256 - 894, 405, true},  {1256 - 895, 405, false},
+      {1256, 405 - 743, true},  {1256, 405 - 744, false},
+  };
+  for (const Case& c : cases) {
+    qel_MapCtrl->FViewX = c.vx;
+    qel_MapCtrl->FViewY = c.vy;
+    qel_SceneCtrl->DrawBackground();
+    EXPECT_EQ(listed(12), c.shown) << c.vx << "," << c.vy;
+  }
+}
+
 TEST_F(GuessLights, ALitLanternBrightensTheLightLayerByTheMaximumRule) {
   Msg(17);
   OnMap(kGuessLightMap);
