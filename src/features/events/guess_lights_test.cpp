@@ -16,7 +16,9 @@
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "sampledata/picture_writers.h"
@@ -300,6 +302,48 @@ TEST_F(GuessLights, OnlyMap2808ShowsLanternsAndTheViewTakesThoseReachingIntoIt) 
     qel_SceneCtrl->DrawBackground();
     EXPECT_EQ(listed(12), c.shown) << c.vx << "," << c.vy;
   }
+}
+
+// The hover texts: the question over the paper, the answer under the
+// question's 16-byte rows, and the winner and prize lines only once the
+// riddle was guessed.
+TEST_F(GuessLights, TheHoverTextsStandUnderTheQuestionsRowsAndTheResultLinesOnlyOnceGuessed) {
+  Msg(17);  // the riddles are read before the fonts take the data folder
+  OnMap(kGuessLightMap);
+  size_t r = 1;
+  while (r <= riddles_.size() && riddles_[r - 1].Question.size() % 16 == 0) ++r;
+  ASSERT_LE(r, riddles_.size()) << "a question whose last row is short";
+  const auto l = static_cast<int32_t>(20 * ((riddles_[r - 1].Question.size() + 15) / 16));
+  Msg(21, Bytes().u8(12).u16(static_cast<uint16_t>(r)).s);
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  // Lantern 12 on the screen with the view of DrawAt.
+  const int32_t sx = 1256 - (1114 - 100), sy = 405 - (405 - 100);
+  const auto hoverAndDraw = [&] {
+    back.Fill(0);
+    DrawAt(sx + 30, sy + 150);
+    EXPECT_TRUE(qel_MenuHandler->Hovered == &L(12));
+    qel_SceneCtrl->DrawOverlay();
+  };
+  const auto glyphAt = [&](int32_t y) {
+    return texttest::SmallFullAt(back, sx, y, 0xFFFF) >= 0 ||
+           texttest::SmallHalfAt(back, sx, y, 0xFFFF) >= 0;
+  };
+  hoverAndDraw();
+  EXPECT_TRUE(glyphAt(sy + 40)) << "the question";
+  EXPECT_FALSE(glyphAt(sy + l + 60)) << "no winner line before the guess";
+  EXPECT_FALSE(glyphAt(sy + l + 80)) << "no prize line before the guess";
+  Item(4101, "jade");
+  Msg(23, Bytes().u8(12).u32(4444).u16(4101).s);
+  hoverAndDraw();
+  EXPECT_TRUE(glyphAt(sy + 40)) << "the question";
+  EXPECT_TRUE(glyphAt(sy + l + 40)) << "the answer";
+  EXPECT_TRUE(glyphAt(sy + l + 60)) << "答对者：";
+  EXPECT_TRUE(glyphAt(sy + l + 80)) << "奖品：jade";
+  EXPECT_FALSE(glyphAt(sy + l + 100));
+  qel_BackSurface = savedBack;
 }
 
 TEST_F(GuessLights, ALitLanternBrightensTheLightLayerByTheMaximumRule) {
