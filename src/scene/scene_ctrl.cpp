@@ -10,6 +10,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
+#include "net/wire_constants.h"
 #include "net/qel_msg_sender.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/map_objects/pelk_event_obj.h"
@@ -32,6 +33,7 @@
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/text_fireworks.h"
 #include "world/map_view/item_npc_service.h"
 #include "world/map_view/scene_object_service.h"
 #include "world/role/effect_manager.h"
@@ -120,6 +122,11 @@ Tqel_SceneCtrl::~Tqel_SceneCtrl() {
 
 void Tqel_SceneCtrl::SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) {
   if (FParticles) FParticles->SpawnBurst(x, y, size, count);
+}
+
+void Tqel_SceneCtrl::LaunchTextFireworks(int32_t x, int32_t y, const std::string& text) {
+  constexpr int32_t kBurst = 8;
+  LaunchTextFirework(x, y, 1, static_cast<uint8_t>(1 + wire::Random(6)), kBurst, text);
 }
 
 void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {

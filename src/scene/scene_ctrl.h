@@ -285,6 +285,9 @@ class Tqel_SceneCtrl : public TSceneService {
   uint32_t PetJobStart() const override { return FPetJobStart; }
   bool SceneChangePending() const override { return FSceneChangePending; }
   void SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) override;
+  // A text firework of the small size in a random colour at the map point,
+  // after a burst of 8 there; nothing when all ten show slots are taken.
+  void LaunchTextFireworks(int32_t x, int32_t y, const std::string& text) override;
   bool RunMapEvent(int32_t slot) override;
   bool RunNpcEvent(int32_t slot, uint16_t npcCode, const std::string& name) override;
   // Runs map event n as the server's messages run it: with the first NPC of

@@ -235,6 +235,9 @@ class TSceneService {
   // round a map point.
   virtual void SpawnFireworksBurst(int32_t /*x*/, int32_t /*y*/, int32_t /*size*/,
                                    int32_t /*count*/) {}
+  // A text written into the sky with sparks at a map point (the map item
+  // NPCs' wishes).
+  virtual void LaunchTextFireworks(int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
 };
 
 // The control bar's event state and its pending request, as the NPC click

@@ -78,9 +78,9 @@ TEST_F(RaceCues, TheLanternNightStartsTheRiddlesAtMidnightAndItsEndBringsMiddayB
 
 TEST_F(RaceCues, TheTextFireworkIsSpelledOverTheRiddlesStandAndTheBarrageGoesUp) {
   Play(testserver::TEventBattleCue::TextFireworks);
-  const TMorv_LetCharFire* show = qel_TextFireworks.Show[0].get();
+  const TMorv_LetCharFire* show = TextFireworkSlots.Show[0].get();
   ASSERT_NE(show, nullptr);
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 8);
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 8);
   EXPECT_EQ(show->FPageCount, 1);
   EXPECT_EQ(show->FColourKind, testserver::kTextFireworkColour);
   // Four characters of 18 dot columns, 5 pixels apart, from the anchor: in

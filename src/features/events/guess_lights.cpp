@@ -112,9 +112,9 @@ void TMorv_GuessLight::AddLight(int set, int32_t cx, int32_t cy) const {
                    layer.FPitch);
 }
 
-void TMorv_GuessLight::DrawTexts(int32_t vx, int32_t vy) const {
-  if (!qel_Chinese || !qel_BackSurface) return;
-  const int32_t sx = FX - vx, sy = FY - vy;
+void TMorv_GuessLight::DrawTexts() const {
+  if (!qel_Chinese || !qel_BackSurface || !qel_MapCtrl) return;
+  const int32_t sx = FX - qel_MapCtrl->FViewX, sy = FY - qel_MapCtrl->FViewY;
   const int32_t rows = static_cast<int32_t>((FQuestion.size() + 15) / 16);
   const int32_t l = 20 * rows;
   plat::Surface& s = *qel_BackSurface;
@@ -146,7 +146,12 @@ TMorv_GuessLightHandler::TMorv_GuessLightHandler() {
     light->FPicture = UiPicIndex(n <= 11 ? "glt002" : "glt001");
     FLights[static_cast<size_t>(n - 1)] = std::move(light);
   }
-  FRiddles = ReadQuestionFile(QuestionFileOfKind(2));
+  FRiddles = ReadQuestionFile(QuestionFileOfKind(2).Name, &DescrambleRiddleText);
+}
+
+void TMorv_GuessLightHandler::FreeAll() {
+  // The destructor frees the lanterns and lets go of the global reference.
+  delete this;
 }
 
 TMorv_GuessLightHandler::~TMorv_GuessLightHandler() {
@@ -180,10 +185,10 @@ void TMorv_GuessLightHandler::AddToDrawList(int32_t vx, int32_t vy) {
       qel_MapCtrl->AddDrawItem(light.get(), 0, light->FX, light->FY);
 }
 
-void TMorv_GuessLightHandler::DrawOverlays(int32_t vx, int32_t vy) const {
+void TMorv_GuessLightHandler::DrawOverlays(int32_t, int32_t) const {
   if (SceneMap() != kGuessLightMap || !qel_MenuHandler) return;
   for (const auto& light : FLights)
-    if (light && qel_MenuHandler->Hovered == light.get()) light->DrawTexts(vx, vy);
+    if (light && qel_MenuHandler->Hovered == light.get()) light->DrawTexts();
 }
 
 void TMorv_GuessLightHandler::SetLanterns(const std::string& rest) {
@@ -251,8 +256,17 @@ void TMorv_GuessLightHandler::ShowResult(const std::string& rest) {
 
 // ------------------------------------------------------------ the event
 
+std::string DescrambleRiddleText(const std::string& stored) {
+  // The riddle file shares its one-byte key with the festival quiz's
+  // reader of the same file.
+  const uint8_t key = QuestionFileOfKind(2).Key;
+  std::string text = stored;
+  for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+  return text;
+}
+
 void FreeGuessLights() {
-  delete Morv_GuessLightHandler1;
+  if (Morv_GuessLightHandler1) Morv_GuessLightHandler1->FreeAll();
   Morv_GuessLightHandler1 = nullptr;
 }
 

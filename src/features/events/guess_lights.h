@@ -25,8 +25,8 @@ class TMorv_GuessLight : public Tqel_MapObject {
 
   // Animation, picture, the light of an active lantern and the hover test.
   void Draw(int32_t vx, int32_t vy) override;
-  // The hover texts on the back surface, at the view origin.
-  void DrawTexts(int32_t vx, int32_t vy) const;
+  // The hover texts on the back surface, at the map view's origin.
+  void DrawTexts() const;
   void Click() override;
   // The mask set 1..4 centred on the screen point, into the light layer.
   void AddLight(int set, int32_t cx, int32_t cy) const;
@@ -46,6 +46,9 @@ class TMorv_GuessLightHandler {
  public:
   TMorv_GuessLightHandler();
   ~TMorv_GuessLightHandler();
+  // Frees the lanterns and the handler (made with new) and clears the
+  // global reference.
+  void FreeAll();
 
   // Lantern 1..20, null outside.
   TMorv_GuessLight* Light(int32_t n) const;
@@ -69,7 +72,10 @@ class TMorv_GuessLightHandler {
 // The running event, null while none runs.
 extern TMorv_GuessLightHandler* Morv_GuessLightHandler1;
 
-// Ends the event (the scene change and the stage's end).
+// One stored text of the riddle file unscrambled (its length byte left out).
+std::string DescrambleRiddleText(const std::string& stored);
+
+// Ends the event when one runs (the scene change and the stage's end).
 void FreeGuessLights();
 // The riddle held by the lantern the player clicked last; 0 when none.
 int32_t SelectedGuessLightRiddle();

@@ -16,7 +16,9 @@
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
 #include "sampledata/picture_writers.h"
@@ -259,6 +261,89 @@ TEST_F(GuessLights, AGuessedRiddleShowsItsAnswerWinnerAndPrizeAndTheWinnerIsTold
   Msg(23, Bytes().u8(7).u32(4444).u16(4101).s);
   EXPECT_EQ(L(7).FAnswer, riddles_[2].Answers[0]);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// The lanterns hang on map 2808 only; there the view takes every lantern
+// whose spot lies up to a picture's width left of it or its height above
+// it, since such a lantern reaches into the view.
+TEST_F(GuessLights, OnlyMap2808ShowsLanternsAndTheViewTakesThoseReachingIntoIt) {
+  Msg(17);
+  Bytes riddles;
+  for (int n = 1; n <= 20; ++n) riddles.u16(1);
+  Msg(19, riddles.s);
+  const auto listed = [this](int n) {
+    for (int32_t k = 0; k < qel_MapCtrl->FDrawCount; ++k)
+      if (qel_MapCtrl->FDrawItems[static_cast<size_t>(k)].object == &L(n)) return true;
+    return false;
+  };
+  // Elsewhere the event runs, but nothing is drawn, lit or clicked.
+  OnMap(3300);
+  std::fill(qel_LightMap.FPixels, qel_LightMap.FPixels + 800 * 600, uint16_t{64});
+  Sent();
+  ClickLantern12();
+  EXPECT_FALSE(listed(12));
+  EXPECT_EQ(qel_LightMap.Pixel(287, 190), 64) << "no light";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_GuessLightHandler1->FSelected, 0);
+
+  OnMap(kGuessLightMap);
+  struct Case {
+    int32_t vx, vy;
+    bool shown;
+  } cases[] = {
+      // Lantern 12's spot is (1256, 405).
+      {1256 + 95, 405, true},   {1256 + 96, 405, false},  {1256, 405 + 204, true},
+      {1256, 405 + 205, false}, {1256 - 894, 405, true},  {1256 - 895, 405, false},
+      {1256, 405 - 743, true},  {1256, 405 - 744, false},
+  };
+  for (const Case& c : cases) {
+    qel_MapCtrl->FViewX = c.vx;
+    qel_MapCtrl->FViewY = c.vy;
+    qel_SceneCtrl->DrawBackground();
+    EXPECT_EQ(listed(12), c.shown) << c.vx << "," << c.vy;
+  }
+}
+
+// The hover texts: the question over the paper, the answer under the
+// question's 16-byte rows, and the winner and prize lines only once the
+// riddle was guessed.
+TEST_F(GuessLights, TheHoverTextsStandUnderTheQuestionsRowsAndTheResultLinesOnlyOnceGuessed) {
+  Msg(17);  // the riddles are read before the fonts take the data folder
+  OnMap(kGuessLightMap);
+  size_t r = 1;
+  while (r <= riddles_.size() && riddles_[r - 1].Question.size() % 16 == 0) ++r;
+  ASSERT_LE(r, riddles_.size()) << "a question whose last row is short";
+  const auto l = static_cast<int32_t>(20 * ((riddles_[r - 1].Question.size() + 15) / 16));
+  Msg(21, Bytes().u8(12).u16(static_cast<uint16_t>(r)).s);
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  // Lantern 12 on the screen with the view of DrawAt.
+  const int32_t sx = 1256 - (1114 - 100), sy = 405 - (405 - 100);
+  const auto hoverAndDraw = [&] {
+    back.Fill(0);
+    DrawAt(sx + 30, sy + 150);
+    EXPECT_TRUE(qel_MenuHandler->Hovered == &L(12));
+    qel_SceneCtrl->DrawOverlay();
+  };
+  const auto glyphAt = [&](int32_t y) {
+    return texttest::SmallFullAt(back, sx, y, 0xFFFF) >= 0 ||
+           texttest::SmallHalfAt(back, sx, y, 0xFFFF) >= 0;
+  };
+  hoverAndDraw();
+  EXPECT_TRUE(glyphAt(sy + 40)) << "the question";
+  EXPECT_FALSE(glyphAt(sy + l + 60)) << "no winner line before the guess";
+  EXPECT_FALSE(glyphAt(sy + l + 80)) << "no prize line before the guess";
+  Item(4101, "jade");
+  Msg(23, Bytes().u8(12).u32(4444).u16(4101).s);
+  hoverAndDraw();
+  EXPECT_TRUE(glyphAt(sy + 40)) << "the question";
+  EXPECT_TRUE(glyphAt(sy + l + 40)) << "the answer";
+  EXPECT_TRUE(glyphAt(sy + l + 60)) << "答对者：";
+  EXPECT_TRUE(glyphAt(sy + l + 80)) << "奖品：jade";
+  EXPECT_FALSE(glyphAt(sy + l + 100));
+  qel_BackSurface = savedBack;
 }
 
 TEST_F(GuessLights, ALitLanternBrightensTheLightLayerByTheMaximumRule) {

@@ -45,6 +45,15 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
   // The safe-box flag, set by the housing family's safe-box message.
   bool HasStrongBox() const override { return FOwnsSafeBox != 0; }
+  // The values kept for the carried items 58396, 58397, 58398 and 37147:
+  // raised and lowered by 100 as the role comes to carry one or carries
+  // none any more.
+  void ChangeItemCounter(uint16_t item, int32_t delta) override {
+    for (size_t i = 0; i < kCountedItems.size(); ++i)
+      if (kCountedItems[i] == item) FItemCounters[i] += delta;
+  }
+  static constexpr std::array<uint16_t, 4> kCountedItems = {58396, 58397, 58398, 37147};
+  std::array<int32_t, 4> FItemCounters{};
   // The work state: 1 idle, 0 ready at a matching resource area, 2 a seed
   // in hand, 3 a tool in hand.
   uint8_t WorkState() const override { return FState; }

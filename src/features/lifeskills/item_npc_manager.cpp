@@ -19,8 +19,6 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/text/qel_chinese.h"
-#include "gui/qel_back_surface.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
@@ -392,11 +390,9 @@ void TMorv_ItemNpcManager::ShowXmasWish(const std::string& body) {
   // The wish item is spent only by the one who made the wish.
   if (player == OwnRoleId() && qel_Role1) qel_Role1->RemoveItem(58108, 0, 200, 0);
   tree->FDelta = 1;
-  // The wish goes up in fireworks somewhere over the tree's middle.
-  TWishText shown{wish, tree->FX + 85 + NpcRandom(30), tree->FY + 270 + NpcRandom(60), qel_NowTime};
-  if (FWishTexts.size() >= kWishTexts) FWishTexts.erase(FWishTexts.begin());
-  if (qel_SceneService) qel_SceneService->SpawnFireworksBurst(shown.X, shown.Y, 0, 7);
-  FWishTexts.push_back(std::move(shown));
+  // The wish goes up in text fireworks somewhere over the tree's middle.
+  const int32_t x = tree->FX + 85 + NpcRandom(30), y = tree->FY + 270 + NpcRandom(60);
+  if (qel_SceneService) qel_SceneService->LaunchTextFireworks(x, y, wish);
   const Tqel_Player* wisher = OnlinePlayer(player);
   SystemChannelLine(plat::Utf8ToGbk("<圣诞心愿>") + (wisher ? wisher->GetName() : std::string()) + ":" + wish);
 }
@@ -805,10 +801,6 @@ void TMorv_ItemNpcManager::DrawOverlays(int32_t ox, int32_t oy) {
     if (h == n) hovered = n;
   }
   if (hovered) hovered->DrawHoverText(ox, oy);
-  std::erase_if(FWishTexts, [](const TWishText& w) { return qel_NowTime - w.Start >= kWishTextMs; });
-  if (!qel_Chinese || !qel_BackSurface) return;
-  for (const TWishText& w : FWishTexts)
-    qel_Chinese->DrawText(w.X - ox, w.Y - oy, 0, 0xFFE0, 0, 200, 20, w.Text, *qel_BackSurface, true);
 }
 
 // ---------------------------------------------------------- the global

@@ -163,17 +163,6 @@ class TMorv_ItemNpcManager : public TItemNpcService {
     std::string Title;  // GBK: the last portable stall's title
     std::string OwnerName;
   } FPendingAdverts;
-  // The Christmas wishes shown over their tree: each text at its map point
-  // for kWishTextMs after its fireworks went up; at most kWishTexts, the
-  // oldest giving way.
-  struct TWishText {
-    std::string Text;  // GBK
-    int32_t X = 0, Y = 0;
-    uint32_t Start = 0;
-  };
-  static constexpr size_t kWishTexts = 10;
-  static constexpr uint32_t kWishTextMs = 4000;
-  std::vector<TWishText> FWishTexts;
   bool StallPicturesLoaded() const { return FLoaded[kItemNpcStall]; }
 
   // Request 152 sub 20: an ingredient onto a campfire's grill; an item

@@ -34,6 +34,7 @@
 #include "world/man/man_manager.h"
 #include "world/man/stall_map_messages.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/text_fireworks.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/morv_form.h"
 
@@ -314,6 +315,7 @@ TEST_F(LifeSkills, TheTreesLightsChangeAtEachWrapAndASweepRunsAlongTheNumbers) {
 // system channel, with the name of a player in the online list.
 TEST_F(LifeSkills, WishesAndFinishedCastlesGoToTheSystemChannelByName) {
   AddPlayer(99, G("小明"));
+  FreeTextFireworks();
   const uint16_t map = qel_SceneCtrl->CurrentMap();
   Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(0).s);
   const size_t before = qel_NoteForm->FMessages.size();
@@ -323,24 +325,32 @@ TEST_F(LifeSkills, WishesAndFinishedCastlesGoToTheSystemChannelByName) {
   EXPECT_NE(qel_NoteForm->FMessages[before].find(G("<圣诞心愿>小明:平安")), std::string::npos);
   EXPECT_NE(qel_NoteForm->FMessages[before + 1].find(G("<圣诞心愿>:hi")), std::string::npos)
       << "a wisher not online has no name";
-  // Each wish goes up over the tree's middle; ten at most, for four seconds.
+  // Each wish goes up as a small text firework over the tree's middle: a
+  // show of its bytes anchored 185 left of and 260 above the point.
   const TMorv_ItemNpc& tree = *ItemNpcOf(map, kItemNpcXmasTree);
-  ASSERT_EQ(Manager().FWishTexts.size(), 2u);
-  for (const auto& w : Manager().FWishTexts) {
-    EXPECT_TRUE(w.X >= tree.FX + 85 && w.X < tree.FX + 115) << w.X;
-    EXPECT_TRUE(w.Y >= tree.FY + 270 && w.Y < tree.FY + 330) << w.Y;
+  for (int slot = 0; slot < 2; ++slot) {
+    SCOPED_TRACE(slot);
+    const TMorv_LetCharFire* show = TextFireworkSlots.Show[static_cast<size_t>(slot)].get();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->FSizeClass, 1);
+    EXPECT_GE(show->FColourKind, 1);
+    EXPECT_LE(show->FColourKind, 6);
+    const int32_t x = show->FAnchorX + 185, y = show->FAnchorY + 260;
+    EXPECT_TRUE(x >= tree.FX + 85 && x < tree.FX + 115) << x;
+    EXPECT_TRUE(y >= tree.FY + 270 && y < tree.FY + 330) << y;
   }
-  EXPECT_EQ(Manager().FWishTexts[0].Text, G("平安"));
-  for (int k = 0; k < 10; ++k) Dispatch(184, Bytes().u8(163).u32(98).raw("w" + std::to_string(k)).s);
-  ASSERT_EQ(Manager().FWishTexts.size(), 10u);
-  EXPECT_EQ(Manager().FWishTexts[0].Text, "w0") << "the two oldest gave way";
-  qel_NowTime += TMorv_ItemNpcManager::kWishTextMs;
-  Manager().DrawOverlays(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
-  EXPECT_TRUE(Manager().FWishTexts.empty());
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 4) << "平安";
+  EXPECT_EQ(TextFireworkSlots.TextLength[1], 2) << "hi";
+  EXPECT_EQ(TextFireworkSlots.Running, 1);
+  // The ten slots are shared: with all taken a wish still goes to the log.
+  for (int k = 0; k < 9; ++k) Dispatch(184, Bytes().u8(163).u32(98).raw("w" + std::to_string(k)).s);
+  EXPECT_EQ(TextFireworkSlots.TextLength[9], 2) << "w7";
+  EXPECT_EQ(qel_NoteForm->FMessages.size(), before + 11);
+  FreeTextFireworks();
   // A castle of 250 counts as 2; one whose builder is not online is not told.
   Dispatch(184, Bytes().u8(95).u32(99).u32(250).s);
   Dispatch(184, Bytes().u8(95).u32(98).u32(900).s);
-  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 13);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 12);
   EXPECT_NE(qel_NoteForm->FMessages.back().find(G("<沙堡讯息>小明堆好沙堡，目前组织累计沙堡数为2个")),
             std::string::npos);
 }

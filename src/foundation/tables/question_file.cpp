@@ -12,11 +12,40 @@ namespace {
 // The field offsets of a record: the question's room, then four answers'.
 constexpr size_t kFieldAt[5] = {0, 101, 132, 163, 194};
 
-std::string ReadField(const std::string& bytes, size_t at, size_t room, uint8_t key) {
+// The stored bytes of a field, cut to its room.
+std::string StoredField(const std::string& bytes, size_t at, size_t room) {
   const size_t n = std::min<size_t>(static_cast<uint8_t>(bytes[at]), room);
-  std::string text = bytes.substr(at + 1, n);
-  for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
-  return text;
+  return bytes.substr(at + 1, n);
+}
+
+template <typename Descramble>
+std::vector<TQuestionRecord> ParseRecords(const std::string& bytes, Descramble descramble) {
+  std::vector<TQuestionRecord> out;
+  if (bytes.size() < 4) return out;
+  const uint32_t count = lebytes::U32(lebytes::Bytes(bytes), 0);
+  // The count is checked against what the file holds before anything is
+  // kept: a damaged count reads the whole records there are.
+  const size_t present = (bytes.size() - 4) / kQuestionRecordBytes;
+  const size_t n = std::min<size_t>(count, present);
+  out.reserve(n);
+  for (size_t r = 0; r < n; ++r) {
+    const size_t at = 4 + r * kQuestionRecordBytes;
+    TQuestionRecord rec;
+    rec.Question = descramble(StoredField(bytes, at + kFieldAt[0], kQuestionTextBytes));
+    for (size_t a = 0; a < 4; ++a)
+      rec.Answers[a] = descramble(StoredField(bytes, at + kFieldAt[a + 1], kQuestionAnswerBytes));
+    out.push_back(std::move(rec));
+  }
+  return out;
+}
+
+bool ReadDataFile(const char* name, std::string& bytes) {
+  if (!name || !*name) return false;
+  if (!plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + name), bytes)) {
+    WriteErrorLogLine(std::string("question file ") + name + " cannot be read");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -41,31 +70,26 @@ TQuestionFile QuestionFileOfKind(uint8_t kind) {
 }
 
 std::vector<TQuestionRecord> ParseQuestionFile(const std::string& bytes, uint8_t key) {
-  std::vector<TQuestionRecord> out;
-  if (bytes.size() < 4) return out;
-  const uint32_t count = lebytes::U32(lebytes::Bytes(bytes), 0);
-  // The count is checked against what the file holds before anything is
-  // kept: a damaged count reads the whole records there are.
-  const size_t present = (bytes.size() - 4) / kQuestionRecordBytes;
-  const size_t n = std::min<size_t>(count, present);
-  out.reserve(n);
-  for (size_t r = 0; r < n; ++r) {
-    const size_t at = 4 + r * kQuestionRecordBytes;
-    TQuestionRecord rec;
-    rec.Question = ReadField(bytes, at + kFieldAt[0], kQuestionTextBytes, key);
-    for (size_t a = 0; a < 4; ++a)
-      rec.Answers[a] = ReadField(bytes, at + kFieldAt[a + 1], kQuestionAnswerBytes, key);
-    out.push_back(std::move(rec));
-  }
-  return out;
+  return ParseRecords(bytes, [key](std::string text) {
+    for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    return text;
+  });
+}
+
+std::vector<TQuestionRecord> ParseQuestionFile(const std::string& bytes,
+                                               TQuestionTextDescrambler descramble) {
+  return ParseRecords(bytes, descramble);
 }
 
 std::vector<TQuestionRecord> ReadQuestionFile(const TQuestionFile& file) {
   std::string bytes;
-  if (!file.Name || !*file.Name) return {};
-  if (!plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + file.Name), bytes)) {
-    WriteErrorLogLine(std::string("question file ") + file.Name + " cannot be read");
-    return {};
-  }
-  return ParseQuestionFile(bytes, file.Key);
+  return ReadDataFile(file.Name, bytes) ? ParseQuestionFile(bytes, file.Key)
+                                        : std::vector<TQuestionRecord>{};
+}
+
+std::vector<TQuestionRecord> ReadQuestionFile(const char* name,
+                                              TQuestionTextDescrambler descramble) {
+  std::string bytes;
+  return ReadDataFile(name, bytes) && descramble ? ParseQuestionFile(bytes, descramble)
+                                                 : std::vector<TQuestionRecord>{};
 }

@@ -34,3 +34,11 @@ std::vector<TQuestionRecord> ParseQuestionFile(const std::string& bytes, uint8_t
 // The same from a file under the data folder ("dat\..."); a file that
 // cannot be read gives no record.
 std::vector<TQuestionRecord> ReadQuestionFile(const TQuestionFile& file);
+
+// A file whose owner unscrambles each stored text itself (the text's bytes
+// without their length byte in, the plain bytes out).
+using TQuestionTextDescrambler = std::string (*)(const std::string& stored);
+std::vector<TQuestionRecord> ParseQuestionFile(const std::string& bytes,
+                                               TQuestionTextDescrambler descramble);
+std::vector<TQuestionRecord> ReadQuestionFile(const char* name,
+                                              TQuestionTextDescrambler descramble);

@@ -114,15 +114,15 @@ TEST_F(BeggingMessages, FireworksReachTheMapViewAndTheTextSlotsThroughTheStage) 
   // with all of them taken neither changes anything.
   FreeTextFireworks();
   Dispatch(177, Bytes().u8(3).raw(std::string(40, 'a')).s);
-  ASSERT_NE(qel_TextFireworks.Show[0], nullptr);
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 40);
-  EXPECT_EQ(qel_TextFireworks.Running, 1);
+  ASSERT_NE(TextFireworkSlots.Show[0], nullptr);
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 40);
+  EXPECT_EQ(TextFireworkSlots.Running, 1);
   for (int i = 1; i < 10; ++i) Dispatch(177, Bytes().u8(2).u32(500).u32(400).u8(3).u8(0).raw("AB").s);
-  EXPECT_EQ(qel_TextFireworks.TextLength[9], 2);
+  EXPECT_EQ(TextFireworkSlots.TextLength[9], 2);
   Dispatch(177, Bytes().u8(3).raw("full").s);
   Dispatch(177, Bytes().u8(2).u32(500).u32(400).u8(3).u8(0).raw("ABC").s);
-  for (int i = 1; i < 10; ++i) EXPECT_EQ(qel_TextFireworks.TextLength[i], 2) << i;
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 40);
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(TextFireworkSlots.TextLength[i], 2) << i;
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 40);
   FreeTextFireworks();
 }
 

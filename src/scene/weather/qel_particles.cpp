@@ -268,11 +268,11 @@ void TParticleSystem::Step() {
 
 void TParticleSystem::Draw(int32_t cameraX, int32_t cameraY) {
   ClearingOnFailure(*this, [&] { DrawAll(cameraX, cameraY); });
-  RunTextFireworks(cameraX, cameraY);
+  TickTextFireworks(cameraX, cameraY);
 }
 
-void TParticleSystem::RunTextFireworks(int32_t cameraX, int32_t cameraY) {
-  TickTextFireworks(cameraX, cameraY);
+void TParticleSystem::TickTextFireworks(int32_t cameraX, int32_t cameraY) {
+  ::TickTextFireworks(cameraX, cameraY);
 }
 
 void TParticleSystem::DrawAll(int32_t cameraX, int32_t cameraY) {

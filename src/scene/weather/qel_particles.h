@@ -60,7 +60,7 @@ class TParticleSystem {
   static double Now();
   // Steps the text-fireworks shows (after the sparks, so that the letters
   // stand over them).
-  void RunTextFireworks(int32_t cameraX, int32_t cameraY);
+  void TickTextFireworks(int32_t cameraX, int32_t cameraY);
 
   void SetRandom(std::unique_ptr<TSceneRandom> random) { FRandom = std::move(random); }
 

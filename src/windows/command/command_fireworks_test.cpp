@@ -158,9 +158,9 @@ TEST_F(PanelFireworks, AShowGoesOffWhereThePlayerClicksAndTheMenAroundAreTold) {
 TEST_F(PanelFireworks, TheTextShowWritesOverThePlayerAndTheEleventhDoesNothing) {
   const std::string text = G("恭喜发财");
   Write(text);
-  ASSERT_NE(qel_TextFireworks.Show[0], nullptr);
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 8);
-  EXPECT_EQ(qel_TextFireworks.Running, 1);
+  ASSERT_NE(TextFireworkSlots.Show[0], nullptr);
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 8);
+  EXPECT_EQ(TextFireworkSlots.Running, 1);
   std::vector<Fireworks> sent = FireworksOf(Sent());
   ASSERT_EQ(sent.size(), 1u);
   const Fireworks& f = sent[0];
@@ -181,7 +181,7 @@ TEST_F(PanelFireworks, TheTextShowWritesOverThePlayerAndTheEleventhDoesNothing) 
   // An empty text launches nothing.
   FreeTextFireworks();
   Write(std::string());
-  EXPECT_EQ(qel_TextFireworks.Show[0], nullptr);
+  EXPECT_EQ(TextFireworkSlots.Show[0], nullptr);
   EXPECT_TRUE(FireworksOf(Sent()).empty());
 }
 

@@ -12,7 +12,7 @@
 #include "net/wire_constants.h"
 #include "world/world_services.h"
 
-TTextFireworkSlots qel_TextFireworks;
+TTextFireworkSlots TextFireworkSlots;
 
 namespace {
 
@@ -44,13 +44,19 @@ const TSizeClass& SizeOf(uint8_t size) {
   return size == 2 ? kLarge : kSmall;
 }
 
-// A uniform random permutation of 0..n-1 (Fisher-Yates).
-std::vector<int32_t> Permutation(int32_t n) {
-  std::vector<int32_t> order(static_cast<size_t>(std::max(n, 0)));
-  for (int32_t i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
-  for (int32_t i = n - 1; i > 0; --i)
-    std::swap(order[static_cast<size_t>(i)],
-              order[wire::Random(static_cast<uint32_t>(i + 1))]);
+// A random order of 0..n-1: values drawn one after another, each kept
+// when it is not in the order yet, until all n are in.
+std::vector<int32_t> RandomOrder(int32_t n) {
+  std::vector<int32_t> order;
+  if (n <= 0) return order;
+  order.reserve(static_cast<size_t>(n));
+  std::vector<bool> taken(static_cast<size_t>(n), false);
+  while (static_cast<int32_t>(order.size()) < n) {
+    const auto v = static_cast<int32_t>(wire::Random(static_cast<uint32_t>(n)));
+    if (v < 0 || v >= n || taken[static_cast<size_t>(v)]) continue;
+    taken[static_cast<size_t>(v)] = true;
+    order.push_back(v);
+  }
   return order;
 }
 
@@ -75,9 +81,9 @@ void TMorv_CharFire::Move() {
     return;
   }
   const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  const double k = FSpeed * e / (2000.0 * dist);
-  int32_t x = static_cast<int32_t>(std::trunc(FStartX + dx * k));
-  int32_t y = static_cast<int32_t>(std::trunc(FStartY + dy * k));
+  const double speed = FSpeed;
+  int32_t x = static_cast<int32_t>(std::trunc(FStartX + dx * speed * e / (2000.0 * dist)));
+  int32_t y = static_cast<int32_t>(std::trunc(FStartY + dy * speed * e / (2000.0 * dist)));
   if ((x + y) % 2 != 0) ++x;
   if ((dx >= 0 && x >= FTargetX) || (dx <= 0 && x <= FTargetX)) x = FTargetX;
   if ((dy >= 0 && y >= FTargetY) || (dy <= 0 && y <= FTargetY)) y = FTargetY;
@@ -95,7 +101,7 @@ void TMorv_CharFire::Draw(int32_t pacing, int slot, int32_t viewX, int32_t viewY
     if (++FFrame >= FFrameCount) {
       FFrame = 0;
       if (pacing != 0 && slot >= 1 && slot <= kTextFireworkSlots)
-        if (TMorv_LetCharFire* show = qel_TextFireworks.Show[static_cast<size_t>(slot - 1)].get())
+        if (TMorv_LetCharFire* show = TextFireworkSlots.Show[static_cast<size_t>(slot - 1)].get())
           show->FPageSwitchPending ^= 1;
     }
   }
@@ -108,7 +114,11 @@ void TMorv_CharFire::Draw(int32_t pacing, int slot, int32_t viewX, int32_t viewY
 TMorv_LetCharFire::TMorv_LetCharFire() = default;
 TMorv_LetCharFire::~TMorv_LetCharFire() = default;
 
-void TMorv_LetCharFire::Place(uint8_t size, int32_t x, int32_t y, size_t textLength) {
+void TMorv_LetCharFire::Place(uint8_t size, int32_t x, int32_t y) {
+  const size_t textLength =
+      FSlot >= 1 && FSlot <= kTextFireworkSlots
+          ? static_cast<size_t>(std::max(TextFireworkSlots.TextLength[FSlot - 1u], 0))
+          : 0;
   const size_t pages = std::max<size_t>(1, (textLength + 7) / 8);
   FPageCount = static_cast<uint8_t>(std::min<size_t>(pages, kTextFireworkMaxPages));
   if (size == 2) {
@@ -193,25 +203,28 @@ void TMorv_LetCharFire::LaunchText(uint8_t colour, uint8_t size, const std::stri
   if (FSparks.empty()) FDone = 1;
 }
 
+const std::vector<uint8_t>* TMorv_LetCharFire::FindDoubleGlyph(int32_t i) const {
+  for (const auto& d : FDoubleGlyphs)
+    if (d[0] == static_cast<uint8_t>(i)) return &d;
+  return nullptr;
+}
+
+const std::vector<uint8_t>* TMorv_LetCharFire::FindSingleGlyph(int32_t i) const {
+  for (const auto& d : FSingleGlyphs)
+    if (d[0] == static_cast<uint8_t>(i)) return &d;
+  return nullptr;
+}
+
 void TMorv_LetCharFire::BuildDotRows() {
   const TSizeClass& s = SizeOf(FSizeClass);
   FColumnOffset = 0;
   for (int32_t i = 1; i <= FCharacterCount; ++i) {
-    const std::vector<uint8_t>* record = nullptr;
-    int32_t columns = 0;
-    for (const auto& d : FDoubleGlyphs)
-      if (d[0] == static_cast<uint8_t>(i)) {
-        record = &d;
-        columns = s.DoubleColumns;
-        break;
-      }
-    if (!record)
-      for (const auto& d : FSingleGlyphs)
-        if (d[0] == static_cast<uint8_t>(i)) {
-          record = &d;
-          columns = s.SingleColumns;
-          break;
-        }
+    const std::vector<uint8_t>* record = FindDoubleGlyph(i);
+    int32_t columns = s.DoubleColumns;
+    if (!record) {
+      record = FindSingleGlyph(i);
+      columns = s.SingleColumns;
+    }
     if (!record) continue;
     for (int32_t r = 0; r < s.Rows; ++r) {
       std::vector<uint8_t>& row = FDotRows[static_cast<size_t>(r)];
@@ -282,8 +295,8 @@ void TMorv_LetCharFire::BuildSparks() {
 }
 
 void TMorv_LetCharFire::ShuffleOrders() {
-  FFreeOrder = Permutation(static_cast<int32_t>(FSparks.size()));
-  FLaunchOrder = Permutation(FPageLastSpark.empty() ? 0 : FPageLastSpark[0] + 1);
+  FFreeOrder = RandomOrder(static_cast<int32_t>(FSparks.size()));
+  FLaunchOrder = RandomOrder(FPageLastSpark.empty() ? 0 : FPageLastSpark[0] + 1);
 }
 
 void TMorv_LetCharFire::NextPage() {
@@ -379,7 +392,7 @@ bool LaunchTextFirework(int32_t x, int32_t y, uint8_t size, uint8_t colour, int3
 
 bool LaunchTextFireworkBurstAt(int32_t x, int32_t y, int32_t burstX, int32_t burstY, uint8_t size,
                                uint8_t colour, int32_t burst, const std::string& text) {
-  TTextFireworkSlots& slots = qel_TextFireworks;
+  TTextFireworkSlots& slots = TextFireworkSlots;
   size_t slot = 0;
   while (slot < slots.Show.size() && slots.Show[slot]) ++slot;
   if (slot == slots.Show.size()) return false;
@@ -392,17 +405,17 @@ bool LaunchTextFireworkBurstAt(int32_t x, int32_t y, int32_t burstX, int32_t bur
   if (qel_SceneService) qel_SceneService->SpawnFireworksBurst(burstX, burstY, 0, burst);
   const std::string shown = text.substr(0, std::min(text.size(), kTextFireworkMaxBytes));
   slots.TextLength[slot] = static_cast<int32_t>(shown.size());
-  auto show = std::make_unique<TMorv_LetCharFire>();
-  show->FSlot = static_cast<uint8_t>(slot + 1);
-  show->Place(size, x, y, shown.size());
-  show->LaunchText(colour, size, shown);
-  slots.Show[slot] = std::move(show);
+  slots.Show[slot] = std::make_unique<TMorv_LetCharFire>();
+  TMorv_LetCharFire& show = *slots.Show[slot];
+  show.FSlot = static_cast<uint8_t>(slot + 1);
+  show.Place(size, x, y);
+  show.LaunchText(colour, size, shown);
   slots.Running = 1;
   return true;
 }
 
 void TickTextFireworks(int32_t viewX, int32_t viewY) {
-  TTextFireworkSlots& slots = qel_TextFireworks;
+  TTextFireworkSlots& slots = TextFireworkSlots;
   if (!slots.Running) return;
   bool any = false;
   for (size_t i = 0; i < slots.Show.size(); ++i) {
@@ -420,9 +433,9 @@ void TickTextFireworks(int32_t viewX, int32_t viewY) {
 }
 
 void FreeTextFireworks() {
-  for (auto& show : qel_TextFireworks.Show) show.reset();
-  qel_TextFireworks.TextLength.fill(0);
-  qel_TextFireworks.Running = 0;
+  for (auto& show : TextFireworkSlots.Show) show.reset();
+  TextFireworkSlots.TextLength.fill(0);
+  TextFireworkSlots.Running = 0;
 }
 
 int32_t LargeTextFireworkBurst(size_t textLength) {

@@ -4,7 +4,7 @@
 // first page (eight bytes of text) fly from one point into the dots of the
 // characters' glyphs and twinkle, the pages then show in turn, and at last
 // the sparks go out in random order. Up to ten shows run at once, each in a
-// slot of qel_TextFireworks; the particle system ticks them every frame.
+// slot of TextFireworkSlots; the particle system ticks them every frame.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,9 +50,10 @@ class TMorv_LetCharFire {
   TMorv_LetCharFire();
   ~TMorv_LetCharFire();
 
-  // Size class 1 (small) or 2 (large) at a map point; textLength is the
-  // byte length of the text LaunchText will get.
-  void Place(uint8_t size, int32_t x, int32_t y, size_t textLength);
+  // Size class 1 (small) or 2 (large) at a map point, sized for the text
+  // length its slot of TextFireworkSlots holds (the launcher writes it
+  // first; a show in no slot lays out nothing).
+  void Place(uint8_t size, int32_t x, int32_t y);
   void LaunchText(uint8_t colour, uint8_t size, const std::string& text);
   void Tick(int32_t viewX, int32_t viewY);
 
@@ -89,6 +90,10 @@ class TMorv_LetCharFire {
  private:
   void ReadDoubleGlyph(uint16_t glyph);
   void ReadSingleGlyph(uint8_t c);
+  // The dot record of character number i, null when it has none of that
+  // width.
+  const std::vector<uint8_t>* FindDoubleGlyph(int32_t i) const;
+  const std::vector<uint8_t>* FindSingleGlyph(int32_t i) const;
   void BuildDotRows();
   void BuildSparks();
   void CreateSpark(int32_t i, int32_t row, int32_t column);
@@ -103,7 +108,7 @@ struct TTextFireworkSlots {
   std::array<int32_t, kTextFireworkSlots> TextLength{};
   std::array<std::unique_ptr<TMorv_LetCharFire>, kTextFireworkSlots> Show;
 };
-extern TTextFireworkSlots qel_TextFireworks;
+extern TTextFireworkSlots TextFireworkSlots;
 
 // A show at the map point in the first free slot, after a burst of burst
 // particles there: false (no burst either) when all ten slots are taken.

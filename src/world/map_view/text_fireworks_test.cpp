@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,18 +42,18 @@ class TextFireworks : public ::testing::Test {
     HandleFireworksMessage(reader);
   }
   static TMorv_LetCharFire* Show(int slot) {
-    return qel_TextFireworks.Show[static_cast<size_t>(slot - 1)].get();
+    return TextFireworkSlots.Show[static_cast<size_t>(slot - 1)].get();
   }
   static int Shows() {
     int n = 0;
-    for (const auto& s : qel_TextFireworks.Show) n += s != nullptr;
+    for (const auto& s : TextFireworkSlots.Show) n += s != nullptr;
     return n;
   }
   // Frames of ms each, stepped by the particle system's draw as the scene
   // draws it, until no show is left or limitMs has passed; the time taken.
   uint32_t RunUntilEmpty(uint32_t limitMs, uint32_t ms = 20) {
     const uint32_t start = qel_NowTime;
-    while (qel_TextFireworks.Running && qel_NowTime - start < limitMs) {
+    while (TextFireworkSlots.Running && qel_NowTime - start < limitMs) {
       qel_NowTime += ms;
       particles_.Draw(viewX_, viewY_);
     }
@@ -85,22 +86,32 @@ TEST_F(TextFireworks, ACharacterBelongsToThePageOfItsLastByte) {
       {"", 1, {0}},
   };
   for (const Case& c : cases) {
-    TMorv_LetCharFire show;
-    show.Place(c.size, 1000, 1000, c.text.size());
-    show.LaunchText(3, c.size, c.text);
+    FreeTextFireworks();
+    ASSERT_TRUE(LaunchTextFirework(1000, 1000, c.size, 3, 8, c.text));
+    const TMorv_LetCharFire& show = *Show(1);
     EXPECT_EQ(show.FPageWidths, c.widths) << c.text << " size " << int(c.size);
     EXPECT_EQ(show.FPageCount, c.widths.size()) << c.text;
     EXPECT_EQ(show.FSparks.size(), static_cast<size_t>(show.CountDots())) << c.text;
     EXPECT_EQ(show.FColourKind, c.size == 2 ? 5 : 3) << "a large show is always colour 5";
+    // The dot rows take the length the slot was given.
+    ASSERT_EQ(show.FDotRows.size(), c.size == 2 ? 24u : 17u) << c.text;
+    EXPECT_EQ(show.FDotRows[0].size(), (c.size == 2 ? 16u : 10u) * c.text.size()) << c.text;
+    // Every spark goes out once, and the first page's each fly in once.
+    std::vector<int32_t> freed = show.FFreeOrder, launched = show.FLaunchOrder;
+    std::sort(freed.begin(), freed.end());
+    std::sort(launched.begin(), launched.end());
+    for (size_t i = 0; i < freed.size(); ++i) EXPECT_EQ(freed[i], static_cast<int32_t>(i));
+    EXPECT_EQ(freed.size(), show.FSparks.size()) << c.text;
+    EXPECT_EQ(launched.size(), static_cast<size_t>(show.FPageLastSpark[0] + 1)) << c.text;
+    for (size_t i = 0; i < launched.size(); ++i) EXPECT_EQ(launched[i], static_cast<int32_t>(i));
   }
 }
 
 TEST_F(TextFireworks, AGlyphsDotsLieFiveApartFromTheAnchorAndTheFirstPageStartsAtTheLaunchPoint) {
   // The fixture font's "A": its top-left pixel and, on its bottom row, the
   // bits of 0x41 (pixels 0 and 6).
-  TMorv_LetCharFire show;
-  show.Place(1, 1000, 900, 1);
-  show.LaunchText(2, 1, "A");
+  ASSERT_TRUE(LaunchTextFirework(1000, 900, 1, 2, 8, "A"));
+  const TMorv_LetCharFire& show = *Show(1);
   EXPECT_EQ(show.FAnchorX, 815);
   EXPECT_EQ(show.FAnchorY, 640);
   ASSERT_EQ(show.FSparks.size(), 3u);
@@ -126,10 +137,10 @@ TEST_F(TextFireworks, ALargeShowNearTheMapsCornerKeepsThePointAsAnchor) {
       {600, 700, 350, 400},
   };
   for (const auto& c : cases) {
-    TMorv_LetCharFire show;
-    show.Place(2, c[0], c[1], 2);
-    EXPECT_EQ(show.FAnchorX, c[2]) << c[0] << "," << c[1];
-    EXPECT_EQ(show.FAnchorY, c[3]) << c[0] << "," << c[1];
+    FreeTextFireworks();
+    ASSERT_TRUE(LaunchTextFirework(c[0], c[1], 2, 5, 8, "AB"));
+    EXPECT_EQ(Show(1)->FAnchorX, c[2]) << c[0] << "," << c[1];
+    EXPECT_EQ(Show(1)->FAnchorY, c[3]) << c[0] << "," << c[1];
   }
 }
 
@@ -143,8 +154,8 @@ TEST_F(TextFireworks, Message177SubCode2PlacesASmallShowInTheFirstFreeSlotUntilT
   EXPECT_EQ(Show(1)->FAnchorX, 815);
   EXPECT_EQ(Show(1)->FAnchorY, 640);
   EXPECT_EQ(Show(1)->FSlot, 1);
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 2);
-  EXPECT_EQ(qel_TextFireworks.Running, 1);
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 2);
+  EXPECT_EQ(TextFireworkSlots.Running, 1);
   for (int i = 2; i <= 10; ++i) Message177(body);
   EXPECT_EQ(Shows(), 10);
   const TMorv_LetCharFire* tenth = Show(10);
@@ -162,7 +173,7 @@ TEST_F(TextFireworks, ShortBodiesAndTextsPastNinetySixBytesAreHandledSafely) {
   EXPECT_EQ(Shows(), 0);
   // A text past twelve pages is cut to 96 bytes.
   ASSERT_TRUE(LaunchTextFirework(500, 500, 1, 1, 8, std::string(130, 'Q')));
-  EXPECT_EQ(qel_TextFireworks.TextLength[0], 96);
+  EXPECT_EQ(TextFireworkSlots.TextLength[0], 96);
   EXPECT_EQ(Show(1)->FPageCount, 12);
   EXPECT_EQ(Show(1)->FPageWidths.size(), 12u);
   // A point far off every map is held at its edge.
@@ -186,7 +197,7 @@ TEST_F(TextFireworks, NinetySixBytesInEitherSizeMakeTwelvePagesAndTheShowEnds) {
     EXPECT_EQ(Show(1)->FPageCount, 12);
     const uint32_t took = RunUntilEmpty(200000);
     EXPECT_EQ(Shows(), 0) << "size " << int(size);
-    EXPECT_EQ(qel_TextFireworks.Running, 0);
+    EXPECT_EQ(TextFireworkSlots.Running, 0);
     // It ended by its own pages, well before the overall limit.
     EXPECT_LT(took, 100000u) << "size " << int(size);
   }
@@ -241,7 +252,7 @@ TEST_F(TextFireworks, ASparklessShowEndsAtOnce) {
   qel_NowTime += 20;
   particles_.Draw(0, 0);
   EXPECT_EQ(Show(1), nullptr);
-  EXPECT_EQ(qel_TextFireworks.Running, 0);
+  EXPECT_EQ(TextFireworkSlots.Running, 0);
 }
 
 TEST_F(TextFireworks, AShowThatNeverPacesItsPagesStillEnds) {

@@ -46,12 +46,10 @@ void EventEntryChosen(TMorv_Bonus& window) {
     window.Close();
     return;
   }
-  // The entry leaves its place to the exchange window.
+  // The entry leaves its place to the exchange window, opened by name as
+  // the other openers find it.
   window.Close();
-  auto* next = new TMorv_Bonus();
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(next);
-  Morv_Bonus1 = next;
-  next->OpenKind(2, "");
+  OpenFeatureWindow("TMorv_Bonus", {2});
 }
 
 void ExchangeConfirmed(TMorv_Bonus* window, bool yes) {
@@ -75,15 +73,7 @@ void ExchangeChosen(TMorv_Bonus& window) {
 
 void PackageConfirmed(TMorv_Bonus* window, bool yes) {
   if (!StillOpen(window)) return;
-  if (!yes) {
-    // The lists stay for another choice.
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetFocus(window);
-      qel_MenuHandler->SetModal(true, window);
-    }
-    return;
-  }
-  if (qel_MsgSender)
+  if (yes && qel_MsgSender)
     qel_MsgSender->SendCode152(PackageRequestSub(window->FKind),
                                std::string(1, static_cast<char>(window->FChosenEntry)));
   window->Close();
@@ -104,6 +94,10 @@ constexpr int32_t kEntryShortcut = 1, kEntryDiscard = 2, kEntryRecycle = 3, kEnt
 constexpr uint16_t kWaistPack = 40943;
 constexpr int32_t kMostDropped = 50;
 constexpr uint8_t kCountChatKind = 16;
+// Items whose advanced-skill value goes down when the role no longer
+// carries one.
+constexpr uint16_t kCountedItems[] = {58396, 58397, 58398, 37147};
+constexpr int32_t kCounterStep = 100;
 
 // The class the inventory's double click chose.
 struct TItemClass {
@@ -152,16 +146,21 @@ void DropItems(const TItemClass& c, int32_t n) {
   if (taken > 0 && qel_MsgSender) qel_MsgSender->SendCode13(w.Data());
 }
 
-void RecycleConfirmed(TMorv_Bonus* window, TItemClass c, int32_t n, bool yes) {
-  if (yes && qel_Role1 && c.Bag >= 1 && c.Bag <= 4) {
-    const auto records =
-        BuildRecycleList(qel_Role1->Bag(c.Bag), static_cast<size_t>(qel_Role1->FBagLength[c.Bag]),
-                         c.Bag, c.Code, c.Value, c.Grade, n);
-    // The bags and the life-skill values follow the server's answer: the
-    // items leave the bags when the server takes them.
-    if (!records.empty() && qel_MsgSender) qel_MsgSender->SendCode153("#" + RecycleRecordBytes(records));
-  }
-  if (StillOpen(window)) window->Close();
+// The answer comes when the window is gone: the class and the count are
+// the inventory window's.
+void RecycleConfirmed(bool yes) {
+  const TItemClass c = SelectedClass();
+  if (!yes || !qel_Role1 || c.Bag < 1 || c.Bag > 4) return;
+  const auto records =
+      BuildRecycleList(qel_Role1->Bag(c.Bag), static_cast<size_t>(qel_Role1->FBagLength[c.Bag]),
+                       c.Bag, c.Code, c.Value, c.Grade, c.Held);
+  // The items leave the bags at once, each record's idle entries.
+  for (const TRecycleRecord& r : records)
+    qel_Role1->RemoveItems(r.Code, r.Value, 0, r.Grade, r.Count);
+  if (!records.empty() && qel_MsgSender) qel_MsgSender->SendCode153("#" + RecycleRecordBytes(records));
+  for (uint16_t item : kCountedItems)
+    if (item == c.Code && !qel_Role1->TestItemCount(item, 0, 1) && qel_RoleSkillService)
+      qel_RoleSkillService->ChangeItemCounter(item, -kCounterStep);
 }
 
 void CountEntered(TMorv_Bonus* window, int32_t entry, bool ok, int32_t number) {
@@ -185,14 +184,10 @@ void CountEntered(TMorv_Bonus* window, int32_t entry, bool ok, int32_t number) {
   }
   if (ok && entry == kEntryRecycle && c.Code != kWaistPack && number > 0 && qel_OKCancelForm) {
     number = std::min(number, c.Held);
+    if (qel_ItemForm1) qel_ItemForm1->FSelCount = number;
     const std::string question = ChanceText("确定要系统回收「") + window->FItemName +
                                  ChanceText("」物品") + std::to_string(number) + ChanceText("个");
-    TMorv_Bonus* asked = window;
-    window->SetVisible(false);
-    qel_OKCancelForm->Ask(0, question, [asked, c, number](bool yes, int32_t) {
-      RecycleConfirmed(asked, c, number, yes);
-    });
-    return;
+    qel_OKCancelForm->Ask(0, question, [](bool yes, int32_t) { RecycleConfirmed(yes); });
   }
   window->Close();
 }
@@ -326,7 +321,7 @@ uint8_t PackageRequestSub(uint8_t kind) {
   return kind >= 5 && kind <= 7 ? kPackageSubs[kind - 5] : 0;
 }
 
-void ActOnChoice(TMorv_Bonus& window) {
+void HandleBonusChoice(TMorv_Bonus& window) {
   switch (window.FKind) {
     case 1:
       EventEntryChosen(window);

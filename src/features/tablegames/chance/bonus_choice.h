@@ -11,7 +11,7 @@
 class TMorv_Bonus;
 struct BagEntry;
 
-void ActOnChoice(TMorv_Bonus& window);
+void HandleBonusChoice(TMorv_Bonus& window);
 
 // The package request of kinds 5..7 (152 with a sub-code by kind, the
 // chosen line as its byte); 0 for another kind.

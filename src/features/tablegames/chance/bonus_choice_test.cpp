@@ -1,6 +1,6 @@
 // The lines of the bonus window act when clicked: a reward package is asked
-// about and sent as request 152 with its list's sub-code (Cancel leaves the
-// lists for another choice); the event entry ends with a notice or leads
+// about and sent as request 152 with its list's sub-code (either answer
+// closes the window); the event entry ends with a notice or leads
 // on to the A/B/C exchange, whose confirmation sends 138 17 and the letter.
 #include "features/tablegames/chance/bonus_choice.h"
 
@@ -8,6 +8,7 @@
 #include <new>
 
 #include "features/events/bonus_window.h"
+#include "features/growth/high_level_skill.h"
 #include "features/tablegames/chance/chance_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
@@ -60,12 +61,17 @@ TEST_F(BonusChoice, APackageIsAskedAboutAndSentWithItsListsSubCode) {
     Choose(c.line);
     EXPECT_EQ(Question(),
               G("确定要换『") + G(c.text) + "_" + G("(一经按下「确认」后,恕无法退换宝物)"));
-    // Cancel: nothing goes out and the lists wait, modal, for another line.
+    // Cancel: nothing goes out and the window closes.
     No();
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(Morv_Bonus1, w);
-    EXPECT_EQ(qel_MenuHandler->ModalWindow, w);
+    EXPECT_EQ(Morv_Bonus1, nullptr);
+    EXPECT_FALSE(qel_MenuHandler->IsRegistered(w));
+    qel_MenuHandler->ProcessQueues();
 
+    UseWith(c.item);
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_NE(Morv_Bonus1, nullptr);
+    Sent();
     Choose(c.line);
     Yes();
     EXPECT_EQ(Sent(), std::vector<std::string>{Req({152, c.sub, c.line})});
@@ -225,19 +231,95 @@ TEST_F(ItemClassActions, ADiscardAboveFiftyIsRefusedAndACountDropsThatManyEntrie
   EXPECT_EQ(Morv_Bonus1, nullptr);
 }
 
-TEST_F(ItemClassActions, ARecycleIsAskedAboutAndSendsItsRecordsLeavingTheBagsToTheServer) {
+TEST_F(ItemClassActions, ARecycleIsAskedAboutAndTakesItsRecordsFromTheBagsAtOnce) {
+  // Two of (1, 0), (1, 0), (2, 0): the sorted keys' first group.
+  DoubleClickFirstCell();
+  Choose(3);
+  Type(2);
+  EXPECT_EQ(Question(), G("确定要系统回收「药」物品2个"));
+  EXPECT_EQ(Morv_Bonus1, nullptr) << "the window closed when it asked";
+  Yes();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x99\x23\x43\x7B\x01\x00\x00\x02\x00", 9)});
+  EXPECT_EQ(qel_Role1->CountIdleItems(kHerb), 1);
+  EXPECT_EQ(qel_Role1->CountExactItems(kHerb, 2, 0), 1) << "the one of value 2 stays";
+  qel_MenuHandler->ProcessQueues();
+
+  // All three: 153 '#', then (31555, 1, 0, 2) and (31555, 2, 0, 1), 7
+  // bytes each, and the bags hold none.
+  qel_Role1->ClearInventory();
+  Give(kHerb, 1, 0);
+  Give(kHerb, 1, 0);
+  Give(kHerb, 2, 0);
+  ShowTab(3);
   DoubleClickFirstCell();
   Choose(3);
   Type(5);  // more than held: three
   EXPECT_EQ(Question(), G("确定要系统回收「药」物品3个"));
   Yes();
-  // 153 '#', then (31555, 1, 0, 2) and (31555, 2, 0, 1), 7 bytes each.
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x99\x23"
                                                          "\x43\x7B\x01\x00\x00\x02\x00"
                                                          "\x43\x7B\x02\x00\x00\x01\x00",
                                                          16)});
-  EXPECT_EQ(qel_Role1->CountIdleItems(kHerb), 3) << "the server's answer takes them";
+  EXPECT_EQ(qel_Role1->CountIdleItems(kHerb), 0);
+  // No sends nothing and keeps the items.
+  Give(kHerb, 1, 0);
+  ShowTab(3);
+  DoubleClickFirstCell();
+  Choose(3);
+  Type(1);
+  No();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_Role1->CountIdleItems(kHerb), 1);
   EXPECT_EQ(Morv_Bonus1, nullptr);
+}
+
+// The advanced skills keep a value for each of four items; the recycle of
+// the last one carried lowers it by 100.
+TEST_F(ItemClassActions, RecyclingTheLastOfACountedItemLowersItsAdvancedSkillValue) {
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  Item(58397, 30, 0, "符");
+  qel_Role1->ClearInventory();
+  Give(58397, 0, 0);
+  Give(58397, 0, 0);
+  ShowTab(3);
+  const auto before = qel_HighLevelSkill->FItemCounters;
+  const auto recycleOne = [this] {
+    // The cell of the first entry still holding the item.
+    int k = 0;
+    while (k < qel_Role1->FBagLength[3] && qel_Role1->Bag(3)[k].ItemCode != 58397) ++k;
+    Cell(k).DblClick();
+    qel_MenuHandler->ProcessQueues();
+    Choose(3);
+    Type(1);
+    Yes();
+    qel_MenuHandler->ProcessQueues();
+  };
+  recycleOne();
+  EXPECT_EQ(qel_HighLevelSkill->FItemCounters, before) << "one is still carried";
+  recycleOne();
+  EXPECT_EQ(qel_Role1->CountIdleItems(58397), 0);
+  auto want = before;
+  want[1] -= 100;
+  EXPECT_EQ(qel_HighLevelSkill->FItemCounters, want);
+}
+
+// The exchange window that the event entry leads to is the one bonus
+// window: an inventory double click opens no second one over it.
+TEST_F(ItemClassActions, TheExchangeWindowTheEventEntryLeadsToKeepsOtherOpenersOut) {
+  ASSERT_TRUE(OpenFeatureWindow("TMorv_Bonus", {1}));
+  qel_MenuHandler->ProcessQueues();
+  Choose(2);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(Morv_Bonus1, nullptr);
+  TMorv_Bonus* exchange = Morv_Bonus1;
+  ASSERT_EQ(exchange->FKind, 2);
+  DoubleClickFirstCell();
+  EXPECT_EQ(Morv_Bonus1, exchange);
+  EXPECT_EQ(exchange->FKind, 2);
+  int windows = 0;
+  for (int32_t i = 0; i < qel_MenuHandler->Windows.Count(); ++i)
+    windows += dynamic_cast<TMorv_Bonus*>(qel_MenuHandler->Windows.Items(i)) ? 1 : 0;
+  EXPECT_EQ(windows, 1);
 }
 
 TEST_F(ItemClassActions, TheShortcutLinePutsThatManyEntriesIntoTheShortcutSlots) {

@@ -140,7 +140,7 @@ void CouponSpinResult(uint16_t item) {
 void RegisterChanceGames(TClientRegistry& registry) {
   static TChanceOwner owner;
   qel_ChanceGameService = &owner;
-  BonusChoiceAction = &ActOnChoice;
+  BonusChoiceAction = &HandleBonusChoice;
   registry.AddSubRoute(kActivity, kSubRingOpen, kSubRingPurchase, &HandleRingMachine,
                        "HandleRingMachine");
   registry.AddSubRoute(kActivity, kSubPokeBoard, kSubPokeEnd, &HandlePokeBoard, "HappyPoke");
