@@ -103,6 +103,7 @@ TEST(ShipTables, ServerShipsToTheEndOfTheFileAtMostFiveHundred) {
 
 TEST(ShipTables, KindNames) {
   EXPECT_EQ(plat::GbkToUtf8(ShipKindName(1)), "小艇");
+  EXPECT_EQ(plat::GbkToUtf8(ShipKindName(5)), "樓船");
   EXPECT_EQ(plat::GbkToUtf8(ShipKindName(6)), "铁甲大战船");
   EXPECT_EQ(plat::GbkToUtf8(ShipKindName(8)), "爆炸船");
   EXPECT_TRUE(ShipKindName(0).empty());

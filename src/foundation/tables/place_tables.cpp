@@ -95,7 +95,7 @@ constexpr const char* kSceneNames[462] = {
 constexpr const char* kShipCommandNames[8] = {"肉搏", "停泊",     "收帆", "援助",
                                               "分配", "用水手划", "修复", "登岸"};
 constexpr const char* kShipKindNames[8] = {"小艇", "快艇",       "虎级战船", "龙级战船",
-                                           "加差", "铁甲大战船", "幽灵快艇", "爆炸船"};
+                                           "樓船", "铁甲大战船", "幽灵快艇", "爆炸船"};
 constexpr const char* kSeaCargoNames[8] = {"粮食",   "水手",   "雷火弹", "迅雷弹",
                                             "火鸟弹", "天弓弹", "火炎弹", "霹雳弹"};
 constexpr const char* kCoachStationNames[19] = {
