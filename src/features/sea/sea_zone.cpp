@@ -317,8 +317,8 @@ void TSeaZone::AddToDrawList(int32_t viewLeft, int32_t viewTop) {
     Tquov_SeaZoneEqu* f = FFacilities[static_cast<size_t>(i)].get();
     if (!f) continue;
     const int32_t x = f->FRecord.X, y = f->FRecord.Y;
-    // A fort's sprite reaches a few hundred pixels round its foot.
-    if (x < viewLeft - 400 || x > viewLeft + 1200 || y < viewTop - 300 || y > viewTop + 900) continue;
+    // The same band of the view as the boats take.
+    if (x < viewLeft - 150 || x >= viewLeft + 950 || y < viewTop || y >= viewTop + 740) continue;
     qel_MapCtrl->AddDrawItem(f, 0, x, y);
   }
 }
