@@ -49,7 +49,9 @@ int TMorv_BoatManager::AddShot(int32_t serial, uint8_t kind, uint8_t gunClass, i
   auto shot = std::make_unique<TMorv_Ammunition>();
   if (!shot->Create(kind, elevation, x0, y0, x1, y1, gunClass)) return -1;
   shot->FSerial = serial;
-  shot->FState = gunClass == 5 ? kShotLobbed : kShotBallistic;
+  // Every boat shot flies the ballistic way, whatever its gun class; the
+  // lobbed flight is the shot manager's (tower balls).
+  shot->FState = kShotBallistic;
   shot->FOwnShot = ownShot;
   shot->FFromNpc = fromNpc;
   FShots[static_cast<size_t>(slot)] = std::move(shot);

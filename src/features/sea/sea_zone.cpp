@@ -10,6 +10,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_effects.h"
 #include "features/sea/sea_world.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_graph.h"
@@ -304,10 +305,15 @@ void TSeaZone::Tick() {
   for (int32_t i = 0; i < FCount; ++i) {
     Tquov_SeaZoneEqu* f = FFacilities[static_cast<size_t>(i)].get();
     if (!f) continue;
-    f->Tick();
-    if (f->FShots) f->FShots->TickShots();
-    for (auto& e : f->FEffects)
-      if (e && e->FDone) e.reset();
+    // One facility's failing update is logged and dropped; the others go on.
+    try {
+      f->Tick();
+      if (f->FShots) f->FShots->TickShots();
+      for (auto& e : f->FEffects)
+        if (e && e->FDone) e.reset();
+    } catch (const std::exception& e) {
+      WriteErrorLogLine(std::string("sea zone: facility: ") + e.what());
+    }
   }
 }
 
