@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const auto items = ParseShipItems(bytes);
   if (size < 4 ? !items.empty() : items.size() > (size - 4) / kShipItemRecordSize) std::abort();
-  for (const TShipItemRecord& r : items)
+  for (const ShipItemRecord& r : items)
     if (r.Name.size() > 20) std::abort();
   for (int code = 0; code < 256; code += 7) {
     const int first = FirstShipItemIndex(items, static_cast<uint8_t>(code));
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto ships = ParseServerShips(bytes);
   if (ships.size() > kServerShipSlots || ships.size() > size / kServerShipRecordSize) std::abort();
-  for (const TServerShipRecord& s : ships)
+  for (const ServerShipRecord& s : ships)
     if (s.Name.size() > 22) std::abort();
   return 0;
 }

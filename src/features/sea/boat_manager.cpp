@@ -47,9 +47,8 @@ void AppendId(std::string& out, int32_t id) {
 }  // namespace
 
 TMorv_BoatManager::TMorv_BoatManager() {
-  FShipItems = LoadShipItemFile();
-  FServerShips = LoadServerShipFile();
-  FServerShipCount = static_cast<int32_t>(FServerShips.size());
+  LoadShipItems();
+  LoadServerShips();
   LoadFirePictures();
   OpenShipArchives();
 }
@@ -57,6 +56,15 @@ TMorv_BoatManager::TMorv_BoatManager() {
 TMorv_BoatManager::~TMorv_BoatManager() {
   FOwnBoat = nullptr;
   if (qel_BoatManager == this) qel_BoatManager = nullptr;
+}
+
+void TMorv_BoatManager::LoadShipItems() {
+  FShipItems = LoadShipItemFile();
+}
+
+void TMorv_BoatManager::LoadServerShips() {
+  FServerShips = LoadServerShipFile();
+  FServerShipCount = static_cast<int32_t>(FServerShips.size());
 }
 
 void TMorv_BoatManager::LoadFirePictures() {
@@ -222,7 +230,7 @@ int TMorv_BoatManager::AddNpcBoat(int32_t id, uint16_t hp, int32_t x, int32_t y,
   if (slot < 0) return -1;
   if (slot == FNpcHighWater) ++FNpcHighWater;
   const int ship = IndexOfServerShip(id);
-  const TServerShipRecord* record = ship >= 0 ? &FServerShips[static_cast<size_t>(ship)] : nullptr;
+  const ServerShipRecord* record = ship >= 0 ? &FServerShips[static_cast<size_t>(ship)] : nullptr;
   boat->FId = id;
   boat->FName = record ? record->Name : std::string();
   boat->FX = x;
@@ -245,7 +253,7 @@ int TMorv_BoatManager::AddNpcBoat(int32_t id, uint16_t hp, int32_t x, int32_t y,
 
 int TMorv_BoatManager::AddNpcBoatAtHome(int32_t id) {
   const int ship = IndexOfServerShip(id);
-  const TServerShipRecord* record = ship >= 0 ? &FServerShips[static_cast<size_t>(ship)] : nullptr;
+  const ServerShipRecord* record = ship >= 0 ? &FServerShips[static_cast<size_t>(ship)] : nullptr;
   const int kind = static_cast<int>(static_cast<uint32_t>(id) % 10);
   const uint16_t maxHp = kind >= 1 && kind <= 6 ? kNpcMaxHp[kind] : 0;
   return AddNpcBoat(id, maxHp, record ? record->HomeX : 0, record ? record->HomeY : 0, 0);
@@ -527,6 +535,7 @@ void TMorv_BoatManager::OnSetSailAnswer(bool ok) {
 void TMorv_BoatManager::Tick() {
   for (int i = 0; i < FBoatHighWater; ++i)
     if (TMorv_Boat* b = GetBoat(i)) Guarded("boat", [b] { b->Tick(); });
+  TickShots();
   for (int i = 0; i < FNpcHighWater; ++i) {
     TMorv_NpcBoat* n = GetNpcBoat(i);
     if (!n) continue;
@@ -536,9 +545,7 @@ void TMorv_BoatManager::Tick() {
     }
     Guarded("NPC boat", [n] { n->Tick(); });
   }
-  TickShots();
   FZone->Tick();
-  if (FOnDeck) TickDeckExit();
   if (FHitEffectsActive) {
     for (int i = 0; i < FAmmuFireHighWater; ++i) {
       auto& f = FAmmuFires[static_cast<size_t>(i)];
@@ -546,6 +553,7 @@ void TMorv_BoatManager::Tick() {
     }
   }
   TickShakeAndRain();
+  if (FOnDeck) TickDeckExit();
   const uint32_t now = qel_NowTime;
   if (FOwnBoat && sea::RoleBoatId() != 0 && FOwnBoatId == sea::OwnId() && FOwnBoat->FKind != 7 &&
       now - FLastZoneCheckTime > 4000) {

@@ -52,18 +52,25 @@ class TMorv_BoatManager {
   TMorv_BoatManager& operator=(const TMorv_BoatManager&) = delete;
 
   // --- tables
+  // "dat\ShipItem.dat" and "dat\SerShip.Dat"; a missing file leaves its
+  // table empty.
+  void LoadShipItems();
+  void LoadServerShips();
   int FindShipItemByKind(uint8_t code) const { return LastShipItemIndex(FShipItems, code); }
   int IndexOfServerShip(int32_t id) const;
   // The server ship table's record of the id; nullptr when it has none.
-  const TServerShipRecord* ServerShip(int32_t id) const {
+  const ServerShipRecord* ServerShip(int32_t id) const {
     const int i = IndexOfServerShip(id);
     return i >= 0 ? &FServerShips[static_cast<size_t>(i)] : nullptr;
   }
-  const std::vector<TShipItemRecord>& ShipItems() const { return FShipItems; }
+  const std::vector<ShipItemRecord>& ShipItems() const { return FShipItems; }
 
   // --- slots and lookups
   int FindFreeBoatSlot() const;
   int FindFreeNpcSlot() const;
+  int FindFreeAmmuFireSlot() const;
+  int FindFreeShotSlot() const;
+  int FindFreeBoatFireSlot() const;
   int IndexOfBoat(int32_t id) const;
   int IndexOfNpcBoat(int32_t id) const;
   TMorv_Boat* GetBoat(int slot) const;
@@ -211,8 +218,8 @@ class TMorv_BoatManager {
   std::array<std::unique_ptr<TMorv_Ammunition>, kShotSlots> FShots;
   std::unordered_map<int32_t, int> FBoatSlotOf;
   std::unordered_map<int32_t, int> FNpcSlotOf;
-  std::vector<TShipItemRecord> FShipItems;
-  std::vector<TServerShipRecord> FServerShips;
+  std::vector<ShipItemRecord> FShipItems;
+  std::vector<ServerShipRecord> FServerShips;
   // "AFire1", "AFire2", "BFire1", "BFire2", "CFire1", "CFire2", "DFire1".."DFire5".
   std::array<Tqel_PlainPic, 11> FFirePics;
 
@@ -223,8 +230,6 @@ class TMorv_BoatManager {
   std::unique_ptr<Tqel_MrgFile> FShipArchive, FSecondArchive;
   std::unique_ptr<TSceneRandom> FRandom = std::make_unique<TSceneRandom>();
   std::unique_ptr<TSeaZone> FZone = std::make_unique<TSeaZone>();
-  // The view's jolts of the running shake, taken back when it ends.
-  int32_t FShakeDX = 0, FShakeDY = 0;
 
   void LoadFirePictures();
   void OpenShipArchives();

@@ -26,20 +26,32 @@ bool InRange(uint8_t d, uint8_t from, uint8_t to) {
 
 }  // namespace
 
+int TMorv_BoatManager::FindFreeShotSlot() const {
+  for (int i = 0; i < kShotSlots; ++i)
+    if (!FShots[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
+int TMorv_BoatManager::FindFreeAmmuFireSlot() const {
+  for (int i = 0; i < kAmmuFireSlots; ++i)
+    if (!FAmmuFires[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
 TMorv_Ammunition* TMorv_BoatManager::GetShot(int slot) const {
   return slot >= 0 && slot < kShotSlots ? FShots[static_cast<size_t>(slot)].get() : nullptr;
 }
 
 int TMorv_BoatManager::AddShot(int32_t serial, uint8_t kind, uint8_t gunClass, int32_t x0, int32_t y0,
                                int32_t x1, int32_t y1, bool ownShot, bool fromNpc, int32_t elevation) {
-  int slot = -1;
-  for (int i = 0; i < kShotSlots && slot < 0; ++i)
-    if (!FShots[static_cast<size_t>(i)]) slot = i;
+  const int slot = FindFreeShotSlot();
   if (slot < 0) return -1;
   auto shot = std::make_unique<TMorv_Ammunition>();
   if (!shot->Create(kind, elevation, x0, y0, x1, y1, gunClass)) return -1;
   shot->FSerial = serial;
-  shot->FState = gunClass == 5 ? kShotLobbed : kShotBallistic;
+  // Every boat shot flies the ballistic way, whatever its gun class; the
+  // lobbed flight is the shot manager's (tower balls).
+  shot->FState = kShotBallistic;
   shot->FOwnShot = ownShot;
   shot->FFromNpc = fromNpc;
   FShots[static_cast<size_t>(slot)] = std::move(shot);
@@ -159,9 +171,7 @@ Tqel_MrgFile* TMorv_BoatManager::ShipArchive(int which) const {
 
 int TMorv_BoatManager::AddAmmuFire(int32_t serial, uint8_t kind, int32_t x, int32_t y,
                                    int32_t boatId) {
-  int slot = -1;
-  for (int i = 0; i < kAmmuFireSlots && slot < 0; ++i)
-    if (!FAmmuFires[static_cast<size_t>(i)]) slot = i;
+  const int slot = FindFreeAmmuFireSlot();
   if (slot < 0) return -1;
   auto fire = std::make_unique<TMorv_AmmuFire>();
   if (!fire->Create(kind)) return -1;
@@ -290,18 +300,12 @@ void TMorv_BoatManager::TickShakeAndRain() {
       qel_MapCtrl->FViewX += dx;
       qel_MapCtrl->FViewY += dy;
     }
-    FShakeDX += dx;
-    FShakeDY += dy;
     FLastShakeTime = now;
+    // The eleventh jolt ends the shake; the view stays where the jolts
+    // left it.
     if (++FShakeStep > 10) {
       FShakeStep = 0;
       FShaking = false;
-      // The view goes back where the jolts found it.
-      if (qel_MapCtrl) {
-        qel_MapCtrl->FViewX -= FShakeDX;
-        qel_MapCtrl->FViewY -= FShakeDY;
-      }
-      FShakeDX = FShakeDY = 0;
     }
   }
   if (FRaining)
@@ -342,8 +346,8 @@ void TMorv_BoatManager::MarkTargetsInZone() {
 
 void TMorv_BoatManager::ReleaseNpcChaser(int32_t sunkId) {
   if (sunkId == 0) return;
-  // Every chaser of the sunk boat lets go: a boat that is gone cannot be
-  // chased by the others either.
+  // The first chaser of the sunk boat in slot order lets go and tells the
+  // server; any other keeps its target until the server gives it another.
   for (int i = 0; i < FNpcHighWater; ++i) {
     TMorv_NpcBoat* n = GetNpcBoat(i);
     if (!n || n->FTargetId != sunkId) continue;
@@ -352,5 +356,6 @@ void TMorv_BoatManager::ReleaseNpcChaser(int32_t sunkId) {
     body += '\x02';
     sea::SendShip(63, body);
     n->FTargetId = 0;
+    return;
   }
 }

@@ -134,19 +134,19 @@ void FreeBuildShip() {
   qel_BuildShip = nullptr;
 }
 
-const TShipItemRecord* TMorv_BuildShip::PartRecord(uint16_t code) const {
+const ShipItemRecord* TMorv_BuildShip::PartRecord(uint16_t code) const {
   if (code > 255) return nullptr;
   const int i = LastShipItemIndex(FTable, static_cast<uint8_t>(code));
   return i < 0 ? nullptr : &FTable[static_cast<size_t>(i)];
 }
 
 std::string TMorv_BuildShip::PartName(uint16_t code) const {
-  const TShipItemRecord* r = PartRecord(code);
+  const ShipItemRecord* r = PartRecord(code);
   return r ? r->Name : std::string();
 }
 
 int32_t TMorv_BuildShip::PartKind(uint16_t code) const {
-  const TShipItemRecord* r = PartRecord(code);
+  const ShipItemRecord* r = PartRecord(code);
   return r ? r->CellKind : 0;
 }
 
@@ -406,7 +406,7 @@ void TMorv_BuildShip::PayShipCost(uint8_t kind) {
 }
 
 void TMorv_BuildShip::RemoveMaterials(uint16_t code) {
-  const TShipItemRecord* r = PartRecord(code);
+  const ShipItemRecord* r = PartRecord(code);
   if (!r || !qel_Role1) return;
   for (size_t i = 0; i < 5; ++i)
     for (int n = 0; n < r->MaterialCount[i] && r->MaterialCode[i] != 0; ++n)
@@ -741,7 +741,7 @@ void TMorv_BuildShip::AnswerHire(bool ok, uint16_t partCode) {
 }
 
 bool TMorv_BuildShip::CanBuildPart(uint16_t code) {
-  const TShipItemRecord* r = PartRecord(code);
+  const ShipItemRecord* r = PartRecord(code);
   if (!r || !qel_Role1) return true;
   for (size_t i = 0; i < 5; ++i) {
     if (r->MaterialCode[i] == 0) continue;

@@ -95,7 +95,7 @@ class TMorv_BuildShip : public TEditorScene {
 
   std::string PartName(uint16_t code) const;
   int32_t PartKind(uint16_t code) const;
-  const TShipItemRecord* PartRecord(uint16_t code) const;
+  const ShipItemRecord* PartRecord(uint16_t code) const;
 
   int32_t FCaptainId = -1;
   uint8_t FShip = 0, FJob = 0;
@@ -122,7 +122,7 @@ class TMorv_BuildShip : public TEditorScene {
   std::array<TBuilderAnimation, kBuilderSlots + 1> FAnim{};
   std::array<std::string, kBuilderSlots + 1> FWorkerPic;
   std::string FPreviewKey;
-  std::vector<TShipItemRecord> FTable;
+  std::vector<ShipItemRecord> FTable;
 
   // The pictures of the scene by key, read from "pic\MorvBoat.mrg" when
   // the yard opens; null for a key the archive lacks.

@@ -70,7 +70,7 @@ std::string StockRangeLine(uint16_t code) {
 std::vector<std::pair<int32_t, std::string>> TMorv_BuildStock::PartTipLines(uint16_t code,
                                                                             uint8_t durability) {
   std::vector<std::pair<int32_t, std::string>> lines;
-  const TShipItemRecord* r = qel_BuildShip ? qel_BuildShip->PartRecord(code) : nullptr;
+  const ShipItemRecord* r = qel_BuildShip ? qel_BuildShip->PartRecord(code) : nullptr;
   lines.push_back({0, qel_BuildShip ? qel_BuildShip->PartName(code) : std::string()});
   lines.push_back({20, StockGbk("耐久度：") + std::to_string(durability)});
   const bool load = r && r->Load != 0;
@@ -388,7 +388,7 @@ void TMorv_BuildStock::PaintAndHitTest(Tqel_MenuHandler& handler) {
     }
     if (entryNumber) {
       // One line below the range line, or in its place when there is none.
-      const TShipItemRecord* r = e->PartRecord(code);
+      const ShipItemRecord* r = e->PartRecord(code);
       const int32_t rangeY = r && r->Load != 0 ? 80 : 60;
       const int32_t y = StockRangeLine(code).empty() ? rangeY : last + 20;
       StockText(mx + 15, my - 40 + y, kStockWhite, kGreen, 24, 16, std::to_string(FShownEntry));

@@ -123,7 +123,7 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void StartMuzzleFlash();
 
   // --- ship and crew
-  std::vector<TShipItemRecord> FParts;
+  std::vector<ShipItemRecord> FParts;
   std::array<TCrewSlot, 8> FCrew{};  // 1..7
   std::array<TPostEntry, 5> FMastList{};  // 1..4
   std::array<TPostEntry, 8> FGunList{}, FRepairList{}, FStandbyList{};  // 1..7

@@ -593,7 +593,7 @@ TEST_F(SailingPanel, GroundClickSteersTheOwnBoatOnlyOnAThreeDegreeChange) {
 }
 
 // Message 7 places a man; on the sea headquarters' map the boat of that id
-// takes the point as well, on any other map it stays where it sails.
+// takes the point as position and destination, on any other map it stays where it sails.
 TEST_F(SailingPanel, APlacedManTakesHisBoatAlongOnlyOnTheSeaHeadquartersMap) {
   BoardOwnShip();
   SetOut();
@@ -610,6 +610,9 @@ TEST_F(SailingPanel, APlacedManTakesHisBoatAlongOnlyOnTheSeaHeadquartersMap) {
   place(5100, 5200);
   EXPECT_EQ(own->FX, 5100);
   EXPECT_EQ(own->FY, 5200);
+  // It is bound for the point too: the next frames keep it there.
+  EXPECT_EQ(own->FDestX, 5100);
+  EXPECT_EQ(own->FDestY, 5200);
 }
 
 TEST_F(SailingPanel, ChannelButtonCyclesSevenChannelsOnBothButtons) {

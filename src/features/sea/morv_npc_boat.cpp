@@ -232,8 +232,7 @@ void TMorv_NpcBoat::Tick() {
     if (IsDrivenHere() && now - FLastDecisionTime > 4000) {
       if (blocked) {
         // Aground: home, where the server's table puts it.
-        const TServerShipRecord* home =
-            qel_BoatManager ? qel_BoatManager->ServerShip(FId) : nullptr;
+        const ServerShipRecord* home = qel_BoatManager ? qel_BoatManager->ServerShip(FId) : nullptr;
         if (home && home->HomeX != FCourseX && home->HomeY != FCourseY) {
           SteerTo(home->HomeX, home->HomeY);
           FLastDecisionTime = now;

@@ -51,17 +51,21 @@ constexpr int32_t kDeckFlameTag = 918;
 
 }  // namespace
 
+int TMorv_BoatManager::FindFreeBoatFireSlot() const {
+  for (int i = 0; i < kBoatFireSlots; ++i)
+    if (!FBoatFires[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
 void TMorv_BoatManager::AddBoatFire(int32_t tag, uint8_t kind, int32_t x, int32_t y) {
-  for (auto& slot : FBoatFires) {
-    if (slot) continue;
-    auto fire = std::make_unique<TMorv_BoatFire>();
-    if (!fire->Create(kind)) return;
-    fire->FTag = tag;
-    fire->FX = x;
-    fire->FY = y;
-    slot = std::move(fire);
-    return;
-  }
+  const int slot = FindFreeBoatFireSlot();
+  if (slot < 0) return;
+  auto fire = std::make_unique<TMorv_BoatFire>();
+  if (!fire->Create(kind)) return;
+  fire->FTag = tag;
+  fire->FX = x;
+  fire->FY = y;
+  FBoatFires[static_cast<size_t>(slot)] = std::move(fire);
 }
 
 void TMorv_BoatManager::CreateBoatFires() {

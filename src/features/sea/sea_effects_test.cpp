@@ -297,7 +297,7 @@ TEST_F(SeaEffects, ShortLandingsAreDroppedAndTheMuzzleFlashes) {
   EXPECT_EQ(flash->FSerial, 90);
 }
 
-TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
+TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckElevenJolts) {
   SailWithBoats();
   Boats().SetRandom(std::make_unique<TScriptedRandom>(std::deque<int32_t>(
       {90, 10, 80, 20, 70, 30, 60, 40, 50, 50, 45, 55, 35, 65, 25, 75, 15, 85, 5, 95, 99, 0})));
@@ -322,8 +322,10 @@ TEST_F(SeaEffects, AHitOnTheOwnShipShakesTheViewOnlyOnDeckAndPutsItBack) {
     ++jolts;
   }
   EXPECT_EQ(jolts, 11);
-  EXPECT_EQ(qel_MapCtrl->FViewX, 500);
-  EXPECT_EQ(qel_MapCtrl->FViewY, 600);
+  // The jolts' sum stays in the view: the shake does not move it back.
+  EXPECT_EQ(qel_MapCtrl->FViewX, 500 + 40 + 30 + 20 + 10 + 0 - 5 - 15 - 25 - 35 - 45 + 49);
+  EXPECT_EQ(qel_MapCtrl->FViewY, 600 - 40 - 30 - 20 - 10 + 0 + 5 + 15 + 25 + 35 + 45 - 50);
+  EXPECT_EQ(Boats().FShakeStep, 0);
 }
 
 // The own ship sinking while it sails takes him off its deck and then off
@@ -611,15 +613,15 @@ TEST_F(SeaEffects, NpcBoatsTakeUpAndDropTheChaseByTheirZones) {
   Boats().Tick();
   EXPECT_EQ(ChaseRequests(), std::vector<std::string>({"9C 3F 1F E1 F5 05 02"}));
   EXPECT_EQ(near->FTargetId, 0);
-  // Two chasers of the sloop: when it sinks, both let go.
+  // Two chasers of the sloop: when it sinks, only the first in slot order
+  // lets go; the other keeps chasing the wreck.
   Sea(Bytes().u8(102).u32(100000012).u32(41).s);
   Sea(Bytes().u8(102).u32(100000031).u32(41).s);
   Sent();
   Sea(Bytes().u8(77).u32(41).u8(0).str8("sloop").u16(3200).u16(3000).u8(0).s);
-  EXPECT_EQ(ChaseRequests(),
-            std::vector<std::string>({"9C 3F 0C E1 F5 05 02", "9C 3F 1F E1 F5 05 02"}));
+  EXPECT_EQ(ChaseRequests(), std::vector<std::string>({"9C 3F 0C E1 F5 05 02"}));
   EXPECT_EQ(far->FTargetId, 0);
-  EXPECT_EQ(near->FTargetId, 0);
+  EXPECT_EQ(near->FTargetId, 41);
 }
 
 TEST_F(SeaEffects, HitEffectsAreAddedOntoTheFrameAndSaturate) {

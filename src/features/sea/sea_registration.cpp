@@ -114,9 +114,11 @@ class TSeaBoats : public TSeaService {
   }
   void PlaceBoat(int32_t id, int32_t x, int32_t y) override {
     if (!qel_BoatManager || sea::CurrentMap() != kSeaZoneMap) return;
+    // The point is where the boat is and where it is bound: it does not
+    // sail back to an older destination.
     if (TMorv_Boat* boat = qel_BoatManager->BoatById(id)) {
-      boat->FX = x;
-      boat->FY = y;
+      boat->FX = boat->FDestX = x;
+      boat->FY = boat->FDestY = y;
     }
   }
   void SceneChanging(uint16_t map) override {
@@ -258,7 +260,7 @@ void RegisterSea(TClientRegistry& registry) {
   // A ship's details (message 186's list) name its parts after the first
   // record of each code in the part table, the file the ship market reads.
   ShipPurchaseHooks().PartName = [](uint8_t part) {
-    const std::vector<TShipItemRecord> table = LoadShipItemFile();
+    const std::vector<ShipItemRecord> table = LoadShipItemFile();
     const int i = FirstShipItemIndex(table, part);
     return i < 0 ? std::string() : table[static_cast<size_t>(i)].Name;
   };

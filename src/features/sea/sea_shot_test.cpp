@@ -192,6 +192,12 @@ TEST_F(SeaShotMessages, TheOwnGunsShotFliesLandsAndIsReported) {
   }
   EXPECT_EQ(Boats().GetShot(0), nullptr);
   EXPECT_TRUE(ShipRequests().empty());
+  // A gun of class 5 on a boat fires a ballistic shot too.
+  Sea(Bytes().u8(51).u32(9001).u8(1).u16(81).u16(3400).u16(3100).u8(5).u8(2).u8(30).s);
+  ASSERT_NE(Boats().GetShot(0), nullptr);
+  EXPECT_EQ(Boats().GetShot(0)->FState, kShotBallistic);
+  EXPECT_EQ(Boats().GetShot(0)->FSerial, 81);
+  Boats().RemoveShots(81);
   // A shooter that is not here fires nothing; a short body is refused.
   Sea(Bytes().u8(51).u32(4242).u8(1).u16(79).u16(3400).u16(3100).u8(1).u8(2).u8(30).s);
   EXPECT_EQ(Boats().GetShot(0), nullptr);

@@ -10,6 +10,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_effects.h"
 #include "features/sea/sea_world.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_graph.h"
@@ -304,10 +305,15 @@ void TSeaZone::Tick() {
   for (int32_t i = 0; i < FCount; ++i) {
     Tquov_SeaZoneEqu* f = FFacilities[static_cast<size_t>(i)].get();
     if (!f) continue;
-    f->Tick();
-    if (f->FShots) f->FShots->TickShots();
-    for (auto& e : f->FEffects)
-      if (e && e->FDone) e.reset();
+    // One facility's failing update is logged and dropped; the others go on.
+    try {
+      f->Tick();
+      if (f->FShots) f->FShots->TickShots();
+      for (auto& e : f->FEffects)
+        if (e && e->FDone) e.reset();
+    } catch (const std::exception& e) {
+      WriteErrorLogLine(std::string("sea zone: facility: ") + e.what());
+    }
   }
 }
 
@@ -317,8 +323,8 @@ void TSeaZone::AddToDrawList(int32_t viewLeft, int32_t viewTop) {
     Tquov_SeaZoneEqu* f = FFacilities[static_cast<size_t>(i)].get();
     if (!f) continue;
     const int32_t x = f->FRecord.X, y = f->FRecord.Y;
-    // A fort's sprite reaches a few hundred pixels round its foot.
-    if (x < viewLeft - 400 || x > viewLeft + 1200 || y < viewTop - 300 || y > viewTop + 900) continue;
+    // The same band of the view as the boats take.
+    if (x < viewLeft - 150 || x >= viewLeft + 950 || y < viewTop || y >= viewTop + 740) continue;
     qel_MapCtrl->AddDrawItem(f, 0, x, y);
   }
 }

@@ -11,6 +11,8 @@
 #include "features/sea/ammu_manager.h"
 #include "features/sea/sea_effects.h"
 #include "features/sea/sea_fixture.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/sea_service.h"
 #include "features/sea/sea_polygon.h"
 #include "features/sea/sea_zone.h"
 #include "app/shell/game_set.h"
@@ -249,6 +251,35 @@ TEST_F(SeaZoneTest, TheZoneDataMakesTheFacilitiesAndOpensTheGatesForTheDefenders
   EXPECT_TRUE(water_.Blocked.count({94 + 10, 117 + 4}));
   EXPECT_EQ(water_.Blocked.size(), 2u * 41u);
   EXPECT_EQ(StoredSeaZoneData(), Zone());
+}
+
+// The map's draw list takes the facilities in the band of the view that
+// the boats take: 150 pixels left of it to 950 right, its top to 740 below.
+TEST_F(SeaZoneTest, TheDrawListTakesTheFacilitiesInTheBoatsBandOfTheView) {
+  Sail(0);
+  LoadZone();
+  ASSERT_NE(qel_SeaService, nullptr);
+  const auto drawn = [] {
+    std::vector<int32_t> xs;
+    for (int32_t i = 0; i < qel_MapCtrl->FDrawCount; ++i)
+      xs.push_back(qel_MapCtrl->FDrawItems[static_cast<size_t>(i)].x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  qel_MapCtrl->ClearDrawList();
+  // Band x 5850..6950, y 3950..4690: the fort (6000, 4000) and the battery
+  // (6300, 4100); the big mine at y 4800 and the own boat at 5000 lie below.
+  qel_SeaService->AddBoatsToDrawList(6000, 3950);
+  EXPECT_EQ(drawn(), (std::vector<int32_t>{6000, 6300}));
+  qel_MapCtrl->ClearDrawList();
+  // The left edge is in the band, the right edge out: the fort at the left
+  // edge is taken, the battery at the right edge is not.
+  qel_SeaService->AddBoatsToDrawList(6150, 3950);
+  EXPECT_EQ(drawn(), (std::vector<int32_t>{6000, 6300}));
+  qel_MapCtrl->ClearDrawList();
+  qel_SeaService->AddBoatsToDrawList(5350, 3950);
+  EXPECT_EQ(drawn(), (std::vector<int32_t>{6000}));
+  qel_MapCtrl->ClearDrawList();
 }
 
 TEST_F(SeaZoneTest, ALoadReplacesTheListAndAnEmptyOrCutOneKeepsWhatItCan) {

@@ -97,7 +97,7 @@ TMorv_DoShipItem::~TMorv_DoShipItem() {
 void TMorv_DoShipItem::Open() {
   FList.clear();
   if (qel_BuildShip)
-    for (const TShipItemRecord& r : qel_BuildShip->FTable)
+    for (const ShipItemRecord& r : qel_BuildShip->FTable)
       if (r.Code != 0 && r.Code != kMakingNotMakeable && r.Durability != 0) FList.push_back(r);
   MakingSetStockChatShown(false);
   SetVisible(true);
@@ -157,7 +157,7 @@ void TMorv_DoShipItem::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void TMorv_DoShipItem::Paint() {
   if (FSelected < 0 || FSelected >= static_cast<int32_t>(FList.size())) return;
-  const TShipItemRecord& r = FList[static_cast<size_t>(FSelected)];
+  const ShipItemRecord& r = FList[static_cast<size_t>(FSelected)];
   const int32_t L = Left, T = Top;
   const uint16_t label = 0x07E0, value = 0xFFFF;
   MakingText(L + 160, T + 208, label, 0, 96, MakingGbk("耐久度："));
@@ -209,7 +209,7 @@ void TMorv_DoShipItem::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 bool TMorv_DoShipItem::HasMaterialsAndSkills() const {
-  const TShipItemRecord& r = FList[static_cast<size_t>(FSelected)];
+  const ShipItemRecord& r = FList[static_cast<size_t>(FSelected)];
   if (!qel_Role1) return false;
   for (size_t m = 0; m < 5; ++m) {
     if (r.MaterialCode[m] == 0) continue;

@@ -32,7 +32,7 @@ class TMorv_DoShipItem : public Tqel_Form {
   // The list index whose name row holds a screen point, -1 for none.
   int32_t IndexAt(int32_t x, int32_t y) const;
 
-  std::vector<TShipItemRecord> FList;
+  std::vector<ShipItemRecord> FList;
   int32_t FOffset = 0;
   int32_t FSelected = -1;
   std::string FBuilderName;

@@ -17,8 +17,8 @@ std::string ShipTableName(const uint8_t* p, size_t max) {
 
 }  // namespace
 
-TShipItemRecord ParseShipItemRecord(const uint8_t* p) {
-  TShipItemRecord r;
+ShipItemRecord ParseShipItemRecord(const uint8_t* p) {
+  ShipItemRecord r;
   r.Code = p[0];
   r.Name = ShipTableName(p + 1, 20);
   r.Durability = p[22];
@@ -36,8 +36,8 @@ TShipItemRecord ParseShipItemRecord(const uint8_t* p) {
   return r;
 }
 
-std::vector<TShipItemRecord> ParseShipItems(const std::string& file) {
-  std::vector<TShipItemRecord> out;
+std::vector<ShipItemRecord> ParseShipItems(const std::string& file) {
+  std::vector<ShipItemRecord> out;
   if (file.size() < 4) return out;
   const uint8_t* p = lebytes::Bytes(file);
   const size_t fit = (file.size() - 4) / kShipItemRecordSize;
@@ -47,14 +47,14 @@ std::vector<TShipItemRecord> ParseShipItems(const std::string& file) {
   return out;
 }
 
-std::vector<TServerShipRecord> ParseServerShips(const std::string& file) {
-  std::vector<TServerShipRecord> out;
+std::vector<ServerShipRecord> ParseServerShips(const std::string& file) {
+  std::vector<ServerShipRecord> out;
   const uint8_t* p = lebytes::Bytes(file);
   const size_t count = std::min(file.size() / kServerShipRecordSize, kServerShipSlots);
   out.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* r = p + i * kServerShipRecordSize;
-    TServerShipRecord s;
+    ServerShipRecord s;
     s.Id = lebytes::I32(r, 0);
     s.Name = ShipTableName(r + 4, 22);
     s.HomeX = lebytes::U16(r, 27);
@@ -64,25 +64,25 @@ std::vector<TServerShipRecord> ParseServerShips(const std::string& file) {
   return out;
 }
 
-std::vector<TShipItemRecord> LoadShipItemFile() {
+std::vector<ShipItemRecord> LoadShipItemFile() {
   std::string bytes;
   if (!plat::ReadWholeFile(qel_SharePath + "dat\\ShipItem.dat", bytes)) return {};
   return ParseShipItems(bytes);
 }
 
-std::vector<TServerShipRecord> LoadServerShipFile() {
+std::vector<ServerShipRecord> LoadServerShipFile() {
   std::string bytes;
   if (!plat::ReadWholeFile(qel_SharePath + "dat\\SerShip.Dat", bytes)) return {};
   return ParseServerShips(bytes);
 }
 
-int LastShipItemIndex(const std::vector<TShipItemRecord>& table, uint8_t code) {
+int LastShipItemIndex(const std::vector<ShipItemRecord>& table, uint8_t code) {
   for (size_t i = table.size(); i-- > 0;)
     if (table[i].Code == code) return static_cast<int>(i);
   return -1;
 }
 
-int FirstShipItemIndex(const std::vector<TShipItemRecord>& table, uint8_t code) {
+int FirstShipItemIndex(const std::vector<ShipItemRecord>& table, uint8_t code) {
   for (size_t i = 0; i < table.size(); ++i)
     if (table[i].Code == code) return static_cast<int>(i);
   return -1;

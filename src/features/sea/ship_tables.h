@@ -13,7 +13,7 @@ constexpr size_t kShipItemRecordSize = 54;
 constexpr size_t kServerShipRecordSize = 31;
 constexpr size_t kServerShipSlots = 500;
 
-struct TShipItemRecord {
+struct ShipItemRecord {
   uint8_t Code = 0;  // part code; its tens give the part kind
   std::string Name;  // GBK, at most 20 bytes
   uint8_t Durability = 0;
@@ -26,29 +26,30 @@ struct TShipItemRecord {
   uint8_t Load = 0;  // load or capacity
 };
 
-struct TServerShipRecord {
+struct ServerShipRecord {
   int32_t Id = 0;
   std::string Name;  // GBK, at most 22 bytes
   uint16_t HomeX = 0, HomeY = 0;
 };
 
 // One 54-byte record at the start of bytes (at least 54 of them).
-TShipItemRecord ParseShipItemRecord(const uint8_t* p);
+ShipItemRecord ParseShipItemRecord(const uint8_t* p);
 // The whole part file: a count, then that many records, never more than
 // (size - 4) / 54.
-std::vector<TShipItemRecord> ParseShipItems(const std::string& file);
+std::vector<ShipItemRecord> ParseShipItems(const std::string& file);
 // The whole server ship file: records to its end, at most 500; a short tail
 // is ignored.
-std::vector<TServerShipRecord> ParseServerShips(const std::string& file);
+std::vector<ServerShipRecord> ParseServerShips(const std::string& file);
 // The two files from the data folder; a missing file gives an empty table.
-std::vector<TShipItemRecord> LoadShipItemFile();
-std::vector<TServerShipRecord> LoadServerShipFile();
+std::vector<ShipItemRecord> LoadShipItemFile();
+std::vector<ServerShipRecord> LoadServerShipFile();
 
 // The part table's two lookups: the boat manager and the layout editor take
 // the last record of a code, the names shown by the market and the sailing
 // panel the first. -1 when none.
-int LastShipItemIndex(const std::vector<TShipItemRecord>& table, uint8_t code);
-int FirstShipItemIndex(const std::vector<TShipItemRecord>& table, uint8_t code);
+int LastShipItemIndex(const std::vector<ShipItemRecord>& table, uint8_t code);
+int FirstShipItemIndex(const std::vector<ShipItemRecord>& table, uint8_t code);
 
-// Name (GBK) of ship kind 1..8; empty for any other kind.
+// Name (GBK) of ship kind 1..8 from the shared ShipKindNames table; empty
+// for any other kind.
 std::string ShipKindName(int kind);

@@ -61,7 +61,7 @@ class TMorv_MainSelForm : public Tqel_Form {
   int32_t FSelected = -1;
   uint8_t FChosenShip = 0;
   std::string FChosenName;
-  std::vector<TShipItemRecord> FItems;
+  std::vector<ShipItemRecord> FItems;
 
  private:
   int32_t FBackground = -1;

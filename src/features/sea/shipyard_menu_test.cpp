@@ -13,6 +13,8 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/message_lists.h"
+#include "gui/text/qel_editor.h"
+#include "tests/support/test_items.h"
 
 namespace {
 
@@ -153,6 +155,47 @@ TEST_F(ShipyardMenus, MarketRowsComeAndGoAndAChosenShipIsAskedFor) {
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 45"});
 }
 
+// The market's chosen ship, inspected through its details list (186/107),
+// is bought and named: the old name as the row has it, the new one cut to
+// 16 bytes; a ship sold meanwhile is refused.
+TEST_F(ShipyardMenus, AMarketShipIsBoughtFromItsDetailsAndNamed) {
+  Sea(Bytes()
+          .u8(104)
+          .raw(MarketRecord(4, 2, 90000, "alpha"))
+          .raw(MarketRecord(6, 5, 120000, "beta"))
+          .s);
+  ASSERT_EQ(M().RowCount(), 2);
+  // Kind 5's name in its 10-character column.
+  EXPECT_EQ(plat::GbkToUtf8(M().FRows[1].substr(18, 10)), "樓船      ");
+  const auto details = [this](const std::string& name) {
+    Sea(Bytes().u8(107).u8(2).str8(name).u8(0).u8(12).u8(90).s);
+    ASSERT_NE(qel_MorvForm, nullptr);
+  };
+  ClickRow(1);
+  details("beta");
+  Sent();
+  qel_MorvForm->FOKButton->OnPress();
+  ASSERT_TRUE(qel_TextInputForm->Visible);
+  EXPECT_EQ(plat::GbkToUtf8(qel_TextInputForm->FPrompt.Text), "请为你买下的船取名");
+  qel_TextInputForm->FEditor->SetText("abcdefghijklmnopqrs");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(ShipRequests(),
+            std::vector<std::string>{"9C 43 06 04 62 65 74 61 61 62 63 64 65 66 67 68 69 6A 6B 6C "
+                                     "6D 6E 6F 70"});
+  EXPECT_FALSE(qel_MorvForm->Visible);
+  ASSERT_NE(qel_MainSelForm, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_MainSelForm);
+  // Chosen, then sold to another (186/106) before the purchase.
+  ClickRow(0);
+  details("alpha");
+  Sea(Bytes().u8(106).u8(4).s);
+  Sent();
+  qel_MorvForm->FOKButton->OnPress();
+  EXPECT_EQ(LastNotice(), "船已售出");
+  EXPECT_FALSE(qel_MorvForm->Visible);
+  EXPECT_TRUE(ShipRequests().empty());
+}
+
 TEST_F(ShipyardMenus, NewShipRefusesWhatTheRoleLacks) {
   OpenNewBoatWindow();
   ASSERT_NE(qel_DoNewBoat, nullptr);
@@ -178,6 +221,62 @@ TEST_F(ShipyardMenus, NewShipRefusesWhatTheRoleLacks) {
   EXPECT_EQ(NewShipNeeds(2)->Craftsman, 0);
   EXPECT_EQ(NewShipNeeds(6)->Money, 80);
   EXPECT_EQ(NewShipNeeds(7), nullptr);
+}
+
+// A kind-3 ship needs three materials: the one missing is named in the
+// refusal; with all of them the name is asked, a cancel clears the choice,
+// and the named ship is sent with its kind and becomes the pending value.
+TEST_F(ShipyardMenus, ATigerShipNeedsEveryMaterialAndIsSentWithItsName) {
+  testsupport::TestItems items;
+  const struct {
+    uint16_t code;
+    const char* name;
+  } materials[] = {{44153, "pine"}, {44152, "ironwood"}, {44019, "iron"}};
+  for (const auto& m : materials) {
+    ItemRecord& record = items.Add(m.code);
+    record.Name.Assign(m.name);
+    record.Kind = 20;
+  }
+  Tqel_Role& r = *qel_Role1;
+  r.FMoney = 150000;
+  r.FLifeSkills[9].Level = 40;  // fishing
+  r.FLifeSkills[1].Level = 10;  // craftsman
+  // Each bag entry is one piece of the material.
+  const auto give = [&r](uint16_t code, int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(r.AddItem(code, 0, 0, 0));
+  };
+  give(44153, 20);
+  give(44152, 9);
+  give(44019, 20);
+  OpenNewBoatWindow();
+  ASSERT_NE(qel_DoNewBoat, nullptr);
+  TMorv_DoNewBoat& w = *qel_DoNewBoat;
+  const auto click = [&](int kind) {
+    const int32_t x = w.Left + w.FNameX[static_cast<size_t>(kind)] + 2;
+    w.MouseDown(ssLeft, x, w.Top + 90 + 26 * (kind - 1) + 4);
+  };
+  click(3);
+  EXPECT_EQ(LastNotice(), "ironwood数量不够");
+  EXPECT_EQ(w.FSelected, -1);
+  give(44152, 1);
+  r.FLifeSkills[1].Level = 9;
+  click(3);
+  EXPECT_EQ(LastNotice(), "工匠技能等级不足");
+  r.FLifeSkills[1].Level = 10;
+  click(3);
+  ASSERT_TRUE(qel_TextInputForm->Visible);
+  EXPECT_EQ(plat::GbkToUtf8(qel_TextInputForm->FPrompt.Text), "请为你的「虎级战船」命名");
+  EXPECT_EQ(w.FShown, 3);
+  qel_TextInputForm->CancelClick();
+  EXPECT_EQ(w.FSelected, -1);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_DoNewBoat);
+  click(3);
+  qel_TextInputForm->FEditor->SetText("sloop");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 01 03 73 6C 6F 6F 70"});
+  EXPECT_EQ(qel_DoNewBoat, nullptr);
+  ASSERT_NE(qel_CommandForm, nullptr);
+  EXPECT_EQ(qel_CommandForm->FPendingValue, 3);
 }
 
 class ShipChoices : public ShipyardMenus {

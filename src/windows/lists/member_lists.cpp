@@ -194,12 +194,11 @@ TShipPurchaseHooks& ShipPurchaseHooks() {
 }
 
 void NameBoughtShip(TMorv_Form& form) {
+  // The market's selected row must still hold the chosen ship and its name;
+  // the details list's own lines are the ship's parts and say nothing of it.
   const TShipPurchaseHooks& h = ShipPurchaseHooks();
   std::string remembered;
-  const int32_t line = form.FClickedLine;
-  const bool onSale = h.ChosenStillForSale && h.ChosenStillForSale(remembered) && HasLine(form, line) &&
-                      LineName(form.FLines[static_cast<size_t>(line - 1)], kMemberNameBytes) ==
-                          remembered;
+  const bool onSale = h.ChosenStillForSale && h.ChosenStillForSale(remembered);
   if (!onSale) {
     TellPlayerUtf8("船已售出");
     CloseToShipList(form);
