@@ -310,6 +310,7 @@ TEST_F(SeaZoneEditTest, ConfirmSavesTheListWithTheDeviceBlockOrLeavesWhenUnchang
   Panel().Confirm();
   EXPECT_EQ(qel_SeaZoneEdit, nullptr);
   EXPECT_EQ(qel_SeaBuild, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement) << "back inside the headquarters";
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "A6 03");
@@ -353,7 +354,7 @@ TEST_F(SeaZoneEditTest, TheSeaWarEndsTheArrangingAndScrollingStopsAtTheZonesEdge
   EXPECT_TRUE(SeaWarOn());
   EXPECT_EQ(qel_SeaZoneEdit, nullptr);
   EXPECT_EQ(qel_SeaBuild, nullptr);
-  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindSeaZoneEdit);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "A6 03");
