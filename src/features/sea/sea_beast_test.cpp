@@ -95,10 +95,15 @@ TEST_F(SeaBeastTest, WithoutTheWindowTheLevelIsKeptForTheNextOne) {
   EXPECT_EQ(SeaBeastState().Second, 44);
   Beast(9, 900, 45);
   EXPECT_EQ(SeaBeastState().Level, 3);
+  // A new window starts at level 0 and takes the level of the answer to its
+  // own question.
   ChooseFeeding();
   ASSERT_NE(qel_FeedStBeast, nullptr);
-  EXPECT_EQ(qel_FeedStBeast->FLevel, 3);
+  EXPECT_EQ(qel_FeedStBeast->FLevel, 0);
   EXPECT_EQ(qel_FeedStBeast->Left, 185);
+  Beast(4, 900, 46);
+  EXPECT_EQ(qel_FeedStBeast->FLevel, 4);
+  EXPECT_EQ(qel_FeedStBeast->Left, 180);
 }
 
 TEST_F(SeaBeastTest, TheCloseAndFeedButtonsCloseTheWindowAndTheFeedValueIsTold) {
