@@ -21,6 +21,7 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
 #include "world/map_view/map_drawer.h"
+#include "windows/command/command_form.h"
 
 namespace {
 
@@ -404,6 +405,13 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   // 188/88: in, unchanged by 3, out; an absent boat is skipped.
   War(Bytes().u8(88).u32(555).u8(1).u32(kOwnId).u8(1).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 1);
+  // The command panel's way out names the own boat and the fort it asked
+  // for.
+  Sent();
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  const auto leave = Sent();
+  ASSERT_EQ(leave.size(), 1u);
+  EXPECT_EQ(testsupport::Hex(leave[0]), "9E 44 07 00 00 00 03 00");
   War(Bytes().u8(88).u32(kOwnId).u8(3).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 1);
   struct Case {
@@ -424,6 +432,8 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   }
   War(Bytes().u8(88).u32(kOwnId).u8(2).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 0);
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  EXPECT_TRUE(Sent().empty()) << "out of the fort there is no way out to ask for";
 }
 
 TEST_F(SeaZoneTest, ShortBodiesAndForeignNumbersChangeNothing) {
