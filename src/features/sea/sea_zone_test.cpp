@@ -403,6 +403,7 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   EXPECT_EQ(Boats().FOwnBoat->FFortAsked, 0);
   EXPECT_EQ(LastNotice(), "距离太远或碉堡空间已满无法进入");
   // 188/88: in, unchanged by 3, out; an absent boat is skipped.
+  fort->Click();
   War(Bytes().u8(88).u32(555).u8(1).u32(kOwnId).u8(1).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 1);
   // The command panel's way out names the own boat and the fort it asked
