@@ -281,6 +281,10 @@ TEST_F(SeaZoneEditTest, TheGateQuestionAddsOrRepairsOneGate) {
     Panel().MouseDown(TShiftState{}, Panel().Left + 50, Panel().Top + 50 + 25 * 2);
     ASSERT_TRUE(qel_OKCancelForm->FAsking) << c.what;
     EXPECT_FALSE(Panel().Visible);
+    // A right click waits for the question's answer.
+    Panel().RightMouseDown(TShiftState{}, 100, 100);
+    EXPECT_EQ(Editor().FType, kZoneTypeGate) << c.what;
+    EXPECT_FALSE(Panel().Visible) << c.what;
     if (c.yes) qel_OKCancelForm->OkClick();
     else qel_OKCancelForm->CancelClick();
     const auto notices = TakeNotices();
