@@ -106,7 +106,8 @@ TVOLM_FeedStBeast::TVOLM_FeedStBeast() {
   FCloseButton = new Tqel_Button(this);
   FCloseButton->OnPress = [this] { CloseBeast(); };
   FCloseButton->SetVisible(true);
-  FLevel = SeaBeastState().Level <= 5 ? SeaBeastState().Level : 0;
+  // Level 0 until the server's answer to the window's own question.
+  FLevel = 0;
   ApplyLevelLayout();
   FBarLength = BeastBarLength(FLevel, FFeedPoints);
 }
@@ -385,13 +386,15 @@ bool TVOLM_FeedStBeastForm::IsFeedable(uint16_t code) {
 
 void TVOLM_FeedStBeastForm::FillGrid() {
   if (FGrid->TabLists.empty()) return;
-  FGrid->TabLists[0].assign(kFeedColumns, TGridItem{});
+  // The list is made afresh from the bag as it is now, one empty record per
+  // bag entry (at least one row), each feedable entry with its own state.
+  const int32_t n = qel_Role1 ? std::min<int32_t>(qel_Role1->FBagLength[4], static_cast<int32_t>(kBagSize)) : 0;
+  FGrid->TabLists[0].assign(static_cast<size_t>(std::max<int32_t>(n, kFeedColumns)), TGridItem{});
   if (!qel_Role1) return;
   const BagEntry* bag = qel_Role1->Bag(4);
-  const int32_t n = std::min<int32_t>(qel_Role1->FBagLength[4], static_cast<int32_t>(kBagSize));
   for (int32_t i = 0; i < n; ++i)
     if (bag[i].ItemCode != 0 && IsFeedable(bag[i].ItemCode))
-      FGrid->AppendItem(1, bag[i].ItemCode, bag[i].Value, bag[i].Grade, 0);
+      FGrid->PutItem(1, bag[i].ItemCode, bag[i].Value, bag[i].Grade, bag[i].State);
 }
 
 void TVOLM_FeedStBeastForm::ChooseItem(uint16_t code) {
@@ -444,6 +447,9 @@ void TVOLM_FeedStBeastForm::CloseFeeding() {
 }
 
 void TVOLM_FeedStBeastForm::Paint() {
+  // The bag can change while the window is open: the grid follows it at
+  // every paint.
+  FillGrid();
   DrawUiPic(FBackground, Left, Top, true);
   BeastText(Left + 119, Top + 48, 0, 21, 180, 18, plat::Utf8ToGbk("圣兽喂养"), true);
   DrawUiPic(FWell, Left + 64, Top + 132, true);
@@ -453,6 +459,7 @@ void TVOLM_FeedStBeastForm::Paint() {
 void TVOLM_FeedStBeastForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
+  handler.SetModal(true, this);
   if (BeastInside(handler.MouseX, handler.MouseY, Left, Top, Left + Width, Top + Height)) handler.Hovered = this;
   Tqel_Form::PaintAndHitTest(handler);
 }

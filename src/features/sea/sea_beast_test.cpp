@@ -10,6 +10,8 @@
 #include "features/sea/sea_fixture.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "scene/scene_ctrl.h"
+#include "world/role/role.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/lists/org_lists.h"
 #include "gui/text/qel_editor.h"
@@ -95,10 +97,35 @@ TEST_F(SeaBeastTest, WithoutTheWindowTheLevelIsKeptForTheNextOne) {
   EXPECT_EQ(SeaBeastState().Second, 44);
   Beast(9, 900, 45);
   EXPECT_EQ(SeaBeastState().Level, 3);
+  // A new window starts at level 0 and takes the level of the answer to its
+  // own question.
   ChooseFeeding();
   ASSERT_NE(qel_FeedStBeast, nullptr);
-  EXPECT_EQ(qel_FeedStBeast->FLevel, 3);
+  EXPECT_EQ(qel_FeedStBeast->FLevel, 0);
   EXPECT_EQ(qel_FeedStBeast->Left, 185);
+  Beast(4, 900, 46);
+  EXPECT_EQ(qel_FeedStBeast->FLevel, 4);
+  EXPECT_EQ(qel_FeedStBeast->Left, 180);
+}
+
+// The keeper of the headquarters (NPC service 132) reads the sea war's
+// flag that message 182/20 sets: while the war is on he turns everyone away.
+TEST_F(SeaBeastTest, TheKeeperTurnsEveryoneAwayWhileTheSeaWarIsOn) {
+  const auto keeper = [] {
+    TPelk_Effect e;
+    e.FType = 19;
+    e.FValueA = 132;
+    qel_SceneCtrl->RunNpcServiceEffect(e, nullptr);
+  };
+  const int32_t savedId = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = 50007;  // a player: staff get no services
+  Dispatch(182, Bytes().u8(20).u8(1).s);
+  keeper();
+  EXPECT_EQ(LastNotice(), "你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  Dispatch(182, Bytes().u8(20).u8(0).s);
+  keeper();
+  EXPECT_EQ(LastNotice(), "你不是海上总坛组织人员") << "after the war the outsider is told so";
+  qel_Role1->FRoleId = savedId;
 }
 
 TEST_F(SeaBeastTest, TheCloseAndFeedButtonsCloseTheWindowAndTheFeedValueIsTold) {

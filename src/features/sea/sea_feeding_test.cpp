@@ -100,4 +100,32 @@ TEST_F(SeaFeedingTest, AChosenItemIsFedUpToItsBagEntries) {
   }
 }
 
+// The grid is made again from bag 4 at every paint: an entry given while the
+// window is open shows at the next frame with its own state, and the window
+// keeps itself the modal one.
+TEST_F(SeaFeedingTest, TheGridFollowsTheBagAtEveryPaint) {
+  ASSERT_NE(qel_SeaService, nullptr);
+  qel_SeaService->OpenBeastWindow();
+  TakeBeastData(std::string("\x01\x00\x01\x00\x00\x00\x00\x00\x00", 9));
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  ASSERT_TRUE(qel_FeedStBeast->FeedButtonArea(l, t, r, b));
+  qel_FeedStBeast->MouseDown(TShiftState{}, l + 1, t + 1);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(qel_FeedStBeastForm, nullptr);
+  TVOLM_FeedStBeastForm& w = *qel_FeedStBeastForm;
+  Give(40003, 7, 50, 3);
+  qel_MenuHandler->SetModal(false, &w);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  std::vector<uint16_t> shown;
+  uint8_t state = 0;
+  for (const TGridItem& item : w.FGrid->TabLists[0]) {
+    if (item.ItemCode == 0) continue;
+    shown.push_back(item.ItemCode);
+    if (item.ItemCode == 40003 && item.Value == 7) state = item.State;
+  }
+  EXPECT_EQ(shown, (std::vector<uint16_t>{59001, 59001, 40003, 40003}));
+  EXPECT_EQ(state, 3);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+}
+
 }  // namespace

@@ -448,15 +448,9 @@ void TVOLM_SeaZoneEdit::EndEdit() {
   TVOLM_SeaZoneEdit* e = qel_SeaZoneEdit;
   if (!e) return;
   qel_SeaZoneEdit = nullptr;
-  if (qel_SceneCtrl) {
-    // The map the arranging replaced comes back with the scene it began in.
-    // Only a world tile map was replaced: an element scene stayed loaded
-    // beside the zone's map.
-    if (e->FPreviousKind == kSceneKindWorld && e->FPreviousMap != kSeaZoneMap && qel_PelkDraw &&
-        qel_SceneCtrl->FMapNo == e->FPreviousMap)
-      qel_PelkDraw->LoadMap(std::to_string(e->FPreviousMap));
-    qel_SceneCtrl->FSceneKind = e->FPreviousKind;
-  }
+  // Arranging is begun from inside the headquarters, an element scene that
+  // stayed loaded beside the zone's map: the client goes back to it.
+  if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindElement;
   delete e;
 }
 
@@ -509,12 +503,7 @@ void StartSeaZoneEditing() {
     qel_MapCtrl->FViewX = 6900;
     qel_MapCtrl->FViewY = 3700;
   }
-  const bool fresh = qel_SeaZoneEdit == nullptr;
-  if (fresh) {
-    qel_SeaZoneEdit = new TVOLM_SeaZoneEdit();
-    qel_SeaZoneEdit->FPreviousKind = qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : uint8_t{kSceneKindWorld};
-    qel_SeaZoneEdit->FPreviousMap = sea::CurrentMap();
-  }
+  if (!qel_SeaZoneEdit) qel_SeaZoneEdit = new TVOLM_SeaZoneEdit();
   if (sea::CurrentMap() != kSeaZoneMap && qel_PelkDraw) qel_PelkDraw->LoadMap(std::to_string(kSeaZoneMap));
   if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindSeaZoneEdit;
   if (qel_PelkDraw) qel_PelkDraw->LoadSpecialWater();

@@ -95,7 +95,7 @@ class TVOLM_SeaZoneEdit {
   // Save (A6 01 with the elements and the device block) or, unchanged,
   // leave (A6 03).
   void SendLayout(const std::string& devices);
-  // Back to the scene the arranging began in; the editor is gone after.
+  // Back to the headquarters' element scene; the editor is gone after.
   static void EndEdit();
   void DrawCursor();
   void DrawShapeAt(int32_t x, int32_t y);
@@ -118,9 +118,6 @@ class TVOLM_SeaZoneEdit {
   bool FReordering = false;
   uint8_t FMode = 0;  // 0 add, 1 remove
   int32_t FHovered = -1;
-  // The scene kind and map the arranging began on, given back at the end.
-  uint8_t FPreviousKind = 0;
-  uint16_t FPreviousMap = 0;
 
  private:
   void InsertSorted(std::unique_ptr<TVOLM_SZ_Element> element);

@@ -281,6 +281,10 @@ TEST_F(SeaZoneEditTest, TheGateQuestionAddsOrRepairsOneGate) {
     Panel().MouseDown(TShiftState{}, Panel().Left + 50, Panel().Top + 50 + 25 * 2);
     ASSERT_TRUE(qel_OKCancelForm->FAsking) << c.what;
     EXPECT_FALSE(Panel().Visible);
+    // A right click waits for the question's answer.
+    Panel().RightMouseDown(TShiftState{}, 100, 100);
+    EXPECT_EQ(Editor().FType, kZoneTypeGate) << c.what;
+    EXPECT_FALSE(Panel().Visible) << c.what;
     if (c.yes) qel_OKCancelForm->OkClick();
     else qel_OKCancelForm->CancelClick();
     const auto notices = TakeNotices();
@@ -310,6 +314,7 @@ TEST_F(SeaZoneEditTest, ConfirmSavesTheListWithTheDeviceBlockOrLeavesWhenUnchang
   Panel().Confirm();
   EXPECT_EQ(qel_SeaZoneEdit, nullptr);
   EXPECT_EQ(qel_SeaBuild, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement) << "back inside the headquarters";
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "A6 03");
@@ -353,7 +358,7 @@ TEST_F(SeaZoneEditTest, TheSeaWarEndsTheArrangingAndScrollingStopsAtTheZonesEdge
   EXPECT_TRUE(SeaWarOn());
   EXPECT_EQ(qel_SeaZoneEdit, nullptr);
   EXPECT_EQ(qel_SeaBuild, nullptr);
-  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindSeaZoneEdit);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "A6 03");

@@ -24,6 +24,7 @@
 #include "gui/qel_menu_handler.h"
 #include "windows/command/command_form.h"
 #include "world/map_view/map_drawer.h"
+#include "windows/command/command_form.h"
 
 namespace {
 
@@ -434,8 +435,16 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   EXPECT_EQ(Boats().FOwnBoat->FFortAsked, 0);
   EXPECT_EQ(LastNotice(), "距离太远或碉堡空间已满无法进入");
   // 188/88: in, unchanged by 3, out; an absent boat is skipped.
+  fort->Click();
   War(Bytes().u8(88).u32(555).u8(1).u32(kOwnId).u8(1).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 1);
+  // The command panel's way out names the own boat and the fort it asked
+  // for.
+  Sent();
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  const auto leave = Sent();
+  ASSERT_EQ(leave.size(), 1u);
+  EXPECT_EQ(testsupport::Hex(leave[0]), "9E 44 07 00 00 00 03 00");
   War(Bytes().u8(88).u32(kOwnId).u8(3).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 1);
   struct Case {
@@ -456,6 +465,8 @@ TEST_F(SeaZoneTest, AClickOnAFortAsksToEnterOnlyWhenTheOwnBoatMay) {
   }
   War(Bytes().u8(88).u32(kOwnId).u8(2).s);
   EXPECT_EQ(Boats().FOwnBoat->FInFort, 0);
+  qel_CommandForm->ExecuteNumberedCommand(2038);
+  EXPECT_TRUE(Sent().empty()) << "out of the fort there is no way out to ask for";
 }
 
 // Command 2038 is the way out of a fort: 158/68 with the own boat's id and

@@ -437,7 +437,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
         qel_SocialWindowsService->OpenSituationGuide(c == 3012 ? 1 : c == 3014 ? 2 : 3);
       return;
     default:
-      if (cmd::In(c, 2008, 2037)) return RunActionCommand(c);
+      if (cmd::In(c, 2008, 2038)) return RunActionCommand(c);
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);
       if (cmd::In(c, 4000, 4025)) return RunEmoteCommand(c);
       if (cmd::In(c, 5000, 5028)) return RunOrgCommand(c);
