@@ -90,8 +90,6 @@ class TSeaService {
   virtual void OpenBeastWindow() {}
   virtual void OpenDepotInquiry() {}
   virtual void ConvertLearnPoints() {}
-  // Command 2038: the own boat asks to leave the fort it sits in.
-  virtual void LeaveFort() {}
   // The keeper's list, line 4, for the leader: the amount paid per feed unit.
   virtual void OpenFeedUnitAmount() {}
   // The sea headquarters' beast level as the server last gave it; 0

@@ -169,13 +169,6 @@ class TSeaBoats : public TSeaService {
     TClrLearnPt::Start();
     TClrLearnPt::Free();
   }
-  void LeaveFort() override {
-    // Only a boat the server put inside a fort leaves one; the fort is the
-    // one it asked to enter.
-    const TMorv_Boat* own = qel_BoatManager ? qel_BoatManager->FOwnBoat : nullptr;
-    if (!own || own->FInFort == 0 || !qel_MsgSender) return;
-    qel_MsgSender->SendCode158Sub68(own->FId, own->FFortAsked);
-  }
 };
 
 // The shipyard's input from the window manager while the scene is the

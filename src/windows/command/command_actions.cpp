@@ -406,9 +406,6 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       qel_MsgSender->SendBookBoyRequest(2);
       qel_Role1->FBookBoyHired = 0;
       return;
-    case 2038:
-      if (qel_SeaService) qel_SeaService->LeaveFort();
-      return;
     default:
       // Codes without an action here do nothing (the spar, 2004, is a
       // fight command and chooses its mode there).
