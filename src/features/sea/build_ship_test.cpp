@@ -327,8 +327,11 @@ TEST_F(ShipYard, PartMakingPagesItsListAndChecksWhatAPartNeeds) {
   EXPECT_TRUE(ShipRequests().empty());
   EXPECT_EQ(Notices().size(), notices);
   ASSERT_EQ(qel_DoShipItem, &w);
-  // The bar done, the skilled part goes out with salary 0.
-  Y().FOwnBuildSlot = 0;
+  // Once his bar is full the skilled part goes out with salary 0.
+  qel_NowTime += 121000;
+  qel_BuildStock->TickBars();
+  ASSERT_EQ(Y().FOwnBuildSlot, 0);
+  Sent();
   w.MakeClick();
   EXPECT_EQ(ShipRequests(), std::vector<std::string>{testsupport::Hex(
                                 Bytes().u8(156).u8(2).u32(kOwnId).u8(Y().FShip).u8(15).u32(0).s)});
@@ -506,6 +509,21 @@ TEST_F(ShipYard, TheYardClosesForBuildersAndForEveryone) {
   Sea(Bytes().u8(12).s);
   EXPECT_EQ(qel_BuildShip, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindElement);
+}
+
+// The yard's later replies speak to an open yard: without one they make no
+// editor and leave the scene and the control bar as they are.
+TEST_F(ShipYard, TheYardsRepliesWithoutAYardChangeNothing) {
+  qel_SceneCtrl->FSceneKind = 0;
+  for (const std::string& body :
+       {Bytes().u8(12).s, Bytes().u8(13).u8(1).s, Bytes().u8(8).u32(kOwnId).u8(1).s,
+        Bytes().u8(9).u32(kOwnId).u8(1).u8(5).s, Bytes().u8(3).u8(2).u32(9).s}) {
+    Sea(body);
+    EXPECT_EQ(qel_BuildShip, nullptr) << testsupport::Hex(body);
+    EXPECT_EQ(qel_SceneCtrl->FSceneKind, 0) << testsupport::Hex(body);
+    EXPECT_TRUE(qel_ControlForm->Visible) << testsupport::Hex(body);
+  }
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(ShipYard, ResultsAndShortBodiesOfTheBuildReply) {
