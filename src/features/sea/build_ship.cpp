@@ -238,6 +238,9 @@ void TMorv_BuildShip::HandleMessage(TNetMsgReader& body) {
       FShipName = name;
       LoadPictures();
       EnterYard();
+      // An opened yard starts every row on its first entry; the reset
+      // alone leaves them at none.
+      FRowEntry.fill(1);
       LayOutHull();
       if (kind >= 1 && kind <= 6) {
         while (body.Remaining() >= 3) {
@@ -511,7 +514,7 @@ void TMorv_BuildShip::RemoveStockEntry(int row, int entry) {
   for (int e = entry; e < kStockEntries; ++e)
     entries[static_cast<size_t>(e)] = entries[static_cast<size_t>(e + 1)];
   entries[kStockEntries] = TShipPartSlot();
-  if (!entries[1].Filled && row - FFirstRow + 1 == FSelectedSlot) FSelectedSlot = 0;
+  if (!entries[1].Filled) FSelectedSlot = 0;
   FRowEntry[static_cast<size_t>(row)] = std::max(1, entry - 1);
   if (qel_BuildStock)
     qel_BuildStock->FShownEntry = static_cast<uint8_t>(FRowEntry[static_cast<size_t>(row)]);

@@ -25,6 +25,11 @@
 #include "windows/hud/control_form.h"
 #include "features/sea/sea_chat.h"
 #include "gui/text/qel_editor.h"
+#include "foundation/tables/sect_skill_tables.h"
+#include "net/qel_commute.h"
+#include "world/ground/ground_shared.h"
+#include "world/lists/player_list.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -258,6 +263,123 @@ TEST_F(ShipYard, AHiredPartMakerIsSoughtWithin500By400PxOfTheCaptain) {
   EXPECT_NE(qel_MorvTextInputForm, nullptr) << "the names are asked for";
 }
 
+// The part-making window's list holds the makeable records only (not code
+// 66, not durability 0) by pages of 13; making it oneself checks materials
+// and then skills, each first shortage named with no request; a captain
+// already building in a slot makes nothing.
+TEST_F(ShipYard, PartMakingPagesItsListAndChecksWhatAPartNeeds) {
+  constexpr uint16_t kPlank = 58107;
+  Bytes items;
+  items.u32(16);
+  // A part needing two planks, one needing life skill 3 at level 5.
+  std::string planks = YardPart(12, 1, "mast");
+  planks[24] = static_cast<char>(kPlank & 0xFF);
+  planks[25] = static_cast<char>(kPlank >> 8);
+  planks[26] = 2;
+  std::string skilled = YardPart(15, 1, "pole");
+  skilled[44] = 3;
+  skilled[45] = 5;
+  items.raw(planks).raw(skilled);
+  for (uint8_t code = 20; code < 32; ++code) items.raw(YardPart(code, 2, "p" + std::to_string(code)));
+  std::string unmade = YardPart(33, 6, "none");
+  unmade[22] = 0;
+  items.raw(YardPart(66, 6, "flag")).raw(unmade);
+  plat::WriteWholeFile(qel_SharePath + "dat/ShipItem.dat", items.s);
+  OpenYard(6);
+  const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, slot.Left + 5, slot.Top + 5);
+  ASSERT_NE(qel_DoShipItem, nullptr);
+  TMorv_DoShipItem& w = *qel_DoShipItem;
+  EXPECT_EQ(w.FList.size(), 14u);
+  // Without a selection both buttons do nothing.
+  w.MakeClick();
+  w.HireClick();
+  EXPECT_TRUE(ShipRequests().empty());
+  EXPECT_EQ(qel_MorvTextInputForm, nullptr);
+  // Fourteen parts: page down shows index 13 alone, once; page up returns.
+  w.PageDown();
+  EXPECT_EQ(w.FOffset, 13);
+  w.PageDown();
+  EXPECT_EQ(w.FOffset, 13);
+  EXPECT_EQ(w.IndexAt(w.Left + 57, w.Top + 82), 13);
+  EXPECT_EQ(w.IndexAt(w.Left + 57, w.Top + 82 + 22), -1);
+  w.PageUp();
+  EXPECT_EQ(w.FOffset, 0);
+
+  // One plank short of two: the plank is named and nothing is sent.
+  w.MouseDown(ssLeft, w.Left + 57, w.Top + 82);
+  ASSERT_EQ(w.FSelected, 0);
+  qel_Role1->AddItem(kPlank, 0, 200, 0);
+  w.MakeClick();
+  EXPECT_EQ(LastNotice(), plat::GbkToUtf8(GroundItemName(kPlank)) + "原料不够");
+  EXPECT_TRUE(ShipRequests().empty());
+  ASSERT_EQ(qel_DoShipItem, &w) << "the window stays open";
+  // The life skill one level short.
+  w.MouseDown(ssLeft, w.Left + 57, w.Top + 82 + 22);
+  ASSERT_EQ(w.FSelected, 1);
+  qel_Role1->FLifeSkills[2].Level = 4;
+  w.MakeClick();
+  EXPECT_EQ(LastNotice(), plat::GbkToUtf8(LifeSkillNames.At(3)) + "技能不足");
+  EXPECT_TRUE(ShipRequests().empty());
+  qel_Role1->FLifeSkills[2].Level = 5;
+  // A captain at work in a builder slot makes nothing more, silently.
+  Sea(Bytes().u8(7).u32(kOwnId).u8(2).u8(21).s);
+  ASSERT_EQ(Y().FOwnBuildSlot, 2);
+  const size_t notices = Notices().size();
+  Sent();
+  w.MakeClick();
+  EXPECT_TRUE(ShipRequests().empty());
+  EXPECT_EQ(Notices().size(), notices);
+  ASSERT_EQ(qel_DoShipItem, &w);
+  // Once his bar is full the skilled part goes out with salary 0.
+  qel_NowTime += 121000;
+  qel_BuildStock->TickBars();
+  ASSERT_EQ(Y().FOwnBuildSlot, 0);
+  Sent();
+  w.MakeClick();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{testsupport::Hex(
+                                Bytes().u8(156).u8(2).u32(kOwnId).u8(Y().FShip).u8(15).u32(0).s)});
+  EXPECT_EQ(qel_DoShipItem, nullptr);
+}
+
+// The salary for a helper who has left the game sends nothing and keeps
+// the window; a cancelled salary question closes it.
+TEST_F(ShipYard, ASalaryForAHelperWhoLeftSendsNothing) {
+  OpenYard(6);
+  Tqel_Man* helper = AddMan(9, "helper");
+  helper->NowMap = qel_Mans->MyRole->NowMap;
+  helper->SetX(qel_Mans->MyRole->FX + 10);
+  helper->SetY(qel_Mans->MyRole->FY);
+  const plat::TRect slot = TMorv_BuildShip::BuilderRect(1);
+  const auto askSalary = [&] {
+    qel_NowTime += 1000;
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, slot.Left + 5, slot.Top + 5);
+    ASSERT_NE(qel_DoShipItem, nullptr);
+    qel_DoShipItem->MouseDown(ssLeft, qel_DoShipItem->Left + 57, qel_DoShipItem->Top + 82);
+    qel_DoShipItem->HireClick();
+    ASSERT_NE(qel_MorvTextInputForm, nullptr);
+    EXPECT_EQ(plat::GbkToUtf8(qel_MorvTextInputForm->FPrompt), "请选择要帮你做「mast」物件的人？");
+    qel_MorvTextInputForm->FEditor->SetText("helper");
+    qel_MorvTextInputForm->OkClick();
+    ASSERT_TRUE(qel_TextInputForm->FAsking);
+  };
+  askSalary();
+  qel_Players->RemovePlayer(9);
+  Sent();
+  qel_TextInputForm->FEditor->SetText("300");
+  qel_TextInputForm->OkClick();
+  EXPECT_TRUE(ShipRequests().empty());
+  ASSERT_NE(qel_DoShipItem, nullptr);
+  qel_DoShipItem->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+  AddPlayer(9, "helper");
+  askSalary();
+  qel_TextInputForm->CancelClick();
+  EXPECT_EQ(qel_DoShipItem, nullptr);
+  EXPECT_FALSE(Y().FMaking);
+  EXPECT_TRUE(ShipRequests().empty());
+}
+
 TEST_F(ShipYard, DragAndDropPlacesSwapsAndDiscards) {
   OpenYard(6, Bytes().u8(4).u8(23).u8(30).s);
   Sea(Bytes().u8(6).u8(21).u8(5).u8(41).u8(9).s);
@@ -422,6 +544,21 @@ TEST_F(ShipYard, TheOwnMakingNamesTheMissingLifeSkill) {
   EXPECT_TRUE(ShipRequests().empty());
 }
 
+// The yard's later replies speak to an open yard: without one they make no
+// editor and leave the scene and the control bar as they are.
+TEST_F(ShipYard, TheYardsRepliesWithoutAYardChangeNothing) {
+  qel_SceneCtrl->FSceneKind = 0;
+  for (const std::string& body :
+       {Bytes().u8(12).s, Bytes().u8(13).u8(1).s, Bytes().u8(8).u32(kOwnId).u8(1).s,
+        Bytes().u8(9).u32(kOwnId).u8(1).u8(5).s, Bytes().u8(3).u8(2).u32(9).s}) {
+    Sea(body);
+    EXPECT_EQ(qel_BuildShip, nullptr) << testsupport::Hex(body);
+    EXPECT_EQ(qel_SceneCtrl->FSceneKind, 0) << testsupport::Hex(body);
+    EXPECT_TRUE(qel_ControlForm->Visible) << testsupport::Hex(body);
+  }
+  EXPECT_TRUE(Notices().empty());
+}
+
 TEST_F(ShipYard, ResultsAndShortBodiesOfTheBuildReply) {
   Sea(Bytes().u8(1).u8(2).s);
   EXPECT_EQ(LastNotice(), "造船厂已客满，请稍待！");
@@ -478,6 +615,57 @@ TEST_F(ShipYard, StockButtonsStopAtTheirEndsAndTipsStackTheirLines) {
             (L{{0, "jib"}, {20, "耐久度：7"}, {60, "射程：短程"}}));
   EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(42, 1)).back().second, "防御：火鸟弹");
   EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(45, 1)).back().second, "防御：雷火弹,火炎弹");
+}
+
+// Emptying a stock row takes the selection off the visible slots, whichever
+// row the selected slot shows.
+TEST_F(ShipYard, AStockRowLeftEmptyClearsTheSelectedSlot) {
+  OpenYard(6);
+  EXPECT_EQ(Y().FRowEntry[12], 1) << "an opened yard starts every row on its first entry";
+  Sea(Bytes().u8(6).u8(21).u8(5).u8(41).u8(9).s);
+  Drag(TMorv_BuildShip::StockRect(1), plat::TRect{400, 300, 401, 301});
+  ASSERT_EQ(Y().FSelectedSlot, 1);
+  Sea(Bytes().u8(10).u32(0).u8(0).u8(41).u8(9).s);
+  EXPECT_TRUE(RowCodes(2).empty());
+  EXPECT_EQ(Y().FSelectedSlot, 0);
+}
+
+// The stock window's channel list button opens its pop-up over the yard;
+// a row picks the channel on the stock's button and the control bar's. A
+// three-channel server offers three rows, except on maps 17334..17336.
+TEST_F(ShipYard, TheStockChannelPopupPicksTheChannel) {
+  OpenYard(1);
+  TMorv_BuildStock& w = *qel_BuildStock;
+  const auto click = [&](int32_t x, int32_t y) {
+    Point(x, y);
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, ssLeft, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, ssLeft, x, y);
+    qel_MenuHandler->ProcessQueues();
+  };
+  const auto pickRow = [&](int32_t row) {
+    w.SetChannel(0);
+    qel_NowTime += 1000;
+    // The button as the player presses it (the sample data has no picture
+    // for it to be hit on the frame).
+    qel_MenuHandler->PaintAll();
+    w.FChannelMenuButton->MouseDown(TShiftState{}, 1, 1);
+    w.FChannelMenuButton->MouseUp(TShiftState{}, 1, 1);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(qel_MenuHandler->Popup, w.FChannelPop);
+    EXPECT_TRUE(w.FChannelPop->Visible);
+    click(152 + 12 + 5, 322 + 14 + 18 * row + 5);
+    return w.FChannelButton->FChannel;
+  };
+  EXPECT_EQ(pickRow(3), 3);
+  EXPECT_EQ(qel_ControlForm->FChannelTag, 3);
+  EXPECT_FALSE(w.FRowBLeft->Visible) << "a kind-1 ship keeps its row B arrows hidden";
+  ASSERT_NE(qel_Commute, nullptr);
+  qel_Commute->FCrossServer = true;
+  EXPECT_EQ(pickRow(3), 0);
+  EXPECT_EQ(pickRow(2), 2);
+  Map(17335);
+  EXPECT_EQ(pickRow(3), 3);
+  qel_Commute->FCrossServer = false;
 }
 
 TEST_F(ShipYard, TheWhisperPartnerWindowNamesThePartnerThroughTheStockWindow) {

@@ -133,6 +133,7 @@ TMorv_BuildStock::TMorv_BuildStock() {
 TMorv_BuildStock::~TMorv_BuildStock() {
   if (qel_BuildStock == this) qel_BuildStock = nullptr;
   if (FChannelPop && qel_MenuHandler) {
+    qel_MenuHandler->RemoveWindow(FChannelPop);
     if (qel_MenuHandler->Popup == FChannelPop) qel_MenuHandler->Popup = nullptr;
     if (qel_MenuHandler->Hovered == FChannelPop) qel_MenuHandler->Hovered = nullptr;
     if (qel_MenuHandler->PrevHovered == FChannelPop) qel_MenuHandler->PrevHovered = nullptr;
@@ -146,7 +147,12 @@ TMorv_BuildStock& OpenBuildStock() {
   auto* w = new TMorv_BuildStock();
   qel_BuildStock = w;
   w->SetVisible(true);
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(w);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->AddWindow(w);
+    // The channel pop-up is a window of its own, painted over the strip
+    // when shown.
+    qel_MenuHandler->AddWindow(w->FChannelPop);
+  }
   w->FocusChat();
   w->HideRowBForKindOne();
   return *w;

@@ -337,6 +337,10 @@ bool HandleShipyardSub(uint8_t sub, TNetMsgReader& body) {
       if (result == 3) sea::Notice("每人最多只能拥有三艘船");
       if (result != 1) return true;
     }
+    // Only the offer and the accepted new ship make the editor: the others
+    // speak to an open yard, and one without a yard would leave a scene the
+    // player is not in.
+    if (sub >= 3 && !qel_BuildShip) return true;
     TNetMsgReader reader(whole);
     EnsureBuildShip().HandleMessage(reader);
     return true;

@@ -21,6 +21,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "world/ground/ground_shared.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
@@ -80,12 +81,17 @@ void MakingSetStockChatShown(bool on) {
 TMorv_DoShipItem::TMorv_DoShipItem() {
   SetBounds(200, 25, 399, 507);
   SetBorderWidth(0);
-  const bool simplified = ScriptPicIndex("seaf34", "seaf34s") == UiPicIndex("seaf34s");
-  FHire = MakingPictureButton(this, simplified ? "seaf34s" : "seaf34", 115, 387, 64, 28,
-                              [this] { HireClick(); });
-  FMake = MakingPictureButton(this, simplified ? "seaf35s" : "seaf35", 225, 387, 64, 28,
-                              [this] { MakeClick(); });
-  FClose = MakingPictureButton(this, "seaf20", 317, 5, 23, 23, [this] { CloseWindow(); });
+  FHire = MakingPictureButton(this, "seaf34", 115, 387, 64, 28, [this] { HireClick(); });
+  FHire->Picture = ScriptPicIndex("seaf34", "seaf34s");
+  FMake = MakingPictureButton(this, "seaf35", 225, 387, 64, 28, [this] { MakeClick(); });
+  FMake->Picture = ScriptPicIndex("seaf35", "seaf35s");
+  FClose = new Tqel_CloseButton(this);
+  FClose->SetBounds(317, 5, 23, 23);
+  FClose->Picture = UiPicIndex("seaf20");
+  // The window frees itself on the press.
+  FClose->FLeavesWindowOpen = true;
+  FClose->OnPress = [this] { CloseWindow(); };
+  FClose->SetVisible(true);
   FPageUp = MakingPictureButton(this, "seaf15", 51, 423, 39, 37, [this] { PageUp(); });
   FPageDown = MakingPictureButton(this, "seaf16", 310, 423, 39, 37, [this] { PageDown(); });
 }

@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
+class Tqel_CloseButton;
 
 class TMorv_DoShipItem : public Tqel_Form {
  public:
@@ -36,7 +37,8 @@ class TMorv_DoShipItem : public Tqel_Form {
   int32_t FOffset = 0;
   int32_t FSelected = -1;
   std::string FBuilderName;
-  Tqel_Button *FHire = nullptr, *FMake = nullptr, *FClose = nullptr;
+  Tqel_Button *FHire = nullptr, *FMake = nullptr;
+  Tqel_CloseButton* FClose = nullptr;
   Tqel_Button *FPageUp = nullptr, *FPageDown = nullptr;
 
  private:
