@@ -642,7 +642,7 @@ TEST_F(ShipYard, TheStockChannelPopupPicksTheChannel) {
     qel_MenuHandler->MouseUp(qel_input::kButtonLeft, ssLeft, x, y);
     qel_MenuHandler->ProcessQueues();
   };
-  const auto pickRow = [&](int32_t row) {
+  const auto pickRowAt = [&](int32_t rowsTop, int32_t row) {
     w.SetChannel(0);
     qel_NowTime += 1000;
     // The button as the player presses it (the sample data has no picture
@@ -653,16 +653,21 @@ TEST_F(ShipYard, TheStockChannelPopupPicksTheChannel) {
     qel_MenuHandler->ProcessQueues();
     EXPECT_EQ(qel_MenuHandler->Popup, w.FChannelPop);
     EXPECT_TRUE(w.FChannelPop->Visible);
-    click(152 + 12 + 5, 322 + 14 + 18 * row + 5);
+    click(152 + 12 + 5, 322 + rowsTop + 18 * row + 5);
     return w.FChannelButton->FChannel;
   };
+  const auto pickRow = [&](int32_t row) { return pickRowAt(14, row); };
+  // Three rows are drawn from 114 below the pop-up's top and are clicked
+  // there.
+  const auto pickShortRow = [&](int32_t row) { return pickRowAt(114, row); };
   EXPECT_EQ(pickRow(3), 3);
   EXPECT_EQ(qel_ControlForm->FChannelTag, 3);
   EXPECT_FALSE(w.FRowBLeft->Visible) << "a kind-1 ship keeps its row B arrows hidden";
   ASSERT_NE(qel_Commute, nullptr);
   qel_Commute->FCrossServer = true;
-  EXPECT_EQ(pickRow(3), 0);
-  EXPECT_EQ(pickRow(2), 2);
+  EXPECT_EQ(pickShortRow(3), 0);
+  EXPECT_EQ(pickShortRow(2), 2);
+  EXPECT_EQ(pickRow(2), 0) << "no row is drawn where the eight rows start";
   Map(17335);
   EXPECT_EQ(pickRow(3), 3);
   qel_Commute->FCrossServer = false;

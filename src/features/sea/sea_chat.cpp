@@ -76,8 +76,11 @@ TMorv_ChannelPop::TMorv_ChannelPop(uint8_t kind) : FKind(kind) {
 int32_t TMorv_ChannelPop::SeaRowAt(int32_t x, int32_t y) const {
   const uint16_t map = sea::CurrentMap();
   const int32_t rows = ThreeChannelServer() && !(map >= 17334 && map <= 17336) ? 3 : 8;
-  if (x < Left + 12 || x >= Left + 76 || y < Top + 14) return -1;
-  const int32_t row = (y - Top - 14) / kSeaPopRowHeight;
+  // Three rows are drawn from 114 below the top, as the control bar's
+  // pop-up draws them: the clicks are read where the rows are shown.
+  const int32_t top = Top + (rows == 3 ? 114 : 14);
+  if (x < Left + 12 || x >= Left + 76 || y < top) return -1;
+  const int32_t row = (y - top) / kSeaPopRowHeight;
   return row < rows ? row : -1;
 }
 
