@@ -21,13 +21,13 @@ namespace {
 
 void CheckShows() {
   int n = 0;
-  for (size_t i = 0; i < qel_TextFireworks.Show.size(); ++i) {
-    const TMorv_LetCharFire* show = qel_TextFireworks.Show[i].get();
+  for (size_t i = 0; i < TextFireworkSlots.Show.size(); ++i) {
+    const TMorv_LetCharFire* show = TextFireworkSlots.Show[i].get();
     if (!show) continue;
     ++n;
     if (show->FSlot != i + 1) std::abort();
-    if (qel_TextFireworks.TextLength[i] < 0 ||
-        qel_TextFireworks.TextLength[i] > static_cast<int32_t>(kTextFireworkMaxBytes))
+    if (TextFireworkSlots.TextLength[i] < 0 ||
+        TextFireworkSlots.TextLength[i] > static_cast<int32_t>(kTextFireworkMaxBytes))
       std::abort();
     if (show->FPageCount < 1 || show->FPageCount > kTextFireworkMaxPages) std::abort();
     if (show->FColourKind < 1 || show->FColourKind > 6) std::abort();
@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckShows();
   });
   // Every show ends within its time limit.
-  for (int f = 0; f < 7000 && qel_TextFireworks.Running; ++f) {
+  for (int f = 0; f < 7000 && TextFireworkSlots.Running; ++f) {
     qel_NowTime += 20;
     TickTextFireworks(0, 0);
   }
-  if (qel_TextFireworks.Running) std::abort();
+  if (TextFireworkSlots.Running) std::abort();
   FreeTextFireworks();
   return 0;
 }
