@@ -823,6 +823,36 @@ TEST_F(SailingPanel, ShotsInFlightAreDrawnOutsideTheBattleAndTheZoneEditor) {
   qel_BackSurface = before;
 }
 
+// While a battle runs the ship that has set out gives the bottom of the
+// screen to the control bar; when the battle ends (the own man placed
+// again, message 113) the panel comes back. Before setting out a battle
+// changes neither.
+TEST_F(SailingPanel, ABattleLendsTheControlBarTheSailingPanelsPlace) {
+  const auto endBattle = [this] {
+    Dispatch(113, Bytes().u32(kOwnId).u16(9804).u16(3000).u16(3000).u8(2).s);
+  };
+  BoardOwnShip();
+  ASSERT_FALSE(Panel().Visible);
+  ASSERT_TRUE(qel_ControlForm->Visible);
+  StartBattle(1);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  endBattle();
+  EXPECT_FALSE(Panel().Visible) << "not yet set out";
+  EXPECT_TRUE(qel_ControlForm->Visible);
+
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  ASSERT_FALSE(qel_ControlForm->Visible);
+  StartBattle(8);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  endBattle();
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
+  EXPECT_TRUE(Panel().Visible);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+}
+
 TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {
   PlayAnOrdinaryRole();  // the sea battle's request goes out
   AddMan(40, "foe");
