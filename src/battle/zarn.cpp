@@ -29,6 +29,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -132,6 +133,7 @@ bool TZarn::MemoryNotEnough(bool show) {
 
 void TZarn::EnterBattle() {
   StopTeleportSkills();
+  if (qel_SeaService) qel_SeaService->BattleEntered();
   // Arts the own sect may not carry into a fight are taken out of use; the
   // server's answers empty their entries.
   if (qel_Role1) qel_Role1->DropForeignSectArts();
@@ -179,6 +181,8 @@ TLorn_SceneHandle* TZarn::Layout() const {
 }
 
 void TZarn::LeaveBattle() {
+  // Only a battle that was entered gives the sailing panel back.
+  if (FEntered && qel_SeaService) qel_SeaService->BattleLeft();
   // The effects of this battle, its status shows and a running combination
   // light end with it.
   KFManager().ResetEffects();

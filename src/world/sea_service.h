@@ -83,6 +83,10 @@ class TSeaService {
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }
+  // A battle begins or ends: a ship that has set out hands the bottom of
+  // the screen back to the control bar for the fight, and takes it again.
+  virtual void BattleEntered() {}
+  virtual void BattleLeft() {}
   // The sea headquarters, reached from the windows: the beast's window (the
   // keeper's list, line 3), the depot inquiry (command 5025 on map 2885),
   // each asking the server and showing with its answer; item 48035's

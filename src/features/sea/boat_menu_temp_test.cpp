@@ -14,6 +14,9 @@
 #include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
 #include "world/vehicles/carts.h"
+#include "gui/qel_back_surface.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
 
 namespace {
 
@@ -107,6 +110,30 @@ TEST_F(FerryPanel, ThePositionPopupAfterTheFirstHoverAndAtOnceLater) {
   PaintAt(100, 100);
   PaintAt(510, 485);
   EXPECT_EQ(qel_MenuHandler->Popup, p.FWorkerPop) << "armed once, never cleared";
+}
+
+// The ferry's fixed figures on pixels: both bars drawn full, 69 pixels of
+// "seaf45", and the dial's place covered by the sheet's blank dial.
+TEST_F(FerryPanel, BothBarsAreDrawnFullAndTheDialIsBlank) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("seaf45", 150, 240, 0x07E0)});
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  CartStage().OpenSailingPanel();
+  TMorv_BoatMenuTemp& p = *qel_BoatMenuTemp;
+  back.Fill(0);
+  PaintAt(0, 0);
+  const int32_t L = p.Left, T = p.Top;
+  for (const int32_t barX : {712, 592}) {
+    SCOPED_TRACE(barX);
+    EXPECT_EQ(back.PixelAt(L + barX, T + 142), 0x07E0);
+    EXPECT_EQ(back.PixelAt(L + barX + 68, T + 148), 0x07E0) << "the bar's last column";
+    EXPECT_EQ(back.PixelAt(L + barX + 69, T + 145), 0) << "69 pixels wide";
+    EXPECT_EQ(back.PixelAt(L + barX + 10, T + 149), 0) << "7 pixels high";
+  }
+  EXPECT_EQ(back.PixelAt(L + 358, T + 33), 0x07E0);
+  EXPECT_EQ(back.PixelAt(L + 358 + 74, T + 33 + 76), 0x07E0);
+  qel_BackSurface = before;
 }
 
 }  // namespace

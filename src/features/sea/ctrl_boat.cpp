@@ -32,6 +32,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/control_form.h"
 #include "world/man/man.h"
+#include "world/role/role.h"
 
 TMorv_CtrlBoat* qel_CtrlBoat = nullptr;
 
@@ -81,7 +82,7 @@ bool MouseIn(const Tqel_MenuHandler& h, int32_t l, int32_t t, int32_t r, int32_t
 TMorv_CtrlBoat::TMorv_CtrlBoat() {
   SetBounds(0, kPanelTop, 800, 158);
   SetBorderWidth(0);
-  FParts = LoadShipItemFile();
+  LoadShipItems();
   for (int n = 1; n <= 8; ++n) FHints[static_cast<size_t>(n)] = plat::Utf8ToGbk(kCommandHints[n]);
   FHints[3] = plat::Utf8ToGbk("扬帆");
   FBackground = UiPicIndex("seaf37");
@@ -111,16 +112,8 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FChatEditor->SetBounds(232, 137, 336, 20);
   FChatEditor->SetMaxLength(84);
   FChatEditor->OnEnter = [this](uint16_t, TShiftState) { ChatEnter(); };
-  FChatEditor->OnPageUp = [this](uint16_t, TShiftState) {
-    if (!qel_ControlForm) return;
-    qel_ControlForm->HistoryBack();
-    if (qel_ControlForm->FChatEditor) FChatEditor->SetText(qel_ControlForm->FChatEditor->Text);
-  };
-  FChatEditor->OnPageDown = [this](uint16_t, TShiftState) {
-    if (!qel_ControlForm) return;
-    qel_ControlForm->HistoryForward();
-    if (qel_ControlForm->FChatEditor) FChatEditor->SetText(qel_ControlForm->FChatEditor->Text);
-  };
+  FChatEditor->OnPageUp = [this](uint16_t, TShiftState) { ChatHistoryPrevious(); };
+  FChatEditor->OnPageDown = [this](uint16_t, TShiftState) { ChatHistoryNext(); };
   FChatEditor->SetVisible(true);
   FChannelButton = new TMorv_DlgButton(this);
   FChannelButton->SetBounds(158, 137, 76, 20);
@@ -131,9 +124,7 @@ TMorv_CtrlBoat::TMorv_CtrlBoat() {
   FChannelPop->FSetChannel = [](int32_t i) {
     if (qel_CtrlBoat) qel_CtrlBoat->SetChannel(i);
   };
-  FChannelMenuButton = PictureButton(this, "btn001", 138, 136, 20, 20, [this] {
-    if (FChannelPop) ShowPopupAt(FChannelPop, 0, 0);
-  });
+  FChannelMenuButton = PictureButton(this, "btn001", 138, 136, 20, 20, [this] { ShowChannelPopup(); });
   FHeadingButtons[0] = PictureButton(this, "seaf52", 284, 109, 19, 19, [this] { ConfirmHeading(); });
   FHeadingButtons[1] = PictureButton(this, "seaf54", 489, 112, 19, 19, [this] { CancelHeading(); });
   FHeadingButtons[2] = PictureButton(this, "seaf50", 309, 88, 19, 19, [this] { PreviousHeading(); });
@@ -378,7 +369,9 @@ void TMorv_CtrlBoat::ConfirmHeading() {
   if (FSailsFurled) return sea::Notice("现在是收帆状态");
   FConfirmedHeading = FEffectiveHeading;
   FHeadingPending = false;
+  // The blink stops with the pending turn: the button is left unlit.
   FConfirmLit = false;
+  if (FHeadingButtons[0]) FHeadingButtons[0]->Picture = UiPicIndex("seaf52");
   const int slot = IndexOfCrew(sea::OwnId());
   const uint8_t code = slot > 0 ? FCrew[static_cast<size_t>(slot)].Post : 0;
   const uint8_t mast = code >= 1 && code <= 5    ? code
@@ -399,6 +392,7 @@ void TMorv_CtrlBoat::CancelHeading() {
   FTargetHeading = FConfirmedHeading;
   FHeadingPending = false;
   FConfirmLit = false;
+  if (FHeadingButtons[0]) FHeadingButtons[0]->Picture = UiPicIndex("seaf52");
   TakeFocus();
 }
 
@@ -440,7 +434,7 @@ void TMorv_CtrlBoat::Aim() {
   qel_Cursor->LoadSlot(kAimCursor, "cursor\\cur52_02.ani");
   qel_Cursor->SetKind(kAimCursor);
   // The cursor's own click sends the shot (SendAimedShot).
-  qel_Cursor->BeginPickTarget([] {});
+  qel_Cursor->BeginPickTarget(&TMorv_CtrlBoat::AimPicked);
 }
 
 void TMorv_CtrlBoat::SendAimedShot(int32_t x, int32_t y) {
@@ -462,8 +456,9 @@ void TMorv_CtrlBoat::PreviousAmmunition() {
   for (int k = FAmmoKind - 1; k >= 1; --k)
     if (FSupplies[static_cast<size_t>(k + 2)] > 0) {
       FAmmoKind = static_cast<uint8_t>(k);
-      return;
+      break;
     }
+  UpdateAmmunitionIcon();
 }
 
 void TMorv_CtrlBoat::NextAmmunition() {
@@ -472,8 +467,14 @@ void TMorv_CtrlBoat::NextAmmunition() {
   for (int k = FAmmoKind + 1; k <= 6; ++k)
     if (FSupplies[static_cast<size_t>(k + 2)] > 0) {
       FAmmoKind = static_cast<uint8_t>(k);
-      return;
+      break;
     }
+  UpdateAmmunitionIcon();
+}
+
+void TMorv_CtrlBoat::UpdateAmmunitionIcon() {
+  const int32_t* c = kAmmoIcon[FAmmoKind >= 1 && FAmmoKind <= 6 ? FAmmoKind : 1];
+  FAmmoIcon = {c[0], c[1], c[0] + 26, c[1] + 26};
 }
 
 void TMorv_CtrlBoat::KeyDown(uint16_t& key, TShiftState) {
@@ -497,7 +498,11 @@ void TMorv_CtrlBoat::KeyDown(uint16_t& key, TShiftState) {
   } else if (key == 'C') {
     return LoadGun();
   }
-  if (panelFocused && qel_MenuHandler && FChatEditor) qel_MenuHandler->SetFocus(FChatEditor);
+  // While the automatic work of mode 2 runs the keys go to the chat line
+  // wherever the focus was.
+  const bool autoWork = qel_Role1 && qel_Role1->FWorkMode == 2;
+  if ((panelFocused || autoWork) && qel_MenuHandler && FChatEditor)
+    qel_MenuHandler->SetFocus(FChatEditor);
 }
 
 // --- chat
@@ -507,6 +512,22 @@ void TMorv_CtrlBoat::ChatEnter() {
   qel_ControlForm->FChatEditor->SetText(FChatEditor->Text);
   qel_ControlForm->SendChatLine();
   if (qel_ControlForm->FChatEditor->Text != FChatEditor->Text) FChatEditor->Clear();
+}
+
+void TMorv_CtrlBoat::ChatHistoryPrevious() {
+  if (!qel_ControlForm || !FChatEditor) return;
+  qel_ControlForm->HistoryBack();
+  if (qel_ControlForm->FChatEditor) FChatEditor->SetText(qel_ControlForm->FChatEditor->Text);
+}
+
+void TMorv_CtrlBoat::ChatHistoryNext() {
+  if (!qel_ControlForm || !FChatEditor) return;
+  qel_ControlForm->HistoryForward();
+  if (qel_ControlForm->FChatEditor) FChatEditor->SetText(qel_ControlForm->FChatEditor->Text);
+}
+
+void TMorv_CtrlBoat::ShowChannelPopup() {
+  if (FChannelPop) ShowPopupAt(FChannelPop, 0, 0);
 }
 
 void TMorv_CtrlBoat::SelectChannel(int32_t index) {
@@ -635,10 +656,7 @@ void TMorv_CtrlBoat::Paint() {
     DrawUiPicRect(FSheet, L + 592, T + 142, {74, 126, 74 + std::clamp(w, 0, 69), 133}, true);
   }
   if (FReloadSeconds != 0) FReloadBar.Draw();
-  if (FHasAmmo) {
-    const int32_t* c = kAmmoIcon[FAmmoKind];
-    DrawUiPicRect(FSheet, L + 36, T + 109, {c[0], c[1], c[0] + 26, c[1] + 26}, true);
-  }
+  if (FHasAmmo) DrawUiPicRect(FSheet, L + 36, T + 109, FAmmoIcon, true);
   const int32_t mastAt[5][2] = {{0, 0}, {182, 37}, {213, 37}, {557, 37}, {588, 37}};
   for (size_t m = 1; m <= 4; ++m) {
     const uint8_t s = FMastList[m].Code;
@@ -685,10 +703,15 @@ void TMorv_CtrlBoat::HoverCrewLists(Tqel_MenuHandler& handler) {
 }
 
 void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  // The shots in flight are drawn with the panel, shown or not.
-  if (qel_BoatManager) qel_BoatManager->DrawShots();
+  // The shots in flight are drawn with the panel, shown or not, but not
+  // over the battle screen or the sea headquarters' zone editor.
+  const uint8_t scene = sea::SceneKind();
+  if (qel_BoatManager && scene != 2 && scene != 12) qel_BoatManager->DrawShots();
   if (!Visible) return;
   Paint();
+  // The boat manager is to be given the mouse position here; the boat
+  // manager names no field or operation that takes it, so nothing is
+  // handed over.
   HoverCrewLists(handler);
   const int32_t L = Left, T = Top;
   if (MouseIn(handler, 583, 581, 668, 594))

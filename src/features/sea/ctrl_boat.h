@@ -63,6 +63,9 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void TakeFocus();
 
   // --- ship state (message 186 replies)
+  // The panel's own copy of "dat\ShipItem.dat"; a missing file leaves it
+  // empty.
+  void LoadShipItems();
   uint8_t GetPartCapacity(uint8_t partId) const;
   std::string GetPartName(uint8_t partId) const;
   // The boarding reply's part list: 3-byte entries {slot, part id,
@@ -107,9 +110,16 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void LoadGun();
   // The loaded gun aims: the aim cursor picks the target on the map.
   void Aim();
+  // The aim cursor's pick: the cursor's own click sends the shot.
+  static void AimPicked() {}
   void SendAimedShot(int32_t x, int32_t y);
   void PreviousAmmunition();
   void NextAmmunition();
+  // The selected kind's 26 x 26 icon in "seaf45".
+  void UpdateAmmunitionIcon();
+  void ChatHistoryPrevious();
+  void ChatHistoryNext();
+  void ShowChannelPopup();
   void SelectChannel(int32_t index);
   void SetChannel(int32_t index);
   // The whisper-partner window's name: an online player becomes the
@@ -160,6 +170,7 @@ class TMorv_CtrlBoat : public Tqel_Form {
 
   // --- gun
   uint8_t FAmmoKind = 1;
+  plat::TRect FAmmoIcon{70, 0, 96, 26};
   bool FHasAmmo = false;
   bool FGunBusy = false;
   uint8_t FCannonClass = 0;

@@ -81,6 +81,10 @@ bool TMorv_CtrlBoat::OwnAt(int32_t id) const {
   return id != 0 && id == sea::OwnId();
 }
 
+void TMorv_CtrlBoat::LoadShipItems() {
+  FParts = LoadShipItemFile();
+}
+
 uint8_t TMorv_CtrlBoat::GetPartCapacity(uint8_t partId) const {
   const int i = FirstShipItemIndex(FParts, partId);
   return i >= 0 ? FParts[static_cast<size_t>(i)].Load : 0;
@@ -309,7 +313,7 @@ void TMorv_CtrlBoat::SelectFirstAmmunition() {
     if (FSupplies[k + 2u] > 0) {
       FAmmoKind = k;
       FHasAmmo = true;
-      return;
+      return UpdateAmmunitionIcon();
     }
   FHasAmmo = false;
 }

@@ -725,6 +725,137 @@ TEST_F(SailingPanel, TheShipStockWindowTakesTheChannelWhileItIsOpen) {
   EXPECT_EQ(qel_ControlForm->FChannelTag, 0);
 }
 
+// A mast hand turns the heading: the confirm button blinks between
+// "seaf52" and "seaf53" while the turn is pending; Enter sends 156/17 with
+// the own boat, the mast and the angle, and the cancel button takes the
+// turn back; either way the button is left unlit, whichever picture the
+// blink had reached.
+TEST_F(SailingPanel, AConfirmedOrCancelledTurnLeavesTheConfirmButtonUnlit) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("seaf52", 19, 19, 0x001F),
+                                 sampledata::SolidPicture("seaf53", 19, 19, 0xF800)});
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  BoardOwnShip();
+  SetOut();
+  Posts({{kOwnId, 1}});
+  Sea(Bytes().u8(71).u8(1).s);      // sails up
+  Sea(Bytes().u8(61).u16(65535).s);  // no wind: no heading is turned
+  const int32_t L = Panel().Left, T = Panel().Top;
+  const auto confirmColour = [&] {
+    back.Fill(0);
+    Panel().PaintAndHitTest(*qel_MenuHandler);
+    return back.PixelAt(L + 290, T + 115);
+  };
+  const auto press = [](uint16_t key) { qel_MenuHandler->KeyDown(key, 0); };
+  EXPECT_EQ(confirmColour(), 0x001F);
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    qel_MenuHandler->SetFocus(&Panel());
+    press('D');
+    ASSERT_TRUE(Panel().FHeadingPending);
+    qel_NowTime += 201;
+    ASSERT_EQ(confirmColour(), 0xF800) << "the blink lit the button";
+    Sent();
+    if (confirm) {
+      press(13);
+      EXPECT_EQ(ShipRequests(), std::vector<std::string>{testsupport::Hex(
+                                    Bytes().u8(156).u8(17).u32(kOwnId).u8(1).u16(203).s)});
+    } else {
+      Tqel_Button* cancel = Panel().FHeadingButtons[1];
+      cancel->MouseDown(TShiftState{}, cancel->Left + 2, cancel->Top + 2);
+      cancel->MouseUp(TShiftState{}, cancel->Left + 2, cancel->Top + 2);
+      EXPECT_EQ(Panel().FTargetHeading, 6) << "back to the confirmed heading";
+    }
+    EXPECT_FALSE(Panel().FHeadingPending);
+    qel_NowTime += 201;
+    EXPECT_EQ(confirmColour(), 0x001F);
+  }
+  qel_BackSurface = before;
+}
+
+// Any other key takes the focus to the chat line when the panel had it, or
+// whatever had it while the automatic work of mode 2 runs.
+TEST_F(SailingPanel, KeysGoToTheChatLineFromThePanelOrDuringTheAutomaticWork) {
+  BoardOwnShip();
+  SetOut();
+  for (const uint8_t mode : {0, 2}) {
+    SCOPED_TRACE(int{mode});
+    qel_Role1->FWorkMode = mode;
+    qel_MenuHandler->SetFocus(Panel().FAngleEditor);
+    uint16_t key = 'X';
+    qel_MenuHandler->KeyDown(key, 0);
+    EXPECT_EQ(qel_MenuHandler->Focused,
+              mode == 2 ? static_cast<Tqel_GrBasic*>(Panel().FChatEditor) : Panel().FAngleEditor);
+    qel_MenuHandler->SetFocus(&Panel());
+    key = 'X';
+    qel_MenuHandler->KeyDown(key, 0);
+    EXPECT_EQ(qel_MenuHandler->Focused, Panel().FChatEditor);
+  }
+  qel_Role1->FWorkMode = 0;
+}
+
+// The shots in flight are drawn with the panel, hidden as the captain's is
+// before setting out, but not in the battle screen (scene kind 2) or the
+// zone editor (12).
+TEST_F(SailingPanel, ShotsInFlightAreDrawnOutsideTheBattleAndTheZoneEditor) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("seaf64", 200, 136, 0x07E0)});
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  BoardOwnShip();
+  ASSERT_FALSE(Panel().Visible);
+  const TMorv_Boat* own = Boats().FOwnBoat;
+  ASSERT_NE(own, nullptr);
+  qel_MapCtrl->FViewX = own->FX - 400;
+  qel_MapCtrl->FViewY = own->FY - 300;
+  Sea(Bytes().u8(51).u32(kOwnId).u8(1).u16(7).u16(static_cast<uint32_t>(own->FX + 200))
+          .u16(static_cast<uint32_t>(own->FY)).u8(1).u8(1).u8(20).s);
+  const uint8_t saved = qel_SceneCtrl->FSceneKind;
+  for (const uint8_t kind : {0, 2, 12}) {
+    SCOPED_TRACE(int{kind});
+    qel_SceneCtrl->FSceneKind = kind;
+    back.Fill(0);
+    Panel().PaintAndHitTest(*qel_MenuHandler);
+    int inked = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) inked += back.PixelAt(x, y) == 0x07E0;
+    EXPECT_EQ(inked > 0, kind == 0);
+  }
+  qel_SceneCtrl->FSceneKind = saved;
+  qel_BackSurface = before;
+}
+
+// While a battle runs the ship that has set out gives the bottom of the
+// screen to the control bar; when the battle ends (the own man placed
+// again, message 113) the panel comes back. Before setting out a battle
+// changes neither.
+TEST_F(SailingPanel, ABattleLendsTheControlBarTheSailingPanelsPlace) {
+  const auto endBattle = [this] {
+    Dispatch(113, Bytes().u32(kOwnId).u16(9804).u16(3000).u16(3000).u8(2).s);
+  };
+  BoardOwnShip();
+  ASSERT_FALSE(Panel().Visible);
+  ASSERT_TRUE(qel_ControlForm->Visible);
+  StartBattle(1);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  endBattle();
+  EXPECT_FALSE(Panel().Visible) << "not yet set out";
+  EXPECT_TRUE(qel_ControlForm->Visible);
+
+  SetOut();
+  ASSERT_TRUE(Panel().Visible);
+  ASSERT_FALSE(qel_ControlForm->Visible);
+  StartBattle(8);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  endBattle();
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
+  EXPECT_TRUE(Panel().Visible);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+}
+
 TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {
   PlayAnOrdinaryRole();  // the sea battle's request goes out
   AddMan(40, "foe");

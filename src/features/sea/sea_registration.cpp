@@ -155,6 +155,13 @@ class TSeaBoats : public TSeaService {
     sea::SetControlBarVisible(true);
   }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
+  void BattleEntered() override { ShowSailingPanelForBattle(false); }
+  void BattleLeft() override { ShowSailingPanelForBattle(true); }
+  static void ShowSailingPanelForBattle(bool panel) {
+    if (!qel_CtrlBoat || !qel_BoatManager || !qel_BoatManager->FSailing) return;
+    qel_CtrlBoat->SetVisible(panel);
+    sea::SetControlBarVisible(!panel);
+  }
   bool TakeTalkTarget(int32_t roleId) override {
     if (!qel_CtrlBoat || !qel_CtrlBoat->Visible) return false;
     qel_CtrlBoat->SetTalkTarget(roleId);

@@ -318,11 +318,9 @@ bool TMorv_SeaSupply::TooFewSailors(uint16_t count) {
 }
 
 void TMorv_SeaSupply::ConfirmClick() {
-  // Every row is settled, not only the focused one: a row typed into and
-  // left by the keyboard alone would otherwise go out unchecked.
+  // Only the row being typed in is still unchecked: an editor takes the
+  // keys only after a click, and each click settles the row left.
   if (FFocusedRow != -1) ValidateRow(FFocusedRow);
-  for (int32_t row = 1; row <= FRows; ++row)
-    if (row != FFocusedRow) ValidateRow(row);
   std::string payload;
   int64_t total = 0;
   int32_t zeros = 0;

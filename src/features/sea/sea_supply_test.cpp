@@ -155,6 +155,21 @@ TEST_F(SeaSupplies, ARowStaysBetweenWhatTheShipHasAndWhatItHolds) {
   EXPECT_EQ(LastNotice(), "粮食已超载，上限是400");
 }
 
+// OK settles the row being typed in and no other: a row left untouched
+// keeps what the ship has aboard, even above what its room holds now, and
+// gives no overload notice.
+TEST_F(SeaSupplies, OkSettlesOnlyTheRowBeingTypedIn) {
+  Board(1);
+  Open33({{1, 500}, {2, 60}, {3, 5}});
+  Type(3, "40");
+  Sent();
+  Ok();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 15 03 19 00"})
+      << "row 3 held to the room of 30 (5 aboard, 25 more)";
+  for (const std::string& n : Notices())
+    EXPECT_EQ(plat::GbkToUtf8(n).find("粮食"), std::string::npos) << plat::GbkToUtf8(n);
+}
+
 TEST_F(SeaSupplies, MinusStepsTenThenOneAndStopsAtTheStart) {
   Board(1);
   Open33({{1, 30}, {3, 2}});
