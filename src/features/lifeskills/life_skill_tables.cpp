@@ -1,6 +1,8 @@
 // Fixed tables of the advanced life skills.
 #include "features/lifeskills/life_skill_tables.h"
 
+#include "foundation/tables/item_tables.h"
+
 namespace lifeskills {
 namespace {
 
@@ -254,41 +256,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-struct TSlotEnd {
-  uint32_t Duration;
-  const char* Text;
-};
-constexpr TSlotEnd kSlotEnds[17] = {
-    {7200000, "自修加倍丹药效结束"}, {600000, "海洋之心药效结束"},
-    {600000, "圣洁之心药效结束"},     {600000, "热血之心药效结束"},
-    {600000, "涌泉之心药效结束"},     {180000, "正露丸药效结束"},
-    {1800000, "战斗狼烟药效结束"},   {1800000, "朝阳无极丹药效结束"},
-    {900000, "烈阳乾坤丹药效结束"},  {300000, "炽阳扭转丹药效结束"},
-    {7200000, "幸运之星药效结束"},   {43200000, "无敌幸运之星药效结束"},
-    {0, "自修加倍丹(大)药效结束"},   {600000, "无极武卷结束使用"},
-    {600000, "无极铠卷结束使用"},     {1200000, ""},
-    {1200000, ""},
-};
-
-constexpr const char* kSlotStarts[17] = {
-    "自修加倍丹药效开始",
-    "海洋之心药效开始",
-    "圣洁之心药效开始",
-    "热血之心药效开始",
-    "涌泉之心药效开始",
-    "正露丸药效开始",
-    "战斗狼烟药效开始",
-    "朝阳无极丹药效开始",
-    "烈阳乾坤丹药效开始",
-    "炽阳扭转丹药效开始",
-    "幸运之星药效开始",
-    "无敌幸运之星药效开始",
-    "自修加倍丹(大)药效开始",
-    "无极武卷开始使用",
-    "无极铠卷开始使用",
-    "",
-    "",
-};
+// The durations of the 17 timed effect slots; their texts are the
+// foundation's potion messages.
+constexpr uint32_t kSlotDurations[17] = {7200000, 600000,  600000,   600000,  600000, 180000,
+                                         1800000, 1800000, 900000,   300000,  7200000, 43200000,
+                                         0,       600000,  600000,   1200000, 1200000};
 
 struct TPillTexts {
   const char* Start;
@@ -461,12 +433,12 @@ uint16_t ProspectBase(uint8_t skill, uint8_t grade) {
   }
 }
 
-const char* TimedSlotText(int slot) {
-  return slot >= 1 && slot <= 17 ? kSlotEnds[slot - 1].Text : "";
+std::string TimedSlotText(int slot) {
+  return PotionEndMessages.HasPosition(slot) ? PotionEndMessages.At(slot) : std::string();
 }
 
-const char* TimedSlotStartText(int slot) {
-  return slot >= 1 && slot <= 17 ? kSlotStarts[slot - 1] : "";
+std::string TimedSlotStartText(int slot) {
+  return PotionStartMessages.HasPosition(slot) ? PotionStartMessages.At(slot) : std::string();
 }
 
 const char* DefencePillText(int pill, bool start) {
@@ -475,7 +447,7 @@ const char* DefencePillText(int pill, bool start) {
 }
 
 uint32_t TimedSlotDuration(int slot) {
-  return slot >= 1 && slot <= 17 ? kSlotEnds[slot - 1].Duration : 0;
+  return slot >= 1 && slot <= 17 ? kSlotDurations[slot - 1] : 0;
 }
 
 }  // namespace lifeskills

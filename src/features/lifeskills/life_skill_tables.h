@@ -56,11 +56,11 @@ std::string ProspectName(uint8_t skill, uint8_t grade, int n);
 // The first resource item number minus one of (skill, grade), 0 for none.
 uint16_t ProspectBase(uint8_t skill, uint8_t grade);
 
-// The end texts of the 17 timed effect slots (UTF-8), by slot 1..17, and
+// The end texts of the 17 timed effect slots (GBK), by slot 1..17, and
 // their durations in ms (slot 13 runs to its deadline: 0).
-const char* TimedSlotText(int slot);
-// What the start of a timed effect (1..17) tells the player; "" for none.
-const char* TimedSlotStartText(int slot);
+std::string TimedSlotText(int slot);
+// What the start of a timed effect (1..17) tells the player (GBK); "" for none.
+std::string TimedSlotStartText(int slot);
 // The start and end notices of the defence pills 1..4; "" outside.
 const char* DefencePillText(int pill, bool start);
 uint32_t TimedSlotDuration(int slot);

@@ -124,7 +124,7 @@ void Tquov_HighLevelSkill::Tick() {
                                       std::string(1, static_cast<char>(ended.Byte)));
     if (slot <= 13 || slot >= 16) {
       const std::string text = lifeskills::TimedSlotText(slot);
-      if (!text.empty()) LifeNotice(text.c_str());
+      if (!text.empty()) LifeNoticeGbk(text);
     }
   }
 }
@@ -177,11 +177,11 @@ void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
       for (size_t k = 1; k <= 4; ++k) FTimedSlots[k].Start = 0;
     s.Start = qel_NowTime == 0 ? 1 : qel_NowTime;
     const std::string text = lifeskills::TimedSlotStartText(slot);
-    if (!text.empty()) LifeNotice(text.c_str());
+    if (!text.empty()) LifeNoticeGbk(text);
   } else {
     s = TTimedEffectSlot{};
     const std::string text = lifeskills::TimedSlotText(slot);
-    if (!text.empty()) LifeNotice(text.c_str());
+    if (!text.empty()) LifeNoticeGbk(text);
   }
 }
 
