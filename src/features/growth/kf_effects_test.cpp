@@ -276,12 +276,17 @@ class EffectPlayback : public ::testing::Test {
     holdPast.Hold = 200;
     sampledata::SampleKFEffect split = plain;
     split.Hold = 0;
+    sampledata::SampleKFEffect trail = plain;
+    trail.Motion = 2;
+    trail.Hold = 0;
+    trail.Pages.assign(10, {Piece(0)});
     std::vector<sampledata::MrgEntryData> data = {
         {"0", sampledata::EffectRecordBytes(plain)},
         {"389905", sampledata::EffectRecordBytes(plain)},
         {"100101", sampledata::EffectRecordBytes(path)},
         {"100201", sampledata::EffectRecordBytes(longOne)},
         {"100301", sampledata::EffectRecordBytes(holdPast)},
+        {"100401", sampledata::EffectRecordBytes(trail)},
     };
     for (int kind : {5, 9, 10}) {
       split.Motion = static_cast<uint8_t>(kind);
@@ -358,6 +363,24 @@ TEST_F(EffectPlayback, KindOnePathStepsSeventyPixelsAndEndsAtItsLastPoint) {
   EXPECT_EQ(e.FPathX, (std::vector<int32_t>{70, 140, 210, 280, 350, 280}));
   EXPECT_GT(PlayOut(h, 700), 0);
   EXPECT_EQ(KFManager().Handle(h)->FPage, 0) << "reset for the next use";
+}
+
+// Every point of a path is a page drawn of its own: with the override 0
+// (a page on every draw) the four points of a kind-2 effect show four
+// successive pages in one frame.
+TEST_F(EffectPlayback, EachPathPointDrawsAPageOfItsOwn) {
+  Test_KongFuFSPLV = 0;
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(100401, layer, 1, 0);
+  ASSERT_GE(h, 0);
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  KFManager().DrawEffect(h, 400, 300, 700, 300);
+  ASSERT_EQ(e.FPage, 1) << "the hold page is left on the first draw";
+  KFManager().DrawEffect(h, 400, 300, 700, 300);
+  ASSERT_EQ(e.FPathX, (std::vector<int32_t>{70, 140, 210, 280}));
+  EXPECT_EQ(e.FPage, 5);
+  // The next frame reaches the last page on its fourth point: a cycle end.
+  EXPECT_TRUE(KFManager().DrawEffect(h, 400, 300, 700, 300));
 }
 
 TEST_F(EffectPlayback, LongEffectsAndHoldPagesPastTheEndStillFinish) {

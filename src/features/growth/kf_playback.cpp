@@ -489,16 +489,12 @@ bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool key
     placeLight(builtNow ? tx - x : tx, builtNow ? ty - y : ty);
   const int32_t points = static_cast<int32_t>(FPathX.size());
   bool done = false;
-  // Draws the current page at each of the listed path points, then plays
-  // its sounds and advances it once: a cycle end is the page counter's.
-  const auto drawGroup = [&](int32_t first, int32_t count) {
-    bool onScreen = true;
-    for (int32_t i = first; i < first + count && i < points; ++i)
-      onScreen = DrawPieces(x + FPathX[static_cast<size_t>(i)], y + FPathY[static_cast<size_t>(i)],
-                            keyed) &&
-                 onScreen;
-    PlayPageSounds(onScreen, keyed);
-    return AdvancePage();
+  // Each path point is a page drawn of its own: its pieces, its sounds and
+  // a step of the page timer, so that on a fast timer the points of one
+  // frame show successive pages. A cycle end is a draw whose page counter
+  // came round.
+  const auto drawAt = [&](int32_t i) {
+    return DrawPage(x + FPathX[static_cast<size_t>(i)], y + FPathY[static_cast<size_t>(i)], keyed);
   };
   switch (FMotion) {
     case 0:
@@ -517,25 +513,31 @@ bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool key
     case 1:
       if (points == 0) {
         done = true;
-      } else if (drawGroup(std::min(FPathPos, points - 1), 1)) {
+      } else if (drawAt(std::min(FPathPos, points - 1))) {
         ++FPathPos;
         done = FPathPos >= points - 1;
       }
       break;
     case 2:
     case 4:
-      done = drawGroup(0, points);
+      done = points == 0;
+      for (int32_t i = 0; i < points && !done; ++i) done = drawAt(i);
       break;
     case 3:
     case 5:
     case 9:
     case 10: {
       const int32_t g = FMotion == 3 ? 4 : points < 5 ? 4 : 6;
-      if (points == 0) {
-        done = true;
-      } else if (drawGroup(g * FPathPos, g)) {
-        ++FPathPos;
-        done = g * FPathPos >= points - 1;
+      // A group past the path's end has nothing left to draw.
+      done = g * FPathPos >= points;
+      for (int32_t i = 0; i < g && !done; ++i) {
+        const int32_t at = g * FPathPos + i;
+        if (at >= points) break;
+        if (drawAt(at)) {
+          ++FPathPos;
+          done = g * FPathPos + i >= points - 1;
+          break;
+        }
       }
       break;
     }
