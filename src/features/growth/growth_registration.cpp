@@ -62,6 +62,9 @@ class TSkillEffectAnswers : public TSkillEffectService {
       FMissing.insert(effectId);
       return;
     }
+    // The map has no unit speeds: its effects play at normal speed
+    // whatever the last battle unit set.
+    kf.FEffectSpeed = 10;
     if (firstForm)
       kf.DrawEffect(n, x, y, x, y);
     else

@@ -55,8 +55,24 @@ constexpr int kEffectSoundBytes = 60;
 // The page counter never passes this page; longer effects end their cycle
 // here.
 constexpr int32_t kLastPlayablePage = 79;
-// The byte budget of the decoded effect pictures.
+// The byte budget of the decoded effect pictures, before the memory class
+// is known.
 constexpr int32_t kEffectPictureBudget = 8 << 20;
+// The budget for a memory class 0..3 (8, 10, 16, 30 MiB); class 0's for
+// any other.
+constexpr int32_t EffectPictureBudget(int memoryClass) {
+  constexpr int32_t kMiB = 1 << 20;
+  switch (memoryClass) {
+    case 1:
+      return 10 * kMiB;
+    case 2:
+      return 16 * kMiB;
+    case 3:
+      return 30 * kMiB;
+    default:
+      return 8 * kMiB;
+  }
+}
 
 class TLorn_KFHandle {
  public:

@@ -13,12 +13,14 @@
 #include "features/growth/kf_shows.h"
 #include "foundation/files/f_ini_unit.h"
 #include "graphics/archive/kongfu_archives.h"
+#include "gui/client_registry.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
+#include "world/man/skill_effect.h"
 #include "world/role/role.h"
 
 namespace {
@@ -177,6 +179,40 @@ TEST_F(OwnRoleArts, TheLearningCheckGivesTheFirstFailingReason) {
   KFManager().Unload();
 }
 
+// Each attribute code against the own value: the text, and the edge where
+// the requirement is just met.
+TEST_F(OwnRoleArts, AttributeRequirementsCompareTheirOwnValueEachItsWay) {
+  Tqel_Role& r = *qel_Role1;
+  r.FArmStrength = 20;
+  r.FAttack = 500;
+  r.FCombatExp = 4000000000u;  // above every signed 32-bit value
+  r.FPKValue = 3;
+  r.FFame = 100;
+  r.FMartialTendency = 2;
+  const struct {
+    uint8_t code;
+    int32_t value;
+    const char* text;
+  } cases[] = {
+      {30, 21, "臂力等级需要21级"}, {30, 20, ""},
+      {41, 501, "攻击力等级需要501级"}, {41, 500, ""},
+      {43, -5, ""}, {43, 2000000000, ""},
+      {56, 2, "pk值不可高于2"}, {56, 3, ""},
+      {61, 101, "名声需要101"}, {61, -1, ""},
+      {80, 3, "武功顷向不符无法学习"}, {80, 2, ""},
+      {99, 1000, ""},  // a code without a rule
+  };
+  for (const auto& c : cases) {
+    std::vector<sampledata::SampleLearnRule> rules(1);
+    rules[0].Art = 2100;
+    rules[0].Attributes[3] = c.code;
+    rules[0].Values[3] = c.value;
+    KFManager().ReadLearnTable(sampledata::LearnTableBytes(rules));
+    EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2100)), c.text) << int{c.code} << " " << c.value;
+  }
+  KFManager().Unload();
+}
+
 TEST_F(OwnRoleArts, TheLaterRequirementsSexRulesGoodEvilAndTheCarriedItem) {
   std::vector<sampledata::SampleLearnRule> rules(5);
   rules[0].Art = 1001;  // rule 2 closes 1001 to the self-castrated
@@ -240,12 +276,17 @@ class EffectPlayback : public ::testing::Test {
     holdPast.Hold = 200;
     sampledata::SampleKFEffect split = plain;
     split.Hold = 0;
+    sampledata::SampleKFEffect trail = plain;
+    trail.Motion = 2;
+    trail.Hold = 0;
+    trail.Pages.assign(10, {Piece(0)});
     std::vector<sampledata::MrgEntryData> data = {
         {"0", sampledata::EffectRecordBytes(plain)},
         {"389905", sampledata::EffectRecordBytes(plain)},
         {"100101", sampledata::EffectRecordBytes(path)},
         {"100201", sampledata::EffectRecordBytes(longOne)},
         {"100301", sampledata::EffectRecordBytes(holdPast)},
+        {"100401", sampledata::EffectRecordBytes(trail)},
     };
     for (int kind : {5, 9, 10}) {
       split.Motion = static_cast<uint8_t>(kind);
@@ -324,6 +365,24 @@ TEST_F(EffectPlayback, KindOnePathStepsSeventyPixelsAndEndsAtItsLastPoint) {
   EXPECT_EQ(KFManager().Handle(h)->FPage, 0) << "reset for the next use";
 }
 
+// Every point of a path is a page drawn of its own: with the override 0
+// (a page on every draw) the four points of a kind-2 effect show four
+// successive pages in one frame.
+TEST_F(EffectPlayback, EachPathPointDrawsAPageOfItsOwn) {
+  Test_KongFuFSPLV = 0;
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(100401, layer, 1, 0);
+  ASSERT_GE(h, 0);
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  KFManager().DrawEffect(h, 400, 300, 700, 300);
+  ASSERT_EQ(e.FPage, 1) << "the hold page is left on the first draw";
+  KFManager().DrawEffect(h, 400, 300, 700, 300);
+  ASSERT_EQ(e.FPathX, (std::vector<int32_t>{70, 140, 210, 280}));
+  EXPECT_EQ(e.FPage, 5);
+  // The next frame reaches the last page on its fourth point: a cycle end.
+  EXPECT_TRUE(KFManager().DrawEffect(h, 400, 300, 700, 300));
+}
+
 TEST_F(EffectPlayback, LongEffectsAndHoldPagesPastTheEndStillFinish) {
   for (int32_t id : {389905, 100201, 100301, 110005, 110009, 110010}) {
     int32_t layer = 0;
@@ -387,6 +446,27 @@ TEST_F(EffectPlayback, CombinationLightsEndOrLoopByType) {
   KFManager().DrawEffect(h, 400, 300, 700, 250);
   EXPECT_EQ(qel_CooperateLight->FDrawX, 700);
   EXPECT_EQ(qel_CooperateLight->FDrawY, 250);
+  // The frame that builds the path hands the light the target's offset
+  // from the anchor; the frames after it the target again.
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  bool built = false;
+  for (int i = 0; i < 50 && !built; ++i) {
+    now_ += 20;
+    KFManager().DrawEffect(h, 400, 300, 700, 250);
+    built = e.FPathNeeded == 0;
+  }
+  ASSERT_TRUE(built);
+  EXPECT_EQ(std::make_pair(qel_CooperateLight->FDrawX, qel_CooperateLight->FDrawY),
+            std::make_pair(300, -50));
+  now_ += 20;
+  KFManager().DrawEffect(h, 400, 300, 700, 250);
+  EXPECT_EQ(std::make_pair(qel_CooperateLight->FDrawX, qel_CooperateLight->FDrawY),
+            std::make_pair(700, 250));
+  // The keyed form leaves the light where it is.
+  const int32_t keyed = KFManager().PlayEffect(389905, layer, 2, 0);
+  KFManager().DrawEffectAt(keyed, 100, 100, 150, 120);
+  EXPECT_EQ(std::make_pair(qel_CooperateLight->FDrawX, qel_CooperateLight->FDrawY),
+            std::make_pair(700, 250));
   for (int i = 0; i < 60; ++i) {
     now_ += 60;
     qel_CooperateLight->Draw();
@@ -481,6 +561,52 @@ TEST_F(EffectPlayback, ASelfCreatedArtIsAssembledFromItsFourLightPiecesAndItsSou
   // It plays out at the target and reports its end.
   EXPECT_GT(PlayOut(h, 500), 0);
   KFManager().FCustomSkills.clear();
+}
+
+// Another player's art of the same number plays with his pieces and his
+// sound, not those of the own list.
+TEST_F(EffectPlayback, AnotherPlayersSelfCreatedArtPlaysWithHisPiecesAndSound) {
+  testsupport::Bytes own;
+  own.u16(10001).u8(2).u8(0).u8(1).u8(1).u8(1).u8(1).u8(1).u8(0);
+  std::string record = own.s;
+  record.resize(TLorn_KFManager::kCustomRecordSize, '\0');
+  KFManager().ReplaceCustomSkills(record);
+  testsupport::Bytes his;
+  his.u16(10001).u8(2).u8(0).u8(90).u8(0).u8(0).u8(0).u8(7).u8(0);
+  std::string hisRecord = his.s;
+  hisRecord.resize(TLorn_KFManager::kCustomRecordSize, '\0');
+  const auto* p = reinterpret_cast<const uint8_t*>(hisRecord.data());
+  KFManager().UpdatePlayerCustomSkill(5, TLorn_KFManager::ParseCustomSkill(p, hisRecord.size()));
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(1000105, layer, 1, 5);
+  ASSERT_GE(h, 0);
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  ASSERT_EQ(e.FPages.size(), 12u) << "piece 1090 alone: twelve frames";
+  EXPECT_EQ(e.FPages[0].Pieces.at(0).Name, "1090");
+  EXPECT_EQ(e.FSound1, CustomArtSoundName(7));
+  EXPECT_EQ(e.FSound2, CustomArtSoundName(7));
+  EXPECT_NE(CustomArtSoundName(7), CustomArtSoundName(1));
+  KFManager().FCustomSkills.clear();
+  KFManager().FPlayerCustomSkills.clear();
+}
+
+// A man's timed skill effect on the map plays at normal speed: the factor
+// a battle unit left (0 advances a page on every draw) does not carry over.
+TEST_F(EffectPlayback, AnEffectOnTheMapPlaysAtNormalSpeed) {
+  ClientRegistry();
+  ASSERT_NE(qel_SkillEffectService, nullptr);
+  KFManager().FEffectSpeed = 0;
+  for (int i = 0; i < 3; ++i) qel_SkillEffectService->DrawSkillEffectA(77, 400, 300, 389905);
+  const auto entry = std::find_if(KFManager().FRegistry.begin(), KFManager().FRegistry.end(),
+                                  [](const TEffectEntry& r) { return r.Id == 389905 && r.Owner == 77; });
+  ASSERT_NE(entry, KFManager().FRegistry.end());
+  const TLorn_KFHandle& e =
+      *KFManager().Handle(static_cast<int32_t>(entry - KFManager().FRegistry.begin()));
+  EXPECT_EQ(KFManager().FEffectSpeed, 10);
+  EXPECT_EQ(e.FPage, 0) << "three draws in one instant stay on the first page";
+  now_ += 40;
+  qel_SkillEffectService->DrawSkillEffectA(77, 400, 300, 389905);
+  EXPECT_EQ(e.FPage, 1) << "a held page lasts 30 ms at normal speed";
 }
 
 TEST_F(EffectPlayback, TheRegistryStopsAtItsLimitWithEntriesAndHandlesStillPaired) {

@@ -181,6 +181,9 @@ class TLorn_KFManager {
   static bool IsOnScreen(int32_t x, int32_t y);
   int32_t FindOrRegisterEffect(int32_t id, int32_t owner, int32_t player);
   std::array<std::string, 4> GetCustomSkillPieces(int32_t art, int32_t player);
+  // The art's record in another player's list (players 1..200) or in the
+  // self-created art list; null when it holds none.
+  const CustomSkillRecord* FindCustomSkill(int32_t art, int32_t player) const;
   int32_t GetEffectLayerAdjust(int32_t id, int32_t layer);
   static int32_t MapEffectAlias(int32_t id);
   TLorn_KFHandle* Handle(int32_t n);

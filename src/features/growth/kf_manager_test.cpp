@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game_set.h"
+#include "features/growth/kf_effect.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
@@ -86,6 +88,13 @@ TEST_F(ArtTables, NamesByTheDigitsOfTheId) {
       {552305, "冰蚕神掌之天寒地坼"},  // the fourth name also at positions 4 and 5
       {552304, "冰蚕神掌之天寒地坼"},
       {552306, "冰蚕神掌之天凝地闭"},
+      {550101, "独孤九剑奥义之破剑式"},  // each group starts at its own place
+      {551805, "石头"},
+      {552001, "棒打双犬"},
+      {552201, "杨家霸王枪之霸王解甲"},
+      {552415, "大金刚掌之万佛朝宗"},
+      {552905, "神人无功"},
+      {552916, ""},
       {10005, "自创拳"},
       {1000503, "自创拳"},  // a self-created art's effect id
       {123, ""},
@@ -128,6 +137,37 @@ TEST_F(ArtTables, IdsThatNameNothingGiveTheDefaults) {
   EXPECT_EQ(kf.IndexOfSkill(4444), -1);
   EXPECT_EQ(kf.GetDrillKind(4444), 0);
   EXPECT_EQ(kf.GetListFlag(4444), 0);
+}
+
+// The display start sizes the effect picture cache by the machine's
+// memory class and empties the study lists.
+TEST(ArtTableFile, TheDisplayStartSizesThePictureCacheByTheMemoryClass) {
+  testsupport::TempDir dir;
+  testsupport::UseDataFolder(dir);
+  plat::SetMessageBoxLogger([](const std::string&) {});
+  Tqel_GameSet* const savedSet = qel_GameSet;
+  Tqel_GameSet options;
+  qel_GameSet = &options;
+  Tqel_CachePictures* const savedCache = qel_CachePictures;
+  qel_CachePictures = nullptr;
+  const std::pair<uint8_t, int32_t> classes[] = {
+      {0, 8 << 20}, {1, 10 << 20}, {2, 16 << 20}, {3, 30 << 20}};
+  for (const auto& [memoryClass, budget] : classes) {
+    options.Option(kMemoryClassOption) = memoryClass;
+    TLorn_KFManager kf;
+    kf.FSectArts[0] = {1022, 5};
+    kf.FArtValueSlots[3].Id = 1022;
+    kf.Create();
+    ASSERT_NE(qel_CachePictures, nullptr);
+    EXPECT_EQ(qel_CachePictures->FBudget, budget) << int{memoryClass};
+    EXPECT_EQ(kf.FSectArts[0].Id, 0);
+    EXPECT_EQ(kf.FArtValueSlots[3].Id, 0);
+  }
+  delete qel_CachePictures;
+  qel_CachePictures = savedCache;
+  qel_GameSet = savedSet;
+  KongFuArchives().Close();
+  plat::SetMessageBoxLogger({});
 }
 
 TEST(ArtTableFile, AShortFileKeepsItsWholeRecords) {

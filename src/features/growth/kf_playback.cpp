@@ -104,21 +104,24 @@ TLorn_KFHandle* TLorn_KFManager::Handle(int32_t n) {
   return FHandles[static_cast<size_t>(n)].get();
 }
 
-std::array<std::string, 4> TLorn_KFManager::GetCustomSkillPieces(int32_t art, int32_t player) {
-  std::array<std::string, 4> names;
+const CustomSkillRecord* TLorn_KFManager::FindCustomSkill(int32_t art, int32_t player) const {
   // Players 1..200 are the cross-server link's players, each with his own
-  // list (message 50 sub-code 64); a player without one has no pieces.
+  // list (message 50 sub-code 64); a player without one has no arts.
   const bool other = player >= 1 && player <= 200;
   const auto found = FPlayerCustomSkills.find(player);
-  if (other && found == FPlayerCustomSkills.end()) return names;
+  if (other && found == FPlayerCustomSkills.end()) return nullptr;
   for (const CustomSkillRecord& c : other ? found->second : FCustomSkills)
-    if (c.Id == art) {
-      for (size_t k = 0; k < 4; ++k) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "1%03d", c.Lights[k]);
-        names[k] = buf;
-      }
-      break;
+    if (c.Id == art) return &c;
+  return nullptr;
+}
+
+std::array<std::string, 4> TLorn_KFManager::GetCustomSkillPieces(int32_t art, int32_t player) {
+  std::array<std::string, 4> names;
+  if (const CustomSkillRecord* c = FindCustomSkill(art, player))
+    for (size_t k = 0; k < 4; ++k) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "1%03d", c->Lights[k]);
+      names[k] = buf;
     }
   return names;
 }
@@ -193,8 +196,8 @@ int32_t TLorn_KFManager::BuildCustomEffect(int32_t id, int32_t player) {
   const int32_t art = id / 100;
   FCurrentArchive = 99;
   auto h = std::make_unique<TLorn_KFHandle>();
-  const std::array<std::string, 4> pieces =
-      GetCustomSkillPieces(art, player >= 1 && player <= 200 ? player : 0);
+  const int32_t owner = player >= 1 && player <= 200 ? player : 0;
+  const std::array<std::string, 4> pieces = GetCustomSkillPieces(art, owner);
   h->FMotion = GetOwnSkillLevel(art) < 50 ? 98 : 99;
   std::array<int32_t, 4> frames{};
   int32_t total = 0;
@@ -227,11 +230,10 @@ int32_t TLorn_KFManager::BuildCustomEffect(int32_t id, int32_t player) {
     }
   h->FFrameTime = 25;
   h->FPageDelay = 25;
-  for (const CustomSkillRecord& c : FCustomSkills)
-    if (c.Id == art) {
-      h->FSound1 = h->FSound2 = CustomArtSoundName(c.Sound);
-      break;
-    }
+  // The sound is the one its creator chose, from the same list as the
+  // pieces.
+  if (const CustomSkillRecord* c = FindCustomSkill(art, owner))
+    h->FSound1 = h->FSound2 = CustomArtSoundName(c->Sound);
   h->ResolvePictures();
   FHandles.push_back(std::move(h));
   return static_cast<int32_t>(FHandles.size()) - 1;
@@ -454,17 +456,21 @@ void TLorn_KFHandle::BuildPath(int32_t x, int32_t y, int32_t tx, int32_t ty, boo
 
 bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool keyed) {
   if (FPages.empty()) return true;
-  // A combination light shines where the effect being drawn lands: its
-  // target, whatever point the effect's own pages are drawn at (the anchor
-  // while it holds, the points of its path while it moves).
-  if (qel_CooperateLight && qel_CooperateLight->FActive) {
-    qel_CooperateLight->FDrawX = tx;
-    qel_CooperateLight->FDrawY = ty;
-  }
+  // A combination light shines where the effect being drawn lands: the
+  // target this draw is given, whatever point the effect's own pages are
+  // drawn at (the anchor while it holds, the points of its path while it
+  // moves). The frame that builds the path hands on the target's offset
+  // from the anchor instead. The keyed form leaves the light alone.
+  const auto placeLight = [&](int32_t lx, int32_t ly) {
+    if (keyed || !qel_CooperateLight || !qel_CooperateLight->FActive) return;
+    qel_CooperateLight->FDrawX = lx;
+    qel_CooperateLight->FDrawY = ly;
+  };
   const bool custom = FMotion == 98 || FMotion == 99;
   if (FPage <= FHoldPage && FHolding &&
       (FPage >= static_cast<int32_t>(FPages.size()) ||
        !FirstPieceIs160Marker(FPages[static_cast<size_t>(FPage)]))) {
+    placeLight(tx, ty);
     const bool end = custom && !keyed ? DrawPage(tx, ty, keyed) : DrawPage(x, y, keyed);
     return keyed ? false : end;
   }
@@ -478,18 +484,17 @@ bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool key
     builtNow = true;
   }
   FPathNeeded = 0;
+  // Kinds without a drawing draw no page, so they place no light either.
+  if (FMotion <= 6 || FMotion == 8 || (FMotion >= 9 && FMotion <= 11) || custom)
+    placeLight(builtNow ? tx - x : tx, builtNow ? ty - y : ty);
   const int32_t points = static_cast<int32_t>(FPathX.size());
   bool done = false;
-  // Draws the current page at each of the listed path points, then plays
-  // its sounds and advances it once: a cycle end is the page counter's.
-  const auto drawGroup = [&](int32_t first, int32_t count) {
-    bool onScreen = true;
-    for (int32_t i = first; i < first + count && i < points; ++i)
-      onScreen = DrawPieces(x + FPathX[static_cast<size_t>(i)], y + FPathY[static_cast<size_t>(i)],
-                            keyed) &&
-                 onScreen;
-    PlayPageSounds(onScreen, keyed);
-    return AdvancePage();
+  // Each path point is a page drawn of its own: its pieces, its sounds and
+  // a step of the page timer, so that on a fast timer the points of one
+  // frame show successive pages. A cycle end is a draw whose page counter
+  // came round.
+  const auto drawAt = [&](int32_t i) {
+    return DrawPage(x + FPathX[static_cast<size_t>(i)], y + FPathY[static_cast<size_t>(i)], keyed);
   };
   switch (FMotion) {
     case 0:
@@ -508,25 +513,31 @@ bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool key
     case 1:
       if (points == 0) {
         done = true;
-      } else if (drawGroup(std::min(FPathPos, points - 1), 1)) {
+      } else if (drawAt(std::min(FPathPos, points - 1))) {
         ++FPathPos;
         done = FPathPos >= points - 1;
       }
       break;
     case 2:
     case 4:
-      done = drawGroup(0, points);
+      done = points == 0;
+      for (int32_t i = 0; i < points && !done; ++i) done = drawAt(i);
       break;
     case 3:
     case 5:
     case 9:
     case 10: {
       const int32_t g = FMotion == 3 ? 4 : points < 5 ? 4 : 6;
-      if (points == 0) {
-        done = true;
-      } else if (drawGroup(g * FPathPos, g)) {
-        ++FPathPos;
-        done = g * FPathPos >= points - 1;
+      // A group past the path's end has nothing left to draw.
+      done = g * FPathPos >= points;
+      for (int32_t i = 0; i < g && !done; ++i) {
+        const int32_t at = g * FPathPos + i;
+        if (at >= points) break;
+        if (drawAt(at)) {
+          ++FPathPos;
+          done = g * FPathPos + i >= points - 1;
+          break;
+        }
       }
       break;
     }

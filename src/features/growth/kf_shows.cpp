@@ -42,8 +42,10 @@ constexpr TCooperateLightType kLightTypes[3] = {{"pic\\KongFu6.mrg", "383", 180,
                                        {"pic\\KongFu7.mrg", "399", 80, 8},
                                        {"pic\\KongFu6.mrg", "383", 180, 17}};
 
-// The status names are the special arts' names, the inner arts' names
-// those of the sect tables.
+// The show's names are the tables of the special arts and the inner arts.
+const TextTable& StatusShowNames = SpecialArtNames;
+const TextTable& InnerArtShowNames = InnerArtNames;
+
 bool IsInnerArtShowCode(int code) {
   return (code >= 34 && code <= 43) || code == 73;
 }
@@ -154,12 +156,12 @@ std::string TDOSK_PureShow::GetStatusText(int code) {
   if (code == 60) i = 17;
   if (code == 61) i = 19;
   if (code == 62) i = 20;
-  return i < 0 ? std::string() : SpecialArtNames.At(i + 1);
+  return i < 0 ? std::string() : StatusShowNames.At(i + 1);
 }
 
 std::string TDOSK_PureShow::GetInnerArtText(int code) {
-  if (code >= 34 && code <= 43) return InnerArtNames.At(code - 33);
-  if (code == 73) return InnerArtNames.At(12);
+  if (code >= 34 && code <= 43) return InnerArtShowNames.At(code - 33);
+  if (code == 73) return InnerArtShowNames.At(12);
   return std::string();
 }
 
