@@ -116,12 +116,14 @@ TEST_F(ArtWindows, SmallPiecesStepEveryFiftyMillisecondsAndEndAfterTwentyOneStep
   EXPECT_GE(frames, 21 * 5 / 2);
 }
 
-TEST_F(ArtWindows, TheQiBarStaysWithinItsStrip) {
+TEST_F(ArtWindows, TheOwnQiBarGrowsFromThirtyToTheFullStripByTheQiShare) {
   struct Case {
     int32_t qi, maxQi, width;
   };
-  const Case cases[] = {{0, 100, 0},    {50, 100, 15}, {100, 100, 30},
-                        {250, 100, 30}, {10, 0, 30},   {-5, 100, 0}};
+  // 30 + 36 div (maximum div qi); the other figure's full strip is 66.
+  const Case cases[] = {{100, 100, 66}, {50, 100, 48}, {34, 100, 48}, {33, 100, 42}, {25, 100, 39},
+                        {2, 100, 30},   {0, 100, 30},  {-5, 100, 30}, {250, 100, 66},
+                        {10, 0, 66}};
   for (const Case& c : cases) EXPECT_EQ(TDOSK_EditLight::QiBarWidth(c.qi, c.maxQi), c.width);
 }
 
