@@ -129,16 +129,16 @@ TEST_F(ArtWindows, TheOwnQiBarGrowsFromThirtyToTheFullStripByTheQiShare) {
 
 TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundOnlyMakesIt) {
   const int32_t own = qel_Role1->FRoleId;
-  // Sub 9: creator, art, four pieces, sound number. Sound 121 is past the
-  // table: the partner's preview is made but not started.
-  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(4).u8(121).s);
+  // Sub 9: creator, partner, four pieces, sound number. Sound 121 is past
+  // the table: the partner's preview is made but not started.
+  Dispatch(182, Bytes().u8(9).u32(77).u32(own).u8(1).u8(2).u8(3).u8(4).u8(121).s);
   ASSERT_NE(DOSK_EditLight1, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindLightPreview);
   EXPECT_EQ(DOSK_EditLight1->FCreatorId, 0);
   EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{}));
   EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
   // Sound 120 is the table's last: the existing preview starts again.
-  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(200).u8(120).s);
+  Dispatch(182, Bytes().u8(9).u32(77).u32(own).u8(1).u8(2).u8(3).u8(200).u8(120).s);
   ASSERT_NE(DOSK_EditLight1, nullptr);
   EXPECT_EQ(DOSK_EditLight1->FCreatorId, 77);
   EXPECT_EQ(DOSK_EditLight1->FPartnerId, own);
@@ -151,6 +151,28 @@ TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundOnlyMakesI
   EXPECT_EQ(DOSK_EditLight1, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{WinG("自创合体技成功")});
+}
+
+// The creator's client takes the partner from the message, and a sound
+// outside the table starts nothing on its side either.
+TEST_F(ArtWindows, TheCreatorsPreviewNamesThePartnerTheMessageGives) {
+  const int32_t own = qel_Role1->FRoleId;
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(4).u8(0).s);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{}));
+  EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
+  // One shown already: the creator ignores the next.
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(4).u8(1).s);
+  EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
+  DOSK_KFDemo1->FClose->OnPress();
+  ASSERT_EQ(DOSK_EditLight1, nullptr);
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(90).u8(1).s);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(DOSK_EditLight1->FCreatorId, own);
+  EXPECT_EQ(DOSK_EditLight1->FPartnerId, 88);
+  EXPECT_EQ(DOSK_EditLight1->FSound, "100602A");
+  EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{6, 12, 18, 30}));
+  DOSK_KFDemo1->FClose->OnPress();
 }
 
 TEST_F(ArtWindows, TheRecordListsKnownArtsAndReportsTheOthers) {
