@@ -308,7 +308,7 @@ class LightPreviewPixels : public ::testing::Test {
   }
   int32_t QiBarPixels() const {
     int32_t n = 0;
-    for (int32_t x = 555; x < 555 + 40; ++x) n += qel_FrameBuffer.Pixel(x, 292) != 0;
+    for (int32_t x = 555; x < 555 + 80; ++x) n += qel_FrameBuffer.Pixel(x, 292) != 0;
     return n;
   }
   testsupport::TempDir dir_;
@@ -346,13 +346,17 @@ TEST_F(LightPreviewPixels, TheLayersAddUpThroughTheFourPiecesAndTheQiBarFollowsT
   Frame();
   const TChannels still = Effect();
   EXPECT_EQ(still.red + still.green + still.blue, 0);
-  // The own figure's qi bar: none at qi 0, 15 pixels at half.
-  role_->FQi = 0;
-  Frame();
-  EXPECT_EQ(QiBarPixels(), 0);
-  role_->FQi = 50;
-  Frame();
-  EXPECT_EQ(QiBarPixels(), 15);
+  // The own figure's qi bar, 30 + 36 div (maximum div qi) pixels: the
+  // 30-pixel stub at qi 0, 48 at half, the whole 66 when full.
+  const struct {
+    int32_t qi, pixels;
+  } bars[] = {{0, 30}, {50, 48}, {role_->FQiMax, 66}};
+  for (const auto& c : bars) {
+    SCOPED_TRACE(c.qi);
+    role_->FQi = c.qi;
+    Frame();
+    EXPECT_EQ(QiBarPixels(), c.pixels);
+  }
 }
 
 }  // namespace
