@@ -116,27 +116,29 @@ TEST_F(ArtWindows, SmallPiecesStepEveryFiftyMillisecondsAndEndAfterTwentyOneStep
   EXPECT_GE(frames, 21 * 5 / 2);
 }
 
-TEST_F(ArtWindows, TheQiBarStaysWithinItsStrip) {
+TEST_F(ArtWindows, TheOwnQiBarGrowsFromThirtyToTheFullStripByTheQiShare) {
   struct Case {
     int32_t qi, maxQi, width;
   };
-  const Case cases[] = {{0, 100, 0},    {50, 100, 15}, {100, 100, 30},
-                        {250, 100, 30}, {10, 0, 30},   {-5, 100, 0}};
+  // 30 + 36 div (maximum div qi); the other figure's full strip is 66.
+  const Case cases[] = {{100, 100, 66}, {50, 100, 48}, {34, 100, 48}, {33, 100, 42}, {25, 100, 39},
+                        {2, 100, 30},   {0, 100, 30},  {-5, 100, 30}, {250, 100, 66},
+                        {10, 0, 66}};
   for (const Case& c : cases) EXPECT_EQ(TDOSK_EditLight::QiBarWidth(c.qi, c.maxQi), c.width);
 }
 
 TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundOnlyMakesIt) {
   const int32_t own = qel_Role1->FRoleId;
-  // Sub 9: creator, art, four pieces, sound number. Sound 121 is past the
-  // table: the partner's preview is made but not started.
-  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(4).u8(121).s);
+  // Sub 9: creator, partner, four pieces, sound number. Sound 121 is past
+  // the table: the partner's preview is made but not started.
+  Dispatch(182, Bytes().u8(9).u32(77).u32(own).u8(1).u8(2).u8(3).u8(4).u8(121).s);
   ASSERT_NE(DOSK_EditLight1, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindLightPreview);
   EXPECT_EQ(DOSK_EditLight1->FCreatorId, 0);
   EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{}));
   EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
   // Sound 120 is the table's last: the existing preview starts again.
-  Dispatch(182, Bytes().u8(9).u32(77).u32(10001).u8(1).u8(2).u8(3).u8(200).u8(120).s);
+  Dispatch(182, Bytes().u8(9).u32(77).u32(own).u8(1).u8(2).u8(3).u8(200).u8(120).s);
   ASSERT_NE(DOSK_EditLight1, nullptr);
   EXPECT_EQ(DOSK_EditLight1->FCreatorId, 77);
   EXPECT_EQ(DOSK_EditLight1->FPartnerId, own);
@@ -149,6 +151,28 @@ TEST_F(ArtWindows, ThePartnerCannotCloseThePreviewAndAnOutOfRangeSoundOnlyMakesI
   EXPECT_EQ(DOSK_EditLight1, nullptr);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{WinG("自创合体技成功")});
+}
+
+// The creator's client takes the partner from the message, and a sound
+// outside the table starts nothing on its side either.
+TEST_F(ArtWindows, TheCreatorsPreviewNamesThePartnerTheMessageGives) {
+  const int32_t own = qel_Role1->FRoleId;
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(4).u8(0).s);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{}));
+  EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
+  // One shown already: the creator ignores the next.
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(4).u8(1).s);
+  EXPECT_TRUE(DOSK_EditLight1->FSound.empty());
+  DOSK_KFDemo1->FClose->OnPress();
+  ASSERT_EQ(DOSK_EditLight1, nullptr);
+  Dispatch(182, Bytes().u8(9).u32(own).u32(88).u8(1).u8(2).u8(3).u8(90).u8(1).s);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  EXPECT_EQ(DOSK_EditLight1->FCreatorId, own);
+  EXPECT_EQ(DOSK_EditLight1->FPartnerId, 88);
+  EXPECT_EQ(DOSK_EditLight1->FSound, "100602A");
+  EXPECT_EQ(DOSK_EditLight1->FPieceEnd, (std::array<uint8_t, 4>{6, 12, 18, 30}));
+  DOSK_KFDemo1->FClose->OnPress();
 }
 
 TEST_F(ArtWindows, TheRecordListsKnownArtsAndReportsTheOthers) {
@@ -284,7 +308,7 @@ class LightPreviewPixels : public ::testing::Test {
   }
   int32_t QiBarPixels() const {
     int32_t n = 0;
-    for (int32_t x = 555; x < 555 + 40; ++x) n += qel_FrameBuffer.Pixel(x, 292) != 0;
+    for (int32_t x = 555; x < 555 + 80; ++x) n += qel_FrameBuffer.Pixel(x, 292) != 0;
     return n;
   }
   testsupport::TempDir dir_;
@@ -322,13 +346,17 @@ TEST_F(LightPreviewPixels, TheLayersAddUpThroughTheFourPiecesAndTheQiBarFollowsT
   Frame();
   const TChannels still = Effect();
   EXPECT_EQ(still.red + still.green + still.blue, 0);
-  // The own figure's qi bar: none at qi 0, 15 pixels at half.
-  role_->FQi = 0;
-  Frame();
-  EXPECT_EQ(QiBarPixels(), 0);
-  role_->FQi = 50;
-  Frame();
-  EXPECT_EQ(QiBarPixels(), 15);
+  // The own figure's qi bar, 30 + 36 div (maximum div qi) pixels: the
+  // 30-pixel stub at qi 0, 48 at half, the whole 66 when full.
+  const struct {
+    int32_t qi, pixels;
+  } bars[] = {{0, 30}, {50, 48}, {role_->FQiMax, 66}};
+  for (const auto& c : bars) {
+    SCOPED_TRACE(c.qi);
+    role_->FQi = c.qi;
+    Frame();
+    EXPECT_EQ(QiBarPixels(), c.pixels);
+  }
 }
 
 }  // namespace

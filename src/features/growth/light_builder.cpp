@@ -95,8 +95,17 @@ TLightOffer LightOfferFor(int32_t lightLevel) {
 }
 
 int32_t CreationLightLevel(int32_t baseLevel, int32_t innerLevel, int32_t refLevel) {
-  const double v = 0.025 * baseLevel + 0.025 * innerLevel + 0.45 * refLevel;
-  return static_cast<int32_t>(std::nearbyint(v));
+  // 0.025 b + 0.025 i + 0.45 r is (b + i + 18 r) / 40: worked in whole
+  // numbers, so that a sum of exactly one half rounds to even and not by the
+  // binary error of 0.025 and 0.45 (60, 28, 94 is 44.5: 44, not 45).
+  const int64_t n = static_cast<int64_t>(baseLevel) + innerLevel + 18 * static_cast<int64_t>(refLevel);
+  int64_t q = n / 40, m = n % 40;
+  if (m < 0) {
+    m += 40;
+    --q;
+  }
+  if (m > 20 || (m == 20 && (q & 1) != 0)) ++q;
+  return static_cast<int32_t>(q);
 }
 
 // ---------------------------------------------------------------- builder

@@ -35,7 +35,8 @@ constexpr const char* kPieceArchive1 = "pic\\KongFu6.mrg";
 constexpr const char* kPieceArchive2 = "pic\\KongFu7.mrg";
 constexpr int32_t kCellSide = 350;
 constexpr int32_t kTargetSprite = 10507;
-constexpr int32_t kQiBarWidth = 30;
+// The qi strip is 30 pixels at its least and 66 when full.
+constexpr int32_t kQiBarBase = 30, kQiBarFull = 66;
 
 std::string PieceEntry(int32_t light) {
   char name[16];
@@ -107,10 +108,13 @@ int32_t TDOSK_EditLight::StepInterval() const {
 }
 
 int32_t TDOSK_EditLight::QiBarWidth(int32_t qi, int32_t maxQi) {
-  // The bar shows the share of qi left; a role with no maximum or with
-  // more qi than its maximum still gets a bar within the strip.
-  const int64_t w = static_cast<int64_t>(kQiBarWidth) * std::max(qi, 0) / std::max(maxQi, 1);
-  return static_cast<int32_t>(std::clamp<int64_t>(w, 0, kQiBarWidth));
+  // 30 + 36 div (maximum div qi): full qi shows the whole strip, half of it
+  // 48, and less than a 36th of it the 30-pixel stub. No qi leaves the stub
+  // (the limit of the rule); qi above a maximum (or no maximum) is full.
+  if (qi <= 0) return kQiBarBase;
+  const int64_t ratio = std::max(maxQi, 0) / qi;
+  if (ratio == 0) return kQiBarFull;
+  return static_cast<int32_t>(kQiBarBase + (kQiBarFull - kQiBarBase) / ratio);
 }
 
 void TDOSK_EditLight::Step() {

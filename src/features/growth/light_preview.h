@@ -33,7 +33,7 @@ class TDOSK_EditLight {
   void Step();
   // The step interval: 50 ms for 24 frames in all, else 10 ms.
   int32_t StepInterval() const;
-  // The width (0..30) of the own figure's qi bar.
+  // The width (30..66) of the own figure's qi bar.
   static int32_t QiBarWidth(int32_t qi, int32_t maxQi);
 
   Tqel_PlainPic FGround;

@@ -352,6 +352,40 @@ TEST_F(SelfMadeArt, TheLightLevelDecidesTheGalleryAndTheSounds) {
   EXPECT_EQ(CreationLightLevel(100, 100, 100), 50);
 }
 
+// The light level of a new art sits on a half more often than the binary
+// figures 0.025 and 0.45 show: the offer must round those halves to even.
+TEST_F(SelfMadeArt, AHalfLightLevelRoundsToEvenWhenTheWindowHandsOver) {
+  struct Case {
+    uint16_t palm, inner, ref;
+    int32_t level, rows, sounds;
+  };
+  const Case cases[] = {
+      {60, 28, 94, 44, 10, 50},    // 44.5: stays in the 40..44 band
+      {60, 76, 158, 74, 16, 110},  // 74.5
+      {60, 60, 70, 34, 8, 30},     // 34.5
+      {60, 60, 71, 35, 9, 40},     // 34.95
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ref);
+    KnowPalmArt(1201, c.ref, c.palm);
+    ReachGeneralSetup();
+    // The inner power counts at the hand-over (the set asked 60 of it).
+    qel_Role1->FSpecialSkills[5].Level = c.inner;
+    Morv_MainWugon1->SelectItem(0);
+    TypeName(ArtG("神掌"));
+    Morv_MainWugon1->FProceed->OnPress();
+    ASSERT_NE(Morv_BuildLight1, nullptr);
+    EXPECT_EQ(Morv_BuildLight1->FLightLevel, c.level);
+    EXPECT_EQ(Morv_BuildLight1->FRows, c.rows);
+    EXPECT_EQ(Morv_BuildLight1->FSoundCount, c.sounds);
+    EXPECT_EQ(Morv_LightForm1->FOffered.size(), static_cast<size_t>(c.sounds));
+    CloseArtCreationStage();
+    qel_MenuHandler->ProcessQueues();
+    qel_Role1->FSpecialSkills[5].Level = 60;
+    Sent();
+  }
+}
+
 TEST_F(SelfMadeArt, TheOfferedSoundsAreDistinctInTextOrderAndNumberedFromOne) {
   TLightStageStart start;
   start.RefLevel = 80;  // level 36: 40 sounds

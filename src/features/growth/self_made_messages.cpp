@@ -140,35 +140,32 @@ void SelfChallenge(TNetMsgReader& body) {
   }
 }
 
-// Sub 9: a combination art's preview on both partners' clients.
+// Sub 9: a combination art's preview on both partners' clients: creator
+// id, partner id, four pieces, sound number.
 void PreviewAnnounced(TNetMsgReader& body) {
   const int32_t creator = body.ReadInt32();
-  const int32_t art = body.ReadInt32();
+  const int32_t partner = body.ReadInt32();
   std::array<int32_t, 4> lights{};
   for (int32_t& l : lights) l = body.ReadByte();
   const uint8_t sound = body.ReadByte();
-  (void)art;
   const bool valid = sound >= 1 && sound <= kArtSounds;
   // Pieces outside the gallery play as nothing.
   for (int32_t& l : lights)
     if (l < 1 || l > kLightPieces) l = 0;
   const std::string effect = valid ? CustomArtSoundName(sound) : std::string();
-  if (creator == OwnId()) {
-    HideModal(Morv_LightForm1);
-    if (DOSK_EditLight1) return;
-    StartLightPreview(creator, ArtCreation().PartnerId, effect, lights, TPreviewStart::First);
-    return;
-  }
-  HideModal(Morv_MainWugon1);
+  const bool own = creator == OwnId();
+  HideModal(own ? static_cast<Tqel_GrBasic*>(Morv_LightForm1) : Morv_MainWugon1);
+  // A creator's client that already shows one ignores the message.
+  if (own && DOSK_EditLight1) return;
   if (!DOSK_EditLight1) {
-    // The partner's preview is made in any case; a sound outside the
-    // table only leaves it unstarted.
+    // The preview is made in any case, so that its close leads back; a
+    // sound outside the table only leaves it unstarted.
     if (valid)
-      StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::First);
+      StartLightPreview(creator, partner, effect, lights, TPreviewStart::First);
     else
       CreateLightPreview();
   } else if (valid) {
-    StartLightPreview(creator, OwnId(), effect, lights, TPreviewStart::Again);
+    StartLightPreview(creator, partner, effect, lights, TPreviewStart::Again);
   }
 }
 
