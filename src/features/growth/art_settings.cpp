@@ -7,12 +7,14 @@
 #include "features/growth/growth_widgets.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
+#include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
 
 TDosk_ThreeTurnRoleWugon* Dosk_ThreeTurnRoleWugon1 = nullptr;
@@ -76,8 +78,15 @@ TDosk_ThreeTurnRoleWugon::TDosk_ThreeTurnRoleWugon() {
   SetBorderWidth(8);
   Picture = UiPicIndex("ash005");
   FOk = GrowthButton(this, "famark24", 500, 345, 70, 30, [this] { Apply(); });
-  FClose = GrowthButton(this, "cls002", 565, 0, 16, 16, [this] { CloseWithChoice(); });
-  FClose->SetTag(9);
+  auto* close = new Tqel_CloseButton(this);
+  close->SetBounds(565, 0, 16, 16);
+  close->Picture = UiPicIndex("cls002");
+  close->SetEnabled(true);
+  close->SetVisible(true);
+  // The window frees itself and opens the training window on the way out.
+  close->FLeavesWindowOpen = true;
+  close->OnPress = [this] { CloseWithChoice(); };
+  FClose = close;
   Fill();
   SetVisible(true);
 }
@@ -202,7 +211,8 @@ void TDosk_ThreeTurnRoleWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const bool chosen = FSelected[at] == r;
       uint16_t ink = full ? 0xF800 : 0x001F, back = 0;
       if (lit || chosen) ink = 0xFFE0, back = 0xF800;
-      ArtText(Left + kThreeTurnColumnLeft[at], y, FNames[at][r], ink, back, 192, 20);
+      // Names of the art table may carry padding: it would shift the text.
+      ArtText(Left + kThreeTurnColumnLeft[at], y, TrimText(FNames[at][r]), ink, back, 192, 20);
       const std::string level = std::to_string(FLevels[at][r]);
       ink = full ? 0xF800 : 0x001F;
       back = 0;

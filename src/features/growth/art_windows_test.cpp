@@ -16,6 +16,12 @@
 #include "features/growth/drill_wugon.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/self_made_messages.h"
+#include "features/growth/growth_test_support.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
+#include "windows/hud/small_buttons.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "graphics/pictures/qel_graph.h"
@@ -247,6 +253,68 @@ TEST_F(ArtWindows, TheThirdRebirthTrainingCommandSetsThePracticeArtsFirst) {
   Dosk_ThreeTurnRoleWugon1->FClose->OnPress();
   EXPECT_TRUE(Sent().empty());
   EXPECT_NE(Morv_DrillWugon1, nullptr);
+}
+
+// The art table pads some names: the list draws them trimmed, from the
+// column's left edge, in the plain row colour.
+TEST_F(ArtWindows, ThePracticeArtNamesAreDrawnTrimmedAtTheirColumn) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  KFManager().ReadNames(std::string{2, 0} + DrillNameRecord(4030, "  AB  ") +
+                        DrillNameRecord(4010, "CD"));
+  qel_Role1->FThirdTurnDone = 1;
+  qel_Role1->FKongfu[0] = KongfuSlot{0, 249, 0, 4030};
+  qel_Role1->FKongfu[1] = KongfuSlot{0, 400, 0, 4010};  // complete: red
+  RunNumbered(3001);
+  ASSERT_NE(Dosk_ThreeTurnRoleWugon1, nullptr);
+  TDosk_ThreeTurnRoleWugon& w = *Dosk_ThreeTurnRoleWugon1;
+  EXPECT_NE(dynamic_cast<Tqel_CloseButton*>(w.FClose), nullptr);
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(texttest::SmallHalfAt(surface, w.Left + 208, w.Top + 70, 0x001F), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(surface, w.Left + 396, w.Top + 70, 0xF800), 'C');
+  qel_BackSurface = saved;
+  KFManager().Unload();
+}
+
+// The OK of the settings opens the training list, where the art just chosen
+// for automatic practice has its name drawn once more in black.
+TEST_F(ArtWindows, TheTrainingListMarksTheArtChosenForPractice) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  surface.Fill(0x1234);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  KFManager().ReadNames(std::string{2, 0} + DrillNameRecord(4030, "AB") + DrillNameRecord(4010, "CD"));
+  qel_Role1->FThirdTurnDone = 1;
+  qel_Role1->FKongfu[0] = KongfuSlot{0, 300, 0, 4010};
+  qel_Role1->FKongfu[1] = KongfuSlot{0, 249, 0, 4030};
+  RunNumbered(3001);
+  ASSERT_NE(Dosk_ThreeTurnRoleWugon1, nullptr);
+  TDosk_ThreeTurnRoleWugon& settings = *Dosk_ThreeTurnRoleWugon1;
+  settings.MouseDown(0, settings.Left + 208 + 5, settings.Top + 70 + 5);  // 4030 in column 2
+  settings.FOk->OnPress();
+  ASSERT_NE(Morv_DrillWugon1, nullptr);
+  TMorv_DrillWugon& w = *Morv_DrillWugon1;
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  // The black name keys out over its red box: the white name shows through.
+  auto red = [&](int32_t row) {
+    const int32_t top = w.Top + 80 + 21 * row;
+    return testsupport::CountColour(surface, w.Left + 10, top, w.Left + 100, top + 16, 0xF800);
+  };
+  EXPECT_EQ(red(0), 0);
+  EXPECT_GT(red(1), 0);
+  EXPECT_EQ(texttest::SmallHalfAt(surface, w.Left + 10, w.Top + 80, 0xFFFF), 'C');
+  EXPECT_EQ(texttest::SmallHalfAt(surface, w.Left + 10, w.Top + 80 + 21, 0xFFFF), 'A');
+  qel_BackSurface = saved;
+  KFManager().Unload();
 }
 
 }  // namespace

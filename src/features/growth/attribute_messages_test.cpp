@@ -139,6 +139,45 @@ TEST_F(GrowthMessages, KindThreeMovesOnePointAndKindSevenStopsAtNinety) {
   EXPECT_EQ(LornTransmigration1->FPool, 1);
 }
 
+// Kind 11 (sub 21) moves points only inside 15..30, whatever the band;
+// kinds 4 and 8 lower only above 15; kind 12 lowers like kind 1.
+TEST_F(GrowthMessages, EachKindMovesPointsWithinItsOwnLimits) {
+  Dispatch(176, Bytes().u8(21).s + Attrs({30, 16, 15, 14, 29, 50, 20}));  // kind 11
+  TLornTransmigration& w = *LornTransmigration1;
+  w.Lower(0);  // 30 -> 29 although a start of 30 has a band of 6 only
+  w.Lower(1);  // 16 -> 15
+  w.Lower(1);  // not below 15
+  w.Lower(5);  // 50 is outside 15..30
+  EXPECT_EQ(w.FValues[0], 29);
+  EXPECT_EQ(w.FValues[1], 15);
+  EXPECT_EQ(w.FValues[5], 50);
+  EXPECT_EQ(w.FPool, 2);
+  w.Raise(3);  // 14 is below 15
+  w.Raise(4);  // 29 -> 30
+  w.Raise(4);  // 30 is the top
+  EXPECT_EQ(w.FValues[3], 14);
+  EXPECT_EQ(w.FValues[4], 30);
+  EXPECT_EQ(w.FPool, 1);
+  struct TRow {
+    uint8_t sub;
+    int32_t lowered;  // value after two lowers from a start of 16
+  };
+  for (const TRow& row : {TRow{9, 15}, TRow{15, 15}, TRow{23, 15}}) {  // kinds 4, 8, 12
+    SCOPED_TRACE(int(row.sub));
+    Dispatch(176, Bytes().u8(row.sub).s + Attrs({16, 20, 20, 20, 20, 20, 20}));
+    LornTransmigration1->Lower(0);
+    LornTransmigration1->Lower(0);
+    EXPECT_EQ(LornTransmigration1->FValues[0], row.lowered);
+    EXPECT_EQ(LornTransmigration1->FPool, 1);
+  }
+  // Confirming kind 11 sends its kind byte 10.
+  Dispatch(176, Bytes().u8(21).s + Attrs({20, 20, 20, 20, 20, 20, 20}));
+  Sent();
+  LornTransmigration1->FConfirm->OnPress();
+  EXPECT_EQ(Requests(141), std::vector<std::string>{Bytes().u8(141).s + Attrs({20, 20, 20, 20, 20, 20, 20}) +
+                                                    std::string(1, '\x0a')});
+}
+
 TEST_F(GrowthMessages, ResultsShowTheirNoticesAndClose) {
   struct TRow {
     uint8_t sub, result;

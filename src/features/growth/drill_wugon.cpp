@@ -1,8 +1,10 @@
 #include "features/growth/drill_wugon.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "features/growth/art_creation.h"
 #include "features/growth/growth_widgets.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
@@ -540,6 +542,16 @@ void TMorv_DrillWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
   DrillText(Left + 15, Top + 25, FToggleCaption, onToggle ? kToggleGreen : kDrillWhite,
        onToggle ? kDrillYellow : kToggleGreen, 64);
   PaintRows(mx, my);
+  // The arts chosen for automatic practice stand out: their names once
+  // more, black on red, over what the row drew.
+  const std::array<uint16_t, 3>& practised = ArtCreation().AutoPracticeArts;
+  for (int32_t r = 0; r < FShownRows; ++r) {
+    const int32_t i = FTopIndex + r;
+    if (i < 0 || i >= FRowCount) break;
+    const auto at = static_cast<size_t>(i);
+    if (FArts[at] != 0 && std::find(practised.begin(), practised.end(), FArts[at]) != practised.end())
+      GrowthText(Left + 10, RowTop(r), FNames[at], 0, kDrillRed, 192);
+  }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
