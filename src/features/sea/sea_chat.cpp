@@ -8,14 +8,6 @@
 #include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 
-namespace {
-constexpr int32_t kSeaPopRowHeight = 18;
-
-bool ThreeChannelServer() {
-  return ControlBarHost().CrossServerLink();
-}
-}  // namespace
-
 void MirrorChannelOnControlBar(int32_t index, const std::string& caption) {
   if (!qel_ControlForm) return;
   qel_ControlForm->ShowChannel(index, caption);
@@ -73,19 +65,10 @@ TMorv_ChannelPop::TMorv_ChannelPop(uint8_t kind) : FKind(kind) {
   }
 }
 
-int32_t TMorv_ChannelPop::SeaRowAt(int32_t x, int32_t y) const {
-  const uint16_t map = sea::CurrentMap();
-  const int32_t rows = ThreeChannelServer() && !(map >= 17334 && map <= 17336) ? 3 : 8;
-  // Three rows are drawn from 114 below the top, as the control bar's
-  // pop-up draws them: the clicks are read where the rows are shown.
-  const int32_t top = Top + (rows == 3 ? 114 : 14);
-  if (x < Left + 12 || x >= Left + 76 || y < top) return -1;
-  const int32_t row = (y - top) / kSeaPopRowHeight;
-  return row < rows ? row : -1;
-}
-
 void TMorv_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int32_t row = SeaRowAt(x, y);
+  // The rows are the control bar pop-up's: the same count, read where
+  // they are drawn.
+  const int32_t row = RowAt(x, y);
   if (row < 0) return;
   if (FSetChannel) FSetChannel(row);
   if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);

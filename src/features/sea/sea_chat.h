@@ -24,9 +24,6 @@ class TMorv_ChannelPop : public Tqel_ChannelPop {
   // 1 the ship part stock, 2 the sailing panel, 3 the boat menu.
   explicit TMorv_ChannelPop(uint8_t kind);
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  // The row under a screen point, -1 for none: 3 rows where the current
-  // server has three channels (except on maps 17334..17336), else 8.
-  int32_t SeaRowAt(int32_t x, int32_t y) const;
 
   uint8_t FKind = 2;
   // The owner's set-channel operation.
