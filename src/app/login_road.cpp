@@ -11,6 +11,7 @@
 #include "app/table_game_services.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/wire_constants.h"
@@ -208,7 +209,7 @@ void Tqel_StageCtrl::FreeLoginForms() {
   for (Tqel_Form* form :
        {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
     if (!form) continue;
-    RemoveAndFreeWindow(form);
+    FreeWindowNow(form);
   }
   FLoginForm = nullptr;
   FDarkCodeForm = nullptr;

@@ -10,6 +10,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
@@ -207,19 +208,15 @@ void CloseAndForgetRealNameForm() {
   if (!form) return;
   qel_MonthCardForm3 = nullptr;
   form->Close();
-  // The form may be in the middle of the frame's input or paint; the window
-  // manager frees it at its next tick.
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(form))
-    qel_MenuHandler->QueueFree(form);
-  else
-    delete form;
+  // The form may be in the middle of the frame's input or paint.
+  DropWindow(form);
 }
 
 void FreeRealNameForm() {
   Tqel_MonthCardForm3* form = qel_MonthCardForm3;
   if (!form) return;
   qel_MonthCardForm3 = nullptr;
-  RemoveAndFreeWindow(form);
+  FreeWindowNow(form);
 }
 
 // ------------------------------------------------ the stage controller's side

@@ -7,6 +7,7 @@
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/tables/common_data.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -24,16 +25,12 @@ constexpr uint8_t kNewBaseSubCode = 3;
 void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePop*& day) {
   if (form && form->ProfessionPop) {
     Tqel_Form* pop = form->ProfessionPop;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, pop);
-      qel_MenuHandler->RemoveWindow(pop);
-    }
-    delete pop;  // lets go of the form
+    FreeWindowNow(pop, TCloseModal::Always);  // lets go of the form
   }
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
                        static_cast<Tqel_Form*>(day)}) {
     if (!w) continue;
-    RemoveAndFreeWindow(w);
+    FreeWindowNow(w);
   }
   day = nullptr;
   month = nullptr;

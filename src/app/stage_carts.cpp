@@ -9,6 +9,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
@@ -66,12 +67,7 @@ class TStageCartHost : public TCartStageService {
         FAlightButton(MakeCartButton(390, "ctg007", "下车", [] { GetOffCart(); })) {}
   ~TStageCartHost() override {
     for (TMorv_CartButton* b : {FViewButton, FAlightButton}) {
-      if (qel_MenuHandler) {
-        qel_MenuHandler->UnqueueShow(b);
-        qel_MenuHandler->UnqueueHide(b);
-        qel_MenuHandler->RemoveWindow(b);
-      }
-      delete b;
+      FreeWindowNow(b);
     }
   }
   TStageCartHost(const TStageCartHost&) = delete;

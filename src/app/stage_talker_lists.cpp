@@ -16,10 +16,6 @@ const Tqel_Player* OnlinePlayer(int32_t id) {
   return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id)) : nullptr;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 class TStageTalkerLists : public TTalkerListHost {
  public:
   void AddSpeakerToIgnoreList(int32_t speakerId) override {
@@ -29,8 +25,8 @@ class TStageTalkerLists : public TTalkerListHost {
     const charfiles::TTalkerAdd result =
         charfiles::AddIgnoredTalker(*qel_GameSet, qel_StageCtrl->FOwnRoleId, speakerId,
                                     p ? p->GetName() : std::string(), p != nullptr, &incomplete);
-    if (incomplete) Notice("读档不完整");
-    if (result == charfiles::TTalkerAdd::AlreadyListed) Notice("已经设定过");
+    if (incomplete) PostNoticeUtf8("读档不完整");
+    if (result == charfiles::TTalkerAdd::AlreadyListed) PostNoticeUtf8("已经设定过");
   }
   void AddSpeakerToFriendList(int32_t speakerId) override {
     if (!qel_GameSet || !qel_StageCtrl) return;
@@ -38,7 +34,7 @@ class TStageTalkerLists : public TTalkerListHost {
     const charfiles::TTalkerAdd result =
         charfiles::AddFriendTalker(*qel_GameSet, qel_StageCtrl->FOwnRoleId, speakerId,
                                    p ? p->GetName() : std::string(), p != nullptr);
-    if (result == charfiles::TTalkerAdd::AlreadyListed) Notice("已经设定过");
+    if (result == charfiles::TTalkerAdd::AlreadyListed) PostNoticeUtf8("已经设定过");
   }
   bool IsFriendName(const std::string& name) const override {
     if (!qel_GameSet) return false;

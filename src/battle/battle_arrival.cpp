@@ -99,9 +99,9 @@ void PickUp(TZarn_Fight& f, uint16_t g) {
   }
   Tqel_Role* role = qel_Role1;
   if (K == 5 && IsTally(g)) {
-    if (f.FStructureLost) return battlerole::Notice("胜败已定,无法捡拾虎符");
+    if (f.FStructureLost) return PostNoticeUtf8("胜败已定,无法捡拾虎符");
     if (role && role->CountCarriedEntries(Tqel_Role::Bag5::Include) >= 300)
-      return battlerole::Notice("空间不足");
+      return PostNoticeUtf8("空间不足");
     return TakeItem();
   }
   int64_t weight = ItemWeight(g), load = 65535;
@@ -114,11 +114,11 @@ void PickUp(TZarn_Fight& f, uint16_t g) {
     }
   }
   if (IsSpirit(g)) {
-    if (K == 12 && Between(f.FBattleMap, 9601, 9603)) battlerole::Notice("负重不足,无法捡拾");
+    if (K == 12 && Between(f.FBattleMap, 9601, 9603)) PostNoticeUtf8("负重不足,无法捡拾");
     return;
   }
   if (weight <= load) return TakeItem();
-  battlerole::Notice("负重不足,无法捡拾");
+  PostNoticeUtf8("负重不足,无法捡拾");
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ void TZarn_Fight::UpdateOwnUnit() {
       if (!timer) continue;
       const uint32_t limit = long13 ? (k == 3 ? 120000u : 60000u) : 30000u;
       if (timer->ElapsedMs() < limit) continue;
-      battlerole::Notice(plat::GbkToUtf8(timer->FText) + "使用" + kItems[k] + "结束");
+      PostNoticeUtf8(plat::GbkToUtf8(timer->FText) + "使用" + kItems[k] + "结束");
       timer.reset();
       // The running shoes off, a hero of kind 13 walks as far as its record
       // says again.
@@ -324,7 +324,7 @@ void TZarn_Fight::OnCaptureResult(int result, int n) {
   Human& u = FSide2Units[n];
   if (!Between(u.Kind, 40116, 40122)) return;
   if (result == 14) {
-    battlerole::Notice("拥有马的数量己达上限,无法再捕捉");
+    PostNoticeUtf8("拥有马的数量己达上限,无法再捕捉");
     return;
   }
   if (result != 13) return;

@@ -235,7 +235,7 @@ bool TZarn_Fight::SelectAmmo(int art) {
   uint8_t grade = 0, count = 0;
   const int result = FindAmmo(art, item, value, grade, count);
   if (result == 2) {
-    if (art != 3941 && art != 3942 && art < 8000) battlerole::Notice("暗器数量不足");
+    if (art != 3941 && art != 3942 && art < 8000) PostNoticeUtf8("暗器数量不足");
     return false;
   }
   if (result == 1) return false;
@@ -273,15 +273,15 @@ bool TZarn_Fight::CanUseCommand() {
   Human& own = FSide1Units[0];
   const uint16_t scene = battlerole::SceneMap();
   if (FJoinMode == 6) {
-    battlerole::Notice("观战中无法使用");
+    PostNoticeUtf8("观战中无法使用");
     return false;
   }
   if (FDollEffect != 0 && In(K, {4, 5, 6, 16, 17, 19, 20})) {
-    battlerole::Notice("绝学泥偶效用仍在,不得使用此指令");
+    PostNoticeUtf8("绝学泥偶效用仍在,不得使用此指令");
     return false;
   }
   if (FTargetRule == 1 && FResultCode != 0 && own.Life <= 1 && ((K >= 2 && K <= 9) || K == 27)) {
-    battlerole::Notice("胜败已定,无法使用此功能");
+    PostNoticeUtf8("胜败已定,无法使用此功能");
     return false;
   }
   if (scene == 1750 || scene == 1751) {
@@ -300,23 +300,23 @@ bool TZarn_Fight::CanUseCommand() {
     case 13: {
       const int roleKind = BattleClassOf(own.TransformIndex).RoleKind;
       if (K == 3 && roleKind >= 3 && roleKind <= 6) {
-        battlerole::Notice("只有攻击型,防御型角色可以使用");
+        PostNoticeUtf8("只有攻击型,防御型角色可以使用");
         return false;
       }
       if (K == 4 && In(roleKind, {1, 2, 6})) {
-        battlerole::Notice("只有暗器型角色可以使用");
+        PostNoticeUtf8("只有暗器型角色可以使用");
         return false;
       }
       if (K == 6 && roleKind >= 1 && roleKind <= 5) {
-        battlerole::Notice("只有医疗型角色可以使用");
+        PostNoticeUtf8("只有医疗型角色可以使用");
         return false;
       }
       if (K >= 3 && K <= 6 && (FBattleType == 11 ? own.InnerPower <= 0 : own.InnerPower < 10)) {
-        battlerole::Notice("内力不足,无法使用");
+        PostNoticeUtf8("内力不足,无法使用");
         return false;
       }
       if (K == 27) {
-        battlerole::Notice("无法使用绝学");
+        PostNoticeUtf8("无法使用绝学");
         return false;
       }
       break;
@@ -349,21 +349,21 @@ bool TZarn_Fight::CanUseCommand() {
   }
   if (ArenaBattle(*this)) {
     if (FStructureLost && In(K, {2, 3, 4, 5, 10, 12, 16, 17, 18, 19, 20, 27})) {
-      battlerole::Notice("总坛攻防结束,胜败已定,无法使用此功能");
+      PostNoticeUtf8("总坛攻防结束,胜败已定,无法使用此功能");
       return false;
     }
     if (InSafeZone(own.CellMajor)) {
       if (In(K, {2, 3, 4, 5, 19, 20, 27})) {
-        battlerole::Notice("安全区域中无法攻击");
+        PostNoticeUtf8("安全区域中无法攻击");
         return false;
       }
       if (K == 16) {
-        battlerole::Notice("安全区域内无法布阵");
+        PostNoticeUtf8("安全区域内无法布阵");
         return false;
       }
       if (K == 17 && FCurrentCommand.Chosen[2] >= 4 && FCurrentCommand.Chosen[2] <= 6) {
         FCurrentCommand.Chosen[2] = 0;
-        battlerole::Notice("安全区域中无法攻击");
+        PostNoticeUtf8("安全区域中无法攻击");
         return false;
       }
     }
@@ -407,7 +407,7 @@ bool TZarn_Fight::CanUseCommand() {
     }
     case 21:
       if (!role || role->FMercenaryIndex == 0) {
-        battlerole::Notice("你没有携带佣兵");
+        PostNoticeUtf8("你没有携带佣兵");
         return false;
       }
       break;
@@ -446,7 +446,7 @@ bool TZarn_Fight::CanUseCommand() {
     if ((K == 3 || K == 19) && IsGunInHand(own.Weapon)) text.clear();
     if (K == 27 && !CanUseUniqueArt()) text.clear();
     if (!text.empty()) {
-      battlerole::Notice(text);
+      PostNoticeUtf8(text);
       return false;
     }
   }
@@ -457,7 +457,7 @@ bool TZarn_Fight::CanUseCommand() {
   else if (own.Status[kConfusion] != 0)
     text = "混乱状态下无法使用";
   if (!text.empty() && ((K >= 2 && K <= 9) || (K >= 16 && K <= 20) || K == 27)) {
-    if (!FAutoQiGathering) battlerole::Notice(text);
+    if (!FAutoQiGathering) PostNoticeUtf8(text);
     return false;
   }
   if (own.Status[kInternalInjury] != 0 && In(K, {3, 9, 27})) text = "内伤状态无法使用";
@@ -467,7 +467,7 @@ bool TZarn_Fight::CanUseCommand() {
   if (own.Status[kFracture] > 150 && In(K, {2, 3, 4, 6, 16, 17, 18, 19, 27}))
     text = "骨折状态无法使用";
   if (!text.empty()) {
-    battlerole::Notice(text);
+    PostNoticeUtf8(text);
     return false;
   }
   return true;
@@ -507,12 +507,12 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       own.QiGathering = 0;
       gunPass = true;
     } else if (selected == 2) {
-      battlerole::Notice("火枪,无法用于(一般攻击)");
+      PostNoticeUtf8("火枪,无法用于(一般攻击)");
       return;
     }
   }
   if (!gunPass && own.QiGathering == 1) {
-    battlerole::Notice("门技集气状态中..");
+    PostNoticeUtf8("门技集气状态中..");
     return;
   }
   if (FBattleType == 19 && selected >= 12 && selected <= 33) return;
@@ -578,13 +578,13 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       break;
     case 9:
       if (FBattleType == 12 && FJoinMode == 3 && FBattleMap == 100) {
-        if (battlerole::SceneMap() == 2807 && showNotice) battlerole::Notice("生死擂台无法休息");
+        if (battlerole::SceneMap() == 2807 && showNotice) PostNoticeUtf8("生死擂台无法休息");
       } else if (In(FBattleType, {11, 13, 15}) || RestAllowed()) {
         own.OrderKind = 9;
         SendOrder(battlewire::kOrderRequested);
         EndCommand(true);
       } else {
-        battlerole::Notice("精或神不足无法休息");
+        PostNoticeUtf8("精或神不足无法休息");
       }
       break;
     case 10:
@@ -597,7 +597,7 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       FAutoMode = 1;
       SendOrder(battlewire::kOrderRequested);
       EndCommand(true);
-      battlerole::Notice("自动功能开启");
+      PostNoticeUtf8("自动功能开启");
       break;
     case 12:
       // The inventory's own opening compacts the bags.
@@ -675,7 +675,7 @@ bool TZarn_Fight::RunFlee() {
     const BagEntry* bag5 = qel_Role1->Bag(5);
     for (int i = 0; i < kBagSize; ++i)
       if (bag5[i].ItemCode == 51323) {
-        battlerole::Notice("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
+        PostNoticeUtf8("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!");
         return false;
       }
   }
@@ -685,13 +685,13 @@ bool TZarn_Fight::RunFlee() {
         (own.CellMajor == 26 && own.CellMinor == 20))
       battlerole::SendRaw(std::string{static_cast<char>(0x9B), static_cast<char>(0x1B)});
     else
-      battlerole::Notice("此处非逃离点");
+      PostNoticeUtf8("此处非逃离点");
   } else if (own.Kind == battlerole::RoleId() && In(FBattleType, {23, 24, 25, 28, 29, 30})) {
     if (specialcells::IsExitCell(FBattleMap, own.CellMajor, own.CellMinor) ||
         IsPortalOrExitCell(own.CellMajor, own.CellMinor, FBattleType, 2))
       SendOrder(battlewire::kOrderFlee);
     else
-      battlerole::Notice("此处非逃离点");
+      PostNoticeUtf8("此处非逃离点");
   } else {
     const bool startCell = AreaIndexValid(own.CellMajor, own.CellMinor) &&
                            Area(own.CellMajor, own.CellMinor).StartMark == 1;
@@ -706,7 +706,7 @@ bool TZarn_Fight::RunFlee() {
     if (exitCell)
       SendOrder(battlewire::kOrderFlee);
     else
-      battlerole::Notice("此处非逃离点");
+      PostNoticeUtf8("此处非逃离点");
   }
   EndCommand(true);
   own.OrderKind = 0;
@@ -718,7 +718,7 @@ void TZarn_Fight::RunArtCommand(int selected) {
   const int entry = FCommands[selected].ArtCount;
   if (FBattleType == 15) {
     if (InSafeZone(own.CellMajor)) {
-      battlerole::Notice("安全区域范围攻击无效");
+      PostNoticeUtf8("安全区域范围攻击无效");
     } else {
       battlerole::SendRaw(std::string{static_cast<char>(0x9B), static_cast<char>(0x23),
                                       static_cast<char>(own.CellMajor),
@@ -731,13 +731,13 @@ void TZarn_Fight::RunArtCommand(int selected) {
       own.ReloadPeriod) {
     KTime& period = *own.ReloadPeriod;
     if (period.FRunning && !period.IntervalExpired()) {
-      battlerole::Notice("火枪准备中");
+      PostNoticeUtf8("火枪准备中");
       return;
     }
     period.BeginInterval(period.FLengthSeconds);
     if (own.Weapon >= 14901 && own.Weapon <= 14908 &&
         ((battlerole::WeaponValue() & 0xFF) >> 2) == 0) {
-      battlerole::Notice("已无弹药,请装填..");
+      PostNoticeUtf8("已无弹药,请装填..");
       return;
     }
     own.GunReady = 0;
@@ -853,11 +853,11 @@ void TZarn_Fight::ChooseSubEntry() {
     }
     if (!IsModeAllowed(entry, TLorn_KFManager::ModeMask(FCommands[17].Arts[1].ArtId))) return;
     if (entry == 4 && (!qel_Role1 || qel_Role1->FInnerPowerMax < 250)) {
-      battlerole::Notice("最大内力须大于250");
+      PostNoticeUtf8("最大内力须大于250");
       return;
     }
     if ((entry == 1 || (entry >= 3 && entry <= 6)) && own.Status[kSealedPoints] != 0) {
-      battlerole::Notice("封穴状态下无法使用");
+      PostNoticeUtf8("封穴状态下无法使用");
       return;
     }
   }

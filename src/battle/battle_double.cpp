@@ -98,5 +98,5 @@ void TZarn_Fight::CancelAutoMode() {
   if (own.LinkedUnit < 0 || own.LinkedUnit >= kBattleUnitSlots) return;
   if (FSide2Units[own.LinkedUnit].Kind != kDoubleKind) return;
   FAutoMode = 0;
-  battlerole::Notice("自动功能取消");
+  PostNoticeUtf8("自动功能取消");
 }

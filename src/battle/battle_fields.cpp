@@ -604,18 +604,18 @@ void TZarn_Fight::ZoneMoveNotice(int major, int minor) {
   const Human& own = FSide1Units[0];
   if ((FActiveCommand == 1 || FActiveCommand == 18) && Cell(major, minor).MoveMark &&
       InSafeZone(own.CellMajor) && !InSafeZone(major))
-    battlerole::Notice("你已离开安全区域,将不再受到保护");
+    PostNoticeUtf8("你已离开安全区域,将不再受到保护");
   if (FBattleType == 5 && (own.Side == 1 || own.HoldsTally) && InBufferZone(major) &&
       FActiveCommand == 1 && FZoneNoticeArmed) {
     FZoneNoticeArmed = 0;
     if (own.Side != 1 && own.HoldsTally && !InSafeZone(major) && InBufferZone(major))
-      battlerole::Notice("持有虎符者无法进入缓冲区域");
+      PostNoticeUtf8("持有虎符者无法进入缓冲区域");
     else
-      battlerole::Notice("无法进入安全区域");
+      PostNoticeUtf8("无法进入安全区域");
   }
   if (own.Side != 1 && InSafeZone(major) && FActiveCommand == 1 && FZoneNoticeArmed) {
     FZoneNoticeArmed = 0;
-    battlerole::Notice("无法进入安全区域");
+    PostNoticeUtf8("无法进入安全区域");
   }
 }
 
@@ -624,6 +624,6 @@ void TZarn_Fight::ZoneAttackNotice(int major) {
   const bool attack = (FActiveCommand >= 2 && FActiveCommand <= 6) || FActiveCommand == 27;
   if (InSafeZone(major) && attack && FAttackNoticeArmed) {
     FAttackNoticeArmed = 0;
-    battlerole::Notice("安全区域范围攻击无效");
+    PostNoticeUtf8("安全区域范围攻击无效");
   }
 }

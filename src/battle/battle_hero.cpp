@@ -4,7 +4,6 @@
 // the special cells of the battle maps as the rules ask them.
 #include "battle/battle_hero.h"
 
-
 #include "battle/battle_own_role.h"
 #include "battle/battle_special_cells.h"
 #include "battle/battle_util.h"
@@ -50,14 +49,14 @@ bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
   switch (hud.HeroKind(h)) {
     case 1:
       if (s == 2 && self) {
-        battlerole::Notice("不能对自己施展");
+        PostNoticeUtf8("不能对自己施展");
         return false;
       }
       return true;
     case 3:
     case 4:
       if (self && a == (hud.HeroKind(h) == 3 ? 408901 : 409101)) {
-        battlerole::Notice("请点选「小地图」");
+        PostNoticeUtf8("请点选「小地图」");
         return false;
       }
       return true;

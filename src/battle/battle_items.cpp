@@ -84,7 +84,7 @@ void TZarn_Fight::NoteBattleItemUse(uint16_t item) {
   if (item == 48007 && FExitEffectFrame == 0) FExitEffectFrame = 1;
   if (item == 48005) {
     if (FGuardSummoned)
-      battlerole::Notice("贴身护卫己经被召唤");
+      PostNoticeUtf8("贴身护卫己经被召唤");
     else
       FGuardSummoned = 1;
   }

@@ -389,12 +389,12 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       f.CheckFormationCount();
       if (n != 0) break;
       if (f.FFormationShort) {
-        battlerole::Notice("空间不足,布阵失败");
+        PostNoticeUtf8("空间不足,布阵失败");
         f.FSide1Units[0].FormationId = 0;
         f.RefreshHighlights(4, 0);
         f.SendFormationOrder();
       } else {
-        battlerole::Notice("布阵成功");
+        PostNoticeUtf8("布阵成功");
       }
       break;
     }

@@ -79,7 +79,7 @@ void TZarn_Fight::HeroLeftClick(int32_t x, int32_t y) {
         if (hud.CurrentHero() != k) {
           hud.SelectHero(k);
           if (!hud.HeroIsOwn())
-            battlerole::Notice("锁定观看" + plat::GbkToUtf8(u.ShortName.Text()));
+            PostNoticeUtf8("锁定观看" + plat::GbkToUtf8(u.ShortName.Text()));
         }
         break;
       }

@@ -134,10 +134,6 @@ uint16_t SceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }
 
-void Notice(const std::string& text) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(text), 0);
-}
-
 void SendRaw(const std::string& body) {
   if (qel_Commute) qel_Commute->Send(body);
 }

@@ -48,8 +48,6 @@ bool HolyBeastPresent(int piece);
 bool ManWeapon(int32_t roleId, uint16_t& weapon);
 // The scene's map number (0 outside a scene).
 uint16_t SceneMap();
-// A notice line in the notice log (kind 0), given in UTF-8.
-void Notice(const std::string& text);
 // Sends a raw request body.
 void SendRaw(const std::string& body);
 

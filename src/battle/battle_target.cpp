@@ -145,7 +145,7 @@ void TZarn_Fight::ExecuteAtTarget() {
         FRepeatOn = 1;
         FRepeatCellMajor = static_cast<uint8_t>(tM);
         FRepeatCellMinor = static_cast<uint8_t>(tN);
-        battlerole::Notice("连续动作开启");
+        PostNoticeUtf8("连续动作开启");
       }
       const int K = FActiveCommand;
       own.ActionState = static_cast<uint8_t>(K == 27   ? 3

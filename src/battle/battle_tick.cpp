@@ -271,5 +271,5 @@ void TZarn_Fight::CancelRepeat() {
   if (!FRepeatOn) return;
   FRepeatOn = 0;
   FRepeatArmed = 0;
-  battlerole::Notice("取消连续动作");
+  PostNoticeUtf8("取消连续动作");
 }

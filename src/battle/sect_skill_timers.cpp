@@ -25,7 +25,7 @@ constexpr uint8_t kSubRoleFlags = 10, kSubMainWindowFlag = 11;
 constexpr int32_t kOwnSectSkillSeconds = 300;
 
 void SectSkillNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 2);
+  PostNotice(gbk, 2);
 }
 
 // The first active side-1 unit with the id, -1 for none.

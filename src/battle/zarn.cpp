@@ -127,7 +127,7 @@ bool TZarn::MemoryNotEnough(bool show) {
   // A machine that cannot tell (0) is taken to have room.
   if (free <= 0 || free >= kBattleMemoryBytes) return false;
   if (show && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("内存不足,无法进入战斗"), 0);
+    PostNoticeUtf8("内存不足,无法进入战斗");
   return true;
 }
 

@@ -10,11 +10,6 @@
 
 Tqel_MenuHandler* qel_MenuHandler = nullptr;
 
-void RemoveAndFreeWindow(Tqel_GrBasic* window) {
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(window);
-  delete window;
-}
-
 namespace {
 
 bool& StartMarked() {

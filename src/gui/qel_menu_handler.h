@@ -175,6 +175,3 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
 // The one window manager; null before the standard windows are set up.
 extern Tqel_MenuHandler* qel_MenuHandler;
 
-// A window's close for good: it leaves the manager's list (when there is a
-// manager) and is freed at once. Null does nothing.
-void RemoveAndFreeWindow(Tqel_GrBasic* window);

@@ -1,29 +1,45 @@
 #pragma once
-// Closing a window from one of its own buttons: the window leaves the
-// manager at once (giving up the modal state it holds), so that no opener
-// finds it again, and is freed once the frame's queues run, after the
-// button's press has returned. Without a manager it is freed at once.
+// Closing a window for good.
 #include "gui/qel_menu_handler.h"
 
-inline void DropWindow(Tqel_GrBasic* window) {
-  if (!qel_MenuHandler) {
-    delete window;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(window);
+// How a close treats the modal state. Most windows give it up only when they
+// hold it; some end it whichever window holds it, so that a dialog they open
+// just before closing is not modal either.
+enum class TCloseModal { IfHeld, Always };
+
+// Everything the manager holds of a window: the modal state, the pop-up
+// roles, its place in the list (with the focus and hover inside it) and any
+// show or hide still queued for it.
+inline void ReleaseFromManager(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::IfHeld) {
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (!window || !m) return;
+  if (modal == TCloseModal::Always || m->ModalWindow == window) m->SetModal(false, nullptr);
+  if (m->Popup == window) m->SetPopup(nullptr);
+  if (m->ScrollPopup == window) m->SetScrollPopup(nullptr);
+  if (m->IsRegistered(window)) m->RemoveWindow(window);
+  m->UnqueueHide(window);
+  m->UnqueueShow(window);
+}
+
+// A window is most often closed from inside its own button's press, a
+// message or a timer that its code is still running, so it is not freed
+// there: it is hidden, released from the manager at once (no opener finds it
+// again and no input reaches it) and freed when the frame's queues next run.
+// Dropping it twice in a frame frees it once. Without a manager nothing runs
+// the queues and nothing is freed here: the window is only hidden, and
+// whoever holds it frees it.
+inline void DropWindow(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::IfHeld) {
+  if (!window) return;
+  window->SetVisible(false);
+  if (!qel_MenuHandler) return;
+  ReleaseFromManager(window, modal);
   qel_MenuHandler->QueueFree(window);
 }
 
-// Freeing a window at once, as the game stage's end does: the window leaves
-// the manager with the modal state and any queued hide it holds, and is
-// deleted.
-inline void FreeWindowNow(Tqel_GrBasic* window) {
+// Freeing a window at once, where no code of its own is running (the game
+// stage's end, a window replaced by a new one).
+inline void FreeWindowNow(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::IfHeld) {
   if (!window) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(window)) qel_MenuHandler->RemoveWindow(window);
-    qel_MenuHandler->UnqueueHide(window);
-  }
+  ReleaseFromManager(window, modal);
   delete window;
 }

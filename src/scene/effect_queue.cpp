@@ -46,12 +46,6 @@ bool OwnIsMerchant() {
   return own && IsMerchantFigure(own->GetBodyFigure());
 }
 
-// Not added again while the same text still waits in the chat log.
-void QueueNotice(const std::string& gbk) {
-  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(gbk))
-    qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 }  // namespace
 
 // --- the queue
@@ -185,7 +179,7 @@ void Tqel_SceneCtrl::RunEffect() {
       if (pack) pack->RunEventQuiet(head.FValueB, object);
       break;
     case 14:
-      if (pack) QueueNotice(pack->GetText(head.FValueA));
+      if (pack) PostNoticeOnce(pack->GetText(head.FValueA));
       break;
     case 16:
       if (pack && !head.FList2.empty()) {
@@ -252,7 +246,7 @@ void Tqel_SceneCtrl::RunPracticeEffect(TPelk_Effect& head) {
   qel_Cursor->SetActionMode(true);
   FActionStart = qel_NowTime;
   FActionRunning = true;
-  QueueNotice(plat::Utf8ToGbk("修练中........"));
+  PostNoticeOnce(plat::Utf8ToGbk("修练中........"));
 }
 
 void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
@@ -269,7 +263,7 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
     // On the sea map this NPC talks only to a player who has his boat.
     const bool ownBoat = qel_SeaService && qel_SeaService->OwnBoatExists();
     if (FMapNo == 9804 && object && object->FId == 39025 && !ownBoat) {
-      QueueNotice(plat::Utf8ToGbk("要先领船出海喔!"));
+      PostNoticeOnce(plat::Utf8ToGbk("要先领船出海喔!"));
       DropCurrentEffect();
       return;
     }

@@ -230,7 +230,7 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   if (qel_Cursor) qel_Cursor->SetKind(kSceneWaitCursor);
   // 8.
   if (previous == 9000 && map == 9135 && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("咻~你哇的一声跌入洞内"), 0);
+    PostNoticeUtf8("咻~你哇的一声跌入洞内");
   // 9-10.
   FMapNo = map;
   if (FSceneKind == kSceneKindWorld) FLastWorldMap = map;

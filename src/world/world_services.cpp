@@ -1,5 +1,7 @@
 #include "world/world_services.h"
 
+#include "platform/codepage.h"
+
 TNoticeLogService* qel_NoticeLogService = nullptr;
 TShortcutPageService* qel_ShortcutPageService = nullptr;
 TStageValueService* qel_StageValueService = nullptr;
@@ -14,3 +16,18 @@ TSeaZoneEditService* qel_SeaZoneEditService = nullptr;
 TWorkSpotService* qel_WorkSpotService = nullptr;
 TArtWindowService* qel_ArtWindowService = nullptr;
 TArtTableService* qel_ArtTableService = nullptr;
+
+void PostNotice(const std::string& gbk, uint8_t kind) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
+}
+
+void PostNoticeUtf8(const std::string& utf8, uint8_t kind) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), kind);
+}
+
+void PostNoticeOnce(const std::string& gbk) {
+  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(gbk))
+    qel_NoticeLogService->AddNotice(gbk, 0);
+}
+
+void PostNoticeOnceUtf8(const std::string& utf8) { PostNoticeOnce(plat::Utf8ToGbk(utf8)); }

@@ -24,6 +24,15 @@ class TNoticeLogService {
                            uint8_t /*onlyAttachedLinks*/, int32_t /*speakerId*/) {}
 };
 
+// Telling the player from the layers below the windows: the line goes to the notice log's
+// service, and nowhere while none is installed. Texts written in the source are UTF-8; texts from
+// the server and the tables are GBK already. The Once form leaves out a text still waiting in the
+// notice queue, for refusals a held key or a timer would repeat every frame.
+void PostNotice(const std::string& gbk, uint8_t kind = 0);
+void PostNoticeUtf8(const std::string& utf8, uint8_t kind = 0);
+void PostNoticeOnce(const std::string& gbk);
+void PostNoticeOnceUtf8(const std::string& utf8);
+
 // One page of saved shortcut slots.
 using ShortcutPage = ShortcutSlot[8];
 

@@ -40,12 +40,8 @@ constexpr uint16_t kAdvancedTools[] = {45204, 45211, 45251, 45259, 45266,
                                        45302, 45311, 45318, 45354};
 constexpr int32_t kSpotValueMax = 65535;
 
-void WorkNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 void WorkNoticeUtf8(const char* utf8) {
-  WorkNotice(plat::Utf8ToGbk(utf8));
+  PostNotice(plat::Utf8ToGbk(utf8));
 }
 
 std::string ItemName(uint16_t code) {
@@ -100,7 +96,7 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   if (count != 0) {
-    WorkNotice(CutGbkText(plat::Utf8ToGbk("得到 ") + ItemName(item), 69));
+    PostNotice(CutGbkText(plat::Utf8ToGbk("得到 ") + ItemName(item), 69));
     if (qel_PelkWork) qel_PelkWork->ApplyWorkResult(item, count, experience, level, skill);
     if (qel_Cursor && qel_Cursor->Kind == 0) RefreshCursorToolSlot();
     if (role.FWorkMode == 1 && role.FWorkState == 0) role.ReequipAutoTool(1);
@@ -174,7 +170,7 @@ void HandleSowing(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_PelkWork) qel_PelkWork->OccupySlotOf(static_cast<uint32_t>(worker), plot, seed);
     if (qel_Role1 && qel_Role1->FRoleId >= 0 && qel_Role1->FRoleId == worker) {
       qel_Role1->ReequipAutoTool(2);
-      WorkNotice(CutGbkText(plat::Utf8ToGbk("种下") + ItemName(seed), 68));
+      PostNotice(CutGbkText(plat::Utf8ToGbk("种下") + ItemName(seed), 68));
     }
   } else if (result == 3) {
     if (qel_PelkWork) qel_PelkWork->StartSlotTimerOf(plot);
@@ -218,7 +214,7 @@ void HandleToolWear(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     ResetCursorTool();
     return;
   }
-  WorkNotice(CutGbkText(ItemName(code) + plat::Utf8ToGbk(" 坏掉了!"), 72));
+  PostNotice(CutGbkText(ItemName(code) + plat::Utf8ToGbk(" 坏掉了!"), 72));
   if (!role.RemoveItem(code, value, oldGrade, kStateToolArmed) &&
       !role.RemoveItem(code, value, oldGrade, kStateIdle))
     role.RemoveItem(code, value, oldGrade, kStateInShortcut);

@@ -201,7 +201,7 @@ void TZarn_Fight::CheckUnitEscape(int n) {
   if (qel_NoticeLogService) {
     std::string text = u.ShortName.Text() + plat::Utf8ToGbk("逃跑");
     if (text.size() > 24) text.resize(24);
-    qel_NoticeLogService->AddNotice(text, 0);
+    PostNotice(text);
   }
   u.Fleeing = 0;
   u.Escaped = 1;

@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -141,15 +142,8 @@ void TB_DevilForm::CloseWindow() {
   if (FClosing) return;
   FClosing = true;
   if (Devil_Form1 == this) Devil_Form1 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(this)) {
-    delete this;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  // The close may come from the window's own click: freed after the input.
-  qel_MenuHandler->QueueFree(this);
+  // The close may come from the window's own click.
+  DropWindow(this);
 }
 
 uint16_t TB_DevilForm::FoodOfStage(uint8_t stage) {

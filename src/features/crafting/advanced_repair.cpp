@@ -297,13 +297,7 @@ void Tquov_HighLevelSkillRepair::Show() {
 
 void Tquov_HighLevelSkillRepair::Close() {
   if (qel_HighLevelSkillRepair == this) qel_HighLevelSkillRepair = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 bool Tquov_HighLevelSkillRepair::CanPutItem() const {

@@ -9,6 +9,7 @@
 #include "gui/kits/kit_hobb_controls.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "world/man/man_manager.h"
 
 THobb_MapForm* qel_AreaMapForm = nullptr;
@@ -345,11 +346,7 @@ void FreeAreaMap() {
   THobb_MapForm* w = qel_AreaMapForm;
   if (!w) return;
   qel_AreaMapForm = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "world/crafting_service.h"
 #include "world/role/role.h"
@@ -133,15 +134,15 @@ void TPelk_ComChooseForm1::ChooseLine(int32_t line) {
 
 void TPelk_ComChooseForm1::Confirm() {
   OpenRecipeWindow(FCategory);
-  if (qel_MenuHandler) qel_MenuHandler->QueueFree(this);
   if (qel_ComChooseForm1 == this) qel_ComChooseForm1 = nullptr;
+  DropWindow(this);
 }
 
 void TPelk_ComChooseForm1::Cancel() {
   FreeSharedRecipeTable();
   FListOpen = 0;
-  if (qel_MenuHandler) qel_MenuHandler->QueueFree(this);
   if (qel_ComChooseForm1 == this) qel_ComChooseForm1 = nullptr;
+  DropWindow(this);
   if (qel_Role1 && qel_Cursor) qel_Role1->RefreshShortcutSlot(static_cast<uint8_t>(qel_Cursor->ItemSlot));
   if (qel_Role1) qel_Role1->FToolKind = 0;
 }

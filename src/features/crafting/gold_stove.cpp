@@ -134,16 +134,6 @@ std::string StoveItemName(uint16_t code) {
   return GetItemRecord(code).Name.Text();
 }
 
-void StoveLeaveManager(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(w)) {
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  }
-}
-
 void StoveShowModal(Tqel_Form* w) {
   w->SetVisible(true);
   if (!qel_MenuHandler) return;
@@ -203,7 +193,7 @@ void Tquov_GoldStoveForm::CloseWindow() {
   // The refining goes on; the stove cursor must not outlive the window,
   // since nothing could interrupt it then.
   DropStoveCursor();
-  StoveLeaveManager(this);
+  DropWindow(this);
 }
 
 void Tquov_GoldStoveForm::OpenRecipeList() {
@@ -430,7 +420,7 @@ void Tquov_ExplainForm::Show() {
 
 void Tquov_ExplainForm::Close() {
   if (qel_ExplainForm == this) qel_ExplainForm = nullptr;
-  StoveLeaveManager(this);
+  DropWindow(this);
 }
 
 void Tquov_ExplainForm::OpenFurnace() {

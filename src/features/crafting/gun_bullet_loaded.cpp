@@ -130,13 +130,7 @@ void Tquov_GunBulletLoaded::Show() {
 
 void Tquov_GunBulletLoaded::Close() {
   if (qel_GunBulletLoaded == this) qel_GunBulletLoaded = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tquov_GunBulletLoaded::Send(uint8_t sub) const {

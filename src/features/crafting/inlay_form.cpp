@@ -206,13 +206,7 @@ void THobb_Inlay::ShowModal() {
 
 void THobb_Inlay::CloseWindow() {
   if (qel_Inlay == this) qel_Inlay = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 bool THobb_Inlay::AcceptEquipment(uint16_t code, uint16_t value) {

@@ -43,18 +43,6 @@ constexpr std::array<TRadarPulse, 6> kPulses = {{
     {"radarG", 330, "radars5", 2000, true},
 }};
 
-// The window leaves the manager at the end of the frame, like every
-// window a button of its own closes.
-void DropRadarWindow(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(w)) {
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  }
-}
-
 const Tqel_Player* RadarListedPlayer(int32_t roleId) {
   if (!qel_Players) return nullptr;
   return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId));
@@ -127,7 +115,7 @@ void Tquov_Radar::Cancel() {
 
 void Tquov_Radar::Close() {
   if (qel_Radar == this) qel_Radar = nullptr;
-  DropRadarWindow(this);
+  DropWindow(this);
 }
 
 void Tquov_Radar::DrawPulse(int32_t strip, uint32_t periodMs) {
@@ -221,7 +209,7 @@ void Tquov_PermitWorkerForm::Show() {
 void Tquov_PermitWorkerForm::Close() {
   if (qel_PermitWorkerForm == this) qel_PermitWorkerForm = nullptr;
   FNames.clear();
-  DropRadarWindow(this);
+  DropWindow(this);
 }
 
 void Tquov_PermitWorkerForm::Authorise() {

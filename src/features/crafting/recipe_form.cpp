@@ -12,6 +12,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/work/pelk_work.h"
@@ -353,11 +354,8 @@ void TPelk_ComChooseForm2::SendCompose(uint16_t item, uint16_t value, uint8_t gr
 void TPelk_ComChooseForm2::CloseAfterCompose() {
   FreeSharedRecipeTable();
   StampCompose();
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_ComChooseForm2 == this) qel_ComChooseForm2 = nullptr;
+  DropWindow(this);
   RefreshToolShortcut();
 }
 
@@ -519,11 +517,8 @@ void TPelk_ComChooseForm2::ComposeNext() {
 
 void TPelk_ComChooseForm2::CloseWindow() {
   FreeSharedRecipeTable();
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_ComChooseForm2 == this) qel_ComChooseForm2 = nullptr;
+  DropWindow(this);
   RefreshToolShortcut();
   if (qel_Role1) qel_Role1->FToolKind = 0;
   if (qel_HighLevelSkill) qel_HighLevelSkill->FLastUpdatedEntry = 0;

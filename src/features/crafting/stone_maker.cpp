@@ -152,13 +152,7 @@ void Tquov_StoneMaker::Close() {
   // with no furnace left to end it.
   if (Running() && qel_Cursor && qel_Cursor->Kind == kCursorKind) qel_Cursor->SetActionMode(false);
   FRunStart = 0;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 bool Tquov_StoneMaker::AcceptSlot(int32_t slot, uint16_t item, uint8_t grade) {

@@ -115,13 +115,7 @@ void Tdosk_WeapPowerAdd::Show() {
 
 void Tdosk_WeapPowerAdd::Close() {
   if (qel_WeapPowerAdd == this) qel_WeapPowerAdd = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tdosk_WeapPowerAdd::FillBagView() {

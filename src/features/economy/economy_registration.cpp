@@ -30,6 +30,7 @@
 #include "features/economy/services/wish_editor.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "scene/scene_ctrl.h"
 #include "world/npc_store_service.h"
 #include "world/world_services.h"
@@ -44,11 +45,7 @@ class TNpcStoreShop : public TNpcStoreService {
     FreeNpcStore();
     if (TPelk_Store_Form* form = qel_NpcStoreForm) {
       qel_NpcStoreForm = nullptr;
-      if (qel_MenuHandler) {
-        if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
-        qel_MenuHandler->RemoveWindow(form);
-      }
-      delete form;
+      FreeWindowNow(form);
     }
   }
   void NewStore(uint32_t effectToken) override { NewNpcStore().FEffectToken = effectToken; }

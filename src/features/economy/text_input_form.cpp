@@ -13,6 +13,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/command/command_targets.h"
 #include "world/lists/player_list.h"
@@ -212,11 +213,7 @@ TMorv_TextInputForm::~TMorv_TextInputForm() {
   if (qel_MorvTextInputForm == this) qel_MorvTextInputForm = nullptr;
   // A dialog freed without being closed takes its drop-down along.
   if (!FClosed && FDropDown) {
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->Popup == FDropDown) qel_MenuHandler->SetPopup(nullptr);
-      qel_MenuHandler->RemoveWindow(FDropDown);
-    }
-    delete FDropDown;
+    FreeWindowNow(FDropDown);
   }
 }
 
@@ -285,15 +282,8 @@ void TMorv_TextInputForm::CloseDialog() {
   FEntries.clear();
   FAnswer = nullptr;
   if (qel_MorvTextInputForm == this) qel_MorvTextInputForm = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->Popup == FDropDown) qel_MenuHandler->SetPopup(nullptr);
-    qel_MenuHandler->QueueFree(FDropDown);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete FDropDown;
-  }
-  FDropDown = nullptr;
+  DropWindow(std::exchange(FDropDown, nullptr));
+  DropWindow(this);
 }
 
 void TMorv_TextInputForm::DropDownClick() {

@@ -19,6 +19,7 @@
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/scroll_list_box.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -213,11 +214,7 @@ void TCard_System::Close() {
   if (FClosing) return;
   FClosing = true;
   if (Card_System == this) Card_System = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TCard_System::LoadCardTables() {
@@ -517,10 +514,6 @@ void RegisterCardAlbum(TClientRegistry& registry) {
   registry.AddGameStageEnd([] {
     if (!Card_System) return;
     TCard_System* w = Card_System;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   });
 }

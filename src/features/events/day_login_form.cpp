@@ -15,6 +15,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -84,11 +85,7 @@ void TDay_Login::Close() {
   if (FClosing) return;
   FClosing = true;
   if (Day_Login == this) Day_Login = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 int32_t TDay_Login::Today() {
@@ -208,11 +205,7 @@ void RegisterDayLogin(TClientRegistry& registry) {
   registry.AddGameStageEnd([] {
     if (!Day_Login) return;
     TDay_Login* w = Day_Login;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   });
   CommandWindows().OpenDailyLogin = [] { OpenFeatureWindow("TDay_Login"); };
 }

@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_grid.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr uint16_t kShopTitleColour = 0xFE04;
 constexpr uint8_t kDotaShopRequest = 0xD1, kDotaBuySub = 0x03, kDotaSellSub = 0x0D;
 constexpr int kDotaHeroSlots = 6;
-
-void DotaNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
 
 uint16_t DotaShopMap() {
   return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
@@ -162,12 +159,12 @@ void TDosk_DotaStore::SellTabClick() {
 }
 
 void TDosk_DotaStore::GoodsClick(uint16_t code, uint8_t) {
-  if (FMode == 1) return DotaNotice("次区只许「买」！");
+  if (FMode == 1) return PostNoticeUtf8("次区只许「买」！");
   const Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
   if (!hud) return;
   for (const TDotaGoods& g : FGoods) {
     if (static_cast<uint16_t>(g.Code) != code) continue;
-    if (g.Price > hud->HeroGold()) return DotaNotice("玩家身上无足够金额！");
+    if (g.Price > hud->HeroGold()) return PostNoticeUtf8("玩家身上无足够金额！");
     break;
   }
   for (int k = 0; k < kDotaHeroSlots; ++k) {
@@ -180,7 +177,7 @@ void TDosk_DotaStore::GoodsClick(uint16_t code, uint8_t) {
 }
 
 void TDosk_DotaStore::SlotClick(uint16_t code, uint8_t grade) {
-  if (FMode == 0) return DotaNotice("次区只许「卖」！");
+  if (FMode == 0) return PostNoticeUtf8("次区只许「卖」！");
   const Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
   if (!hud) return;
   for (int k = 0; k < kDotaHeroSlots; ++k) {
@@ -195,13 +192,8 @@ void TDosk_DotaStore::SlotClick(uint16_t code, uint8_t grade) {
 }
 
 void TDosk_DotaStore::CloseClick() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_DotaStore == this) qel_DotaStore = nullptr;
+  DropWindow(this, TCloseModal::Always);
   // The battle bar shows its item slots again once the shop is gone,
   // wherever it was opened.
   if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 0;

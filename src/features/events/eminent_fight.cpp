@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -114,14 +115,7 @@ void TEminentFight_SelectNpc::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (EminentFight_SelectNpc1 == this) EminentFight_SelectNpc1 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int TEminentFight_SelectNpc::RoleAt(int32_t x, int32_t y) const {
@@ -213,9 +207,5 @@ void OpenEminentFight(uint8_t group, uint8_t mode, uint8_t selected) {
 void FreeEminentFight() {
   TEminentFight_SelectNpc* w = EminentFight_SelectNpc1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
 }

@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "windows/hud/small_buttons.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -142,14 +143,7 @@ void Tdosk_Pop_5::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tdosk_Pop_5::AnswerEdition(bool ok, int32_t n) {

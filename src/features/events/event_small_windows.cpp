@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -52,13 +53,13 @@ void MakeMazeMap() {
 void FreeMazeMap() {
   if (!qel_ShowMap) return;
   Tdosk_ShowMap* map = qel_ShowMap;
-  RemoveAndFreeWindow(map);
+  FreeWindowNow(map);
 }
 
 void FreeCard() {
   if (!qel_ReadBeatifyCard) return;
   TDosk_ReadBeatifyCard* card = qel_ReadBeatifyCard;
-  RemoveAndFreeWindow(card);
+  FreeWindowNow(card);
 }
 
 }  // namespace
@@ -101,11 +102,7 @@ void TDosk_ReadBeatifyCard::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void TDosk_ReadBeatifyCard::MouseDown(TShiftState, int32_t, int32_t) {
   SetVisible(false);
   if (qel_ReadBeatifyCard == this) qel_ReadBeatifyCard = nullptr;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // The card is inside its own click: it goes once the frame's queues run.
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 // ------------------------------------------------------------ the maze map

@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -92,27 +93,10 @@ void FreeFamousRankPop(bool now = false) {
   if (!dosk_RankPop1) return;
   Tdosk_RankPop* pop = dosk_RankPop1;
   dosk_RankPop1 = nullptr;
-  pop->SetVisible(false);
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->Popup == pop) qel_MenuHandler->Popup = nullptr;
-    qel_MenuHandler->RemoveWindow(pop);
-  }
-  if (qel_MenuHandler && !now)
-    qel_MenuHandler->QueueFree(pop);
+  if (now)
+    FreeWindowNow(pop);
   else
-    delete pop;
-}
-
-// A window taken off the window manager and freed once the frame is over
-// (its own button may be the caller).
-void DropFamousWindow(Tqel_GrBasic* w) {
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  } else {
-    delete w;
-  }
+    DropWindow(pop);
 }
 
 }  // namespace
@@ -208,8 +192,7 @@ void Tdosk_SelFamousFight_Num::OpenRankPop() {
 void Tdosk_SelFamousFight_Num::CloseWindow() {
   FreeFamousRankPop();
   if (dosk_SelFamousFight_Num1 == this) dosk_SelFamousFight_Num1 = nullptr;
-  SetVisible(false);
-  DropFamousWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 // ------------------------------------------------------------- drop-down
@@ -353,8 +336,7 @@ void Tdosk_FamousFight::CloseWindow() {
 void Tdosk_FamousFight::Release() {
   FWar = TFamousWar{};
   if (dosk_FamousFight1 == this) dosk_FamousFight1 = nullptr;
-  SetVisible(false);
-  DropFamousWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tdosk_FamousFight::HideJoinControls(int camp) {
@@ -444,10 +426,6 @@ void FreeFamousWarForms() {
   Tqel_Form* const forms[] = {dosk_SelFamousFight_Num1, dosk_FamousFight1};
   for (Tqel_Form* form : forms) {
     if (!form) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, form);
-      qel_MenuHandler->RemoveWindow(form);
-    }
-    delete form;
+    FreeWindowNow(form, TCloseModal::Always);
   }
 }

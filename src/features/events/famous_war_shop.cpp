@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -119,19 +120,6 @@ Tqel_Button* ShopButton(Tqel_Form* parent, int32_t x, int32_t y, const char* pic
   return b;
 }
 
-// Off the window manager, freed once the frame is over (its own button may
-// be the caller).
-void DropShopWindow(Tqel_GrBasic* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
-}
-
 void ShowShopModal(Tqel_GrBasic* w) {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(w);
@@ -173,7 +161,7 @@ void Tdosk_FamousSelNpc::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_FamousSelNpc1 == this) dosk_FamousSelNpc1 = nullptr;
-  DropShopWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int Tdosk_FamousSelNpc::RoleAt(int32_t x, int32_t y) const {
@@ -282,7 +270,7 @@ void Tdosk_Famous_BuyItem::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_Famous_BuyItem1 == this) dosk_Famous_BuyItem1 = nullptr;
-  DropShopWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int Tdosk_Famous_BuyItem::RowAt(int32_t x, int32_t y) const {
@@ -385,10 +373,6 @@ void FreeFamousShopForms() {
   Tqel_Form* const forms[] = {dosk_FamousSelNpc1, dosk_Famous_BuyItem1};
   for (Tqel_Form* form : forms) {
     if (!form) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, form);
-      qel_MenuHandler->RemoveWindow(form);
-    }
-    delete form;
+    FreeWindowNow(form, TCloseModal::Always);
   }
 }

@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -131,11 +132,7 @@ void TItem_Exchange::Close() {
   if (FClosing) return;
   FClosing = true;
   if (Item_Exchange == this) Item_Exchange = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TItem_Exchange::LoadTable() {
@@ -383,10 +380,6 @@ void RegisterItemExchange(TClientRegistry& registry) {
   registry.AddGameStageEnd([] {
     if (!Item_Exchange) return;
     TItem_Exchange* w = Item_Exchange;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   });
 }

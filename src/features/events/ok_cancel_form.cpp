@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -144,11 +145,7 @@ void Tdosk_OkCancelForm::CloseDialog() {
   }
   SetVisible(false);
   if (dosk_OkCancelForm1 == this) dosk_OkCancelForm1 = nullptr;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // The button that asked runs inside the dialog: it goes with the queues.
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void Tdosk_OkCancelForm::Paint() {

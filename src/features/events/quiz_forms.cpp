@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -42,19 +43,6 @@ void QuizSend(std::string body) {
 
 bool QuizInside(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b) {
   return x >= l && x < r && y >= t && y < b;
-}
-
-// Takes the window out of the manager now and frees it once the frame's
-// queues run: the buttons that ask run inside it.
-void QuizFree(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
 }
 
 void QuizDraw(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrap, int32_t height,
@@ -138,7 +126,7 @@ void Tdosk_StitchQA::GiveUp() {
 
 void Tdosk_StitchQA::CloseWindow() {
   if (dosk_StitchQA1 == this) dosk_StitchQA1 = nullptr;
-  QuizFree(this);
+  DropWindow(this);
 }
 
 void Tdosk_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -214,7 +202,7 @@ void Tdosk_Inquire_QA::Activate() {
 
 void Tdosk_Inquire_QA::CloseWindow() {
   if (dosk_Inquire_QA1 == this) dosk_Inquire_QA1 = nullptr;
-  QuizFree(this);
+  DropWindow(this);
 }
 
 int32_t Tdosk_Inquire_QA::LineAt(int32_t x, int32_t y) const {
@@ -359,7 +347,7 @@ void Tdosk_QA_Exchange::Exchange() {
 void Tdosk_QA_Exchange::CloseWindow() {
   FQuantityEditor->SetMaxLength(16);
   if (dosk_QA_Exchange1 == this) dosk_QA_Exchange1 = nullptr;
-  QuizFree(this);
+  DropWindow(this);
 }
 
 void Tdosk_QA_Exchange::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -454,7 +442,7 @@ void RegisterQuizForms(TClientRegistry& registry) {
     for (Tqel_Form* w : std::initializer_list<Tqel_Form*>{dosk_StitchQA1, dosk_Inquire_QA1,
                                                           dosk_QA_Exchange1}) {
       if (!w) continue;
-      RemoveAndFreeWindow(w);
+      FreeWindowNow(w);
     }
   });
   CommandWindows().QuizChallengeOpen = [] { return dosk_StitchQA1 != nullptr; };

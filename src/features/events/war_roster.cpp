@@ -5,6 +5,7 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 std::array<TSectWarEntry, 15> SectWarRoster{};
 
@@ -66,7 +67,7 @@ void FreeWarkind19Panel() {
   // Leaving the hero battle's maps (or the game) ends its participants too.
   ClearDotaPlayers();
   if (!PanelOwner()) return;
-  RemoveAndFreeWindow(PanelOwner().release());
+  FreeWindowNow(PanelOwner().release());
 }
 
 bool IsWarkind19Listed(int32_t roleId) {

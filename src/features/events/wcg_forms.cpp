@@ -1,6 +1,7 @@
 #include "features/events/wcg_forms.h"
 
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 TDosk_WCGForm* qel_WCGForm = nullptr;
 TDosk_WCGSelParty* qel_WCGSelParty = nullptr;
@@ -10,25 +11,14 @@ void TDosk_WCGSelParty::CloseWindow() {
   // Freed with the window manager's queue: a show queued this frame may
   // still name it.
   if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void FreeWcgForms() {
   Tqel_Form* const forms[] = {qel_WCGForm, qel_WCGSelParty, qel_WCGHistoryForm, dosk_Pop_51};
   for (Tqel_Form* form : forms) {
     if (!form) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, form);
-      qel_MenuHandler->RemoveWindow(form);
-    }
-    delete form;
+    FreeWindowNow(form, TCloseModal::Always);
   }
 }
-
 

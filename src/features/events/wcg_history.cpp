@@ -17,6 +17,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
@@ -222,14 +223,7 @@ void TDosk_WCGHistoryForm::CloseWindow() {
   FClosed = true;
   ClearLists();
   if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TDosk_WCGHistoryForm::PlaceThumb() {

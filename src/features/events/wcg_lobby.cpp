@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -156,13 +157,7 @@ void TDosk_WCGForm::Refresh() {
 
 void TDosk_WCGForm::CloseWindow() {
   if (qel_WCGForm == this) qel_WCGForm = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TDosk_WCGForm::PlaceThumb() {

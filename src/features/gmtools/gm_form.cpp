@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/ini.h"
@@ -371,10 +372,7 @@ void FreeWindow(Tqel_Form* w) {
   if (!w) return;
   w->SetVisible(false);
   // Without a window manager nobody holds the window: its owner frees it.
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
+  DropWindow(w);
 }
 
 }  // namespace
@@ -464,11 +462,7 @@ namespace {
 template <class T>
 void FreeGmWindowNow(T* w) {
   if (!w) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -87,10 +88,7 @@ void TLorn_GMListForm::Close() {
   Forget();
   SetVisible(false);
   // Without a window manager nobody holds the window: its owner frees it.
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TLorn_GMListForm::RowClicked(int32_t entry) {

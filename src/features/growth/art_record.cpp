@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "world/role/role.h"
@@ -87,7 +88,7 @@ void TMorv_RecordWugon::CloseWindow() {
   FLevels.clear();
   if (Morv_RecordWugon1 == this) Morv_RecordWugon1 = nullptr;
   if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this))
-    CloseGrowthWindow(this);
+    DropWindow(this);
   else
     delete this;
 }

@@ -12,6 +12,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
 #include "windows/hud/small_buttons.h"
@@ -173,7 +174,7 @@ void TDosk_ThreeTurnRoleWugon::Apply() {
 void TDosk_ThreeTurnRoleWugon::CloseWindowOnly() {
   if (Dosk_ThreeTurnRoleWugon1 == this) Dosk_ThreeTurnRoleWugon1 = nullptr;
   if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this))
-    CloseGrowthWindow(this);
+    DropWindow(this);
   else
     delete this;
 }

@@ -12,6 +12,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
@@ -63,8 +64,6 @@ int32_t AmountDigits(uint8_t kind) {
 bool InBattleScene() {
   return qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle;
 }
-
-
 
 }  // namespace
 
@@ -131,7 +130,7 @@ void Tdosk_DrillWugon::FillArtList() {
 void Tdosk_DrillWugon::CloseForm() {
   ClearRows();
   if (dosk_DrillWugon1 == this) dosk_DrillWugon1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
 }
 
 bool Tdosk_DrillWugon::GetLimit(uint16_t art, uint16_t level, bool& lastLevel,

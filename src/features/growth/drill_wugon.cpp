@@ -17,6 +17,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -269,7 +270,7 @@ void TMorv_DrillWugon::CloseForm() {
   if (qel_StageValueService) qel_StageValueService->ClearResumeActivity();
   ClearRows();
   if (Morv_DrillWugon1 == this) Morv_DrillWugon1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
 }
 
 void TMorv_DrillWugon::ResumeAutoTraining(uint8_t on) {
@@ -572,5 +573,5 @@ void FreeDrillWindowAfterSend() {
   TMorv_DrillWugon* w = Morv_DrillWugon1;
   if (!w) return;
   Morv_DrillWugon1 = nullptr;
-  CloseGrowthWindow(w);
+  DropWindow(w);
 }

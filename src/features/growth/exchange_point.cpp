@@ -7,6 +7,7 @@
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/window_drop.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "world/man/man.h"
@@ -58,7 +59,7 @@ Tdosk_ExchangePoint::~Tdosk_ExchangePoint() {
 
 void Tdosk_ExchangePoint::CloseForm() {
   if (dosk_ExchangePoint1 == this) dosk_ExchangePoint1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
 }
 
 void Tdosk_ExchangePoint::KeepFocus() {

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -49,7 +50,6 @@ constexpr TGodEffect kGodEffects[TGuardianGod::kEffects] = {
 };
 
 constexpr int32_t kGodSprites[6] = {10786, 10789, 10792, 10787, 10785, 10793};
-
 
 std::string GodRequest(uint8_t sub) {
   return std::string{static_cast<char>(kGodRequest), static_cast<char>(sub)};
@@ -129,7 +129,7 @@ TDosk_God_Angel::~TDosk_God_Angel() {
 
 void TDosk_God_Angel::CloseForm() {
   if (Dosk_God_Angel1 == this) Dosk_God_Angel1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
 }
 
 void TDosk_God_Angel::KeepFocus() {
@@ -276,7 +276,7 @@ TDosk_God_Angel_Point::~TDosk_God_Angel_Point() {
 
 void TDosk_God_Angel_Point::CloseForm() {
   if (Dosk_God_Angel_Point1 == this) Dosk_God_Angel_Point1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
 }
 
 void TDosk_God_Angel_Point::KeepFocus() {

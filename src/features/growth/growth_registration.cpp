@@ -15,6 +15,7 @@
 #include "features/growth/kf_messages.h"
 #include "features/growth/self_made_messages.h"
 #include "features/growth/wugon_form.h"
+#include "gui/window_drop.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "features/growth/self_made_form.h"
 #include "gui/qel_menu_handler.h"
@@ -81,11 +82,7 @@ void FreeWindow(T*& global) {
   T* w = global;
   if (!w) return;
   global = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
 }
 
 // The growth windows as the lower layers reach them, while the game
@@ -202,7 +199,7 @@ void RegisterGrowth(TClientRegistry& registry) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(form);
     return std::shared_ptr<void>(form, [](void* p) {
       auto* f = static_cast<Tqel_WugonForm*>(p);
-      RemoveAndFreeWindow(f);
+      FreeWindowNow(f);
     });
   });
   // The advanced life skills live with the world managers of the game stage.

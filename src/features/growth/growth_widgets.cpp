@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -37,14 +38,6 @@ Tqel_AddButton* GrowthTagButton(Tqel_Form* window, const char* picture, int32_t 
   b->FOnTagClick = std::move(press);
   b->SetVisible(true);
   return b;
-}
-
-void CloseGrowthWindow(Tqel_Form* window) {
-  window->SetVisible(false);
-  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(window)) return;
-  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, window);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }
 
 Tqel_ScrollButton* GrowthThumb(Tqel_Form* window, int32_t x, int32_t top, int32_t bottom,

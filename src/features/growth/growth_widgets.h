@@ -19,10 +19,6 @@ Tqel_Button* GrowthButton(Tqel_Form* window, const char* picture, int32_t x, int
 // the tag.
 Tqel_AddButton* GrowthTagButton(Tqel_Form* window, const char* picture, int32_t x, int32_t y,
                                 int32_t tag, std::function<void(int32_t)> press);
-// A window closing, possibly from inside its own click: hidden, out of the
-// window manager (and its modal state) at once, freed by the manager's
-// queue once the frame's input is done.
-void CloseGrowthWindow(Tqel_Form* window);
 // A shown vertical thumb ("scr005", 10 x 10) at x that runs from top to
 // bottom; move reports each step, release the end of a drag.
 Tqel_ScrollButton* GrowthThumb(Tqel_Form* window, int32_t x, int32_t top, int32_t bottom,

@@ -25,6 +25,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
@@ -292,7 +293,7 @@ TMorv_LightForm::~TMorv_LightForm() {
   if (Morv_LightForm1 == this) Morv_LightForm1 = nullptr;
   if (TMorv_WugonPop* list = FSoundList) {
     FSoundList = nullptr;
-    RemoveAndFreeWindow(list);
+    FreeWindowNow(list);
   }
 }
 
@@ -405,17 +406,11 @@ void TMorv_LightForm::CloseChooser() {
   SetSceneKind(FSavedSceneKind);
   if (TMorv_WugonPop* list = FSoundList) {
     FSoundList = nullptr;
-    list->SetVisible(false);
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(list)) {
-      qel_MenuHandler->RemoveWindow(list);
-      qel_MenuHandler->QueueFree(list);
-    } else {
-      delete list;
-    }
+    DropWindow(list);
   }
   if (Morv_LightForm1 == this) Morv_LightForm1 = nullptr;
   if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this)) {
-    CloseGrowthWindow(this);
+    DropWindow(this);
   } else {
     delete this;
   }

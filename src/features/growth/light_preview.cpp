@@ -18,6 +18,7 @@
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -283,14 +284,11 @@ void StartLightPreview(int32_t creatorId, int32_t partnerId, const std::string& 
 void ClosePreview() {
   if (TDOSK_KFDemo* strip = DOSK_KFDemo1) {
     DOSK_KFDemo1 = nullptr;
-    strip->SetVisible(false);
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(strip)) {
-      if (qel_MenuHandler->ModalWindow == strip) qel_MenuHandler->SetModal(false, strip);
-      qel_MenuHandler->RemoveWindow(strip);
-      qel_MenuHandler->QueueFree(strip);
-    } else {
-      delete strip;
-    }
+    // Nothing else holds the strip: without a manager it goes at once.
+    if (qel_MenuHandler)
+      DropWindow(strip);
+    else
+      FreeWindowNow(strip);
   }
   TDOSK_EditLight* p = DOSK_EditLight1;
   if (qel_SceneCtrl && p) {

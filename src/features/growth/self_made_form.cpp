@@ -17,6 +17,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_form.h"
@@ -239,7 +240,7 @@ TMorv_MainWugon::~TMorv_MainWugon() {
   // A window freed without closing (the stage going) takes its list along.
   if (TMorv_WugonPop* pop = FPop) {
     FPop = nullptr;
-    RemoveAndFreeWindow(pop);
+    FreeWindowNow(pop);
   }
 }
 
@@ -613,16 +614,10 @@ void TMorv_MainWugon::CloseForm() {
   if (FPop) {
     TMorv_WugonPop* pop = FPop;
     FPop = nullptr;
-    pop->SetVisible(false);
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(pop)) {
-      qel_MenuHandler->RemoveWindow(pop);
-      qel_MenuHandler->QueueFree(pop);
-    } else {
-      delete pop;
-    }
+    DropWindow(pop);
   }
   if (Morv_MainWugon1 == this) Morv_MainWugon1 = nullptr;
-  CloseGrowthWindow(this);
+  DropWindow(this);
   if (!qel_MenuHandler) delete this;
 }
 

@@ -16,6 +16,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -201,13 +202,7 @@ void TMorv_StudyWugon::CloseForm() {
   FLearned.clear();
   SetVisible(false);
   if (Morv_StudyWugon1 == this) Morv_StudyWugon1 = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    if (qel_MenuHandler->IsRegistered(this)) {
-      qel_MenuHandler->RemoveWindow(this);
-      qel_MenuHandler->QueueFree(this);
-    }
-  }
+  DropWindow(this, TCloseModal::Always);
   if (qel_MsgSender) qel_MsgSender->SendPlayerOption(5, 1);
   CommandPanel().LearningFromMaster = false;
   CommandPanel().LearnTargetId = 0;

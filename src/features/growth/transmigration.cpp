@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -185,12 +186,7 @@ void TLornTransmigration::Confirm() {
 void TLornTransmigration::CloseForm() {
   SetVisible(false);
   if (LornTransmigration1 == this) LornTransmigration1 = nullptr;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TLornTransmigration::Paint() {

@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -95,12 +96,7 @@ void TMorv_UseForce::AddOptionalEntries() {
 void TMorv_UseForce::CloseForm() {
   SetVisible(false);
   if (Morv_UseForce1 == this) Morv_UseForce1 = nullptr;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t TMorv_UseForce::EntryAt(int32_t x, int32_t y) const {

@@ -51,10 +51,6 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(Gbk(utf8), 0);
-}
-
 bool IsUniqueArt(int32_t art) {
   return art >= kFirstUniqueArt && art <= kLastUniqueArt;
 }
@@ -502,11 +498,11 @@ void Tqel_WugonForm::ArtLabelClick(int32_t i) {
   const uint16_t a = FArtLists[static_cast<size_t>(k)][static_cast<size_t>(r)];
   const uint8_t battle = BattleKind();
   if (battle == kSelfCreatedBattle) {
-    Notice("自创武功时不能换武功");
+    PostNoticeUtf8("自创武功时不能换武功");
     return;
   }
   if (battle == kSectContestBattle && qel_Role1 && !qel_Role1->CanUseArtInSect(a)) {
-    Notice("门派竞技不可用此武功");
+    PostNoticeUtf8("门派竞技不可用此武功");
     return;
   }
   if (k == kSpecialCategory) return;

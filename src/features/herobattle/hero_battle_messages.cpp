@@ -18,10 +18,6 @@
 
 namespace {
 
-void AddNotice(const std::string& gbk, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
-}
-
 // The cells a hero's own walk may cover at a time. The hero-battle
 // messages carry no move range, and without one the move command marks no
 // cell, so the own hero could never be ordered to walk: every hero gets
@@ -110,7 +106,7 @@ void HeroChosen(TNetMsgReader& body) {
   const int index = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
   const Tqel_Player* player = index >= 0 ? qel_Players->GetPlayer(index) : nullptr;
   if (!player) return;
-  AddNotice(player->GetName() + plat::Utf8ToGbk(" 选择了 ") + " " + DotaHeroName(hero), 0);
+  PostNotice(player->GetName() + plat::Utf8ToGbk(" 选择了 ") + " " + DotaHeroName(hero), 0);
   if (IsDotaStatueMap(DotaOwnMap()) && qel_NPCManager) {
     const int32_t kind = DotaHeroNpcKind(statue);
     for (int32_t i = 0; i < qel_NPCManager->FCount && kind != 0; ++i) {

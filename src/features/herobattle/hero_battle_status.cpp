@@ -200,7 +200,7 @@ void CheckItemSlot(TNetMsgReader& body) {
   if (!ControlBarHost().GameMaster()) return;
   const TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
   if (!p || k < 1 || k > 6 || p->FItems[static_cast<size_t>(k - 1)].FItem == item) return;
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("物品号码不对"), 1);
+  PostNoticeUtf8("物品号码不对", 1);
 }
 
 void CooldownStart(TNetMsgReader& body) {

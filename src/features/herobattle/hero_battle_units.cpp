@@ -28,10 +28,6 @@ bool CellOk(int major, int minor) {
   return major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax;
 }
 
-void FieldNotice(const char* utf8, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), kind);
-}
-
 // The time of the last "under attack" notice of the governor's hall.
 uint32_t LastHallNotice = 0;
 bool HallNoticed = false;
@@ -59,7 +55,7 @@ void QiChange(TNetMsgReader& body) {
       const int32_t kind = id % 100000;
       if (IsDotaStructureMap(DotaOwnMap()) && kind == 60328 && qi < u->Life &&
           (!HallNoticed || qel_NowTime - LastHallNotice > 10000)) {
-        FieldNotice("「总督府」遭受攻击！", 1);
+        PostNoticeUtf8("「总督府」遭受攻击！", 1);
         LastHallNotice = qel_NowTime;
         HallNoticed = true;
       }
@@ -363,8 +359,7 @@ void PickUp(TNetMsgReader& body) {
   int index = 0;
   if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
   if (index == 0 && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68),
-                                    0);
+    PostNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68));
   BattleCell& c = ZarnFight->Cell(m, n);
   c.GroundItem = 0;
   c.GroundItemSide = 0;

@@ -30,10 +30,6 @@ bool HeroBattleRuns() {
   return BattleRuns() && Zarn().FBattleKind == kHeroKindInput;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SendRaw(const std::string& body) {
   if (qel_Commute) qel_Commute->Send(body);
 }
@@ -90,7 +86,7 @@ bool Tdosk_Warkind_19_Form::HasInnerPowerFor(int slot) {
   const TDotaPlayerRec* p = Shown();
   if (!p || slot < 1 || slot > 4) return false;
   if (p->FInnerPower >= FSkillSlots[static_cast<size_t>(slot - 1)].FCost) return true;
-  Notice("内力不足,无法使用");
+  PostNoticeUtf8("内力不足,无法使用");
   return false;
 }
 
@@ -107,7 +103,7 @@ bool Tdosk_Warkind_19_Form::IsSkillReady(int slot) const {
 void Tdosk_Warkind_19_Form::ArmAttack(int32_t x, int32_t y, bool byMouse) {
   if (DotaGroupOf(DotaOwnMap()) == TDotaGroup::B || FCommandMode == 1) return;
   if (InSafeArea(!byMouse)) {
-    if (byMouse && DotaOwnMap() == 17339) Notice("安全区域范围攻击无效");
+    if (byMouse && DotaOwnMap() == 17339) PostNoticeUtf8("安全区域范围攻击无效");
     return;
   }
   const TDotaPlayerRec* p = Shown();
@@ -182,7 +178,7 @@ void Tdosk_Warkind_19_Form::TakeAllAbility() {
   if (p->FAllAbility < 15)
     SendLearn(5);
   else
-    Notice("「全能力」投点已达上限！");
+    PostNoticeUtf8("「全能力」投点已达上限！");
   FAbilityMenu = 0;
 }
 
@@ -201,7 +197,7 @@ void Tdosk_Warkind_19_Form::UseItemAt(int32_t x, int32_t y) {
       CancelClick(x, y);
       FCommandMode = 2;
       FMapItemSlot = static_cast<uint8_t>(k);
-      Notice("请点选「小地图」");
+      PostNoticeUtf8("请点选「小地图」");
       return;
     }
     std::string body{'\xD1', '\x06', static_cast<char>(k)};

@@ -90,8 +90,7 @@ int TDOSK_KBuildingNPC::AddToWorking(int kind, int x, int y, int xExtent, int yE
     ++FWorkingCount;
     return i;
   }
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("布置物不能超过120件物品"), 0);
+      PostNoticeUtf8("布置物不能超过120件物品");
   return -1;
 }
 

@@ -31,7 +31,6 @@ int32_t SceneNumberOf(const std::string& name) {
 
 }  // namespace
 
-
 TDOSK_KDraw* qel_HomeDraw = nullptr;
 
 namespace {
@@ -194,7 +193,7 @@ void TDOSK_KDraw::LoadHouse(uint32_t m) {
 void TDOSK_KDraw::RequestLayoutEdit(int model) {
   const uint16_t map = OwnMapNumber();
   if (map / 1000 != 23 && map / 1000 != 24) {
-    if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("需在家中才能布置"), 0);
+    PostNoticeUtf8("需在家中才能布置");
     return;
   }
   if (model < 23 && qel_MsgSender) qel_MsgSender->SendHomeLayoutStart(1);

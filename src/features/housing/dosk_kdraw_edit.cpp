@@ -21,10 +21,6 @@ constexpr int32_t kScreenW = 800;
 // The editing view leaves the bottom of the screen to the palette's row.
 constexpr int32_t kEditViewH = 512;
 
-void EditNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool Overlaps(int ax0, int ax1, int ay0, int ay1, const FurnitureEntry& e) {
   const int bx0 = e.X - e.XExtent + 1, by0 = e.Y - e.YExtent + 1;
   return ax0 <= e.X && bx0 <= ax1 && ay0 <= e.Y && by0 <= ay1;
@@ -76,11 +72,11 @@ void TDOSK_KDraw::PlaceAt(int x, int y) {
   if (x < 0 || x >= kHomeGrid || y < 0 || y >= kHomeGrid || !CanPlaceAt(x, y)) return;
   const bool odd = FMap % 2 == 1;
   const bool buying = FKind >= 17 && FKind <= 20, selling = FKind >= 21 && FKind <= 24;
-  if (buying && !odd) return EditNotice("二楼不能布置收购摊");
-  if (buying && FBuyingStalls >= 1) return EditNotice("一楼收购摊只能布置一个");
-  if (selling && !odd) return EditNotice("二楼不能布置贩卖摊");
-  if (selling && FSellingStalls >= 1) return EditNotice("一楼贩卖摊只能布置一个");
-  if (FStore->WorkingFull()) return EditNotice("布置物不能超过120件物品");
+  if (buying && !odd) return PostNoticeUtf8("二楼不能布置收购摊");
+  if (buying && FBuyingStalls >= 1) return PostNoticeUtf8("一楼收购摊只能布置一个");
+  if (selling && !odd) return PostNoticeUtf8("二楼不能布置贩卖摊");
+  if (selling && FSellingStalls >= 1) return PostNoticeUtf8("一楼贩卖摊只能布置一个");
+  if (FStore->WorkingFull()) return PostNoticeUtf8("布置物不能超过120件物品");
   if (!qel_HomeWorkForm || !qel_HomeWorkForm->TakeFromStock(FKind)) {
     SelectPiece(0);
     return;
@@ -106,7 +102,7 @@ void TDOSK_KDraw::DeleteAt(int x, int y) {
   for (int i : FPicks) {
     const FurnitureEntry& e = FStore->FWorking[static_cast<size_t>(i)];
     if (qel_HomeWorkForm && !qel_HomeWorkForm->IsFreeOfItems(e.Kind, e.X, e.Y)) {
-      EditNotice("此家俱内尚有物品,不能删除");
+      PostNoticeUtf8("此家俱内尚有物品,不能删除");
       continue;
     }
     FStore->RemoveFromWorking(i);
@@ -120,7 +116,7 @@ void TDOSK_KDraw::PickUpAt(int x, int y) {
   for (int i : FPicks) {
     const FurnitureEntry& e = FStore->FWorking[static_cast<size_t>(i)];
     if (qel_HomeWorkForm && !qel_HomeWorkForm->IsFreeOfItems(e.Kind, e.X, e.Y)) {
-      EditNotice("此家俱内尚有物品,不能编辑");
+      PostNoticeUtf8("此家俱内尚有物品,不能编辑");
       continue;
     }
     const int kind = e.Kind;

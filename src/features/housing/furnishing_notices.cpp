@@ -14,10 +14,6 @@ constexpr uint8_t kFurnishingFamily = 187;
 // A rights answer names at most this many players.
 constexpr int kRightsNamesMost = 101;
 
-void FurnishingNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 std::string FG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -40,13 +36,13 @@ void FurnitureRightsNotice(TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (body.Remaining() < 1) return;
   body.ReadByte();  // the entry number
-  if (sub == 13) return FurnishingNotice(FG("取消授权给组织使用此家俱成功"));
+  if (sub == 13) return PostNotice(FG("取消授权给组织使用此家俱成功"));
   if (body.Remaining() < 1) return;
   const uint8_t second = body.ReadByte();
   if (sub == 12) {
-    if (second == 1) return FurnishingNotice(FG("授权给组织使用此家俱成功"));
-    if (second == 2) return FurnishingNotice(FG("授权给组织使用此家俱失败"));
-    return FurnishingNotice(std::string());
+    if (second == 1) return PostNotice(FG("授权给组织使用此家俱成功"));
+    if (second == 2) return PostNotice(FG("授权给组织使用此家俱失败"));
+    return PostNotice(std::string());
   }
   std::string names;
   int count = 0;
@@ -56,7 +52,7 @@ void FurnitureRightsNotice(TNetMsgReader& body) {
     if (++count > kRightsNamesMost) return;
     names += body.ReadBytes(n);
   }
-  FurnishingNotice(FG(sub == 10 ? "授权给" : "取消授权给") + names + FG("成功"));
+  PostNotice(FG(sub == 10 ? "授权给" : "取消授权给") + names + FG("成功"));
 }
 
 // The tax reminders and confiscations (14-19), by the sub-code at the
@@ -73,11 +69,11 @@ void HomeTaxNotice(TNetMsgReader& body) {
     const char* what = sub == 14   ? "  此地请赶快缴交地税,"
                        : sub == 15 ? "  此屋请赶快缴交房税,"
                                    : "  此屋请赶快缴交房贷,";
-    return FurnishingNotice(plot + FG(" 號") + FG(what) + FG(" 还剩") + std::to_string(days) +
+    return PostNotice(plot + FG(" 號") + FG(what) + FG(" 还剩") + std::to_string(days) +
                             FG(" 天到期"));
   }
-  if (sub == 17) return FurnishingNotice(plot + FG(" 號") + FG("  因为地税没缴,地被没收"));
-  FurnishingNotice(
+  if (sub == 17) return PostNotice(plot + FG(" 號") + FG("  因为地税没缴,地被没收"));
+  PostNotice(
       plot + FG(sub == 18 ? "  因为房税没缴,地和房子被没收" : "  因为房贷没缴,地和房子被没收"));
 }
 

@@ -19,6 +19,7 @@
 #include "gui/widgets/item_info_popup.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -40,10 +41,6 @@ constexpr uint8_t kFurnitureModels[22] = {1,  2,  8,  7,  22, 3,  4,  6,  5,  19
 
 Tquov_homeHandle& AttHome() {
   return EnsureHomeHandle();
-}
-
-void AttNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
 void AttText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t line,
@@ -123,7 +120,7 @@ bool IsOccupant() {
 void Tquov_FurnitureItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
   Tquov_homeHandle& h = AttHome();
   if (!h.FSlotListReady || h.FSlotMode != 2) return;
-  if (!IsOccupant()) return AttNotice("你不是收购摊主人 无法点选此栏位右键");
+  if (!IsOccupant()) return PostNoticeUtf8("你不是收购摊主人 无法点选此栏位右键");
   h.FConfirmKind = 4;
   if (TakeWantedEntry(*this)) OpenHomeConfirm();
 }
@@ -164,7 +161,7 @@ void Tquov_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
   Tquov_homeHandle& h = AttHome();
   if (h.FSlotListReady && h.FSlotMode == 2) {
     // Visitors sell to the stall; its occupant cannot.
-    if (IsOccupant()) return AttNotice("你是收购摊主人 无法点选此栏位左键");
+    if (IsOccupant()) return PostNoticeUtf8("你是收购摊主人 无法点选此栏位左键");
     h.FConfirmKind = 3;
     if (TakeWantedEntry(*this)) OpenHomeConfirm();
     return;
@@ -358,13 +355,8 @@ void Tquov_homeAttForm::ShowModal() {
 }
 
 void Tquov_homeAttForm::CloseWindow() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_HomeAttForm == this) qel_HomeAttForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tquov_homeAttForm::Paint() {
@@ -419,11 +411,11 @@ bool OpenHouseWindowCommand() {
   if (!IsHouseMap(Tquov_homeHandle::CurrentMap())) return false;
   const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
   if (h.FRenterId != 0 && h.FRenterId != own) {
-    AttNotice("此屋已出租...你不是租贷人 无法使用此指令");
+    PostNoticeUtf8("此屋已出租...你不是租贷人 无法使用此指令");
     return true;
   }
   if (h.FRenterId == 0 && h.FOwnerId != own) {
-    AttNotice("你不是屋主 无法使用此指令");
+    PostNoticeUtf8("你不是屋主 无法使用此指令");
     return true;
   }
   if (!qel_HomeAttForm) {

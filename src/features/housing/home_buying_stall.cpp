@@ -16,6 +16,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -35,9 +36,6 @@ constexpr int32_t kWantRowPitch = 27;
 // The thumb's track beside the candidate list.
 constexpr int32_t kWantThumbLow = 107, kWantThumbHigh = 306;
 
-void WantNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
 std::string WG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -162,15 +160,15 @@ void HandleSoldToBuyingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   int32_t money = 0;
   if (!ReadStallI32(body, money)) return;
   if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-  return WantNotice(WG("被收购成功 收购总额已付款给你"));
+  return PostNotice(WG("被收购成功 收购总额已付款给你"));
 }
 
 void HandleBuyingStallRefused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 1) return;
   const uint8_t reason = body.ReadByte();
-  if (reason == 1) WantNotice(WG("你的物品数量不足 交易失败"));
-  if (reason == 2) WantNotice(WG("主人身上物品超过负重 交易失败"));
+  if (reason == 1) PostNotice(WG("你的物品数量不足 交易失败"));
+  if (reason == 2) PostNotice(WG("主人身上物品超过负重 交易失败"));
   return;
 }
 
@@ -183,7 +181,7 @@ void HandleBuyingStallPurchase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!ReadStallI32(body, amount)) return;
   const Tqel_Player* p =
       qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(seller)) : nullptr;
-  return WantNotice(WG("你要收购数量") + std::to_string(quantity) + WG("金额") +
+  return PostNotice(WG("你要收购数量") + std::to_string(quantity) + WG("金额") +
                     std::to_string(amount) + WG("两的") + StallItemName(code) + WG("已成功向") +
                     (p ? p->GetName() : std::string()) + WG("收购"));
 }
@@ -425,13 +423,8 @@ void Tquov_RegraterForm::ShowStall() {
 
 void Tquov_RegraterForm::CloseClick() {
   EnsureHomeHandle().FSlotMode = 1;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_RegraterForm == this) qel_RegraterForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub29();
 }
 
@@ -450,8 +443,8 @@ int Tquov_RegraterForm::RowAt(int32_t x, int32_t y) const {
 }
 
 void Tquov_RegraterForm::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (!IsStallOccupant()) return WantNotice(WG("你不是收购摊主人 无法点选此栏位"));
-  if (PostedCount() >= kWantedEntries) return WantNotice(WG("你已经超过收购数量"));
+  if (!IsStallOccupant()) return PostNotice(WG("你不是收购摊主人 无法点选此栏位"));
+  if (PostedCount() >= kWantedEntries) return PostNotice(WG("你已经超过收购数量"));
   const int row = RowAt(x - Left, y - Top);
   if (row < 0) return;
   // A row past the list shows no item: there is nothing to post.
@@ -459,7 +452,7 @@ void Tquov_RegraterForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (entry >= static_cast<int>(FCandidates.size())) return;
   FSelected = entry;
   if (FCandidates[static_cast<size_t>(entry)].Posted)
-    return WantNotice(WG("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"));
+    return PostNotice(WG("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"));
   if (!qel_InPutQForm) {
     qel_InPutQForm = new Tquov_InPutQForm();
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_InPutQForm);
@@ -542,13 +535,8 @@ void Tquov_InPutQForm::ShowModal() {
 }
 
 void Tquov_InPutQForm::CancelClick() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_InPutQForm == this) qel_InPutQForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
   // The stall's window is modal again under the dialog.
   if (qel_RegraterForm && qel_MenuHandler) qel_MenuHandler->SetModal(true, qel_RegraterForm);
 }
@@ -560,13 +548,13 @@ void Tquov_InPutQForm::OkClick() {
       a.size() > 9) {
     FQuantity->Clear();
     FAmount->Clear();
-    return WantNotice(WG("请输入正确数字"));
+    return PostNotice(WG("请输入正确数字"));
   }
   const int32_t quantity = std::stoi(q), total = std::stoi(a);
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   if (money < static_cast<uint32_t>(total) || quantity > kWantedQuantityMost ||
       total > kWantedTotalMost)
-    return WantNotice(
+    return PostNotice(
         WG("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"));
   Tquov_RegraterForm* stall = qel_RegraterForm;
   CancelClick();
@@ -607,7 +595,7 @@ void RegisterBuyingStall(TClientRegistry& registry) {
     for (Tqel_Form* f :
          {static_cast<Tqel_Form*>(qel_InPutQForm), static_cast<Tqel_Form*>(qel_RegraterForm)}) {
       if (!f) continue;
-      RemoveAndFreeWindow(f);
+      FreeWindowNow(f);
     }
     qel_InPutQForm = nullptr;
     qel_RegraterForm = nullptr;

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -84,10 +85,6 @@ Tquov_homeHandle& ChoiceHome() {
   return EnsureHomeHandle();
 }
 
-void ChoiceNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool OnFloor1() {
   return Tquov_homeHandle::CurrentMap() % 2 == 1;
 }
@@ -130,13 +127,8 @@ void Tquov_PickUpForm::ShowModal() {
 
 void Tquov_PickUpForm::CloseDialog() {
   if (qel_CommandForm) qel_CommandForm->FTaxItemFlag = 0;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_HomeChoiceForm == this) qel_HomeChoiceForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 std::vector<std::string> Tquov_PickUpForm::Rows() const {
@@ -226,9 +218,9 @@ void Tquov_PickUpForm::Choose(int row) {
     case 0:
       if (row == 0) {
         CloseDialog();
-        if (!OnFloor1()) return ChoiceNotice("2楼无法授权给组织");
+        if (!OnFloor1()) return PostNoticeUtf8("2楼无法授权给组织");
         if (!qel_Role1 || qel_Role1->GetOrgId() == 0)
-          return ChoiceNotice("你并无任何组织 无法使用此指令");
+          return PostNoticeUtf8("你并无任何组织 无法使用此指令");
         if (s) s->SendCode158Sub8Auth();
       } else if (row == 1) {
         openInput(2);
@@ -304,7 +296,7 @@ void Tquov_PickUpForm::Choose(int row) {
             s->SendCode158Sub30(static_cast<uint16_t>(h.FClickedLandMap),
                                 static_cast<uint8_t>(h.FClickedLotNo));
         } else {
-          ChoiceNotice("你的金钱不足, 缴税失败");
+          PostNoticeUtf8("你的金钱不足, 缴税失败");
         }
         return CloseDialog();
       }
@@ -328,14 +320,14 @@ void Tquov_PickUpForm::PayHouseTax(int ownLot) {
   const uint64_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   const int32_t taxItem = IndexOfTaxItem();
   if (taxItem < 0 || !taxItemFlag) {
-    if (money <= tax) return ChoiceNotice("你的金钱不足, 缴税失败");
+    if (money <= tax) return PostNoticeUtf8("你的金钱不足, 缴税失败");
     if (qel_MsgSender) qel_MsgSender->SendCode158Sub15(payload);
     return;
   }
   // The tax item pays a year, twelve times the tax, and only for a house
   // whose loan is paid off (its deed held).
-  if (money < uint64_t{12} * tax) return ChoiceNotice("你的金钱不足, 缴税失败");
-  if (FDeedHeld == 0) return ChoiceNotice("房贷尚未缴完前 不用缴税");
+  if (money < uint64_t{12} * tax) return PostNoticeUtf8("你的金钱不足, 缴税失败");
+  if (FDeedHeld == 0) return PostNoticeUtf8("房贷尚未缴完前 不用缴税");
   qel_Role1->UseBagItem(3, taxItem, 0);
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub15(payload);
 }
@@ -378,5 +370,5 @@ void DropHomeChoice() {
   Tquov_PickUpForm* f = qel_HomeChoiceForm;
   if (!f) return;
   qel_HomeChoiceForm = nullptr;
-  RemoveAndFreeWindow(f);
+  FreeWindowNow(f);
 }

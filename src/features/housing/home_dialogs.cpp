@@ -16,6 +16,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
@@ -36,10 +37,6 @@ constexpr uint8_t kStallRows = 30;
 constexpr int64_t kStallPriceMost = 6000000;
 constexpr int32_t kCarriedEntriesMost = 300;
 constexpr uint8_t kNoSignChosen = 0xFF;
-
-void DialogNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
 
 Tquov_homeHandle& DialogHome() {
   return EnsureHomeHandle();
@@ -147,13 +144,8 @@ void Tquov_OkCancelForm::ShowModal() {
 }
 
 void Tquov_OkCancelForm::CloseDialog() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_HomeOkCancelForm == this) qel_HomeOkCancelForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tquov_OkCancelForm::OkClick() {
@@ -163,19 +155,19 @@ void Tquov_OkCancelForm::OkClick() {
     case 0: {
       const Rquov_EmptySpace* lot = ClickedLot();
       if (h.HasMaxLots()) {
-        DialogNotice("你所拥有的空地数量已满(最多3栋) 无法再购买任何空地");
+        PostNoticeUtf8("你所拥有的空地数量已满(最多3栋) 无法再购买任何空地");
       } else if (lot && money >= static_cast<uint32_t>(lot->LandPrice)) {
         if (qel_MsgSender)
           qel_MsgSender->SendCode158Sub1(static_cast<uint16_t>(h.FClickedLandMap),
                                          static_cast<uint8_t>(h.FClickedLotNo));
       } else {
-        DialogNotice("你的金钱不足, 购买失败");
+        PostNoticeUtf8("你的金钱不足, 购买失败");
       }
       return CloseDialog();
     }
     case 2:
       if (money < static_cast<uint32_t>(h.FInstalment))
-        return DialogNotice("你的金钱不足, 缴贷失败");
+        return PostNoticeUtf8("你的金钱不足, 缴贷失败");
       if (qel_MsgSender) qel_MsgSender->SendCode158Sub13();
       return CloseDialog();
     case 3:
@@ -193,7 +185,7 @@ void Tquov_OkCancelForm::OkClick() {
       const bool fits =
           weight + qel_Role1->GetCarriedWeight() < static_cast<int32_t>(qel_Role1->GetMaxLoad()) &&
           qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) < kCarriedEntriesMost;
-      if (!fits) return DialogNotice("空间或负重不足");
+      if (!fits) return PostNoticeUtf8("空间或负重不足");
       if (qel_MsgSender) qel_MsgSender->SendCode158Sub22(h.FTakeBackRow);
       return CloseDialog();
     }
@@ -283,13 +275,8 @@ void Tquov_InPutForm::ShowModal() {
 }
 
 void Tquov_InPutForm::CloseDialog() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_HomeInputForm == this) qel_HomeInputForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tquov_InPutForm::CancelClick() {
@@ -315,7 +302,7 @@ void Tquov_InPutForm::OkClick() {
       const int32_t id = PlayerIdOfName(t);
       if (id == 0) {
         CloseDialog();
-        return DialogNotice("查无此人或此人不在线上");
+        return PostNoticeUtf8("查无此人或此人不在线上");
       }
       if (h.FInputPurpose == 0) {
         h.FTenantId = id;
@@ -324,13 +311,13 @@ void Tquov_InPutForm::OkClick() {
       h.FBuyerId = id;
       if (h.IsOwnId(id)) {
         CloseDialog();
-        return DialogNotice("输入错误 不能卖地给自己");
+        return PostNoticeUtf8("输入错误 不能卖地给自己");
       }
       return reopen(8);
     }
     case 3: {
       int32_t price = 0;
-      if (!ParsePrice(t, price)) return DialogNotice("请输入正确数字");
+      if (!ParsePrice(t, price)) return PostNoticeUtf8("请输入正确数字");
       h.FRentPrice = price;
       CloseDialog();
       if (qel_MsgSender) qel_MsgSender->SendCode158Sub11(h.FTenantId, h.FRentPrice);
@@ -338,7 +325,7 @@ void Tquov_InPutForm::OkClick() {
     }
     case 8: {
       int32_t price = 0;
-      if (!ParsePrice(t, price)) return DialogNotice("请输入正确数字");
+      if (!ParsePrice(t, price)) return PostNoticeUtf8("请输入正确数字");
       h.FLotSalePrice = price;
       CloseDialog();
       if (qel_MsgSender)
@@ -366,7 +353,7 @@ void Tquov_InPutForm::OkClick() {
       }
       return;
     case 4: {
-      if (t.size() > kSignBytes) return DialogNotice("输入错误 最多8个中文字");
+      if (t.size() > kSignBytes) return PostNoticeUtf8("输入错误 最多8个中文字");
       const uint8_t sign = SignKind();
       const uint8_t kind = sign <= 5 ? static_cast<uint8_t>(sign + 1) : 0;
       CloseDialog();
@@ -377,12 +364,12 @@ void Tquov_InPutForm::OkClick() {
       int32_t price = 0;
       if (!AllDigits(t)) {
         FEditor->Clear();
-        return DialogNotice("请输入正确数字");
+        return PostNoticeUtf8("请输入正确数字");
       }
-      if (h.FSaleCount >= kStallRows) return DialogNotice("贩卖摊已经超重 无法再放置东西");
+      if (h.FSaleCount >= kStallRows) return PostNoticeUtf8("贩卖摊已经超重 无法再放置东西");
       if (!ParseInt32(t, price)) return;
       CloseDialog();
-      if (price > kStallPriceMost) return DialogNotice("贩卖摊单一物品最多卖6百万");
+      if (price > kStallPriceMost) return PostNoticeUtf8("贩卖摊单一物品最多卖6百万");
       if (qel_MsgSender)
         qel_MsgSender->SendCode158Sub21(static_cast<uint8_t>(h.FSaleCount + 1),
                                         static_cast<uint16_t>(h.FSaleCode),
@@ -393,7 +380,7 @@ void Tquov_InPutForm::OkClick() {
       int32_t price = 0;
       if (!AllDigits(t)) {
         FEditor->Clear();
-        return DialogNotice("请输入正确数字");
+        return PostNoticeUtf8("请输入正确数字");
       }
       if (!ParseInt32(t, price)) return;
       if (qel_MsgSender) {

@@ -74,10 +74,6 @@ void HandleHouseFurniture(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   FinishFloor(*d, map, TDOSK_KDraw::SizeClassOfKind(houseKind));
 }
 
-void Notice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 void SetSceneKind(uint8_t from, uint8_t to) {
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == from) qel_SceneCtrl->FSceneKind = to;
 }
@@ -114,12 +110,12 @@ void HandleHomeEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_Players) {
       const int index = qel_Players->IndexOfPlayer(id);
       if (index >= 0)
-        Notice(qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置家"));
+        PostNotice(qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置家"));
     }
     SetSceneKind(kSceneKindHomeEdit, kSceneKindHouse);
     return;
   }
-  if (result == 3) return Notice(plat::Utf8ToGbk("您并非屋主及租主,无权布置"));
+  if (result == 3) return PostNotice(plat::Utf8ToGbk("您并非屋主及租主,无权布置"));
   if (result != 1 || !d) return;
   TDOSK_HomeWorkForm& palette = EnsureHomeWorkForm();
   d->Store().CountFloorByGroup();
@@ -144,7 +140,7 @@ void HandleHomeEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   SetSceneKind(kSceneKindHouse, kSceneKindHomeEdit);
   d->SelectPiece(0);
   d->Store().BackupHomeLayout();
-  Notice(plat::Utf8ToGbk("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
+  PostNotice(plat::Utf8ToGbk("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
 }
 
 void HandleHomeEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -153,7 +149,7 @@ void HandleHomeEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   TDOSK_KDraw* d = qel_HomeDraw;
   if (result == 1) {
-    Notice(plat::Utf8ToGbk("布置玩家的家成功"));
+    PostNotice(plat::Utf8ToGbk("布置玩家的家成功"));
     if (!d) return;
     d->Store().CommitWorking();
     // The pieces placed in the editor are clickable at once, not only once
@@ -161,7 +157,7 @@ void HandleHomeEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // already show the saved layout.
     d->Store().UpdateModuleFlags();
   } else if (result == 2) {
-    Notice(plat::Utf8ToGbk("布置玩家的家失败"));
+    PostNotice(plat::Utf8ToGbk("布置玩家的家失败"));
     // The refused layout leaves the screen: the floor shows what is stored.
     if (d && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindHouse)
       d->Store().RebuildFromFloor();

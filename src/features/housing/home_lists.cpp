@@ -10,6 +10,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/small_buttons.h"
@@ -119,12 +120,7 @@ void THomeListForm::ShowModalList() {
 
 void THomeListForm::CloseList() {
   FRows.clear();
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 // --- the permission list

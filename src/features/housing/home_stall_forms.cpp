@@ -18,6 +18,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/hud/small_buttons.h"
@@ -41,9 +42,6 @@ Tquov_homeHandle& StallHome() {
   return EnsureHomeHandle();
 }
 
-void StallNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
 std::string SG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -101,18 +99,6 @@ void ModalOn(Tqel_Form* f) {
   }
 }
 
-// Answers whether the window went to the window manager to be freed;
-// without one nothing would free it, so its global keeps it for the
-// stage's end.
-bool ModalOffAndFree(Tqel_Form* f) {
-  f->SetVisible(false);
-  if (!qel_MenuHandler) return false;
-  qel_MenuHandler->SetModal(false, f);
-  qel_MenuHandler->RemoveWindow(f);
-  qel_MenuHandler->QueueFree(f);
-  return true;
-}
-
 }  // namespace
 
 // --- the bag slot
@@ -150,7 +136,7 @@ void Tquov_ItemImage::Paint() {
 
 void Tquov_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tquov_homeHandle& h = StallHome();
-  if (!h.FIsStallOwner) return StallNotice(SG("你不是贩卖摊主人 无法点选此栏位"));
+  if (!h.FIsStallOwner) return PostNotice(SG("你不是贩卖摊主人 无法点选此栏位"));
   Tqel_Image::MouseDown(shift, x, y);
   FHovering = 0;
   if (qel_Cursor) qel_Cursor->ItemSlot = -1;
@@ -326,7 +312,10 @@ void Tquov_ChandleryForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void Tquov_ChandleryForm::CloseClick() {
-  if (ModalOffAndFree(this) && qel_ChandleryForm == this) qel_ChandleryForm = nullptr;
+  // Without a window manager nothing would free it: the global keeps it
+  // for the stage's end.
+  if (qel_MenuHandler && qel_ChandleryForm == this) qel_ChandleryForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
   StallHome().FIsStallOwner = 0;
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub28();
 }
@@ -450,7 +439,7 @@ void Tquov_Chandlery_BuyerForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tquov_Chandlery_BuyerForm::Choose(int entry) {
   const Tquov_homeHandle& h = StallHome();
   if (qel_Role1 && qel_Role1->FRoleId == h.FOwnerId)
-    return StallNotice(SG("你是贩卖摊主人 无法点选此栏位"));
+    return PostNotice(SG("你是贩卖摊主人 无法点选此栏位"));
   if (entry < 0 || entry >= kStallEntries || !FEntries[static_cast<size_t>(entry)].Used) return;
   TSaleEntry& e = FEntries[static_cast<size_t>(entry)];
   FLastClicked = entry;
@@ -458,14 +447,14 @@ void Tquov_Chandlery_BuyerForm::Choose(int entry) {
   const int64_t total = static_cast<int64_t>(FCartTotal) + e.Price;
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   if ((total >= 0 && money < total) || total > kStallCartMost) {
-    StallNotice(SG("你的金钱不足或购买金额超过6百万  此物品将不被列入"));
+    PostNotice(SG("你的金钱不足或购买金额超过6百万  此物品将不被列入"));
     return RebuildCart();
   }
   int chosen = 0;
   for (const TSaleEntry& s : FEntries) chosen += s.Chosen;
   // A thirteenth item has no cart place: it is refused whole, so that the
   // total stays the cart's.
-  if (chosen >= kCartEntries) return StallNotice(SG("你已经超过收购数量"));
+  if (chosen >= kCartEntries) return PostNotice(SG("你已经超过收购数量"));
   e.Chosen = 1;
   FCartTotal = static_cast<int32_t>(total);
   RebuildCart();
@@ -516,13 +505,16 @@ void Tquov_Chandlery_BuyerForm::PurchaseAnswered(const std::string& records) {
 
 void Tquov_Chandlery_BuyerForm::CancelClick() {
   StallHome().FSlotMode = 1;
-  if (ModalOffAndFree(this) && qel_ChandleryBuyerForm == this) qel_ChandleryBuyerForm = nullptr;
+  // Without a window manager nothing would free it: the global keeps it
+  // for the stage's end.
+  if (qel_MenuHandler && qel_ChandleryBuyerForm == this) qel_ChandleryBuyerForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub28();
 }
 
 void Tquov_Chandlery_BuyerForm::CloseClick() {
   CancelClick();
-  RemoveAndFreeWindow(std::exchange(qel_ChandleryForm, nullptr));
+  FreeWindowNow(std::exchange(qel_ChandleryForm, nullptr));
 }
 
 void Tquov_Chandlery_BuyerForm::Paint() {

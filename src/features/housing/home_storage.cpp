@@ -18,6 +18,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -40,9 +41,6 @@ constexpr uint16_t kTitleBlue = 0x001F, kHintYellow = 0xFFE0;
 constexpr uint16_t kWaistPouch = 40943;
 constexpr int kHomeEntriesMost = 120;
 
-void StorageNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
 std::string StoreGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -106,17 +104,10 @@ void ShowStorageWindow(Tqel_Form* form) {
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(form);
 }
 
-void DropStorageWindow(Tqel_Form* form) {
-  form->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->RemoveWindow(form);
-  qel_MenuHandler->QueueFree(form);
-}
-
 void OpenCabinet() {
   // A second cabinet replaces the first with its window.
   if (qel_PlayerBoxForm) {
-    DropStorageWindow(qel_PlayerBoxForm);
+    DropWindow(qel_PlayerBoxForm);
     qel_PlayerBoxForm = nullptr;
   }
   delete qel_PlayerBoxHandle;
@@ -129,7 +120,7 @@ void OpenCabinet() {
 
 void OpenBookshelf() {
   if (qel_PlayerBookForm) {
-    DropStorageWindow(qel_PlayerBookForm);
+    DropWindow(qel_PlayerBookForm);
     qel_PlayerBookForm = nullptr;
   }
   delete qel_PlayerBookHandle;
@@ -165,9 +156,9 @@ void HandleFurnitureOpen(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     if (user < 0) return;
     const Tqel_Player* p =
         qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
-    return StorageNotice((p ? p->GetName() : std::string()) + StoreGbk("正在使用此家俱"));
+    return PostNotice((p ? p->GetName() : std::string()) + StoreGbk("正在使用此家俱"));
   }
-  if (result == 3) StorageNotice(StoreGbk("您无权使用此柜"));
+  if (result == 3) PostNotice(StoreGbk("您无权使用此柜"));
 }
 
 void HandleFurnitureContents(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -202,7 +193,7 @@ void HandleFurnitureStored(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t entry = body.ReadByte();
   if (entry < 1 || entry > kHomeEntriesMost) return;
   if (body.Remaining() < 2) return;
-  StorageNotice(StoreGbk("您已经成功存入") + StoredItemName(body.ReadWord()));
+  PostNotice(StoreGbk("您已经成功存入") + StoredItemName(body.ReadWord()));
 }
 
 void HandleFurnitureTaken(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -220,7 +211,7 @@ void HandleFurnitureTaken(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   } else {
     return;
   }
-  StorageNotice(StoreGbk("您已经成功提出") + StoredItemName(code));
+  PostNotice(StoreGbk("您已经成功提出") + StoredItemName(code));
 }
 
 // The rights list of one piece: its names, and whether the organisation
@@ -384,10 +375,10 @@ void DOSK_PlayerBoxItemImage::SlotClick() {
   const bool bag3 = f->FTab == 3;
   if (!IsItemTransferable(code, TTransferMode::Trade) ||
       (bag3 && (code == 48012 || code == 48013 || code == 48015)))
-    return StorageNotice(StoreGbk("此物品不可存放"));
+    return PostNotice(StoreGbk("此物品不可存放"));
   if (bag3 && code == kWaistPouch && qel_Role1 && qel_Role1->IsWaistPouchUsed())
-    return StorageNotice(StoreGbk("请先卸下霹雳腰包上的东西"));
-  if (IsManualItem(code)) return StorageNotice(StoreGbk("秘笈手札只能存放于书柜"));
+    return PostNotice(StoreGbk("请先卸下霹雳腰包上的东西"));
+  if (IsManualItem(code)) return PostNotice(StoreGbk("秘笈手札只能存放于书柜"));
   if (RejectActivatedItem(code, value, grade)) return;
   if (box->FCount > kStoreMost - 1) return;
   box->StoreItem(code, value, grade);
@@ -568,7 +559,7 @@ void DOSK_PlayerBookItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void CloseCabinet() {
   if (qel_PlayerBoxForm) {
-    DropStorageWindow(qel_PlayerBoxForm);
+    DropWindow(qel_PlayerBoxForm);
     qel_PlayerBoxForm = nullptr;
   }
   delete qel_PlayerBoxHandle;
@@ -578,7 +569,7 @@ void CloseCabinet() {
 
 void CloseBookshelf() {
   if (qel_PlayerBookForm) {
-    DropStorageWindow(qel_PlayerBookForm);
+    DropWindow(qel_PlayerBookForm);
     qel_PlayerBookForm = nullptr;
   }
   delete qel_PlayerBookHandle;
@@ -594,7 +585,7 @@ void FreeHomeStorage() {
   for (Tqel_Form* f :
        {static_cast<Tqel_Form*>(qel_PlayerBoxForm), static_cast<Tqel_Form*>(qel_PlayerBookForm)}) {
     if (!f) continue;
-    RemoveAndFreeWindow(f);
+    FreeWindowNow(f);
   }
   qel_PlayerBoxForm = nullptr;
   qel_PlayerBookForm = nullptr;

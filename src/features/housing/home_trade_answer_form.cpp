@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
@@ -81,13 +82,8 @@ void Tquov_TradeAnsForm::ShowOffer(int16_t map, int32_t fromId, uint8_t lotNo, i
 }
 
 void Tquov_TradeAnsForm::CloseDialog() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_HomeTradeAnsForm == this) qel_HomeTradeAnsForm = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tquov_TradeAnsForm::SendAnswer(int16_t map, uint8_t lotNo, int32_t fromId, int32_t price,

@@ -7,6 +7,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -217,10 +218,7 @@ void TDOSK_HomeWorkForm::CloseClick() {
 void TDOSK_HomeWorkForm::Leave() {
   SetVisible(false);
   if (qel_HomeWorkForm == this) qel_HomeWorkForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 // ------------------------------------------------------------------ storage
@@ -286,8 +284,5 @@ void TDOSK_HomeStoreForm::Refresh() {
 void TDOSK_HomeStoreForm::CloseClick() {
   SetVisible(false);
   if (qel_HomeStoreForm == this) qel_HomeStoreForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }

@@ -69,7 +69,7 @@ void HandleStallSale(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (++sold > kMostSoldAtOnce || GetItemIndex(code) > kLastItemIndex) return;
     names += GetItemRecord(code).Name.Text() + " ";
   }
-  HousingNotice(OnlineName(buyer) + plat::Utf8ToGbk("已成功向你买入") + names);
+  PostNotice(OnlineName(buyer) + plat::Utf8ToGbk("已成功向你买入") + names);
   if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
 }
 
@@ -109,7 +109,7 @@ void HandlePorterDelivery(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   uint16_t code = 0;
   if (!f.U16(code)) return;
   const int count = PorterCount(code);
-  HousingNotice(plat::Utf8ToGbk("脚夫帮你送来") + std::to_string(count) + plat::Utf8ToGbk("个") +
+  PostNotice(plat::Utf8ToGbk("脚夫帮你送来") + std::to_string(count) + plat::Utf8ToGbk("个") +
                 GetItemRecord(code).Name.Text());
   if (count == 0) return;
   if (qel_Role1) qel_Role1->ChangeItemCount(code, count, 0);

@@ -34,9 +34,6 @@ class THousingFields {
   TNetMsgReader& FBody;
 };
 
-inline void HousingNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
 inline void HousingNoticeUtf8(const char* utf8) {
-  HousingNotice(plat::Utf8ToGbk(utf8));
+  PostNotice(plat::Utf8ToGbk(utf8));
 }

@@ -28,7 +28,7 @@ namespace {
 constexpr uint8_t kHousingFamily = 188;
 constexpr size_t kOwnLotRoom = 6;
 
-void MessageNotice(const std::string& gbk) { HousingNotice(gbk); }
+void MessageNotice(const std::string& gbk) { PostNotice(gbk); }
 void MessageNoticeUtf8(const char* utf8) { HousingNoticeUtf8(utf8); }
 
 // The lot entries after the land map: whole 30-byte records only. A

@@ -27,6 +27,7 @@
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "world/housing_service.h"
 
@@ -146,13 +147,13 @@ void RegisterHousing(TClientRegistry& registry) {
     DropHomeChoice();
     FreeHomeHandle();
     // The house and headquarters windows made on first use.
-    RemoveAndFreeWindow(std::exchange(qel_HomeInputForm, nullptr));
-    RemoveAndFreeWindow(std::exchange(qel_HomeAttForm, nullptr));
-    RemoveAndFreeWindow(std::exchange(qel_GameBoardForm, nullptr));
-    RemoveAndFreeWindow(std::exchange(qel_ZoneWorkForm, nullptr));
-    RemoveAndFreeWindow(std::exchange(qel_ZoneStoreForm, nullptr));
+    FreeWindowNow(std::exchange(qel_HomeInputForm, nullptr));
+    FreeWindowNow(std::exchange(qel_HomeAttForm, nullptr));
+    FreeWindowNow(std::exchange(qel_GameBoardForm, nullptr));
+    FreeWindowNow(std::exchange(qel_ZoneWorkForm, nullptr));
+    FreeWindowNow(std::exchange(qel_ZoneStoreForm, nullptr));
     // The stall windows a server's list opened and no close freed.
-    RemoveAndFreeWindow(std::exchange(qel_ChandleryForm, nullptr));
-    RemoveAndFreeWindow(std::exchange(qel_ChandleryBuyerForm, nullptr));
+    FreeWindowNow(std::exchange(qel_ChandleryForm, nullptr));
+    FreeWindowNow(std::exchange(qel_ChandleryBuyerForm, nullptr));
   });
 }

@@ -26,7 +26,7 @@ constexpr uint8_t kLandAnswerFamily = 188;
 template <size_t N>
 void LandResultNotice(const std::array<const char*, N>& texts, uint8_t result, uint8_t first = 0) {
   if (result < first || static_cast<size_t>(result - first) >= N)
-    return HousingNotice(std::string());
+    return PostNotice(std::string());
   HousingNoticeUtf8(texts[result - first]);
 }
 
@@ -92,10 +92,10 @@ void HandleHouseSoldToSystem(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!f.U16(map) || !f.U8(result)) return;
   if (result == 1) return HousingNoticeUtf8("你不是屋主 交易失败");
   if (result == 2) return HousingNoticeUtf8("此屋出租中...... 交易失败");
-  if (result != 0) return HousingNotice(std::string());
+  if (result != 0) return PostNotice(std::string());
   int32_t toRole = 0, toBank = 0, money = 0;
   if (!f.I32(toRole) || !f.I32(toBank) || !f.I32(money)) return;
-  HousingNotice(LandMoneySplitText("你的房屋已成功卖给系统  ", toRole, toBank));
+  PostNotice(LandMoneySplitText("你的房屋已成功卖给系统  ", toRole, toBank));
   SetLandMoney(money);
   // The house is gone: its window goes with it.
   CloseHouseWindow();
@@ -115,15 +115,15 @@ void FurnitureGrantNotice(TNetMsgReader& body) {
   const bool grant = sub == 4;
   switch (result) {
     case 1:
-      return HousingNotice(plat::Utf8ToGbk(grant ? "授权给" : "取消授权给") + name +
+      return PostNotice(plat::Utf8ToGbk(grant ? "授权给" : "取消授权给") + name +
                            plat::Utf8ToGbk("成功"));
     case 2:
-      return HousingNotice(plat::Utf8ToGbk(grant ? "授权给" : "取消授权给") + name +
+      return PostNotice(plat::Utf8ToGbk(grant ? "授权给" : "取消授权给") + name +
                            plat::Utf8ToGbk(grant ? "失败(满额)" : "失败(此人未被授权)"));
     case 3:
       return HousingNoticeUtf8("查无此人或此人不在线上");
     default:
-      return HousingNotice(std::string());
+      return PostNotice(std::string());
   }
 }
 
@@ -164,8 +164,8 @@ void HandleHouseSign(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   static constexpr std::array<const char*, 6> kSigns = {"门派招牌",   "武器店招牌", "杂货店招牌",
                                                         "防具店招牌", "木工所招牌", "食堂招牌"};
   if (sign == 0) return HousingNoticeUtf8("你的家目前没有放置招牌");
-  if (sign > kSigns.size()) return HousingNotice(std::string());
-  HousingNotice(plat::Utf8ToGbk("招牌放置成功, 目前的招牌是") + plat::Utf8ToGbk(kSigns[sign - 1]));
+  if (sign > kSigns.size()) return PostNotice(std::string());
+  PostNotice(plat::Utf8ToGbk("招牌放置成功, 目前的招牌是") + plat::Utf8ToGbk(kSigns[sign - 1]));
 }
 
 void HandleRentAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -206,7 +206,7 @@ void HandleHouseTaxPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // The game clock's fields count from 0; the player reads them from 1.
     const Tqel_SceneCtrl* s = qel_SceneCtrl;
     auto n = [](int v) { return std::to_string(v + 1); };
-    return HousingNotice(plat::Utf8ToGbk("今天日期: ") + n(s ? s->FYear : 0) +
+    return PostNotice(plat::Utf8ToGbk("今天日期: ") + n(s ? s->FYear : 0) +
                          plat::Utf8ToGbk("年") + n(s ? s->FMonth : 0) + plat::Utf8ToGbk("月") +
                          n(s ? s->FDay : 0) + plat::Utf8ToGbk("日") + n(s ? s->FPeriod : 0) +
                          plat::Utf8ToGbk("时") + n(s ? s->FPhase : 0) + plat::Utf8ToGbk("刻") +
@@ -225,11 +225,11 @@ void HandlePlotSoldToSystem(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint8_t lot = 0, result = 0;
   if (!f.U16(map) || !f.U8(lot) || !f.U8(result)) return;
   if (result == 2) return HousingNoticeUtf8("你的空地卖给系统失败");
-  if (result != 1) return HousingNotice(std::string());
+  if (result != 1) return PostNotice(std::string());
   // Here the money comes first, before the two amounts.
   int32_t money = 0, toRole = 0, toBank = 0;
   if (!f.I32(money) || !f.I32(toRole) || !f.I32(toBank)) return;
-  HousingNotice(LandMoneySplitText("你的空地已成功卖给系统  ", toRole, toBank));
+  PostNotice(LandMoneySplitText("你的空地已成功卖给系统  ", toRole, toBank));
   SetLandMoney(money);
 }
 
@@ -253,8 +253,8 @@ void HandlePlotSaleAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint8_t result = 0;
   if (!f.I32(buyer) || !f.I32(money) || !f.U8(result)) return;
   const std::string name = LandPlayerName(buyer);
-  if (result != 1) return HousingNotice(name + plat::Utf8ToGbk("对方已拒绝 此空地卖出失败"));
-  HousingNotice(name + plat::Utf8ToGbk("已同意 此空地已成功卖出"));
+  if (result != 1) return PostNotice(name + plat::Utf8ToGbk("对方已拒绝 此空地卖出失败"));
+  PostNotice(name + plat::Utf8ToGbk("已同意 此空地已成功卖出"));
   SetLandMoney(money);
 }
 

@@ -68,10 +68,6 @@ bool ReadDesignEntry(const std::string& bytes, size_t at, int& kind, int& x, int
   return kind >= 1 && kind < kHQKinds && x >= 0 && x < kHQGrid && y >= 0 && y < kHQGrid;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 }  // namespace
 
 void TPelk_ZoneWorkForm::LoadDesigns() {
@@ -241,7 +237,7 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
     if (!plat::WriteWholeFile(temp, FDesigns) || std::rename(temp.c_str(), path.c_str()) != 0) {
       std::remove(temp.c_str());
       WriteErrorLogLine(std::string("cannot write ") + kDesignFile + "; the design is not kept");
-      Notice("储存总坛布置失败");
+      PostNoticeUtf8("储存总坛布置失败");
     }
     ConfirmLayout();
     return;
@@ -251,7 +247,7 @@ void TPelk_ZoneWorkForm::SaveOrApplyDesign() {
   for (int16_t line : FDesignStock)
     if (line < 0) {
       RefreshPalette();
-      Notice("原料不够");
+      PostNoticeUtf8("原料不够");
       return;
     }
   THQLayout& edit = store.Edit();

@@ -62,10 +62,6 @@ void HandleHQLayout(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   d->RebuildWalkMap();
 }
 
-void HQNoticeUtf8(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SetHQSceneKind(uint8_t from, uint8_t to) {
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == from) qel_SceneCtrl->FSceneKind = to;
 }
@@ -88,8 +84,7 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // Named only when he is in the online list.
     const int index = id >= 0 && qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
     if (index >= 0 && qel_NoticeLogService)
-      qel_NoticeLogService->AddNotice(
-          qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"), 0);
+      PostNotice(qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"));
     // The other editor holds the layout: the own side is back to walking
     // the headquarters, whatever it was doing there.
     if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
@@ -123,9 +118,9 @@ void HandleHQEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (body.Remaining() < 1) return;
   const uint8_t result = body.ReadByte();
   if (result == 1) {
-    HQNoticeUtf8("布置总坛成功");
+    PostNoticeUtf8("布置总坛成功");
   } else if (result == 2) {
-    HQNoticeUtf8("布置总坛失败");
+    PostNoticeUtf8("布置总坛失败");
     RequestHQLayoutEdit();
   }
 }
@@ -164,7 +159,7 @@ void HandleHQBox(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.Remaining() < 2) return;
   body.ReadByte();
-  if (body.ReadByte() == 1) return HQNoticeUtf8("你无权使用此柜");
+  if (body.ReadByte() == 1) return PostNoticeUtf8("你无权使用此柜");
   if (qel_BoxSelectMenu) return;
   qel_BoxSelectMenu = new TPelk_BoxSelectMenu();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_BoxSelectMenu);

@@ -63,7 +63,7 @@ void HandleTreasureBoxDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint8_t count = 0;
   if (!f.U16(item) || !f.U8(count)) return;
   const char* done = sub == kBoxStoredSub ? "已成功放置" : "已成功提领";
-  HousingNotice(plat::Utf8ToGbk(done) + std::to_string(count) + plat::Utf8ToGbk("顆") +
+  PostNotice(plat::Utf8ToGbk(done) + std::to_string(count) + plat::Utf8ToGbk("顆") +
                 GetItemRecord(item).Name.Text());
   if (qel_JewelBox) qel_JewelBox->Close();
 }
@@ -83,7 +83,7 @@ void HandleTokenTimeLeft(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint16_t minutes = 0;
   if (!f.U8(token) || token == 0 || token > 2 || !f.U16(minutes)) return;
   static constexpr std::array<const char*, 2> kTokens = {"根骨令牌", "胆识令牌"};
-  HousingNotice(plat::Utf8ToGbk(kTokens[token - 1]) + plat::Utf8ToGbk("效果剩余约") +
+  PostNotice(plat::Utf8ToGbk(kTokens[token - 1]) + plat::Utf8ToGbk("效果剩余约") +
                 std::to_string(minutes / 60) + TimeUnitNames.At(kTokenHourUnit) +
                 std::to_string(minutes % 60) + TimeUnitNames.At(kTokenMinuteUnit));
 }

@@ -46,7 +46,7 @@ void HandleOwlFind(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   uint16_t code = 0, value = 0;
   uint8_t grade = 0, count = 0;
   if (!f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.U8(count)) return;
-  HousingNotice(plat::Utf8ToGbk("你的枭找到了") + std::to_string(count) + plat::Utf8ToGbk("个") +
+  PostNotice(plat::Utf8ToGbk("你的枭找到了") + std::to_string(count) + plat::Utf8ToGbk("个") +
                 GetItemRecord(code).Name.Text());
 }
 
@@ -85,7 +85,7 @@ void HandleMergeVote(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleMergeConsent(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TNamedSect sect;
   if (ReadNamedSect(body, sect))
-    HousingNotice(plat::Utf8ToGbk("门主同意将") + sect.Name + plat::Utf8ToGbk("并入"));
+    PostNotice(plat::Utf8ToGbk("门主同意将") + sect.Name + plat::Utf8ToGbk("并入"));
 }
 
 }  // namespace

@@ -53,10 +53,6 @@ bool InHQEntries(int n) {
   return n >= 0 && n < kHQLayoutEntries;
 }
 
-void HQNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 struct HQFixed {
   int kind, x, y;
 };
@@ -367,7 +363,7 @@ int TPelk_KBuildingNPC::AddEditObject(int kind, int x, int y, uint8_t blockClass
     ++FEditCount;
     return i;
   }
-  HQNotice("布置物不能超过1400个物品");
+  PostNoticeUtf8("布置物不能超过1400个物品");
   return -1;
 }
 

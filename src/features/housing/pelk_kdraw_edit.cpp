@@ -169,9 +169,7 @@ bool TPelk_KDraw::PlaceAt(int x, int y) {
     for (const FurnitureEntry& e : FStore->Edit())
       if (e.Kind != 0 && (e.Kind == limit->KindA || e.Kind == limit->KindB)) ++count;
     if (count >= limit->Limit) {
-      if (qel_NoticeLogService)
-        qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(std::string(limit->Name) + "布置数量已达上限"),
-                                        0);
+              PostNoticeUtf8(std::string(limit->Name) + "布置数量已达上限");
       return false;
     }
   }

@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -40,14 +41,6 @@ void LeaveHQEditScene() {
     qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
 }
 
-void FreeWindow(Tqel_Form* form) {
-  form->SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(form);
-    qel_MenuHandler->QueueFree(form);
-  }
-}
-
 }  // namespace
 
 void RequestHQLayoutEdit() {
@@ -56,7 +49,7 @@ void RequestHQLayoutEdit() {
     if (qel_MsgSender) qel_MsgSender->SendCode147(4);
     return;
   }
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("在总坛内才能布置"), 0);
+  PostNoticeUtf8("在总坛内才能布置");
 }
 
 // ------------------------------------------------------------------ palette
@@ -214,7 +207,7 @@ void TPelk_ZoneWorkForm::CloseClick() {
 
 void TPelk_ZoneWorkForm::Leave() {
   if (qel_ZoneWorkForm == this) qel_ZoneWorkForm = nullptr;
-  FreeWindow(this);
+  DropWindow(this);
 }
 
 // ------------------------------------------------------------------ storage
@@ -276,7 +269,7 @@ void TPelk_ZoneStoreForm::Refresh() {
 
 void TPelk_ZoneStoreForm::CloseClick() {
   if (qel_ZoneStoreForm == this) qel_ZoneStoreForm = nullptr;
-  FreeWindow(this);
+  DropWindow(this);
 }
 
 // ------------------------------------------------------------------ box menu
@@ -316,5 +309,5 @@ bool TPelk_BoxSelectMenu::BoxFlag() const {
 
 void TPelk_BoxSelectMenu::CloseMenu() {
   if (qel_BoxSelectMenu == this) qel_BoxSelectMenu = nullptr;
-  FreeWindow(this);
+  DropWindow(this);
 }

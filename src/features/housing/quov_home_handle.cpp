@@ -24,10 +24,6 @@ constexpr int32_t kSignDx = 25, kSignDy = -218;
 // The house-owner list window's mode that lists the house styles.
 constexpr int32_t kStylePickerMode = 6;
 
-void HandleNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool IsTown(int32_t landMap) {
   return landMap >= 22000;
 }
@@ -112,7 +108,7 @@ void Tquov_homeHandle::OpenLotChoice() {
     return;
   }
   if (FClickedHasHouse) return;
-  if (!IsOwnId(FClickedOwnerId)) return HandleNotice("此空地不属于你的");
+  if (!IsOwnId(FClickedOwnerId)) return PostNoticeUtf8("此空地不属于你的");
   FChoiceKind = 5;
   if (HomeDialogs().Choice) HomeDialogs().Choice();
 }

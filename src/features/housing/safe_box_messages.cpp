@@ -95,7 +95,7 @@ void HandleApprenticeNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   if (!f.U8(result)) return;
   if (sub == 21)
-    return HousingNotice(plat::Utf8ToGbk("你的师父寄警告函给你  目前你已经收到") +
+    return PostNotice(plat::Utf8ToGbk("你的师父寄警告函给你  目前你已经收到") +
                          std::to_string(result) + plat::Utf8ToGbk("封警告函了"));
   static constexpr std::array<const char*, 5> kAsMaster = {
       "对方愿意收你为徒", "对方不愿意收你为徒", "对方师徒关系未打开 不能收徒",

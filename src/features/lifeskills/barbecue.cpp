@@ -14,6 +14,7 @@
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"

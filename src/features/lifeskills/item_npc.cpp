@@ -6,7 +6,7 @@
 
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/item_npc_manager.h"
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/pictures/hover_state.h"
@@ -590,7 +590,7 @@ void TMorv_ItemNpc::UseCampfire() {
   if (qel_Role1 && static_cast<uint32_t>(qel_Role1->FRoleId) == FId) {
     if (qel_MsgSender) qel_MsgSender->SendCode152(17, IdBytes(FId));
   } else {
-    LifeNotice("不是自个儿的营火堆");
+    PostNoticeUtf8("不是自个儿的营火堆");
   }
 }
 
@@ -605,7 +605,7 @@ void TMorv_ItemNpc::Click() {
       if (!own || mx < FX - ox || mx >= FX - ox + 96 || my < FY - oy || my >= FY - oy + 96) return;
       const double dx = own->GetX() - (FX + 52), dy = own->GetY() - (FY + 76);
       if (static_cast<int32_t>(std::sqrt(dx * dx + dy * dy)) > 100) {
-        LifeNotice("距离太远");
+        PostNoticeUtf8("距离太远");
         return;
       }
       // While the roasting window is open a click asks for nothing.
@@ -652,7 +652,7 @@ void TMorv_ItemNpc::ClickResourceArea() {
   const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
   if (FState == 3 && !FOwner.IsSpotTaken(mx + ox, my + oy)) return;
   const auto refuse = [](const char* text) {
-    LifeNotice(text);
+    PostNoticeUtf8(text);
     if (qel_Cursor) qel_Cursor->SetKind(0);
   };
   if (!skill->InWorkRange(mx, my)) return refuse("距离太远，无法工作或授权");
@@ -664,7 +664,7 @@ void TMorv_ItemNpc::ClickResourceArea() {
   if (permitted) {
     if (toolCursor && Tquov_HighLevelSkill::ToolFitsArea(tool, FState)) skill->SetState(0);
   } else if (!owner) {
-    LifeNotice("你无法在此资源区工作");
+    PostNoticeUtf8("你无法在此资源区工作");
     return;
   }
   if (owner) {

@@ -11,7 +11,7 @@
 
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/barbecue.h"
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -49,7 +49,6 @@ uint8_t NpcByte(const std::string& b, size_t at) {
   if (at >= b.size()) throw ERangeError("item NPC body: record cut short");
   return static_cast<uint8_t>(b[at]);
 }
-
 
 constexpr std::array<std::array<int16_t, 4>, 6> kCellOffsets = {{
     {-40, -25, 50, -30},
@@ -421,7 +420,7 @@ void TMorv_ItemNpcManager::HandleSandCastleMessage(uint8_t sub, const std::strin
       if (NpcByte(body, 0) == 1) {
         if (qel_Role1) qel_Role1->RemoveItem(63012, 0, 200, 0);
       } else {
-        LifeNotice("堆沙堡失败");
+        PostNoticeUtf8("堆沙堡失败");
       }
       break;
     case 95: {
@@ -489,7 +488,7 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
           qel_Cursor->SetKind(0);
           qel_Cursor->SetCarrying(false);
         }
-        LifeNotice("你的工作区已被回收了");
+        PostNoticeUtf8("你的工作区已被回收了");
       }
       RemoveItemNpc(area, kItemNpcResourceArea);
     }

@@ -2,7 +2,7 @@
 // life skill, each book a band of ten practice levels.
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/life_skill_tables.h"
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
@@ -38,7 +38,7 @@ void Tquov_HighLevelSkill::UsePracticeBook(uint16_t item) {
 bool Tquov_HighLevelSkill::CanPracticeBook(uint16_t item) {
   const TBookFit fit = FitOfBook(item);
   if (fit == TBookFit::Fits) return true;
-  if (fit == TBookFit::NoJing) LifeNotice("精不足 无法修炼");
+  if (fit == TBookFit::NoJing) PostNoticeUtf8("精不足 无法修炼");
   FPracticeTime = 0;
   FPracticeBook = 0;
   return false;
@@ -47,14 +47,14 @@ bool Tquov_HighLevelSkill::CanPracticeBook(uint16_t item) {
 void Tquov_HighLevelSkill::StartBookPractice(uint16_t item) {
   switch (FitOfBook(item)) {
     case TBookFit::NoJing:
-      LifeNotice("精不足 无法修炼");
+      PostNoticeUtf8("精不足 无法修炼");
       FPracticeTime = 0;
       return;
     case TBookFit::NotABook:
       FPracticeTime = 0;
       return;
     case TBookFit::Misfit:
-      LifeNotice("修练书的等级不符");
+      PostNoticeUtf8("修练书的等级不符");
       FPracticeTime = 0;
       return;
     case TBookFit::Fits:

@@ -12,7 +12,7 @@
 
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/life_skill_tables.h"
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/civil_date.h"
 #include "foundation/util/frame_clock.h"
@@ -60,7 +60,7 @@ void Tquov_HighLevelSkill::Tick() {
       else
         qel_MsgSender->SendPorterStore(TickLe16(e.Item) + TickLe16(e.Value) +
                                        std::string(1, static_cast<char>(e.Byte)) + TickLe16(50));
-      LifeNotice("脚夫正在帮你存放东西");
+      PostNoticeUtf8("脚夫正在帮你存放东西");
     }
   }
   // 2. A running practice repeats.
@@ -95,7 +95,7 @@ void Tquov_HighLevelSkill::Tick() {
   // 4. The reminder of an item in use.
   if (FInUseTime != 0 && now - FInUseTime > 600000) {
     FInUseTime = now;
-    LifeNoticeGbk(FInUseText + plat::Utf8ToGbk(" 使用中"));
+    PostNotice(FInUseText + plat::Utf8ToGbk(" 使用中"));
   }
   // 5. The four 20-minute timers ask the server to end them: once, then
   // again only when no answer came within the retry time.
@@ -124,7 +124,7 @@ void Tquov_HighLevelSkill::Tick() {
                                       std::string(1, static_cast<char>(ended.Byte)));
     if (slot <= 13 || slot >= 16) {
       const std::string text = lifeskills::TimedSlotText(slot);
-      if (!text.empty()) LifeNoticeGbk(text);
+      if (!text.empty()) PostNotice(text);
     }
   }
 }
@@ -143,7 +143,7 @@ void Tquov_HighLevelSkill::SetInUseText(const std::string& body) {
   uint16_t at = 0;
   FInUseText = GetItemRecord(code, at).Name.Text();
   FInUseTime = qel_NowTime == 0 ? 1 : qel_NowTime;
-  LifeNoticeGbk(FInUseText + plat::Utf8ToGbk(" 使用中"));
+  PostNotice(FInUseText + plat::Utf8ToGbk(" 使用中"));
 }
 
 void Tquov_HighLevelSkill::HandleTimerMessage(const std::string& body) {
@@ -162,7 +162,7 @@ void Tquov_HighLevelSkill::HandleTimerMessage(const std::string& body) {
     FTimers[i] = 0;
   }
   FTimerAsked[i] = 0;
-  LifeNotice(lifeskills::DefencePillText(timer, start == 1));
+  PostNoticeUtf8(lifeskills::DefencePillText(timer, start == 1));
 }
 
 void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
@@ -177,11 +177,11 @@ void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
       for (size_t k = 1; k <= 4; ++k) FTimedSlots[k].Start = 0;
     s.Start = qel_NowTime == 0 ? 1 : qel_NowTime;
     const std::string text = lifeskills::TimedSlotStartText(slot);
-    if (!text.empty()) LifeNoticeGbk(text);
+    if (!text.empty()) PostNotice(text);
   } else {
     s = TTimedEffectSlot{};
     const std::string text = lifeskills::TimedSlotText(slot);
-    if (!text.empty()) LifeNoticeGbk(text);
+    if (!text.empty()) PostNotice(text);
   }
 }
 
@@ -198,6 +198,6 @@ void Tquov_HighLevelSkill::SetBigPillDeadline(const std::string& body) {
   // The player reads the deadline on his own clock.
   const double expiry = DateTimeOf(plat::LocalTime()) + span;
   const double ms = std::clamp(expiry, 0.0, 3.0e6) * 86400000.0;
-  LifeNoticeGbk(plat::Utf8ToGbk("自修加倍丹(大)期限至") +
+  PostNotice(plat::Utf8ToGbk("自修加倍丹(大)期限至") +
                 DateTimeToGBStr(static_cast<int64_t>(std::llround(ms))));
 }

@@ -2,6 +2,7 @@
 
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_grbasic.h"
+#include "gui/window_drop.h"
 
 void ShowLifeWindowModal(Tqel_GrBasic* window) {
   window->SetVisible(true);
@@ -15,13 +16,3 @@ void HideLifeWindow(Tqel_GrBasic* window) {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, window);
 }
 
-void ReleaseLifeWindow(Tqel_GrBasic* window) {
-  window->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete window;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, window);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
-}

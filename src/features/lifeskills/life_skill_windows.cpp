@@ -16,6 +16,7 @@
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "app/messages/game_messages.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/option_forms.h"
@@ -41,11 +42,7 @@ void FreeLifeSkillWindows() {
   const auto free = [](auto*& global) {
     Tqel_GrBasic* w = global;
     if (!w) return;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;  // clears its global
+    FreeWindowNow(w, TCloseModal::Always);  // clears its global
     global = nullptr;
   };
   free(quov_PickSkillPtForm);
@@ -93,10 +90,7 @@ void InstallLifeSkillHooks() {
     TLorn_DelSKillForm* form = Lorn_DelSKillForm;
     if (!form) return;
     Lorn_DelSKillForm = nullptr;
-    if (qel_MenuHandler)
-      qel_MenuHandler->QueueFree(form);
-    else
-      delete form;
+    DropWindow(form);
   };
   SkillRemovalAnswered = [] { RefreshSkillRemovalForm(); };
   ItemUseWorld().OpenRepairBox = &OpenRepairBox;

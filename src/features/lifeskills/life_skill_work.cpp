@@ -9,7 +9,7 @@
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "features/lifeskills/item_npc_manager.h"
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "foundation/tables/item_table.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -42,7 +42,7 @@ int32_t WorkLe32(const std::string& b, size_t at) {
 void NoticeGot(uint16_t item) {
   std::string name = GetItemRecord(item).Name.Text();
   if (name.size() > 69) name.resize(69);
-  LifeNoticeGbk(plat::Utf8ToGbk("得到 ") + name);
+  PostNotice(plat::Utf8ToGbk("得到 ") + name);
 }
 
 void ArmPracticeCursor() {
@@ -85,7 +85,7 @@ void Tquov_HighLevelSkill::StartWork(uint8_t kind, uint16_t area, uint8_t grade,
                                      uint16_t item) {
   if (kind != 4) {
     if (qel_Role1) qel_Role1->FActionState = 2;
-    LifeNotice("工作中... 自动做进阶技能启动");
+    PostNoticeUtf8("工作中... 自动做进阶技能启动");
   }
   SendWorkStep(1, kind, area, grade, value, item);
 }
@@ -129,7 +129,7 @@ void Tquov_HighLevelSkill::StopWork() {
     qel_Cursor->SetCarrying(false);
   }
   SetSceneWork(false);
-  LifeNotice("工作结束");
+  PostNoticeUtf8("工作结束");
 }
 
 void Tquov_HighLevelSkill::RecordResult(uint8_t skill, uint8_t grade, uint16_t level,
@@ -154,13 +154,13 @@ void Tquov_HighLevelSkill::HandleWorkResult(const std::string& body) {
   if (count == 0) {
     switch (FWorkKind) {
       case 1:
-        LifeNotice("好硬的木头,手都长水泡了...");
+        PostNoticeUtf8("好硬的木头,手都长水泡了...");
         break;
       case 2:
-        LifeNotice("鱼都不吃饵,等到快睡着...");
+        PostNoticeUtf8("鱼都不吃饵,等到快睡着...");
         break;
       case 3:
-        LifeNotice("好难挖,手都长水泡了...");
+        PostNoticeUtf8("好难挖,手都长水泡了...");
         break;
       default:
         break;
@@ -192,11 +192,11 @@ void Tquov_HighLevelSkill::HandlePracticeResult(const std::string& body) {
   }
   // The recipe window's compose stamp is its compose-pending flag.
   if (!qel_Cursor || qel_Cursor->ComposeStamp == 0) {
-    LifeNotice("合成失败");
+    PostNoticeUtf8("合成失败");
     return;
   }
   if (level >= 100) {
-    LifeNotice("技能等级已是最高级，无需再练习");
+    PostNoticeUtf8("技能等级已是最高级，无需再练习");
     qel_Cursor->ComposeStamp = 0;
     return;
   }
@@ -206,9 +206,9 @@ void Tquov_HighLevelSkill::HandlePracticeResult(const std::string& body) {
   AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[index];
   const uint16_t l0 = e.Level;
   const int32_t e0 = e.Value;
-  if (l0 < level) LifeNoticeGbk(plat::Utf8ToGbk("等级上升") + std::to_string(level - l0));
-  if (exp >= 0 && e0 < exp) LifeNoticeGbk(plat::Utf8ToGbk("经验值上升") + std::to_string(exp - e0));
-  if (l0 >= level && (exp < 0 || e0 >= exp)) LifeNotice("练习技能");
+  if (l0 < level) PostNotice(plat::Utf8ToGbk("等级上升") + std::to_string(level - l0));
+  if (exp >= 0 && e0 < exp) PostNotice(plat::Utf8ToGbk("经验值上升") + std::to_string(exp - e0));
+  if (l0 >= level && (exp < 0 || e0 >= exp)) PostNoticeUtf8("练习技能");
   e.Level = level;
   e.Value = exp;
   qel_Cursor->ComposeStamp = 0;
@@ -220,7 +220,7 @@ void Tquov_HighLevelSkill::OpenProspectList(uint8_t skill, uint8_t grade) {
   const uint8_t entry = EntryOf(skill, grade);
   const uint8_t n = entry ? ResourceRank(qel_Role1->FAdvancedSkills[entry - 1u].Level) : 0;
   if (n == 0) {
-    LifeNotice("此进阶技能等级不足 无法探勘");
+    PostNoticeUtf8("此进阶技能等级不足 无法探勘");
     return;
   }
   std::vector<std::string> lines;
@@ -242,13 +242,13 @@ void Tquov_HighLevelSkill::GrantPermitCursorCallback() {
   int filled = 0;
   for (int32_t w : area->FWorkers) {
     if (w == roleId) {
-      LifeNotice("此人已被授权在此资源区工作");
+      PostNoticeUtf8("此人已被授权在此资源区工作");
       return;
     }
     if (w != 0) ++filled;
   }
   if (filled >= 4) {
-    LifeNotice("授权人数已满");
+    PostNoticeUtf8("授权人数已满");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode160Sub3(PermitArea, roleId);
@@ -259,7 +259,7 @@ void Tquov_HighLevelSkill::ToolInviteCursorCallback() {
   if (!o || o->ObjectClass != TMapObjectClass::Man) return;
   const Tqel_Man& man = *static_cast<Tqel_Man*>(o);
   if (!o->IsOwnMan && man.FGroup) {
-    LifeNotice("对方在组队状态下,无法邀请");
+    PostNoticeUtf8("对方在组队状态下,无法邀请");
     return;
   }
   if (o->IsOwnMan) FInviteSelf = 1;
@@ -280,19 +280,19 @@ void Tquov_HighLevelSkill::PracticeAdvancedBook(uint16_t item) {
   const uint8_t entry = EntryOf(book.Skill, book.Grade);
   FPracticeEntry = entry;
   if (entry == 0) {
-    LifeNotice("你尚无此进阶技能");
+    PostNoticeUtf8("你尚无此进阶技能");
     FPracticeTime = 0;
     return;
   }
   const uint16_t level = qel_Role1->FAdvancedSkills[entry - 1u].Level;
   if (level < (book.Band - 1) * 10 + 1 || level > book.Band * 10) {
-    LifeNotice("修练书的等级不符");
+    PostNoticeUtf8("修练书的等级不符");
     FPracticeTime = 0;
     return;
   }
   if (qel_Role1->FJing < 40) {
     FPracticeTime = 0;
-    LifeNotice("精不足 无法修炼");
+    PostNoticeUtf8("精不足 无法修炼");
     return;
   }
   PracticeMode = 0;
@@ -330,18 +330,18 @@ void Tquov_HighLevelSkill::PracticeBasicBook(uint16_t item) {
   FPracticeBook = 0;
   if (!qel_Role1 || qel_Role1->FJing <= 39) {
     FPracticeTime = 0;
-    LifeNotice("精不足 无法修炼");
+    PostNoticeUtf8("精不足 无法修炼");
     return;
   }
   int sum = 0;
   for (const LifeSkillRecord& s : qel_Role1->FLifeSkills) sum += s.Level;
   if (sum >= 400) {
-    LifeNotice("已超过技能修练等级");
+    PostNoticeUtf8("已超过技能修练等级");
     FPracticeTime = 0;
     return;
   }
   if (!SelectBasicBook(item)) {
-    LifeNotice("修练技能等级不符");
+    PostNoticeUtf8("修练技能等级不符");
     FPracticeTime = 0;
     return;
   }
@@ -354,7 +354,7 @@ void Tquov_HighLevelSkill::PracticeWithoutBook() {
   if (!qel_Role1 || qel_Role1->FJing <= 39) {
     PracticeMode = 0;
     FPracticeTime = 0;
-    LifeNotice("精不足 无法修炼");
+    PostNoticeUtf8("精不足 无法修炼");
     return;
   }
   PracticeMode = 1;
@@ -420,7 +420,7 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
   }
   if (FRestoreList.empty()) {
     FRestoreList.push_back({});
-    LifeNotice("根据你的等级目前无适合物品可还原");
+    PostNoticeUtf8("根据你的等级目前无适合物品可还原");
     return;
   }
   std::vector<std::string> lines;

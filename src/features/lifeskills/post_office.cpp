@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -24,13 +25,7 @@ void ReleaseJobWindow() {
   TLorn_PostOfficeWorkForm* w = Lorn_PostOfficeWork;
   if (!w) return;
   Lorn_PostOfficeWork = nullptr;
-  w->SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) {
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  } else {
-    delete w;
-  }
+  DropWindow(w);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 
 Tdosk_SelectJob_Pop* dosk_SelectJob_Pop = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"

@@ -10,6 +10,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/dialogs/option_forms.h"
 #include "world/role/role.h"

@@ -3,7 +3,7 @@
 // lantern rows of message 188.
 #include <algorithm>
 
-#include "features/lifeskills/lifeskill_notices.h"
+#include "world/world_services.h"
 #include "features/lifeskills/scene_objects.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/overlay_pictures.h"
@@ -14,6 +14,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -24,7 +25,6 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/scene_object_service.h"
 #include "world/role/role.h"
-#include "world/world_services.h"
 
 Tquov_WhishLightHandler* quov_WhishLightHandler = nullptr;
 Tquov_ReadWishMsg* quov_ReadWishMsg = nullptr;
@@ -159,7 +159,7 @@ void Tquov_WishLight::Click() {
     return;
   }
   if (quov_WhishLightHandler && quov_WhishLightHandler->FWishedToday) {
-    LifeNotice("你今天许过愿了");
+    PostNoticeUtf8("你今天许过愿了");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub63(static_cast<uint8_t>(FNumber));
@@ -307,11 +307,7 @@ void FreeSceneObjects() {
   if (quov_ReadWishMsg) {
     Tquov_ReadWishMsg* w = quov_ReadWishMsg;
     quov_ReadWishMsg = nullptr;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w, TCloseModal::Always);
   }
   delete quov_WhishLightHandler;
   FreeDriftingFog();

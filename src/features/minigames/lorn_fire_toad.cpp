@@ -239,6 +239,6 @@ void TLorn_FireToadHandle::Draw() {
   FEnded = true;
   qel_GameResult = FSucceeded ? 1 : 0;
   if (!FSucceeded && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("被火烧伤...路人救至破庙..."), 0);
+    PostNoticeUtf8("被火烧伤...路人救至破庙...");
   EndRunningGame();
 }

@@ -11,6 +11,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -95,13 +96,8 @@ void TLorn_LotteryHandle::CloseTicket() {
   // The pressed button still reads its own fields once its handler returns:
   // the form leaves the manager now and is freed by the manager's queue at
   // the end of the frame.
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetWindowVisible(this, false);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
-  SetVisible(false);
   if (Lorn_LotteryHandle1 == this) Lorn_LotteryHandle1 = nullptr;
+  DropWindow(this);
 }
 
 std::optional<int32_t> TLorn_LotteryHandle::FieldNumber(const std::string& text) {

@@ -33,13 +33,14 @@
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "scene/games/scene_game.h"
 
 void RegisterMiniGames(TClientRegistry& registry) {
   registry.AddWindowClass("TLorn_LotteryHandle", [] { return new TLorn_LotteryHandle(); });
   // The ticket is made on first use and goes with the game stage.
   registry.AddGameStageEnd(
-      [] { RemoveAndFreeWindow(std::exchange(Lorn_LotteryHandle1, nullptr)); });
+      [] { FreeWindowNow(std::exchange(Lorn_LotteryHandle1, nullptr)); });
   SetMiniGameMaker("TDOSK_WantCake",
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",

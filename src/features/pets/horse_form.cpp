@@ -50,7 +50,7 @@ void HandleStableList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::string records = body.ReadRest();
   if (records.size() < kHorseRecordBytes) {
-    PetNotice(PetGbk("没有马匹可领"), 0);
+    PostNotice(PetGbk("没有马匹可领"), 0);
     return;
   }
   if (!qel_HorseForm) {
@@ -58,7 +58,7 @@ void HandleStableList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_HorseForm);
   }
   if (qel_HorseForm->LoadHorses(records) == 0) {
-    PetNotice(PetGbk("没有马匹可领"), 0);
+    PostNotice(PetGbk("没有马匹可领"), 0);
     return;
   }
   qel_HorseForm->ShowStable();
@@ -132,7 +132,7 @@ void Tqel_HorseForm::Claim() {
   const int32_t fee = FFees[static_cast<size_t>(FIndex)];
   const int64_t money = qel_Role1 ? static_cast<int64_t>(qel_Role1->FMoney) : 0;
   if (fee >= 0 && money < fee) {
-    PetNotice(PetGbk("钱不够"), 0);
+    PostNotice(PetGbk("钱不够"), 0);
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode159Sub6(FHorses[static_cast<size_t>(FIndex)].Slot);

@@ -65,9 +65,9 @@ void OwnHorseSatiety(uint16_t satiety) {
   if (own) own->FHorseValue1 = satiety;
   if (satiety == 0) {
     if (own) own->DismountHorse();
-    PetNotice(PetGbk(role.FHorseKind == kStableHorseKindByte ? "马儿回马厩" : "马儿死亡"), 0);
+    PostNotice(PetGbk(role.FHorseKind == kStableHorseKindByte ? "马儿回马厩" : "马儿死亡"), 0);
   } else if (static_cast<uint32_t>(satiety) * 10 < role.FHorseValue2) {
-    PetNotice(PetGbk("马儿快饿死了"), 0);
+    PostNotice(PetGbk("马儿快饿死了"), 0);
   }
 }
 
@@ -143,7 +143,7 @@ void HandleHorseMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       OwnHorseRecord(body.ReadBytes(kOwnHorseRecordBytes));
       break;
     case kStableHorseDied:
-      PetNotice(PetGbk("马厩中的马儿 ") + body.ReadRest() + PetGbk(" 老死"), 0);
+      PostNotice(PetGbk("马厩中的马儿 ") + body.ReadRest() + PetGbk(" 老死"), 0);
       break;
     case kManLeaps: {
       const int32_t id = body.ReadInt32();
@@ -155,7 +155,7 @@ void HandleHorseMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     }
     case kHorseResting:
-      PetNotice(PetGbk("马儿正在休息，需") + std::to_string(body.ReadByte()) + PetGbk("秒才能领"), 0);
+      PostNotice(PetGbk("马儿正在休息，需") + std::to_string(body.ReadByte()) + PetGbk("秒才能领"), 0);
       break;
     case kOwnHorseStableByte: {
       const uint8_t b = body.ReadByte();

@@ -17,6 +17,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "windows/hud/small_buttons.h"
 #include "world/man/man.h"
@@ -41,7 +42,7 @@ Tzuvy_Pet* BankOwnPet() {
 }
 
 void BankRefusal(const char* utf8) {
-  PetNotice(PetGbk(utf8), 2);
+  PostNotice(PetGbk(utf8), 2);
 }
 
 // Texts at screen points that assume the window at (100, 30).
@@ -364,12 +365,7 @@ void Tdosk_PetBankForm::CloseWindow() {
   FTaken.clear();
   if (dosk_InputEditForm1) dosk_InputEditForm1->CloseDialog();
   if (dosk_PetBankForm1 == this) dosk_PetBankForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 // --- the money area
@@ -470,7 +466,7 @@ int64_t Tdosk_InputEditForm::PlayerMoneyLimit() {
 }
 
 void Tdosk_InputEditForm::Refuse(const char* utf8) {
-  PetNotice(PetGbk(utf8), 2);
+  PostNotice(PetGbk(utf8), 2);
   FEditor->Clear();
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(FEditor);
 }
@@ -501,15 +497,10 @@ void Tdosk_InputEditForm::Ok() {
 
 void Tdosk_InputEditForm::CloseDialog() {
   if (dosk_InputEditForm1 == this) dosk_InputEditForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-    if (dosk_PetBankForm1) {
-      qel_MenuHandler->SetFocus(dosk_PetBankForm1);
-      qel_MenuHandler->SetModal(true, dosk_PetBankForm1);
-    }
+  DropWindow(this, TCloseModal::Always);
+  if (qel_MenuHandler && dosk_PetBankForm1) {
+    qel_MenuHandler->SetFocus(dosk_PetBankForm1);
+    qel_MenuHandler->SetModal(true, dosk_PetBankForm1);
   }
 }
 
@@ -560,13 +551,7 @@ void FreePetBankForm() {
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(dosk_InputEditForm1),
                        static_cast<Tqel_Form*>(dosk_PetBankForm1)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w, TCloseModal::Always);
   }
   dosk_InputEditForm1 = nullptr;
   dosk_PetBankForm1 = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/small_buttons.h"
@@ -70,7 +71,7 @@ void ErrandText(const Tqel_GrBasic& w, int32_t x, int32_t y, uint16_t colour,
 }
 
 void ErrandRefusal(const char* utf8) {
-  PetNotice(PetGbk(utf8), 2);
+  PostNotice(PetGbk(utf8), 2);
 }
 
 const std::vector<std::string>& ErrandFriends() {
@@ -326,7 +327,7 @@ void Tdosk_PetLifeSkillForm::FillPage() {
     case kDeposit:
     case kRepair:
       LoadPetItems();
-      PetNotice(PetGbk("提醒！请确认宠物身上有足够的金额于钱庄 寄放&修复"), 2);
+      PostNotice(PetGbk("提醒！请确认宠物身上有足够的金额于钱庄 寄放&修复"), 2);
       break;
     case kDeliver:
       LoadPetItems();
@@ -368,13 +369,7 @@ void Tdosk_PetLifeSkillForm::LoadPetItems() {
 
 void Tdosk_PetLifeSkillForm::FreePop() {
   if (!FPop) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ScrollPopup == FPop) qel_MenuHandler->SetScrollPopup(nullptr);
-    if (qel_MenuHandler->IsRegistered(FPop)) qel_MenuHandler->RemoveWindow(FPop);
-    qel_MenuHandler->UnqueueShow(FPop);
-    qel_MenuHandler->UnqueueHide(FPop);
-  }
-  delete FPop;
+  FreeWindowNow(FPop);
   FPop = nullptr;
 }
 
@@ -382,12 +377,7 @@ void Tdosk_PetLifeSkillForm::CloseWindow() {
   FreePop();
   ClearLists();
   if (dosk_PetLifeSkillForm1 == this) dosk_PetLifeSkillForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tdosk_PetLifeSkillForm::Cancel() {
@@ -513,7 +503,7 @@ void Tdosk_PetLifeSkillForm::StartErrand() {
     pet->FJob[static_cast<size_t>(PetErrandMarkOfPage(FPage))] = true;
     pet->FJobElapsed = 0;
   }
-  PetNotice(PetGbk(kErrandPages[FPage].Notice), 2);
+  PostNotice(PetGbk(kErrandPages[FPage].Notice), 2);
 }
 
 void Tdosk_PetLifeSkillForm::Send() {
@@ -607,12 +597,6 @@ void OpenPetErrandForm() {
 void FreePetErrandForm() {
   Tdosk_PetLifeSkillForm* w = dosk_PetLifeSkillForm1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->UnqueueShow(w);
-    qel_MenuHandler->UnqueueHide(w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
   dosk_PetLifeSkillForm1 = nullptr;
 }

@@ -74,7 +74,7 @@ std::vector<Rzuvy_ItemType> ReadErrandEntries(TNetMsgReader& body) {
 }
 
 void ErrandNotice(const std::string& gbk) {
-  PetNotice(gbk, 2);
+  PostNotice(gbk, 2);
 }
 
 std::string ErrandPlayerName(int32_t roleId) {
@@ -138,13 +138,13 @@ void HandlePetJobStarted(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tzuvy_Pet* pet = ErrandPet();
   if (pet) pet->FJobElapsed = static_cast<uint32_t>(value);
   if (job >= 1 && job <= 6) {
-    PetNotice(PetGbk(kErrandStartTexts[job - 1]), 2);
+    PostNotice(PetGbk(kErrandStartTexts[job - 1]), 2);
     if (pet) pet->FJob[static_cast<size_t>(job - 1)] = true;
   } else if (job == kErrandPlay) {
-    PetNotice(PetGbk("你的宠物正在游玩"), 2);
+    PostNotice(PetGbk("你的宠物正在游玩"), 2);
     if (pet) pet->FOuting = pet->FOutingChosen = true;
   } else if (job >= 100) {
-    PetNotice(PetGbk("你的宠物正在修行"), 2);
+    PostNotice(PetGbk("你的宠物正在修行"), 2);
     if (pet) pet->FTraining = true;
   }
 }
@@ -161,9 +161,9 @@ void HandlePetCultivated(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     } else if (skill <= 6) {
       text += PetGbk(kErrandSkillNames[skill - 1]);
     }
-    PetNotice(text, 2);
+    PostNotice(text, 2);
   } else {
-    PetNotice(PetGbk("Q宝修行失败"), 2);
+    PostNotice(PetGbk("Q宝修行失败"), 2);
   }
   if (Tzuvy_Pet* pet = ErrandPet()) {
     pet->FTraining = false;
@@ -247,7 +247,7 @@ void HandlePetMoney(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!qel_Role1) return;
   qel_Role1->FMoney = static_cast<uint32_t>(own);
   qel_Role1->SetPetMoney(pet);
-  if (dosk_PetBankForm1) PetNotice(PetGbk("宠物金额存取成功"), 2);
+  if (dosk_PetBankForm1) PostNotice(PetGbk("宠物金额存取成功"), 2);
 }
 
 namespace {
@@ -288,24 +288,24 @@ void HandlePetBagPut(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The preview is undone in either case, so that a refusal leaves the
   // items in the bags where the player put them from.
   ReturnPendingPut(stage);
-  if (entries.empty()) return PetNotice(PetGbk("将物品放于宠物身上失败"), 2);
+  if (entries.empty()) return PostNotice(PetGbk("将物品放于宠物身上失败"), 2);
   for (const Rzuvy_ItemType& e : entries) {
     if (qel_Role1) qel_Role1->RemoveItem(e.Code, e.Value, e.State, 0);
     AddPetBagEntry(stage, e);
   }
-  PetNotice(PetGbk("已成功将物品放于宠物身上"), 2);
+  PostNotice(PetGbk("已成功将物品放于宠物身上"), 2);
 }
 
 void HandlePetBagTake(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const std::vector<Rzuvy_ItemType> entries = ReadErrandEntries(body);
   DropPendingTake(stage);
-  if (entries.empty()) return PetNotice(PetGbk("将宠物身上物品取回失败"), 2);
+  if (entries.empty()) return PostNotice(PetGbk("将宠物身上物品取回失败"), 2);
   for (const Rzuvy_ItemType& e : entries) {
     if (qel_Role1) qel_Role1->AddItem(e.Code, e.Value, e.State, 0);
     RemovePetBagEntry(stage, e);
   }
-  PetNotice(PetGbk("已成功从宠物身上取回物品"), 2);
+  PostNotice(PetGbk("已成功从宠物身上取回物品"), 2);
 }
 
 void RegisterPetErrandMessages(TClientRegistry& registry) {

@@ -15,6 +15,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -210,7 +211,7 @@ void Tzuvy_PetForm::Feed(int32_t foodIndex) {
     case TPetFeeding::NotFood:
       return;
     case TPetFeeding::WrongKind:
-      PetNotice(PetGbk("你喂错饲料啦...."), 0);
+      PostNotice(PetGbk("你喂错饲料啦...."), 0);
       return;
     case TPetFeeding::Food:
       if (qel_MsgSender) qel_MsgSender->SendCode151Sub13(food);
@@ -235,7 +236,7 @@ void Tzuvy_PetForm::Open() {
     qel_MenuHandler->SetModal(true, this);
   }
   if (qel_Role1 && qel_Role1->GetPetMoodValue() < 50)
-    PetNotice(PetGbk("Q宝心情不好，无法用心帮你做事"), 0);
+    PostNotice(PetGbk("Q宝心情不好，无法用心帮你做事"), 0);
 }
 
 void Tzuvy_PetForm::CloseWindow() {
@@ -249,29 +250,24 @@ void Tzuvy_PetForm::CloseWindow() {
 
 void Tzuvy_PetForm::Discard() {
   if (zuvy_PetForm1 == this) zuvy_PetForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 // --- care actions
 
 void Tzuvy_PetForm::ScoldClick() {
-  if (PetIsSick(FValues)) return PetNotice(PetGbk("生病的Q宝,对你的责骂毫无反应"), 0);
+  if (PetIsSick(FValues)) return PostNotice(PetGbk("生病的Q宝,对你的责骂毫无反应"), 0);
   if (qel_MsgSender) qel_MsgSender->SendCode151Sub17();
 }
 
 void Tzuvy_PetForm::PunishClick() {
-  if (PetIsSick(FValues)) return PetNotice(PetGbk("生病的Q宝,对你的处罚毫无反应"), 0);
+  if (PetIsSick(FValues)) return PostNotice(PetGbk("生病的Q宝,对你的处罚毫无反应"), 0);
   if (qel_MsgSender) qel_MsgSender->SendCode151Sub16();
 }
 
 void Tzuvy_PetForm::AbandonClick() {
   const bool holds = qel_Role1 && (qel_Role1->GetPetMoney() != 0 || qel_Role1->PetStoreHasItems());
-  if (holds) return PetNotice(PetGbk("目前Q宝还有金钱或物品,无法抛弃"), 0);
+  if (holds) return PostNotice(PetGbk("目前Q宝还有金钱或物品,无法抛弃"), 0);
   if (!qel_OKCancelForm) return;
   qel_OKCancelForm->Ask(0, PetGbk("确定要抛弃") + FValues.Name, [](bool yes, int32_t) {
     if (!yes) return;
@@ -436,11 +432,6 @@ void OpenPetFormCommand() {
 void FreePetForm() {
   Tzuvy_PetForm* w = zuvy_PetForm1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->UnqueueShow(w);
-    qel_MenuHandler->UnqueueHide(w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w);
   zuvy_PetForm1 = nullptr;
 }

@@ -84,10 +84,10 @@ void HandlePetBought(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_Role1->FMoney = static_cast<uint32_t>(money);
     }
     // A pet bought in a trade ends the trade.
-    PetNotice(PetGbk(EndPetTrade() ? "完成Q宝交易!" : "购买Q宝成功!"), 2);
+    PostNotice(PetGbk(EndPetTrade() ? "完成Q宝交易!" : "购买Q宝成功!"), 2);
   } else if (result == kResultRefused) {
     if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
-    PetNotice(PetGbk(EndPetTrade() ? "Q宝交易失败!" : "购买Q宝失败!"), 1);
+    PostNotice(PetGbk(EndPetTrade() ? "Q宝交易失败!" : "购买Q宝失败!"), 1);
   }
 }
 
@@ -97,9 +97,9 @@ void HandlePetRenamed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (result == kResultDone) {
     const std::string name = FixedName(body.ReadBytes(kPetNameBytes));
     if (qel_Role1) qel_Role1->SetPetName(name);
-    PetNotice(PetGbk("更改Q宝名称成功!"), 0);
+    PostNotice(PetGbk("更改Q宝名称成功!"), 0);
   } else if (result == kResultRefused) {
-    PetNotice(PetGbk("更改Q宝名称失败!"), 0);
+    PostNotice(PetGbk("更改Q宝名称失败!"), 0);
   }
 }
 
@@ -284,7 +284,7 @@ void HandlePetCareResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
   }
   const std::string name = qel_Role1 ? qel_Role1->GetPetName() : std::string();
-  PetNotice(name + PetGbk(text), 2);
+  PostNotice(name + PetGbk(text), 2);
 }
 
 void RegisterPetMessages(TClientRegistry& registry) {

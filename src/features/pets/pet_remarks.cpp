@@ -63,7 +63,7 @@ void HandlePetRemark(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t column = body.ReadByte();
   std::string remark;
   if (!PetRemark(row, column, remark)) return;
-  PetNotice((qel_Role1 ? qel_Role1->GetPetName() : std::string()) + remark, 0);
+  PostNotice((qel_Role1 ? qel_Role1->GetPetName() : std::string()) + remark, 0);
 }
 
 void RegisterPetRemarks(TClientRegistry& registry) {

@@ -15,6 +15,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/small_buttons.h"
@@ -338,7 +339,7 @@ void Tzuvy_PetListForm::ClaimClick() {
   if (fee < 0 || money >= fee) {
     if (qel_MsgSender) qel_MsgSender->SendCode151Sub11(static_cast<uint8_t>(FIndex));
   } else {
-    PetNotice(PetGbk("银两不足,无法领取Q宝"), 0);
+    PostNotice(PetGbk("银两不足,无法领取Q宝"), 0);
   }
   CloseWindow();
 }
@@ -428,13 +429,7 @@ void FreePetShopForms() {
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(zuvy_PetStoreForm1),
                        static_cast<Tqel_Form*>(zuvy_PetListForm1)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w, TCloseModal::Always);
   }
   zuvy_PetStoreForm1 = nullptr;
   zuvy_PetListForm1 = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
 
@@ -55,12 +56,7 @@ void Tquov_SelSkillForm::ShowModal() {
 
 void Tquov_SelSkillForm::CloseWindow() {
   if (quov_SelSkillForm1 == this) quov_SelSkillForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t Tquov_SelSkillForm::RowAt(int32_t x, int32_t y) const {
@@ -78,7 +74,7 @@ void Tquov_SelSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t row = RowAt(x, y);
   if (row < 0) return;
   if (qel_Role1 && qel_Role1->GetPetSkillValue(row + 2) > 0) {
-    PetNotice(PetGbk("你的Q宝已开发过此生活技能"), 0);
+    PostNotice(PetGbk("你的Q宝已开发过此生活技能"), 0);
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendPetTrainSkill(std::string(1, static_cast<char>(row + 1)));
@@ -112,12 +108,6 @@ void OpenPetSkillChoice() {
 void FreePetSkillChoice() {
   Tquov_SelSkillForm* w = quov_SelSkillForm1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->UnqueueShow(w);
-    qel_MenuHandler->UnqueueHide(w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
   quov_SelSkillForm1 = nullptr;
 }

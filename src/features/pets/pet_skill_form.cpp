@@ -9,6 +9,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "windows/hud/small_buttons.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -96,12 +97,7 @@ void Tquov_PetSkillForm::Open() {
 void Tquov_PetSkillForm::CloseWindow() {
   if (qel_Cursor) qel_Cursor->Reset();
   if (quov_PetSkillForm1 == this) quov_PetSkillForm1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t Tquov_PetSkillForm::RowAt(int32_t x, int32_t y) const {
@@ -124,7 +120,7 @@ void Tquov_PetSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   const size_t k = static_cast<size_t>(FChosen);
   if (!pet || pet->SkillValues[FChosen + 2] <= 0) {
     const std::string name = pet ? pet->FName : std::string();
-    PetNotice(name + PetGbk(kLifeSkillRows[k].Refusal), 0);
+    PostNotice(name + PetGbk(kLifeSkillRows[k].Refusal), 0);
     FChosen = -1;
     return;
   }
@@ -177,11 +173,6 @@ void OpenPetSkillForm() {
 void FreePetSkillForm() {
   Tquov_PetSkillForm* w = quov_PetSkillForm1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->UnqueueShow(w);
-    qel_MenuHandler->UnqueueHide(w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w);
   quov_PetSkillForm1 = nullptr;
 }

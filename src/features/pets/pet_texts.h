@@ -11,6 +11,3 @@ inline std::string PetGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-inline void PetNotice(const std::string& gbk, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
-}

@@ -21,6 +21,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/errors.h"
@@ -204,7 +205,7 @@ bool Tzuvy_ItemSelectForm::Pick(int32_t tab, int32_t index) {
   BagEntry& b = qel_Role1->Bag(tab)[index];
   if (b.ItemCode == 0) return false;
   if (!IsItemTransferable(b.ItemCode, TTransferMode::Trade)) {
-    PetNotice(PetGbk("此物品不可拍卖"), 0);
+    PostNotice(PetGbk("此物品不可拍卖"), 0);
     return false;
   }
   if (GetItemIndex(b.ItemCode) != 0 && GetItemRecord(b.ItemCode).Price < 0) return false;
@@ -508,7 +509,7 @@ void Tzuvy_PetTradeForm::CloseWindow() {
 
 bool Tzuvy_PetTradeForm::RefusedToOwner() {
   if (FSide != 1) return false;
-  PetNotice(PetGbk("拥有Q宝的交易方,无法使用此按钮!"), 0);
+  PostNotice(PetGbk("拥有Q宝的交易方,无法使用此按钮!"), 0);
   return true;
 }
 
@@ -659,7 +660,7 @@ void HandlePetTradeDone(Tqel_StageCtrl&, int, TNetMsgReader&) {
     zuvy_PetTradeForm1->Complete();
     zuvy_PetTradeForm1->CloseWindow();
   }
-  PetNotice(PetGbk("完成Q宝交易!"), 2);
+  PostNotice(PetGbk("完成Q宝交易!"), 2);
 }
 
 void HandlePetTradeState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -673,23 +674,23 @@ void HandlePetTradeState(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         w->Cancelled();
         w->CloseWindow();
       }
-      PetNotice(PetGbk("交易取消"), 2);
+      PostNotice(PetGbk("交易取消"), 2);
       break;
     case 1:
       if (qel_Role1 && id == qel_Role1->FRoleId) break;
       if (w) w->FChangesAllowed = 0;
-      PetNotice(TradePlayerName(id) + PetGbk("已经确认交易"), 2);
+      PostNotice(TradePlayerName(id) + PetGbk("已经确认交易"), 2);
       break;
     case 2:
       if (w) w->Cancelled();
-      PetNotice(PetGbk("Server取消交易"), 2);
+      PostNotice(PetGbk("Server取消交易"), 2);
       break;
     case 3:
       if (w) w->FChangesAllowed = 1;
-      PetNotice(TradePlayerName(id) + PetGbk("已经取消交易"), 2);
+      PostNotice(TradePlayerName(id) + PetGbk("已经取消交易"), 2);
       break;
     case 4:
-      PetNotice(PetGbk("对方可拥有的Q宝数量已满,无法进行Q宝交易"), 2);
+      PostNotice(PetGbk("对方可拥有的Q宝数量已满,无法进行Q宝交易"), 2);
       break;
     default:
       break;
@@ -717,12 +718,6 @@ void RegisterPetTradeMessages(TClientRegistry& registry) {
 void FreePetTradeForms() {
   Tzuvy_PetTradeForm* w = zuvy_PetTradeForm1;
   if (!w) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->UnqueueShow(w);
-    qel_MenuHandler->UnqueueHide(w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
   zuvy_PetTradeForm1 = nullptr;
 }

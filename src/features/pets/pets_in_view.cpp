@@ -64,7 +64,7 @@ void HandlePetGoesOut(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t kind = body.ReadWord();
   // The own pet that was sent to play (and has no errand) says it is off.
   if (Tzuvy_Pet* own = OwnPetInView(); own && !PetHasErrandMark(*own) && own->FOuting) {
-    PetNotice(PetGbk("Q宝出去游玩了......."), 0);
+    PostNotice(PetGbk("Q宝出去游玩了......."), 0);
     own->FOutingChosen = true;
   }
   Tqel_Man* man = PetOwnerInView(id);
@@ -132,8 +132,8 @@ void HandlePetVisit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   else if (kind == kVisitFinds)
     text += PetGbk("的Q宝已找到你的行踪");
   // The line comes twice so that it stands out in the log.
-  PetNotice(text, 0);
-  PetNotice(text, 0);
+  PostNotice(text, 0);
+  PostNotice(text, 0);
 }
 
 void RegisterPetsInView(TClientRegistry& registry) {

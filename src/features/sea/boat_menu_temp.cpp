@@ -14,6 +14,7 @@
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_pop_form.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
@@ -134,13 +135,7 @@ void TMorv_BoatMenuTemp::Close() {
   qel_BoatMenuTemp = nullptr;
   // Its pop-ups go with it now, not with the frame that frees it.
   panel->DetachPopups();
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(panel);
-    // Closed from a cart message or a click of its own: freed after the frame.
-    qel_MenuHandler->QueueFree(panel);
-  } else {
-    delete panel;
-  }
+  DropWindow(panel);
 }
 
 void TMorv_BoatMenuTemp::ChatEnter() {

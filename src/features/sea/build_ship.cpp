@@ -386,7 +386,7 @@ void TMorv_BuildShip::HandleMessage(TNetMsgReader& body) {
         FCells[cell].Present = present;
         if (FHasHeld) StorePart(FHeld, true);
       } else if (result == 2) {
-        sea::Notice("仓库已满");
+        TellPlayerUtf8("仓库已满");
         FHasHeld = false;
         FHeld = TShipPartSlot();
       }
@@ -636,7 +636,7 @@ void TMorv_BuildShip::MouseDown(int32_t x, int32_t y) {
     if (IsCaptain())
       OpenPartMaking();
     else
-      sea::Notice("你不是船长，无法使用");
+      TellPlayerUtf8("你不是船长，无法使用");
     return;
   }
   PickUp(x, y);
@@ -647,7 +647,7 @@ void TMorv_BuildShip::PickUp(int32_t x, int32_t y) {
   const int slot = StockSlotAt(x, y);
   if (slot > 0) {
     if (!SelectedEntry(RowOfSlot(slot)).Filled) return;
-    if (!IsCaptain()) return sea::Notice("你不是船长，无法使用");
+    if (!IsCaptain()) return TellPlayerUtf8("你不是船长，无法使用");
     FDrag = slot;
     if (slot != FSelectedSlot && qel_BuildStock) {
       qel_BuildStock->ShowEntryArrows(true);
@@ -661,7 +661,7 @@ void TMorv_BuildShip::PickUp(int32_t x, int32_t y) {
   if (p < 0 || p == 7 || p == 8) return;
   const int cell = CellOfPosition(p);
   if (cell == kCaptainsRoom) return;
-  if (!IsCaptain()) return sea::Notice("你不是船长，无法使用");
+  if (!IsCaptain()) return TellPlayerUtf8("你不是船长，无法使用");
   if (cell >= 1 && cell <= kShipCells && FCells[static_cast<size_t>(cell)].Filled) FDrag = 100 + p;
 }
 
@@ -706,7 +706,7 @@ void TMorv_BuildShip::RequestPlace(int row, int cell) {
   const TShipPartSlot& e = SelectedEntry(row);
   TShipPartSlot& c = FCells[static_cast<size_t>(cell)];
   if (e.Kind != c.Kind) {
-    sea::Notice("装错位置");
+    TellPlayerUtf8("装错位置");
     FDrag = 0;
     return;
   }
@@ -719,7 +719,7 @@ void TMorv_BuildShip::RequestPlace(int row, int cell) {
 }
 
 void TMorv_BuildShip::OpenPartMaking() {
-  if (!FStockHasRoom) return sea::Notice("仓库已满，无法建造");
+  if (!FStockHasRoom) return TellPlayerUtf8("仓库已满，无法建造");
   if (qel_DoShipItem) return;
   FMaking = true;
   OpenShipItemMaking();

@@ -14,6 +14,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_pop_form.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_pop.h"
@@ -161,13 +162,7 @@ TMorv_BuildStock& OpenBuildStock() {
 void TMorv_BuildStock::CloseWindow() {
   for (auto& b : FBars) b.reset();
   if (qel_BuildStock == this) qel_BuildStock = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_BuildStock::FocusChat() {

@@ -33,7 +33,7 @@ void TClrLearnPt::Check() {
   }
   const bool carried = FCounts[0] > 0 || FCounts[1] > 0 || FCounts[2] > 0;
   if (!carried || !qel_OKCancelForm) {
-    if (!carried) sea::Notice("未持有该道具");
+    if (!carried) TellPlayerUtf8("未持有该道具");
     return;
   }
   qel_OKCancelForm->AskWithText(std::string(), plat::Utf8ToGbk("确定要转换?"),
@@ -41,7 +41,7 @@ void TClrLearnPt::Check() {
 }
 
 void TClrLearnPt::OnAnswer(bool ok) {
-  if (!ok) return sea::Notice("取消转换");
+  if (!ok) return TellPlayerUtf8("取消转换");
   if (qel_MsgSender) qel_MsgSender->SendCode165(1);
-  sea::Notice("开始转换");
+  TellPlayerUtf8("开始转换");
 }

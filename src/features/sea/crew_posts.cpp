@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_pop_form.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -159,11 +160,7 @@ TMorv_AllotWork::~TMorv_AllotWork() {
   if (qel_AllotWork == this) qel_AllotWork = nullptr;
   if (TMorv_AllotWorkPop* pop = FPop) {
     FPop = nullptr;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->RemoveWindow(pop);
-      if (qel_MenuHandler->Popup == pop) qel_MenuHandler->Popup = nullptr;
-    }
-    delete pop;
+    FreeWindowNow(pop);
   }
 }
 
@@ -265,19 +262,12 @@ void TMorv_AllotWork::OnSetSailAnswer(bool ok) {
 
 void TMorv_AllotWork::CloseWindow() {
   if (qel_AllotWork == this) qel_AllotWork = nullptr;
-  if (qel_MenuHandler) {
-    // The drop-down leaves the manager now and goes with the window.
-    if (FPop) {
-      if (qel_MenuHandler->Popup == FPop) qel_MenuHandler->SetPopup(nullptr);
-      FPop->SetVisible(false);
-      qel_MenuHandler->RemoveWindow(FPop);
-    }
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
+  // The drop-down leaves the manager now and goes with the window.
+  if (FPop) {
+    FPop->SetVisible(false);
+    ReleaseFromManager(FPop);
   }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_AllotWork::Paint() {

@@ -25,6 +25,7 @@
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_pop_form.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -191,13 +192,7 @@ void TMorv_CtrlBoat::ClosePanel() {
   qel_CtrlBoat = nullptr;
   // Its pop-ups go with it now, not with the frame that frees it.
   panel->DetachPopups();
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(panel);
-    // A panel closed from its own reply or click is freed after the frame.
-    qel_MenuHandler->QueueFree(panel);
-  } else {
-    delete panel;
-  }
+  DropWindow(panel);
   sea::SetRoleAndOwnBoatId(0);
   sea::SetControlBarVisible(true);
 }
@@ -219,7 +214,7 @@ bool TMorv_CtrlBoat::HoldsGunPost() const {
 
 void TMorv_CtrlBoat::DoCommand(int n) {
   if (n < 1 || n > 8) return;
-  if (n != 7 && !IsCaptain()) return sea::Notice("你不是船长，无法使用");
+  if (n != 7 && !IsCaptain()) return TellPlayerUtf8("你不是船长，无法使用");
   TMorv_BoatManager* m = Manager();
   const TMorv_Boat* own = m ? m->FOwnBoat : nullptr;
   switch (n) {
@@ -228,7 +223,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       // "海上总坛无法战斗" while the command panel's sea-headquarters flag
       // is set; no message of the protocol sets that flag (the sea-war
       // flag of message 182 is another one), so the refusal is not made.
-      if (FShipKind == 7) return sea::Notice("幽灵船不能肉搏");
+      if (FShipKind == 7) return TellPlayerUtf8("幽灵船不能肉搏");
       if (!qel_Cursor) return;
       qel_Cursor->SetKind(kMeleeCursor);
       qel_Cursor->BeginPickTarget([] {
@@ -237,7 +232,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       return;
     case 2: {
       if (!own || (own->FCourseX == 0 && own->FCourseY == 0))
-        return sea::Notice("请先点画面，启动行驶方向");
+        return TellPlayerUtf8("请先点画面，启动行驶方向");
       const bool was = FUnderWay;
       FUnderWay = !FUnderWay;
       return sea::SendShip(40, std::string(1, static_cast<char>(was ? 2 : 1)));
@@ -249,7 +244,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       return sea::SendShip(41, std::string(1, static_cast<char>(was ? 1 : 2)));
     }
     case 4:
-      if (own && own->FVelocityX != 0 && own->FVelocityY != 0) return sea::Notice("请先把船停泊");
+      if (own && own->FVelocityX != 0 && own->FVelocityY != 0) return TellPlayerUtf8("请先把船停泊");
       if (!qel_Cursor) return;
       qel_Cursor->SetKind(6);
       qel_Cursor->BeginPickTarget([] {
@@ -259,7 +254,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     case 5: {
       bool crew = false;
       for (size_t s = 2; s <= 7; ++s) crew = crew || FCrew[s].Id != 0;
-      if (!crew) return sea::Notice("没有船员可以分配工作");
+      if (!crew) return TellPlayerUtf8("没有船员可以分配工作");
       if (!qel_AllotWork) OpenCrewPosts(2);
       return;
     }
@@ -271,7 +266,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     }
     case 7:
       if (!FOwnInRepair || FOwnRepairPost < 20) {
-        return sea::Notice(IsCaptain() ? "船内没有修复室或修复室已满" : "你担任的工作不是修复师");
+        return TellPlayerUtf8(IsCaptain() ? "船内没有修复室或修复室已满" : "你担任的工作不是修复师");
       }
       if (!qel_OKCancelForm) return;
       qel_OKCancelForm->Ask(FOwnRepairPost - 19, plat::Utf8ToGbk("你现在要修复船只吗？"),
@@ -280,7 +275,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
                             });
       return;
     case 8:
-      if (sea::CurrentMap() == 9857) return sea::Notice("特殊场景不能使用此指令");
+      if (sea::CurrentMap() == 9857) return TellPlayerUtf8("特殊场景不能使用此指令");
       if (!qel_Cursor) return;
       qel_Cursor->LoadSlot(kLandCursor, "cursor\\cur54_02.ani");
       qel_Cursor->SetKind(kLandCursor);
@@ -299,7 +294,7 @@ void TMorv_CtrlBoat::MeleePicked() {
   auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
   if (!boat || !own) return;
   if (std::abs(boat->FX - own->FX) > 100 || std::abs(boat->FY - own->FY) > 100)
-    return sea::Notice("船只太远，无法肉搏");
+    return TellPlayerUtf8("船只太远，无法肉搏");
   if (boat->FKind < 1 || boat->FKind > 6 || boat->FId == m->FOwnBoatId) return;
   std::string body;
   lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
@@ -322,13 +317,13 @@ void TMorv_CtrlBoat::LandPicked() {
   const int32_t x = qel_MenuHandler->MouseX + sea::ViewX();
   const int32_t y = qel_MenuHandler->MouseY + sea::ViewY();
   if (std::abs(x - own->FX) > 200 || std::abs(y - own->FY) > 200)
-    return sea::Notice("距离太远，无法登陆");
+    return TellPlayerUtf8("距离太远，无法登陆");
   if (!sea::IsWaterAt(x, y) || sea::IsBlockedCell(x / 16, y / 16)) return;
   std::string body;
   lebytes::PutU16(body, static_cast<uint16_t>(x));
   lebytes::PutU16(body, static_cast<uint16_t>(y));
   sea::SendShip(52, body);
-  sea::Notice("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海");
+  TellPlayerUtf8("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海");
 }
 
 void TMorv_CtrlBoat::AssistPicked() {
@@ -336,7 +331,7 @@ void TMorv_CtrlBoat::AssistPicked() {
   auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
   if (!boat || (m && boat == m->FOwnBoat)) return;
   const bool listed = m && m->IndexOfBoat(boat->FId) >= 0;
-  if (listed && boat->FVelocityX != 0 && boat->FVelocityY != 0) return sea::Notice("对方船要在停泊状态");
+  if (listed && boat->FVelocityX != 0 && boat->FVelocityY != 0) return TellPlayerUtf8("对方船要在停泊状态");
   if (listed) {
     std::string body;
     lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
@@ -348,7 +343,7 @@ void TMorv_CtrlBoat::AssistPicked() {
 
 void TMorv_CtrlBoat::PreviousHeading() {
   if (!HoldsMastPost() || !Manager() || !Manager()->FSailing) return;
-  if (FSailsFurled) return sea::Notice("现在是收帆状态");
+  if (FSailsFurled) return TellPlayerUtf8("现在是收帆状态");
   FTargetHeading = FTargetHeading == 1 ? 16 : FTargetHeading - 1;
   FEffectiveHeading = EffectiveHeading(FTargetHeading);
   FHeadingPending = true;
@@ -357,7 +352,7 @@ void TMorv_CtrlBoat::PreviousHeading() {
 
 void TMorv_CtrlBoat::NextHeading() {
   if (!HoldsMastPost() || !Manager() || !Manager()->FSailing) return;
-  if (FSailsFurled) return sea::Notice("现在是收帆状态");
+  if (FSailsFurled) return TellPlayerUtf8("现在是收帆状态");
   FTargetHeading = FTargetHeading == 16 ? 1 : FTargetHeading + 1;
   FEffectiveHeading = EffectiveHeading(FTargetHeading);
   FHeadingPending = true;
@@ -366,7 +361,7 @@ void TMorv_CtrlBoat::NextHeading() {
 
 void TMorv_CtrlBoat::ConfirmHeading() {
   if (!HoldsMastPost() || !FHeadingPending || !Manager() || !Manager()->FSailing) return;
-  if (FSailsFurled) return sea::Notice("现在是收帆状态");
+  if (FSailsFurled) return TellPlayerUtf8("现在是收帆状态");
   FConfirmedHeading = FEffectiveHeading;
   FHeadingPending = false;
   // The blink stops with the pending turn: the button is left unlit.
@@ -388,7 +383,7 @@ void TMorv_CtrlBoat::ConfirmHeading() {
 
 void TMorv_CtrlBoat::CancelHeading() {
   if (!HoldsMastPost() || !FHeadingPending || !Manager() || !Manager()->FSailing) return;
-  if (FSailsFurled) return sea::Notice("现在是收帆状态");
+  if (FSailsFurled) return TellPlayerUtf8("现在是收帆状态");
   FTargetHeading = FConfirmedHeading;
   FHeadingPending = false;
   FConfirmLit = false;
@@ -398,10 +393,10 @@ void TMorv_CtrlBoat::CancelHeading() {
 
 void TMorv_CtrlBoat::LoadGun() {
   if (!HoldsGunPost() || !Manager() || !Manager()->FSailing || FGunBusy) return;
-  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!FHasAmmo) return TellPlayerUtf8("弹药用尽了");
   const TMorv_Boat* own = Manager()->FOwnBoat;
   if (own && IsInSeaSafeArea(sea::CurrentMap(), own->FX, own->FY))
-    return sea::Notice("船只在安全区域不能发炮");
+    return TellPlayerUtf8("船只在安全区域不能发炮");
   if (FReloadSeconds != 0) return;
   const int slot = OwnGunSlot();
   if (slot <= 0) return;
@@ -420,7 +415,7 @@ int TMorv_CtrlBoat::OwnGunSlot() const {
 
 void TMorv_CtrlBoat::Aim() {
   if (!HoldsGunPost() || !Manager() || !Manager()->FSailing) return;
-  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!FHasAmmo) return TellPlayerUtf8("弹药用尽了");
   if (!qel_Cursor || qel_Cursor->Kind == kAimCursor) return;
   // Only a loaded gun aims: its reload bar is full.
   if (FReloadSeconds == 0 || !FReloadBar.FDone) return;
@@ -452,7 +447,7 @@ void TMorv_CtrlBoat::SendAimedShot(int32_t x, int32_t y) {
 
 void TMorv_CtrlBoat::PreviousAmmunition() {
   if (!HoldsGunPost() || FGunBusy) return;
-  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!FHasAmmo) return TellPlayerUtf8("弹药用尽了");
   for (int k = FAmmoKind - 1; k >= 1; --k)
     if (FSupplies[static_cast<size_t>(k + 2)] > 0) {
       FAmmoKind = static_cast<uint8_t>(k);
@@ -463,7 +458,7 @@ void TMorv_CtrlBoat::PreviousAmmunition() {
 
 void TMorv_CtrlBoat::NextAmmunition() {
   if (!HoldsGunPost() || FGunBusy) return;
-  if (!FHasAmmo) return sea::Notice("弹药用尽了");
+  if (!FHasAmmo) return TellPlayerUtf8("弹药用尽了");
   for (int k = FAmmoKind + 1; k <= 6; ++k)
     if (FSupplies[static_cast<size_t>(k + 2)] > 0) {
       FAmmoKind = static_cast<uint8_t>(k);

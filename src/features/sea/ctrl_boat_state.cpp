@@ -484,7 +484,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         ClosePanel();
         sea::SetRoleAndOwnBoatId(0);
         if (qel_BoatManager) qel_BoatManager->ClearBoats();
-        return sea::Notice("船长请你下船");
+        return TellPlayerUtf8("船长请你下船");
       }
       const int slot = IndexOfCrew(id);
       if (slot == 0) return;
@@ -496,7 +496,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
     }
     case 20: {
       const uint8_t result = body.ReadByte();
-      if (result != 1) return sea::Notice("分配工作失败");
+      if (result != 1) return TellPlayerUtf8("分配工作失败");
       std::vector<std::pair<int32_t, uint8_t>> pairs;
       while (body.Remaining() >= 5) {
         const int32_t id = body.ReadInt32();

@@ -271,7 +271,7 @@ void TMorv_Boat::ClickDeck() {
   // A crew member at his post stays there.
   if (FId != sea::OwnId() && qel_CtrlBoat &&
       (qel_CtrlBoat->FOwnAtMast || qel_CtrlBoat->FOwnAtGun || qel_CtrlBoat->FOwnInRepair))
-    return sea::Notice("你不是待命人员，无法到甲板上");
+    return TellPlayerUtf8("你不是待命人员，无法到甲板上");
   if (FKind == 1 || FKind == 2 || FKind == 7)
     qel_BoatManager->GoOnDeck(9903);
   else if (FKind >= 3 && FKind <= 6)

@@ -13,6 +13,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -166,7 +167,7 @@ bool TMorv_DoNewBoat::CanBuild() {
   const TNewShipNeeds* n = NewShipNeeds(FSelected);
   if (!n || !qel_Role1) return false;
   if (qel_Role1->FMoney < uint32_t{n->Money} * 10000) {
-    sea::Notice("钱不够");
+    TellPlayerUtf8("钱不够");
     return false;
   }
   for (size_t m = 0; m < 3; ++m) {
@@ -177,11 +178,11 @@ bool TMorv_DoNewBoat::CanBuild() {
     }
   }
   if (NewBoatSkillLevel(kNewBoatFishingSkill) < n->Fishing) {
-    sea::Notice("捕鱼技能等级不足");
+    TellPlayerUtf8("捕鱼技能等级不足");
     return false;
   }
   if (NewBoatSkillLevel(kCraftsmanSkill) < n->Craftsman) {
-    sea::Notice("工匠技能等级不足");
+    TellPlayerUtf8("工匠技能等级不足");
     return false;
   }
   return true;
@@ -215,7 +216,7 @@ void TMorv_DoNewBoat::OnNameNewShip(bool ok, const std::string& text) {
   }
   if (text.empty()) return;
   if (!qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(text))
-    return sea::Notice("请输入适当的文字");
+    return TellPlayerUtf8("请输入适当的文字");
   const uint8_t kind = static_cast<uint8_t>(FSelected);
   sea::SendShip(1, std::string(1, static_cast<char>(kind)) + text);
   SetSeaPendingValue(kind);
@@ -225,13 +226,7 @@ void TMorv_DoNewBoat::OnNameNewShip(bool ok, const std::string& text) {
 
 void TMorv_DoNewBoat::CloseForm() {
   if (qel_DoNewBoat == this) qel_DoNewBoat = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void OpenNewBoatWindow() {

@@ -16,6 +16,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "foundation/tables/item_table.h"
+#include "gui/window_drop.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 #include "gui/widgets/qel_button.h"
@@ -145,7 +146,7 @@ void TVOLM_FeedStBeast::ShowBeast() {
 
 void TVOLM_FeedStBeast::CloseBeast() {
   if (qel_FeedStBeast == this) qel_FeedStBeast = nullptr;
-  CloseSeaWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 bool TVOLM_FeedStBeast::FeedButtonArea(int32_t& l, int32_t& t, int32_t& r, int32_t& b) const {
@@ -286,7 +287,7 @@ bool TVOLM_RewardFeedForm::IsDigits(const std::string& text) {
 void TVOLM_RewardFeedForm::Submit() {
   const std::string text = FEditor->Text;
   if (text.empty() || !IsDigits(text)) {
-    sea::Notice("别闹了！");
+    TellPlayerUtf8("别闹了！");
     return CloseReward();
   }
   // Five digits at most: the value fits.
@@ -309,7 +310,7 @@ void TVOLM_RewardFeedForm::ShowReward() {
 
 void TVOLM_RewardFeedForm::CloseReward() {
   if (qel_RewardFeedForm == this) qel_RewardFeedForm = nullptr;
-  CloseSeaWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TVOLM_RewardFeedForm::Paint() {
@@ -425,7 +426,7 @@ void TVOLM_FeedStBeastForm::AmountEntered(bool ok, int32_t amount) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor)
     qel_TextInputForm->FEditor->SetMaxLength(kDialogEditorChars);
   if (amount < 1 || amount > FChosenCount) {
-    sea::Notice("请输入正确数量");
+    TellPlayerUtf8("请输入正确数量");
     return ShowFeeding();
   }
   if (!ok) return;
@@ -443,7 +444,7 @@ void TVOLM_FeedStBeastForm::ShowFeeding() {
 
 void TVOLM_FeedStBeastForm::CloseFeeding() {
   if (qel_FeedStBeastForm == this) qel_FeedStBeastForm = nullptr;
-  CloseSeaWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TVOLM_FeedStBeastForm::Paint() {

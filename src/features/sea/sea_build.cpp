@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -119,7 +120,7 @@ void TSea_Build::HidePanel() {
 
 void TSea_Build::CloseWindow() {
   if (qel_SeaBuild == this) qel_SeaBuild = nullptr;
-  CloseSeaWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t TSea_Build::RowAt(int32_t x, int32_t y) const {
@@ -146,7 +147,7 @@ void TSea_Build::SelectKind() {
       editor->FType = kBuildDeviceTypes[index];
       editor->FArmed = true;
     } else {
-      sea::Notice("装置不足");
+      TellPlayerUtf8("装置不足");
     }
   }
   if (editor->FType == kZoneTypeGate) {

@@ -19,7 +19,7 @@ bool TakeWhisperPartnerByName(const std::string& name) {
   const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   if (!p) {
-    sea::Notice(" 不在游戏中");
+    TellPlayerUtf8(" 不在游戏中");
     return false;
   }
   if (qel_ControlForm) qel_ControlForm->FWhisperTarget = p->FRoleId;

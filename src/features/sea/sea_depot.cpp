@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -99,7 +100,7 @@ void TVOLM_InquireDepotForm::ShowDepot() {
 
 void TVOLM_InquireDepotForm::CloseDepot() {
   if (qel_InquireDepotForm == this) qel_InquireDepotForm = nullptr;
-  CloseSeaWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TVOLM_InquireDepotForm::Paint() {

@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/events/pelk_event_class.h"
@@ -136,7 +137,7 @@ void TMorv_InvitManGetOnShip::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TMorv_InvitManGetOnShip::OnPickTarget() {
-  const auto refuse = [](const char* notice) { sea::Notice(notice); };
+  const auto refuse = [](const char* notice) { TellPlayerUtf8(notice); };
   auto* man = qel_MenuHandler ? dynamic_cast<Tqel_Man*>(qel_MenuHandler->Hovered) : nullptr;
   const Tqel_Man* own = sea::OwnMan();
   const int32_t id = man ? man->FRoleID : 0;
@@ -204,13 +205,7 @@ void TMorv_InvitManGetOnShip::OnDismissAnswer(bool ok, const std::string& name) 
 void TMorv_InvitManGetOnShip::CloseWindow() {
   FGuests.clear();
   if (qel_InvitManGetOnShip == this) qel_InvitManGetOnShip = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_InvitManGetOnShip::Paint() {

@@ -333,8 +333,8 @@ bool HandleShipyardSub(uint8_t sub, TNetMsgReader& body) {
     const std::string whole = std::string(1, static_cast<char>(sub)) + body.ReadRest();
     if (sub == 1) {
       const uint8_t result = whole.size() > 1 ? static_cast<uint8_t>(whole[1]) : 0;
-      if (result == 2) sea::Notice("造船厂已客满，请稍待！");
-      if (result == 3) sea::Notice("每人最多只能拥有三艘船");
+      if (result == 2) TellPlayerUtf8("造船厂已客满，请稍待！");
+      if (result == 3) TellPlayerUtf8("每人最多只能拥有三艘船");
       if (result != 1) return true;
     }
     // Only the offer and the accepted new ship make the editor: the others
@@ -400,11 +400,11 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     }
     case 46: {
       SetMoney(body.ReadUInt32());
-      return sea::Notice(body.ReadByte() == 1 ? "补给成功" : "补给失败");
+      return TellPlayerUtf8(body.ReadByte() == 1 ? "补给成功" : "补给失败");
     }
     case 48:
       SetMoney(body.ReadUInt32());
-      return sea::Notice("卖船成功");
+      return TellPlayerUtf8("卖船成功");
     case 53: {
       const int32_t id = body.ReadInt32();
       const uint16_t hp = body.ReadWord();
@@ -443,7 +443,7 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       return;
     }
     case 103:
-      return sea::Notice(body.ReadByte() == 1 ? "寄卖成功" : "寄卖失败");
+      return TellPlayerUtf8(body.ReadByte() == 1 ? "寄卖成功" : "寄卖失败");
     default:
       return;
   }

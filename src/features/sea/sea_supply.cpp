@@ -15,6 +15,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -273,8 +274,8 @@ void TMorv_SeaSupply::PlusClick(int32_t row) {
   if (row < 1 || row > FRows) return;
   if (row >= 3 && row <= 7) {
     const uint8_t ship = SupplySailingShipKind();
-    if (SeaPendingValue() == 7 || (qel_CtrlBoat && ship == 7)) return sea::Notice("幽灵船不能补给弹药");
-    if (qel_CtrlBoat && ship == 8) return sea::Notice("爆炸船不能补给弹药");
+    if (SeaPendingValue() == 7 || (qel_CtrlBoat && ship == 7)) return TellPlayerUtf8("幽灵船不能补给弹药");
+    if (qel_CtrlBoat && ship == 8) return TellPlayerUtf8("爆炸船不能补给弹药");
   }
   if (!IsDigits(RowText(row))) return SetRowText(row, "0");
   const int64_t grown = int64_t{RowValue(row)} + (row <= 2 ? 100 : 10);
@@ -338,7 +339,7 @@ void TMorv_SeaSupply::ConfirmClick() {
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
   const std::string stay(1, '\x02');
   if (FKind != kSupplyAid && total > int64_t{money}) {
-    sea::Notice("钱不够");
+    TellPlayerUtf8("钱不够");
     if (FKind == kSupplyOwnShip) sea::SendShip(18, stay);
     return CloseWindow();
   }
@@ -391,14 +392,7 @@ void TMorv_SeaSupply::Finish() {
 void TMorv_SeaSupply::CloseWindow() {
   SetSeaPendingValue(0);
   if (qel_SeaSupply == this) qel_SeaSupply = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    // Closed from its own button: freed after the frame.
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_SeaSupply::Paint() {

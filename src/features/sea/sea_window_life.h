@@ -1,24 +1,12 @@
 #pragma once
-// Showing and closing the sea headquarters' windows. A shown window takes
-// the focus and the modal state; a closed one leaves the manager at once
-// and is freed when the frame's queues run. Without a manager, closing only
-// hides it: whoever holds the window frees it, and it may be inside its own
-// key or press handler now.
+// Showing the sea headquarters' windows: a shown window takes the focus and
+// the modal state (they close with DropWindow).
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 inline void ShowSeaWindowModal(Tqel_GrBasic* window) {
   window->SetVisible(true);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(window);
   qel_MenuHandler->SetModal(true, window);
-}
-
-inline void CloseSeaWindow(Tqel_GrBasic* window) {
-  if (!qel_MenuHandler) {
-    window->SetVisible(false);
-    return;
-  }
-  qel_MenuHandler->SetModal(false, window);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }

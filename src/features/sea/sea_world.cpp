@@ -70,10 +70,6 @@ void SetRoleAndOwnBoatId(int32_t id) {
   if (Tqel_Man* own = OwnMan()) own->FBoatID = id;
 }
 
-void Notice(const char* utf8) {
-  TellPlayer(plat::Utf8ToGbk(utf8));
-}
-
 void SendShip(uint8_t sub, const std::string& payload) {
   if (qel_MsgSender) qel_MsgSender->SendShipRequest(sub, payload);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/chat/note_form.h"
+
 class Tqel_Man;
 
 namespace sea {
@@ -26,7 +28,6 @@ bool IsListedPlayer(int32_t id);
 // The role's boat id (0 when aboard none) and the own man's.
 int32_t RoleBoatId();
 void SetRoleAndOwnBoatId(int32_t id);
-void Notice(const char* utf8);
 void SendShip(uint8_t sub, const std::string& payload);
 
 }  // namespace sea

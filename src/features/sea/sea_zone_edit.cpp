@@ -251,11 +251,11 @@ void TVOLM_SeaZoneEdit::ScrollUp() {
 }
 
 void TVOLM_SeaZoneEdit::TryPlace(int32_t x, int32_t y) {
-  if (IsFull()) return sea::Notice("防守设施已达上限");
+  if (IsFull()) return TellPlayerUtf8("防守设施已达上限");
   const int32_t wx = EditViewX() + x, wy = EditViewY() + y;
   if (wx < 400 || wx > 11280 || wy < 200 || wy > 7200 || InZoneRect(kZoneSafeA, wx, wy) || InZoneRect(kZoneSafeB, wx, wy) ||
       GateHitArea(1).Contains(wx, wy) || GateHitArea(2).Contains(wx, wy))
-    return sea::Notice("安全区域无法布置");
+    return TellPlayerUtf8("安全区域无法布置");
   if (CanPlace(x, y)) return PlaceCurrent();
   FMouseHeld = false;
   ReportRefusal();
@@ -263,10 +263,10 @@ void TVOLM_SeaZoneEdit::TryPlace(int32_t x, int32_t y) {
 
 void TVOLM_SeaZoneEdit::ReportRefusal() {
   switch (FRefusal) {
-    case kRefusedNotSea: sea::Notice("该设施只能建设于海洋"); break;
-    case kRefusedNotLand: sea::Notice("该设施只能建设于陆地"); break;
-    case kRefusedOccupied: sea::Notice("这个地方太小了"); break;
-    case kRefusedOccupiedToo: sea::Notice("别逆天! 尺寸不合啦!"); break;
+    case kRefusedNotSea: TellPlayerUtf8("该设施只能建设于海洋"); break;
+    case kRefusedNotLand: TellPlayerUtf8("该设施只能建设于陆地"); break;
+    case kRefusedOccupied: TellPlayerUtf8("这个地方太小了"); break;
+    case kRefusedOccupiedToo: TellPlayerUtf8("别逆天! 尺寸不合啦!"); break;
     default: break;
   }
   FRefusal = kRefusedNone;
@@ -423,7 +423,7 @@ void TVOLM_SeaZoneEdit::OnGateQuestion(bool ok) {
       ReplaceGate(one);
       PlaceGateAt(kGate1X, kGate1Y);
     } else {
-      sea::Notice("不需新增或修复水闸门");
+      TellPlayerUtf8("不需新增或修复水闸门");
     }
   }
   FArmed = false;

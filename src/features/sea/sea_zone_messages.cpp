@@ -115,7 +115,7 @@ void BoatSides(TNetMsgReader& body) {
 
 void FortRefused(TNetMsgReader& body) {
   if (body.Remaining() < 1 || body.ReadByte() != 2) return;
-  sea::Notice("距离太远或碉堡空间已满无法进入");
+  TellPlayerUtf8("距离太远或碉堡空间已满无法进入");
   if (qel_BoatManager && qel_BoatManager->FOwnBoat) qel_BoatManager->FOwnBoat->FFortAsked = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -176,15 +177,15 @@ void TMorv_SelReBuildShip::Click(int32_t row) {
   switch (FMode) {
     case kChoiceRebuild:
       if (kind == 7) {
-        sea::Notice("幽灵船不能改造");
+        TellPlayerUtf8("幽灵船不能改造");
       } else if (FRepairState[r] == 1) {
-        sea::Notice("待修复，修理好才能改造");
+        TellPlayerUtf8("待修复，修理好才能改造");
       } else if (ChoiceMoney() >= kChoiceRebuildMoney) {
         send(10, RowNumber().Value);
         SetSeaPendingValue(sea::OwnId());
         EnsureBuildShip();
       } else {
-        sea::Notice("改造费要一万元，身上钱不够");
+        TellPlayerUtf8("改造费要一万元，身上钱不够");
       }
       break;
     case kChoiceSail:
@@ -204,7 +205,7 @@ void TMorv_SelReBuildShip::Click(int32_t row) {
       return;
     case kChoiceRepair:
       if (kind == 7)
-        sea::Notice("幽灵船不能修复");
+        TellPlayerUtf8("幽灵船不能修复");
       else if (int64_t{ChoiceMoney()} < FPrices[r])
         TellPlayer(ChoiceGbk("修理费要") + std::to_string(FPrices[r]));
       else
@@ -212,14 +213,14 @@ void TMorv_SelReBuildShip::Click(int32_t row) {
       break;
     case kChoiceThunder:
       if (kind == 7)
-        sea::Notice("幽灵船不能补给弹药");
+        TellPlayerUtf8("幽灵船不能补给弹药");
       else if (kind == 8)
-        sea::Notice("爆炸船不能补给弹药");
+        TellPlayerUtf8("爆炸船不能补给弹药");
       else
         send(53, RowNumber().Value);
       break;
     case kChoiceConsign:
-      if (kind >= 4) return sea::Notice("此等级的船不能寄卖");
+      if (kind >= 4) return TellPlayerUtf8("此等级的船不能寄卖");
       if (qel_TextInputForm) {
         qel_TextInputForm->AskNumber(
             ChoiceGbk("请输入要卖") + FKindNames[r] + "_" + FShipNames[r] + ChoiceGbk("」号的价钱"),
@@ -245,7 +246,7 @@ void TMorv_SelReBuildShip::OnConsignPrice(bool ok, int32_t price) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(16);
   if (!ok) return TakeModal();
   if (price < 0 || price > kChoiceConsignLimit) {
-    sea::Notice("金额不正确");
+    TellPlayerUtf8("金额不正确");
     return TakeModal();
   }
   std::string data(1, static_cast<char>(RowNumber().Value));
@@ -256,13 +257,7 @@ void TMorv_SelReBuildShip::OnConsignPrice(bool ok, int32_t price) {
 
 void TMorv_SelReBuildShip::CloseForm() {
   if (qel_SelReBuildShip == this) qel_SelReBuildShip = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void OpenShipChoice(uint8_t sub, TNetMsgReader& body) {
@@ -270,7 +265,7 @@ void OpenShipChoice(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
     case 14:
       if (qel_SelReBuildShip) return;
-      if (body.AtEnd()) return sea::Notice("你没有任何船只");
+      if (body.AtEnd()) return TellPlayerUtf8("你没有任何船只");
       mode = kChoiceRebuild;
       break;
     case 15:

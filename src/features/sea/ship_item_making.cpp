@@ -16,6 +16,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
@@ -119,13 +120,7 @@ void TMorv_DoShipItem::CloseWindow() {
   }
   if (qel_DoShipItem == this) qel_DoShipItem = nullptr;
   MakingSetStockChatShown(true);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_DoShipItem::PageUp() {
@@ -249,7 +244,7 @@ void TMorv_DoShipItem::MakeClick() {
 
 void TMorv_DoShipItem::HireClick() {
   if (FSelected < 0 || FSelected >= static_cast<int32_t>(FList.size())) return;
-  if (MakingCountMenAround() == 0) return sea::Notice("码头附近无人可邀请");
+  if (MakingCountMenAround() == 0) return TellPlayerUtf8("码头附近无人可邀请");
   const std::string prompt = MakingGbk("请选择要帮你做「") +
                              FList[static_cast<size_t>(FSelected)].Name + MakingGbk("」物件的人？");
   const bool asked =

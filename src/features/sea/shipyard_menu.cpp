@@ -17,6 +17,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -313,9 +314,9 @@ void TMorv_MainSelForm::Click(int32_t row) {
       return;
     }
     case 1: {
-      if (!qel_Role1 || qel_Role1->FMoney < kMenuBuyShipMoney) return sea::Notice("钱不够");
+      if (!qel_Role1 || qel_Role1->FMoney < kMenuBuyShipMoney) return TellPlayerUtf8("钱不够");
       if (qel_Role1->FLifeSkills[kMenuFishingSkill].Level < kMenuBuyShipFishing)
-        return sea::Notice("捕鱼技能不足");
+        return TellPlayerUtf8("捕鱼技能不足");
       if (qel_TextInputForm)
         qel_TextInputForm->AskText(MenuGbk("请输入船名"), [](bool ok, const std::string& text) {
           if (qel_MainSelForm) qel_MainSelForm->OnBuyShipName(ok, text);
@@ -344,7 +345,7 @@ void TMorv_MainSelForm::OnBuyShipName(bool ok, const std::string& text) {
     if (qel_StageCtrl && qel_StageCtrl->IsAcceptableName(text))
       sea::SendShip(51, text);
     else
-      sea::Notice("请输入适当的文字");
+      TellPlayerUtf8("请输入适当的文字");
   }
   CloseForm();
 }
@@ -359,7 +360,7 @@ void TMorv_MainSelForm::OnNameBoughtShip(bool ok, const std::string& text) {
   }
   if (MenuTrimmed(text).empty()) return;
   if (!qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(text))
-    return sea::Notice("请输入适当的文字");
+    return TellPlayerUtf8("请输入适当的文字");
   if (FSelected < 0 || FSelected >= RowCount()) return;
   const size_t s = static_cast<size_t>(FSelected);
   const uint8_t n = FMarket[s].NameLength;
@@ -380,13 +381,7 @@ void TMorv_MainSelForm::CloseForm() {
     qel_MainSelForm = nullptr;
     MenuRemovePurchaseHooks();
   }
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 TMorv_MainSelForm& OpenShipMenu(uint8_t menuKind, uint8_t dockKind, TNetMsgReader* body) {

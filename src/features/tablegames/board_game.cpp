@@ -295,6 +295,6 @@ void TBoardGame::HandleEndMessage(TNetMsgReader& body) {
   if (name.empty()) name = PlayerName(id);
   if (reason == 1) name += Gbk("筹码不足，无法进行游戏...");
   if (reason == 2) name += Gbk("离开游戏");
-  Notice(name);
+  PostNotice(name);
   LeaveAndEnd();
 }

@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -85,11 +86,7 @@ void FreeHallWindows() {
   for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_CasinoMenu),
                           static_cast<Tqel_GrBasic*>(qel_Casino)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w, TCloseModal::Always);
   }
 }
 
@@ -339,11 +336,7 @@ void TMorv_Casino::GameStarts(uint8_t kind, uint8_t table) {
   // The hall goes at once, without a request.
   FPassword = std::string(6, ' ');
   if (qel_Casino == this) qel_Casino = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void TMorv_Casino::RemoveName(const std::string& name) {
@@ -460,7 +453,7 @@ void TMorv_Casino::Join() {
     FJoinTable = FMyTable;
     return;
   }
-  if (status == 1) Notice(Gbk("开桌设定中..."));
+  if (status == 1) PostNotice(Gbk("开桌设定中..."));
 }
 
 void TMorv_Casino::Leave() {
@@ -522,11 +515,7 @@ void TMorv_Casino::CloseWindow() {
   FNameTables.clear();
   FPassword = std::string(6, ' ');
   if (qel_Casino == this) qel_Casino = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 int32_t TMorv_Casino::TableAt(int32_t x, int32_t y) const {

@@ -13,6 +13,7 @@
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "windows/command/command_form.h"
 
@@ -194,11 +195,7 @@ void TMorv_CasinoMenu::ShowMenu() {
 
 void TMorv_CasinoMenu::Close() {
   if (qel_CasinoMenu == this) qel_CasinoMenu = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_CasinoMenu::CloseWindow() {
@@ -243,7 +240,7 @@ void TMorv_CasinoMenu::Choose(int32_t entry) {
       return;
     case 9:
       if (entry == 2) {
-        Notice(Gbk("此功能尚未开放"));
+        PostNotice(Gbk("此功能尚未开放"));
         return;
       }
       if (entry != 1) return;

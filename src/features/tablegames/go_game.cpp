@@ -118,7 +118,7 @@ void TB_GoGame::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
   if (!FreePointPressed(button, x, y, FSeat[static_cast<size_t>(FOwnSeat)].ClockRuns, px, py)) return;
   uint8_t& stone = FStone[static_cast<size_t>(px)][static_cast<size_t>(py)];
   if (FKo && px == FKoX && py == FKoY) {
-    Notice(Gbk("此点为打劫点，下一手才能下"));
+    PostNotice(Gbk("此点为打劫点，下一手才能下"));
     return;
   }
   stone = FOwnColour;

@@ -8,6 +8,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
@@ -96,12 +97,12 @@ void TDosk_HappyPoke::PokeAnswered(TNetMsgReader& body) {
   const uint8_t count = body.ReadByte();
   if (result >= 2 && result <= 4) {
     MarkOpened(col, row);
-    ChanceNotice(ChanceText(kPokeResults[result - 2]));
+    PostNotice(ChanceText(kPokeResults[result - 2]));
   } else if (result == kNoPoints) {
-    ChanceNotice(ChanceText("点数不足"));
+    PostNotice(ChanceText("点数不足"));
   }
   FCanPoke = true;
-  if (item >= 1) ChanceNotice(ChanceText("获得 ") + ItemNameOf(item) + "*" + std::to_string(count));
+  if (item >= 1) PostNotice(ChanceText("获得 ") + ItemNameOf(item) + "*" + std::to_string(count));
 }
 
 void TDosk_HappyPoke::MouseDown(TShiftState, int32_t x, int32_t y) {

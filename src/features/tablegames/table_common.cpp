@@ -60,10 +60,6 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 std::string CutGbk(const std::string& gbk, size_t n) {
   size_t i = 0;
   while (i < gbk.size()) {

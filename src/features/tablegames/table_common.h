@@ -35,8 +35,6 @@ uint8_t PlayerFace(int32_t roleId);
 std::string CoinName(uint8_t coin);
 // The text in GBK from the UTF-8 in the sources.
 std::string Gbk(const char* utf8);
-// A notice of kind 0 (the text already GBK).
-void Notice(const std::string& gbk);
 // The first n bytes of a GBK text, never cutting a two-byte character.
 std::string CutGbk(const std::string& gbk, size_t n);
 // The text left-justified and padded with spaces to n bytes, cut at n.

@@ -46,7 +46,7 @@ void PlayerLeftTable(TNetMsgReader& body) {
       std::find(seats.begin(), seats.end(), id) == seats.end() || !scene.FGame)
     return;
   scene.EndMiniGame();
-  Notice(Gbk("对方已离开此局"));
+  PostNotice(Gbk("对方已离开此局"));
 }
 
 void CommonEnd(TNetMsgReader& body) {
@@ -78,7 +78,7 @@ void CommonEnd(TNetMsgReader& body) {
   std::string name = PlayerName(id);
   if (reason == 1) name += Gbk("筹码不足，无法进行游戏...");
   if (reason == 2) name += Gbk("离开游戏");
-  Notice(name);
+  PostNotice(name);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
       if (id < 0) return;
       if (result != 1) {
         if (qel_Casino) qel_Casino->FBrowsing = true;
-        Notice(Gbk("此桌已经有人开局"));
+        PostNotice(Gbk("此桌已经有人开局"));
       } else if (id == OwnRoleId()) {
         OpenCasinoMenu(2);
       }
@@ -113,7 +113,7 @@ void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
       if (body.Remaining() < 1) return;
       if (body.ReadByte() != 1) {
         if (qel_Casino) qel_Casino->FBrowsing = true;
-        Notice(Gbk("开桌失败"));
+        PostNotice(Gbk("开桌失败"));
         return;
       }
       if (qel_Casino) qel_Casino->OpenTable(body);
@@ -122,7 +122,7 @@ void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
     case 36: {
       if (body.Remaining() < 1) return;
       const uint8_t result = body.ReadByte();
-      Notice(Gbk(result != 0 ? "加入成功" : "加入失败"));
+      PostNotice(Gbk(result != 0 ? "加入成功" : "加入失败"));
       if (qel_Casino) qel_Casino->JoinAnswered(result);
       return;
     }

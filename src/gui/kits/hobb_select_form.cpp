@@ -8,6 +8,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 THobb_SelectForm* qel_SelectForm = nullptr;
 THobb_ShowHint* qel_ShowHint = nullptr;
@@ -155,7 +156,7 @@ void THobb_ShowHint::Close() {
 
 void THobb_ShowHint::FreeGlobal() {
   if (!qel_ShowHint) return;
-  RemoveAndFreeWindow(qel_ShowHint);
+  FreeWindowNow(qel_ShowHint);
 }
 
 void THobb_ShowHint::Paint() {

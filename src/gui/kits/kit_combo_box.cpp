@@ -14,6 +14,7 @@
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/small_derived_widgets.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 
 TB_ChooseForm* qel_ChooseForm = nullptr;
@@ -373,10 +374,5 @@ void TB_ChooseForm::Answer(uint8_t ok) {
 void TB_ChooseForm::Close() {
   if (qel_ChooseForm != this) return;
   qel_ChooseForm = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->SetWindowVisible(this, false);
-    // Freed at the start of the next tick, after this button's event.
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }

@@ -150,10 +150,6 @@ void NamedTimers(uint8_t sub, TNetMsgReader& body) {
     SetSceneMode(fight, fight.FBattleValue + 4);
 }
 
-void EventNotice(const std::string& gbk, uint8_t kind = 0) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
-}
-
 // 31 and 43: a poison's countdown on a player's unit (kind 0 ends it). The
 // poison's name is the art of the kind's famous role (31) or boss (43).
 void PoisonCountdown(TZarn_Fight& fight, uint8_t sub, TNetMsgReader& body) {
@@ -167,7 +163,7 @@ void PoisonCountdown(TZarn_Fight& fight, uint8_t sub, TNetMsgReader& body) {
     if (kind == 0) {
       u.PoisonTimer = u.PoisonTimer2 = 0;
       fight.FEffectTimers[4].reset();
-      EventNotice(u.ShortName.Text() + plat::Utf8ToGbk("中毒状态已解除"));
+      PostNotice(u.ShortName.Text() + plat::Utf8ToGbk("中毒状态已解除"));
       continue;
     }
     const char* count = nullptr;
@@ -184,7 +180,7 @@ void PoisonCountdown(TZarn_Fight& fight, uint8_t sub, TNetMsgReader& body) {
     auto timer = std::make_unique<TGTime>();
     timer->FText = count;
     fight.FEffectTimers[4] = std::move(timer);
-    EventNotice(u.ShortName.Text() + plat::Utf8ToGbk("中了") + art);
+    PostNotice(u.ShortName.Text() + plat::Utf8ToGbk("中了") + art);
   }
 }
 
@@ -355,7 +351,7 @@ void HeroEvent(TZarn_Fight* fight, TNetMsgReader& body) {
     case 4: {
       const uint8_t z = body.ReadByte();
       if (z < 1 || z > 19) return;
-      EventNotice(plat::Utf8ToGbk(std::string("效果:") + kHeroEffects[z]));
+      PostNotice(plat::Utf8ToGbk(std::string("效果:") + kHeroEffects[z]));
       static constexpr uint8_t kTimed[6] = {5, 6, 7, 8, 11, 12};
       for (size_t k = 0; k < 6; ++k)
         if (kTimed[k] == z) Zarn().FEffectStarts[k + 1] = qel_NowTime;
@@ -364,7 +360,7 @@ void HeroEvent(TZarn_Fight* fight, TNetMsgReader& body) {
     case 5: {
       const uint8_t z = body.ReadByte();
       if (z >= 15 && z <= 19)
-        EventNotice(plat::Utf8ToGbk(std::string("大战神施展") + kHeroEffects[z]));
+        PostNotice(plat::Utf8ToGbk(std::string("大战神施展") + kHeroEffects[z]));
       return;
     }
     case 6:
@@ -661,7 +657,6 @@ void HandleEventBattle(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 }  // namespace
-
 
 int32_t EventBossLifeLimit(int32_t kind) {
   if (kind == 58058 || kind == 58059) return 600000;

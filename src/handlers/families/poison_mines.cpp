@@ -101,8 +101,7 @@ void HandlePoisonMineHit(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const Tqel_Player* p = qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id)) : nullptr;
   if (!p) return;
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(p->GetName() + plat::Utf8ToGbk("踩到蛊毒地雷"), 2);
+      PostNotice(p->GetName() + plat::Utf8ToGbk("踩到蛊毒地雷"), 2);
   if (!ZarnFight) return;
   for (const Human& h : ZarnFight->FAllUnits)
     if (h.ID == id) {

@@ -37,10 +37,6 @@ std::string ResourceGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void ResourceNotice(const std::string& gbk, uint8_t kind = 0) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
-}
-
 void ApplyNpcLooks(const std::string& record) {
   TResourceValues& v = ResourceValues();
   std::memcpy(v.NpcLooks.data(), record.data(), v.NpcLooks.size());
@@ -65,7 +61,7 @@ void AskConfession(int32_t asker) {
   const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
   if (online < kConfessionOnlineUnits) {
     if (qel_MsgSender) qel_MsgSender->SendConfessionAnswer(kRefuse, asker);
-    ResourceNotice(ResourceGbk("上线时数不足"));
+    PostNotice(ResourceGbk("上线时数不足"));
     return;
   }
   const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(asker));
@@ -73,7 +69,6 @@ void AskConfession(int32_t asker) {
   qel_OKCancelForm->Ask(asker, ResourceGbk("是否接受") + man->GetName() + ResourceGbk("告白"),
                         [](bool ok, int32_t tag) { AnswerConfession(tag, ok); });
 }
-
 
 // What the banner statues read when the map's NPCs are loaded: the looks
 // this message keeps, for the program's life.
@@ -136,9 +131,9 @@ void HandleResourceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case kOfflinePractice: {
       const uint8_t result = body.ReadByte();
       if (result == 1)
-        ResourceNotice(ResourceGbk("离线练功") + ResourceGbk("设定成功"));
+        PostNotice(ResourceGbk("离线练功") + ResourceGbk("设定成功"));
       else if (result == 2)
-        ResourceNotice(ResourceGbk("离线练功") + ResourceGbk("设定失败"));
+        PostNotice(ResourceGbk("离线练功") + ResourceGbk("设定失败"));
       break;
     }
     case kRoleValue:
@@ -151,9 +146,9 @@ void HandleResourceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t state = body.ReadByte();
       v.BankLocked = state;
       if (state == 0)
-        ResourceNotice(ResourceGbk("钱庄已开锁"), 3);
+        PostNotice(ResourceGbk("钱庄已开锁"), 3);
       else if (state == 1)
-        ResourceNotice(ResourceGbk("钱庄已上锁"), 3);
+        PostNotice(ResourceGbk("钱庄已上锁"), 3);
       break;
     }
     case kConfession:

@@ -38,10 +38,6 @@ std::string SmallGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void SmallNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 // The online player's name; empty for a player not online.
 std::string OnlineName(int32_t id) {
   if (!qel_Players) return std::string();
@@ -71,11 +67,11 @@ void HandleRescueResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   std::string name = OnlineName(prisoner);
   if (!IsOnline(prisoner) && zuvy_PureListForm) name = zuvy_PureListForm->FRescuedName;
   if (result == kRescueDone)
-    SmallNotice(SmallGbk("救人成功_") + name + SmallGbk("，已被送到记录点的衙役处"));
+    PostNotice(SmallGbk("救人成功_") + name + SmallGbk("，已被送到记录点的衙役处"));
   else if (result == kRescueNoMoney)
-    SmallNotice(SmallGbk("银两不足，救人失败！"));
+    PostNotice(SmallGbk("银两不足，救人失败！"));
   else if (result == kPrisonerOffline)
-    SmallNotice(name + SmallGbk("不在线上") + SmallGbk("，") + SmallGbk("救人") + SmallGbk("失败") +
+    PostNotice(name + SmallGbk("不在线上") + SmallGbk("，") + SmallGbk("救人") + SmallGbk("失败") +
                 SmallGbk("！"));
   // The list is asked for again, whatever the result: the prison it shows
   // has changed or the player tries another.
@@ -115,7 +111,7 @@ void HandleOrgDisbanded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Players) qel_Players->ClearOrg(org);
   // A leader who is not online is left out of the line: the organisation
   // is gone all the same.
-  SmallNotice(OnlineName(id) + SmallGbk("解散") + SmallGbk("了") + orgName + SmallGbk("组织"));
+  PostNotice(OnlineName(id) + SmallGbk("解散") + SmallGbk("了") + orgName + SmallGbk("组织"));
 }
 
 void HandleManItemEffect(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -26,10 +26,6 @@ std::string MergeGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void MergeNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 std::string MergePlayerName(int32_t id) {
   if (!qel_Players) return std::string();
   const Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id));
@@ -64,7 +60,7 @@ void MergeSeen(TNetMsgReader& body) {
   // An organisation this client never listed has no name to tell: the
   // players still move, without a line.
   if (known)
-    MergeNotice(absorbingName + MergeGbk("组织") + MergeGbk("合并") + MergeGbk("了") + absorbedName +
+    PostNotice(absorbingName + MergeGbk("组织") + MergeGbk("合并") + MergeGbk("了") + absorbedName +
                 MergeGbk("组织"));
 }
 
@@ -98,18 +94,18 @@ void HandleOrgMergeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     case kMerged: {
       const uint16_t count = body.ReadWord();
       const std::string org = body.ReadRest();
-      MergeNotice(MergeGbk("你的组织与") + org + "(" + MergeGbk("人数") + ":" + std::to_string(count) +
+      PostNotice(MergeGbk("你的组织与") + org + "(" + MergeGbk("人数") + ":" + std::to_string(count) +
                   MergeGbk("人") + ")" + MergeGbk("组织") + MergeGbk("合并"));
       break;
     }
     case kMergeTooBig:
-      MergeNotice(MergeGbk("双方组织合并后的人数超过最大上限,合并失败!"));
+      PostNotice(MergeGbk("双方组织合并后的人数超过最大上限,合并失败!"));
       break;
     case kLeaderOffline:
-      MergeNotice(MergeGbk("对方帮主不在线上,无法合并组织"));
+      PostNotice(MergeGbk("对方帮主不在线上,无法合并组织"));
       break;
     case kMergeRefused:
-      MergeNotice(body.ReadRest() + MergeGbk("组织") + MergeGbk("拒绝与你们合并"));
+      PostNotice(body.ReadRest() + MergeGbk("组织") + MergeGbk("拒绝与你们合并"));
       break;
     case kMergeSeen:
       MergeSeen(body);

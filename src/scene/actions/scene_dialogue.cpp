@@ -182,8 +182,7 @@ bool Tqel_SceneCtrl::RefuseActionHere(int action) {
   else if (FMapNo >= 17370 && FMapNo <= 17379)
     refused = action == 0 || action == 1 || action == 2 || action == 6;
   if (!refused) return false;
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(std::string("此场景无法") + kWords[action]), 0);
+      PostNoticeUtf8(std::string("此场景无法") + kWords[action]);
   return true;
 }
 

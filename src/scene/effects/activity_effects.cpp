@@ -64,11 +64,11 @@ void Tqel_SceneCtrl::RunFightEffect(const TPelk_Effect& head, TPelk_Object* obje
   if (IsOwnSectBattleClosed(head.FWar.FWarA) ||
       IsSectTourneyNpcClosed(player ? player->FFigureKind : -1,
                              object ? object->FName : std::string())) {
-    effects::Notice("目前非报名时间");
+    PostNoticeUtf8("目前非报名时间");
     return DropCurrentEffect();
   }
   if (effects::OwnIsPartyLeader() && head.FWar.FWarA == kDisbandWar) {
-    effects::Notice("请解散队伍");
+    PostNoticeUtf8("请解散队伍");
     return DropCurrentEffect();
   }
   if (effects::OwnIsPartyMember()) return DropCurrentEffect();
@@ -102,7 +102,7 @@ void Tqel_SceneCtrl::RunStudyEffect(TPelk_Object* object) {
   if (effects::OwnIsStaff() || effects::OwnIsMerchant()) return DropCurrentEffect();
   if (Tqel_Man* own = OwnMan()) own->StopWalking();
   if (qel_Role1 && qel_Role1->FStatus[kComaCounter] != 0) {
-    effects::Notice("昏迷中......");
+    PostNoticeUtf8("昏迷中......");
     return DropCurrentEffect();
   }
   if (EffectHost().StudyWindowOpen() || effects::OwnInParty()) return DropCurrentEffect();

@@ -35,15 +35,4 @@ bool OwnIsPartyLeader() {
   return own && own->FGroup != nullptr && own->FIsLeader;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
-// Not added again while the same text still waits in the chat log.
-void NoticeOnce(const char* utf8) {
-  const std::string text = plat::Utf8ToGbk(utf8);
-  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(text))
-    qel_NoticeLogService->AddNotice(text, 0);
-}
-
 }  // namespace effects

@@ -17,9 +17,5 @@ bool OwnIsMerchant();
 bool OwnInParty();
 bool OwnIsPartyMember();
 bool OwnIsPartyLeader();
-// A notice of kind 0 from a UTF-8 text.
-void Notice(const char* utf8);
-// The same, unless that text already waits in the chat log's notice queue.
-void NoticeOnce(const char* utf8);
 
 }  // namespace effects

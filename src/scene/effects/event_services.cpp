@@ -25,8 +25,6 @@
 
 namespace {
 
-using effects::Notice;
-
 constexpr int kPracticeCursor = 53;
 constexpr const char* kPracticeCursorFile = "cursor\\Cur40_02.ani";
 
@@ -98,7 +96,7 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
       for (size_t i = 1; qel_Role1 && i <= 4; ++i)
         if (qel_Role1->FMercenaries[i].Kind == 0) full = false;
       if (full) {
-        Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
+        PostNoticeUtf8("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
         break;
       }
       host.Open("Tzuvy_MercenaryForm", {1});
@@ -109,7 +107,7 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
       break;
     case 3:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1) {
-        Notice("非帮主");
+        PostNoticeUtf8("非帮主");
         break;
       }
       qel_Orgs->FSelectedHq = static_cast<uint8_t>(p);
@@ -118,7 +116,7 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
     case 4: {
       const Tqel_Player* player = OwnPlayer();
       if (!player || player->FOrgId == 0) {
-        Notice("你不是组织成员");
+        PostNoticeUtf8("你不是组织成员");
         break;
       }
       host.Open("CommandPanel NpcKind", {object ? object->FId : 0});
@@ -203,15 +201,15 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
         const bool owns = qel_Orgs && qel_Role1 && qel_Orgs->FExtraOwner != 0 &&
                           qel_Orgs->FExtraOwner == static_cast<int16_t>(qel_Role1->GetOrgId());
         if (!owns)
-          Notice("你不是海上总坛组织人员");
+          PostNoticeUtf8("你不是海上总坛组织人员");
         else if (sender)
           sender->SendSiegeRequest(70);
       } else if (p == 2) {
         const Tqel_Player* player = OwnPlayer();
         if (!host.SeaSiegeStarted()) {
-          Notice("总坛攻防战尚未开始");
+          PostNoticeUtf8("总坛攻防战尚未开始");
         } else if (!player || player->FOrgId == 0) {
-          Notice("没有组织无法进入海上攻防战");
+          PostNoticeUtf8("没有组织无法进入海上攻防战");
         } else {
           TEffectChoiceList list = ChoiceList(280, 140, 326, 295, "cwugon2",
                                               "总坛攻防战时间已到，欲加入何方？", "SiegeSide");
@@ -248,15 +246,15 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
     case 50:
       if (p == 1) {
         if (!Carries(58988))
-          Notice("身上无拉霸卷");
+          PostNoticeUtf8("身上无拉霸卷");
         else if (!host.WindowOpen("TMorv_Laba"))
           host.Open("TMorv_Laba", {8});
       } else if (p == 2) {
         const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
         if (online <= 1199)
-          Notice("上线时数不足");
+          PostNoticeUtf8("上线时数不足");
         else if (Money() <= 88887)
-          Notice("金钱不足");
+          PostNoticeUtf8("金钱不足");
         else if (!host.WindowOpen("TMorv_Laba"))
           host.Open("TMorv_Laba", {9});
       }
@@ -264,7 +262,7 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
     case 51:
       if (p == 1) {
         if (Money() <= 19999)
-          Notice("金钱不足");
+          PostNoticeUtf8("金钱不足");
         else
           host.Open("THobb_SelBallForm", {});
       } else if (p == 2) {
@@ -273,13 +271,13 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
       break;
     case 52: {
       if (!Carries(33250)) {
-        Notice("身上无聚宝盒");
+        PostNoticeUtf8("身上无聚宝盒");
         break;
       }
       const uint32_t floor = p == 1 ? 199999 : p == 2 ? 399999 : p == 3 ? 799999 : 0;
       if (floor == 0) break;
       if (Money() <= floor)
-        Notice("金钱不足");
+        PostNoticeUtf8("金钱不足");
       else
         Request(49, Bytes({193, p}));
       break;

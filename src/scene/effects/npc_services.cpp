@@ -48,14 +48,6 @@ bool MerchantRefused(int32_t service) {
          std::end(kMerchantRefused);
 }
 
-void SayGbk(const std::string& gbk, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, kind);
-}
-
-void Say(const char* utf8, uint8_t kind) {
-  SayGbk(plat::Utf8ToGbk(utf8), kind);
-}
-
 void SendBody(const std::string& body) {
   if (qel_MsgSender) qel_MsgSender->SendPrebuilt(body);
 }
@@ -148,7 +140,7 @@ bool OpenAsk(TServiceWindowAsk ask) {
 }
 
 void SayOnlineTimeShort() {
-  Say("上线时数,需大于25小时才能开启此战役");
+  PostNoticeUtf8("上线时数,需大于25小时才能开启此战役");
 }
 
 void SendServiceBattle(uint32_t battle, uint8_t kind, uint32_t seedLimit) {
@@ -168,7 +160,7 @@ bool CoolingDown(std::initializer_list<uint16_t> coolDownItems) {
   for (uint16_t item : coolDownItems) {
     const uint8_t grade = Bag5Grade(item);
     if (grade == 0) continue;
-    SayGbk(plat::Utf8ToGbk("已开启过此战役,尚需等待 ") + std::to_string(grade * 5) +
+    PostNotice(plat::Utf8ToGbk("已开启过此战役,尚需等待 ") + std::to_string(grade * 5) +
                plat::Utf8ToGbk("分,方可在启动"),
            2);
     return true;

@@ -37,8 +37,6 @@ TEnd RunService100To236(const TServiceCall& call);
 // --- shared by both halves
 
 // A notice in the chat log (kind 0 unless said), from a UTF-8 literal.
-void Say(const char* utf8, uint8_t kind = 0);
-void SayGbk(const std::string& gbk, uint8_t kind = 0);
 // Request code, sub-code and trailing bytes, queued on the link.
 void SendSub(uint8_t code, uint8_t sub, std::initializer_list<uint32_t> bytes = {});
 void SendBody(const std::string& body);

@@ -62,7 +62,7 @@ bool HoldsOne(uint16_t code) {
 bool LayDiscipleRefused() {
   const uint16_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
   if ((sect == 10 && !HoldsOne(50060)) || (sect == 19 && !HoldsOne(50521))) {
-    Say("俗家弟子才能结婚");
+    PostNoticeUtf8("俗家弟子才能结婚");
     return true;
   }
   return false;
@@ -105,15 +105,15 @@ void Rankings(int32_t list) {
 // text), then the money a service costs.
 bool PetRefused(const char* outText, int64_t leastMoney) {
   if (!PetFollows()) {
-    Say("目前无Q宝跟随,无法使用此指令");
+    PostNoticeUtf8("目前无Q宝跟随,无法使用此指令");
     return true;
   }
   if (PetOut()) {
-    Say(outText);
+    PostNoticeUtf8(outText);
     return true;
   }
   if (Money() < leastMoney) {
-    Say("银两不足,无法使用此功能");
+    PostNoticeUtf8("银两不足,无法使用此功能");
     return true;
   }
   return false;
@@ -121,11 +121,11 @@ bool PetRefused(const char* outText, int64_t leastMoney) {
 
 bool PetShopRefused() {
   if (qel_Role1 && qel_Role1->AreAllPetSlotsUsed()) {
-    Say("你目前拥有的Q宝已达最大数量,无法再雇用!");
+    PostNoticeUtf8("你目前拥有的Q宝已达最大数量,无法再雇用!");
     return true;
   }
   if (PetFollows()) {
-    Say("身上已有一只Q宝,无法再购买,请先寄养");
+    PostNoticeUtf8("身上已有一只Q宝,无法再购买,请先寄养");
     return true;
   }
   return false;
@@ -134,22 +134,22 @@ bool PetShopRefused() {
 // The job-skill refusals of services 79 and 80 up to the growth test.
 bool PetJobRefused() {
   if (!qel_Role1 || qel_Role1->GetPetKind() == 0) {
-    Say("目前无Q宝跟随,无法使用此指令");
+    PostNoticeUtf8("目前无Q宝跟随,无法使用此指令");
     return true;
   }
   if (PetOut()) {
-    Say("Q宝外出或修行去,无法使用此指令");
+    PostNoticeUtf8("Q宝外出或修行去,无法使用此指令");
     return true;
   }
   if (!PetFollows()) {
-    Say("目前无Q宝跟随,无法使用此指令");
+    PostNoticeUtf8("目前无Q宝跟随,无法使用此指令");
     return true;
   }
   return false;
 }
 
 void SayPetGrowthShort() {
-  Say("Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行");
+  PostNoticeUtf8("Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行");
 }
 
 bool SimplifiedScript() {
@@ -159,11 +159,11 @@ bool SimplifiedScript() {
 // The party rules of the competition entries.
 bool PartyEntryRefused(const char* noParty) {
   if (!InParty()) {
-    Say(noParty);
+    PostNoticeUtf8(noParty);
     return true;
   }
   if (!IsLeader()) {
-    Say("你不是队长");
+    PostNoticeUtf8("你不是队长");
     return true;
   }
   return false;
@@ -171,7 +171,7 @@ bool PartyEntryRefused(const char* noParty) {
 
 bool ShipMenuRefused() {
   if (Val(V::InCasino) != 0) {
-    Say("请先离开娱乐场");
+    PostNoticeUtf8("请先离开娱乐场");
     return true;
   }
   return InParty() || Val(V::ShipMenuOpen) != 0;
@@ -217,7 +217,7 @@ void LeaveHouse() {
 
 void RecordArts() {
   if (!HoldsOne(40787)) {
-    Say("身上无武功手札");
+    PostNoticeUtf8("身上无武功手札");
     return;
   }
   const int64_t v = std::max<int64_t>(0, Val(V::RecordFee));
@@ -225,7 +225,7 @@ void RecordArts() {
   const int64_t i = std::min<int64_t>(v == 0 ? 0 : v / 10 + 1, 11);
   const int32_t fee = kRecordFees[i];
   if (fee > Money()) {
-    SayGbk(plat::Utf8ToGbk("钱不够，纪录费用：") + std::to_string(fee));
+    PostNotice(plat::Utf8ToGbk("钱不够，纪录费用：") + std::to_string(fee));
     return;
   }
   const TNpcServiceWorld& w = NpcServiceWorld();
@@ -328,9 +328,9 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 16:
       if (qel_Role1 && qel_Role1->FPKValue != 0) {
-        Say("您的PK值需为零");
+        PostNoticeUtf8("您的PK值需为零");
       } else if (Carried(40147) > 0) {
-        Say("您身上已经有赏金猎人执照了");
+        PostNoticeUtf8("您身上已经有赏金猎人执照了");
       } else {
         OpenWindow("TLorn_PrizeHunterHandle", {2});
       }
@@ -346,7 +346,7 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 20:
       if (Married()) {
-        Say("你已婚");
+        PostNoticeUtf8("你已婚");
       } else if (!LayDiscipleRefused()) {
         if (SectWarnsOfDefection())
           AskMarriageWarning(1);
@@ -357,13 +357,13 @@ TEnd RunService0To99(const TServiceCall& call) {
     case 21:
       // Divorce needs both the spouse's name and the married flag.
       if (!qel_Role1 || qel_Role1->FSpouseName.Text().empty() || Val(V::Married) == 0)
-        Say("你不是已婚者");
+        PostNoticeUtf8("你不是已婚者");
       else
         AskForPanel("你确定要离婚吗？", TServicePick::Divorce);
       break;
     case 23:
       if (!qel_Role1 || qel_Role1->GetMercenaryKind() == 0)
-        Say("目前无佣兵跟随,无法使用此指令");
+        PostNoticeUtf8("目前无佣兵跟随,无法使用此指令");
       else if (send)
         send->SendCode151Sub2();
       break;
@@ -373,18 +373,18 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 25:
       if (Carried(40322) == 0)
-        Say("您的身上没有字花");
+        PostNoticeUtf8("您的身上没有字花");
       else if (send)
         send->SendCode133();
       break;
     case 26:
       if (!qel_Role1) break;
       if (qel_Role1->FCombatExp < 100000)
-        Say("实战经验不足100000,无法运送贵重镖");
+        PostNoticeUtf8("实战经验不足100000,无法运送贵重镖");
       else if (qel_Role1->FFame < 100)
-        Say("名声不足100,无法运送贵重镖");
+        PostNoticeUtf8("名声不足100,无法运送贵重镖");
       else if (qel_Role1->FJianghuExp < 100)
-        Say("江湖历练不足100,无法运送贵重镖");
+        PostNoticeUtf8("江湖历练不足100,无法运送贵重镖");
       else
         // The handler says when no valuable escort is available.
         OpenWindow("TLorn_BodyGaurdHandle", {3, 1});
@@ -395,9 +395,9 @@ TEnd RunService0To99(const TServiceCall& call) {
     case 28:
       if (LayDiscipleRefused()) break;
       if (Money() <= 1999)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else if (Married())
-        Say("已婚者不能预约婚礼");
+        PostNoticeUtf8("已婚者不能预约婚礼");
       else if (SectWarnsOfDefection())
         AskMarriageWarning(0);
       else if (send)
@@ -441,7 +441,7 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 42:
       if (qel_Role1 && (qel_Role1->GetPetMoney() > 0 || qel_Role1->PetStoreHasItems()))
-        Say("目前Q宝还有金钱或物品,无法寄养");
+        PostNoticeUtf8("目前Q宝还有金钱或物品,无法寄养");
       else if (!PetRefused("目前Q宝外出,无法寄放Q宝", 1000) && send)
         send->SendPetDeposit();
       break;
@@ -450,9 +450,9 @@ TEnd RunService0To99(const TServiceCall& call) {
       if (qel_Role1)
         for (int p = 1; p <= 5; ++p) kept = kept || qel_Role1->FPets[p].State == 1;
       if (!kept)
-        Say("目前无Q宝可供领取");
+        PostNoticeUtf8("目前无Q宝可供领取");
       else if (PetFollows())
-        Say("身上已有一只Q宝,无法再领取,请先寄养");
+        PostNoticeUtf8("身上已有一只Q宝,无法再领取,请先寄养");
       else if (send)
         send->SendPetClaim();
       break;
@@ -519,13 +519,13 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 67:
       if (HorseFollows())
-        Say("已有马匹跟随");
+        PostNoticeUtf8("已有马匹跟随");
       else if (send)
         send->SendCode159Sub3();
       break;
     case 68:
       if (!HorseFollows()) {
-        Say("无马匹跟随");
+        PostNoticeUtf8("无马匹跟随");
         break;
       }
       if (send) {
@@ -551,9 +551,9 @@ TEnd RunService0To99(const TServiceCall& call) {
     case 79:
       if (PetJobRefused()) break;
       if (qel_Role1->GetPetKind() == 52009)
-        Say("猫头鹰和蝙蝠不能开发职业技能");
+        PostNoticeUtf8("猫头鹰和蝙蝠不能开发职业技能");
       else if (qel_Role1->GetPetSkillValue(1) > 0)
-        Say("你的Q宝已开发过职业技能");
+        PostNoticeUtf8("你的Q宝已开发过职业技能");
       else if (qel_Role1->GetPetGrowth() < 30000 || Money() < 30000 ||
                qel_Role1->GetPetMoodValue() < 50 || qel_Role1->GetPetFatigue() > 199)
         SayPetGrowthShort();
@@ -573,13 +573,13 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 83:
       if (Money() <= 2999999)
-        Say("身上钱不够");
+        PostNoticeUtf8("身上钱不够");
       else
         AskForPanel("你确定要离婚吗？", TServicePick::PaidDivorce);
       break;
     case 84:
       if (!HasOrganisation())
-        Say("你不是组织成员");
+        PostNoticeUtf8("你不是组织成员");
       else if (send)
         send->SendCode152(94, none);
       break;

@@ -39,7 +39,7 @@ constexpr TKindBattle kTrialBattles[] = {
 constexpr uint16_t kWornWeaponSlot = 6;
 
 void SayChallenge(int entry) {
-  Say(kChallengeTexts[entry]);
+  PostNoticeUtf8(kChallengeTexts[entry]);
 }
 
 int32_t HeadKind(const TServiceCall& call) {
@@ -61,7 +61,7 @@ void SlotMachine(int32_t kind) {
 
 void SlotMachineWithTicket(uint16_t ticket, const char* refusal, int32_t kind) {
   if (Carried(ticket) == 0)
-    Say(refusal);
+    PostNoticeUtf8(refusal);
   else
     SlotMachine(kind);
 }
@@ -76,7 +76,7 @@ bool RestNotice(uint16_t threeHours, uint16_t tenMinutes) {
     text = "休息是为了走更长远的路，请等现实时间10分钟再来打吧！被人打那么惨还不检讨一下";
   if (!text) return false;
   const std::string name = qel_Role1 ? qel_Role1->GetName() : std::string();
-  SayGbk(name + " " + plat::Utf8ToGbk(text));
+  PostNotice(name + " " + plat::Utf8ToGbk(text));
   return true;
 }
 
@@ -120,7 +120,7 @@ void AncientWeapon() {
       }
     }
   }
-  Say("请先装备上古武器");
+  PostNoticeUtf8("请先装备上古武器");
 }
 
 bool VitalsLow() {
@@ -135,21 +135,21 @@ void VeinSoothing() {
   const Tqel_Role& r = *qel_Role1;
   const int64_t art = Val(V::ActiveInnerArt);
   if (Val(V::VeinSoothing) != 0)
-    Say("你已经是舒精活脉状态 还来找我做什么");
+    PostNoticeUtf8("你已经是舒精活脉状态 还来找我做什么");
   else if (r.FCombatExp <= 19999999)
-    Say("实战经验不足 无法舒精活脉");
+    PostNoticeUtf8("实战经验不足 无法舒精活脉");
   else if (r.FFame <= 499)
-    Say("名声不足 无法舒精活脉");
+    PostNoticeUtf8("名声不足 无法舒精活脉");
   else if (r.FJianghuExp <= 499)
-    Say("江湖历练不足 无法舒精活脉");
+    PostNoticeUtf8("江湖历练不足 无法舒精活脉");
   else if (Val(V::BasicArtLevel1) <= 119)
-    Say("基本内功等级不足 无法舒精活脉");
+    PostNoticeUtf8("基本内功等级不足 无法舒精活脉");
   else if (Val(V::BasicArtLevel2) <= 119)
-    Say("基本身法等级不足 无法舒精活脉");
+    PostNoticeUtf8("基本身法等级不足 无法舒精活脉");
   else if (Val(V::BasicArtLevel3) <= 119 || Val(V::BasicArtLevel4) <= 119)
-    Say("基本内功等级不足 无法舒精活脉");
+    PostNoticeUtf8("基本内功等级不足 无法舒精活脉");
   else if (art == 2202 || art == 2203 || art == 3004 || art == 3843 || (art >= 4023 && art <= 4032))
-    Say("勾选影响精气神的内功,无法舒精活脉");
+    PostNoticeUtf8("勾选影响精气神的内功,无法舒精活脉");
   else
     SendSub(158, 56);
 }
@@ -235,21 +235,21 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 112:
       if (InParty())
-        Say("组队状况下,不能使用此指令");
+        PostNoticeUtf8("组队状况下,不能使用此指令");
       else if (Money() <= 999)
-        Say("金钱不足");
+        PostNoticeUtf8("金钱不足");
       else
         SendSub(49, 8);
       break;
     case 114:
       if (!IsMerchant())
-        Say("不是商人 无法购买枭");
+        PostNoticeUtf8("不是商人 无法购买枭");
       else if (Carried(58384) > 0)
-        Say("已经有一支枭了");
+        PostNoticeUtf8("已经有一支枭了");
       else if (Val(V::LevelValue) <= 75)
-        Say("等级过低 无法购买枭");
+        PostNoticeUtf8("等级过低 无法购买枭");
       else if (qel_Role1 && qel_Role1->CountItemsBag1To4() >= 300)
-        Say("空间或负重不足");
+        PostNoticeUtf8("空间或负重不足");
       else
         SendSub(158, 50);
       break;
@@ -270,7 +270,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 123:
       if (InParty())
-        Say("请解散队伍");
+        PostNoticeUtf8("请解散队伍");
       else
         OpenWindow("TEminentFight_SelectNpc", {22, 2, 1});
       break;
@@ -305,7 +305,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       if (!OnlineLong())
         SayOnlineTimeShort();
       else if (Money() <= 299)
-        Say("玩家身上无足够金额！");
+        PostNoticeUtf8("玩家身上无足够金额！");
       else
         SendSub(155, 41);
       break;
@@ -318,7 +318,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 130:
       if (Val(V::SpecialPointsSpent) > (Val(V::Reborn) != 0 ? 249 : 209))
-        Say("无剩余绝技点数");
+        PostNoticeUtf8("无剩余绝技点数");
       else
         OpenWindow("Tdosk_ExchangePoint");
       break;
@@ -330,9 +330,9 @@ TEnd RunService100To236(const TServiceCall& call) {
     }
     case 132:
       if (Val(V::SeaZoneFlag) != 0)
-        Say("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+        PostNoticeUtf8("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
       else if (Val(V::OrgOwnsSeaHq) == 0)
-        Say("你不是海上总坛组织人员");
+        PostNoticeUtf8("你不是海上总坛组织人员");
       else
         // The window adds entry 28 of the organisation command texts to "4.".
         ListChoice("sea-headquarters", "cwugon2", {280, 140, 326, 295}, 2, 0, 0, "海上总坛",
@@ -358,15 +358,15 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 136:
       if (Val(V::EventSwitches) != 0)
-        Say("此功能暂不开放");
+        PostNoticeUtf8("此功能暂不开放");
       else
         SendSub(49, 88);
       break;
     case 140:
       if (!OnlineLong())
-        Say("『参赛资格不符』");
+        PostNoticeUtf8("『参赛资格不符』");
       else if (Money() <= 99999)
-        Say("玩家身上无足够金额！");
+        PostNoticeUtf8("玩家身上无足够金额！");
       else
         SendSub(49, 48);
       break;
@@ -375,33 +375,33 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 142:
       if (!OnlineLong())
-        Say("上线时数不足");
+        PostNoticeUtf8("上线时数不足");
       else if (IsMerchant())
-        Say("商人不能拥有此武器");
+        PostNoticeUtf8("商人不能拥有此武器");
       else if (Val(V::WeaponGrowthFull) != 0)
-        Say("养成武器数量上限已满");
+        PostNoticeUtf8("养成武器数量上限已满");
       else if (Carried(44025) < 2 || Carried(44015) < 3 || Carried(44170) < 5)
-        Say("所需原料不足");
+        PostNoticeUtf8("所需原料不足");
       else
         OpenWindow("FillChoiceListByPrompt", {0, 5});
       break;
     case 143:
       if (!WearsAttributeWeapon())
-        Say("请先装备属性武器");
+        PostNoticeUtf8("请先装备属性武器");
       else if (Money() <= 299999)
-        Say("金钱不足");
+        PostNoticeUtf8("金钱不足");
       else if (Carried(44015) < 1)
-        Say("所需原料不足");
+        PostNoticeUtf8("所需原料不足");
       else
         SendWeaponGrowth(57);
       break;
     case 144:
       if (!WearsAttributeWeapon())
-        Say("请先装备属性武器");
+        PostNoticeUtf8("请先装备属性武器");
       else if (Money() <= 499999)
-        Say("金钱不足");
+        PostNoticeUtf8("金钱不足");
       else if (VitalsLow())
-        Say("精气神不足");
+        PostNoticeUtf8("精气神不足");
       else
         SendWeaponGrowth(58);
       break;
@@ -410,23 +410,23 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 146:
       if (Money() <= 9999)
-        Say("金钱不足！");
+        PostNoticeUtf8("金钱不足！");
       else if (Val(V::HasShark) != 0)
-        Say("你已经有鲨鱼了！");
+        PostNoticeUtf8("你已经有鲨鱼了！");
       else if (send)
         send->SendCode159(std::string(1, '\x08'));
       break;
     case 147:
       if (Val(V::HasShark) == 0)
-        Say("你没有鲨鱼了！");
+        PostNoticeUtf8("你没有鲨鱼了！");
       else
         OpenWindow("THobb_SharkMenu");
       break;
     case 148:
       if (Val(V::HasShark) == 0) {
-        Say("你没有鲨鱼了！");
+        PostNoticeUtf8("你没有鲨鱼了！");
       } else if (Val(V::SharkSatiety) <= 10) {
-        Say("饱食度不足，无法参与比赛...");
+        PostNoticeUtf8("饱食度不足，无法参与比赛...");
       } else {
         if (send) send->SendCode159(std::string(1, '\x13'));
         OpenWindow("THobb_SharkRaceMenu");
@@ -539,15 +539,15 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 196:
       if (Money() < 60000)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else
         SlotMachine(4);
       break;
     case 197:
       if (InParty())
-        Say("请解散队伍");
+        PostNoticeUtf8("请解散队伍");
       else if (Money() <= 6665)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else
         SendSub(49, 137);
       break;
@@ -572,19 +572,19 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 201:
       if (Carried(44091) < 10 || Carried(37185) < 3 || Money() < 3600000)
-        Say("条件不足");
+        PostNoticeUtf8("条件不足");
       else
         OpenWindow("FillChoiceListByPrompt", {0, 34});
       break;
     case 202:
       if (Val(V::GuardianKept) == 0)
-        Say("没有寄祀的守护神");
+        PostNoticeUtf8("没有寄祀的守护神");
       else
         OpenWindow("FillChoiceListByPrompt", {0, 35});
       break;
     case 203:
       if (Val(V::Reputation) < 2)
-        Say("声望值太低..");
+        PostNoticeUtf8("声望值太低..");
       else
         SendSub(49, 150);
       break;
@@ -619,7 +619,7 @@ TEnd RunService100To236(const TServiceCall& call) {
     case 210:
       if (IsMerchant()) break;
       if (Holds(64597) || Holds(64598))
-        Say("玩家条件不符。");
+        PostNoticeUtf8("玩家条件不符。");
       else if (!OnlineLong())
         SayOnlineTimeShort();
       else
@@ -630,11 +630,11 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 212:
       if (InParty())
-        Say("组队不能报名。");
+        PostNoticeUtf8("组队不能报名。");
       else if (Money() <= 4999)
-        Say("报名费不足。");
+        PostNoticeUtf8("报名费不足。");
       else if (Holds(64609))
-        Say("您已经报名过了。");
+        PostNoticeUtf8("您已经报名过了。");
       else
         SendSub(49, 173);
       break;
@@ -650,7 +650,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 216:
       if (Val(V::EffectSlotsActive) != 0)
-        Say("请先卸劲");
+        PostNoticeUtf8("请先卸劲");
       else
         PillChoice(true);
       break;
@@ -658,30 +658,30 @@ TEnd RunService100To236(const TServiceCall& call) {
       bool hasItem = false;
       for (uint16_t code = 58940; code <= 58946; ++code) hasItem = hasItem || Carried(code) > 0;
       if (OnlineUnits() <= 575)
-        Say("上线时数不足");
+        PostNoticeUtf8("上线时数不足");
       else if (!InParty())
-        Say("你尚未组队无法报名");
+        PostNoticeUtf8("你尚未组队无法报名");
       else if (!IsLeader())
-        Say("你不是队长");
+        PostNoticeUtf8("你不是队长");
       else if (PartyMembers() <= 5)
-        Say("组队人数未满七人");
+        PostNoticeUtf8("组队人数未满七人");
       else if (!hasItem)
-        Say("你身上没有此活动物品");
+        PostNoticeUtf8("你身上没有此活动物品");
       else
         SendSub(49, 176);
       break;
     }
     case 218:
       if (InParty())
-        Say("组队不能进入");
+        PostNoticeUtf8("组队不能进入");
       else
         SendSub(49, 178);
       break;
     case 219:
       if (!OnlineLong())
-        Say("上线时数不足");
+        PostNoticeUtf8("上线时数不足");
       else if (Money() <= 9998)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else
         PickRivalForTest();
       break;
@@ -690,7 +690,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 221:
       if (InParty())
-        Say("请解散队伍");
+        PostNoticeUtf8("请解散队伍");
       else
         SendSub(49, 180, {2});
       break;
@@ -702,7 +702,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       } else if (!qel_Role1 || qel_Role1->FCombatExp < 5000000) {
         SayChallenge(1);
       } else if (Money() <= 49999) {
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       } else if (!OnlineLong()) {
         SayChallenge(5);
       } else {
@@ -716,9 +716,9 @@ TEnd RunService100To236(const TServiceCall& call) {
       break;
     case 224:
       if (Money() <= 499999)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else if (Carried(44015) < 3)
-        Say("条件不足");
+        PostNoticeUtf8("条件不足");
       else
         OpenWindow("TMorv_Form.ShowWeaponChoice", {1});
       break;
@@ -728,11 +728,11 @@ TEnd RunService100To236(const TServiceCall& call) {
     case 226:
       if (IsMerchant()) break;
       if (Holds(64644) || Holds(64645))
-        Say("玩家条件不符。");
+        PostNoticeUtf8("玩家条件不符。");
       else if (!OnlineLong())
         SayOnlineTimeShort();
       else if (Money() <= 9999)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else
         SendServiceBattle(1739700, 14, 113465536);
       break;
@@ -745,7 +745,7 @@ TEnd RunService100To236(const TServiceCall& call) {
       if (!OnlineLong())
         SayOnlineTimeShort();
       else if (Money() <= 99999)
-        Say("钱不够");
+        PostNoticeUtf8("钱不够");
       else
         SendSub(49, 190);
       break;
@@ -758,9 +758,9 @@ TEnd RunService100To236(const TServiceCall& call) {
     case 231:
     case 232:
       if (!qel_Role1 || qel_Role1->FCombatExp <= 49999999)
-        Say("实战经验不足");
+        PostNoticeUtf8("实战经验不足");
       else if (!HasOrganisation())
-        Say("没有组织不能使用");
+        PostNoticeUtf8("没有组织不能使用");
       else
         SendSub(49, 200);
       break;

@@ -24,8 +24,6 @@
 
 namespace {
 
-using effects::Notice;
-
 bool InRange(int32_t v, int32_t first, int32_t last) {
   return v >= first && v <= last;
 }
@@ -101,7 +99,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
   if (IsNoPorterMap(target) && qel_RoleSkillService && qel_RoleSkillService->PorterHired()) {
     qel_RoleSkillService->ClearPorter();
     if (qel_MsgSender) qel_MsgSender->SendCancelPorter();
-    Notice("此地不能雇用脚夫 脚夫功能已被取消");
+    PostNoticeUtf8("此地不能雇用脚夫 脚夫功能已被取消");
   }
   if (FHouseMap) {
     if (IsHouseDoorDown(target))
@@ -110,7 +108,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
       target = ownMap + 1;
   }
   if (IsPlayerHomeMap(target) && OwnPartyListed()) {
-    Notice("组队中,无法进入玩家的家");
+    PostNoticeUtf8("组队中,无法进入玩家的家");
     return;
   }
   if (IsClosedMap(target)) return;
@@ -125,7 +123,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
     else if (own && own->FHorse)
       refusal = "带马不能上船";
     if (refusal) {
-      Notice(refusal);
+      PostNoticeUtf8(refusal);
       return;
     }
   }
@@ -136,11 +134,11 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
     // as an ordinary change.
     if (k >= 1 && k <= 8) {
       if (EffectHost().HeadquartersSiegeRunning(k)) {
-        effects::NoticeOnce("开战期间,请找总坛看守员");
+        PostNoticeOnceUtf8("开战期间,请找总坛看守员");
         return;
       }
       if (effects::OwnInParty()) {
-        Notice("组队不能进入");
+        PostNoticeUtf8("组队不能进入");
         return;
       }
       if (!OwnOrgOwnsHeadquarters(k)) return;
@@ -184,7 +182,7 @@ void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
   }
   if (own && own->FHorse && !AdmitsHorses(target)) {
     if (own->FRiding && qel_MsgSender) qel_MsgSender->SendHorseRide(2);
-    Notice("马匹寄放至马厩");
+    PostNoticeUtf8("马匹寄放至马厩");
     if (qel_MsgSender) qel_MsgSender->SendCode159Sub4();
   } else if (own && own->FHorse && qel_Mans) {
     qel_Mans->KeepOwnHorse();

@@ -48,17 +48,6 @@ std::string Account() {
   return qel_SceneCtrl ? qel_SceneCtrl->AccountName() : std::string();
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
-// Not added again while the chat log still holds the same line waiting.
-void NoticeOnce(const char* utf8) {
-  const std::string text = plat::Utf8ToGbk(utf8);
-  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(text))
-    qel_NoticeLogService->AddNotice(text, 0);
-}
-
 // The power limit of the tool in hand: a stronger tool fails less.
 int32_t ToolLimit(int32_t power) {
   if (power <= 0) return 50;
@@ -183,7 +172,7 @@ bool TPelk_EventPack::RunEffects(int32_t event, TPelk_Object* trigger, bool quie
       return false;
     }
     if (quiet && effect.FType == 27 && effect.FValueA == 35 && !IsMerchantFigure(OwnFigure())) {
-      Notice("你不是商人");
+      PostNoticeUtf8("你不是商人");
       continue;
     }
     if (!qel_SceneCtrl) continue;
@@ -365,7 +354,7 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
                    id, account.c_str()));
         return RunObject(object, trigger);
       }
-      NoticeOnce("身上物品已满");
+      PostNoticeOnceUtf8("身上物品已满");
       return false;
     }
     case kObjectConditional: {

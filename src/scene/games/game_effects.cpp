@@ -20,10 +20,6 @@ constexpr uint8_t kMiniGameServerJudged = 18;
 // The one carried token that refuses the light trial.
 constexpr uint16_t kLightTrialToken = 50660;
 
-void RefusalNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
-}
-
 std::string ArtName(int32_t art) {
   return RulesWorld().ArtName ? RulesWorld().ArtName(art) : std::string();
 }
@@ -37,13 +33,13 @@ void NotADisciple(std::initializer_list<int> names) {
     first = false;
     if (SectNamesFull.HasPosition(index + 1)) text += SectNamesFull.At(index + 1);
   }
-  RefusalNotice(text + plat::Utf8ToGbk("弟子"));
+  PostNotice(text + plat::Utf8ToGbk("弟子"));
 }
 
 // True when the own role knows the art; otherwise the missing-art notice.
 bool KnowsArt(int32_t art) {
   if (Tqel_SceneCtrl::GetOwnArtLevel(art) != -1) return true;
-  RefusalNotice(plat::Utf8ToGbk("你没有") + ArtName(art) + plat::Utf8ToGbk("武功"));
+  PostNotice(plat::Utf8ToGbk("你没有") + ArtName(art) + plat::Utf8ToGbk("武功"));
   return false;
 }
 
@@ -105,11 +101,11 @@ int32_t GameOfSelector(uint16_t s, uint8_t type) {
         return 0;
       }
       if (level >= 1 && level <= 39) {
-        RefusalNotice(ArtName(3202) + plat::Utf8ToGbk("等级不足"));
+        PostNotice(ArtName(3202) + plat::Utf8ToGbk("等级不足"));
         return 0;
       }
       if ((level >= 51 && level <= 80) || level > 90) {
-        RefusalNotice(ArtName(3202) + plat::Utf8ToGbk("等级不符"));
+        PostNotice(ArtName(3202) + plat::Utf8ToGbk("等级不符"));
         return 0;
       }
       return 6;

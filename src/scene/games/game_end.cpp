@@ -28,13 +28,9 @@ constexpr int kWorkCursor = 22;
 constexpr int kStoveActionCursor = 47;
 constexpr int kStoveCursor = 89;
 
-void GameNotice(const std::string& utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // A text with a number written straight after it.
-void GameNotice(const std::string& utf8, int64_t value) {
-  GameNotice(utf8 + std::to_string(value));
+void NoticeWithValue(const std::string& utf8, int64_t value) {
+  PostNoticeUtf8(utf8 + std::to_string(value));
 }
 
 bool Between(int32_t v, int32_t lo, int32_t hi) {
@@ -179,7 +175,7 @@ void Tqel_SceneCtrl::EndMiniGame() {
       if (!timely) break;
       if (judged) {
         send(4, r == 1 ? 1 : 0);
-        GameNotice(r == 1 ? "基本内功熟练度加10，酒醉度加最大的一半" : "酒量尚需练习");
+        PostNoticeUtf8(r == 1 ? "基本内功熟练度加10，酒醉度加最大的一半" : "酒量尚需练习");
       } else {
         report(r == 1 ? 1 : 0);
       }
@@ -196,10 +192,10 @@ void Tqel_SceneCtrl::EndMiniGame() {
           p = kProficiency[i];
         }
       send(1, value);
-      if (value == 0) GameNotice("能力太差尚待加强");
-      if (p > 0 && sect == 19) GameNotice("恒山身法熟练度加", p);
-      if (p > 0 && sect == 25) GameNotice("基本暗器熟练度加", p);
-      if (p > 0 && sect == 36) GameNotice("搏击格斗熟练度加", p);
+      if (value == 0) PostNoticeUtf8("能力太差尚待加强");
+      if (p > 0 && sect == 19) NoticeWithValue("恒山身法熟练度加", p);
+      if (p > 0 && sect == 25) NoticeWithValue("基本暗器熟练度加", p);
+      if (p > 0 && sect == 36) NoticeWithValue("搏击格斗熟练度加", p);
       break;
     }
     case 3:
@@ -220,7 +216,7 @@ void Tqel_SceneCtrl::EndMiniGame() {
       else
         report(won ? 1 : 0);
       const int32_t p = JumpProficiency(sect, won);
-      if (const char* text = JumpArtText(sect); text && p > 0) GameNotice(text, p);
+      if (const char* text = JumpArtText(sect); text && p > 0) NoticeWithValue(text, p);
       break;
     }
     case 5: {
@@ -235,9 +231,9 @@ void Tqel_SceneCtrl::EndMiniGame() {
         }
       send(6, value);
       if (p > 0)
-        GameNotice("天罗地网势熟练度加", p);
+        NoticeWithValue("天罗地网势熟练度加", p);
       else
-        GameNotice("古墓弟子为你感到惭愧");
+        PostNoticeUtf8("古墓弟子为你感到惭愧");
       break;
     }
     case 6:
@@ -247,24 +243,24 @@ void Tqel_SceneCtrl::EndMiniGame() {
       else
         report(r + 2);
       if (r != 0)
-        GameNotice("血刀刀法熟练度加", static_cast<int64_t>(r) * 10);
+        NoticeWithValue("血刀刀法熟练度加", static_cast<int64_t>(r) * 10);
       else
-        GameNotice("血刀弟子为你感到惭愧");
+        PostNoticeUtf8("血刀弟子为你感到惭愧");
       break;
     case 7:
       if (!timely) break;
       if (r >= 127) {
         r = 127;
         send(5, 127);
-        GameNotice("毒术熟练度加", 127);
+        NoticeWithValue("毒术熟练度加", 127);
       } else if (r >= 10) {
         send(5, r);
-        GameNotice("毒术熟练度加", r);
+        NoticeWithValue("毒术熟练度加", r);
       } else if (r >= 1) {
         send(5, r);
-        GameNotice("毒术熟练度加", 5);
+        NoticeWithValue("毒术熟练度加", 5);
       } else {
-        GameNotice("星宿弟子全部倒下被你打败，齐喊有够逊");
+        PostNoticeUtf8("星宿弟子全部倒下被你打败，齐喊有够逊");
       }
       break;
     case 8:
@@ -272,8 +268,8 @@ void Tqel_SceneCtrl::EndMiniGame() {
       if (judged) {
         if (r > 8) r = 9;
         send(7, r);
-        if (sect == 10) GameNotice("翻腾术熟练度加", static_cast<int64_t>(r) * 10);
-        if (sect == 23) GameNotice("金雁功熟练度加", static_cast<int64_t>(r) * 10);
+        if (sect == 10) NoticeWithValue("翻腾术熟练度加", static_cast<int64_t>(r) * 10);
+        if (sect == 23) NoticeWithValue("金雁功熟练度加", static_cast<int64_t>(r) * 10);
       } else {
         report(r < 9 ? 0 : 1);
       }
@@ -291,20 +287,20 @@ void Tqel_SceneCtrl::EndMiniGame() {
       if (!timely) break;
       const int32_t v = game ? game->CatchCount(0) + 3 * game->CatchCount(1) : 0;
       send(10, v & 0xFF);
-      GameNotice("基本内功熟练度上升" + std::to_string(static_cast<int64_t>(v) * 10) + "点");
+      PostNoticeUtf8("基本内功熟练度上升" + std::to_string(static_cast<int64_t>(v) * 10) + "点");
       break;
     }
     case 12:
       if (!timely) break;
       send(11, r);
-      GameNotice("基本身法熟练度加", r);
-      GameNotice("门派技能熟练度加50");
+      NoticeWithValue("基本身法熟练度加", r);
+      PostNoticeUtf8("门派技能熟练度加50");
       break;
     case 13:
       if (!timely) break;
       send(9, r);
-      GameNotice("天罗地网势熟练度加", static_cast<int64_t>(r) * 10);
-      GameNotice("门派技能熟练度加50");
+      NoticeWithValue("天罗地网势熟练度加", static_cast<int64_t>(r) * 10);
+      PostNoticeUtf8("门派技能熟练度加50");
       break;
     case 17:
       if (timely) report(r);

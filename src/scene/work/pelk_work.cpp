@@ -9,7 +9,7 @@
 #include "platform/le_bytes.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 #include "world/role/role_work_tools.h"
 #include "world/sea_service.h"
 
@@ -144,7 +144,7 @@ bool TPelk_Work::StartWork(int32_t x, int32_t y, uint8_t a, uint16_t b, int32_t 
   Tqel_Role& role = *qel_Role1;
   const auto tired = [&] {
     role.CheckAutoWork(false);
-    RoleActionNotice("(精力不足)好..累..喔....");
+    PostNoticeUtf8("(精力不足)好..累..喔....");
     return false;
   };
   const uint16_t toolCode = static_cast<uint16_t>(tool);
@@ -154,19 +154,19 @@ bool TPelk_Work::StartWork(int32_t x, int32_t y, uint8_t a, uint16_t b, int32_t 
     int32_t spot = FindSpot(x, y, k);
     if (k == kWorkChop) {
       if (spot == kMasterChopSpot && !HasMasterSkill(role, 1)) {
-        RoleActionNotice("等级不足 无法在此工作区工作");
+        PostNoticeUtf8("等级不足 无法在此工作区工作");
         return false;
       }
-      RoleActionNotice("砍树...");
+      PostNoticeUtf8("砍树...");
     } else if (k == kWorkFish) {
       if (OwnRoleAtSea()) spot = 0;
-      RoleActionNotice("钓鱼...");
+      PostNoticeUtf8("钓鱼...");
     } else {
       if (spot == kMasterMineSpot && !FNoMineCheck && !HasMasterSkill(role, 6)) {
-        RoleActionNotice("等级不足 无法在此工作区工作");
+        PostNoticeUtf8("等级不足 无法在此工作区工作");
         return false;
       }
-      RoleActionNotice("挖矿...");
+      PostNoticeUtf8("挖矿...");
     }
     // A point outside every spot of the map has no spot to send.
     if (spot < 0 || spot > 255) return false;
@@ -181,14 +181,14 @@ bool TPelk_Work::StartWork(int32_t x, int32_t y, uint8_t a, uint16_t b, int32_t 
     if (!HasStamina()) return tired();
     const int32_t plot = FindSpot(x, y, kWorkFarm);
     if (plot < 1 || plot > kWorkSlotCount) return false;
-    RoleActionNotice("播种...");
+    PostNoticeUtf8("播种...");
     if (qel_MsgSender) qel_MsgSender->SendCode91(static_cast<uint8_t>(plot), toolCode);
     return true;
   }
   const int32_t slot = FindSpot(x, y, kWorkFarm);
   const WorkSlot* s = Slot(slot);
   if (!s || s->Tool == 0) return false;
-  RoleActionNotice("耕种...");
+  PostNoticeUtf8("耕种...");
   if (qel_MsgSender) qel_MsgSender->SendCode92(static_cast<uint8_t>(slot), 1, toolCode, b, a);
   return true;
 }
@@ -206,7 +206,7 @@ void TPelk_Work::TickWork(int32_t tool, uint16_t b, uint8_t a) {
     return;
   }
   if (!HasStamina()) {
-    RoleActionNotice("(精力不足)好..累..喔....");
+    PostNoticeUtf8("(精力不足)好..累..喔....");
     if (qel_Role1 && qel_Cursor->ItemSlot >= 0)
       qel_Role1->RefreshShortcutSlot(static_cast<uint8_t>(qel_Cursor->ItemSlot));
     StopWork();

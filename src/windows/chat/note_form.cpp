@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/widget_stream.h"
+#include "gui/window_drop.h"
 #include "net/link_services.h"
 #include "net/net_utils.h"
 #include "platform/codepage.h"
@@ -513,5 +514,5 @@ void FreeNoteForm() {
   if (!StageLog()) return;
   if (LinkNoticeBefore()) LinkServices().AddNotice = std::move(LinkNoticeBefore());
   LinkNoticeBefore() = nullptr;
-  RemoveAndFreeWindow(StageLog().release());
+  FreeWindowNow(StageLog().release());
 }

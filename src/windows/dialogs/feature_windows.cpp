@@ -9,6 +9,7 @@
 #include "gui/client_registry.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 namespace {
 
@@ -90,5 +91,5 @@ void FreeFeatureWindows() {
   // A window's destructor may free another one it owns: each is looked up
   // in the manager again before it goes.
   for (Tqel_Form* w : held)
-    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) RemoveAndFreeWindow(w);
+    if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) FreeWindowNow(w);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -463,18 +464,8 @@ void THobb_NormalForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void THobb_NormalForm::CloseWindow() {
   std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
   if (!panel) return;
-  THobb_NormalForm* p = panel.get();
-  p->SetVisible(false);
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == p) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(p);
-  }
-  // The close button that asked runs inside the panel: it goes once the
-  // frame's queues are done.
-  if (qel_MenuHandler)
-    qel_MenuHandler->QueueFree(panel.release());
-  else
-    panel.reset();
+  // The close button that asked runs inside the panel.
+  DropWindow(panel.release());
   qel_HobbNormalForm = nullptr;
 }
 

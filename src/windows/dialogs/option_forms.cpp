@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -36,10 +37,6 @@ constexpr uint16_t kOptionSelectedInk = 0xF800;
 constexpr uint16_t kPasswordInk = 0xFFE0;
 constexpr int32_t kOptionLineHeight = 18;
 constexpr uint16_t kPrisonMap = 1802;
-
-void OptionNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
 
 void OptionText(int32_t x, int32_t y, uint16_t ink, int32_t wrap, const std::string& gbk) {
   if (!qel_Chinese || !qel_BackSurface) return;
@@ -97,9 +94,8 @@ void FocusAndShow(Tqel_Form& window, Tqel_GrBasic* focus) {
 // Frees a window at the next tick and clears its global.
 template <typename Form>
 void LetGo(Form* window, Form*& global) {
-  window->SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(window)) qel_MenuHandler->QueueFree(window);
   if (global == window) global = nullptr;
+  DropWindow(window);
 }
 
 template <typename Form>
@@ -160,9 +156,7 @@ void Tqel_InpowerForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tqel_InpowerForm::Apply() {
   if (!qel_Role1 || FSelectedLevel == qel_Role1->FInnerPowerRatio) return;
   if (qel_MsgSender) qel_MsgSender->SendCode83(FSelectedLevel);
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(
-        plat::Utf8ToGbk("设定内力为") + PowerLevelNames.At(FSelectedLevel / 10), 0);
+      PostNotice(plat::Utf8ToGbk("设定内力为") + PowerLevelNames.At(FSelectedLevel / 10));
   // No answer is awaited.
   qel_Role1->FInnerPowerRatio = FSelectedLevel;
 }
@@ -248,7 +242,7 @@ void Tqel_ChgPasswdForm::Submit() {
                         : texts[1] != texts[2] ? "新密码输入错误"
                                                : nullptr;
   if (refusal) {
-    OptionNotice(refusal);
+    PostNoticeUtf8(refusal);
     WipeEditor(*FEditors[1]);
     WipeEditor(*FEditors[2]);
   } else {
@@ -274,7 +268,7 @@ void Tqel_ChgPasswdForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void OpenChgPasswdForm() {
   const Tqel_Man* own = OwnMan();
   if (own && own->NowMap == kPrisonMap) {
-    OptionNotice("狱中不能使用任何指令");
+    PostNoticeUtf8("狱中不能使用任何指令");
     return;
   }
   MakeOnce(qel_ChgPasswdForm).Reset();

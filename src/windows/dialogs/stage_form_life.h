@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 template <class Form>
 void FreeStageForm(std::unique_ptr<Form>& form, Form*& global) {
   if (!form) return;
-  RemoveAndFreeWindow(form.release());
+  FreeWindowNow(form.release());
   global = nullptr;
 }
 
@@ -27,9 +28,5 @@ void FreeGlobalForm(Form*& global) {
   Form* form = global;
   if (!form) return;
   global = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(form);
-  }
-  delete form;
+  FreeWindowNow(form);
 }

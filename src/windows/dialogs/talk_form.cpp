@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/surface.h"
 #include "scene/events/pelk_event_class.h"
@@ -454,7 +455,7 @@ void BuildTalkForm() {
 
 void FreeTalkForm() {
   if (!StageTalkForm()) return;
-  RemoveAndFreeWindow(StageTalkForm().release());
+  FreeWindowNow(StageTalkForm().release());
 }
 
 void HandleNpcText(Tqel_StageCtrl&, int, TNetMsgReader& body) {

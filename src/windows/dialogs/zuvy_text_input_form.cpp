@@ -10,6 +10,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "world/lists/sect_org_lists.h"
 
 Tzuvy_TextInputForm* qel_ZuvyTextInputForm = nullptr;
@@ -121,7 +122,7 @@ Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
 // A global never outlives its window.
 Tzuvy_TextInputForm::~Tzuvy_TextInputForm() {
   if (qel_ZuvyTextInputForm == this) qel_ZuvyTextInputForm = nullptr;
-  RemoveAndFreeWindow(FList);
+  FreeWindowNow(FList);
 }
 
 void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnswer answer) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gui/window_drop.h"
 #include "windows/command/command_form.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/widgets/qel_button.h"
@@ -423,5 +424,5 @@ void BuildControlBar() {
 
 void FreeControlBar() {
   if (!StageControlBar()) return;
-  RemoveAndFreeWindow(StageControlBar().release());
+  FreeWindowNow(StageControlBar().release());
 }

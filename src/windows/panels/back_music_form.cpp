@@ -6,6 +6,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -140,10 +141,7 @@ void TB_SetBackMusicForm::Close() {
   // Only the opener's chooser frees itself; another one's maker owns it.
   if (qel_BackMusicForm != this) return;
   qel_BackMusicForm = nullptr;
-  if (qel_MenuHandler)
-    qel_MenuHandler->QueueFree(this);
-  else
-    delete this;
+  DropWindow(this);
 }
 
 void TB_SetBackMusicForm::Paint() {

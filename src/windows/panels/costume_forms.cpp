@@ -12,6 +12,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/command/command_form.h"
@@ -61,14 +62,6 @@ Tqel_Button* CostumeButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, in
 
 int32_t NameBytes(const TCostumeEntry& e) {
   return static_cast<int32_t>(plat::Utf8ToGbk(e.Name).size());
-}
-
-void CloseModal(Tqel_Form* w) {
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->QueueFree(w);
-  }
-  w->Visible = false;
 }
 
 void ShowModal(Tqel_Form* w) {
@@ -223,7 +216,7 @@ void Tquov_CutBBInfoForm::Confirm() {
 }
 
 void Tquov_CutBBInfoForm::CloseWindow() {
-  CloseModal(this);
+  DropWindow(this, TCloseModal::Always);
   if (qel_CutBBInfoForm1 == this) qel_CutBBInfoForm1 = nullptr;
 }
 
@@ -280,7 +273,7 @@ void Tquov_CastrateInfo::Confirm() {
 }
 
 void Tquov_CastrateInfo::CloseWindow() {
-  CloseModal(this);
+  DropWindow(this, TCloseModal::Always);
   if (qel_CastrateInfo1 == this) qel_CastrateInfo1 = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "windows/dialogs/stage_form_life.h"
 #include "windows/panels/dosk_face_off_forms.h"
@@ -255,12 +256,8 @@ void Tzuvy_FaceOffForm::Cancel() {
 }
 
 void Tzuvy_FaceOffForm::CloseWindow() {
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->QueueFree(this);
-  }
-  Visible = false;
   if (qel_FaceOffForm1 == this) qel_FaceOffForm1 = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void OpenFaceOffForm(uint8_t face, uint8_t figure, uint8_t mode) {

@@ -7,6 +7,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "windows/social_windows_service.h"
 
@@ -39,11 +40,7 @@ void DrawPlain(int32_t x, int32_t y, uint16_t ink, int32_t wrap, const std::stri
 template <class Form>
 void FreeKept(Form*& global) {
   if (!global) return;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, global);
-    qel_MenuHandler->RemoveWindow(global);
-  }
-  delete global;
+  FreeWindowNow(global, TCloseModal::Always);
   global = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "windows/dialogs/stage_form_life.h"
 
 TB_JPGAnim* qel_JPGAnim = nullptr;
@@ -137,10 +138,7 @@ void TB_JPGAnim::Close() {
   // Only the one film window frees itself; another maker owns its own.
   if (qel_JPGAnim != this) return;
   qel_JPGAnim = nullptr;
-  if (qel_MenuHandler)
-    qel_MenuHandler->QueueFree(this);
-  else
-    delete this;
+  DropWindow(this);
 }
 
 void TB_JPGAnim::NextFrame() {

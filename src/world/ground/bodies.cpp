@@ -157,9 +157,7 @@ void Tqel_BodyManager::RefusePickUp(uint16_t code, uint16_t value) {
   if (!found) return;
   found->FPending = 0;
   const bool own = qel_Role1 && found->FOwnerID == qel_Role1->FRoleId;
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(own ? "负重不足无法捡取" : "你无权捡取此尸体"),
-                                    0);
+      PostNoticeUtf8(own ? "负重不足无法捡取" : "你无权捡取此尸体");
 }
 
 void Tqel_BodyManager::AddToDrawList(int32_t viewX, int32_t viewY) {

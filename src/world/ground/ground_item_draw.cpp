@@ -74,7 +74,7 @@ void Tqel_GroundItem::PickUp(Tqel_MapObject* target) {
   const int32_t load = qel_Role1->GetCarriedWeight();
   qel_Role1->FLoad = static_cast<uint16_t>(load);
   if (qel_Role1->GetMaxLoad() < load + weight) {
-    if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("负重不足"), 0);
+    PostNoticeUtf8("负重不足");
     return;
   }
   if (qel_MsgSender)

@@ -83,7 +83,7 @@ void ForgetCarriedObject(const Tqel_MapObject* object) {
 void LoseCarriedObject(const Tqel_MapObject* object) {
   if (!qel_Cursor || !object || qel_Cursor->CarriedObject != object) return;
   ForgetCarriedObject(object);
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("物品已被别人捡走"), 0);
+  PostNoticeUtf8("物品已被别人捡走");
 }
 
 Tqel_GdItemManager::Tqel_GdItemManager() = default;

@@ -66,10 +66,6 @@ namespace {
 
 constexpr uint8_t kBoardRanking = 1, kBoardList = 2, kBoardDeleted = 3, kBoardCheered = 4;
 
-void BoardNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 }  // namespace
 
 void HandleConfessionBoardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -80,7 +76,7 @@ void HandleConfessionBoardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (kind == kBoardList) return ReadConfessionList(body.ReadRest());
   if (body.AtEnd()) return;
   const uint8_t result = body.ReadByte();
-  if (kind == kBoardDeleted && result == 1) BoardNotice("删除成功");
-  if (kind == kBoardDeleted && result == 2) BoardNotice("删除失败");
-  if (kind == kBoardCheered && result == 1) BoardNotice("加油成功");
+  if (kind == kBoardDeleted && result == 1) PostNoticeUtf8("删除成功");
+  if (kind == kBoardDeleted && result == 2) PostNoticeUtf8("删除失败");
+  if (kind == kBoardCheered && result == 1) PostNoticeUtf8("加油成功");
 }

@@ -28,10 +28,6 @@ constexpr size_t kOrgNameMaxBytes = 16;
 // board is the ninth).
 constexpr uint8_t kLastBidBoard = 9;
 
-void OrgNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 const Tqel_Player* ListedPlayer(const std::string& name) {
   if (!qel_Players) return nullptr;
   return qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name));
@@ -162,7 +158,7 @@ void Tqel_OrgManager::ReadHqOwners(TNetMsgReader& body) {
 void Tqel_OrgManager::OnNominateName(bool ok, const std::string& text) {
   if (!ok) return;
   const Tqel_Player* p = ListedPlayer(text);
-  if (!p) return OrgNotice("此人目前不在线上");
+  if (!p) return PostNoticeUtf8("此人目前不在线上");
   if (qel_MsgSender) qel_MsgSender->SendCode68(static_cast<uint32_t>(p->FRoleId));
 }
 
@@ -172,16 +168,16 @@ void Tqel_OrgManager::OnCreateOrgName(bool ok, const std::string& text) {
     qel_StageValueService->ShowMessageDialog(plat::Utf8ToGbk("请输入正确名称"));
     return;
   }
-  if (TrimmedName(text).empty()) return OrgNotice("组织名字不能空白");
-  if (text.size() > kOrgNameMaxBytes) return OrgNotice("名字不能超过8个字");
+  if (TrimmedName(text).empty()) return PostNoticeUtf8("组织名字不能空白");
+  if (text.size() > kOrgNameMaxBytes) return PostNoticeUtf8("名字不能超过8个字");
   if (qel_MsgSender) qel_MsgSender->SendCode69(text);
 }
 
 void Tqel_OrgManager::OnHandOverName(bool ok, const std::string& text) {
   if (!ok) return;
   const Tqel_Player* p = ListedPlayer(text);
-  if (!p) return OrgNotice("此人目前不在线上");
-  if (p->FRoleId == OwnRoleId()) return OrgNotice("你已经是帮主了");
+  if (!p) return PostNoticeUtf8("此人目前不在线上");
+  if (p->FRoleId == OwnRoleId()) return PostNoticeUtf8("你已经是帮主了");
   if (qel_MsgSender) qel_MsgSender->SendCode71(static_cast<uint32_t>(p->FRoleId));
 }
 
@@ -196,9 +192,9 @@ void Tqel_OrgManager::OnDonateAmount(bool ok, uint32_t amount) {
 void Tqel_OrgManager::OnRecruitName(bool ok, const std::string& text) {
   if (!ok) return;
   const Tqel_Player* p = ListedPlayer(text);
-  if (!p) return OrgNotice("此人目前不在线上");
-  if (p->FOrgId != 0) return OrgNotice("此人已被招收");
-  OrgNotice("招收讯息已送出");
+  if (!p) return PostNoticeUtf8("此人目前不在线上");
+  if (p->FOrgId != 0) return PostNoticeUtf8("此人已被招收");
+  PostNoticeUtf8("招收讯息已送出");
   if (qel_MsgSender) qel_MsgSender->SendCode78(static_cast<uint32_t>(p->FRoleId));
 }
 
@@ -212,10 +208,10 @@ void Tqel_OrgManager::OnAppointRank(bool ok, const std::string& text) {
   if (!ok) return;
   std::string name, value;
   if (!SplitOrgDialogAnswer(text, name, value)) return;
-  if (name.empty()) return OrgNotice("姓名不能空白");
+  if (name.empty()) return PostNoticeUtf8("姓名不能空白");
   const std::string trimmed = TrimChars(value, kOrgBlanks);
-  if (trimmed.empty()) return OrgNotice("位阶不能空白");
-  if (value[0] < '2' || value[0] > '5') return OrgNotice("请输入2~5数字");
+  if (trimmed.empty()) return PostNoticeUtf8("位阶不能空白");
+  if (value[0] < '2' || value[0] > '5') return PostNoticeUtf8("请输入2~5数字");
   const auto rank = static_cast<uint8_t>(value[0] - '0');
   const Tqel_Player* p = ListedPlayer(name);
   if (!p) {
@@ -223,27 +219,27 @@ void Tqel_OrgManager::OnAppointRank(bool ok, const std::string& text) {
     if (qel_MsgSender) qel_MsgSender->SendCode72(0, rank, name);
     return;
   }
-  if (p->FRoleId == OwnRoleId()) return OrgNotice("帮主可以让位，位阶不能改变");
+  if (p->FRoleId == OwnRoleId()) return PostNoticeUtf8("帮主可以让位，位阶不能改变");
   if (p->FOrgId == OwnOrgId() && p->FOrgId != 0) {
     if (qel_MsgSender)
       qel_MsgSender->SendCode72(static_cast<uint32_t>(p->FRoleId), rank, std::string());
     return;
   }
-  OrgNotice("此人不是帮内人");
+  PostNoticeUtf8("此人不是帮内人");
 }
 
 void Tqel_OrgManager::OnGrantTitle(bool ok, const std::string& text) {
   if (!ok) return;
   std::string name, value;
   if (!SplitOrgDialogAnswer(text, name, value)) return;
-  if (name.empty()) return OrgNotice("姓名不能空白");
-  if (name.size() > kOrgNameMaxBytes) return OrgNotice("不可超过八个字");
-  if (TrimChars(value, kOrgBlanks).empty()) return OrgNotice("封号不能空白");
+  if (name.empty()) return PostNoticeUtf8("姓名不能空白");
+  if (name.size() > kOrgNameMaxBytes) return PostNoticeUtf8("不可超过八个字");
+  if (TrimChars(value, kOrgBlanks).empty()) return PostNoticeUtf8("封号不能空白");
   const Tqel_Player* p = ListedPlayer(name);
-  if (!p) return OrgNotice("此人目前不在线上");
-  if (p->FOrgId != OwnOrgId() || p->FOrgId == 0) return OrgNotice("此人不是帮内人");
+  if (!p) return PostNoticeUtf8("此人目前不在线上");
+  if (p->FOrgId != OwnOrgId() || p->FOrgId == 0) return PostNoticeUtf8("此人不是帮内人");
   const Tqel_Organization* org = GetOrg(IndexOfOrg(static_cast<int16_t>(OwnOrgId())));
-  if (!org || org->GetMemberPost(p->FRoleId) < 0) return OrgNotice("此人位阶太低，不足封号");
+  if (!org || org->GetMemberPost(p->FRoleId) < 0) return PostNoticeUtf8("此人位阶太低，不足封号");
   if (qel_MsgSender) qel_MsgSender->SendCode77(static_cast<uint32_t>(p->FRoleId), value);
 }
 

@@ -54,10 +54,6 @@ int32_t WorkRangeSquared(int32_t code) {
   return -1;
 }
 
-void WorkNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 TWorkSpotService& Spots() {
   static TWorkSpotService neutral;
   return qel_WorkSpotService ? *qel_WorkSpotService : neutral;
@@ -107,19 +103,19 @@ void TMorv_ChildManager::StartOwnChildWork() {
   spots.ClearWorkClick();
   const int32_t code = FindToolForSkill();
   if (code == -1 && FSkillKind == kPlantingKind) {
-    WorkNotice("没有种子");
+    PostNoticeUtf8("没有种子");
     FSkillKind = 0;
     return;
   }
   if (code < 0) {
-    WorkNotice("小孩身上没有此技能的工具");
+    PostNoticeUtf8("小孩身上没有此技能的工具");
     FSkillKind = 0;
     return;
   }
   const int32_t mouseX = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
   const int32_t mouseY = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
   if (!IsWithinWorkRange(mouseX, mouseY, code)) {
-    WorkNotice("距离太远，无法工作");
+    PostNoticeUtf8("距离太远，无法工作");
     FSkillKind = 0;
     return;
   }

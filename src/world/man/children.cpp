@@ -606,7 +606,7 @@ void TMorv_ChildManager::StopChildWork(int32_t childId) {
   if (qel_WorkSpotService) qel_WorkSpotService->ClearWorkClick();
   FSkillKind = 0;
   if (c == FOwnChild && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(ChildText("工具或种子用完，小孩停止做技能"), 0);
+    PostNotice(ChildText("工具或种子用完，小孩停止做技能"));
 }
 
 void TMorv_ChildManager::SetOwnChildState(uint8_t state) {

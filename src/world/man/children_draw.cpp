@@ -282,5 +282,5 @@ void TMorv_ChildMan::OpenCommandMenu() {
   if (!FOwner || !FOwner->IsOwnChild(*this)) return;
   if (qel_ChildWindowService) return qel_ChildWindowService->OwnChildClicked();
   if (FState == kChildWorkStopped && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("请先停止小孩做技能状态"), 0);
+    PostNoticeUtf8("请先停止小孩做技能状态");
 }

@@ -412,8 +412,7 @@ void Tqel_Car::DrawCaption(int32_t viewX, int32_t viewY) {
 void Tqel_Car::OpenMercenaryInfo() {
   if (FClass != kCarMercenary || !FollowsOwnMan(FMan) || FMan->FCartID != 0) return;
   if (!qel_Role1 || qel_Role1->FMercenaryIndex == 0) {
-    if (qel_NoticeLogService)
-      qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前无佣兵跟随,无法使用此指令"), 0);
+          PostNoticeUtf8("目前无佣兵跟随,无法使用此指令");
     return;
   }
   if (qel_MercenaryWindowService) qel_MercenaryWindowService->OpenActiveMercenary();
@@ -458,7 +457,7 @@ void Tqel_Horse::ToggleRiding() {
   Tqel_Man* own = OwnMan();
   if (own == nullptr || FMan != own) return;
   auto notice = [](const char* utf8) {
-    if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+    PostNoticeUtf8(utf8);
   };
   if (own->FGroup != nullptr)
     notice("组队不可骑马");

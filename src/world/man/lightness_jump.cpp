@@ -10,9 +10,8 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_drawer.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
-#include "world/rules/item_code_rules.h"
 #include "world/world_services.h"
+#include "world/rules/item_code_rules.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ uint8_t Tqel_ManManager::GetLightnessRange() {
     const int classValue = static_cast<int>(std::nearbyint(cls));
     range = LightnessReach(classValue, qel_Role1->GetKongfuLevel(art));
   }
-  if (range == 0) RoleActionNotice("轻功等级不足");
+  if (range == 0) PostNoticeUtf8("轻功等级不足");
   return range;
 }
 

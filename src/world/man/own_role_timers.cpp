@@ -12,18 +12,14 @@ namespace {
 
 constexpr uint16_t kCaveFirst = 13000, kCaveLast = 13185;
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // A training pill's timer: run out, or left behind with the cave.
 void RunPillTimer(KTime* timer, bool inCave, const char* expired, const char* left) {
   if (!timer || !timer->FRunning) return;
   if (timer->IntervalExpired()) {
-    Notice(expired);
+    PostNoticeUtf8(expired);
     timer->StopInterval();
   } else if (!inCave) {
-    Notice(left);
+    PostNoticeUtf8(left);
     timer->StopInterval();
   }
 }
@@ -35,7 +31,7 @@ void RunPillAutoUse(bool& autoUse, KTime* timer, bool inCave, const char* stoppe
   if (!autoUse) return;
   if (!inCave) {
     autoUse = false;
-    Notice(stopped);
+    PostNoticeUtf8(stopped);
     return;
   }
   if (timer && !timer->FRunning) use();
@@ -64,7 +60,7 @@ void RunOwnRoleTimers(uint16_t map) {
     t.TimedState->StopInterval();
   }
   if (t.KillingSpirit && t.KillingSpirit->FRunning && t.KillingSpirit->IntervalExpired()) {
-    Notice("「杀气不减丹」药效已过");
+    PostNoticeUtf8("「杀气不减丹」药效已过");
     t.KillingSpirit->StopInterval();
   }
   const bool inCave = map >= kCaveFirst && map <= kCaveLast;

@@ -192,9 +192,6 @@ void HandleWeddingAnnouncement(TNetMsgReader& body) {
     map->FWeddingFirst = true;
     map->FFireworksOn = true;
   }
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(
-        plat::Utf8ToGbk("恭喜") + nameA + plat::Utf8ToGbk("与") + nameB + plat::Utf8ToGbk("结婚"),
-        0);
+      PostNotice(plat::Utf8ToGbk("恭喜") + nameA + plat::Utf8ToGbk("与") + nameB + plat::Utf8ToGbk("结婚"));
   if (map && (HasWeddingPet(a) || HasWeddingPet(b))) map->FFlightOn = true;
 }

@@ -416,7 +416,7 @@ void Tqel_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     if (map == kHidingMap && n->FCode == kHidingNpc) {
       if (qel_NowTime - FHideClock < kHiddenMs) {
         if (n->FVisible && qel_NoticeLogService)
-          qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("隱匿..."), 0);
+          PostNoticeUtf8("隱匿...");
         n->FVisible = false;
       } else {
         n->FVisible = true;

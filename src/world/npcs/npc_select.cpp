@@ -53,10 +53,6 @@ bool HoldsItem(uint16_t code) {
   return qel_Role1 && qel_Role1->CountItemEntries(code) > 0;
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void SendRaw(std::initializer_list<int32_t> bytes, std::initializer_list<int32_t> words) {
   if (!qel_MsgSender) return;
   TNetCommon_Write w;
@@ -123,7 +119,7 @@ void Tqel_NPC::DoSelect() {
   // The token games of map 8000.
   if (map == 8000 && FCode == 39003 && FNpcNo == 200) {
     if (!HoldsItem(kGameToken))
-      Notice(kNoTokenToPlay);
+      PostNoticeUtf8(kNoTokenToPlay);
     else if (qel_ChanceGameService)
       qel_ChanceGameService->OpenPrizeGroups();
     return;
@@ -172,7 +168,7 @@ void Tqel_NPC::DoSelect() {
     qel_NPCManager->ShuffleEventNpcs(1);
   if (Within(FCode, 41262, 41268)) {
     if (!OwnManInReach(FCode)) {
-      Notice(kTooFarToCompose);
+      PostNoticeUtf8(kTooFarToCompose);
       return;
     }
     if (FCode == 41268) {
@@ -213,7 +209,7 @@ void Tqel_NPC::DoSelect() {
   } else if (kind == 25) {
     if (!OwnManInReach(FCode)) {
       WriteErrorLogLine(Line("Tqel_NPC.DoSelect(qel_err0037 = %ld)! account=", kind) + account);
-      Notice(kTooFarToCompose);
+      PostNoticeUtf8(kTooFarToCompose);
       return;
     }
     OpenRecipeWindow(FCode);

@@ -51,10 +51,6 @@ std::string G(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& text) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, 0);
-}
-
 // The bubble's height over the pet by kind; 0 keeps the old one.
 int32_t BubbleHeight(int32_t kind) {
   switch (kind) {
@@ -120,7 +116,7 @@ void Tzuvy_Pet::CareTick() {
       const std::string n = role.GetPetName();
       const uint8_t satiety = role.GetPetSatiety();
       if (satiety <= 30) {
-        Notice(n + G("需要喂食......"));
+        PostNotice(n + G("需要喂食......"));
         if (satiety == 0) AddPetNotice(n + G("饿到快生病了!"), 2);
       } else if (satiety <= 50) {
         AddPetNotice(n + G("肚子饿了......"), 1);
@@ -130,7 +126,7 @@ void Tzuvy_Pet::CareTick() {
         AddPetNotice(n + G("宠物看起来有点疲倦!"), 1);
       } else if (p >= 90 && p <= 99) {
         AddPetNotice(n + G("宠物看起来很累的样子"), 1);
-        Notice(G("宠物需要休息........  宠物需要休息........"));
+        PostNotice(G("宠物需要休息........  宠物需要休息........"));
       } else if (p == 100) {
         AddPetNotice(n + G("宠物累到快要生病!"), 2);
       }

@@ -20,10 +20,6 @@ std::array<TEffectOperator, sizeof...(I)> NumberedSlots(std::index_sequence<I...
   return {TEffectOperator(static_cast<int32_t>(I + 1))...};
 }
 
-void EffectNotice(const std::string& text) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, 0);
-}
-
 int32_t StageOnlineTime() {
   return qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
 }
@@ -183,15 +179,15 @@ bool TEffectManager::CheckCondition(int32_t kind, int32_t value) {
 void TEffectManager::ShowOnlineTimeRefusal(int32_t kind, int32_t value) {
   char text[96];
   if (kind == kEffectMinOnlineHours) {
-    if (value <= 0) return EffectNotice(plat::Utf8ToGbk("上线时间不足"));
+    if (value <= 0) return PostNotice(plat::Utf8ToGbk("上线时间不足"));
     std::snprintf(text, sizeof text, "上线时间不足，需要%d小时", value);
   } else if (kind == kEffectMaxOnlineHours) {
-    if (value <= 0) return EffectNotice(plat::Utf8ToGbk("上线时间过高"));
+    if (value <= 0) return PostNotice(plat::Utf8ToGbk("上线时间过高"));
     std::snprintf(text, sizeof text, "上线时间高于%d小时,不可使用", value);
   } else {
     return;
   }
-  EffectNotice(plat::Utf8ToGbk(text));
+  PostNotice(plat::Utf8ToGbk(text));
 }
 
 void TEffectManager::SetFlagWord(uint8_t switchByte, uint32_t value) {

@@ -68,10 +68,6 @@ constexpr uint16_t kSectEquipment[] = {11128, 12122, 13062, 14050, 15073, 18057}
 constexpr int kSectEquipmentLimit = 385;
 constexpr uint8_t kNoticeChatKind = 11;
 
-void Notice(const std::string& text, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, kind);
-}
-
 void ChatLine(const std::string& text) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddChatLine(text, kNoticeChatKind, 1, -1);
 }
@@ -91,8 +87,8 @@ const ItemRecord* Record(uint16_t code) {
 // What an expired bag-5 item leaves behind: the escort-protection failure,
 // then its own description as a notice (picture word 1) or a chat line (2).
 void ReportBag5Expiry(uint16_t code, const ItemRecord& r) {
-  if (IsEscortProtection(code)) Notice(G("保护雇主失败！"), 2);
-  if (r.PictureNo == 1) Notice(r.Description.Text(), 0);
+  if (IsEscortProtection(code)) PostNotice(G("保护雇主失败！"), 2);
+  if (r.PictureNo == 1) PostNotice(r.Description.Text(), 0);
   if (r.PictureNo == 2) ChatLine(r.Description.Text());
 }
 
@@ -150,7 +146,7 @@ void SendSectEquipmentRequest(uint8_t sub, uint16_t sect) {
 }
 
 void WarnIfTooManyItems(const Tqel_Role& role) {
-  if (role.FItemTotal > kSectEquipmentLimit) Notice(G("身上物品太多，门派装备可能放不下"), 0);
+  if (role.FItemTotal > kSectEquipmentLimit) PostNotice(G("身上物品太多，门派装备可能放不下"), 0);
 }
 
 }  // namespace
@@ -167,13 +163,13 @@ void Tqel_Role::AgeItemsOneDay() {
     const std::string name = r->Name.Text();
     if (!AgeEntryOneStep(*this, 3, e)) continue;
     if (IsEscortParcel(code))
-      Notice(G("代送镖局包裹失败！"), 2);
+      PostNotice(G("代送镖局包裹失败！"), 2);
     else if (IsEscortGoods(code))
-      Notice(G("保镖失败！"), 2);
+      PostNotice(G("保镖失败！"), 2);
     else if (IsPostLetter(code))
-      Notice(G("代送驿站信件失败！"), 2);
+      PostNotice(G("代送驿站信件失败！"), 2);
     else
-      Notice(name + G("损坏"), 2);
+      PostNotice(name + G("损坏"), 2);
   }
   for (int i = 0; i < FBagLength[4]; ++i) {
     BagEntry& e = Bag(4)[i];
@@ -181,7 +177,7 @@ void Tqel_Role::AgeItemsOneDay() {
     const ItemRecord* r = Record(e.ItemCode);
     if (!r) continue;
     const std::string name = r->Name.Text();
-    if (AgeEntryOneStep(*this, 4, e)) Notice(name + G("损坏"), 2);
+    if (AgeEntryOneStep(*this, 4, e)) PostNotice(name + G("损坏"), 2);
   }
   for (int i = 0; i < FBagLength[5]; ++i) {
     BagEntry& e = Bag(5)[i];
@@ -214,7 +210,7 @@ void Tqel_Role::SpoilItems(int32_t steps) {
       if (bag == 5)
         ReportBag5Expiry(code, *r);
       else
-        Notice(r->Name.Text() + G("腐坏"), 2);
+        PostNotice(r->Name.Text() + G("腐坏"), 2);
     }
   }
   CompactBags();
@@ -233,7 +229,7 @@ void Tqel_Role::CheckSectEquipment() {
       RequestUnequip(slot);
       any = any || w.State == kStateEquipPending;
     }
-    if (any) Notice(G("进入武林大会会场，卸下总坛装备"), 0);
+    if (any) PostNotice(G("进入武林大会会场，卸下总坛装备"), 0);
   }
   constexpr uint8_t kLend = 9, kTakeBack = 10;
   if (sect <= 100 || (s != 1744 && s != 2000)) {

@@ -206,9 +206,8 @@ void DerivedUpdates(Tqel_Role& role, Message m) {
 
 void ShowLetterNotice(int count) {
   if (qel_NoticeLogService == nullptr) return;
-  qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前身上有") + std::to_string(count) +
-                                      plat::Utf8ToGbk("封警告函，超过三封就被开除，慎思..."),
-                                  0);
+  PostNotice(plat::Utf8ToGbk("目前身上有") + std::to_string(count) +
+                                      plat::Utf8ToGbk("封警告函，超过三封就被开除，慎思..."));
 }
 
 bool InRanges(uint16_t c, std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {

@@ -20,10 +20,6 @@ uint32_t PlatformRoleRandom(uint32_t n) {
   return wire::Random(n);
 }
 
-void ActionNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 constexpr uint16_t kWaistPouch = 40943;
 constexpr int kComaCounter = 9;
 
@@ -40,13 +36,13 @@ bool RejectActivatedItem(uint16_t code, uint16_t value, uint8_t grade) {
   if (code == 26098 || code == 26099) useValue = value;
   // 1000 marks an item not yet activated.
   if (useValue < 0 || useValue == 1000) return false;
-  ActionNotice("该物品已启用，无法执行此动作");
+  PostNoticeUtf8("该物品已启用，无法执行此动作");
   return true;
 }
 
 void Tqel_Role::UseBagItem(int type, int index, uint32_t target) {
   if (FStatus[kComaCounter] > 30) {
-    ActionNotice("昏迷中......");
+    PostNoticeUtf8("昏迷中......");
     return;
   }
   enum class Mark { None, Or17, All };
@@ -83,7 +79,7 @@ void Tqel_Role::UseBagItem(int type, int index, uint32_t target) {
 void Tqel_Role::DropBagItem(int bag, int index) {
   if (qel_StageValueService && qel_StageValueService->DropLocked()) return;
   if (qel_StageValueService && qel_StageValueService->InMatch()) {
-    ActionNotice("比赛中无法丢弃物品");
+    PostNoticeUtf8("比赛中无法丢弃物品");
     return;
   }
   if (bag < 1 || bag > 4 || index < 0 || index >= FBagLength[bag]) return;
@@ -93,7 +89,7 @@ void Tqel_Role::DropBagItem(int bag, int index) {
   if (state != kStateIdle && state != kStateToolArmed) return;
   if (bag == 3 && e.ItemCode == kWaistPouch) {
     if (IsWaistPouchUsed()) {
-      ActionNotice("请先卸下霹雳腰包上的东西");
+      PostNoticeUtf8("请先卸下霹雳腰包上的东西");
       return;
     }
     if (qel_ItemWindowService) qel_ItemWindowService->UsePouchlessLayout();
@@ -101,7 +97,7 @@ void Tqel_Role::DropBagItem(int bag, int index) {
   uint16_t at = 0;
   const uint8_t dropClass = GetItemRecord(e.ItemCode, at).DropClass;
   if (dropClass == 4 || dropClass == 5 || dropClass == 8 || dropClass == 9 || dropClass == 12) {
-    ActionNotice("此物品无法丢弃");
+    PostNoticeUtf8("此物品无法丢弃");
     return;
   }
   if (RejectActivatedItem(e.ItemCode, e.Value, e.Grade)) return;

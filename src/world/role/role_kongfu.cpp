@@ -4,7 +4,7 @@
 // art slots form one run from slot 0 of FKongfuCount slots.
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ void Tqel_Role::DeleteAdvancedSkill(uint8_t group, uint8_t skill) {
   for (AdvancedSkillRecord& r : FAdvancedSkills)
     if (r.Skill != 0 && r.Group == group && r.Skill == skill) {
       r = AdvancedSkillRecord{};
-      RoleActionNotice("删除成功");
+      PostNoticeUtf8("删除成功");
       break;
     }
   size_t kept = 0;

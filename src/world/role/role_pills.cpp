@@ -23,10 +23,6 @@ constexpr TPill kTrainingPill{28203, "停止,自动使用「练功丹」", "「�
 // timers name the inner-power pill.
 constexpr TPill kInnerPowerPill{28204, "停止,自动使用「练功丹」", "「练功丹」药效开始"};
 
-void PillNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 int SlotHolding(const Tqel_Role& role, uint16_t code) {
   for (int k = 0; k < 8; ++k)
     if (role.FShortcuts[static_cast<size_t>(k)].ItemCode == code) return k;
@@ -43,7 +39,7 @@ void AutoUsePill(Tqel_Role& role, const TPill& pill, bool& autoUse, KTime* timer
   }
   if (slot < 0) {
     autoUse = false;
-    PillNotice(pill.Stopped);
+    PostNoticeUtf8(pill.Stopped);
     return;
   }
   const ShortcutSlot& s = role.FShortcuts[static_cast<size_t>(slot)];
@@ -51,7 +47,7 @@ void AutoUsePill(Tqel_Role& role, const TPill& pill, bool& autoUse, KTime* timer
   if (timer) timer->BeginInterval(kPillSeconds);
   role.FTimedPills[pill.Code == 28203 ? 1 : 2] =
       Tqel_Role::TTimedPill{LocalTimeMs64(), kPillSeconds, 1};
-  PillNotice(pill.Started);
+  PostNoticeUtf8(pill.Started);
   role.ClearShortcutSlot(slot);
 }
 

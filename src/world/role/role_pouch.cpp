@@ -5,7 +5,7 @@
 #include "foundation/tables/item_table.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -73,18 +73,18 @@ void Tqel_Role::PutIntoPouch(int slot, int bag, int index) {
   const uint8_t dropClass = GetItemRecord(e.ItemCode, tableIndex).DropClass;
   if (e.ItemCode == kPouchItem ||
       ((dropClass == 4 || dropClass == 8 || dropClass == 12) && !IsUniformPiece(e.ItemCode)))
-    return RoleActionNotice("此物品不可存放");
+    return PostNoticeUtf8("此物品不可存放");
   WaistPouchSlot& p = FWaistPouch[static_cast<size_t>(slot)];
   const WaistPouchSlot old = p;
   if (old.ItemCode != 0) {
     if (old.State == kStatePouchPending) return;
     if (Overloaded(*this, old.ItemCode))
-      return RoleActionNotice("负重超载，无法拿霹雳腰包上的东西");
+      return PostNoticeUtf8("负重超载，无法拿霹雳腰包上的东西");
     // The old item goes back to its bag, where the new item's entry is
     // freed only when both share it: without room it would be lost
     // locally, so nothing is sent.
     if (BagOfItem(old.ItemCode) != bag && !HasBagRoomFor(old.ItemCode))
-      return RoleActionNotice("空间不足");
+      return PostNoticeUtf8("空间不足");
     SendPouch(kPouchTakeSub, old.ItemCode, old.Value, old.Grade);
   }
   SendPouch(kPouchPutSub, e.ItemCode, e.Value, e.Grade);
@@ -98,10 +98,10 @@ void Tqel_Role::TakeFromPouch(int slot) {
   if (slot < 0 || slot >= static_cast<int>(FWaistPouch.size())) return;
   WaistPouchSlot& p = FWaistPouch[static_cast<size_t>(slot)];
   if (p.ItemCode == 0 || p.State == kStatePouchPending) return;
-  if (const char* refusal = SceneRefusal(p.ItemCode)) return RoleActionNotice(refusal);
-  if (Overloaded(*this, p.ItemCode)) return RoleActionNotice("负重超载，无法拿霹雳腰包上的东西");
+  if (const char* refusal = SceneRefusal(p.ItemCode)) return PostNoticeUtf8(refusal);
+  if (Overloaded(*this, p.ItemCode)) return PostNoticeUtf8("负重超载，无法拿霹雳腰包上的东西");
   if (CountCarriedEntries(Bag5::Include) >= kPouchTakeLimit || !HasBagRoomFor(p.ItemCode))
-    return RoleActionNotice("空间不足，无法拿霹雳腰包上的东西");
+    return PostNoticeUtf8("空间不足，无法拿霹雳腰包上的东西");
   SendPouch(kPouchTakeSub, p.ItemCode, p.Value, p.Grade);
   const WaistPouchSlot old = p;
   p.ItemCode = 0;

@@ -17,10 +17,6 @@
 
 namespace {
 
-void GateNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool IsItemUseMap(uint16_t map) {
   static constexpr struct {
     uint16_t first, last;
@@ -62,25 +58,25 @@ constexpr uint16_t kFullSets[2][7] = {{20056, 22065, 23042, 24039, 25054, 26069,
 bool Tqel_Role::CanUseItemHere() {
   const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
   if (!IsItemUseMap(map)) {
-    GateNotice("此场景无法使用此物品");
+    PostNoticeUtf8("此场景无法使用此物品");
     return false;
   }
   if (FGetOnCartID != 0) {
-    GateNotice("坐马车时无法使用此物品");
+    PostNoticeUtf8("坐马车时无法使用此物品");
     return false;
   }
   if (FBoatId > 0) {
-    GateNotice("坐船时无法使用此物品");
+    PostNoticeUtf8("坐船时无法使用此物品");
     return false;
   }
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own || !own->FGroup) return true;
   if (own->FGroup->FLeaderID != own->FRoleID) {
-    GateNotice("队员无法使用此物品");
+    PostNoticeUtf8("队员无法使用此物品");
     return false;
   }
   if (RoleInBattle()) {
-    GateNotice("战斗中无法使用此物品");
+    PostNoticeUtf8("战斗中无法使用此物品");
     return false;
   }
   return true;

@@ -12,10 +12,6 @@ TStallWindowService* qel_StallWindowService = nullptr;
 
 namespace {
 
-void StallNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 void RefreshSlot(int slot, uint8_t kind) {
   if (qel_StallWindowService) qel_StallWindowService->RefreshStallSlot(slot, kind);
 }
@@ -49,7 +45,7 @@ void Tqel_Role::AddStallItem(const StallEntry& entry) {
   if (slot < 0) {
     slot = FirstFreeStallSlot();
     if (slot < 0) {
-      StallNotice("随身摊内的物品种类已达上限");
+      PostNoticeUtf8("随身摊内的物品种类已达上限");
       return;
     }
     auto& e = FStallItems[static_cast<size_t>(slot)];
@@ -61,7 +57,7 @@ void Tqel_Role::AddStallItem(const StallEntry& entry) {
     StallEntry& e = *FStallItems[static_cast<size_t>(slot)];
     if (uint32_t{e.Count} + entry.Count > kStallMaxCount) {
       e.Count = kStallMaxCount;
-      StallNotice("再也放不下这样物品");
+      PostNoticeUtf8("再也放不下这样物品");
     } else {
       e.Count = static_cast<uint16_t>(e.Count + entry.Count);
     }
@@ -82,7 +78,7 @@ void Tqel_Role::RemoveStallItem(int16_t code, int16_t value, uint8_t refreshKind
 void Tqel_Role::SetStallPrice(const StallEntry& entry) {
   const int slot = IndexOfStallItem(entry.ItemCode, entry.Value);
   if (slot < 0) {
-    StallNotice("随身摊内无此样物品");
+    PostNoticeUtf8("随身摊内无此样物品");
     return;
   }
   StallEntry& e = *FStallItems[static_cast<size_t>(slot)];

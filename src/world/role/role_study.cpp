@@ -20,10 +20,6 @@ void (*qel_PartnerPick)() = nullptr;
 
 namespace {
 
-void StudyNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 // The animated cursor of reading, shown from the study request on.
 constexpr int kStudyCursorKind = 15;
 constexpr const char* kStudyCursorFile = "cursor\\cur29_02.ani";
@@ -46,27 +42,27 @@ constexpr uint16_t kHealingArt = 1906;
 void Tqel_Role::UseBook(uint16_t code, uint16_t value, uint8_t grade) {
   switch (code) {
     case 35041:  // the reading book
-      if (FShen <= 14) return StudyNotice("神不足");
-      if (FReadingLevel >= 51) return StudyNotice("此书已阅读完毕");
+      if (FShen <= 14) return PostNoticeUtf8("神不足");
+      if (FReadingLevel >= 51) return PostNoticeUtf8("此书已阅读完毕");
       SendStudy(code, value, grade);
       ShowStudyCursor();
       return;
     case 35048:
-      if (FShen <= 19) return StudyNotice("神不足");
-      if (FKillingAura <= 0) return StudyNotice("杀气已除");
+      if (FShen <= 19) return PostNoticeUtf8("神不足");
+      if (FKillingAura <= 0) return PostNoticeUtf8("杀气已除");
       SendStudy(code, value, grade);
       ShowStudyCursor();
       return;
     case 35052:
-      if (FJing <= 19) return StudyNotice("精不足");
-      if (FShen <= 19) return StudyNotice("神不足");
-      if (FLearnPoints == 0) return StudyNotice("学习点数不足");
-      if (!CheckKongfuRequirement(1007, 30, 1)) return StudyNotice("武功等级过高，无法再练");
+      if (FJing <= 19) return PostNoticeUtf8("精不足");
+      if (FShen <= 19) return PostNoticeUtf8("神不足");
+      if (FLearnPoints == 0) return PostNoticeUtf8("学习点数不足");
+      if (!CheckKongfuRequirement(1007, 30, 1)) return PostNoticeUtf8("武功等级过高，无法再练");
       SendStudy(code, value, grade);
       return;
     default:
-      if (FKongfuCount == 50) return StudyNotice("可以学习的特殊武功已经满了");
-      if (FShen + FComprehension / 2 < 20 || FShen <= 1) return StudyNotice("神不足");
+      if (FKongfuCount == 50) return PostNoticeUtf8("可以学习的特殊武功已经满了");
+      if (FShen + FComprehension / 2 < 20 || FShen <= 1) return PostNoticeUtf8("神不足");
       SendStudy(code, 0, 0);
       return;
   }
@@ -108,18 +104,16 @@ void Tqel_Role::ApplyStudyResult(uint16_t id, uint16_t level, int32_t proficienc
   }
   if (quiet) return;
   const std::string name = qel_ArtTableService ? qel_ArtTableService->ArtName(id) : std::string();
-  if (qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("研读") + name + plat::Utf8ToGbk("后，") +
-                                        plat::Utf8ToGbk("目前的精：") + std::to_string(jing),
-                                    0);
+      PostNotice(plat::Utf8ToGbk("研读") + name + plat::Utf8ToGbk("后，") +
+                                        plat::Utf8ToGbk("目前的精：") + std::to_string(jing));
 }
 
 void Tqel_Role::StartMercyHealing() {
   bool equipped = false;
   for (uint16_t k : FEquippedKongfu) equipped = equipped || k == kHealingArt;
-  if (!equipped) return StudyNotice("需装备恒山慈悲疗法");
-  if (FShen == 0) return StudyNotice("神不足");
-  if (FJing == 0) return StudyNotice("精不足");
+  if (!equipped) return PostNoticeUtf8("需装备恒山慈悲疗法");
+  if (FShen == 0) return PostNoticeUtf8("神不足");
+  if (FJing == 0) return PostNoticeUtf8("精不足");
   if (!qel_Cursor) return;
   qel_Cursor->SetKind(6);
   qel_Cursor->BeginPickTarget([] {
@@ -195,5 +189,5 @@ void Tqel_Role::OnMarriageWarningAnswer(bool ok, int32_t tag) {
   qel_Cursor->BeginPickTarget([pick] {
     if (pick) pick();
   });
-  StudyNotice("请慎重点选你的结婚对象");
+  PostNoticeUtf8("请慎重点选你的结婚对象");
 }

@@ -89,12 +89,8 @@ constexpr uint8_t kRefusedAction = 4;
 constexpr uint8_t kTravelSub = 34;
 constexpr uint8_t kRememberSub = 31;
 
-void TravelNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 bool Refuse(const char* utf8) {
-  TravelNotice(utf8);
+  PostNoticeUtf8(utf8);
   return false;
 }
 
@@ -106,7 +102,7 @@ void TeleportPlaceChosen(Tqel_Role& role, bool ok, const std::string& text, uint
   if (!ok) return;
   role.FTeleportPlace = IndexOfTeleportPlace(text);
   if (role.FTeleportPlace == 0) {
-    TravelNotice("您无法传送到此处");
+    PostNoticeUtf8("您无法传送到此处");
     return;
   }
   if (qel_Mans && qel_Mans->IndexOfMan(role.FRoleId) >= 0) SendPlaceRequest(kTravelSub, argument);

@@ -13,10 +13,6 @@
 
 namespace {
 
-void WearNotice(const std::string& text, uint8_t kind) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, kind);
-}
-
 void WearChatLine(const std::string& text) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddChatLine(text, 11, 1, -1);
 }
@@ -46,7 +42,7 @@ void Tqel_Role::SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value
 void Tqel_Role::ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade,
                                    uint8_t newGrade) {
   if (newGrade >= 1 && newGrade <= 5) {
-    WearNotice(WornItemName(code) + plat::Utf8ToGbk(" 快要损坏"), 1);
+    PostNotice(WornItemName(code) + plat::Utf8ToGbk(" 快要损坏"), 1);
     WearChatLine(WornItemName(code) + plat::Utf8ToGbk(" 快要损坏"));
   }
   bool found = false;
@@ -83,7 +79,7 @@ void Tqel_Role::ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGra
   }
   if (!found || newGrade != 0) return;
   const bool inBattle = qel_BattleRoleService && qel_BattleRoleService->InBattle();
-  WearNotice(plat::Utf8ToGbk("!$*!") + WornItemName(code) + plat::Utf8ToGbk("损坏"), 2);
+  PostNotice(plat::Utf8ToGbk("!$*!") + WornItemName(code) + plat::Utf8ToGbk("损坏"), 2);
   WearChatLine(WornItemName(code) + plat::Utf8ToGbk(inBattle ? " 在战斗中损坏" : "损坏"));
   uint16_t index = 0;
   const uint8_t slot = GetItemRecord(code, index).WornSlot;

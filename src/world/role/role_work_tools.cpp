@@ -9,7 +9,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 #include "world/role/role_work_tools.h"
 #include "world/role/shortcut_pages.h"
 
@@ -238,19 +238,19 @@ void Tqel_Role::OnToolCursorClick() {
       const uint8_t state = qel_RoleSkillService ? qel_RoleSkillService->WorkState() : 0;
       const bool third = OneOf(kThirdStageHoes, FToolCode);
       if ((state == 3 && !third) || (state == 2 && !OneOf(kSecondStageHoes, FToolCode))) {
-        RoleActionNotice("锄头工具不符");
+        PostNoticeUtf8("锄头工具不符");
         return;
       }
       if (state == 3) {
         if (qel_RoleSkillService) qel_RoleSkillService->SetState(1);
-        RoleActionNotice("锄头工具不符");
+        PostNoticeUtf8("锄头工具不符");
         return;
       }
     }
   }
   if (!CursorOverSpot(*this, false)) return;
   if (!Spots().OwnRoleAtSea() && !IsInWorkRange(at.X, at.Y)) {
-    RoleActionNotice("距离太远，无法工作");
+    PostNoticeUtf8("距离太远，无法工作");
     FWorkState = 0;
     ReleaseTool();
     return;
@@ -279,7 +279,7 @@ void Tqel_Role::OnToolCursorClick() {
   if (qel_StageValueService)
     qel_StageValueService->KeepRoleWork(FWorkMode, FWorkSpotX, FWorkSpotY, FWorkSpotKind,
                                         FWorkValue, FAutoMode, static_cast<uint16_t>(FToolCode));
-  RoleActionNotice("自动做技能启动");
+  PostNoticeUtf8("自动做技能启动");
 }
 
 bool Tqel_Role::ReequipAutoTool(int type) {
@@ -339,7 +339,7 @@ void Tqel_Role::CheckAutoWork(bool keepGoing) {
       return;
     }
   }
-  if (notice) RoleActionNotice("取消自动");
+  if (notice) PostNoticeUtf8("取消自动");
   FWorkMode = 0;
   FWorkSpotX = FWorkSpotY = 0;
   FWorkToolA = FWorkToolB = 0;
@@ -362,7 +362,7 @@ void Tqel_Role::OnComposeCursorClick() {
   const TPoint at = MouseMapPoint();
   if (!IsInComposeRange(at.X, at.Y)) {
     release();
-    RoleActionNotice("距离太远，无法合成物品");
+    PostNoticeUtf8("距离太远，无法合成物品");
     return;
   }
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;

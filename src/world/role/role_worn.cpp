@@ -8,7 +8,7 @@
 #include "foundation/util/frame_clock.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 #include "world/role/role_travel.h"
 
 namespace {
@@ -151,24 +151,24 @@ void Tqel_Role::EquipFromBag(int slot, int bag, int index) {
   const bool inBattle = battle.InBattle();
   const uint8_t mode = inBattle ? battle.BattleMode() : 0;
   if (code >= 14901 && code <= 14908 && (e.Value & 0xFF) < 4)
-    return RoleActionNotice("这把枪尚未装填子弹 无法装备");
+    return PostNoticeUtf8("这把枪尚未装填子弹 无法装备");
   if (bag == 1 && inBattle && battle.AttributeWeaponEffectOn())
-    return RoleActionNotice("属性武器效果尚未结束,无法卸下此装备");
+    return PostNoticeUtf8("属性武器效果尚未结束,无法卸下此装备");
   if (inBattle && battle.ClayFigureValue() != 0)
-    return RoleActionNotice("绝学泥偶效用仍在,不得使用此指令");
+    return PostNoticeUtf8("绝学泥偶效用仍在,不得使用此指令");
   if (EntryState(e) != kStateIdle) return;
   if (slot == kWeaponSlot && mode == kModeSelfMadeArt &&
       code / 1000 != battle.SelfMadeWeaponClass())
-    return RoleActionNotice("自创武功时只能换同性质武器");
+    return PostNoticeUtf8("自创武功时只能换同性质武器");
   if (IsContestRestricted(code) &&
       (mode == kModeConference1 || mode == kModeConference2 || OnConferenceMap()))
-    return RoleActionNotice("武林大会中无法使用此装备");
+    return PostNoticeUtf8("武林大会中无法使用此装备");
   if (mode == kModeSectContest && (IsContestRestricted(code) || IsBarredInSectContest(code)))
-    return RoleActionNotice("门派竞技中无法使用此装备");
+    return PostNoticeUtf8("门派竞技中无法使用此装备");
   if (IsEffectWeapon(code) && OnEffectWeaponFreeMap())
-    return RoleActionNotice("特殊场景,不得装备此装备");
+    return PostNoticeUtf8("特殊场景,不得装备此装备");
   if (GetItemEquipSlot(code) != slot) return;
-  if (!MeetsItemRequirements(code)) return RoleActionNotice("条件不足，无法装备");
+  if (!MeetsItemRequirements(code)) return PostNoticeUtf8("条件不足，无法装备");
   WornEntry& w = FWorn[static_cast<size_t>(slot)];
   if (w.ItemCode != 0 && w.State == kStateEquipPending) return;
   if (qel_MsgSender) {
@@ -198,17 +198,17 @@ void Tqel_Role::RequestUnequip(int slot) {
   const bool inBattle = battle.InBattle();
   const uint8_t mode = inBattle ? battle.BattleMode() : 0;
   if (IsAttributeWeapon(w.ItemCode) && inBattle && battle.AttributeWeaponEffectOn())
-    return RoleActionNotice("属性武器效果尚未结束,无法卸下此装备");
+    return PostNoticeUtf8("属性武器效果尚未结束,无法卸下此装备");
   if (inBattle && battle.ClayFigureValue() != 0)
-    return RoleActionNotice("绝学泥偶效用仍在,不得使用此指令");
+    return PostNoticeUtf8("绝学泥偶效用仍在,不得使用此指令");
   if (w.ItemCode == 0 || w.State == kStateEquipPending) return;
   if (mode == kModeSectContest && IsStrictSect(GetFactionId()) && slot != kWeaponSlot)
-    return RoleActionNotice("门派竞技中无法卸下此装备");
+    return PostNoticeUtf8("门派竞技中无法卸下此装备");
   if (slot == kWeaponSlot && mode == kModeSelfMadeArt && battle.SelfMadeWeaponClass() != 18)
-    return RoleActionNotice("自创武功时不能卸下武器");
+    return PostNoticeUtf8("自创武功时不能卸下武器");
   // The item goes back into the bags: without room it would be lost
   // locally while the server still counts it, so nothing is sent.
-  if (!HasBagRoomFor(w.ItemCode)) return RoleActionNotice("空间不足");
+  if (!HasBagRoomFor(w.ItemCode)) return PostNoticeUtf8("空间不足");
   if (qel_MsgSender) qel_MsgSender->SendUnequip(static_cast<uint8_t>(slot));
   const WornEntry old = w;
   w.ItemCode = 0;

@@ -15,8 +15,6 @@ TBattleRulesHost* qel_BattleRulesHost = nullptr;
 
 namespace {
 
-using rulestext::Notice;
-
 constexpr uint8_t kHeadquartersWar = 5;
 constexpr uint8_t kAssembly = 6;
 constexpr uint8_t kAssembly2 = 18;
@@ -39,15 +37,15 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
 // one of them (nothing may change then).
 bool ContestRefusal(uint8_t type) {
   if (type == kAssembly || type == kAssembly2) {
-    Notice("武林大会,无法使用");
+    PostNoticeUtf8("武林大会,无法使用");
     return true;
   }
   if (type == kSectContest) {
-    Notice("门派比武,无法使用");
+    PostNoticeUtf8("门派比武,无法使用");
     return true;
   }
   if (type == kMockContest) {
-    Notice("模拟比武,无法使用");
+    PostNoticeUtf8("模拟比武,无法使用");
     return true;
   }
   return false;
@@ -101,23 +99,23 @@ bool CheckBattleRestriction(uint8_t mode) {
   switch (mode) {
     case 0:
       if (b) return false;
-      Notice("非战斗中,无法使用");
+      PostNoticeUtf8("非战斗中,无法使用");
       return true;
     case 1:
       if (!b) return false;
-      if (type == kAssembly) Notice("武林大会,无法使用");
-      if (type == kSectContest) Notice("门派比武,无法使用");
-      if (type == kMockContest) Notice("模拟比武,无法使用");
+      if (type == kAssembly) PostNoticeUtf8("武林大会,无法使用");
+      if (type == kSectContest) PostNoticeUtf8("门派比武,无法使用");
+      if (type == kMockContest) PostNoticeUtf8("模拟比武,无法使用");
       return type == kAssembly || type == kSectContest || type == kMockContest;
     case 2:
       if (!b || type == kHeadquartersWar) return false;
-      Notice("非总坛战,无法使用");
+      PostNoticeUtf8("非总坛战,无法使用");
       return true;
     case 3:
       return b == nullptr;
     case 4:
       if (!b || type != kAssembly) return false;
-      Notice("武林大会,无法使用");
+      PostNoticeUtf8("武林大会,无法使用");
       return true;
     default:
       return false;

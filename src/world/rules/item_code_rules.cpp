@@ -15,8 +15,6 @@
 
 namespace {
 
-using rulestext::Notice;
-
 struct CodeRange {
   uint16_t First, Last;
 };
@@ -187,7 +185,7 @@ void ReplaceFireGun(const std::string& body) {
   const WornItem old = ReadItem(body, 0);
   const WornItem next = ReadItem(body, 5);
   ReplaceWorn(kWeaponSlot, old, next);
-  if (next.Code == 0) Notice("火枪已损坏");
+  if (next.Code == 0) PostNoticeUtf8("火枪已损坏");
 }
 
 void ReplaceKite(const std::string& body) {
@@ -197,7 +195,7 @@ void ReplaceKite(const std::string& body) {
   const WornItem old{w.ItemCode, w.Value, w.Grade};
   const WornItem next = body.size() >= 5 ? ReadItem(body, 0) : WornItem{};
   ReplaceWorn(kKiteSlot, old, next);
-  if (next.Code == 0) Notice("风筝已损坏");
+  if (next.Code == 0) PostNoticeUtf8("风筝已损坏");
 }
 
 TRulesWorld& RulesWorld() {

@@ -12,8 +12,4 @@ inline std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-inline void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
-}
-
 }  // namespace rulestext

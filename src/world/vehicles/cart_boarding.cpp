@@ -15,7 +15,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 #include "world/vehicles/carts.h"
 
 namespace {
@@ -56,12 +56,12 @@ void TMorv_Cart::Click() {
   TMorv_CartManager& m = *FManager;
   const bool ferry = IsFerryKind(FKind);
   const int32_t ridden = CartOwnRiddenId();
-  if (CartStage().CasinoOpen()) return RoleActionNotice("请先离开娱乐场");
-  if (FBoarding != 1 && FMoving != 1) return RoleActionNotice("还未靠站请稍候");
-  if (ridden == 0 && FMoving == 1) return RoleActionNotice("龙马公车，绝对安全");
+  if (CartStage().CasinoOpen()) return PostNoticeUtf8("请先离开娱乐场");
+  if (FBoarding != 1 && FMoving != 1) return PostNoticeUtf8("还未靠站请稍候");
+  if (ridden == 0 && FMoving == 1) return PostNoticeUtf8("龙马公车，绝对安全");
   if (const Tqel_Man* own = OwnMan()) {
     const double dx = own->FX - FX, dy = own->FY - FY;
-    if (std::sqrt(dx * dx + dy * dy) > 500) return RoleActionNotice("距离太远无法上车");
+    if (std::sqrt(dx * dx + dy * dy) > 500) return PostNoticeUtf8("距离太远无法上车");
   }
   if (FMoving == 1 || FBoarding != 1) {
     if (ridden != FCartID || FMoving != 1 || FBoarding != 0) return;
@@ -75,7 +75,7 @@ void TMorv_Cart::Click() {
     return;
   }
   if (FInService == 0)
-    return RoleActionNotice(ferry ? "此艘船已到终点站，请搭下一班"
+    return PostNoticeUtf8(ferry ? "此艘船已到终点站，请搭下一班"
                                   : "此班车已到终点站，请搭下一班");
   if (ridden != 0) {
     if (ridden != FCartID) return;
@@ -85,11 +85,11 @@ void TMorv_Cart::Click() {
     return;
   }
   if ((qel_Role1 && qel_Role1->IsEscorting()) || m.TeamHasEscort())
-    return RoleActionNotice("很抱歉，运镖不能搭马车");
-  if (const Tqel_Man* own = OwnMan(); own && own->FHorse) return RoleActionNotice("带马不能上马车");
-  if (!HasSeatsForTeam()) return RoleActionNotice("座位已满");
+    return PostNoticeUtf8("很抱歉，运镖不能搭马车");
+  if (const Tqel_Man* own = OwnMan(); own && own->FHorse) return PostNoticeUtf8("带马不能上马车");
+  if (!HasSeatsForTeam()) return PostNoticeUtf8("座位已满");
   if (m.FBoardPending) return;
-  if (!HoldsTicketFor(FKind)) return RoleActionNotice("身上无此路线的车票");
+  if (!HoldsTicketFor(FKind)) return PostNoticeUtf8("身上无此路线的车票");
   if (!CartGoal().DestinationWindowOpen()) CartGoal().OpenDestinationWindow(FCartID, FKind, FStation);
 }
 
@@ -105,7 +105,7 @@ bool TMorv_CartManager::TeamHasEscort() const {
 void TMorv_CartManager::AskAlight() {
   const TMorv_Cart* cart = RiddenCart();
   if (!cart) return;
-  if (cart->FMoving == 1 || cart->FBoarding != 1) return RoleActionNotice("还未靠站请稍候");
+  if (cart->FMoving == 1 || cart->FBoarding != 1) return PostNoticeUtf8("还未靠站请稍候");
   CartStage().Ask(plat::Utf8ToGbk(AlightQuestion(cart->FCartID)), [](bool ok) {
     if (qel_CartManager) qel_CartManager->ConfirmAlight(ok);
   });

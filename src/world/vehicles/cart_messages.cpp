@@ -12,7 +12,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
+#include "world/world_services.h"
 #include "world/vehicles/carts.h"
 
 namespace {
@@ -121,19 +121,19 @@ void TMorv_CartManager::HandleMessage(TNetMsgReader& body) {
       // The refusal ends the request like a failure does; otherwise no
       // boarding would work again until the next start.
       FBoardPending = false;
-      RoleActionNotice("马车空位不足");
+      PostNoticeUtf8("马车空位不足");
       break;
     case 9:
       FBoardPending = false;
-      RoleActionNotice("上车失败");
+      PostNoticeUtf8("上车失败");
       break;
     case 10:
-      RoleActionNotice("下车失败");
+      PostNoticeUtf8("下车失败");
       break;
     case 11: {
       const uint8_t result = body.ReadByte();
-      if (result == 1) RoleActionNotice("买票成功");
-      if (result == 2) RoleActionNotice("买票失败");
+      if (result == 1) PostNoticeUtf8("买票成功");
+      if (result == 2) PostNoticeUtf8("买票失败");
       break;
     }
     default:
@@ -330,7 +330,7 @@ void TMorv_CartManager::ArrivalNotice(const TMorv_Cart& cart) {
     text = CartLineName(cart.FKind) + plat::Utf8ToGbk("的第 ") + std::to_string(cart.FRunNo) +
            plat::Utf8ToGbk(ferry ? " 班船已到终点站" : " 班车已到终点站");
   }
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, 0);
+  PostNotice(text);
 }
 
 // ------------------------------------------------------------ the route

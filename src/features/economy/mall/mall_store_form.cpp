@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -514,9 +515,5 @@ void FreeMallStore() {
   THobb_store* mall = qel_MallStore;
   if (!mall) return;
   qel_MallStore = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == mall) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(mall);
-  }
-  delete mall;
+  FreeWindowNow(mall);
 }

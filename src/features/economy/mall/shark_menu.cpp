@@ -17,6 +17,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -449,11 +450,7 @@ void FreeSharkMenu() {
   THobb_SharkMenu* menu = qel_SharkMenu;
   if (!menu) return;
   qel_SharkMenu = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == menu) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(menu);
-  }
-  delete menu;
+  FreeWindowNow(menu);
 }
 
 void RegisterSharkMenu(TClientRegistry& registry) {

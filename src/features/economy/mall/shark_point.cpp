@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -197,9 +198,5 @@ void FreeSharkPoint() {
   THobb_SharkPoint* window = qel_SharkPoint;
   if (!window) return;
   qel_SharkPoint = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(window);
-  }
-  delete window;
+  FreeWindowNow(window);
 }

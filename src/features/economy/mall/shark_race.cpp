@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -572,9 +573,5 @@ void FreeSharkRace() {
   SharkRecord = {};
   if (!lobby) return;
   qel_SharkRaceMenu = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == lobby) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(lobby);
-  }
-  delete lobby;
+  FreeWindowNow(lobby);
 }

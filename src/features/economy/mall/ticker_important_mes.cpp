@@ -6,6 +6,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "windows/chat/note_form2.h"
 #include "windows/hud/control_form.h"
 #include "windows/hud/sys_button.h"
@@ -138,7 +139,7 @@ void FreeImportantMes() {
   Tquov_ImportantMes* ticker = qel_ImportantMes;
   if (!ticker) return;
   qel_ImportantMes = nullptr;
-  RemoveAndFreeWindow(ticker);
+  FreeWindowNow(ticker);
 }
 
 void SetImportantMessage(const std::string& text) {

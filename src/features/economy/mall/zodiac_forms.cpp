@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/weather/b_weather.h"
@@ -47,13 +48,7 @@ void FreeSelBallForm() {
   THobb_SelBallForm* form = qel_SelBallForm;
   if (!form) return;
   qel_SelBallForm = nullptr;
-  if (!qel_MenuHandler) {
-    delete form;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
-  form->Visible = false;
-  qel_MenuHandler->QueueFree(form);
+  DropWindow(form);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -17,11 +18,7 @@ TLorn_PrizeHunterHandle::TLorn_PrizeHunterHandle() {
 }
 
 TLorn_PrizeHunterHandle::~TLorn_PrizeHunterHandle() {
-  if (Tqel_MenuHandler* m = qel_MenuHandler) {
-    if (m->ModalWindow == FAmountDialog) m->SetModal(false, nullptr);
-    if (m->IsRegistered(FAmountDialog)) m->RemoveWindow(FAmountDialog);
-  }
-  delete FAmountDialog;
+  FreeWindowNow(FAmountDialog);
   if (qel_PrizeHunterHandle == this) qel_PrizeHunterHandle = nullptr;
 }
 

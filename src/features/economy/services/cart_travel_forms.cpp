@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -22,9 +23,8 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
-#include "world/role/role_notice.h"
-#include "world/vehicles/carts.h"
 #include "world/world_services.h"
+#include "world/vehicles/carts.h"
 
 TMorv_CartTicket* Morv_CartTicket1 = nullptr;
 TMorv_CartGoal* Morv_CartGoal1 = nullptr;
@@ -85,38 +85,11 @@ void FocusModal(Tqel_Form* window) {
   qel_MenuHandler->SetModal(true, window);
 }
 
-// A pop-up goes with its window: out of the manager's pop-up slots, then
-// freed with the window's own deferred freeing.
-void FreeWithWindow(Tqel_GrBasic* popup) {
-  if (!popup) return;
-  if (!qel_MenuHandler) {
-    delete popup;
-    return;
-  }
-  if (qel_MenuHandler->Popup == popup) qel_MenuHandler->SetPopup(nullptr);
-  if (qel_MenuHandler->ScrollPopup == popup) qel_MenuHandler->SetScrollPopup(nullptr);
-  qel_MenuHandler->QueueFree(popup);
-}
-
-void CloseModal(Tqel_Form* window) {
-  if (!qel_MenuHandler) {
-    delete window;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->QueueFree(window);
-}
-
 // A pop-up freed directly (a window freed without its closing, at the end
 // of the game stage).
 void DropPopup(Tqel_GrBasic* popup) {
   if (!popup) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->Popup == popup) qel_MenuHandler->Popup = nullptr;
-    if (qel_MenuHandler->ScrollPopup == popup) qel_MenuHandler->ScrollPopup = nullptr;
-    qel_MenuHandler->RemoveWindow(popup);
-  }
-  delete popup;
+  FreeWindowNow(popup);
 }
 
 }  // namespace
@@ -271,7 +244,7 @@ void TMorv_CartTicket::ChooseRoute(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= routes.size()) return;
   const int route = routes[static_cast<size_t>(row)];
   const int boarding = StationPositionOnRoute(FStation, route);
-  if (boarding == 0) return RoleActionNotice("本站无售此路线的票");
+  if (boarding == 0) return PostNoticeUtf8("本站无售此路线的票");
   FRoute = route;
   FRouteList->FSelected = row;
   FPrice = 0;
@@ -311,13 +284,13 @@ void TMorv_CartTicket::Buy() {
   const int32_t destination = FDestinationList->SelectedRow;
   const int32_t kind = FPassengerList->FSelected;
   if (FRoute == 0) {
-    RoleActionNotice("请选择路线");
+    PostNoticeUtf8("请选择路线");
   } else if (destination < 0) {
-    RoleActionNotice("请选择讫站");
+    PostNoticeUtf8("请选择讫站");
   } else if (kind < 0) {
-    RoleActionNotice("请选择人数");
+    PostNoticeUtf8("请选择人数");
   } else if (FPrice > static_cast<int64_t>(qel_Role1 ? qel_Role1->FMoney : 0)) {
-    RoleActionNotice("钱不够");
+    PostNoticeUtf8("钱不够");
   } else if (qel_MsgSender) {
     const int boarding = StationPositionOnRoute(FStation, FRoute);
     std::string body(1, '\x05');
@@ -333,11 +306,11 @@ void TMorv_CartTicket::Buy() {
 void TMorv_CartTicket::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  FreeWithWindow(FRouteList);
-  FreeWithWindow(FDestinationList);
-  FreeWithWindow(FPassengerList);
+  DropWindow(FRouteList);
+  DropWindow(FDestinationList);
+  DropWindow(FPassengerList);
   if (Morv_CartTicket1 == this) Morv_CartTicket1 = nullptr;
-  CloseModal(this);
+  DropWindow(this);
 }
 
 void TMorv_CartTicket::Paint() {
@@ -409,7 +382,7 @@ void TMorv_CartGoal::OkClick() {
   const TCartTicketPick ticket = PickCartTicket(qel_Role1 ? qel_Role1->Bag(3) : nullptr, kBagSize,
                                                 FRoute, FBoarding, wanted, team != nullptr, persons);
   if (!ticket.Found) {
-    RoleActionNotice("身上无符合的票");
+    PostNoticeUtf8("身上无符合的票");
     return CloseWindow();
   }
   // The request carries the vehicle in 16 bits: a larger id would name
@@ -439,9 +412,9 @@ void TMorv_CartGoal::OkClick() {
 void TMorv_CartGoal::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  FreeWithWindow(FList);
+  DropWindow(FList);
   if (Morv_CartGoal1 == this) Morv_CartGoal1 = nullptr;
-  CloseModal(this);
+  DropWindow(this);
 }
 
 void TMorv_CartGoal::Paint() {
@@ -603,9 +576,9 @@ void TMorv_CartSchedule::ThumbMoved() {
 void TMorv_CartSchedule::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  FreeWithWindow(FRunList);
+  DropWindow(FRunList);
   if (Morv_CartSchedule1 == this) Morv_CartSchedule1 = nullptr;
-  CloseModal(this);
+  DropWindow(this);
 }
 
 void TMorv_CartSchedule::Paint() {
@@ -655,11 +628,7 @@ namespace {
 
 void FreeWindow(Tqel_Form* window) {
   if (!window) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(window);
-  }
-  delete window;
+  FreeWindowNow(window);
 }
 
 // The coaches' boarding window, reachable while the game stage's world

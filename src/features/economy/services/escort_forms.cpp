@@ -74,20 +74,6 @@ void ShowEscortWindow(Tqel_Form* w) {
   m->SetModal(true, w);
 }
 
-void ReleaseEscortWindow(Tqel_Form* w) {
-  if (!w) return;
-  w->SetVisible(false);
-  Tqel_MenuHandler* m = qel_MenuHandler;
-  if (m && m->IsRegistered(w)) {
-    if (m->ModalWindow == w) m->SetModal(false, nullptr);
-    m->RemoveWindow(w);
-    // A click of the window's own button may be what closes it.
-    m->QueueFree(w);
-  } else {
-    delete w;
-  }
-}
-
 // ------------------------------------------------------------- the list
 
 TLorn_BodyGaurdListBox::TLorn_BodyGaurdListBox(Tqel_GrBasic* parent) : Tqel_GrBasic(parent) {

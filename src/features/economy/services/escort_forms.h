@@ -125,5 +125,3 @@ extern TLorn_BodyGaurdListCanSendForm* qel_BodyGaurdListCanSendForm;
 
 // Shows a window of the agency modal (added to the window manager first).
 void ShowEscortWindow(Tqel_Form* w);
-// Takes a window out of the window manager and frees it after the frame.
-void ReleaseEscortWindow(Tqel_Form* w);

@@ -9,6 +9,7 @@
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -305,7 +306,7 @@ void TLorn_BodyGaurdHandle::ShowFee() {
   if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return TellPlayerUtf8("您的钱不够喔");
   if (TLorn_BodyGaurdItemForm* w = qel_BodyGaurdItemForm) {
     qel_BodyGaurdItemForm = nullptr;
-    ReleaseEscortWindow(w);
+    DropWindow(w);
   }
   AskEscortAgency({"是", "否"},
             EscortGbk("总共要") + std::to_string(fee * FCount) + EscortGbk("元") + EscortGbk("请问您愿意托镖吗?"),
@@ -375,7 +376,7 @@ template <typename W>
 void CloseEscortWindow(W*& global) {
   W* w = global;
   global = nullptr;
-  if (w) ReleaseEscortWindow(w);
+  if (w) DropWindow(w);
 }
 
 }  // namespace
@@ -422,11 +423,7 @@ void FreeEscortAll() {
                        static_cast<Tqel_Form*>(qel_BodyGaurdReciveObjForm),
                        static_cast<Tqel_Form*>(qel_BodyGaurdListCanSendForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-      if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
   qel_BodyGaurdItemForm = nullptr;
   qel_BodyGaurdReciveObjForm = nullptr;
@@ -519,7 +516,7 @@ void HandleAgencyGoods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // A new window each time; an earlier one goes.
   if (TLorn_BodyGaurdReciveObjForm* old = qel_BodyGaurdReciveObjForm) {
     qel_BodyGaurdReciveObjForm = nullptr;
-    ReleaseEscortWindow(old);
+    DropWindow(old);
   }
   auto* w = new TLorn_BodyGaurdReciveObjForm();
   qel_BodyGaurdReciveObjForm = w;

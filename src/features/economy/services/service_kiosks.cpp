@@ -7,6 +7,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/man/man.h"
@@ -83,14 +84,7 @@ void TServiceKiosk::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void TServiceKiosk::Close() {
   Visible = false;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    // Never freed inside its own handler: the manager frees it after the
-    // input step.
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 // ----------------------------------------------------------------- the bank

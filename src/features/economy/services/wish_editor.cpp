@@ -70,12 +70,7 @@ void Tquov_EditWishMsg::Send() {
 void Tquov_EditWishMsg::Close() {
   SetVisible(false);
   if (qel_EditWishMsg == this) qel_EditWishMsg = nullptr;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tquov_EditWishMsg::Paint() {
@@ -102,7 +97,6 @@ void HandleWishAllowed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   qel_EditWishMsg->Show();
 }
-
 
 }  // namespace
 

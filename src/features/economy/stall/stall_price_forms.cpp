@@ -10,6 +10,7 @@
 #include "foundation/text/gb_big5.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/window_drop.h"
 #include "gui/kits/kit_list_box.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -85,7 +86,7 @@ void TStallPriceForm::CloseWindow() {
   auto& g = qel_StallPriceForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  FreeStallWindow(this);
+  DropWindow(this);
   TStallStockForm* owner = qel_StallStockForms[StallIndex(FKind)];
   if (owner && owner == FOwner) owner->Regain();
 }
@@ -243,7 +244,7 @@ void TStallPriceEntryForm::CloseWindow() {
   auto& g = qel_StallPriceEntryForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  FreeStallWindow(this);
+  DropWindow(this);
   // The price list takes the modality back.
   if (TStallPriceForm* list = qel_StallPriceForms[StallIndex(FKind)]; list && qel_MenuHandler)
     qel_MenuHandler->SetModal(true, list);

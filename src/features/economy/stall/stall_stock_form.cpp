@@ -7,6 +7,7 @@
 #include "features/economy/stall/stall_windows.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/window_drop.h"
 #include "gui/kits/kit_list_box.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -118,7 +119,7 @@ void TStallStockForm::CloseWindow() {
   auto& g = qel_StallStockForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  FreeStallWindow(this);
+  DropWindow(this);
 }
 
 void TStallStockForm::Regain() {

@@ -8,6 +8,7 @@
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/window_drop.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -65,7 +66,7 @@ void TStallHawkForm::CloseWindow() {
   auto& g = qel_StallHawkForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  FreeStallWindow(this);
+  DropWindow(this);
   TStallStockForm* owner = qel_StallStockForms[StallIndex(FKind)];
   if (owner && owner == FOwner) owner->Regain();
 }
@@ -124,7 +125,7 @@ void TStallTradeForm::CloseWindow() {
   if (g != this) return;
   g = nullptr;
   if (FHovering && qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
-  FreeStallWindow(this);
+  DropWindow(this);
 }
 
 int32_t TStallTradeForm::MaxBuyable(const StallEntry& s) {
@@ -266,7 +267,7 @@ void Tdosk_InputEditForm_Money::FocusEditor() {
 void Tdosk_InputEditForm_Money::CloseWindow() {
   if (qel_StallMoneyForm != this) return;
   qel_StallMoneyForm = nullptr;
-  FreeStallWindow(this);
+  DropWindow(this);
   if (TStallStockForm* stock = qel_StallStockForms[StallIndex(TStallKind::Portable)])
     stock->Regain();
 }

@@ -34,19 +34,6 @@ Base& Ensure(std::array<Base*, kStallKinds>& globals, TStallKind kind) {
 
 }  // namespace
 
-void FreeStallWindow(Tqel_Form* window) {
-  if (!window) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-    window->SetVisible(false);
-    qel_MenuHandler->QueueFree(window);
-  } else {
-    // Never freed inside its own click: the last one goes with the next.
-    static std::unique_ptr<Tqel_Form> closed;
-    closed.reset(window);
-  }
-}
-
 TStallPriceForm& EnsureStallPriceForm(TStallKind kind) {
   return Ensure<TB_SetItemPriceForm, TK_SetItemPriceForm>(qel_StallPriceForms, kind);
 }

@@ -292,6 +292,3 @@ void ShowStallWindow(Tqel_Form& window, Tqel_GrBasic* focus);
 constexpr uint16_t kStallPricedColour = 0xF800;
 constexpr uint16_t kStallBagEnlarger = 40943;
 
-// Hands a window to the window manager's deferred free (never inside its
-// own click), ending its modality first.
-void FreeStallWindow(Tqel_Form* window);

@@ -9,6 +9,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -145,13 +146,7 @@ TLorn_BackHandle::TLorn_BackHandle() {
 
 TLorn_BackHandle::~TLorn_BackHandle() {
   if (FForm) {
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == FForm) qel_MenuHandler->SetModal(false, nullptr);
-      if (qel_MenuHandler->IsRegistered(FForm)) qel_MenuHandler->RemoveWindow(FForm);
-      qel_MenuHandler->UnqueueHide(FForm);
-      qel_MenuHandler->UnqueueShow(FForm);
-    }
-    delete FForm;
+    FreeWindowNow(FForm);
   }
   if (qel_BackForm == FForm) qel_BackForm = nullptr;
   if (qel_BackHandle == this) qel_BackHandle = nullptr;

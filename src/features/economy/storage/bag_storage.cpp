@@ -247,12 +247,8 @@ void TMorv_SuperPiLi::Confirm() {
 }
 
 void TMorv_SuperPiLi::CloseWindow() {
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(this)) qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_SuperPiLi == this) qel_SuperPiLi = nullptr;
+  DropWindow(this);
 }
 
 void TMorv_SuperPiLi::Paint() {

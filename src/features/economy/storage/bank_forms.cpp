@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -69,13 +70,7 @@ void FreeBankForms() {
   for (Tqel_Form* form : {static_cast<Tqel_Form*>(std::exchange(qel_BankListForm, nullptr)),
                           static_cast<Tqel_Form*>(std::exchange(qel_BankItemForm, nullptr))}) {
     if (!form) continue;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
-      if (qel_MenuHandler->IsRegistered(form)) qel_MenuHandler->RemoveWindow(form);
-      qel_MenuHandler->UnqueueHide(form);
-      qel_MenuHandler->UnqueueShow(form);
-    }
-    delete form;
+    FreeWindowNow(form);
   }
 }
 

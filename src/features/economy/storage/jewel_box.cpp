@@ -129,16 +129,8 @@ void Tquov_JewelBox::Open(const std::string& body) {
 }
 
 void Tquov_JewelBox::Close() {
-  SetVisible(false);
-  // Without a window manager nothing would free it: the global keeps it
-  // for the stage's end.
-  if (!qel_MenuHandler) return;
   if (qel_JewelBox == this) qel_JewelBox = nullptr;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tquov_JewelBox::ScrollUp() {
@@ -289,7 +281,6 @@ void HandleJewelBox(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_JewelBox);
   qel_JewelBox->Open(body.ReadRest());
 }
-
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -220,15 +221,7 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
 void Tquov_SaveStuffForm::Close() {
   const bool settingUpPorter = InPorterMode();
   qel_StoreSinglePiece = false;
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(this)) {
-      qel_MenuHandler->RemoveWindow(this);
-      // Never freed inside its own button's or dialog's handler.
-      qel_MenuHandler->QueueFree(this);
-    }
-  }
+  DropWindow(this);
   if (!settingUpPorter) return;
   if (FirstPorterSlotUsed()) {
     TellPlayer(PorterGbk("脚夫运送物品设定完成 雇用成功"));

@@ -119,14 +119,7 @@ void Tquov_ApplyStrongBox::Close() {
   WipeEditor(*FCode);
   SetVisible(false);
   if (qel_ApplyStrongBox == this) qel_ApplyStrongBox = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(this)) {
-      qel_MenuHandler->RemoveWindow(this);
-      // Never freed inside its own button's handler.
-      qel_MenuHandler->QueueFree(this);
-    }
-  }
+  DropWindow(this);
   // One piece taken: the content list comes back for the next piece.
   if (mode == kWithdrawOne && qel_MorvForm) {
     qel_MorvForm->FHighlight = true;
@@ -174,7 +167,6 @@ void HandleSafeBoxApply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     return OpenSafeBoxCode(Tquov_ApplyStrongBox::kApply);
   TellPlayerUtf8("你的金钱不足 申请保险箱需要300万");
 }
-
 
 }  // namespace
 

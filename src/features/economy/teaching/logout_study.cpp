@@ -134,12 +134,7 @@ void THobb_LogoutStudy::ShowArtList() {
 void THobb_LogoutStudy::Close() {
   SetVisible(false);
   if (qel_LogoutStudy == this) qel_LogoutStudy = nullptr;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void THobb_LogoutStudy::OkClick() {

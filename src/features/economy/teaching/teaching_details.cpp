@@ -134,12 +134,7 @@ void Tquov_WuGonTrainInfo::Close() {
   view.MasterArts.clear();
   SetVisible(false);
   if (qel_WuGonTrainInfo == this) qel_WuGonTrainInfo = nullptr;
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tquov_WuGonTrainInfo::Paint() {

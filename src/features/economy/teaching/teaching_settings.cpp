@@ -18,6 +18,7 @@
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -456,13 +457,7 @@ void Tquov_WuGonTrain::CloseWindow() {
     Restore();
     TeachingData().Count = static_cast<uint8_t>(LeadingEntries());
   }
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this);
 }
 
 void Tquov_WuGonTrain::Paint() {

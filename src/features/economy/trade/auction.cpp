@@ -8,6 +8,7 @@
 #include "features/economy/amount_entry.h"
 #include "foundation/tables/item_table.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -41,16 +42,6 @@ std::string OnlineName(int32_t id) {
   const int i = qel_Players->IndexOfPlayer(id);
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   return p ? p->GetName() : std::string();
-}
-
-void RemoveFromWindowManager(Tqel_GrBasic* w) {
-  if (!w || !qel_MenuHandler) return;
-  if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-  if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->UnqueueHide(w);
-  qel_MenuHandler->UnqueueShow(w);
-  if (qel_MenuHandler->Popup == w) qel_MenuHandler->SetPopup(nullptr);
-  if (qel_MenuHandler->ScrollPopup == w) qel_MenuHandler->SetScrollPopup(nullptr);
 }
 
 // The results' own forms of the reservation: release gives reserved pieces
@@ -218,11 +209,10 @@ void DropAuctionWindows(bool deferred) {
   for (Tqel_Form* form : {static_cast<Tqel_Form*>(std::exchange(qel_SellsSelectForm, nullptr)),
                           static_cast<Tqel_Form*>(std::exchange(qel_SellsMainForm, nullptr))}) {
     if (!form) continue;
-    RemoveFromWindowManager(form);
-    if (deferred && qel_MenuHandler)
-      qel_MenuHandler->QueueFree(form);
+    if (deferred)
+      DropWindow(form);
     else
-      delete form;
+      FreeWindowNow(form);
   }
 }
 

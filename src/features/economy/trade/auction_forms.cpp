@@ -14,6 +14,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -214,14 +215,7 @@ TLorn_SellsMainForm::TLorn_SellsMainForm() {
 
 TLorn_SellsMainForm::~TLorn_SellsMainForm() {
   if (FRankPop) {
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ScrollPopup == FRankPop) qel_MenuHandler->SetScrollPopup(nullptr);
-      if (qel_MenuHandler->Popup == FRankPop) qel_MenuHandler->SetPopup(nullptr);
-      if (qel_MenuHandler->IsRegistered(FRankPop)) qel_MenuHandler->RemoveWindow(FRankPop);
-      qel_MenuHandler->UnqueueHide(FRankPop);
-      qel_MenuHandler->UnqueueShow(FRankPop);
-    }
-    delete FRankPop;
+    FreeWindowNow(FRankPop);
   }
   if (qel_SellsMainForm == this) qel_SellsMainForm = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -199,16 +200,8 @@ void Tdosk_MonthCard_info_type::Close() {
   FCount = 0;
   if (qel_Cursor) qel_Cursor->Reset();
   if (qel_MonthCardMarket == this) qel_MonthCardMarket = nullptr;
-  SetVisible(false);
-  Tqel_MenuHandler* m = qel_MenuHandler;
-  if (m && m->IsRegistered(this)) {
-    if (m->ModalWindow == this) m->SetModal(false, nullptr);
-    m->RemoveWindow(this);
-    // The click that closes it runs inside its own handler.
-    m->QueueFree(this);
-  } else {
-    delete this;
-  }
+  // The click that closes it runs inside its own handler.
+  DropWindow(this);
 }
 
 void Tdosk_MonthCard_info_type::ScrollUp() {
@@ -294,11 +287,7 @@ void FreeCardMarket() {
   Tdosk_MonthCard_info_type* w = qel_MonthCardMarket;
   qel_MonthCardMarket = nullptr;
   if (!w) return;
-  if (Tqel_MenuHandler* m = qel_MenuHandler) {
-    if (m->ModalWindow == w) m->SetModal(false, nullptr);
-    if (m->IsRegistered(w)) m->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void HandleCardMarketMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -113,16 +114,8 @@ void TPelk_ZoneStoreResForm::CloseClick() {
   FEffectToken = 0;
   if (token != 0 && qel_SceneCtrl) qel_SceneCtrl->DropWaitingEffect(token);
   if (qel_ZoneStoreResForm == this) qel_ZoneStoreResForm = nullptr;
-  SetVisible(false);
-  Tqel_MenuHandler* m = qel_MenuHandler;
-  if (m && m->IsRegistered(this)) {
-    if (m->ModalWindow == this) m->SetModal(false, nullptr);
-    m->RemoveWindow(this);
-    // Its own button's click is what closes it.
-    m->QueueFree(this);
-  } else {
-    delete this;
-  }
+  // The click that closes it runs inside its own handler.
+  DropWindow(this);
 }
 
 void TPelk_ZoneStoreResForm::Paint() {
@@ -157,11 +150,7 @@ void FreeZoneStoreRes() {
   TPelk_ZoneStoreResForm* w = qel_ZoneStoreResForm;
   qel_ZoneStoreResForm = nullptr;
   if (!w) return;
-  if (Tqel_MenuHandler* m = qel_MenuHandler) {
-    if (m->ModalWindow == w) m->SetModal(false, nullptr);
-    if (m->IsRegistered(w)) m->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void RegisterZoneStoreRes(TClientRegistry& registry) {

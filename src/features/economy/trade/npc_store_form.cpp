@@ -18,6 +18,7 @@
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -549,14 +550,7 @@ void CloseNpcStore() {
   FreeNpcStore();
   if (TPelk_Store_Form* form = qel_NpcStoreForm) {
     qel_NpcStoreForm = nullptr;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, form);
-      qel_MenuHandler->QueueFree(form);
-    } else {
-      // Never freed inside its own click: the last one goes with the next.
-      static std::unique_ptr<TPelk_Store_Form> closed;
-      closed.reset(form);
-    }
+    DropWindow(form, TCloseModal::Always);
   }
   if (token != 0 && qel_SceneCtrl) qel_SceneCtrl->DropWaitingEffect(token);
 }

@@ -4,6 +4,7 @@
 
 #include "features/economy/trade/player_trade_form.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -61,13 +62,7 @@ void RetireTradeForm() {
   TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm;
   if (!form) return;
   qel_PlayerTradeForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, form);
-    qel_MenuHandler->QueueFree(form);
-  } else {
-    static std::unique_ptr<TLorn_PlayerTradeItemForm> retired;
-    retired.reset(form);
-  }
+  DropWindow(form, TCloseModal::Always);
 }
 
 void FreeTrade() {
@@ -200,9 +195,5 @@ void FreePlayerTrade() {
   TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm;
   if (!form) return;
   qel_PlayerTradeForm = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(form);
-  }
-  delete form;
+  FreeWindowNow(form);
 }

@@ -12,6 +12,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -104,13 +105,8 @@ void TMorv_KidsMenu::Open() {
 }
 
 void TMorv_KidsMenu::CloseMenu() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_KidsMenu == this) qel_KidsMenu = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t TMorv_KidsMenu::CommandAt(int32_t x, int32_t y) const {

@@ -17,6 +17,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/morv_grid.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -231,13 +232,8 @@ void TMorv_ChildMenu::ShowPage() {
 }
 
 void TMorv_ChildMenu::CloseWindow() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_ChildMenu == this) qel_ChildMenu = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_ChildMenu::PreviousSubPage() {

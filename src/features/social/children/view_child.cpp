@@ -17,6 +17,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -175,17 +176,8 @@ TMorv_ViewChild::~TMorv_ViewChild() {
 }
 
 void TMorv_ViewChild::CloseWindow() {
-  SetVisible(false);
   if (qel_ViewChild == this) qel_ViewChild = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  } else {
-    // No window manager to free it later (a headless run): it goes now,
-    // and its callers touch nothing of it after this.
-    delete this;
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_ViewChild::Fill(uint8_t mode, const std::string& body) {

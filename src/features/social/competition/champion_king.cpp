@@ -15,6 +15,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -128,13 +129,7 @@ std::string KingShortField(const std::string& record, size_t at, size_t size) {
 // buttons call this while the window is being pressed.
 void EndKingWindow(Tqel_Form* w) {
   if (qel_Cursor) qel_Cursor->Reset();
-  w->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
+  DropWindow(w);
 }
 
 int32_t KingPlaceOnTrack(int32_t lowest, int32_t highest, int32_t top, int32_t total,

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -86,11 +87,7 @@ void Tdosk_SelectNpcRole::Close() {
   FClosed = true;
   if (qel_MsgSender) qel_MsgSender->SendCompetitionRequest(19, std::string());
   if (Dosk_SelectNpcRole1 == this) Dosk_SelectNpcRole1 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t Tdosk_SelectNpcRole::Remaining() const {

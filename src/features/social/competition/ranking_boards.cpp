@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -61,19 +62,6 @@ Tqel_Button* BoardCloseButton(Tqel_GrBasic* parent, int32_t x, int32_t y, TNotif
   b->SetEnabled(true);
   b->SetVisible(true);
   return b;
-}
-
-// Off the screen and freed through the manager's queue: the close button
-// calls this while its window is being pressed.
-void EndBoard(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
 }
 
 }  // namespace
@@ -143,7 +131,7 @@ void TMorv_billboard::OpenKind(uint8_t kind) {
 
 void TMorv_billboard::Close() {
   if (Morv_billboard1 == this) Morv_billboard1 = nullptr;
-  EndBoard(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 plat::TRect TMorv_billboard::EntryRect(int32_t i) const {
@@ -241,7 +229,7 @@ void TMorv_TenBoard::ShowModal() {
 
 void TMorv_TenBoard::Close() {
   if (Morv_TenBoard1 == this) Morv_TenBoard1 = nullptr;
-  EndBoard(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 int32_t TMorv_TenBoard::TitleX() const {

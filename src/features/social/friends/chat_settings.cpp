@@ -12,6 +12,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 
 TMorv_SetNoteColor* Morv_SetNoteColor1 = nullptr;
@@ -62,14 +63,6 @@ Tqel_Button* SettingButton(Tqel_Button* b, const char* pic, int32_t x, int32_t y
   return b;
 }
 
-void Deferred(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
-}
-
 void FocusModal(Tqel_GrBasic* w) {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(w);
@@ -107,7 +100,7 @@ void TMorv_SetNoteColor::Open() {
 
 void TMorv_SetNoteColor::CloseWindow() {
   if (Morv_SetNoteColor1 == this) Morv_SetNoteColor1 = nullptr;
-  Deferred(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_SetNoteColor::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -223,7 +216,7 @@ void TMorv_SelectColor::OkClick() {
 
 void TMorv_SelectColor::CloseWindow() {
   if (Morv_SelectColor1 == this) Morv_SelectColor1 = nullptr;
-  Deferred(this);
+  DropWindow(this, TCloseModal::Always);
   if (Morv_SetNoteColor1) FocusModal(Morv_SetNoteColor1);
 }
 
@@ -322,11 +315,7 @@ void FreeChatSettingWindows() {
   for (Tqel_Form* w : std::initializer_list<Tqel_Form*>{Morv_SelectColor1, Morv_SetNoteColor1,
                                                         Morv_ChannelHotKey1}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w, TCloseModal::Always);
   }
   Morv_SelectColor1 = nullptr;
   Morv_SetNoteColor1 = nullptr;

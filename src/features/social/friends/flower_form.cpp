@@ -13,6 +13,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -254,7 +255,7 @@ Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
 
 Tzuvy_GiveFlowerForm::~Tzuvy_GiveFlowerForm() {
   if (qel_GiveFlowerForm == this) qel_GiveFlowerForm = nullptr;
-  RemoveAndFreeWindow(FPhraseWindow);
+  FreeWindowNow(FPhraseWindow);
 }
 
 void Tzuvy_GiveFlowerForm::Open() {
@@ -399,10 +400,7 @@ void Tzuvy_GiveFlowerForm::CloseClick() {
     FreeMailWindowNow(std::exchange(FPhraseWindow, nullptr));
   }
   if (qel_GiveFlowerForm == this) qel_GiveFlowerForm = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void OpenFlowerWindow(uint16_t flowerItem) {

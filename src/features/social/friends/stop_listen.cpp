@@ -15,6 +15,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -402,9 +403,5 @@ void FreeStopListen() {
   TMorv_StopListen* w = Morv_StopListen1;
   if (!w) return;
   Morv_StopListen1 = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
+  FreeWindowNow(w, TCloseModal::Always);
 }

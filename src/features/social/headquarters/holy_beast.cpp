@@ -198,8 +198,7 @@ void Tdosk_NewHoly::Open() {
 
 void Tdosk_NewHoly::CloseWindow() {
   if (qel_NewHoly == this) qel_NewHoly = nullptr;
-  SetVisible(false);
-  CloseHqWindow(this);
+  DropWindow(this);
 }
 
 void Tdosk_NewHoly::StepAnimation() {
@@ -261,13 +260,6 @@ void Tdosk_NewHoly::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (x < 400 + dx || x > 486 + dx || y < 400 + dy || y > 430 + dy) return;
   OpenHolyGrowItem();
   CloseWindow();
-}
-
-void CloseHqWindow(Tqel_GrBasic* window) {
-  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(window)) return;
-  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }
 
 void OpenHolyBeastWindow() {

@@ -80,9 +80,5 @@ void HandleHolyBeastStates(Tqel_StageCtrl& stage, int code, TNetMsgReader& body)
 void ApplyHolyBeastStates(TNetMsgReader& body);
 // 169/53, 54: a feeding's new total experience for the current slot.
 void StoreHolyBeastExperience(int32_t total);
-// A headquarters window closing itself: it gives up the modality, leaves
-// the window manager and is freed once the frame's queues run. A window
-// the manager does not hold is left to its owner.
-void CloseHqWindow(Tqel_GrBasic* window);
 void RegisterHolyBeast(TClientRegistry& registry);
 void FreeHolyBeastWindow();

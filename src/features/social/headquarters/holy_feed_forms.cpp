@@ -136,8 +136,7 @@ void Tdosk_HolyGrowItem::OnCountAnswer(bool ok, int32_t count) {
 
 void Tdosk_HolyGrowItem::CloseWindow() {
   if (qel_HolyGrowItem == this) qel_HolyGrowItem = nullptr;
-  SetVisible(false);
-  CloseHqWindow(this);
+  DropWindow(this);
 }
 
 void Tdosk_HolyGrowItem::Paint() {
@@ -229,8 +228,7 @@ void TInputEditForm::Confirm() {
 
 void TInputEditForm::CloseWindow() {
   if (qel_HolyFeedAmountForm == this) qel_HolyFeedAmountForm = nullptr;
-  SetVisible(false);
-  CloseHqWindow(this);
+  DropWindow(this);
 }
 
 void TInputEditForm::Paint() {

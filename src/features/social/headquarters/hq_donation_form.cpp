@@ -18,6 +18,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "net/request_body.h"
@@ -657,7 +658,7 @@ void TMorv_ItemForm::CancelClick() {
 
 void TMorv_ItemForm::CloseClick() {
   if (Morv_ItemForm1 == this) Morv_ItemForm1 = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_ItemForm::Paint() {

@@ -15,6 +15,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -174,15 +175,6 @@ void TMorv_TwoColumnList::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 namespace {
-
-void NewsEndList(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- war news
@@ -257,7 +249,7 @@ void TMorv_OrgsNews::CloseClick() {
   if (Morv_OrgsNews1 == this) Morv_OrgsNews1 = nullptr;
   FColumn1.clear();
   FColumn2.clear();
-  NewsEndList(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_OrgsNews::Paint() {
@@ -306,7 +298,7 @@ void TMorv_OrgCompetePrice::CloseClick() {
   if (Morv_OrgCompetePrice1 == this) Morv_OrgCompetePrice1 = nullptr;
   FColumn1.clear();
   FColumn2.clear();
-  NewsEndList(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_OrgCompetePrice::Paint() {

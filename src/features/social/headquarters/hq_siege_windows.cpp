@@ -17,6 +17,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -58,14 +59,6 @@ void SiegeRemodal(Tqel_Form* w) {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(w);
   qel_MenuHandler->SetModal(true, w);
-}
-
-void SiegeEnd(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
 }
 
 // The window's own close button ("cls002"), closing it on the press.
@@ -161,7 +154,7 @@ void TMorv_ViewOrgFightDay::ShowDays(const std::string& body) {
 
 void TMorv_ViewOrgFightDay::CloseClick() {
   if (Morv_ViewOrgFightDay1 == this) Morv_ViewOrgFightDay1 = nullptr;
-  SiegeEnd(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_ViewOrgFightDay::Paint() {
@@ -248,7 +241,7 @@ void TMorv_IntegrationRankOrg::MouseDrag(TShiftState shift, int32_t x, int32_t y
 
 void TMorv_IntegrationRankOrg::CloseClick() {
   if (Morv_IntegrationRankOrg1 == this) Morv_IntegrationRankOrg1 = nullptr;
-  SiegeEnd(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_IntegrationRankOrg::Paint() {
@@ -443,14 +436,10 @@ void TMorv_SetOrgFightDay::OkClick() {
 void TMorv_SetOrgFightDay::CloseWindow() {
   if (Morv_SetOrgFightDay1 == this) Morv_SetOrgFightDay1 = nullptr;
   if (FPop) {
-    FPop->SetVisible(false);
-    if (qel_MenuHandler) {
-      qel_MenuHandler->RemoveWindow(FPop);
-      qel_MenuHandler->QueueFree(FPop);
-    }
+    DropWindow(FPop);
     FPop = nullptr;
   }
-  SiegeEnd(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_SetOrgFightDay::Paint() {

@@ -15,6 +15,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -155,11 +156,7 @@ void TMorv_NpcTalk::SetSpeaker(int32_t npcId) {
 
 void TMorv_NpcTalk::CloseTalk() {
   if (Morv_NpcTalk1 == this) Morv_NpcTalk1 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_NpcTalk::ArrowClick() {

@@ -144,8 +144,7 @@ Tdosk_ZoneCompound_Pop::~Tdosk_ZoneCompound_Pop() {
 
 void Tdosk_ZoneCompound_Pop::CloseWindow() {
   if (qel_ZoneCompoundPop == this) qel_ZoneCompoundPop = nullptr;
-  SetVisible(false);
-  CloseHqWindow(this);
+  DropWindow(this);
 }
 
 int32_t Tdosk_ZoneCompound_Pop::OptionAt(int32_t x, int32_t y) const {
@@ -301,8 +300,7 @@ void Tdosk_ZoneCompound::Confirm() {
 
 void Tdosk_ZoneCompound::CloseWindow() {
   if (qel_ZoneCompound == this) qel_ZoneCompound = nullptr;
-  SetVisible(false);
-  CloseHqWindow(this);
+  DropWindow(this);
 }
 
 void Tdosk_ZoneCompound::Paint() {

@@ -15,6 +15,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/small_derived_widgets.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
 
@@ -102,11 +103,7 @@ void TMailPickForm::SyncThumb() {
 }
 
 void TMailPickForm::EndModal() {
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 // ------------------------------------------------------------- friends

@@ -17,6 +17,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/small_derived_widgets.h"
+#include "gui/window_drop.h"
 #include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -240,8 +241,7 @@ void TPelk_EditMailForm::CloseComposer() {
   Pelk_LastMailBody.clear();
   FRecipient->Clear();
   FMemo->Clear();
-  SetVisible(false);
-  if (qel_MenuHandler) qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
   TPelk_EditMailForm*& slot = Slot(FKind);
   if (slot == this) slot = nullptr;
   if (MailState() == kMailComposing) SetMailState(kMailIdle);

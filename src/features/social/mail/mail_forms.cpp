@@ -15,6 +15,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "gui/widgets/special_list_boxes.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/world_helpers.h"
@@ -151,8 +152,7 @@ void TPelk_ListMailForm::NewMailClick() {
 }
 
 void TPelk_ListMailForm::CloseWindow() {
-  if (qel_MenuHandler) qel_MenuHandler->QueueFree(this);
-  SetVisible(false);
+  DropWindow(this);
   Pelk_ListMail = nullptr;
   SetMailState(kMailIdle);
 }
@@ -273,8 +273,7 @@ void TPelk_ReadMailForm::ReplyClick() {
 }
 
 void TPelk_ReadMailForm::CloseWindow() {
-  if (qel_MenuHandler) qel_MenuHandler->QueueFree(this);
-  SetVisible(false);
+  DropWindow(this);
   Pelk_ReadMail = nullptr;
 }
 

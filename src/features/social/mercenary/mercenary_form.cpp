@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -51,15 +52,10 @@ constexpr TMercenaryHire MercenaryHireTable[kMercenaryHireCount] = {
     {"铁卫", 43009, 20000, 25, 65000, 1350, 10386}, {"武师", 43010, 21000, 27, 81648, 1450, 10058},
 };
 
-
 void FormText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
   qel_Chinese->DrawText(x, y, 0, colour, 0, 8 * static_cast<int32_t>(text.size()) + 2, kLineStep,
                         text, *qel_BackSurface, true);
-}
-
-void FormNotice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
 int32_t MouseX() {
@@ -293,11 +289,7 @@ Tzuvy_MercenaryForm::Tzuvy_MercenaryForm() {
 
 Tzuvy_MercenaryForm::~Tzuvy_MercenaryForm() {
   if (Zuvy_MercenaryForm1 == this) Zuvy_MercenaryForm1 = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, FListForm);
-    qel_MenuHandler->RemoveWindow(FListForm);
-  }
-  delete FListForm;
+  FreeWindowNow(FListForm, TCloseModal::Always);
 }
 
 void Tzuvy_MercenaryForm::ShowMode(uint8_t mode) {
@@ -365,7 +357,7 @@ void Tzuvy_MercenaryForm::AskHireName(const Tzuvy_Mercenary& shown) {
         // passes the name filter.
         const std::string name = CutName(typed);
         if (name.empty() || !qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(name))
-          return FormNotice("请输入适当的文字");
+          return PostNoticeUtf8("请输入适当的文字");
         if (qel_MsgSender) qel_MsgSender->SendCode151Sub1(static_cast<uint8_t>(number), name);
       });
 }
@@ -396,9 +388,9 @@ void Tzuvy_MercenaryForm::Confirm() {
   if (FMode != kHouseStyleMode) return;
   const Rquov_HomeStyle* style = StyleRecord(FShownIndex);
   if (!style || FShownIndex < FGroupFirst || FShownIndex > FGroupLast)
-    return FormNotice("此房屋款式不能在此空地建造 请注意家的种类及家的方向");
+    return PostNoticeUtf8("此房屋款式不能在此空地建造 请注意家的种类及家的方向");
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
-  if (money < style->DownPayment) return FormNotice("你的金钱不足, 购买失败");
+  if (money < style->DownPayment) return PostNoticeUtf8("你的金钱不足, 购买失败");
   Hide();
   if (qel_MsgSender)
     qel_MsgSender->SendCode158Sub2(qel_SceneCtrl ? qel_SceneCtrl->CurrentMap() : 0, FClickedLotNo,
@@ -576,7 +568,7 @@ bool ShowHouseStyles(int32_t firstStyle, uint8_t lotNo) {
 
 void OpenActiveMercenary() {
   if (!qel_Role1 || qel_Role1->GetMercenaryKind() <= 0)
-    return FormNotice("目前无佣兵跟随,无法使用此指令");
+    return PostNoticeUtf8("目前无佣兵跟随,无法使用此指令");
   Tzuvy_MercenaryForm& form = MercenaryForm();
   form.FEntries.assign(1, ActiveMercenaryEntry());
   // In a battle only the action mode can be changed.
@@ -621,8 +613,8 @@ void HandleMercenaryList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (!show) return;
     Tzuvy_MercenaryForm* form = Zuvy_MercenaryForm1;
     const uint8_t mode = form ? form->FPendingMode : Tzuvy_MercenaryForm::kActiveMode;
-    if (mode == Tzuvy_MercenaryForm::kClaimMode) FormNotice("目前无多余佣兵可供领取...");
-    if (mode == kDismissListMode) FormNotice("目前无佣兵可解雇");
+    if (mode == Tzuvy_MercenaryForm::kClaimMode) PostNoticeUtf8("目前无多余佣兵可供领取...");
+    if (mode == kDismissListMode) PostNoticeUtf8("目前无佣兵可解雇");
     if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
     return;
   }
@@ -662,9 +654,5 @@ void FreeMercenaryForm() {
   Tzuvy_MercenaryForm* form = Zuvy_MercenaryForm1;
   if (!form) return;
   Zuvy_MercenaryForm1 = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, form);
-    qel_MenuHandler->RemoveWindow(form);
-  }
-  delete form;
+  FreeWindowNow(form, TCloseModal::Always);
 }

@@ -11,6 +11,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -84,12 +85,8 @@ void TDosk_ExpelGang::Open() {
 }
 
 void TDosk_ExpelGang::CloseDialog() {
-  SetVisible(false);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->QueueFree(this);
-  }
   if (qel_ExpelGang == this) qel_ExpelGang = nullptr;
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TDosk_ExpelGang::Confirm() {
@@ -134,7 +131,7 @@ void TDosk_ExpelGang::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void FreeExpelGangDialog() {
-  RemoveAndFreeWindow(std::exchange(qel_ExpelGang, nullptr));
+  FreeWindowNow(std::exchange(qel_ExpelGang, nullptr));
 }
 
 void OpenExpelGangDialog() {

@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/codepage.h"
 
 Tqel_OrgRankForm* qel_OrgRankForm = nullptr;
@@ -115,7 +116,7 @@ Tqel_OrgRankForm::Tqel_OrgRankForm() {
 
 Tqel_OrgRankForm::~Tqel_OrgRankForm() {
   if (qel_OrgRankForm == this) qel_OrgRankForm = nullptr;
-  RemoveAndFreeWindow(FRankPop);
+  FreeWindowNow(FRankPop);
 }
 
 void Tqel_OrgRankForm::SetMode(int mode) {
@@ -186,9 +187,7 @@ void Tqel_OrgRankForm::Close() {
   if (qel_OrgRankForm == this) qel_OrgRankForm = nullptr;
   SetVisible(false);
   if (FRankPop) FRankPop->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void Tqel_OrgRankForm::Paint() {

@@ -20,6 +20,7 @@
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -257,7 +258,7 @@ void Tqel_ViewOrgRankForm::Leave(bool ok, const std::string& text, bool optionOf
   TOrgWindowAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;
   if (qel_ViewOrgRankForm == this) qel_ViewOrgRankForm = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   if (answer) answer(ok, text);
   if (optionOff) RankWindowClosed();
 }
@@ -290,7 +291,7 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
 
 Tqel_OrgRuleForm::~Tqel_OrgRuleForm() {
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
-  RemoveAndFreeWindow(FEditor);
+  FreeWindowNow(FEditor);
 }
 
 void Tqel_OrgRuleForm::StoreRule(int rule, const std::string& text) {
@@ -381,7 +382,7 @@ void Tqel_OrgRuleForm::ModifyClick() {
   }
   TellPlayer(RankGbk("第一位阶才能修改"));
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   RankWindowClosed();
 }
 
@@ -443,7 +444,7 @@ void Tqel_OrgRuleForm::Leave(bool ok, const std::string& text, bool rateChecked)
   TOrgWindowAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;
   if (qel_OrgRuleForm == this) qel_OrgRuleForm = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   if (answer) answer(ok, text);
   RankWindowClosed();
 }

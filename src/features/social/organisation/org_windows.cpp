@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -39,14 +40,6 @@ std::string OrgField(const std::string& record, size_t at, size_t max) {
 void OrgText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string& text) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, 20, text, *qel_BackSurface, true);
-}
-
-void EndOrgWindow(Tqel_Form* window) {
-  window->SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, window);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }
 
 TOrgProfile ParseOrgProfile(const std::string& record) {
@@ -123,7 +116,7 @@ void Tqel_AskJoinOrgForm::Refuse() {
 void Tqel_AskJoinOrgForm::Answer(bool ok) {
   const std::string inviter = FInviterName;
   if (qel_AskJoinOrgForm == this) qel_AskJoinOrgForm = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   if (qel_Orgs) qel_Orgs->OnInvitationAnswer(ok, inviter);
 }
 
@@ -219,7 +212,7 @@ void Tqel_OrgManOnLine::NextPage() {
 void Tqel_OrgManOnLine::CloseWindow() {
   FMembers.clear();
   if (qel_OrgManOnLine == this) qel_OrgManOnLine = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void Tqel_OrgManOnLine::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -103,7 +103,6 @@ class Tqel_OrgManOnLine : public Tqel_Form {
 // (transparent, 20-pixel lines) and a window taken off the screen and freed
 // through the manager's queue.
 void OrgText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string& text);
-void EndOrgWindow(Tqel_Form* window);
 
 extern Tqel_AskJoinOrgForm* qel_AskJoinOrgForm;
 extern Tqel_OrgManOnLine* qel_OrgManOnLine;

@@ -15,6 +15,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
@@ -92,7 +93,7 @@ void TMorv_MyFactionForm::ShowOnLastTab() {
 void TMorv_MyFactionForm::Close() {
   sectkit::RememberedTab = FTab;
   if (qel_MyFactionForm == this) qel_MyFactionForm = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_MyFactionForm::Hide() {

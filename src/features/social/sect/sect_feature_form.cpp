@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 
@@ -141,7 +142,7 @@ void TMorv_MyFactionFeature::Save() {
 
 void TMorv_MyFactionFeature::Close() {
   if (qel_MyFactionFeature == this) qel_MyFactionFeature = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_MyFactionFeature::Paint() {

@@ -13,6 +13,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "windows/command/master_menus.h"
@@ -120,7 +121,7 @@ TMorv_Simulate::~TMorv_Simulate() {
   if (qel_Simulate == this) qel_Simulate = nullptr;
   if (FPop) {
     if (qel_SimulatePop == FPop) qel_SimulatePop = nullptr;
-    RemoveAndFreeWindow(std::exchange(FPop, nullptr));
+    FreeWindowNow(std::exchange(FPop, nullptr));
   }
 }
 
@@ -217,7 +218,7 @@ void TMorv_Simulate::Close(bool withAnswer) {
     answer = FPages[static_cast<size_t>(FCurrent)].Options[static_cast<size_t>(FAnswer)];
   if (FPop) FPop->SetVisible(false);
   if (qel_Simulate == this) qel_Simulate = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   if (!withAnswer) return;
   if (!qel_SimulateAnswer) {
     qel_SimulateAnswer = new TMorv_MessageForm();
@@ -294,7 +295,7 @@ void TMorv_MessageForm::ShowAnswer(const std::string& text) {
 
 void TMorv_MessageForm::OkClick() {
   if (qel_SimulateAnswer == this) qel_SimulateAnswer = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
   RunGuideFollowUp();
 }
 

@@ -16,6 +16,7 @@
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
@@ -194,7 +195,7 @@ void TMorv_MyFactionMember::HolderEntered(bool ok, const std::string& text) {
 
 void TMorv_MyFactionMember::Close() {
   if (qel_MyFactionMember == this) qel_MyFactionMember = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_MyFactionMember::PickWhisper(const std::string& name) {

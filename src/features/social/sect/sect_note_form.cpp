@@ -14,6 +14,7 @@
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "windows/dialogs/shared_dialogs.h"
 
@@ -264,7 +265,7 @@ void TMorv_MyFactionRecord::Close() {
   }
   if (FEditor) FEditor->SetVisible(false);
   if (qel_MyFactionRecord == this) qel_MyFactionRecord = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_MyFactionRecord::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -16,6 +16,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
@@ -159,11 +160,7 @@ TMorv_FactionRule::~TMorv_FactionRule() {
   if (qel_FactionRule == this) qel_FactionRule = nullptr;
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(FPop), static_cast<Tqel_Form*>(FRuleEditor)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
 }
 
@@ -431,7 +428,7 @@ void TMorv_FactionRule::Close() {
   if (FPop) FPop->SetVisible(false);
   if (FRuleEditor) FRuleEditor->SetVisible(false);
   if (qel_FactionRule == this) qel_FactionRule = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_FactionRule::MouseDown(TShiftState, int32_t x, int32_t y) {

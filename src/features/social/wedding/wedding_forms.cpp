@@ -16,6 +16,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/request_body.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -81,7 +82,7 @@ int32_t WedInt(const std::string& body, size_t at) {
 }
 
 void WedEnd(Tqel_Form* window) {
-  EndOrgWindow(window);
+  DropWindow(window, TCloseModal::Always);
 }
 
 }  // namespace
@@ -385,11 +386,7 @@ void TMorv_AskMarry::Refuse() {
 
 void TMorv_AskMarry::CloseWindow() {
   if (Morv_AskMarry1 == this) Morv_AskMarry1 = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_AskMarry::Paint() {

@@ -17,6 +17,7 @@
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "net/request_body.h"
 #include "platform/codepage.h"
@@ -377,7 +378,7 @@ void TMorv_WedGift::CloseWindow() {
     TellPlayer(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
                plat::Utf8ToGbk("封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
   if (Morv_WedGift1 == this) Morv_WedGift1 = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_WedGift::Paint() {

@@ -18,6 +18,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -144,11 +145,7 @@ TMorv_SendInvitation::TMorv_SendInvitation() {
 TMorv_SendInvitation::~TMorv_SendInvitation() {
   if (Morv_SendInvitation1 == this) Morv_SendInvitation1 = nullptr;
   if (FPop) {
-    if (qel_MenuHandler) {
-      if (qel_MenuHandler->ScrollPopup == FPop) qel_MenuHandler->SetScrollPopup(nullptr);
-      if (qel_MenuHandler->IsRegistered(FPop)) qel_MenuHandler->RemoveWindow(FPop);
-    }
-    delete FPop;
+    FreeWindowNow(FPop);
   }
 }
 
@@ -214,7 +211,7 @@ void TMorv_SendInvitation::CloseWindow() {
   }
   if (FPop) FPop->SetVisible(false);
   if (Morv_SendInvitation1 == this) Morv_SendInvitation1 = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_SendInvitation::Paint() {
@@ -351,7 +348,7 @@ void TMorv_RcvInvit::CloseWindow() {
   FNames.clear();
   FStatus.clear();
   if (Morv_RcvInvit1 == this) Morv_RcvInvit1 = nullptr;
-  EndOrgWindow(this);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_RcvInvit::Paint() {

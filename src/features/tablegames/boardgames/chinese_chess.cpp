@@ -191,7 +191,7 @@ void Tquov_ChessMan::HandleEndMessage(int32_t player, uint8_t reason) {
   if (name.empty()) name = PlayerName(player);
   if (reason == 1) name += Gbk("筹码不足，无法进行游戏...");
   if (reason == 2) name += Gbk("离开游戏");
-  Notice(name);
+  PostNotice(name);
   LeaveTable();
 }
 

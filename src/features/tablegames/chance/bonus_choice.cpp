@@ -38,7 +38,7 @@ bool StillOpen(const TMorv_Bonus* window) {
 
 void EventEntryChosen(TMorv_Bonus& window) {
   if (window.FChosenEntry == 1) {
-    ChanceNotice(ChanceText("活动已结束"));
+    PostNotice(ChanceText("活动已结束"));
     window.Close();
     return;
   }
@@ -170,7 +170,7 @@ void CountEntered(TMorv_Bonus* window, int32_t entry, bool ok, int32_t number) {
     if (qel_StageValueService && qel_StageValueService->DropLocked()) {
       // Nothing leaves the bags while the server holds drops.
     } else if (number > kMostDropped) {
-      ChanceNotice(ChanceText("一次最多只能丢弃50个"));
+      PostNotice(ChanceText("一次最多只能丢弃50个"));
     } else if (number > 0) {
       number = std::min(number, c.Held);
       if (qel_ItemForm1 && qel_ItemForm1->GroundHasRoom(number)) {
@@ -178,7 +178,7 @@ void CountEntered(TMorv_Bonus* window, int32_t entry, bool ok, int32_t number) {
         if (c.Code == kWaistPack && qel_ItemWindowService)
           qel_ItemWindowService->UsePouchlessLayout();
       } else {
-        ChanceNotice(ChanceText("地上物太多，暂时无法丢弃"));
+        PostNotice(ChanceText("地上物太多，暂时无法丢弃"));
       }
     }
   }
@@ -224,7 +224,7 @@ void ItemClassChosen(TMorv_Bonus& window) {
   if (RejectActivatedItem(c.Code, c.Value, c.Grade)) return;
   if (map == 1802) return;
   const auto refuse = [&window](const char* text) {
-    ChanceNotice(ChanceText(text));
+    PostNotice(ChanceText(text));
     window.Close();
   };
   if (qel_StageValueService && qel_StageValueService->InMatch())

@@ -5,6 +5,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 
 using namespace chance;
 

@@ -5,6 +5,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/window_drop.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "world/rules/shuffled_digits.h"
@@ -27,10 +28,6 @@ std::string ChanceText(const char* utf8) {
 
 std::string ChanceBig5(const char* utf8) {
   return plat::ConvertEncoding(utf8, "UTF-8", "BIG5");
-}
-
-void ChanceNotice(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
 }
 
 bool KnownItem(uint16_t code) {
@@ -101,17 +98,6 @@ void DrawIcon(int32_t x, int32_t y, uint16_t code) {
 void DrawPicture(int32_t x, int32_t y, uint16_t code) {
   if (!KnownItem(code) || !qel_ItemPicDB || !qel_BackSurface) return;
   qel_ItemPicDB->DrawItemPicture(*qel_BackSurface, x, y, code);
-}
-
-void DropWindow(Tqel_GrBasic* window) {
-  window->SetVisible(false);
-  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(window)) {
-    delete window;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }
 
 void ShowModal(Tqel_GrBasic* window) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "world/role/role.h"
 
@@ -24,8 +25,6 @@ void SendRaw(const std::string& body);
 std::string ChanceText(const char* utf8);
 // The few texts the game keeps in Big5 among its GBK texts.
 std::string ChanceBig5(const char* utf8);
-// A notice of kind 0 (GBK text).
-void ChanceNotice(const std::string& gbk);
 
 // True when the number names a record of the item table; numbers beyond
 // it draw as empty cells and have no name.
@@ -58,9 +57,6 @@ void DrawHint(int32_t x, int32_t y, const std::string& text, uint16_t colour = 0
 void DrawIcon(int32_t x, int32_t y, uint16_t code);
 void DrawPicture(int32_t x, int32_t y, uint16_t code);
 
-// The window gives up the modal state, leaves the manager and is freed
-// after the frame (never while its own button runs).
-void DropWindow(Tqel_GrBasic* window);
 // Focus and modal state for the window.
 void ShowModal(Tqel_GrBasic* window);
 

@@ -16,6 +16,7 @@
 #include "features/tablegames/happy_poke.h"
 #include "features/events/ok_cancel_form.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "scene/effects/effect_host.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_use_fixture.h"
@@ -38,7 +39,7 @@ class ChanceFixture : public ItemUseFixture {
           static_cast<Tqel_GrBasic*>(qel_MIPTLaba), static_cast<Tqel_GrBasic*>(qel_KeyKing),
           static_cast<Tqel_GrBasic*>(qel_DoskShowBmp), static_cast<Tqel_GrBasic*>(qel_MorvLaba)}) {
       if (!w) continue;
-      RemoveAndFreeWindow(w);
+      FreeWindowNow(w);
     }
     qel_BoxRanking = {};
     ItemUseFixture::TearDown();

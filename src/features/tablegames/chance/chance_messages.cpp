@@ -39,7 +39,7 @@ void HandleRingMachine(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case kSubRingPrize: {
       const uint16_t code = body.ReadWord();
       if (code == 0)
-        ChanceNotice(ChanceText("点数不足"));
+        PostNotice(ChanceText("点数不足"));
       else if (qel_DoskLaba)
         qel_DoskLaba->PrizeChosen(code);
       break;
@@ -122,7 +122,7 @@ void HandleSlotBonus(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t item = body.ReadWord();
   if (qel_MorvLaba) qel_MorvLaba->SetPendingBonus(item);
-  ChanceNotice(ChanceText("恭喜获得\"拉霸加码送\"一次机会"));
+  PostNotice(ChanceText("恭喜获得\"拉霸加码送\"一次机会"));
 }
 
 void HandleSlotPlayed(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -9,6 +9,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
 
@@ -291,7 +292,7 @@ void TMorv_Laba::TickReels() {
   const bool allStopped =
       FReels[0].FReelStopped && FReels[1].FReelStopped && FReels[2].FReelStopped;
   if (!allStopped || FAnnounced) return;
-  ChanceNotice(ChanceText("获得") + FResultName);
+  PostNotice(ChanceText("获得") + FResultName);
   FStatus = ChanceText("获得") + FResultName;
   FAnnounced = true;
   FCloseButton->SetVisible(true);
@@ -358,7 +359,7 @@ void TMorv_Laba::AddToBag(uint16_t item) {
 
 void TMorv_Laba::HandOver(uint16_t item) {
   FResultName = ItemNameOf(item);
-  ChanceNotice(ChanceText("获得") + FResultName);
+  PostNotice(ChanceText("获得") + FResultName);
   if (FKind != kSingleKind) AddToBag(item);
 }
 
@@ -414,7 +415,7 @@ void TMorv_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {
       SendRaw(std::string{static_cast<char>(0xA2), 0x32, static_cast<char>(FTicketItem & 0xFF),
                           static_cast<char>(FTicketItem >> 8)});
     else
-      ChanceNotice(ChanceText("拉霸券不足!"));
+      PostNotice(ChanceText("拉霸券不足!"));
   } else if (FKind == kDisplayKind && qel_Role1 && qel_Role1->FSlotEventPlayed) {
     Close();
   } else {

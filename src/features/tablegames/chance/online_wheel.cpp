@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
 

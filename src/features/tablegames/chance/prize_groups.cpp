@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "windows/hud/small_buttons.h"
 #include "world/rules/shuffled_digits.h"
 
@@ -120,7 +121,7 @@ int TDosk_Laba_Select2::PickedCount(int group) const {
 
 void TDosk_Laba_Select2::Confirm() {
   if (PickedCount(0) + PickedCount(1) + PickedCount(2) != 9) {
-    ChanceNotice(ChanceText("尚未完成,各组选项"));
+    PostNotice(ChanceText("尚未完成,各组选项"));
     return;
   }
   std::string request;
@@ -195,7 +196,7 @@ void TDosk_Laba_Select2::MouseDown(TShiftState, int32_t x, int32_t y) {
       if (g.FPicked[entry]) {
         g.FPicked[entry] = false;
       } else if (PickedCount(gi) >= g.Picks) {
-        ChanceNotice(ChanceText(kFullTexts[gi]));
+        PostNotice(ChanceText(kFullTexts[gi]));
         return;
       } else {
         g.FPicked[entry] = true;

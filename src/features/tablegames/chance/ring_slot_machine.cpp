@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/hud/small_buttons.h"
 
@@ -31,7 +32,7 @@ constexpr const char* kRingSound = "labarun";
 constexpr const char* kResultTexts[3] = {"点数不足", "资格不符", "物品种类不对"};
 
 void ResultNotice(uint8_t result) {
-  if (result >= 2 && result <= 4) ChanceNotice(ChanceText(kResultTexts[result - 2]));
+  if (result >= 2 && result <= 4) PostNotice(ChanceText(kResultTexts[result - 2]));
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void TDosk_Laba::StartPressed() {
   // With the light stopped the start button offers the double or nothing
   // on the chosen side; the confirmation sends the bet.
   if (FChoice != 1 && FChoice != 2) {
-    ChanceNotice(ChanceText("请压选大或小"));
+    PostNotice(ChanceText("请压选大或小"));
     return;
   }
   if (FMultiplier == 0 || FMultiplier >= kTopMultiplier) return;
@@ -146,11 +147,11 @@ void TDosk_Laba::RunDoubleBet() {
   if (FDoubleWon == 1) {
     if (FMultiplier < kTopMultiplier) FMultiplier = static_cast<uint8_t>(FMultiplier * 2);
     PlaySoundEffect("E016", false);
-    ChanceNotice(ChanceText("赌倍成功"));
+    PostNotice(ChanceText("赌倍成功"));
   } else {
     FMultiplier = 0;
     PlaySoundEffect("N_N_N_NO", false);
-    ChanceNotice(ChanceText("赌倍失败"));
+    PostNotice(ChanceText("赌倍失败"));
   }
   FDoubleWon = 0;
   FChoice = 0;
@@ -246,7 +247,7 @@ void RingMachineOpened(uint8_t result) {
 
 void RingMachinePurchase(uint8_t result) {
   if (result == 1)
-    ChanceNotice(ChanceText("购买成功"));
+    PostNotice(ChanceText("购买成功"));
   else
     ResultNotice(result);
 }

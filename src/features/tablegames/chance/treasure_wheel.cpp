@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
@@ -161,7 +162,7 @@ void TMIPT_Laba::CountKeys() {
 void TMIPT_Laba::Close() {
   if (FMode == TMode::LuckyBox) {
     if (FLuckySlot == -1) {
-      ChanceNotice(FResultText);
+      PostNotice(FResultText);
       if (qel_Role1) qel_Role1->FKeyItem = 0;
     } else if (qel_Role1) {
       // A lucky box used while the wheel was open is opened on closing.
@@ -226,9 +227,9 @@ void TMIPT_Laba::ButtonPressed(int button) {
     case 4:
       if (!fresh || !clear(2, 5)) return;
       if (golden) {
-        ChanceNotice(ChanceText("「黄金钥匙」不能使用此功能!"));
+        PostNotice(ChanceText("「黄金钥匙」不能使用此功能!"));
       } else if (FSilverKeys + FGoldKeys <= 0) {
-        ChanceNotice(ChanceText("没有钥矢可加码"));
+        PostNotice(ChanceText("没有钥矢可加码"));
       } else {
         FButtonLit[3] = true;
         SendChance(kSubRaise);
@@ -251,7 +252,7 @@ void TMIPT_Laba::ButtonPressed(int button) {
         FSpin.FTarget = 0;
         return;
       }
-      ChanceNotice(
+      PostNotice(
           ChanceText(keys ? "没有足够的宝盒,取消自动开启" : "没有足够的钥矢,取消自动开启"));
       FButtonLit = {};
       return;
@@ -259,10 +260,10 @@ void TMIPT_Laba::ButtonPressed(int button) {
     case 6:
       if (FState != kIdle && FState != kStopped) return;
       if (golden) {
-        ChanceNotice(ChanceText("「黄金钥匙」不能使用此功能!"));
+        PostNotice(ChanceText("「黄金钥匙」不能使用此功能!"));
         return;
       }
-      ChanceNotice(ChanceText(
+      PostNotice(ChanceText(
           FButtonLit[5] ? "取消自动开启"
                         : "「开启自动开宝盒，将优先使用究极银钥，用毕银钥后自动使用究极金钥」"));
       FButtonLit[5] = !FButtonLit[5];
@@ -476,7 +477,7 @@ void TreasureWheelResult(TNetMsgReader& body) {
                                        ItemNameOf(37505) + std::to_string(count) + ChanceText("个")
                                  : std::string();
   if (!qel_MIPTLaba) {
-    if (lucky) ChanceNotice(text);
+    if (lucky) PostNotice(text);
     return;
   }
   if (lucky) {
@@ -492,7 +493,7 @@ void TreasureKeysRaised() {
     qel_MIPTLaba->CountKeys();
     qel_MIPTLaba->FGoldenKeys = golden;
   }
-  ChanceNotice(ChanceText("加码成功.."));
+  PostNotice(ChanceText("加码成功.."));
 }
 
 void BoxRankingArrived(TNetMsgReader& body) {

@@ -448,7 +448,7 @@ void THobb_ChessMJ::HandleEndMessage(TNetMsgReader& body) {
   std::string text = seat > 0 ? FSeats[static_cast<size_t>(seat)].Name : PlayerName(id);
   if (reason == 1) text += Gbk("筹码不足，无法进行游戏...");
   if (reason == 2) text += Gbk("离开游戏");
-  Notice(text);
+  PostNotice(text);
 }
 
 // --- the player's actions
@@ -486,7 +486,7 @@ void THobb_ChessMJ::TurnExpired() {
 
 void THobb_ChessMJ::LeaveClicked() {
   FConfirm->Show();
-  Notice(Gbk("现在离开会损失一底筹码，选择离开则扣除一底筹码"));
+  PostNotice(Gbk("现在离开会损失一底筹码，选择离开则扣除一底筹码"));
 }
 
 void THobb_ChessMJ::ConfirmLeave() {

@@ -360,7 +360,7 @@ void THobb_Poker::HandleEndMessage(TNetMsgReader& body) {
   std::string text = seat > 0 ? FSeats[static_cast<size_t>(seat)].Name : PlayerName(id);
   if (reason == 1) text += Gbk("筹码不足，无法进行游戏...");
   if (reason == 2) text += Gbk("离开游戏");
-  Notice(text);
+  PostNotice(text);
 }
 
 // --- the player's actions
@@ -372,11 +372,11 @@ void THobb_Poker::PlaySelected() {
       hobb::CheckSelection(own.Cards, own.Selected, FTableKind, FTableValue, FTableSuit);
   switch (check.Verdict) {
     case hobb::TSelectionVerdict::BadGroup:
-      Notice(Gbk("错误牌组"));
+      PostNotice(Gbk("错误牌组"));
       ClearSelection();
       return;
     case hobb::TSelectionVerdict::ThreeFirst:
-      Notice(Gbk("要先出梅花3"));
+      PostNotice(Gbk("要先出梅花3"));
       ClearSelection();
       return;
     case hobb::TSelectionVerdict::Refused:
@@ -417,7 +417,7 @@ void THobb_Poker::TurnExpired() {
 
 void THobb_Poker::LeaveClicked() {
   FConfirm->Show();
-  Notice(Gbk("现在离开会损失") + std::to_string(13LL * FStake) + Gbk("两"));
+  PostNotice(Gbk("现在离开会损失") + std::to_string(13LL * FStake) + Gbk("两"));
 }
 
 void THobb_Poker::ConfirmLeave() {

@@ -97,10 +97,6 @@ THobb_GameUnit* THobb_SharkRace::OwnRacer() const {
   return FOwnIndex >= 0 ? FRacers[static_cast<size_t>(FOwnIndex)].get() : nullptr;
 }
 
-void THobb_SharkRace::Notice(const std::string& gbk) const {
-  TellPlayer(gbk);
-}
-
 // --- messages
 
 void THobb_SharkRace::HandleMessage(uint8_t sub, TNetMsgReader& body) {
@@ -112,7 +108,7 @@ void THobb_SharkRace::HandleMessage(uint8_t sub, TNetMsgReader& body) {
       if (i < 0) return;
       TShark_Data& e = FEntrants[static_cast<size_t>(i)];
       e.GaveUp = 1;
-      Notice(e.Name + plat::Utf8ToGbk("放弃比赛！"));
+      TellPlayer(e.Name + plat::Utf8ToGbk("放弃比赛！"));
       return;
     }
     case 32:
@@ -127,7 +123,7 @@ void THobb_SharkRace::HandleMessage(uint8_t sub, TNetMsgReader& body) {
       const int bitten = IndexOfRacer(body.ReadInt32());
       FBite->Start(230, 75, 100, 0);
       if (biter >= 0 && bitten >= 0)
-        Notice(FEntrants[static_cast<size_t>(bitten)].Name + plat::Utf8ToGbk(" 遭 ") +
+        TellPlayer(FEntrants[static_cast<size_t>(bitten)].Name + plat::Utf8ToGbk(" 遭 ") +
                FEntrants[static_cast<size_t>(biter)].Name + plat::Utf8ToGbk("咬伤速度减慢"));
       return;
     }

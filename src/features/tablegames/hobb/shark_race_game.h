@@ -88,7 +88,6 @@ class THobb_SharkRace : public TSceneGame {
   void RaceStart(TNetMsgReader& body);
   void Standings(TNetMsgReader& body);
   void Result(TNetMsgReader& body);
-  void Notice(const std::string& gbk) const;
   void LaunchAll(int32_t x, int32_t pace, double speedFactor);
   THobb_GameUnit* OwnRacer() const;
 };

@@ -10,6 +10,7 @@
 #include "gui/kits/kit_list_box.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 
 TB_LotteryAnim* qel_LotteryAnim = nullptr;
@@ -171,14 +172,7 @@ void TB_DataForm::Close() {
   TB_DataForm* f = qel_LottoDataForm;
   if (!f) return;
   qel_LottoDataForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, f);
-    qel_MenuHandler->SetWindowVisible(f, false);
-    qel_MenuHandler->RemoveWindow(f);
-    qel_MenuHandler->QueueFree(f);
-  } else {
-    delete f;
-  }
+  DropWindow(f, TCloseModal::Always);
 }
 
 void TB_DataForm::HideWindow() {
@@ -245,14 +239,7 @@ void TB_LotteryAnim::Close() {
   TB_LotteryAnim* a = qel_LotteryAnim;
   if (!a) return;
   qel_LotteryAnim = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, a);
-    qel_MenuHandler->SetWindowVisible(a, false);
-    qel_MenuHandler->RemoveWindow(a);
-    qel_MenuHandler->QueueFree(a);
-  } else {
-    delete a;
-  }
+  DropWindow(a, TCloseModal::Always);
 }
 
 void TB_LotteryAnim::Start() {
@@ -380,12 +367,7 @@ void FreeLottoDrawWindows() {
   for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_LottoDataForm),
                           static_cast<Tqel_GrBasic*>(qel_LotteryAnim)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
   qel_LottoDataForm = nullptr;
   qel_LotteryAnim = nullptr;

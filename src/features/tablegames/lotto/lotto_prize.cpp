@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -139,15 +140,7 @@ void TB_Num_Gift_Form::Close() {
   if (!f) return;
   DropOwnEffect(f->FEffectToken);
   qel_NumGiftForm = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, f);
-    qel_MenuHandler->SetWindowVisible(f, false);
-    qel_MenuHandler->RemoveWindow(f);
-    // Freed at the end of the frame: the pressed close button is its own.
-    qel_MenuHandler->QueueFree(f);
-  } else {
-    delete f;
-  }
+  DropWindow(f, TCloseModal::Always);
 }
 
 void TB_Num_Gift_Form::Paint() {
@@ -474,14 +467,7 @@ void TDosk_Lotto2::Close() {
   TDosk_Lotto2* w = qel_DoskLotto2;
   if (!w) return;
   qel_DoskLotto2 = nullptr;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->SetWindowVisible(w, false);
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  } else {
-    delete w;
-  }
+  DropWindow(w, TCloseModal::Always);
 }
 
 bool TDosk_Lotto2::RowAt(int32_t x, int32_t y, int& tier, int& option) const {
@@ -628,12 +614,7 @@ void FreeLottoClaimWindows() {
   for (Tqel_GrBasic* w :
        {static_cast<Tqel_GrBasic*>(qel_DoskLotto2), static_cast<Tqel_GrBasic*>(qel_NumGiftForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
   qel_DoskLotto2 = nullptr;
   qel_NumGiftForm = nullptr;

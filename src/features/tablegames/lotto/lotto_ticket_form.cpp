@@ -14,6 +14,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/small_derived_widgets.h"
+#include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
@@ -762,12 +763,7 @@ void FreeLottoTicket() {
   for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_SelectNumPop),
                           static_cast<Tqel_GrBasic*>(qel_SelectNumForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
   qel_SelectNumPop = nullptr;
   qel_SelectNumForm = nullptr;

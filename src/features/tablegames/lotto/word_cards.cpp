@@ -15,6 +15,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/widgets/small_derived_widgets.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -121,17 +122,6 @@ void ShowModal(Tqel_GrBasic* w) {
   qel_MenuHandler->SetWindowVisible(w, true);
   qel_MenuHandler->SetFocus(w);
   qel_MenuHandler->SetModal(true, w);
-}
-
-void FreeWindow(Tqel_GrBasic* w) {
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, w);
-  qel_MenuHandler->SetWindowVisible(w, false);
-  qel_MenuHandler->RemoveWindow(w);
-  qel_MenuHandler->QueueFree(w);
 }
 
 }  // namespace
@@ -481,7 +471,7 @@ void TB_ChooseWordForm::Close() {
   TB_ChooseWordForm* f = qel_ChooseWordForm;
   if (!f) return;
   qel_ChooseWordForm = nullptr;
-  FreeWindow(f);
+  DropWindow(f, TCloseModal::Always);
 }
 
 void TB_ChooseWordForm::Paint() {
@@ -566,7 +556,7 @@ void TB_ChangeWordForm::Close() {
   TB_ChangeWordForm* f = qel_ChangeWordForm;
   if (!f) return;
   qel_ChangeWordForm = nullptr;
-  FreeWindow(f);
+  DropWindow(f, TCloseModal::Always);
 }
 
 void TB_ChangeWordForm::LoadCounts(TNetMsgReader& body) {
@@ -703,12 +693,7 @@ void FreeWordCardWindows() {
                           static_cast<Tqel_GrBasic*>(qel_ChooseWordForm),
                           static_cast<Tqel_GrBasic*>(qel_ChangeGiftForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) {
-      qel_MenuHandler->UnqueueShow(w);
-      qel_MenuHandler->UnqueueHide(w);
-      qel_MenuHandler->RemoveWindow(w);
-    }
-    delete w;
+    FreeWindowNow(w);
   }
   qel_ChangeWordForm = nullptr;
   qel_ChooseWordForm = nullptr;

@@ -166,7 +166,7 @@ void TDOSK_Mj::Send(uint8_t sub, const std::string& data) {
 }
 
 void TDOSK_Mj::Notice2(const std::string& gbk) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 2);
+  PostNotice(gbk, 2);
 }
 
 void TDOSK_Mj::RunWinTest() {
