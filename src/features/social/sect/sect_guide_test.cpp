@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/text_input_form.h"
 #include "features/social/sect/sect_command_form.h"
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
@@ -398,8 +399,13 @@ TEST_F(SectCommands, PromptsSendOnlyWhatTheAnswersAllow) {
         std::tuple{"other", std::vector<std::string>{}, std::vector<std::string>{G("此人非本门派")}},
         std::tuple{"gone", std::vector<std::string>{}, std::vector<std::string>{G("此人不在线上")}}}) {
     Press(306);
-    qel_ZuvyTextInputForm->FEditor->SetText(name);
-    qel_ZuvyTextInputForm->OkClick();
+    ASSERT_NE(qel_MorvTextInputForm, nullptr);
+    EXPECT_EQ(qel_MorvTextInputForm->FKind, TDropDownKind::Friends);
+    EXPECT_EQ(qel_MorvTextInputForm->FPrompt, G("请输入门派弟子的姓名"));
+    qel_MorvTextInputForm->FEditor->SetText(name);
+    qel_MorvTextInputForm->OkClick();
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(qel_MyFactionForm, nullptr);
     EXPECT_EQ(Sent(), sent);
     EXPECT_EQ(TakeNotices(), notice);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/text_input_form.h"
 #include "features/social/mail/mail_edit_form.h"
 #include "features/social/mail/pelk_mail.h"
 #include "features/social/organisation/org_rank_windows.h"
@@ -112,9 +113,10 @@ class SectWindows : public GameStageFixture {
   void Assign(int32_t row, const std::string& name) {
     TMorv_MyFactionMember& w = *qel_MyFactionMember;
     w.MouseDown(0, w.Left + 175, w.Top + 190 + 20 * row + 2);
-    ASSERT_TRUE(qel_ZuvyTextInputForm->Visible);
-    qel_ZuvyTextInputForm->FEditor->SetText(name);
-    qel_ZuvyTextInputForm->OkClick();
+    ASSERT_NE(qel_MorvTextInputForm, nullptr);
+    qel_MorvTextInputForm->FEditor->SetText(name);
+    qel_MorvTextInputForm->OkClick();
+    qel_MenuHandler->ProcessQueues();
   }
   int32_t own_ = 0;
 };
@@ -181,12 +183,16 @@ TEST_F(SectWindows, DutyRulesAndTheirSave) {
   Say(7, Status(5, 0, 0) + Holders({}) + Members());
   ASSERT_NE(qel_MyFactionMember, nullptr);
   TMorv_MyFactionMember& w = *qel_MyFactionMember;
-  // The drop-down offers the formal members only.
+  // The drop-down dialog asks with the duty's name and offers the formal
+  // members only, in member order.
   w.MouseDown(0, w.Left + 175, w.Top + 192);
-  qel_ZuvyTextInputForm->ToggleList();
-  ASSERT_NE(qel_ZuvyTextInputForm->FList, nullptr);
-  EXPECT_EQ(qel_ZuvyTextInputForm->FList->FNames.size(), 4u);
-  qel_ZuvyTextInputForm->CancelClick();
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FPrompt, G("请输入指令「位阶封号」的负责人员(清除此栏位请输入空白)"));
+  EXPECT_EQ(qel_MorvTextInputForm->FEntries, (std::vector<std::string>{"ann", "bob", "cat", "dan"}));
+  EXPECT_EQ(qel_MorvTextInputForm->FEditor->Text, "") << "an empty slot starts empty";
+  qel_MorvTextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(w.FHolderIds[0], 0) << "Cancel changes nothing";
   const struct {
     int32_t slot;
     const char* name;
@@ -209,6 +215,12 @@ TEST_F(SectWindows, DutyRulesAndTheirSave) {
     const std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
     EXPECT_EQ(got, s.notice ? std::vector<std::string>{G(s.notice)} : std::vector<std::string>{});
   }
+  // A held slot is asked again with its holder already typed.
+  w.MouseDown(0, w.Left + 175, w.Top + 192);
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FEditor->Text, "ann");
+  qel_MorvTextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
   // Clearing one of ann's slots lets her take another.
   Assign(4, "");
   EXPECT_EQ(w.FHolderIds[4], 0);
