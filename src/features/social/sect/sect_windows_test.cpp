@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/economy/text_input_form.h"
@@ -20,7 +21,10 @@
 #include "features/social/sect/sect_member_form.h"
 #include "features/social/sect/sect_note_form.h"
 #include "features/social/sect/sect_rule_form.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/small_derived_widgets.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -528,6 +532,28 @@ TEST_F(SectRules, MembersReadTheRulesAndPageToThePunishments) {
   Sent();
   w.SendChanges();
   EXPECT_EQ(Sent(), std::vector<std::string>{}) << "a member's window sends nothing";
+}
+
+TEST_F(SectRules, TheLeadersBoundEditorsDrawTheirNumbersInRed) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* before = std::exchange(qel_BackSurface, &back);
+  TMorv_FactionRule& w = Open(RuleBlock({}, {Punishment(1, 88, 200, 2, 30)}));
+  w.FPunishButton->MouseDown(0, 0, 0);
+  ASSERT_TRUE(w.FBounds[0]->Visible);
+  qel_MenuHandler->ProcessQueues();
+  back.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = before;
+  const auto count = [&back](int32_t x, int32_t y, int32_t wd, int32_t h, uint16_t c) {
+    int n = 0;
+    for (int32_t j = y; j < y + h; ++j)
+      for (int32_t i = x; i < x + wd; ++i) n += back.PixelAt(i, j) == c;
+    return n;
+  };
+  // The PK low bound "88" in its editor at (216, 150).
+  EXPECT_GT(count(w.Left + 216, w.Top + 148, 30, 20, 0xF800), 0);
+  EXPECT_EQ(count(w.Left + 216, w.Top + 148, 30, 20, 0xFFFF), 0);
 }
 
 TEST(SectNoteLines, NotesSplitIntoLinesOfWholeCharacters) {
