@@ -608,6 +608,36 @@ TEST_F(SectWindows, NotesSendOnlyWhatTheLeaderChanged) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({161, 25, 1, 23}) + title + "be fair" + Req({3, 0})});
 }
 
+TEST_F(SectWindows, TheNoteEditorLoadsTheTextInLinesBelowThirtyAndJoinsThemBack) {
+  const std::string wide = "\xB0\xA1";
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {std::string(30, 'a'), {std::string(30, 'a')}},
+      {std::string(31, 'a'), {std::string(29, 'a'), "aa"}},
+      {std::string(29, 'a') + wide + "b", {std::string(29, 'a'), wide + "b"}},
+      {std::string(28, 'a') + wide + "b", {std::string(28, 'a') + wide, "b"}},
+      {std::string(70, 'c'), {std::string(29, 'c'), std::string(29, 'c'), std::string(12, 'c')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FreeSectWindows();
+    Say(27, NoteBlock({Note("Rules", c.text)}));
+    ASSERT_NE(qel_MyFactionRecord, nullptr);
+    TMorv_MyFactionRecord& w = *qel_MyFactionRecord;
+    ASSERT_TRUE(w.FLeader);
+    // The leader's "掌门编辑" caption.
+    w.MouseDown(0, w.Left + 365, w.Top + 357);
+    ASSERT_NE(w.FEditor, nullptr);
+    EXPECT_EQ(w.FEditor->FMemo->Lines, c.lines);
+    EXPECT_EQ(w.FEditor->FMemo->CaretIndex, static_cast<int32_t>(c.lines.size()) - 1) << "the caret on the last line";
+    w.FEditor->OkClick();
+    EXPECT_EQ(w.FTexts[0], c.text);
+    EXPECT_EQ(w.ChangeList(), "") << "an unchanged text is not sent";
+  }
+}
+
 TEST_F(SectWindows, TheNoteEditorComesBackOntoTheScreen) {
   Say(27, NoteBlock({Note("Rules", "x")}));
   TMorv_MyFactionRecord& w = *qel_MyFactionRecord;
