@@ -375,6 +375,10 @@ void TTextInputDialogs::LockEditor() {
     qel_MorvTextInputForm->FEditor->Editable = false;
 }
 
+void TTextInputDialogs::Prefill(const std::string& text) {
+  if (qel_MorvTextInputForm && qel_MorvTextInputForm->FEditor) qel_MorvTextInputForm->FEditor->SetText(text);
+}
+
 Tqel_GrBasic* TTextInputDialogs::Dialog() const {
   return qel_MorvTextInputForm;
 }

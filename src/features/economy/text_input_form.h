@@ -110,6 +110,7 @@ class TTextInputDialogs : public TDropDownTextInputService {
   bool Ask(TDropDownKind kind, const std::string& prompt, TDropDownAnswer answer) override;
   void SetEntries(const std::vector<std::string>& entries) override;
   void LockEditor() override;
+  void Prefill(const std::string& text) override;
   Tqel_GrBasic* Dialog() const override;
   Tqel_GrBasic* DropDown() const override;
   const Tqel_GrBasic* DropDownThumb() const override;

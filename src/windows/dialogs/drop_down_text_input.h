@@ -39,6 +39,8 @@ class TDropDownTextInputService {
   // The open dialog's editor takes no typing: the answer is picked from
   // the list.
   virtual void LockEditor() {}
+  // The open dialog's editor starts with this text (an answer to keep).
+  virtual void Prefill(const std::string& /*text*/) {}
   virtual Tqel_GrBasic* Dialog() const { return nullptr; }
   virtual Tqel_GrBasic* DropDown() const { return nullptr; }
   // The drop-down's thumb, which keeps the focus while it is dragged.

@@ -342,25 +342,27 @@ void TMorv_ChildMenu::Confirm() {
     for (const TGridItem& r : FTransfer->TabLists[0])
       if (r.ItemCode != 0) chosen.push_back(r);
   if (FPage == kSellPage) {
-    // An empty list starts no trip: nothing is sent and the child stays.
-    if (!chosen.empty() && qel_Children) {
+    if (qel_Children) {
       TMorv_ChildManager& kids = *qel_Children;
+      // The sold items are marked at once, so no other page offers them
+      // while the child is on its way.
+      for (const TGridItem& r : chosen)
+        kids.MarkOwnChildItem(r.ItemCode, r.Value, kCiSoldState, r.Grade);
       if (kids.FCityCode == 0) kids.SetCityFromMap();
       uint16_t first = kids.FCityCode == 9804 ? 7000 : kids.FCityCode;
       int16_t second = 0, third = 0;
       TChild_Route::GetCityRoutes(first, second, third);
       kids.FRouteCodes = {first, static_cast<uint16_t>(second), static_cast<uint16_t>(third)};
       kids.FRouteIndex = 0;
-      std::string body;
-      body += static_cast<char>(first & 0xFF);
-      body += static_cast<char>(first >> 8);
-      body += static_cast<char>(std::min<size_t>(chosen.size(), 255));
-      for (size_t i = 0; i < chosen.size() && i < 255; ++i) body += CiItemBytes(chosen[i]);
-      if (qel_MsgSender) qel_MsgSender->SendChildRequest(kCiSellSub, body);
-      // The sold items are marked at once, so no other page offers them
-      // while the child is on its way.
-      for (const TGridItem& r : chosen)
-        kids.MarkOwnChildItem(r.ItemCode, r.Value, kCiSoldState, r.Grade);
+      if (!chosen.empty()) {
+        std::string body;
+        body += static_cast<char>(first & 0xFF);
+        body += static_cast<char>(first >> 8);
+        body += static_cast<char>(std::min<size_t>(chosen.size(), 255));
+        for (size_t i = 0; i < chosen.size() && i < 255; ++i) body += CiItemBytes(chosen[i]);
+        if (qel_MsgSender) qel_MsgSender->SendChildRequest(kCiSellSub, body);
+      }
+      // The child walks the first route even with nothing to sell.
       if (kids.FOwnChild && qel_ChildRoute)
         kids.FOwnChild->FRoute = qel_ChildRoute->GetRoute(static_cast<int16_t>(first));
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -492,6 +493,26 @@ TEST_F(ChildWindows, SellingMarksTheChosenItemsAtOnce) {
         states.push_back(e.Code == kCwtSword ? e.State : 100 + e.State);
   std::sort(states.begin(), states.end());
   EXPECT_EQ(states, (std::vector<uint8_t>{16, 100}));
+}
+
+// A confirmed sale with an empty list sends nothing, yet the child still
+// sets off: its three routes come from the city (9804 counts as 7000) and
+// the trip starts again from the first.
+TEST_F(ChildWindows, AnEmptySaleSendsNothingButStillSetsTheChildsRoute) {
+  ReceiveOwnChild({{kCwtSword, 0}});
+  qel_Children->FCityCode = 9804;
+  qel_Children->FRouteCodes = {1, 2, 3};
+  qel_Children->FRouteIndex = 2;
+  RunCommand(3);
+  TMorv_ChildMenu& w = Window();
+  ASSERT_EQ(w.FPage, TMorv_ChildMenu::kSellPage);
+  Sent();
+  w.FConfirm->MouseDown(0, 0, 0);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  EXPECT_EQ(qel_ChildMenu, nullptr);
+  EXPECT_EQ(qel_Children->FRouteCodes, (std::array<uint16_t, 3>{731, 811, 861}));
+  EXPECT_EQ(qel_Children->FRouteIndex, 0);
 }
 
 TEST_F(ChildWindows, TheChildsLoadLimitsWhatMayBePutOn) {

@@ -24,7 +24,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
-#include "windows/dialogs/zuvy_text_input_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/lists/message_lists.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -300,9 +300,10 @@ void TMorv_MyFactionForm::Nominate() {
     return Close();
   }
   Hide();
-  if (qel_ZuvyTextInputForm)
-    qel_ZuvyTextInputForm->AskName(Gbk("请输入门派弟子的姓名"), Tzuvy_TextInputForm::kFriendKind,
-                                   [this](bool ok, const std::string& name) { NomineeEntered(ok, name); });
+  // The drop-down dialog of the friend names; one already open keeps its
+  // own question.
+  AskDropDownText(TDropDownKind::Friends, Gbk("请输入门派弟子的姓名"),
+                  [this](bool ok, const std::string& name) { NomineeEntered(ok, name); });
 }
 
 void TMorv_MyFactionForm::DonationEntered(bool ok, int32_t amount) {

@@ -10,13 +10,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "features/economy/text_input_form.h"
 #include "features/social/sect/sect_command_form.h"
 #include "features/social/sect/sect_kit.h"
 #include "features/social/sect/sect_messages.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
@@ -185,6 +190,32 @@ TEST_F(SectGuide, TheGuideHasNoCloseButtonAndItsPopUpHasItsGlobal) {
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(qel_Simulate, nullptr);
   EXPECT_EQ(qel_SimulatePop, nullptr) << "the pop-up goes with the guide";
+}
+
+TEST_F(SectGuide, TheProbationerNoteShowsOnlyWhileTheMouseRestsOnItsCell) {
+  texttest::FixtureFonts fonts;
+  WriteGuide(1, {Page("q", {{"a", 0}})});
+  RunNumbered(3017);
+  ASSERT_NE(qel_Simulate, nullptr);
+  TMorv_Simulate& g = *qel_Simulate;
+  plat::Surface back(800, 600);
+  plat::Surface* before = std::exchange(qel_BackSurface, &back);
+  // Blue back-colour pixels where the note's first lines stand.
+  const auto noteBlue = [&](int32_t mouseX, int32_t mouseY) {
+    qel_MenuHandler->MouseMove(0, mouseX, mouseY);
+    back.Fill(0);
+    g.Paint();
+    int n = 0;
+    for (int32_t y = g.Top + 290; y < g.Top + 346; ++y)
+      for (int32_t x = g.Left + 20; x < g.Left + 300; ++x) n += back.PixelAt(x, y) == 0x001F;
+    return n;
+  };
+  const int32_t cellX = g.Left + 390, cellY = g.Top + 430;
+  EXPECT_GT(noteBlue(cellX + 2, cellY + 2), 0) << "over the cell";
+  EXPECT_GT(noteBlue(cellX + 87, cellY + 23), 0) << "its last pixel";
+  EXPECT_EQ(noteBlue(cellX + 88, cellY + 2), 0) << "just right of it";
+  EXPECT_EQ(noteBlue(g.Left + 295 + 2, cellY + 2), 0) << "over the example cell";
+  qel_BackSurface = before;
 }
 
 TEST_F(SectGuide, WithoutPagesNoGuideHoldsTheScreen) {
@@ -398,8 +429,13 @@ TEST_F(SectCommands, PromptsSendOnlyWhatTheAnswersAllow) {
         std::tuple{"other", std::vector<std::string>{}, std::vector<std::string>{G("此人非本门派")}},
         std::tuple{"gone", std::vector<std::string>{}, std::vector<std::string>{G("此人不在线上")}}}) {
     Press(306);
-    qel_ZuvyTextInputForm->FEditor->SetText(name);
-    qel_ZuvyTextInputForm->OkClick();
+    ASSERT_NE(qel_MorvTextInputForm, nullptr);
+    EXPECT_EQ(qel_MorvTextInputForm->FKind, TDropDownKind::Friends);
+    EXPECT_EQ(qel_MorvTextInputForm->FPrompt, G("请输入门派弟子的姓名"));
+    qel_MorvTextInputForm->FEditor->SetText(name);
+    qel_MorvTextInputForm->OkClick();
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(qel_MyFactionForm, nullptr);
     EXPECT_EQ(Sent(), sent);
     EXPECT_EQ(TakeNotices(), notice);
   }

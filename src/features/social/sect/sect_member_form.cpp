@@ -20,7 +20,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
-#include "windows/dialogs/zuvy_text_input_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -223,18 +223,18 @@ void TMorv_MyFactionMember::MouseDown(TShiftState, int32_t x, int32_t y) {
       const int32_t item = dutyRow + FDutyBar->Position;
       if (item >= kDutySlots) return;
       FSelectedSlot = item;
-      // A name dialog still waiting for its answer is not asked again.
-      if (!qel_ZuvyTextInputForm || (qel_MenuHandler && qel_MenuHandler->ModalWindow == qel_ZuvyTextInputForm))
+      // A drop-down dialog still waiting for its answer is not asked again.
+      if (!AskDropDownText(TDropDownKind::Free,
+                           Gbk("请输入指令「") + sectmember::DutyName(item) +
+                               Gbk("」的负责人员(清除此栏位请输入空白)"),
+                           [this](bool ok, const std::string& t) { HolderEntered(ok, t); }))
         return;
-      qel_ZuvyTextInputForm->AskName(
-          Gbk("请输入指令「") + sectmember::DutyName(item) + Gbk("」的负责人员(清除此栏位请输入空白)"),
-          Tzuvy_TextInputForm::kFriendKind, [this](bool ok, const std::string& t) { HolderEntered(ok, t); });
-      std::vector<TFriendPick> formal;
+      std::vector<std::string> formal;
       for (const TSectMember& m : FMembers)
-        if (m.Formal == 1) formal.emplace_back(m.Name, std::string());
-      qel_ZuvyTextInputForm->SetListNames(std::move(formal));
+        if (m.Formal == 1) formal.push_back(m.Name);
+      qel_DropDownTextInput->SetEntries(formal);
       const std::string holder = StripBlanks(Slice(FDutyLines[static_cast<size_t>(item)], 12, 16));
-      if (!holder.empty()) qel_ZuvyTextInputForm->FEditor->SetText(holder);
+      if (!holder.empty()) qel_DropDownTextInput->Prefill(holder);
       return;
     }
     const int32_t row = RowAt(x, y, 390, 128, 190, 7);

@@ -12,7 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_scroll_bar.h"
-#include "gui/widgets/pelk_memo.h"
+#include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/window_drop.h"
 #include "net/qel_msg_sender.h"
@@ -56,11 +56,14 @@ std::vector<std::string> SplitNoteLines(const std::string& text) {
 TMorv_EditMemo::TMorv_EditMemo(TMorv_MyFactionRecord* owner) : FOwner(owner) {
   SetBounds(380, 200, 353, 217);
   Picture = UiPicIndex("amuse21");
-  FMemo = new Tzuvy_GeneralMemo(this);
+  // The memo is the editor's own child, so that it moves with it when the
+  // editor is dragged.
+  FMemo = new TMorv_Memo(this);
   FMemo->SetBounds(56, 57, 265, 102);
-  FMemo->MaxLength = kMaxBytes;
-  FMemo->LineWidth = 30;
+  FMemo->SetMaxLength(kMaxBytes);
+  FMemo->LineLength = 30;
   FMemo->SetVisible(true);
+  FMemo->SetEnabled(true);
   FOkButton = KitButton(new Tqel_Button(this), UiPicIndex("yes001"), 118, 170, 48, 20, [this] { OkClick(); });
   FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("yes002"), 187, 170, 48, 20, [this] { CancelClick(); });
   SetEnabled(true);
@@ -70,15 +73,18 @@ TMorv_EditMemo::TMorv_EditMemo(TMorv_MyFactionRecord* owner) : FOwner(owner) {
 void TMorv_EditMemo::ShowText(const std::string& text) {
   // Lines of whole characters below position 30; a first line is cut only
   // from a text of 31 bytes.
-  std::string rest = text, joined;
+  std::string rest = text;
+  FMemo->Relayout();
+  FMemo->Lines.clear();
   for (bool first = true; first ? rest.size() >= 31 : rest.size() > 29; first = false) {
     const size_t n = sectkit::WholeCharsBelow(rest, 30);
-    joined += rest.substr(0, n) + TPelk_Memo::kHardEnd;
+    FMemo->Lines.push_back(rest.substr(0, n));
     rest = rest.substr(n);
   }
-  FMemo->Clear();
-  FMemo->SetText(joined + rest);
-  FMemo->CaretToLineEnd();
+  FMemo->Lines.push_back(rest);
+  FMemo->CaretIndex = static_cast<int32_t>(FMemo->Lines.size()) - 1;
+  FMemo->SetText(rest);
+  FMemo->CaretColumn = static_cast<int32_t>(rest.size());
   SetVisible(true);
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(FMemo);
@@ -86,9 +92,17 @@ void TMorv_EditMemo::ShowText(const std::string& text) {
   }
 }
 
+std::vector<std::string> TMorv_EditMemo::MemoLines() const {
+  // The line under the caret is kept apart until the caret leaves it.
+  std::vector<std::string> lines = FMemo->Lines;
+  const auto at = static_cast<size_t>(FMemo->CaretIndex);
+  if (at < lines.size()) lines[at] = FMemo->CaretLine;
+  return lines;
+}
+
 std::string TMorv_EditMemo::EditedText() const {
   std::string out;
-  for (const std::string& line : sectkit::TrimmedMemoLines(*FMemo)) out += line;
+  for (const std::string& line : MemoLines()) out += TrimSpaces(line);
   return out.substr(0, kMaxBytes);
 }
 

@@ -12,7 +12,7 @@
 
 class Tqel_Button;
 class TMorv_ScrollBar;
-class Tzuvy_GeneralMemo;
+class TMorv_Memo;
 class TMorv_MyFactionRecord;
 
 // A note text cut into display lines of whole characters below position
@@ -37,9 +37,11 @@ class TMorv_EditMemo : public Tqel_Form {
   void CancelClick();
   // The memo's lines trimmed and joined, at most 100 bytes.
   std::string EditedText() const;
+  // The memo's lines, the one under the caret as typed.
+  std::vector<std::string> MemoLines() const;
 
   TMorv_MyFactionRecord* FOwner;
-  Tzuvy_GeneralMemo* FMemo = nullptr;
+  TMorv_Memo* FMemo = nullptr;
   Tqel_Button* FOkButton = nullptr;
   Tqel_Button* FCancelButton = nullptr;
   bool FDragging = false;

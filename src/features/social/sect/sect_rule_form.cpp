@@ -122,6 +122,7 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
     ed->SetMaxLength(kEditors[e].MaxBytes);
     ed->SetNumericOnly(e < 4 ? 1 : 0);
     ed->Editable = FKind == 1;
+    ed->FontColor = sectkit::kRed;
     FBounds[e] = ed;
   }
   if (FKind == 1) {

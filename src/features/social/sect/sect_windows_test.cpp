@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "features/economy/text_input_form.h"
 #include "features/social/mail/mail_edit_form.h"
 #include "features/social/mail/pelk_mail.h"
 #include "features/social/organisation/org_rank_windows.h"
@@ -19,7 +21,10 @@
 #include "features/social/sect/sect_member_form.h"
 #include "features/social/sect/sect_note_form.h"
 #include "features/social/sect/sect_rule_form.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/small_derived_widgets.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -112,9 +117,10 @@ class SectWindows : public GameStageFixture {
   void Assign(int32_t row, const std::string& name) {
     TMorv_MyFactionMember& w = *qel_MyFactionMember;
     w.MouseDown(0, w.Left + 175, w.Top + 190 + 20 * row + 2);
-    ASSERT_TRUE(qel_ZuvyTextInputForm->Visible);
-    qel_ZuvyTextInputForm->FEditor->SetText(name);
-    qel_ZuvyTextInputForm->OkClick();
+    ASSERT_NE(qel_MorvTextInputForm, nullptr);
+    qel_MorvTextInputForm->FEditor->SetText(name);
+    qel_MorvTextInputForm->OkClick();
+    qel_MenuHandler->ProcessQueues();
   }
   int32_t own_ = 0;
 };
@@ -181,12 +187,16 @@ TEST_F(SectWindows, DutyRulesAndTheirSave) {
   Say(7, Status(5, 0, 0) + Holders({}) + Members());
   ASSERT_NE(qel_MyFactionMember, nullptr);
   TMorv_MyFactionMember& w = *qel_MyFactionMember;
-  // The drop-down offers the formal members only.
+  // The drop-down dialog asks with the duty's name and offers the formal
+  // members only, in member order.
   w.MouseDown(0, w.Left + 175, w.Top + 192);
-  qel_ZuvyTextInputForm->ToggleList();
-  ASSERT_NE(qel_ZuvyTextInputForm->FList, nullptr);
-  EXPECT_EQ(qel_ZuvyTextInputForm->FList->FNames.size(), 4u);
-  qel_ZuvyTextInputForm->CancelClick();
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FPrompt, G("请输入指令「位阶封号」的负责人员(清除此栏位请输入空白)"));
+  EXPECT_EQ(qel_MorvTextInputForm->FEntries, (std::vector<std::string>{"ann", "bob", "cat", "dan"}));
+  EXPECT_EQ(qel_MorvTextInputForm->FEditor->Text, "") << "an empty slot starts empty";
+  qel_MorvTextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(w.FHolderIds[0], 0) << "Cancel changes nothing";
   const struct {
     int32_t slot;
     const char* name;
@@ -209,6 +219,12 @@ TEST_F(SectWindows, DutyRulesAndTheirSave) {
     const std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
     EXPECT_EQ(got, s.notice ? std::vector<std::string>{G(s.notice)} : std::vector<std::string>{});
   }
+  // A held slot is asked again with its holder already typed.
+  w.MouseDown(0, w.Left + 175, w.Top + 192);
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FEditor->Text, "ann");
+  qel_MorvTextInputForm->CancelClick();
+  qel_MenuHandler->ProcessQueues();
   // Clearing one of ann's slots lets her take another.
   Assign(4, "");
   EXPECT_EQ(w.FHolderIds[4], 0);
@@ -518,6 +534,28 @@ TEST_F(SectRules, MembersReadTheRulesAndPageToThePunishments) {
   EXPECT_EQ(Sent(), std::vector<std::string>{}) << "a member's window sends nothing";
 }
 
+TEST_F(SectRules, TheLeadersBoundEditorsDrawTheirNumbersInRed) {
+  texttest::FixtureFonts fonts;
+  plat::Surface back(800, 600);
+  plat::Surface* before = std::exchange(qel_BackSurface, &back);
+  TMorv_FactionRule& w = Open(RuleBlock({}, {Punishment(1, 88, 200, 2, 30)}));
+  w.FPunishButton->MouseDown(0, 0, 0);
+  ASSERT_TRUE(w.FBounds[0]->Visible);
+  qel_MenuHandler->ProcessQueues();
+  back.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = before;
+  const auto count = [&back](int32_t x, int32_t y, int32_t wd, int32_t h, uint16_t c) {
+    int n = 0;
+    for (int32_t j = y; j < y + h; ++j)
+      for (int32_t i = x; i < x + wd; ++i) n += back.PixelAt(i, j) == c;
+    return n;
+  };
+  // The PK low bound "88" in its editor at (216, 150).
+  EXPECT_GT(count(w.Left + 216, w.Top + 148, 30, 20, 0xF800), 0);
+  EXPECT_EQ(count(w.Left + 216, w.Top + 148, 30, 20, 0xFFFF), 0);
+}
+
 TEST(SectNoteLines, NotesSplitIntoLinesOfWholeCharacters) {
   EXPECT_EQ(SplitNoteLines(std::string(32, 'a')), std::vector<std::string>{std::string(32, 'a')});
   EXPECT_EQ(SplitNoteLines(std::string(33, 'a')), (std::vector<std::string>{std::string(31, 'a'), "aa"}));
@@ -568,6 +606,36 @@ TEST_F(SectWindows, NotesSendOnlyWhatTheLeaderChanged) {
   std::string title = "Rules";
   title.resize(16, ' ');
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({161, 25, 1, 23}) + title + "be fair" + Req({3, 0})});
+}
+
+TEST_F(SectWindows, TheNoteEditorLoadsTheTextInLinesBelowThirtyAndJoinsThemBack) {
+  const std::string wide = "\xB0\xA1";
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {std::string(30, 'a'), {std::string(30, 'a')}},
+      {std::string(31, 'a'), {std::string(29, 'a'), "aa"}},
+      {std::string(29, 'a') + wide + "b", {std::string(29, 'a'), wide + "b"}},
+      {std::string(28, 'a') + wide + "b", {std::string(28, 'a') + wide, "b"}},
+      {std::string(70, 'c'), {std::string(29, 'c'), std::string(29, 'c'), std::string(12, 'c')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FreeSectWindows();
+    Say(27, NoteBlock({Note("Rules", c.text)}));
+    ASSERT_NE(qel_MyFactionRecord, nullptr);
+    TMorv_MyFactionRecord& w = *qel_MyFactionRecord;
+    ASSERT_TRUE(w.FLeader);
+    // The leader's "掌门编辑" caption.
+    w.MouseDown(0, w.Left + 365, w.Top + 357);
+    ASSERT_NE(w.FEditor, nullptr);
+    EXPECT_EQ(w.FEditor->FMemo->Lines, c.lines);
+    EXPECT_EQ(w.FEditor->FMemo->CaretIndex, static_cast<int32_t>(c.lines.size()) - 1) << "the caret on the last line";
+    w.FEditor->OkClick();
+    EXPECT_EQ(w.FTexts[0], c.text);
+    EXPECT_EQ(w.ChangeList(), "") << "an unchanged text is not sent";
+  }
 }
 
 TEST_F(SectWindows, TheNoteEditorComesBackOntoTheScreen) {
