@@ -682,12 +682,17 @@ class PrisonListFrames : public LifeSkillWindows {
     qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
     qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
   }
+  // Pixels of a colour in a box given from the window's corner.
+  int32_t Pixels(const Tzuvy_PureListForm& w, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                 uint16_t colour) const {
+    int32_t n = 0;
+    for (int32_t y = w.Top + y0; y < w.Top + y1; ++y)
+      for (int32_t x = w.Left + x0; x < w.Left + x1; ++x) n += back_.PixelAt(x, y) == colour;
+    return n;
+  }
   // Pixels of a colour in row i's name column (x 10..144 of the window).
   int32_t NamePixels(const Tzuvy_PureListForm& w, int32_t i, uint16_t colour) const {
-    int32_t n = 0;
-    for (int32_t y = w.Top + 80 + 21 * i; y < w.Top + 96 + 21 * i; ++y)
-      for (int32_t x = w.Left + 10; x < w.Left + 144; ++x) n += back_.PixelAt(x, y) == colour;
-    return n;
+    return Pixels(w, 10, 80 + 21 * i, 144, 96 + 21 * i, colour);
   }
   // Eleven prisoners 41..51, named "P"; the own role is the last.
   Tzuvy_PureListForm& ElevenInView() {
@@ -733,6 +738,33 @@ TEST_F(PrisonListFrames, TheOwnRedMarkFollowsItsEntryWhenTheListScrolls) {
   EXPECT_EQ(NamePixels(w, 3, 0xFFFF), 0);
   EXPECT_GT(NamePixels(w, 4, 0xFFFF), 0);
   EXPECT_EQ(NamePixels(w, 4, 0xFFE0), 0);
+}
+
+// The title placed by its byte count (12 bytes: x 70; six 24-pixel glyphs)
+// in cyan, the column heads in yellow, the green instruction in rescue mode
+// only.
+TEST_F(PrisonListFrames, TheTitleHeadsAndRescueInstructionStandAtTheirPlaces) {
+  TPelk_Object prison;
+  prison.FByte3 = 10;
+  for (const uint8_t service : {32, 34}) {
+    SCOPED_TRACE(static_cast<int>(service));
+    npcsvc::RunService0To99({service, &prison});
+    AddPlayer(41, "P");
+    Dispatch(175, Bytes().u8(1).u16(0).u32(41).u32(0).s);
+    ASSERT_NE(zuvy_PureListForm, nullptr);
+    const Tzuvy_PureListForm& w = *zuvy_PureListForm;
+    Frame(0, 0);
+    EXPECT_EQ(Pixels(w, 0, 15, 70, 40, 0x07FF), 0);
+    EXPECT_GT(Pixels(w, 70, 15, 214, 40, 0x07FF), 0);
+    EXPECT_EQ(Pixels(w, 214, 15, 260, 40, 0x07FF), 0);
+    EXPECT_GT(Pixels(w, 42, 63, 106, 79, 0xFFE0), 0) << "玩家姓名";
+    EXPECT_GT(Pixels(w, 177, 63, 241, 79, 0xFFE0), 0) << "出狱时间";
+    const int32_t green = Pixels(w, 38, 43, 246, 59, 0x07E0);
+    if (service == 32)
+      EXPECT_GT(green, 0);
+    else
+      EXPECT_EQ(green, 0);
+  }
 }
 
 TEST_F(PrisonListFrames, TheCloseButtonHidesTheListAndKeepsIt) {
