@@ -28,8 +28,8 @@ struct TArtCreation {
   uint8_t InvitePending = 0;
   // Set while an invitation to create an art together is pending.
   uint8_t Creating = 0;
-  // The art a change of light applies to: the one chosen in the creation
-  // window's reference list or named by the server's light-change answer.
+  // The art a change of light applies to: the one chosen last in the
+  // creation window's reference list (the light-change answer names none).
   uint16_t ChangeArt = 0;
   // The battle combination values and flags of message 182 subs 1 and 2:
   // the protocol names no reader of them in the battle, so they are kept

@@ -103,8 +103,8 @@ void TDosk_ThreeTurnRoleWugon::Fill() {
     FLevels[static_cast<size_t>(c)].clear();
   }
   if (!qel_Role1) return;
-  // No message of the protocol is known to set the special flag: it stays
-  // 0 and nothing is hidden unless a later role message sets it.
+  // The protocol names no message that sets the special flag, so it stays
+  // 0 and no art is hidden from the lists.
   const bool special = qel_Role1->FSpecialFlag == 1;
   for (const KongfuSlot& slot : qel_Role1->FKongfu) {
     if (slot.KongfuId == 0) continue;

@@ -305,18 +305,31 @@ TEST_F(SelfMadeArt, PiecesDraggedIntoTheSlotsAreSentWithTheArt) {
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindWorld);
 }
 
-TEST_F(SelfMadeArt, TheServersLightChangeSendsTheArtItNamesAndCancelGivesUp) {
+// The light-change answer is a result byte alone: the change applies to the
+// reference art chosen last, and bytes after the result name nothing.
+TEST_F(SelfMadeArt, TheServersLightChangeAppliesToTheLastReferenceArtAndCancelGivesUp) {
+  KnowPalmArt(1201, 52);
+  qel_Role1->FKongfu[1] = KongfuSlot{0, 70, 0, 1201};
   CustomSkillRecord mine;
   mine.Id = 10021;
   mine.Name = ArtG("自创掌");
   KFManager().UpdateCustomSkill(mine);
-  qel_Role1->FKongfu[0] = KongfuSlot{0, 52, 0, 10021};
+  qel_Role1->FKongfu[2] = KongfuSlot{0, 80, 0, 10021};
+  ReachGeneralSetup();
+  Morv_MainWugon1->SelectItem(1);  // the slot of level 70
+  TypeName(ArtG("神掌"));
+  Morv_MainWugon1->FProceed->OnPress();
+  ASSERT_NE(Morv_BuildLight1, nullptr);
+  Dispatch(182, B({11, 0}));  // the creation ends
+  ASSERT_EQ(Morv_BuildLight1, nullptr);
+  Sent();
   Dispatch(182, B({12, 2}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{ArtG("非创始者")});
   Dispatch(182, Bytes().u8(12).u8(1).u16(10021).s);
   ASSERT_NE(Morv_BuildLight1, nullptr);
   EXPECT_EQ(Morv_BuildLight1->FMode, 3);
-  EXPECT_EQ(Morv_BuildLight1->FArtName, ArtG("自创掌"));
+  EXPECT_EQ(Morv_BuildLight1->FRefArt, 1201);
+  EXPECT_EQ(Morv_BuildLight1->FArtName, ArtG("铁掌"));
   EXPECT_EQ(Morv_BuildLight1->FRows, 12);  // level 52
   for (int32_t s = 1; s <= 4; ++s) Drag(s + 4, s);
   Morv_LightForm1->SelectSound(1);
@@ -324,9 +337,9 @@ TEST_F(SelfMadeArt, TheServersLightChangeSendsTheArtItNamesAndCancelGivesUp) {
   Morv_LightForm1->FFinish->OnPress();
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Hex(Sent().back()),
-            Hex(Bytes().u8(150).u8(12).u16(10021).u8(5).u8(6).u8(7).u8(8).u8(sound).s));
+            Hex(Bytes().u8(150).u8(12).u16(1201).u8(5).u8(6).u8(7).u8(8).u8(sound).s));
   // Answered with cancel, even a light change gives up.
-  Dispatch(182, Bytes().u8(12).u8(1).u16(10021).s);
+  Dispatch(182, B({12, 1}));
   for (int32_t s = 1; s <= 4; ++s) Drag(s, s);
   Morv_LightForm1->SelectSound(0);
   Morv_LightForm1->FFinish->OnPress();

@@ -535,7 +535,7 @@ void TMorv_MainWugon::HandOver(uint8_t mode, uint8_t weaponClass, uint16_t partn
   start.ArtName = FNameEditor ? FNameEditor->Text : FArtName;
   start.WeaponClass = weaponClass;
   start.PartnerArt = partnerArt;
-  // The art a later change of light applies to, when the server names none.
+  // The art a later change of light applies to.
   ArtCreation().ChangeArt = FRefArt;
   FHandedOver = 1;
   CloseForm();

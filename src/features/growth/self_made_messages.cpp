@@ -344,9 +344,9 @@ void HandleSelfMadeArtMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         TellPlayerUtf8("非创始者");
         return;
       }
-      // The server may name the art; otherwise the one chosen last.
-      const uint16_t named = body.Remaining() >= 2 ? body.ReadWord() : 0;
-      OpenLightChange(named != 0 ? named : art.ChangeArt);
+      // The answer carries the result alone: the change applies to the
+      // reference art chosen last in the creation window.
+      OpenLightChange(art.ChangeArt);
       return;
     }
     case 13:

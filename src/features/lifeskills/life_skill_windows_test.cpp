@@ -574,6 +574,7 @@ TEST_F(LifeSkillWindows, TheJobRewardTakesThePostOfficesJobItemAndEndsTheJob) {
 #include "features/lifeskills/prison_list.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "scene/map_objects/pelk_event_obj.h"
+#include "windows/hud/small_buttons.h"
 
 namespace {
 
@@ -607,7 +608,6 @@ TEST_F(LifeSkillWindows, PrisonRescueAsksThenPaysForTheChosenPrisoner) {
   EXPECT_EQ(w.FNames[0], G("张三"));
   EXPECT_EQ(w.FNames[1], "") << "a prisoner not online has no name";
   w.FDownButton->MouseDown(0, 0, 0);
-  w.ScrollDown();
   EXPECT_EQ(w.FTop, 1);
   EXPECT_EQ(w.FThumb->Top, 250);
   // A click on the first row asks about entry 2 (the list scrolled by one).
@@ -624,37 +624,22 @@ TEST_F(LifeSkillWindows, PrisonRescueAsksThenPaysForTheChosenPrisoner) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无任何人在监狱里...")});
 }
 
-TEST_F(LifeSkillWindows, APrisonerRecordOutOfRangeDropsTheList) {
+// Both fields of a record are signed 32-bit: ids and times with the top bit
+// set are read as they stand, the time shown as its unsigned tick count.
+TEST_F(LifeSkillWindows, PrisonerRecordsAreReadAsSigned32BitFields) {
   AddPlayer(41, G("张三"));
   npcsvc::RunService0To99({34});
   ASSERT_NE(zuvy_PureListForm, nullptr);
   Tzuvy_PureListForm& w = *zuvy_PureListForm;
-  const struct {
-    const char* what;
-    Bytes second;
-  } cases[] = {
-      {"a role id of 2^31", Bytes().u32(0x80000000u).u32(7)},
-      {"a release time of 2^32 - 1", Bytes().u32(42).u32(0xFFFFFFFFu)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Bytes body;
-    body.u8(1).u16(0).u32(41).u32(5).raw(c.second.s).u32(43).u32(9);
-    EXPECT_THROW(Dispatch(175, body.s), ERangeError);
-    qel_MenuHandler->ProcessQueues();
-    EXPECT_FALSE(w.Visible);
-    // The entry read before the bad one stays.
-    ASSERT_EQ(w.FRecords.size(), 3u);
-    EXPECT_EQ(w.FRecords[0].RoleId, 41);
-    EXPECT_EQ(w.FRecords[0].Name, G("张三"));
-    EXPECT_EQ(w.FRecords[2].RoleId, 0);
-  }
-  // 2 + 17 bytes hold two records; the last byte is no record.
-  Dispatch(175, Bytes().u8(1).u16(0).u32(41).u32(5).u32(0x7FFFFFFF).u32(6).u8(9).s);
+  // 2 + 25 bytes hold three records; the last byte is no record.
+  Dispatch(175, Bytes().u8(1).u16(0).u32(41).u32(5).u32(0x80000000u).u32(7).u32(43).u32(0xFFFFFFFFu).u8(9).s);
   qel_MenuHandler->ProcessQueues();
   EXPECT_TRUE(w.Visible);
-  EXPECT_EQ(w.FEntryCount, 2);
-  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("张三"), ""}));
+  ASSERT_EQ(w.FEntryCount, 3);
+  EXPECT_EQ(w.FRecords[1].RoleId, INT32_MIN);
+  EXPECT_EQ(w.FRecords[2].ReleaseTime, -1);
+  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("张三"), "", ""}));
+  EXPECT_EQ(w.FTimes[2], G(" 9月 3日未时7刻")) << "4294967295 ticks";
 }
 
 TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
@@ -677,6 +662,126 @@ TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
   w.MouseDown(0, w.Left + 20, w.Top + 80 + 21 + 3);
   EXPECT_EQ(w.FSelected, 1);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
+}
+
+// The list drawn in a whole frame with the mouse at a screen point, and a
+// left click there, as the player gives them.
+class PrisonListFrames : public LifeSkillWindows {
+ protected:
+  plat::Surface& Frame(int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    plat::Surface* saved = qel_BackSurface;
+    back_.Fill(0);
+    qel_BackSurface = &back_;
+    qel_MenuHandler->PaintAll();
+    qel_BackSurface = saved;
+    return back_;
+  }
+  void Click(int32_t x, int32_t y) {
+    Frame(x, y);
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+  }
+  // Pixels of a colour in a box given from the window's corner.
+  int32_t Pixels(const Tzuvy_PureListForm& w, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                 uint16_t colour) const {
+    int32_t n = 0;
+    for (int32_t y = w.Top + y0; y < w.Top + y1; ++y)
+      for (int32_t x = w.Left + x0; x < w.Left + x1; ++x) n += back_.PixelAt(x, y) == colour;
+    return n;
+  }
+  // Pixels of a colour in row i's name column (x 10..144 of the window).
+  int32_t NamePixels(const Tzuvy_PureListForm& w, int32_t i, uint16_t colour) const {
+    return Pixels(w, 10, 80 + 21 * i, 144, 96 + 21 * i, colour);
+  }
+  // Eleven prisoners 41..51, named "P"; the own role is the last.
+  Tzuvy_PureListForm& ElevenInView() {
+    npcsvc::RunService0To99({34});
+    Bytes body;
+    body.u8(1).u16(0);
+    for (int32_t i = 0; i < 10; ++i) {
+      AddPlayer(41 + i, "P");
+      body.u32(static_cast<uint32_t>(41 + i)).u32(0);
+    }
+    AddPlayer(qel_Role1->FRoleId, "P");
+    body.u32(static_cast<uint32_t>(qel_Role1->FRoleId)).u32(0);
+    Dispatch(175, body.s);
+    EXPECT_NE(zuvy_PureListForm, nullptr);
+    return *zuvy_PureListForm;
+  }
+  // Solid strips of two frames for the buttons, so that a click finds them.
+  static sampledata::UiPicture Strip(const char* name, int32_t w, int32_t h) {
+    return {name, 2 * w, h, std::vector<uint16_t>(static_cast<size_t>(2 * w * h), 0x1234)};
+  }
+  texttest::FixtureFonts fonts_;
+  testsupport::UiPicCache cache_{{Strip("cls002", 16, 16), Strip("scr007", 12, 12), Strip("scr008", 12, 12)}};
+  plat::Surface back_{800, 600};
+};
+
+TEST_F(PrisonListFrames, TheOwnRedMarkFollowsItsEntryWhenTheListScrolls) {
+  Tzuvy_PureListForm& w = ElevenInView();
+  ASSERT_TRUE(w.Visible);
+  Frame(0, 0);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(NamePixels(w, i, 0xF800), 0) << "row " << i;
+  // One step down shows entries 2..11: the own entry is now the last row.
+  const TRect down = w.FDownButton->ScreenRect();
+  Click(down.Left + 2, down.Top + 2);
+  EXPECT_EQ(w.FTop, 1);
+  EXPECT_EQ(w.FThumb->Top, 250);
+  Frame(0, 0);
+  EXPECT_GT(NamePixels(w, 9, 0xF800), 0);
+  EXPECT_GT(NamePixels(w, 9, 0xFFFF), 0) << "white text on the red";
+  EXPECT_EQ(NamePixels(w, 8, 0xF800), 0);
+  // A hovered row is drawn yellow, the others white.
+  Frame(w.Left + 20, w.Top + 80 + 21 * 3 + 4);
+  EXPECT_GT(NamePixels(w, 3, 0xFFE0), 0);
+  EXPECT_EQ(NamePixels(w, 3, 0xFFFF), 0);
+  EXPECT_GT(NamePixels(w, 4, 0xFFFF), 0);
+  EXPECT_EQ(NamePixels(w, 4, 0xFFE0), 0);
+}
+
+// The title placed by its byte count (12 bytes: x 70; six 24-pixel glyphs)
+// in cyan, the column heads in yellow, the green instruction in rescue mode
+// only.
+TEST_F(PrisonListFrames, TheTitleHeadsAndRescueInstructionStandAtTheirPlaces) {
+  TPelk_Object prison;
+  prison.FByte3 = 10;
+  for (const uint8_t service : {32, 34}) {
+    SCOPED_TRACE(static_cast<int>(service));
+    npcsvc::RunService0To99({service, &prison});
+    AddPlayer(41, "P");
+    Dispatch(175, Bytes().u8(1).u16(0).u32(41).u32(0).s);
+    ASSERT_NE(zuvy_PureListForm, nullptr);
+    const Tzuvy_PureListForm& w = *zuvy_PureListForm;
+    Frame(0, 0);
+    EXPECT_EQ(Pixels(w, 0, 15, 70, 40, 0x07FF), 0);
+    EXPECT_GT(Pixels(w, 70, 15, 214, 40, 0x07FF), 0);
+    EXPECT_EQ(Pixels(w, 214, 15, 260, 40, 0x07FF), 0);
+    EXPECT_GT(Pixels(w, 42, 63, 106, 79, 0xFFE0), 0) << "玩家姓名";
+    EXPECT_GT(Pixels(w, 177, 63, 241, 79, 0xFFE0), 0) << "出狱时间";
+    const int32_t green = Pixels(w, 38, 43, 246, 59, 0x07E0);
+    if (service == 32)
+      EXPECT_GT(green, 0);
+    else
+      EXPECT_EQ(green, 0);
+  }
+}
+
+TEST_F(PrisonListFrames, TheCloseButtonHidesTheListAndKeepsIt) {
+  Tzuvy_PureListForm& w = ElevenInView();
+  ASSERT_TRUE(w.Visible);
+  EXPECT_NE(dynamic_cast<Tqel_CloseButton*>(w.FCloseButton), nullptr);
+  const TRect close = w.FCloseButton->ScreenRect();
+  Click(close.Left + 4, close.Top + 4);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(w.Visible) << "hidden only when the pressed frame ends";
+  qel_NowTime += 260;
+  Frame(0, 0);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
+  EXPECT_EQ(zuvy_PureListForm, &w);
+  EXPECT_EQ(w.FMode, Tzuvy_PureListForm::kView);
+  EXPECT_EQ(w.FRecords.size(), 11u);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "platform/errors.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_targets.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
 
@@ -31,7 +31,8 @@ void PrisonText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::
   if (qel_Chinese) qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, 16, gbk, *qel_BackSurface, true);
 }
 
-Tqel_Button* PictureButton(Tqel_Button* b, const char* pic, int32_t x, int32_t y, int32_t w, int32_t h) {
+template <class TButton>
+TButton* PictureButton(TButton* b, const char* pic, int32_t x, int32_t y, int32_t w, int32_t h) {
   b->SetBounds(x, y, w, h);
   b->Picture = UiPicIndex(pic);
   b->SetVisible(true);
@@ -46,7 +47,7 @@ Tzuvy_PureListForm::Tzuvy_PureListForm() {
   SetBorderWidth(8);
   Picture = UiPicIndex("add011");
   FTrackPic = UiPicIndex("scr004");
-  FCloseButton = PictureButton(new Tqel_DoCloseButton(this), "cls002", 253, 5, 16, 16);
+  FCloseButton = PictureButton(new Tqel_CloseButton(this), "cls002", 253, 5, 16, 16);
   FUpButton = PictureButton(new Tqel_Button(this), "scr007", 260, 60, 12, 12);
   FUpButton->OnPress = [this] { ScrollUp(); };
   FDownButton = PictureButton(new Tqel_Button(this), "scr008", 260, 268, 12, 12);
@@ -223,20 +224,16 @@ void HandlePrisonList(const std::string& rest) {
     TellPlayerUtf8("目前无任何人在监狱里...");
     return;
   }
-  // Role ids and release times are unsigned on the wire; one of 2^31 or
-  // more is no prisoner the client can know, so the list stops there and
-  // is not shown. The entries written before it stay.
-  const auto u31 = [&rest](size_t at) {
+  const auto i32 = [&rest](size_t at) {
     uint32_t v = 0;
     for (size_t k = 4; k-- > 0;) v = (v << 8) | static_cast<uint8_t>(rest[at + k]);
-    if (v > static_cast<uint32_t>(INT32_MAX)) throw ERangeError("prisoner record out of range");
     return static_cast<int32_t>(v);
   };
   w.FRecords.assign(n, TPrisonerRecord{});
   for (size_t i = 0; i < n; ++i) {
     TPrisonerRecord& r = w.FRecords[i];
-    r.RoleId = u31(2 + 8 * i);
-    r.ReleaseTime = u31(2 + 8 * i + 4);
+    r.RoleId = i32(2 + 8 * i);
+    r.ReleaseTime = i32(2 + 8 * i + 4);
     const int at = qel_Players ? qel_Players->IndexOfPlayer(r.RoleId) : -1;
     if (at >= 0) r.Name = qel_Players->GetPlayer(at)->GetName();
   }

@@ -10,6 +10,7 @@
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
+class Tqel_CloseButton;
 class Tqel_ScrollButton;
 
 struct TPrisonerRecord {
@@ -41,7 +42,7 @@ class Tzuvy_PureListForm : public Tqel_Form {
   uint8_t FMode = kRescue;
   int32_t FFirstDrawn = 0;
   int32_t FDrawnRows = 0;
-  Tqel_Button* FCloseButton = nullptr;
+  Tqel_CloseButton* FCloseButton = nullptr;
   Tqel_Button* FUpButton = nullptr;
   Tqel_Button* FDownButton = nullptr;
   int32_t FTrackPic = -1;
