@@ -247,6 +247,26 @@ TEST_F(MailWindows, AReplyIsWrittenSentAndKept) {
   EXPECT_EQ(mailcopies::ScrambleMailText(copies[0].Body), "fine ");
 }
 
+// The mailbox's reply button: nothing without a selected row; a reply to
+// customer service keeps the panel's flag until the composer closes.
+TEST_F(MailWindows, TheMailboxRepliesToTheSelectedRow) {
+  Dispatch(62, Entry("ann", false, "one") + Entry(G("客服中心"), true, std::string(30, 's')));
+  ASSERT_NE(Pelk_ListMail, nullptr);
+  Frame();
+  ClickOn(*Pelk_ListMail->FReplyButton);
+  EXPECT_EQ(Pelk_EditMail, nullptr) << "no row selected";
+  ClickRow(1);
+  ClickOn(*Pelk_ListMail->FReplyButton);
+  ASSERT_NE(Pelk_EditMail, nullptr);
+  TPelk_EditMailForm& c = *Pelk_EditMail;
+  EXPECT_EQ(c.FRecipient->Text, G("客服中心"));
+  EXPECT_EQ(c.FSubject->Text, "Re:" + std::string(27, 's'));
+  EXPECT_EQ(qel_MenuHandler->Focused, c.FRecipient);
+  EXPECT_EQ(qel_CommandForm->FServiceMailFlag, 1);
+  ClickOn(*c.FCancelButton);
+  EXPECT_EQ(qel_CommandForm->FServiceMailFlag, 0);
+}
+
 TEST_F(MailWindows, TheBirdOpensAnEmptyComposerWhoseLetterGoesOut) {
   Bird().SetMailWaiting(false);
   Bird().MouseDown(0, 0, 0);
