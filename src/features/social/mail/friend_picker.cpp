@@ -21,6 +21,9 @@
 
 Tquov_FriListForm* Pelk_FriList = nullptr;
 Tquov_MailListForm* Pelk_SavedMailList = nullptr;
+std::vector<uint8_t> Pelk_FriendMarks;
+std::string Pelk_SavedTitle;
+std::string Pelk_SavedBody;
 
 namespace {
 
@@ -108,7 +111,9 @@ void TMailPickForm::EndModal() {
 
 // ------------------------------------------------------------- friends
 
-Tquov_FriListForm::Tquov_FriListForm() : TMailPickForm(60, 78, 78, 350 - 50) {}
+Tquov_FriListForm::Tquov_FriListForm() : TMailPickForm(60, 78, 78, 350 - 50) {
+  Pelk_FriendMarks.clear();
+}
 
 Tquov_FriListForm::~Tquov_FriListForm() {
   if (Pelk_FriList == this) Pelk_FriList = nullptr;
@@ -125,7 +130,7 @@ void Tquov_FriListForm::FillFriends() {
       FOnline.push_back(on ? online : std::string());
     }
   }
-  FMarks.assign(FNames.size(), 0);
+  Pelk_FriendMarks.assign(FNames.size(), 0);
   FTopRow = 0;
   FLastClicked = -1;
   FShownRows = std::min<int32_t>(RowCount(), kShownRows);
@@ -150,11 +155,11 @@ void Tquov_FriListForm::MouseDown(TShiftState, int32_t x, int32_t y) {
     const int32_t top = Top + 80 + 21 * r;
     if (!InRow(x, y, Left + 10, top, Left + 224, top + 16)) continue;
     const int32_t i = FTopRow + r;
-    if (i < 0 || i >= RowCount()) return;
+    if (i < 0 || i >= RowCount() || static_cast<size_t>(i) >= Pelk_FriendMarks.size()) return;
     const auto at = static_cast<size_t>(i);
     FLastClicked = i;
-    FMarks[at] ^= 1;
-    if (FMarks[at] == 1)
+    Pelk_FriendMarks[at] ^= 1;
+    if (Pelk_FriendMarks[at] == 1)
       Pelk_MailRecipients += FNames[at] + ",";
     else
       Pelk_MailRecipients = RemoveRecipient(Pelk_MailRecipients, FNames[at]);
@@ -186,7 +191,8 @@ void Tquov_FriListForm::Paint() {
     const auto at = static_cast<size_t>(i);
     const int32_t top = Top + 80 + 21 * r;
     const bool hovered = i != FLastClicked && InRow(mx, my, Left + 10, top, Left + 224, top + 16);
-    const uint16_t colour = hovered || FMarks[at] ? kMailYellow : kMailWhite;
+    const bool chosen = at < Pelk_FriendMarks.size() && Pelk_FriendMarks[at] != 0;
+    const uint16_t colour = hovered || chosen ? kMailYellow : kMailWhite;
     PickText(Left + 18, top, colour, FNames[at], 128);
     PickText(Left + 150, top, colour, FOnline[at], 72);
   }
@@ -194,7 +200,9 @@ void Tquov_FriListForm::Paint() {
 
 // ------------------------------------------------------------- saved letters
 
-Tquov_MailListForm::Tquov_MailListForm() : TMailPickForm(32, 35, 45, 306) {}
+Tquov_MailListForm::Tquov_MailListForm() : TMailPickForm(32, 35, 45, 306) {
+  Pelk_FriendMarks.clear();
+}
 
 Tquov_MailListForm::~Tquov_MailListForm() {
   if (Pelk_SavedMailList == this) Pelk_SavedMailList = nullptr;
@@ -217,14 +225,18 @@ void Tquov_MailListForm::OpenFor(TPelk_EditMailForm& composer) {
 void Tquov_MailListForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (!FComposer) return;
   const auto& saved = FComposer->FSaved;
-  for (int32_t r = 0; r < kShownRows; ++r) {
+  // The rows are walked from the top one, eleven at most; each walked copy
+  // becomes the last examined one, up to the row that holds the point.
+  for (int32_t r = 0; r < kPressRows; ++r) {
     const int32_t i = FTopRow + r;
     if (i >= RowCount()) return;
     const TMailCopy& copy = saved[static_cast<size_t>(i)];
+    Pelk_SavedTitle = copy.Subject;
+    Pelk_SavedBody = copy.Body;
     const int32_t top = Top + 70 + 20 * r;
     const auto right = static_cast<int32_t>(10 * copy.Subject.size());
     if (!InRow(x, y, Left + 10, top, Left + right, top + 18)) continue;
-    if (FComposer->FSavedOpen == 1) FComposer->FMemo->SetText(copy.Body);
+    if (FComposer->FSavedOpen == 1) FComposer->FMemo->SetText(Pelk_SavedBody);
     return;
   }
 }

@@ -62,11 +62,13 @@ class Tquov_FriListForm : public TMailPickForm {
   int32_t FLastClicked = -1;
   std::vector<std::string> FOnline;
   std::vector<std::string> FNames;
-  std::vector<uint8_t> FMarks;
 };
 
 class Tquov_MailListForm : public TMailPickForm {
  public:
+  // Presses reach the first eleven rows from the top one.
+  static constexpr int32_t kPressRows = 11;
+
   Tquov_MailListForm();
   ~Tquov_MailListForm() override;
   void Paint() override;
@@ -79,6 +81,13 @@ class Tquov_MailListForm : public TMailPickForm {
 
 extern Tquov_FriListForm* Pelk_FriList;
 extern Tquov_MailListForm* Pelk_SavedMailList;
+// One mark a friend of the open picker (1 chosen); emptied when either
+// helper is made.
+extern std::vector<uint8_t> Pelk_FriendMarks;
+// The subject and body of the saved copy a press on the saved-letters
+// window last walked over.
+extern std::string Pelk_SavedTitle;
+extern std::string Pelk_SavedBody;
 
 // Made, handed to the window manager and opened for the composer.
 void OpenFriendPickerFor(TPelk_EditMailForm& composer);

@@ -83,6 +83,12 @@ bool LoadMailCopies(const std::string& path, std::vector<TMailCopy>& copies) {
   if (!plat::FileExists(path)) return true;
   std::string bytes;
   if (!plat::ReadWholeFile(path, bytes)) return false;
+  // An empty file holds no copy. One that ends before the copies its count
+  // announces (at most ten of them are read) is damaged and fails the read.
+  if (bytes.empty()) return true;
+  if (bytes.size() < 2) return false;
+  const size_t count = static_cast<uint8_t>(bytes[0]) | static_cast<size_t>(static_cast<uint8_t>(bytes[1])) << 8;
+  if (bytes.size() < 2 + std::min(count, kMaxCopies) * kCopyBytes) return false;
   copies = ParseMailCopies(bytes);
   return true;
 }

@@ -39,8 +39,9 @@ void AddMailCopy(std::vector<TMailCopy>& copies, TMailCopy copy);
 std::string MailCopyFile(int32_t roleId);
 std::string FormerMailCopyFile(int32_t roleId);
 
-// Reads the file (none: an empty list, true); false when it exists and
-// cannot be read.
+// Reads the file (none or empty: an empty list, true); false when it
+// exists and cannot be read or ends before the copies its count announces
+// (a count above ten reads the first ten).
 bool LoadMailCopies(const std::string& path, std::vector<TMailCopy>& copies);
 // Reads, adds the copy and writes the whole file again; false when the
 // file could not be read or written.

@@ -135,7 +135,9 @@ TPelk_EditMailForm::TPelk_EditMailForm(TMailKind kind) : FKind(kind) {
   FUpButton = ComposerButton(this, UiPicIndex("bok003"), 234, 99, 12, 12, [this] { ScrollUp(); });
   FDownButton =
       ComposerButton(this, UiPicIndex("bok004"), 234, 245, 12, 12, [this] { ScrollDown(); });
-  if (!Pelk_LastMailBody.empty()) FMemo->SetText(GBToLocale(Pelk_LastMailBody));
+  // The kept body lost the end mark each memo line holds (one space) when
+  // it was joined; it gets it back, or its last byte would be taken for it.
+  if (!Pelk_LastMailBody.empty()) FMemo->SetText(GBToLocale(Pelk_LastMailBody) + " ");
   SetEnabled(true);
   SetVisible(true);
 }
@@ -185,12 +187,13 @@ void TPelk_EditMailForm::SendClick() {
   const std::string body = CutOnCharacter(BodyText(), kBodyBytes);
   Pelk_LastMailBody = body;
   // The copy is kept before the request is chosen: letters the rules
-  // below refuse are kept too. A copy that cannot be kept does not stop
-  // the letter.
+  // below refuse are kept too. A copy that cannot be read or written stops
+  // the send: the composer stays open with its texts, and the body waits in
+  // Pelk_LastMailBody for a composer opened later.
   const std::string path = mailcopies::MailCopyFile(roleId);
   if (!mailcopies::SaveMailCopy(path, {subject, mailcopies::ScrambleMailText(body + " ")})) {
-    WriteErrorLogLine("mail: cannot keep the copy in " + path);
-    TellPlayerUtf8("信件副本无法存档");
+    WriteErrorLogLine("mail: cannot keep the copy in " + path + "; the letter is not sent");
+    return;
   }
   const std::string letter =
       subject + body + " " + "  " + DateTimeToGBStr(LocalTimeMs64()) + " ";

@@ -129,9 +129,10 @@ void TPelk_ListMailForm::DeleteClick() {
   std::string positions;
   for (size_t i = 0; i < FList->CheckMarks.size() && i < FList->Texts.size(); ++i)
     if (FList->CheckMarks[i] == "1") positions += static_cast<char>(i);
-  // Nothing marked: nothing to ask the server to delete.
-  if (positions.empty()) return;
+  // The request goes out even with nothing marked (then without a
+  // position); only marked rows change here.
   if (qel_MsgSender) qel_MsgSender->SendCode66(positions);
+  if (positions.empty()) return;
   for (size_t k = positions.size(); k-- > 0;) {
     const auto row = static_cast<uint8_t>(positions[k]);
     FList->CheckMarks.erase(FList->CheckMarks.begin() + row);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -36,6 +37,7 @@
 #include "windows/hud/bird_button.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/control_form.h"
+#include "windows/social_windows_service.h"
 #include "world/role/role.h"
 
 namespace {
@@ -194,7 +196,10 @@ TEST_F(MailWindows, MarkedRowsAreDeletedInOneRequest) {
   OpenMailbox();
   Sent();
   ClickOn(*Pelk_ListMail->FDeleteButton);
-  EXPECT_TRUE(Sent().empty()) << "nothing marked, nothing asked";
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(66).s}))
+      << "nothing marked: the request carries no position";
+  EXPECT_EQ(Pelk_MailList->Count, 5);
+  EXPECT_EQ(Pelk_ListMail->FList->Texts.size(), 5u);
   ClickMark(1);
   ClickMark(3);
   EXPECT_TRUE(Sent().empty());
@@ -240,6 +245,26 @@ TEST_F(MailWindows, AReplyIsWrittenSentAndKept) {
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(copies[0].Subject, "Re:a subject of thirty bytes l");
   EXPECT_EQ(mailcopies::ScrambleMailText(copies[0].Body), "fine ");
+}
+
+// The mailbox's reply button: nothing without a selected row; a reply to
+// customer service keeps the panel's flag until the composer closes.
+TEST_F(MailWindows, TheMailboxRepliesToTheSelectedRow) {
+  Dispatch(62, Entry("ann", false, "one") + Entry(G("客服中心"), true, std::string(30, 's')));
+  ASSERT_NE(Pelk_ListMail, nullptr);
+  Frame();
+  ClickOn(*Pelk_ListMail->FReplyButton);
+  EXPECT_EQ(Pelk_EditMail, nullptr) << "no row selected";
+  ClickRow(1);
+  ClickOn(*Pelk_ListMail->FReplyButton);
+  ASSERT_NE(Pelk_EditMail, nullptr);
+  TPelk_EditMailForm& c = *Pelk_EditMail;
+  EXPECT_EQ(c.FRecipient->Text, G("客服中心"));
+  EXPECT_EQ(c.FSubject->Text, "Re:" + std::string(27, 's'));
+  EXPECT_EQ(qel_MenuHandler->Focused, c.FRecipient);
+  EXPECT_EQ(qel_CommandForm->FServiceMailFlag, 1);
+  ClickOn(*c.FCancelButton);
+  EXPECT_EQ(qel_CommandForm->FServiceMailFlag, 0);
 }
 
 TEST_F(MailWindows, TheBirdOpensAnEmptyComposerWhoseLetterGoesOut) {
@@ -319,6 +344,90 @@ TEST_F(MailWindows, ComposerKindsPickTheirRequests) {
   EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(161).u8(14).s);
 }
 
+// One record of the confession ranking (message 189 sub 63 kind 1): the
+// confessor, the target and the target's reply in their fields.
+std::string RankedConfession(const std::string& confessor, const std::string& target,
+                             const std::string& reply) {
+  std::string r(563, '\0');
+  auto put = [&r](size_t at, const std::string& text) {
+    r[at] = static_cast<char>(text.size());
+    r.replace(at + 1, text.size(), text);
+  };
+  put(8, confessor);
+  put(17, "words");
+  put(272, target);
+  put(281, reply);
+  return r;
+}
+
+// The reply to a confession letter asks for the confession list again and
+// sends 49/170/2/2 first unless the list holds the confession answered;
+// a new confession without the letter paper or the money is refused, but
+// its copy is kept.
+TEST_F(MailWindows, ConfessionLettersFollowTheConfessionRules) {
+  const std::string own = qel_Role1->GetName();
+  const std::string subject = G("情人节告白信");
+  const std::string reply = "Re:" + Padded(subject).substr(0, 27);
+  struct Case {
+    const char* what;
+    std::string ranking;
+    std::vector<std::string> first;  // what goes before request 55
+  };
+  const Case cases[] = {
+      {"not answered yet", RankedConfession("al", own, ""), {Bytes().u8(49).u8(170).u8(2).u8(2).s}},
+      {"answered to another", RankedConfession("al", "zed", "yes"),
+       {Bytes().u8(49).u8(170).u8(2).u8(2).s}},
+      {"answered", RankedConfession("cy", own, "no") + RankedConfession("al", own, "yes"), {}},
+  };
+  for (const Case& k : cases) {
+    Dispatch(70, Letter("al", subject, "be mine"));
+    ASSERT_NE(Pelk_ReadMail, nullptr);
+    Frame();
+    Sent();
+    ClickOn(*Pelk_ReadMail->FReplyButton);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(49).u8(170).u8(1).s})) << k.what;
+    EXPECT_EQ(Pelk_ReadMail, nullptr);
+    ASSERT_NE(Pelk_ConfessEditMail, nullptr);
+    TPelk_EditMailForm& c = *Pelk_ConfessEditMail;
+    EXPECT_EQ(c.FRecipient->Text, "al");
+    EXPECT_FALSE(c.FRecipient->Editable);
+    EXPECT_EQ(c.FSubject->Text, reply);
+    EXPECT_FALSE(c.FSubject->Editable);
+    EXPECT_EQ(qel_MenuHandler->Focused, c.FMemo);
+    Dispatch(189, std::string("\x3F\x01", 2) + k.ranking);
+    Type("yes");
+    ClickOn(*c.FSendButton);
+    std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), k.first.size() + 1) << k.what;
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.end() - 1), k.first) << k.what;
+    const std::string head = Bytes().u8(55).u8(255).u8(1).str8("al").raw(reply).raw("yes   ").s;
+    EXPECT_EQ(sent.back().substr(0, head.size()), head) << k.what;
+    EXPECT_EQ(Pelk_ConfessEditMail, nullptr);
+    Frame();
+  }
+
+  // A new confession: the letter paper (item 37280) is not carried.
+  ASSERT_NE(qel_SocialWindowsService, nullptr);
+  qel_Role1->FMoney = 200000;
+  qel_SocialWindowsService->OpenConfessionComposer();
+  ASSERT_NE(Pelk_ConfessEditMail, nullptr);
+  TPelk_EditMailForm& c = *Pelk_ConfessEditMail;
+  EXPECT_EQ(c.FSubject->Text, subject);
+  EXPECT_EQ(qel_MenuHandler->Focused, c.FRecipient);
+  Type("bo");
+  Frame();
+  Sent();
+  ClickOn(*c.FSendButton);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices().back(), G("您的条件不符合，请参考月老的刊登告白教学。"));
+  EXPECT_EQ(Pelk_ConfessEditMail, nullptr) << "refused, the composer closes";
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(CopyPath(), bytes));
+  const auto copies = mailcopies::ParseMailCopies(bytes);
+  ASSERT_EQ(copies.size(), 4u) << "three replies and the refused confession";
+  EXPECT_EQ(copies.back().Subject, Padded(subject));
+}
+
 TEST_F(MailWindows, AnOrganisationMailRefusalEndsOnlyTheComposingState) {
   // The mailbox is open (state 1): a refusal tells the cost, signed, and
   // leaves that state alone.
@@ -366,7 +475,9 @@ TEST_F(MailWindows, RecipientBlocks) {
 
 TEST_F(MailWindows, SavedCopiesKeepTenAndTheFormerFileGoes) {
   std::vector<TMailCopy> ten;
-  for (int i = 0; i < 10; ++i) ten.push_back({Padded("old" + std::to_string(i)), "x"});
+  for (int i = 0; i < 10; ++i)
+    ten.push_back({Padded("old" + std::to_string(i)),
+                   mailcopies::ScrambleMailText("body" + std::to_string(i) + " ")});
   ASSERT_TRUE(plat::WriteWholeFile(CopyPath(), mailcopies::EncodeMailCopies(ten)));
   const std::string former = mailcopies::FormerMailCopyFile(qel_Role1->FRoleId);
   ASSERT_TRUE(plat::WriteWholeFile(former, "old"));
@@ -382,7 +493,8 @@ TEST_F(MailWindows, SavedCopiesKeepTenAndTheFormerFileGoes) {
   EXPECT_EQ(copies.back().Subject, Padded("new"));
   EXPECT_FALSE(plat::FileExists(former));
 
-  // The saved-letters window puts a pressed copy's body into the memo.
+  // The saved-letters window puts a pressed copy's body into the memo: the
+  // third copy's, unscrambled, with its trailing space.
   TPelk_EditMailForm& again = MailComposer(TMailKind::Ordinary);
   Frame();
   ClickOn(*again.FSavedButton);
@@ -390,24 +502,78 @@ TEST_F(MailWindows, SavedCopiesKeepTenAndTheFormerFileGoes) {
   EXPECT_EQ(again.FSavedOpen, 1);
   ASSERT_EQ(again.FSaved.size(), 10u);
   EXPECT_EQ(again.FSaved.back().Body, " ") << "the empty body and its space, unscrambled";
-  Click(Pelk_SavedMailList->Left + 20, Pelk_SavedMailList->Top + 70 + 5);
-  EXPECT_EQ(again.FMemo->Lines[0].substr(0, 1), mailcopies::ScrambleMailText("x").substr(0, 1));
+  Click(Pelk_SavedMailList->Left + 20, Pelk_SavedMailList->Top + 70 + 2 * 20 + 5);
+  EXPECT_EQ(Pelk_SavedTitle, Padded("old3"));
+  EXPECT_EQ(Pelk_SavedBody, "body3 ");
+  // Its trailing space is the end mark of the memo's line.
+  EXPECT_EQ(again.BodyText(), "body3");
+  // Beside the subject's text: nothing.
+  again.FMemo->Clear();
+  Click(Pelk_SavedMailList->Left + 10 * 30 + 5, Pelk_SavedMailList->Top + 70 + 5);
+  EXPECT_EQ(again.BodyText(), "");
   ClickOn(*Pelk_SavedMailList->FCloseButton);
   EXPECT_EQ(Pelk_SavedMailList, nullptr);
   EXPECT_EQ(again.FSavedOpen, 0);
+}
 
-  // A copy that cannot be kept is told and the letter still goes.
-  // (a folder in its place)
+// A copy file that cannot be read or written stops the send: nothing goes
+// out, nothing is told, the composer keeps its texts and a composer opened
+// later starts with the body.
+TEST_F(MailWindows, ACopyFileThatFailsAbandonsTheSend) {
   const std::string path = CopyPath();
   const std::filesystem::path copy = dir_.path() / "prlfile" / path.substr(path.rfind('\\') + 1);
-  std::filesystem::remove(copy);
-  std::filesystem::create_directories(copy);
-  again.FRecipient->SetText("bo");
-  Sent();
-  const size_t mark = Notices().size();
-  again.SendClick();
-  EXPECT_EQ(Sent().size(), 1u);
-  ASSERT_GT(Notices().size(), mark);
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", [&] { std::filesystem::create_directories(copy); }},
+      {"a file shorter than its count", [&] {
+         std::vector<TMailCopy> one{{Padded("a"), mailcopies::ScrambleMailText("b ")}};
+         std::string bytes = mailcopies::EncodeMailCopies(one);
+         bytes[0] = 3;
+         ASSERT_TRUE(plat::WriteWholeFile(path, bytes));
+       }},
+      {"a file of one byte", [&] { ASSERT_TRUE(plat::WriteWholeFile(path, "\x01")); }},
+  };
+  for (const Case& k : cases) {
+    std::filesystem::remove_all(copy);
+    k.spoil();
+    TPelk_EditMailForm& c = MailComposer(TMailKind::Ordinary);
+    c.FRecipient->SetText("bo");
+    c.FSubject->SetText("hello");
+    qel_MenuHandler->SetFocus(c.FMemo);
+    Type("kept");
+    Frame();
+    Sent();
+    const size_t mark = Notices().size();
+    ClickOn(*c.FSendButton);
+    EXPECT_TRUE(Sent().empty()) << k.what;
+    EXPECT_EQ(Notices().size(), mark) << k.what;
+    ASSERT_EQ(Pelk_EditMail, &c) << k.what;
+    EXPECT_EQ(c.FRecipient->Text, "bo") << k.what;
+    EXPECT_EQ(c.FSubject->Text, "hello") << k.what;
+    EXPECT_EQ(c.BodyText(), "kept") << k.what;
+    EXPECT_EQ(Pelk_LastMailBody, "kept") << k.what;
+    // The saved letters cannot be read either: no window, the flag stays 0.
+    if (!std::filesystem::is_directory(copy)) {
+      ClickOn(*c.FSavedButton);
+      EXPECT_EQ(Pelk_SavedMailList, nullptr) << k.what;
+      EXPECT_EQ(c.FSavedOpen, 0) << k.what;
+    }
+    // A composer opened now (the reply to a confession letter) starts with
+    // the body.
+    Dispatch(70, Letter("al", G("情人节告白信"), "hi"));
+    ASSERT_NE(Pelk_ReadMail, nullptr);
+    Frame();
+    ClickOn(*Pelk_ReadMail->FReplyButton);
+    ASSERT_NE(Pelk_ConfessEditMail, nullptr) << k.what;
+    EXPECT_EQ(Pelk_ConfessEditMail->BodyText(), "kept") << k.what;
+    Pelk_ConfessEditMail->CloseComposer();
+    c.CloseComposer();
+    EXPECT_EQ(Pelk_LastMailBody, "");
+    Frame();
+  }
 }
 
 TEST_F(MailWindows, TheFriendPickerBuildsTheRecipientList) {
@@ -428,6 +594,7 @@ TEST_F(MailWindows, TheFriendPickerBuildsTheRecipientList) {
   EXPECT_EQ(c.FRecipient->Text, "cy,ann,");
   row(2);
   EXPECT_EQ(c.FRecipient->Text, "ann,");
+  EXPECT_EQ(Pelk_FriendMarks, (std::vector<uint8_t>{1, 0, 0}));
   ClickOn(*picker.FCloseButton);
   EXPECT_EQ(Pelk_FriList, nullptr);
   EXPECT_FALSE(c.FRecipient->Editable) << "a picked list stays read-only";

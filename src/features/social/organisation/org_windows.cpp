@@ -5,6 +5,7 @@
 
 #include "features/social/mail/mail_forms.h"
 #include "foundation/files/program_logs.h"
+#include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/kits/kit_form_helpers.h"
@@ -21,6 +22,7 @@
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 
 Tqel_AskJoinOrgForm* qel_AskJoinOrgForm = nullptr;
 Tqel_OrgManOnLine* qel_OrgManOnLine = nullptr;
@@ -88,7 +90,8 @@ void Tqel_AskJoinOrgForm::Ask(const std::string& inviterName, const std::string&
   FProfileText = profile.substr(0, TOrgProfile::kBytes);
   FProfile = ParseOrgProfile(FProfileText);
   FRule = 1;
-  const auto length = static_cast<int32_t>(FProfile.Name.size());
+  // Centred by the name's length without its blanks at either end.
+  const auto length = static_cast<int32_t>(TrimText(FProfile.Name).size());
   FNameLabel->SetLeft(8 * length >= 144 ? 237 : 237 + (144 - 8 * length) / 2);
   FNameLabel->SetCaption(FProfile.Name);
   if (qel_MenuHandler) {
@@ -223,7 +226,11 @@ void Tqel_OrgManOnLine::MouseDown(TShiftState, int32_t x, int32_t y) {
     const int at = qel_Players ? qel_Players->IndexOfPlayerName(m.Name) : -1;
     const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr;
     if (!p || (qel_Role1 && p->FRoleId == qel_Role1->FRoleId)) return;
-    if (qel_ControlForm && qel_ControlForm->Visible) qel_ControlForm->SetWhisperTarget(p->FRoleId);
+    // At sea the shown sailing panel takes the partner; else the control
+    // bar, when it is shown.
+    const bool atSea = qel_SeaService && qel_SeaService->TakeTalkTarget(p->FRoleId);
+    if (!atSea && qel_ControlForm && qel_ControlForm->Visible)
+      qel_ControlForm->SetWhisperTarget(p->FRoleId);
     CloseWindow();
     return;
   }

@@ -12,6 +12,8 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
+#include "features/sea/sea_chat.h"
+#include "features/sea/sea_fixture.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
 #include "windows/hud/control_form.h"
@@ -102,6 +104,12 @@ TEST_F(OrgWindows, ProfilesCutShortOrOverlongAreBounded) {
   EXPECT_EQ(qel_AskJoinOrgForm->FProfile.Name, std::string(20, 'N'));
   EXPECT_EQ(qel_AskJoinOrgForm->FNameLabel->Left, 237);
   EXPECT_EQ(qel_AskJoinOrgForm->FInviterName, "") << "an inviter not listed";
+  qel_AskJoinOrgForm->FRefuseButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  // The name is centred by its length without the blanks at its ends.
+  Invite(3001, Profile("  Tigers  "));
+  ASSERT_NE(qel_AskJoinOrgForm, nullptr);
+  EXPECT_EQ(qel_AskJoinOrgForm->FNameLabel->Left, 237 + (144 - 8 * 6) / 2);
 }
 
 TEST_F(OrgWindows, MembersOnlinePageByNine) {
@@ -152,6 +160,43 @@ TEST_F(OrgWindows, APressedMemberBecomesTheWhisperPartner) {
   w.MouseDown(0, w.Left + 70, w.Top + 105 + 20 + 4);
   EXPECT_EQ(qel_ControlForm->FWhisperTarget, 4001);
   EXPECT_EQ(qel_OrgManOnLine, nullptr);
+}
+
+// At sea the control bar is hidden and the sailing panel takes the
+// partner; with neither shown the window still closes.
+class OrgWindowsAtSea : public SeaFixture {
+ protected:
+  void TearDown() override {
+    FreeOrgWindows();
+    SeaFixture::TearDown();
+  }
+  void PressSecondMember() {
+    Dispatch(92, Bytes().str8("m1").u8(1).str8("t").str8("m2").u8(2).str8("t").s);
+    ASSERT_NE(qel_OrgManOnLine, nullptr);
+    Tqel_OrgManOnLine& w = *qel_OrgManOnLine;
+    w.MouseDown(0, w.Left + 70, w.Top + 105 + 20 + 4);
+    EXPECT_EQ(qel_OrgManOnLine, nullptr);
+    qel_MenuHandler->ProcessQueues();
+  }
+};
+
+TEST_F(OrgWindowsAtSea, TheSailingPanelTakesTheWhisperPartner) {
+  AddPlayer(4001, "m2");
+  BoardOwnShip();
+  Dispatch(kSea, Bytes().u8(25).u8(1).s);  // set out
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  ASSERT_TRUE(qel_CtrlBoat->Visible);
+  ASSERT_FALSE(qel_ControlForm->Visible);
+  qel_CtrlBoat->FChannelButton->FChannel = 0;
+  PressSecondMember();
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 4001);
+  EXPECT_EQ(qel_CtrlBoat->FChannelButton->FChannel, 1) << "the panel's whisper channel";
+
+  // Neither bar shown: no partner, the window closes all the same.
+  qel_CtrlBoat->SetVisible(false);
+  qel_ControlForm->FWhisperTarget = 0;
+  PressSecondMember();
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 0);
 }
 
 }  // namespace
