@@ -932,6 +932,57 @@ TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
   }
 }
 
+
+// The prospect list holds as many names as the entry's resource rank gives,
+// under its large title; an entry of level 0 lists nothing.
+TEST_F(LifeSkills, TheProspectListHoldsTheRankOfItsEntryUnderItsLargeTitle) {
+  struct Case {
+    uint16_t tool;
+    uint8_t grade, skill;
+    uint16_t level;
+    size_t lines;
+    const char* first;
+  };
+  const Case cases[] = {
+      {45201, 1, 6, 30, 7, "日烁石"},    // mining sun at 30: rank 7
+      {45202, 2, 6, 100, 30, "月烁石"},  // the moon list is the sun list with 月
+      {45262, 2, 1, 1, 1, "月杨木"},
+      {45210, 0, 10, 29, 6, "巨鳞甲鱼"},  // fishing's one list
+      {45203, 3, 6, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    qel_Role1->FAdvancedSkills.fill(AdvancedSkillRecord{});
+    Advanced(0, c.grade, c.skill, c.level);
+    Item(c.tool, 30);
+    qel_Role1->ClearInventory();
+    Give(c.tool);
+    if (qel_MorvForm) qel_MorvForm->FLines.clear();
+    TakeNotices();
+    ShowTab(Tqel_Role::BagOfItem(c.tool));
+    Cell(0).RightMouseDown(0, 0, 0);
+    ASSERT_NE(qel_MorvForm, nullptr);
+    const TMorv_Form& list = *qel_MorvForm;
+    if (c.lines == 0) {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此进阶技能等级不足 无法探勘")});
+      EXPECT_TRUE(list.FLines.empty());
+      continue;
+    }
+    ASSERT_EQ(list.FLines.size(), c.lines);
+    EXPECT_EQ(list.FLines[0], G(c.first));
+    EXPECT_EQ(list.FTitle, G("请选择欲探勘的资源"));
+    EXPECT_TRUE(list.FLargeTitle);
+    EXPECT_EQ(list.FTitleColor, 1397);
+    EXPECT_EQ(list.FTitleY, 22);
+    EXPECT_EQ(list.FLineColor, 31);
+    // A scrolling list places its first line itself, whatever list the
+    // window showed before.
+    EXPECT_EQ(list.FTextTop, 90);
+    EXPECT_EQ(list.FLineHeight, 20);
+    EXPECT_EQ(list.FMode, 2);
+    EXPECT_EQ(list.FPicName, "cwugon2");
+  }
+}
 }  // namespace
 
 namespace {
