@@ -118,8 +118,8 @@ void Tquov_HighLevelSkill::Tick() {
     // The end request carries the slot's words and byte as the clearing
     // left them.
     if (slot <= 12 && qel_MsgSender)
-      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} +
-                                      TickLe16(s.Word1) + TickLe16(s.Word2) +
+      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} + TickLe16(s.Word1) +
+                                      TickLe16(s.Word2) +
                                       std::string(1, static_cast<char>(s.Byte)));
     if (slot <= 13 || slot >= 16) {
       const std::string text = lifeskills::TimedSlotText(slot);

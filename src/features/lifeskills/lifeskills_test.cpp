@@ -932,7 +932,6 @@ TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
   }
 }
 
-
 // The prospect list holds as many names as the entry's resource rank gives,
 // under its large title; an entry of level 0 lists nothing.
 TEST_F(LifeSkills, TheProspectListHoldsTheRankOfItsEntryUnderItsLargeTitle) {
@@ -947,7 +946,8 @@ TEST_F(LifeSkills, TheProspectListHoldsTheRankOfItsEntryUnderItsLargeTitle) {
       {45201, 1, 6, 30, 7, "日烁石"},    // mining sun at 30: rank 7
       {45202, 2, 6, 100, 30, "月烁石"},  // the moon list is the sun list with 月
       {45262, 2, 1, 1, 1, "月杨木"},
-      {45210, 0, 10, 29, 6, "巨鳞甲鱼"},  // fishing's one list
+      // fishing has one list whatever the grade
+      {45210, 0, 10, 29, 6, "巨鳞甲鱼"},
       {45203, 3, 6, 0, 0, nullptr},
   };
   for (const Case& c : cases) {

@@ -27,8 +27,8 @@ struct TBoxKind {
 // The sun, moon and star colours of the box names; the ice box takes the
 // moon's. The values above 0xFFFE are the renderer's to fold.
 const TBoxKind kBoxes[] = {
-    {48030, 2101, "日 光 宝 盒", 0},     {48031, 2201, "月 光 宝 盒", 1},
-    {48032, 2301, "星 光 宝 盒", 2},     {58536, 2101, "日 光 修 复 包", 0},
+    {48030, 2101, "日 光 宝 盒", 0},    {48031, 2201, "月 光 宝 盒", 1},
+    {48032, 2301, "星 光 宝 盒", 2},    {58536, 2101, "日 光 修 复 包", 0},
     {58537, 2201, "月 影 修 复 包", 1}, {58538, 2301, "星 河 修 复 包", 2},
     {48041, 2501, "冰 系 修 复 盒", 1},
 };
