@@ -4,13 +4,17 @@
 
 #include "features/lifeskills/item_npc_manager.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "testserver/devices.h"
 #include "world/lists/group_list.h"
+#include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 namespace {
@@ -304,6 +308,50 @@ TEST_F(RadarPermitsTest, AnOwnAreasRecordClosesTheRadarThatTracksIt) {
     EXPECT_EQ(qel_Radar, nullptr) << "op " << int(op);
     qel_MenuHandler->ProcessQueues();
   }
+}
+
+// The permit pick on a man: the owner's click on the own mine asks for its
+// workers; with four of them the list is full unless the man picked is one
+// of them already; the own character is no one to permit.
+TEST_F(RadarPermitsTest, ThePermitPickRefusesAFullAreaAndAManAlreadyPermitted) {
+  PlaceArea(31, qel_Role1->FRoleId);
+  TMorv_ItemNpc* mine = ItemNpcOf(31, kItemNpcResourceArea);
+  ASSERT_NE(mine, nullptr);
+  qel_Role1->FToolCode = 0;
+  qel_Role1->FJing = 100;
+  // A click in the mine's footprint.
+  qel_MenuHandler->MouseX = mine->FX + 30 - qel_MapCtrl->FViewX;
+  qel_MenuHandler->MouseY = mine->FY + 40 - qel_MapCtrl->FViewY;
+  Sent();
+  mine->Click();
+  ASSERT_EQ(Sent(), std::vector<std::string>{Bytes().u8(160).u8(7).u16(31).s});
+  Tqel_Man* worker = AddMan(7002, G("阿朱"));
+  Tqel_Man* stranger = AddMan(7009, G("阿紫"));
+  ASSERT_TRUE(worker && stranger);
+  const auto pick = [this](Tqel_Man* man, const std::vector<int32_t>& workers) {
+    Bytes list;
+    list.u8(9).u16(31);
+    for (int32_t id : workers) list.u32(static_cast<uint32_t>(id));
+    Dispatch(189, list.s);
+    EXPECT_NE(qel_PermitWorkerForm, nullptr);
+    if (!qel_PermitWorkerForm) return;
+    qel_PermitWorkerForm->FAuthorise->MouseDown(0, 0, 0);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->Hovered = man;
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 400, 300);
+    qel_MenuHandler->ProcessQueues();
+  };
+  TakeNotices();
+  pick(stranger, {7001, 7002, 7003, 7004});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("授权人数已满")});
+  pick(worker, {7001, 7002, 7003, 7004});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此人已被授权在此资源区工作")});
+  EXPECT_TRUE(Sent().empty());
+  pick(OwnMan(), {7001});
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(Sent().empty());
+  pick(stranger, {7001, 7002, 7003});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(160).u8(3).u16(31).u32(7009).s});
 }
 
 }  // namespace

@@ -161,6 +161,12 @@ TEST_F(SkillSlotMessages, TheRestoredItemGivesWayToItsMaterials) {
     qel_HighLevelSkill->OpenRestoreList(kHammer, 0, 100);
     TMorv_Form& list = *qel_MorvForm;
     ASSERT_FALSE(list.FLines.empty());
+    // The restore list's title is in the normal font, lower than the
+    // prospect list's.
+    EXPECT_FALSE(list.FLargeTitle);
+    EXPECT_EQ(list.FTitleColor, 2113);
+    EXPECT_EQ(list.FTitleY, 42);
+    EXPECT_EQ(list.FLineColor, 31);
     list.MouseDown(0, list.Left + list.FLineX[0] + 2, list.Top + list.FTextTop + 2);
     ASSERT_FALSE(Sent().empty()) << "the restore is asked";
     Dispatch(189, Bytes().u8(10).u8(result).u16(kIron).u16(0).u8(100).u16(kCoal).u16(3).u8(90).s);

@@ -113,15 +113,14 @@ void Tquov_HighLevelSkill::Tick() {
     const bool over = slot == 13 ? NowDays() > FBigPillDeadline
                                  : now - s.Start >= lifeskills::TimedSlotDuration(slot);
     if (!over) continue;
-    // The end request names the slot's words and byte as they stood before
-    // the slot was cleared.
-    const TTimedEffectSlot ended = s;
     s = TTimedEffectSlot{};
     if (slot == 13) FBigPillDeadline = 0;
+    // The end request carries the slot's words and byte as the clearing
+    // left them.
     if (slot <= 12 && qel_MsgSender)
-      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} +
-                                      TickLe16(ended.Word1) + TickLe16(ended.Word2) +
-                                      std::string(1, static_cast<char>(ended.Byte)));
+      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} + TickLe16(s.Word1) +
+                                      TickLe16(s.Word2) +
+                                      std::string(1, static_cast<char>(s.Byte)));
     if (slot <= 13 || slot >= 16) {
       const std::string text = lifeskills::TimedSlotText(slot);
       if (!text.empty()) PostNotice(text);

@@ -94,7 +94,9 @@ void InstallLifeSkillHooks() {
   };
   SkillRemovalAnswered = [] { RefreshSkillRemovalForm(); };
   ItemUseWorld().OpenRepairBox = &OpenRepairBox;
-  CommandWindows().OpenPracticeChooser = &OpenPracticeChooser;
+  CommandWindows().OpenPracticeChooser = [](uint8_t skill) {
+    TB_PracticeSKillForm::Open(skill).ShowModal();
+  };
 }
 
 }  // namespace

@@ -273,6 +273,41 @@ TEST_F(LifeSkillWindows, RepairBoxLimitsTicksToItsUsesAndPages) {
   EXPECT_EQ(box.FBoxItem, 48041);
 }
 
+// The box names' colours go to the renderer as they are: the star box's
+// 16776960 is above a colour word and is drawn white. A long item name is
+// cut to the 20 characters a row holds.
+TEST_F(LifeSkillWindows, TheStarBoxTitleIsDrawnWhiteAndRowsKeepTwentyCharacters) {
+  texttest::FixtureFonts fonts;
+  qel_Role1->ClearInventory();
+  ItemRecord& r = Item(21001, 3, 0, "星光甲星光甲星光甲星光甲星");  // 26 bytes, 20 kept
+  r.EffectCode3 = 2301;
+  r.StandardGrade = 10;
+  Give(21001, 0, 5);
+  Item(48032, 30, 0, "星光宝盒");
+  Give(48032, 0, 1);
+  UseFromCell(48032);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(dosk_RepairBox, nullptr);
+  Tdosk_RepairBox& box = *dosk_RepairBox;
+  ASSERT_EQ(box.FEntryCount, 1);
+  EXPECT_EQ(box.FEntries[1].Name, G("星光甲星光甲星光甲星"));
+  plat::Surface back(800, 600);
+  back.Fill(0x1234);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  box.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  int white = 0, yellow = 0;
+  for (int32_t y = box.Top + 40; y < box.Top + 64; ++y)
+    for (int32_t x = box.Left + 250; x < box.Left + 400; ++x) {
+      white += back.PixelAt(x, y) == 0xFFFF;
+      yellow += back.PixelAt(x, y) == 0xFFE0;
+    }
+  EXPECT_GT(white, 20) << "the title is drawn";
+  EXPECT_EQ(yellow, 0);
+  box.CloseForm();
+}
+
 // ---------------------------------------------------------- practice chooser
 
 // The system page's eighth button (row 0, column 7): the practice of the
@@ -319,7 +354,8 @@ TEST_F(LifeSkillWindows, PracticeCommandNeedsASkillTakesTheFirstAndListsItsGrade
   sword.MouseDown(0, sword.FLines[0].Left + 2, sword.FLines[0].Top + 2);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(B_PracticeSKillForm, nullptr);
-  EXPECT_NE(qel_ComChooseForm2, nullptr) << "the recipe list of practice tool 61262";
+  ASSERT_NE(qel_ComChooseForm2, nullptr);
+  EXPECT_EQ(qel_ComChooseForm2->FListCode, 61262) << "the recipe list of the sun practice tool";
 }
 
 }  // namespace

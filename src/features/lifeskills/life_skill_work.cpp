@@ -56,20 +56,37 @@ void ArmPracticeCursor() {
 // The tool in hand that item use stored on the command panel.
 TPendingItem PanelTool() { return qel_CommandForm ? qel_CommandForm->FPending : TPendingItem{}; }
 
+// How a life-skill list draws its title: the prospect list's is large and
+// higher up, the restore list's in the normal font.
+struct TListTitle {
+  bool Large;
+  uint16_t Color;
+  uint8_t Top;
+};
+constexpr TListTitle kProspectTitle{true, 1397, 22};
+constexpr TListTitle kRestoreTitle{false, 2113, 42};
+constexpr uint16_t kListLineColor = 31;
+
 // The shared list-choice window with the life skills' layout.
-void ShowLifeSkillList(const std::string& titleUtf8, const std::vector<std::string>& lines,
-                       std::function<void(int32_t)> choose) {
+void ShowLifeSkillList(const std::string& titleUtf8, const TListTitle& look,
+                       const std::vector<std::string>& lines, std::function<void(int32_t)> choose) {
   TMorv_Form* f = qel_MorvForm;
   if (!f) return;
   f->Reset();
   f->SetBounds(280, 140, 295, 326);
   f->FPicName = "cwugon2";
   f->FTitle = plat::Utf8ToGbk(titleUtf8);
+  f->FLargeTitle = look.Large;
+  f->FTitleColor = look.Color;
+  f->FTitleY = look.Top;
+  f->FLineColor = kListLineColor;
   for (const std::string& line : lines) f->AddLine(line);
   f->OnLineClick = std::move(choose);
+  // The page settings follow the show: before it they would act by the mode
+  // the window was last shown in.
+  f->ShowForm(2);
   f->SetPageLines(20);
   f->SetTextTop(58);
-  f->ShowForm(2);
 }
 
 }  // namespace
@@ -228,7 +245,7 @@ void Tquov_HighLevelSkill::OpenProspectList(uint8_t skill, uint8_t grade) {
     lines.push_back(plat::Utf8ToGbk(lifeskills::ProspectName(skill, grade, i)));
   // The book menu's handler answers the click: the resource's place in the
   // list for the prospecting tool the command panel holds.
-  ShowLifeSkillList("请选择欲探勘的资源", lines, &SkillBookMenuChoice);
+  ShowLifeSkillList("请选择欲探勘的资源", kProspectTitle, lines, &SkillBookMenuChoice);
 }
 
 // ------------------------------------------------- permits and invitations
@@ -435,7 +452,7 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
   }
   FRestoreList.push_back({});  // the terminator
   // The list reports its lines from 1; the candidates count from 0.
-  ShowLifeSkillList("请选择要还原的物品", lines, [this](int32_t line) {
+  ShowLifeSkillList("请选择要还原的物品", kRestoreTitle, lines, [this](int32_t line) {
     SkillRecipeClicked(line);
     const int32_t chosen = ItemMenuData().ChosenRecipe;
     if (chosen >= 0 && static_cast<size_t>(chosen) + 1 < FRestoreList.size())

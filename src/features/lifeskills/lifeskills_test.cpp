@@ -412,6 +412,70 @@ TEST_F(LifeSkills, AnEmptyCatchGrumblesAndStillUpdatesTheSkill) {
   EXPECT_EQ(qel_Role1->FAdvancedSkills[0].Level, 6);
 }
 
+// The practice result (189 sub 19): a product comes with its count; a
+// count of 0 answers a practice compose, told by what rose; without a
+// compose under way it is a failed compose.
+TEST_F(LifeSkills, APracticeResultTellsWhatRoseOrThatTheComposeFailed) {
+  Item(61550, 18, 0, "锤");
+  const auto result = [](uint8_t count, uint8_t level, int32_t exp) {
+    return Bytes()
+        .u8(19)
+        .u16(61550)
+        .u16(7)
+        .u8(count)
+        .u8(2)
+        .u8(lifeskills::kSmithing)
+        .u8(level)
+        .u32(static_cast<uint32_t>(exp));
+  };
+  struct Case {
+    const char* name;
+    bool composing;
+    uint8_t count, level;
+    int32_t exp;
+    std::vector<const char*> notices;
+    uint16_t levelAfter;
+    int32_t expAfter;
+  };
+  const Case cases[] = {
+      {"a product", false, 2, 41, 900, {"得到 锤"}, 41, 900},
+      {"no compose under way", false, 0, 41, 900, {"合成失败"}, 40, 500},
+      {"level and experience rose", true, 0, 42, 900, {"等级上升2", "经验值上升400"}, 42, 900},
+      {"nothing rose", true, 0, 40, 500, {"练习技能"}, 40, 500},
+      {"experience unknown", true, 0, 40, -1, {"练习技能"}, 40, -1},
+      {"at the top level", true, 0, 100, 900, {"技能等级已是最高级，无需再练习"}, 40, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+    Advanced(3, 2, lifeskills::kSmithing, 40);
+    qel_Role1->FAdvancedSkills[3].Value = 500;
+    qel_Role1->ClearInventory();
+    // A practice compose of the recipe window stamps the cursor.
+    qel_Cursor->ComposeStamp = c.composing ? qel_NowTime : 0;
+    TakeNotices();
+    Dispatch(189, result(c.count, c.level, c.exp).s);
+    std::vector<std::string> want;
+    for (const char* n : c.notices) want.push_back(G(n));
+    EXPECT_EQ(TakeNotices(), want);
+    EXPECT_EQ(qel_Role1->FAdvancedSkills[3].Level, c.levelAfter);
+    EXPECT_EQ(qel_Role1->FAdvancedSkills[3].Value, c.expAfter);
+    EXPECT_EQ(qel_Role1->CountItemEntries(61550), c.count);
+    EXPECT_EQ(qel_Cursor->ComposeStamp, 0u) << "the compose is answered";
+  }
+  // A product without the grade and skill fields changes no entry; a body
+  // cut inside those fields, or before the count, changes nothing at all.
+  Dispatch(189, Bytes().u8(19).u16(61550).u16(7).u8(1).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(61550), 1);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[3].Level, 40);
+  qel_Role1->ClearInventory();
+  TakeNotices();
+  EXPECT_THROW(Dispatch(189, Bytes().u8(19).u16(61550).u16(7).u8(1).u8(2).u8(7).s), ERangeError);
+  EXPECT_THROW(Dispatch(189, Bytes().u8(19).u16(61550).u16(7).s), ERangeError);
+  EXPECT_EQ(qel_Role1->CountItemEntries(61550), 0);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
 // --------------------------------------------------------------- timers
 
 TEST_F(LifeSkills, ATimerAsksOnceAndAgainOnlyAfterTheRetryTime) {
@@ -932,6 +996,57 @@ TEST_F(LifeSkills, TheProspectListsLinesAskForTheirOwnResources) {
   }
 }
 
+// The prospect list holds as many names as the entry's resource rank gives,
+// under its large title; an entry of level 0 lists nothing.
+TEST_F(LifeSkills, TheProspectListHoldsTheRankOfItsEntryUnderItsLargeTitle) {
+  struct Case {
+    uint16_t tool;
+    uint8_t grade, skill;
+    uint16_t level;
+    size_t lines;
+    const char* first;
+  };
+  const Case cases[] = {
+      {45201, 1, 6, 30, 7, "日烁石"},    // mining sun at 30: rank 7
+      {45202, 2, 6, 100, 30, "月烁石"},  // the moon list is the sun list with 月
+      {45262, 2, 1, 1, 1, "月杨木"},
+      // fishing has one list whatever the grade
+      {45210, 0, 10, 29, 6, "巨鳞甲鱼"},
+      {45203, 3, 6, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    qel_Role1->FAdvancedSkills.fill(AdvancedSkillRecord{});
+    Advanced(0, c.grade, c.skill, c.level);
+    Item(c.tool, 30);
+    qel_Role1->ClearInventory();
+    Give(c.tool);
+    if (qel_MorvForm) qel_MorvForm->FLines.clear();
+    TakeNotices();
+    ShowTab(Tqel_Role::BagOfItem(c.tool));
+    Cell(0).RightMouseDown(0, 0, 0);
+    ASSERT_NE(qel_MorvForm, nullptr);
+    const TMorv_Form& list = *qel_MorvForm;
+    if (c.lines == 0) {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此进阶技能等级不足 无法探勘")});
+      EXPECT_TRUE(list.FLines.empty());
+      continue;
+    }
+    ASSERT_EQ(list.FLines.size(), c.lines);
+    EXPECT_EQ(list.FLines[0], G(c.first));
+    EXPECT_EQ(list.FTitle, G("请选择欲探勘的资源"));
+    EXPECT_TRUE(list.FLargeTitle);
+    EXPECT_EQ(list.FTitleColor, 1397);
+    EXPECT_EQ(list.FTitleY, 22);
+    EXPECT_EQ(list.FLineColor, 31);
+    // A scrolling list places its first line itself, whatever list the
+    // window showed before.
+    EXPECT_EQ(list.FTextTop, 90);
+    EXPECT_EQ(list.FLineHeight, 20);
+    EXPECT_EQ(list.FMode, 2);
+    EXPECT_EQ(list.FPicName, "cwugon2");
+  }
+}
 }  // namespace
 
 namespace {

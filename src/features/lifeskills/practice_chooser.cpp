@@ -125,12 +125,10 @@ void TB_PracticeSKillForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tqel_Form::MouseDown(shift, x, y);
 }
 
-void OpenPracticeChooser(uint8_t skill) {
-  // A chooser already open stays as it is, even when made for another
-  // skill.
+TB_PracticeSKillForm& TB_PracticeSKillForm::Open(uint8_t skill) {
   if (!B_PracticeSKillForm) {
     B_PracticeSKillForm = new TB_PracticeSKillForm(skill);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(B_PracticeSKillForm);
   }
-  B_PracticeSKillForm->ShowModal();
+  return *B_PracticeSKillForm;
 }

@@ -23,6 +23,9 @@ class TB_PracticeSKillForm : public Tqel_Form {
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
+  // The chooser for a skill, made and registered when none exists; an
+  // existing one is kept, whatever its skill.
+  static TB_PracticeSKillForm& Open(uint8_t skill);
   void ShowModal();
   void CloseForm();
   // The line (0..2) under a screen point, -1 when none.
@@ -38,7 +41,3 @@ class TB_PracticeSKillForm : public Tqel_Form {
 };
 
 extern TB_PracticeSKillForm* B_PracticeSKillForm;
-
-// Commands 2028..2032: the chooser for the skill, made for it when absent
-// (an open one is kept, whatever its skill), and shown modal.
-void OpenPracticeChooser(uint8_t skill);

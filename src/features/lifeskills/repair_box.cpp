@@ -3,6 +3,7 @@
 #include "features/growth/growth_widgets.h"
 #include "features/lifeskills/life_skill_window_kit.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/tables/number_tables.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -18,23 +19,23 @@ Tdosk_RepairBox* dosk_RepairBox = nullptr;
 
 namespace {
 
-// 24-bit colour (0xRRGGBB) to the frame's RGB565.
-constexpr uint16_t To565(uint32_t rgb) {
-  return static_cast<uint16_t>(((rgb >> 8) & 0xF800) | ((rgb >> 5) & 0x07E0) | ((rgb >> 3) & 0x001F));
-}
-
 struct TBoxKind {
   uint16_t Item;
   int32_t Element;
   const char* Title;  // UTF-8
-  uint16_t Colour;    // RGB565
+  size_t Colour;      // the box's entry of the box-name colours
 };
+// The sun, moon and star colours of the box names; the ice box takes the
+// moon's. The values above 0xFFFE are the renderer's to fold.
 const TBoxKind kBoxes[] = {
-    {48030, 2101, "日 光 宝 盒", 64512},          {48031, 2201, "月 光 宝 盒", To565(16777215)},
-    {48032, 2301, "星 光 宝 盒", To565(16776960)}, {58536, 2101, "日 光 修 复 包", 64512},
-    {58537, 2201, "月 影 修 复 包", To565(16777215)}, {58538, 2301, "星 河 修 复 包", To565(16776960)},
-    {48041, 2501, "冰 系 修 复 盒", To565(16777215)},
+    {48030, 2101, "日 光 宝 盒", 0},    {48031, 2201, "月 光 宝 盒", 1},
+    {48032, 2301, "星 光 宝 盒", 2},    {58536, 2101, "日 光 修 复 包", 0},
+    {58537, 2201, "月 影 修 复 包", 1}, {58538, 2301, "星 河 修 复 包", 2},
+    {48041, 2501, "冰 系 修 复 盒", 1},
 };
+
+// A name or yield text keeps at most 20 characters, as its record holds.
+constexpr size_t kShortText = 20;
 
 const TBoxKind* BoxKind(uint16_t item) {
   for (const TBoxKind& k : kBoxes)
@@ -98,9 +99,9 @@ std::string Tdosk_RepairBox::Title() const {
   return k ? plat::Utf8ToGbk(k->Title) : std::string();
 }
 
-uint16_t Tdosk_RepairBox::TitleColour() const {
+int32_t Tdosk_RepairBox::TitleColour() const {
   const TBoxKind* k = BoxKind(FBoxItem);
-  return k ? k->Colour : 0xFFFF;
+  return k ? static_cast<int32_t>(BoxNameColours[k->Colour]) : 0xFFFF;
 }
 
 void Tdosk_RepairBox::CollectItems() {
@@ -125,8 +126,8 @@ void Tdosk_RepairBox::CollectItems() {
         e.ItemCode = static_cast<int16_t>(b.ItemCode);
         e.Value = b.Value;
         e.Condition = b.Grade;
-        e.Name = r.Name.Text();
-        e.Yield = std::to_string(yield) + plat::Utf8ToGbk("％");
+        e.Name = r.Name.Text().substr(0, kShortText);
+        e.Yield = (std::to_string(yield) + plat::Utf8ToGbk("％")).substr(0, kShortText);
         FEntries.push_back(e);
       }
     }

@@ -52,7 +52,7 @@ class Tdosk_RepairBox : public Tqel_Form {
   void CloseForm();
   // The box's title (GBK) and its colour in the frame's RGB565.
   std::string Title() const;
-  uint16_t TitleColour() const;
+  int32_t TitleColour() const;
 
   Tqel_Button* FPrevButton = nullptr;
   Tqel_Button* FNextButton = nullptr;

@@ -128,6 +128,42 @@ void Collector(uint8_t op, bool ok, const std::string& name) {
   StorageLists().PendingCollector = op;
 }
 
+void CountAnswered(int32_t table, bool ok, int32_t count) {
+  if (count == 0 || count == -1) return ListAgain();
+  if (!ok) {
+    if (table == 2) ListAgain();
+    return;
+  }
+  const TStorageEntry* e = SelectedEntry(table);
+  if (!e) return ListAgain();
+  if (count > e->Count) {
+    TellPlayer(plat::Utf8ToGbk("您没有那么多 ") + e->Name + plat::Utf8ToGbk(" 请重新输入"));
+    return ListAgain();
+  }
+  TStorageLists& s = StorageLists();
+  s.StagedKey = e->Key;
+  s.StagedCount = static_cast<uint16_t>(count);
+  if (qel_OKCancelForm)
+    qel_OKCancelForm->Ask(0, e->Name + plat::Utf8ToGbk("请问您愿意储存吗"),
+                          [table](bool yes, int32_t) {
+                            table == 2 ? StoreConfirmCallback2(yes) : StoreConfirmCallback(yes);
+                          });
+}
+
+void ConfirmAnswered(int32_t table, bool ok) {
+  ListAgain();
+  if (!ok) return;
+  if (!qel_Role1 || qel_Role1->FMoney <= kLeastMoney)
+    return TellPlayer(plat::Utf8ToGbk("金钱不够 交易失败"));
+  const TStorageLists& s = StorageLists();
+  if (!qel_MsgSender) return;
+  if (table == 2)
+    qel_MsgSender->SendCode158Sub46(s.OtherParty, static_cast<uint32_t>(s.StagedKey),
+                                    s.StagedCount);
+  else
+    qel_MsgSender->SendCode158Sub41(static_cast<uint32_t>(s.StagedKey), s.StagedCount);
+}
+
 }  // namespace
 
 TStorageLists& StorageLists() {
@@ -182,36 +218,20 @@ void HandleStorageMessage(uint8_t sub, const std::string& rest) {
   }
 }
 
-void StoreCountCallback(int32_t table, bool ok, int32_t count) {
-  if (count == 0 || count == -1) return ListAgain();
-  if (!ok) {
-    if (table == 2) ListAgain();
-    return;
-  }
-  const TStorageEntry* e = SelectedEntry(table);
-  if (!e) return ListAgain();
-  if (count > e->Count) {
-    TellPlayer(plat::Utf8ToGbk("您没有那么多 ") + e->Name + plat::Utf8ToGbk(" 请重新输入"));
-    return ListAgain();
-  }
-  TStorageLists& s = StorageLists();
-  s.StagedKey = e->Key;
-  s.StagedCount = static_cast<uint16_t>(count);
-  if (qel_OKCancelForm)
-    qel_OKCancelForm->Ask(0, e->Name + plat::Utf8ToGbk("请问您愿意储存吗"),
-                          [table](bool yes, int32_t) { StoreConfirmCallback(table, yes); });
+void StoreCountCallback(bool ok, int32_t count) {
+  CountAnswered(1, ok, count);
 }
 
-void StoreConfirmCallback(int32_t table, bool ok) {
-  ListAgain();
-  if (!ok) return;
-  if (!qel_Role1 || qel_Role1->FMoney <= kLeastMoney) return TellPlayer(plat::Utf8ToGbk("金钱不够 交易失败"));
-  const TStorageLists& s = StorageLists();
-  if (!qel_MsgSender) return;
-  if (table == 2)
-    qel_MsgSender->SendCode158Sub46(s.OtherParty, static_cast<uint32_t>(s.StagedKey), s.StagedCount);
-  else
-    qel_MsgSender->SendCode158Sub41(static_cast<uint32_t>(s.StagedKey), s.StagedCount);
+void StoreCountCallback2(bool ok, int32_t count) {
+  CountAnswered(2, ok, count);
+}
+
+void StoreConfirmCallback(bool ok) {
+  ConfirmAnswered(1, ok);
+}
+
+void StoreConfirmCallback2(bool ok) {
+  ConfirmAnswered(2, ok);
 }
 
 void GrantCollectorCallback(TMorv_Form*, bool ok, const std::string& name) {
@@ -233,5 +253,7 @@ void InstallStorageDialogs() {
     out.Name = e.Name;
     return true;
   };
-  h.DepositAnswer = &StoreCountCallback;
+  h.DepositAnswer = [](int32_t table, bool ok, int32_t count) {
+    table == 2 ? StoreCountCallback2(ok, count) : StoreCountCallback(ok, count);
+  };
 }

@@ -37,9 +37,12 @@ TStorageLists& StorageLists();
 // line. A field past the end drops the rest of the message.
 void HandleStorageMessage(uint8_t sub, const std::string& rest);
 
-// The count entry and the confirmation of list 1 or 2.
-void StoreCountCallback(int32_t table, bool ok, int32_t count);
-void StoreConfirmCallback(int32_t table, bool ok);
+// The count entry and the confirmation of the first list and of the
+// second (another player's centre).
+void StoreCountCallback(bool ok, int32_t count);
+void StoreCountCallback2(bool ok, int32_t count);
+void StoreConfirmCallback(bool ok);
+void StoreConfirmCallback2(bool ok);
 // The collector name's answers (installed by the collector listing).
 void GrantCollectorCallback(TMorv_Form* form, bool ok, const std::string& name);
 void RevokeCollectorCallback(TMorv_Form* form, bool ok, const std::string& name);
