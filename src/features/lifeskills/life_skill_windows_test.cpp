@@ -463,6 +463,36 @@ TEST_F(Roasting, TakingARoastingItemBackAsksForItWhenItFitsBag3) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
 }
 
+TEST_F(Roasting, ARoastingItemsDescriptionClosesOnceTheMouseLeavesTheIngredientsEvenAfterAClick) {
+  Item(44054, 20, 0, "烤鸡");
+  ClickedCampfire(905);
+  Dispatch(184, Bytes().u8(26).raw(Items({44054})).s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  Tqel_MenuHandler& h = *qel_MenuHandler;
+  const auto paintWithMouseAt = [&](int32_t x, int32_t y) {
+    h.MouseX = x;
+    h.MouseY = y;
+    w.PaintAndHitTest(h);
+  };
+  const int32_t cellX = w.Left + 132 + 5, cellY = w.Top + 92 + 5;
+  paintWithMouseAt(cellX, cellY);
+  ASSERT_NE(h.Popup, nullptr) << "the roasting item's description";
+  EXPECT_EQ(w.FHoverRoasted, 0);
+  // The click takes the item and forgets the hover; the description stays.
+  w.MouseDown(0, cellX, cellY);
+  Sent();
+  EXPECT_EQ(w.FHoverRoasted, -1);
+  paintWithMouseAt(w.Left + 400, w.Top + 200);
+  EXPECT_NE(h.Popup, nullptr) << "over the ingredients the pop-up is the cells' business";
+  paintWithMouseAt(w.Left + 40, w.Top + 390);
+  EXPECT_EQ(h.Popup, nullptr) << "outside the ingredients and off the grill it closes";
+  // Back on the cell it shows again.
+  paintWithMouseAt(cellX, cellY);
+  EXPECT_NE(h.Popup, nullptr);
+  EXPECT_EQ(w.FHoverRoasted, 0);
+}
+
 TEST_F(Roasting, TheCampfireIsCopiedIntoTheFrameSkippingItsEmptyPixels) {
   plat::Surface back(800, 600);
   back.Fill(0x1234);
