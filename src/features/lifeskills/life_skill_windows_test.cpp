@@ -549,6 +549,44 @@ TEST_F(LifeSkillWindows, PostOfficeOffersShowAsRowsAndAChosenJobIsTaken) {
   EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
 }
 
+TEST_F(LifeSkillWindows, PostOfficeRowsMarkOnALeftClickAndUnmarkOnARightOneWithoutChoosing) {
+  qel_Role1->ClearInventory();
+  npcsvc::RunService0To99({3});
+  Sent();
+  // An offer of 0 is listed but cannot be taken.
+  Dispatch(77, Bytes().u8(1).u32(0).u32(1500).s);
+  ASSERT_NE(Lorn_PostOfficeWork, nullptr);
+  TLorn_PostOfficeListBox& box = *Lorn_PostOfficeWork->FListBox;
+  const TPoint o = box.ParentOrigin();
+  const int32_t x = o.X + box.Left + 22, y0 = o.Y + box.Top + 10 + 2;
+  box.MouseDown(0, x, y0);
+  EXPECT_EQ(box.FSelected, 0);
+  EXPECT_EQ(box.FMarks[0], 1);
+  box.RightMouseDown(0, x, y0);
+  EXPECT_EQ(box.FMarks[0], 0) << "unmarked";
+  EXPECT_EQ(box.FSelected, 0) << "and not chosen";
+  // Outside every row the choice event comes with the earlier selection:
+  // offer 0 again, so nothing is taken.
+  box.MouseDown(0, o.X + box.Left + 300, o.Y + box.Top + 250);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Lorn_PostOfficeWork->FListBox, &box);
+  // The box is filled with its colour and takes the hover.
+  plat::Surface back(800, 600);
+  back.Fill(0);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  qel_MenuHandler->MouseX = o.X + box.Left + 300;
+  qel_MenuHandler->MouseY = o.Y + box.Top + 270;
+  qel_MenuHandler->Hovered = nullptr;
+  box.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  EXPECT_EQ(back.PixelAt(o.X + box.Left, o.Y + box.Top + box.Height - 1), 0x31E0);
+  EXPECT_EQ(back.PixelAt(o.X + box.Left + box.Width - 1, o.Y + box.Top), 0x31E0);
+  EXPECT_EQ(back.PixelAt(o.X + box.Left + box.Width, o.Y + box.Top), 0) << "and nothing past it";
+  EXPECT_EQ(qel_MenuHandler->Hovered, &box);
+}
+
 TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {
   qel_Role1->ClearInventory();
   // No job item: the hand-in is refused and the controller goes.
