@@ -231,4 +231,12 @@ void StartNewDay(TDailyRun& run, int32_t today, int32_t maxDay) {
   run.LastLogin = today;
 }
 
+std::vector<std::pair<uint8_t, std::string>> NewDayMessages(const TDailyRun& run) {
+  std::string counter{static_cast<char>(151), 49, 1, 5};
+  lebytes::PutU16(counter, run.Day);
+  std::string notice{4};
+  for (uint32_t v : {1u, 0u, 0u}) lebytes::PutU32(notice, v);
+  return {{169, counter}, {20, notice}, DailyLoginState(run)};
+}
+
 }  // namespace testserver

@@ -60,6 +60,10 @@ void CreditDailyClaim(TDailyRun& run, int32_t today, int32_t maxDay);
 // Past midnight (--new-day-on-shot): the next day of a claimed run (day 1
 // for a broken one), its reward waiting.
 void StartNewDay(TDailyRun& run, int32_t today, int32_t maxDay);
+// What a new day sends: the run's day as reward counter 1 of kind 5
+// (169/151, kind 49), the new-day notice (message 20, type 4), which opens
+// the ladder, and the day's state (93/4/1).
+std::vector<std::pair<uint8_t, std::string>> NewDayMessages(const TDailyRun& run);
 // The last day of the sample reward table.
 int32_t DailyLoginMaxDay();
 

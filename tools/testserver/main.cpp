@@ -934,7 +934,7 @@ int main(int argc, char** argv) {
       newDayShot.clear();
       testserver::StartNewDay(server.DailyRun, testserver::TodayNumber(),
                               testserver::DailyLoginMaxDay());
-      server.SendToRolesInGame({testserver::DailyLoginState(server.DailyRun)});
+      server.SendToRolesInGame(testserver::NewDayMessages(server.DailyRun));
     }
     if (!sectWarShot.empty() && std::filesystem::exists(sectWarShot)) {
       sectWarShot.clear();

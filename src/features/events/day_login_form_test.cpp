@@ -17,6 +17,7 @@
 #include "tests/support/gbk.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/test_items.h"
+#include "testserver/gm_tools.h"
 #include "windows/command/command_form.h"
 #include "world/role/role.h"
 
@@ -182,18 +183,20 @@ TEST_F(DayLogin, TheWindowOpensOnceByTheStateNoticeAndByTheCommandAndTheNewDay) 
   EXPECT_EQ(Day_Login, nullptr) << "today's reward taken";
 }
 
-TEST_F(DayLogin, AClaimedStateAtTheEntryLeavesTheOpeningToTheNextDaysState) {
-  // The entry's state: today's reward already taken.
+TEST_F(DayLogin, AfterAClaimedStateAtTheEntryTheNewDaysNoticeOpensTheLadder) {
+  // The entry's state: today's reward already taken. It marks the ladder
+  // shown all the same.
   State(3, true, today_);
   EXPECT_EQ(Day_Login, nullptr);
-  // Past midnight the server sends the new day's state, not yet claimed.
+  EXPECT_TRUE(qel_Role1->FDayLoginShown);
+  // A later state alone, not yet claimed, no longer opens it.
   State(4, false, today_);
+  EXPECT_EQ(Day_Login, nullptr) << "once between entering the game and leaving it";
+  // Past midnight the server sends what the test server's new day sends:
+  // the run counter, the new-day notice and the day's state.
+  for (const auto& [code, body] : testserver::NewDayMessages({4, false, today_})) Dispatch(code, body);
   ASSERT_NE(Day_Login, nullptr);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, Day_Login);
-  Day_Login->Close();
-  qel_MenuHandler->ProcessQueues();
-  State(4, false, today_);
-  EXPECT_EQ(Day_Login, nullptr) << "once since the role was loaded";
 }
 
 TEST_F(DayLogin, TheClaimSendsOneRequestOrSaysWhyNot) {

@@ -320,7 +320,10 @@ void TMorv_Barbecue::PaintAndHitTest(Tqel_MenuHandler& handler) {
                     Top + kGrillAt[static_cast<size_t>(under)][1] - 144);
       FHoverRoasted = under;
     }
-  } else if (FHoverRoasted >= 0) {
+  } else if (handler.Popup) {
+    // Whatever pop-up shows (a clicked roasting item's stays up after the
+    // click has cleared FHoverRoasted) closes once the mouse leaves the
+    // ingredients, whose cells close their own.
     const bool inGrid = handler.MouseX >= Left + 297 && handler.MouseX < Left + 501 &&
                         handler.MouseY >= Top + 127 && handler.MouseY < Top + 295;
     if (!inGrid) {

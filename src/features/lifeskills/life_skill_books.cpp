@@ -17,10 +17,9 @@ TBookFit FitOfBook(uint16_t item) {
   if (!qel_Role1 || qel_Role1->FJing <= 24) return TBookFit::NoJing;
   int skill = 0, grade = 0;
   if (!lifeskills::DecodePracticeBook(item, skill, grade)) return TBookFit::NotABook;
-  // The practice entries (level, experience) of the 11 life skills.
-  // The protocol names no message that fills them (189 sub 37 replaces the
-  // life-skill levels themselves), so they stay as the role starts them.
-  const int level = qel_Role1->FPermits[static_cast<size_t>(skill)].Flag;
+  // The practice level: the level byte of the skill's record in the table
+  // of 11 (level, experience) records that message 189 sub 37 replaces.
+  const int level = qel_Role1->FLifeSkills[static_cast<size_t>(skill)].Level;
   const bool fits = (grade != 10 && level / 10 + 1 == grade) || (grade == 10 && level >= 90 && level <= 99);
   return fits ? TBookFit::Fits : TBookFit::Misfit;
 }

@@ -499,6 +499,36 @@ TEST_F(Roasting, TakingARoastingItemBackAsksForItWhenItFitsBag3) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
 }
 
+TEST_F(Roasting, ARoastingItemsDescriptionClosesOnceTheMouseLeavesTheIngredientsEvenAfterAClick) {
+  Item(44054, 20, 0, "烤鸡");
+  ClickedCampfire(905);
+  Dispatch(184, Bytes().u8(26).raw(Items({44054})).s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  Tqel_MenuHandler& h = *qel_MenuHandler;
+  const auto paintWithMouseAt = [&](int32_t x, int32_t y) {
+    h.MouseX = x;
+    h.MouseY = y;
+    w.PaintAndHitTest(h);
+  };
+  const int32_t cellX = w.Left + 132 + 5, cellY = w.Top + 92 + 5;
+  paintWithMouseAt(cellX, cellY);
+  ASSERT_NE(h.Popup, nullptr) << "the roasting item's description";
+  EXPECT_EQ(w.FHoverRoasted, 0);
+  // The click takes the item and forgets the hover; the description stays.
+  w.MouseDown(0, cellX, cellY);
+  Sent();
+  EXPECT_EQ(w.FHoverRoasted, -1);
+  paintWithMouseAt(w.Left + 400, w.Top + 200);
+  EXPECT_NE(h.Popup, nullptr) << "over the ingredients the pop-up is the cells' business";
+  paintWithMouseAt(w.Left + 40, w.Top + 390);
+  EXPECT_EQ(h.Popup, nullptr) << "outside the ingredients and off the grill it closes";
+  // Back on the cell it shows again.
+  paintWithMouseAt(cellX, cellY);
+  EXPECT_NE(h.Popup, nullptr);
+  EXPECT_EQ(w.FHoverRoasted, 0);
+}
+
 TEST_F(Roasting, TheCampfireIsCopiedIntoTheFrameSkippingItsEmptyPixels) {
   plat::Surface back(800, 600);
   back.Fill(0x1234);
@@ -553,6 +583,44 @@ TEST_F(LifeSkillWindows, PostOfficeOffersShowAsRowsAndAChosenJobIsTaken) {
   EXPECT_EQ(sent[0].substr(0, 6), Bytes().u8(67).u8(1).u32(1500).s);
   EXPECT_EQ(Lorn_PostOffice, nullptr);
   EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
+}
+
+TEST_F(LifeSkillWindows, PostOfficeRowsMarkOnALeftClickAndUnmarkOnARightOneWithoutChoosing) {
+  qel_Role1->ClearInventory();
+  npcsvc::RunService0To99({3});
+  Sent();
+  // An offer of 0 is listed but cannot be taken.
+  Dispatch(77, Bytes().u8(1).u32(0).u32(1500).s);
+  ASSERT_NE(Lorn_PostOfficeWork, nullptr);
+  TLorn_PostOfficeListBox& box = *Lorn_PostOfficeWork->FListBox;
+  const TPoint o = box.ParentOrigin();
+  const int32_t x = o.X + box.Left + 22, y0 = o.Y + box.Top + 10 + 2;
+  box.MouseDown(0, x, y0);
+  EXPECT_EQ(box.FSelected, 0);
+  EXPECT_EQ(box.FMarks[0], 1);
+  box.RightMouseDown(0, x, y0);
+  EXPECT_EQ(box.FMarks[0], 0) << "unmarked";
+  EXPECT_EQ(box.FSelected, 0) << "and not chosen";
+  // Outside every row the choice event comes with the earlier selection:
+  // offer 0 again, so nothing is taken.
+  box.MouseDown(0, o.X + box.Left + 300, o.Y + box.Top + 250);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Lorn_PostOfficeWork->FListBox, &box);
+  // The box is filled with its colour and takes the hover.
+  plat::Surface back(800, 600);
+  back.Fill(0);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  qel_MenuHandler->MouseX = o.X + box.Left + 300;
+  qel_MenuHandler->MouseY = o.Y + box.Top + 270;
+  qel_MenuHandler->Hovered = nullptr;
+  box.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  EXPECT_EQ(back.PixelAt(o.X + box.Left, o.Y + box.Top + box.Height - 1), 0x31E0);
+  EXPECT_EQ(back.PixelAt(o.X + box.Left + box.Width - 1, o.Y + box.Top), 0x31E0);
+  EXPECT_EQ(back.PixelAt(o.X + box.Left + box.Width, o.Y + box.Top), 0) << "and nothing past it";
+  EXPECT_EQ(qel_MenuHandler->Hovered, &box);
 }
 
 TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {

@@ -819,31 +819,75 @@ TEST_F(ItemNpcDrawing, AClickOnTheOwnFieldStartsItsWorkAndTheResultFillsTheBag) 
 
 namespace {
 
-TEST_F(LifeSkills, PracticeBooksFitTheBandOfThePractisedLevel) {
-  qel_Role1->FJing = 100;
-  // Mining (index 5) is the first block of every series.
+// Message 189 sub 37: the 11 practice records (level, experience), every
+// skill at 0 but one.
+void PracticeLevels(Tqel_StageCtrl& stage, int skill, uint8_t level) {
+  Bytes b;
+  b.u8(37);
+  for (int k = 0; k < 11; ++k) b.u8(k == skill ? level : 0).u32(0);
+  stage.DispatchMessage(189, b.s);
+}
+
+class PracticeBooks : public LifeSkills {
+ protected:
+  void SetUp() override {
+    LifeSkills::SetUp();
+    qel_Role1->FJing = 100;
+  }
+  // The book alone in the bag, used from the inventory with a right click.
+  void UseBook(uint16_t book) {
+    qel_Role1->ClearInventory();
+    Item(book, 30, 0, "修练书");
+    Give(book);
+    ShowTab(3);
+    TakeNotices();
+    Sent();
+    Cell(0).RightMouseDown(0, 0, 0);
+  }
+  void PracticeLevel(int skill, uint8_t level) { PracticeLevels(*stage_, skill, level); }
+};
+
+TEST_F(PracticeBooks, ABookFitsTheBandOfTheLevelThatMessage189Sub37Gives) {
+  // Mining (skill 5) is the first block of every series; fishing (9) the
+  // ninth; smithing (0) the eighth.
   const struct {
+    int skill;
     uint8_t level;
     uint16_t book;
     bool fits;
-  } cases[] = {{0, 63182, true},  {9, 63182, true},   {10, 63182, false}, {85, 63190, true},
-               {90, 63191, true}, {99, 63191, true},  {100, 63191, false}, {85, 63300, true},
-               {100, 63183, false}};
+  } cases[] = {{5, 0, 63182, true},  {5, 9, 63182, true},    {5, 10, 63182, false},
+               {5, 85, 63190, true}, {5, 85, 63189, false},  {5, 90, 63191, true},
+               {5, 99, 63191, true}, {5, 100, 63191, false}, {5, 100, 63190, false},
+               {5, 85, 63300, true}, {5, 85, 63410, true},   {9, 12, 63263, true},
+               {0, 12, 63253, true}, {0, 12, 63263, false}};
   for (const auto& c : cases) {
-    qel_Role1->FPermits[5].Flag = c.level;
-    EXPECT_EQ(Skill().CanPracticeBook(c.book), c.fits) << int(c.level) << " " << c.book;
+    PracticeLevel(c.skill, c.level);
+    Skill().PracticeMode = 0;
+    UseBook(c.book);
+    if (c.fits) {
+      EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(89).u16(c.book).s})
+          << "level " << int(c.level) << " book " << c.book;
+      EXPECT_EQ(Skill().PracticeMode, 2);
+      EXPECT_EQ(qel_Cursor->Kind, 88);
+      EXPECT_EQ(qel_Role1->FActionState, 2);
+    } else {
+      EXPECT_TRUE(Sent().empty()) << "level " << int(c.level) << " book " << c.book;
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("修练书的等级不符")});
+    }
   }
+}
+
+TEST_F(PracticeBooks, JingOfTwentyFourRefusesEveryBook) {
+  PracticeLevel(5, 0);
   qel_Role1->FJing = 24;
-  qel_Role1->FPermits[5].Flag = 0;
-  TakeNotices();
-  EXPECT_FALSE(Skill().CanPracticeBook(63182));
+  UseBook(63182);
+  EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("精不足 无法修炼")});
 }
 
-TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
-  qel_Role1->FJing = 100;
-  qel_Role1->FPermits[5].Flag = 12;  // band 2
-  Skill().UsePracticeBook(63183);
+TEST_F(PracticeBooks, AFittingBookStartsItsPracticeAndTheTickRepeatsItWhileItFits) {
+  PracticeLevel(5, 12);  // band 2
+  UseBook(63183);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(89).u16(63183).s});
   EXPECT_EQ(Skill().PracticeMode, 2);
   qel_NowTime += 20000;
@@ -853,11 +897,12 @@ TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
   Skill().Tick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(88).u8(63183 & 0xFF).s});
   // The level left the band: the practice ends and the cursor returns.
-  qel_Role1->FPermits[5].Flag = 25;
+  PracticeLevel(5, 25);
   qel_NowTime += 20001;
   Skill().Tick();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Skill().FPracticeTime, 0u);
+  EXPECT_EQ(Skill().FPracticeBook, 0) << "a book that no longer fits is dropped";
   Skill().Tick();
   EXPECT_NE(qel_Cursor->Kind, 88);
 }

@@ -128,7 +128,7 @@ class Tquov_WishLight : public Tqel_MapObject {
   int32_t FFrame = 0;
   int32_t FX = 0, FY = 0;
   int32_t FNumber = 0;
-  int32_t FPicture = -1;
+  int32_t PicIndex = -1;
   int32_t FBlink = 0;
   uint32_t FLastStep = 0;
   uint8_t FHasWish = 0;

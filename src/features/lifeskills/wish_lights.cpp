@@ -112,7 +112,7 @@ Tquov_WishLight::Tquov_WishLight(int32_t number, int32_t x, int32_t y)
       FNumber(number),
       FLastStep(qel_NowTime) {
   const bool second = (number >= 1 && number <= 11) || (number >= 21 && number <= 31);
-  FPicture = UiPicIndex(second ? "glt002" : "glt001");
+  PicIndex = UiPicIndex(second ? "glt002" : "glt001");
 }
 
 void Tquov_WishLight::DrawLantern(int32_t ox, int32_t oy) {
@@ -121,9 +121,9 @@ void Tquov_WishLight::DrawLantern(int32_t ox, int32_t oy) {
     FFrame = (FFrame + 1) % kLanternFrames;
     FBlink ^= 1;
   }
-  if (!qel_CachePicDB || FPicture < 0 || !qel_FrameBuffer.FPixels) return;
+  if (!qel_CachePicDB || PicIndex < 0 || !qel_FrameBuffer.FPixels) return;
   qel_CachePicDB->DrawRectToPic(
-      FPicture, qel_FrameBuffer, FX - ox, FY - oy,
+      PicIndex, qel_FrameBuffer, FX - ox, FY - oy,
       plat::Rect(0, kLanternH * FFrame, kLanternW, kLanternH * FFrame + kLanternH),
       PicKeying::Transparent);
 }
@@ -136,11 +136,11 @@ void Tquov_WishLight::Draw(int32_t ox, int32_t oy) {
   if (FHasWish && own && own->NowMap == WishSceneMap())
     if (const Tqel_PlainPic* marker = qel_LightMasks[0][FBlink % 2 == 1 ? 1 : 0].get())
       DrawWishMarker(*marker, x + 45, y + 90);
-  if (!qel_MenuHandler || !qel_CachePicDB || FPicture < 0) return;
+  if (!qel_MenuHandler || !qel_CachePicDB || PicIndex < 0) return;
   const int32_t mx = qel_MenuHandler->MouseX - x, my = qel_MenuHandler->MouseY - y;
   // The lantern's shape is measured in its first frame, whichever shows.
   if (mx >= 0 && my >= 0 && mx < kLanternW && my < kLanternH &&
-      qel_CachePicDB->IsOpaqueAt(FPicture, mx, my))
+      qel_CachePicDB->IsOpaqueAt(PicIndex, mx, my))
     qel_HoverState.FHoveredControl = static_cast<const Tqel_MapObject*>(this);
 }
 

@@ -119,19 +119,20 @@ uint8_t OwnBodyFigure() {
 }
 
 // The parameters of a numbered notice: count x (int32 value, string) into
-// the buffer's first entries. A count beyond the buffer ends the message at
-// the sixth entry.
-void ReadNoticeParams(TNetMsgReader& body) {
+// the buffer's first entries. False when the count goes beyond the buffer:
+// the message ends at the sixth entry, the five before it stored.
+bool ReadNoticeParams(TNetCommon_Read& body) {
   const uint8_t count = body.ReadByte();
   ClearNoticeParams();
   for (int i = 0; i < count; ++i) {
-    if (i >= kNoticeParamCount) throw ERangeError();
+    if (i >= kNoticeParamCount) return false;
     NoticeParams[static_cast<size_t>(i)].Value = body.ReadInt32();
     NoticeParams[static_cast<size_t>(i)].Text = body.ReadString();
   }
+  return true;
 }
 
-void EffectRefused(TNetMsgReader& body) {
+void EffectRefused(TNetCommon_Read& body) {
   const uint8_t result = body.ReadByte();
   const int32_t value = body.ReadInt32();
   switch (result) {
@@ -152,7 +153,7 @@ void EffectRefused(TNetMsgReader& body) {
   }
 }
 
-void EffectsAddedOrExpired(TNetMsgReader& body) {
+void EffectsAddedOrExpired(TNetCommon_Read& body) {
   const uint8_t mode = body.ReadByte();
   const uint8_t count = body.ReadByte();
   if (mode == 1 || mode == 2 || mode == 4) {
@@ -195,7 +196,7 @@ void NamedRefusal(int32_t effectId, int32_t itemCode, const char* format) {
   TellPlayer(r ? FormatOne(SimpleGbk(format), r->NoticeName) : SimpleGbk("无法使用"));
 }
 
-void EffectOrItemRefused(TNetMsgReader& body) {
+void EffectOrItemRefused(TNetCommon_Read& body) {
   const uint16_t word = body.ReadWord();
   const int32_t effectId = body.ReadInt32();
   const int32_t itemCode = body.ReadInt32();
@@ -215,7 +216,7 @@ void EffectOrItemRefused(TNetMsgReader& body) {
   }
 }
 
-void HandleEffectCategory(uint8_t sub, TNetMsgReader& body) {
+void HandleEffectCategory(uint8_t sub, TNetCommon_Read& body) {
   switch (sub) {
     case 1:
       return EffectRefused(body);
@@ -233,7 +234,7 @@ void HandleEffectCategory(uint8_t sub, TNetMsgReader& body) {
   }
 }
 
-void MoveRefused(TNetMsgReader& body) {
+void MoveRefused(TNetCommon_Read& body) {
   struct Reason {
     uint8_t code;
     const char* text;
@@ -256,7 +257,7 @@ void MoveRefused(TNetMsgReader& body) {
     if (r.code == reason) return TellPlayer(SimpleGbk(r.text));
 }
 
-void DailyLogin(uint8_t sub, TNetMsgReader& body) {
+void DailyLogin(uint8_t sub, TNetCommon_Read& body) {
   if (sub == 2) {
     const uint8_t result = body.ReadByte();
     if (result == 0) TellPlayer(SimpleGbk("领取每日奖励成功"));
@@ -269,17 +270,16 @@ void DailyLogin(uint8_t sub, TNetMsgReader& body) {
   qel_Role1->FDayLogin = static_cast<int16_t>(word);
   qel_Role1->FDayLoginSecond = second;
   const bool claimed = TDayLoginItemTBManager::SplitLoginState(word).second != 0;
-  // The reward window opens by itself once between entering the game and
-  // leaving it, while today's reward waits; a state whose reward is taken
-  // (at the entry, say) leaves that one opening to a later day's state.
-  if (claimed || qel_Role1->FDayLoginShown) return;
-  OpenFeatureWindow("TDay_Login");
+  // The state opens the reward window by itself at most once between
+  // entering the game and leaving it: the first state marks it shown, claimed
+  // or not. A later day's reward comes with the new-day notice (message 20).
+  if (!claimed && !qel_Role1->FDayLoginShown) OpenFeatureWindow("TDay_Login");
   qel_Role1->FDayLoginShown = true;
 }
 
-void NumberedNotice(TNetMsgReader& body) {
+void NumberedNotice(TNetCommon_Read& body) {
   const uint16_t number = body.ReadWord();
-  ReadNoticeParams(body);
+  if (!ReadNoticeParams(body)) return;
   if (number == kItemEffectNotice || number == kItemEffectNoticeAlone) {
     // A potion's effect still running: 20 names the item, 21 shows text 20
     // alone.
@@ -291,7 +291,7 @@ void NumberedNotice(TNetMsgReader& body) {
   if (!text.empty()) TellPlayer(text);
 }
 
-void ProficiencyGained(TNetMsgReader& body) {
+void ProficiencyGained(TNetCommon_Read& body) {
   const int32_t art = body.ReadInt32();
   const int32_t amount = body.ReadInt32();
   if (art <= 0 || amount <= 0) return;
@@ -302,18 +302,18 @@ void ProficiencyGained(TNetMsgReader& body) {
   TellPlayer(SimpleGbk("武功<") + name + SimpleGbk(">获得熟练度") + tail);
 }
 
-void SystemNumberedMessage(Tqel_StageCtrl& stage, TNetMsgReader& body) {
+void SystemNumberedMessage(Tqel_StageCtrl& stage, TNetCommon_Read& body) {
   const uint8_t kind = body.ReadByte();
   const uint16_t number = body.ReadWord();
   if (kind == kNumberOnlyKind) return;
-  ReadNoticeParams(body);
+  if (!ReadNoticeParams(body)) return;
   std::string text = GetNoticeText(number);
   if (number == kSectWinNotice) text = "<" + GetSectName(NoticeParams[0].Value) + ">" + text;
   if (text.empty()) return;
   ShowServerNotice(stage, kind, text, 0, 0, 0);
 }
 
-void KillBoard(uint8_t sub, TNetMsgReader& body) {
+void KillBoard(uint8_t sub, TNetCommon_Read& body) {
   if (!qel_Role1) return;
   TKillScoreBoard& board = qel_Role1->FKillScores;
   if (sub == 1) {
@@ -339,7 +339,7 @@ void KillBoard(uint8_t sub, TNetMsgReader& body) {
   }
 }
 
-void DuelInvitation(TNetMsgReader& body) {
+void DuelInvitation(TNetCommon_Read& body) {
   const int32_t inviter = body.ReadInt32();
   body.ReadByte();  // not used
   const int playerIndex = qel_Players ? qel_Players->IndexOfPlayer(inviter) : -1;
@@ -359,7 +359,7 @@ void DuelInvitation(TNetMsgReader& body) {
   if (qel_MorvForm && qel_MorvForm->Visible) qel_MorvForm->CloseForm();
 }
 
-void BattleCountdown(TNetMsgReader& body) {
+void BattleCountdown(TNetCommon_Read& body) {
   const uint8_t kind = body.ReadByte();
   const int32_t seconds = body.ReadInt32();
   if (ZarnFight) ZarnFight->FJumpText.Start(kind, seconds);
@@ -375,10 +375,19 @@ void AnswerDuelInvitation(bool ok, int32_t inviter) {
   SendChallengeAnswer(inviter, refused ? kDuelRefuse : kDuelAccept);
 }
 
-void HandleSimpleNotice(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
-  const uint8_t category = body.ReadByte();
+void HandleSimpleNotice(Tqel_StageCtrl& stage, int, TNetMsgReader& message) {
+  // The notices are read with the lenient reader: a body cut short reads 0
+  // and empty strings for what is missing, and each case takes its zero or
+  // not-found path.
+  TNetCommon_Read head;
+  head.SetData(message.ReadRest(), 1);
+  const uint8_t category = head.ReadByte();
   const bool hasSub = (category >= 2 && category <= 4) || (category >= 8 && category <= 11);
-  const uint8_t sub = hasSub ? body.ReadByte() : 0;
+  const uint8_t sub = hasSub ? head.ReadByte() : 0;
+  std::string rest;
+  head.ReadRest(rest);
+  TNetCommon_Read body;
+  body.SetData(rest, 1);
   switch (category) {
     case kEffectCategory:
       return HandleEffectCategory(sub, body);
@@ -408,7 +417,8 @@ void HandleSimpleNotice(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 
 void HandleSyncListNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the category
-  const uint8_t sub = body.ReadByte();
+  // A missing sub-code reads as 0, which names no list.
+  const uint8_t sub = body.AtEnd() ? 0 : body.ReadByte();
   const std::string rest = body.ReadRest();
   TRole_SyncInfo* sync = qel_Role1 ? qel_Role1->FSyncInfo.get() : nullptr;
   if (!sync) {

@@ -130,7 +130,7 @@ TEST_F(SimpleNoticeTest, NumberedParametersAreKeptUntilTheNextNotice) {
   six.u8(5).u16(1).u8(6);
   for (int i = 1; i <= 6; ++i) six.u32(static_cast<uint32_t>(i)).str16("");
   const size_t before = Notices().size();
-  EXPECT_THROW(Dispatch(93, six.s), ERangeError);
+  EXPECT_NO_THROW(Dispatch(93, six.s));
   EXPECT_EQ(Notices().size(), before);
   EXPECT_EQ(NoticeParams[4].Value, 5);
   // Kind 4 of the system message carries only its number: nothing stored.
@@ -241,9 +241,47 @@ TEST_F(SimpleNoticeTest, BattleCountdownStartsOnlyInABattle) {
   EXPECT_EQ(ZarnFight->FJumpText.Seconds, 30);
 }
 
-// Every body cut at every byte: the message ends where its field is missing,
-// nothing past the cut is shown, and the client goes on.
-TEST_F(SimpleNoticeTest, BodiesCutAtEveryByteEndCleanly) {
+// A body cut short reads 0 and empty strings for what is missing: each case
+// takes its zero or not-found path, which may still show a notice.
+TEST_F(SimpleNoticeTest, FieldsCutOffReadAsZeroAndEmpty) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::vector<std::string> notices;
+  };
+  const Case cases[] = {
+      {"category alone", Bytes().u8(2).s, {}},
+      {"refusal without its value", Bytes().u8(2).u8(1).u8(1).s, {SnGbk("效果添加失败")}},
+      {"item refusal without its item", Bytes().u8(2).u8(1).u8(5).s, {}},
+      {"effect entry without its fields", Bytes().u8(2).u8(2).u8(1).u8(1).s,
+       {SnGbk("效果添加成功")}},
+      {"known effect without its time", Bytes().u8(2).u8(2).u8(1).u8(1).u32(kSnBlessing).s,
+       {SnGbk("获得天神祝福")}},
+      {"move refusal without its reason", Bytes().u8(3).u8(2).s, {}},
+      {"numbered notice without its count", Bytes().u8(5).u16(304).s,
+       {SnGbk("比武结束,你是胜利者")}},
+      {"potion without its item", Bytes().u8(5).u16(20).u8(1).s, {""}},
+      {"proficiency without its amount", Bytes().u8(6).u32(1001).s, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    EXPECT_NO_THROW(shown = NoticesOf(c.body)) << c.name;
+    EXPECT_EQ(shown, c.notices) << c.name;
+  }
+  // A system message without its parameters still goes to its display.
+  const size_t mark = MessageMark();
+  Dispatch(93, Bytes().u8(7).u8(3).u16(28).s);
+  const auto lines = MessagesSince(mark);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(SnGbk("系统存档结束")), std::string::npos);
+  // A board row without its name stores its score and an empty name.
+  Dispatch(93, Bytes().u8(8).u8(2).u8(1).u8(2).u32(9).s);
+  EXPECT_EQ(qel_Role1->FKillScores.Players[2].Score, 9);
+  EXPECT_EQ(qel_Role1->FKillScores.Players[2].Name, "");
+}
+
+// Every body cut at every byte: nothing raises, and the client goes on.
+TEST_F(SimpleNoticeTest, BodiesCutAtEveryByteRaiseNothing) {
   const std::string bodies[] = {
       Bytes().u8(2).u8(1).u8(5).u32(kSnPill).s,
       Bytes().u8(2).u8(2).u8(1).u8(1).u32(kSnBlessing).u8(0).i64(0).u32(1).u32(2).u32(3).s,
@@ -258,17 +296,10 @@ TEST_F(SimpleNoticeTest, BodiesCutAtEveryByteEndCleanly) {
       Bytes().u8(11).u8(1).u8(1).u32(30).s,
   };
   AddPlayer(5001, "Bo");
-  for (const std::string& body : bodies) {
-    for (size_t cut = 1; cut < body.size(); ++cut) {
-      const size_t before = Notices().size();
-      try {
-        Dispatch(93, body.substr(0, cut));
-      } catch (const ERangeError&) {
-      }
-      EXPECT_EQ(Notices().size(), before) << static_cast<int>(body[0]) << " cut at " << cut;
-    }
-  }
-  EXPECT_EQ(qel_Role1->FKillScores.Players[1].Name, "");
+  for (const std::string& body : bodies)
+    for (size_t cut = 1; cut < body.size(); ++cut)
+      EXPECT_NO_THROW(Dispatch(93, body.substr(0, cut)))
+          << static_cast<int>(body[0]) << " cut at " << cut;
 }
 
 }  // namespace

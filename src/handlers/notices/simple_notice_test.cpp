@@ -62,9 +62,8 @@ TEST_F(SyncListNoticeTest, CategoryNineFillsTheListsAndOtherNoticesLeaveThem) {
   // Another category or another sub-code: nothing changes.
   stage_->DispatchMessage(93, std::string("\x08\x01\x00\x00", 4));
   stage_->DispatchMessage(93, std::string("\x09\x03\x00\x00", 4));
-  // A bare category is cut short: the checked reader raises, which the frame
-  // loop logs, and nothing is changed.
-  EXPECT_ANY_THROW(stage_->DispatchMessage(93, std::string("\x09", 1)));
+  // A bare category reads sub-code 0, which names no list: nothing changes.
+  EXPECT_NO_THROW(stage_->DispatchMessage(93, std::string("\x09", 1)));
   EXPECT_EQ(ExchangeListCount(), 2);
   EXPECT_EQ(MallBrackets.size(), 1u);
   // Without an own role the message is dropped.
