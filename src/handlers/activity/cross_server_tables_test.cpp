@@ -220,6 +220,9 @@ TEST_F(CrossServerTablesTest, MenDataStatisticsShortNamesAndArts) {
   EXPECT_EQ(KFManager().GetSkillName(10001, 17), "swift");
   EXPECT_EQ(KFManager().GetSkillName(10000, 17), "");
   EXPECT_EQ(KFManager().GetSkillName(10002, 17), "") << "after the bad record nothing is read";
+  // A last record cut after its name reads the rest as 0 and is kept.
+  Dispatch(50, Bytes().u8(64).u16(17).u16(0).raw(art(10004, "cut").substr(0, 13)).s);
+  EXPECT_EQ(KFManager().GetSkillName(10004, 17), "cut");
 
   // A player's art plays its own four light pieces; the own list and other
   // players' lists know nothing of it.
