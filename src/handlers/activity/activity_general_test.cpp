@@ -29,6 +29,7 @@ class ActivityGeneralTest : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    qel_DebugSwitch = 0;  // another test's F9 may have left it on
     std::vector<sampledata::ItemSpec> items;
     for (uint16_t code = 1; code <= 7; ++code) {
       sampledata::ItemSpec s;

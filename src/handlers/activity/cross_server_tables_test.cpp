@@ -43,6 +43,10 @@ std::string LobbyEntry(int32_t id, const std::string& server, const std::string&
 
 class CrossServerTablesTest : public GameStageFixture {
  protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    qel_DebugSwitch = 0;  // another test's F9 may have left it on
+  }
   void TearDown() override {
     qel_DebugSwitch = 0;
     FreeWcgForms();
