@@ -10,12 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-struct TArtLimit {
-  uint16_t ArtId = 0;
-  uint16_t LevelLimit = 0;
-  int32_t ProficiencyLimit = 0;
-};
-
 // The quiz challenge: the question and four answers of the quiz window
 // (its closing summary takes the same lines), and the score query's two
 // values.
@@ -63,10 +57,6 @@ struct TCrossServerTables {
 };
 
 struct TActivityTables {
-  static constexpr size_t kArtLimits = 50;
-  // Filled from entry 0 upward by the server's limits message; entries past
-  // the last record keep what they held.
-  std::array<TArtLimit, kArtLimits> ArtLimits{};
   // Whole units of 2,000,000,000 of combat experience above the role's 32
   // bits.
   uint8_t CombatExpOverflow = 0;

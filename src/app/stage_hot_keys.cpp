@@ -119,8 +119,8 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
                                    });
       return;
     case THotKeyAction::BattleDebug:
-      // The flag the key toggles has no reader in the battle messages the
-      // client handles, so the key changes nothing a player sees.
+      // The window manager has toggled the debug switch already; the
+      // battle messages the client handles read nothing more of it.
       return;
     case THotKeyAction::GmEventPrompt:
       // The answer is the number of a map event, run for the map's first

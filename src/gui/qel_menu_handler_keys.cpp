@@ -5,6 +5,7 @@
 // rows and the tail see the key too; the comments say which.
 #include <string>
 
+#include "gui/debug_switch.h"
 #include "gui/gm_repeat_confirm.h"
 #include "gui/hot_keys.h"
 #include "gui/widgets/morv_memo.h"
@@ -40,6 +41,8 @@ const char* const kHqPrompt = "总坛场景-秒数";
 // The notice kind of a GM repeat.
 constexpr int kGmNoticeKind = 2;
 }  // namespace
+
+uint8_t qel_DebugSwitch = 0;
 
 TGmRepeatConfirm& GmRepeatConfirm() {
   static TGmRepeatConfirm ask;
@@ -162,8 +165,10 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
       Host->HotKey(THotKeyAction::GmWindow, 0, MouseX, MouseY);
       return true;
     }
-    if (kGmKeyRanges.BattleDebug.Holds(id))
+    if (kGmKeyRanges.BattleDebug.Holds(id)) {
+      qel_DebugSwitch = qel_DebugSwitch != 0 ? 0 : 1;
       Host->HotKey(THotKeyAction::BattleDebug, 0, MouseX, MouseY);  // goes on
+    }
   }
   if (key == kVkF10 && gm && scene && kGmKeyRanges.Teleport.Holds(id)) {
     Host->HotKey(THotKeyAction::GmMovePrompt, 0, MouseX, MouseY);

@@ -46,8 +46,10 @@ std::vector<std::pair<uint8_t, std::string>> WearScriptMessages(const RoleItem& 
 
 std::vector<std::pair<uint8_t, std::string>> SectHomeMessages() {
   std::vector<std::pair<uint8_t, std::string>> out;
-  // Message 50 sub-code 45: end what the role is doing (in a city only).
-  out.emplace_back(50, std::string(1, '\x2D'));
+  // Message 50 sub-code 45: the quiz starts (1), which in a city ends what
+  // the role is doing, and ends (2) at once, lifting its hold.
+  out.emplace_back(50, std::string("\x2D\x01", 2));
+  out.emplace_back(50, std::string("\x2D\x02", 2));
   // Message 47 sub-code 7: a sect's switch, 1 on, then the sect.
   std::string on;
   PutU8(on, 7);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/economy/teaching/logout_study.h"
 #include "features/events/wcg_forms.h"
 #include "features/growth/drill_points.h"
 #include "features/growth/kf_manager.h"
@@ -14,6 +15,7 @@
 #include "foundation/tables/place_tables.h"
 #include "foundation/util/civil_date.h"
 #include "gui/client_registry.h"
+#include "gui/debug_switch.h"
 #include "handlers/activity/activity_records.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
@@ -91,9 +93,10 @@ void ExchangeResults(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   constexpr size_t kNameRoom = 78;
   std::array<std::pair<uint16_t, int32_t>, kSlots> slots{};
   while (!body.AtEnd()) {
-    const uint16_t code = body.ReadWord();
-    body.Skip(3);
-    const uint8_t count = body.ReadByte();
+    const std::string record = TakeListRecord(body, 6);
+    const uint8_t* b = lebytes::Bytes(record);
+    const uint16_t code = lebytes::U16(b, 0);
+    const uint8_t count = lebytes::U8(b, 5);
     for (auto& slot : slots) {
       if (slot.first == code || slot.first == 0) {
         slot.first = code;
@@ -147,19 +150,23 @@ void MonsterSeen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t kind = body.ReadWord();
   const uint16_t map = body.ReadWord();
-  // The joined world maps count their places from the first map's corner;
-  // the sums are kept in 32 bits so that a far place does not wrap.
-  int32_t x = body.ReadWord();
-  int32_t y = body.ReadWord();
-  if (map == 2000 || map == 4000) x += 12800;
-  if (map == 3000 || map == 4000) y += 9600;
-  if (map == 5000) x += 25600;
+  // The joined world maps count their places from the first map's corner,
+  // in the 16 bits the server's places have.
+  const uint16_t sentX = body.ReadWord();
+  const uint16_t sentY = body.ReadWord();
+  const std::string debugLine = "** " + std::to_string(map) + "-" + std::to_string(sentX) + "-" +
+                                std::to_string(sentY) + "**";
+  uint16_t x = sentX, y = sentY;
+  if (map == 2000 || map == 4000) x = static_cast<uint16_t>(x + 12800);
+  if (map == 3000 || map == 4000) y = static_cast<uint16_t>(y + 9600);
+  if (map == 5000) x = static_cast<uint16_t>(x + 25600);
   const NpcRecord* npc = FindNpc(kind);
   std::string name = (npc ? npc->Name() : std::string()) + " ";
   if (name.size() > 21) name.resize(21);
   std::string line = name + GeneralGbk("出现在");
   if (line.size() > 27) line.resize(27);
   TellPlayer(line + AnnouncedArea(map) + std::to_string(x) + "," + std::to_string(y));
+  if (qel_DebugSwitch != 0) TellPlayer(debugLine, 1);
 }
 
 void MallPurchaseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -186,22 +193,22 @@ void ExchangeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 // Records of 8 bytes (art, level limit, proficiency limit) from entry 0
-// upward; a 51st record ends the message.
-void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+// upward into the point-allocation window, or with that one closed into the
+// offline-study window; with neither open they go nowhere. A 51st record
+// ends the message.
+void ArtLimits(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  auto& limits = stage.FActivity.ArtLimits;
-  size_t read = 0;
-  for (; !body.AtEnd() && read < limits.size(); ++read) {
+  Tdosk_DrillWugon* drill = dosk_DrillWugon1;
+  THobb_LogoutStudy* study = drill ? nullptr : qel_LogoutStudy;
+  if (!drill && !study) return;
+  for (size_t read = 0; !body.AtEnd() && read < Tdosk_DrillWugon::kTableSize; ++read) {
     const std::string record = TakeListRecord(body, 8);
     const uint8_t* b = lebytes::Bytes(record);
-    limits[read] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
+    const uint16_t art = lebytes::U16(b, 0), level = lebytes::U16(b, 2);
+    const int32_t proficiency = lebytes::I32(b, 4);
+    if (drill) drill->FLimits[read] = {art, level, proficiency};
+    if (study) study->FLimits[read] = {art, level, proficiency};
   }
-  // The open point-allocation window takes the entries just read; with none
-  // open they stay in the stage's table (the offline-study window's table,
-  // which none of that window's rules reads).
-  if (Tdosk_DrillWugon* w = dosk_DrillWugon1)
-    for (size_t i = 0; i < read && i < w->FLimits.size(); ++i)
-      w->FLimits[i] = {limits[i].ArtId, limits[i].LevelLimit, limits[i].ProficiencyLimit};
 }
 
 // The 50 art slots as they stand; a body short of them changes nothing.

@@ -4,7 +4,12 @@
 
 #include <bit>
 
+#include "features/economy/teaching/logout_study.h"
 #include "features/events/wcg_forms.h"
+#include "features/growth/drill_points.h"
+#include "gui/debug_switch.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "windows/hud/control_form.h"
@@ -24,6 +29,7 @@ class ActivityGeneralTest : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    qel_DebugSwitch = 0;  // another test's F9 may have left it on
     std::vector<sampledata::ItemSpec> items;
     for (uint16_t code = 1; code <= 7; ++code) {
       sampledata::ItemSpec s;
@@ -37,6 +43,7 @@ class ActivityGeneralTest : public GameStageFixture {
     BuildItemCodeIndex();
   }
   void TearDown() override {
+    qel_DebugSwitch = 0;
     LoadItemTableFromData(nullptr, nullptr, nullptr);
     BuildItemCodeIndex();
     GameStageFixture::TearDown();
@@ -77,8 +84,9 @@ TEST_F(ActivityGeneralTest, ResultNoticesFollowTheirTables) {
        {" " + GeneralGbk("出现在大兴安岭") + "1,2"}},
       {"monster off the list", Bytes().u8(90).u16(9).u16(9400).u16(1).u16(2).s,
        {" " + GeneralGbk("出现在") + "1,2"}},
+      // The shifted place stays in 16 bits: 65000 + 25600 wraps to 25064.
       {"far east of the last map", Bytes().u8(90).u16(9).u16(5000).u16(65000).u16(2).s,
-       {" " + GeneralGbk("出现在京城") + "90600,2"}},
+       {" " + GeneralGbk("出现在京城") + "25064,2"}},
       {"sub-code 30", Bytes().u8(30).u8(1).s, {}},
       {"sub-code 131", Bytes().u8(131).u8(1).s, {}},
   };
@@ -96,12 +104,32 @@ TEST_F(ActivityGeneralTest, ExchangeResultsSumOneItemAndKeepSixItems) {
   const auto lines = NoticesOf(seven.s);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[5], GeneralGbk("恭喜你兑换到『") + "F X1" + GeneralGbk("』！"));
-  // A last record cut short ends the message before anything is shown.
+  // A last record cut short is read as far as it goes, its count as 0.
   Bytes cut;
   Record(cut.u8(16), 30001, 1).u16(30002);
-  const size_t before = Notices().size();
-  EXPECT_THROW(Dispatch(50, cut.s), ERangeError);
-  EXPECT_EQ(Notices().size(), before);
+  EXPECT_EQ(NoticesOf(cut.s), (std::vector<std::string>{GeneralGbk("恭喜你兑换到『") + "A X1" + GeneralGbk("』！"),
+                                                         GeneralGbk("恭喜你兑换到『") + "B X0" + GeneralGbk("』！")}));
+}
+
+// F9 of the test GM 1001 turns the debug switch on: a monster's notice is
+// then followed by its place as the server sent it, as a notice of kind 1.
+TEST_F(ActivityGeneralTest, WithTheDebugSwitchAMonsterNoticeIsFollowedByItsRawPlace) {
+  const std::string body = Bytes().u8(90).u16(9).u16(4000).u16(100).u16(200).s;
+  EXPECT_EQ(NoticesOf(body).size(), 1u);
+  stage_->FOwnRoleId = 1001;
+  qel_Role1->SetRoleId(1001);
+  qel_Role1->FGmFlag = 1;
+  uint16_t f9 = 120;
+  qel_MenuHandler->KeyDown(f9, 0);
+  const size_t before = qel_NoteForm->FNotices.size();
+  EXPECT_EQ(NoticesOf(body), (std::vector<std::string>{" " + GeneralGbk("出现在衡山") + "12900,9800", "** 4000-100-200**"}));
+  ASSERT_EQ(qel_NoteForm->FNotices.size(), before + 2);
+  // The low byte of a notice's entry is its kind.
+  EXPECT_EQ(qel_NoteForm->FNotices[before].second & 0xFF, 0);
+  EXPECT_EQ(qel_NoteForm->FNotices[before + 1].second & 0xFF, 1);
+  f9 = 120;
+  qel_MenuHandler->KeyDown(f9, 0);
+  EXPECT_EQ(NoticesOf(body).size(), 1u);
 }
 
 TEST_F(ActivityGeneralTest, MonsterBattlesAndFixedRepliesAreSent) {
@@ -177,21 +205,33 @@ TEST_F(ActivityGeneralTest, OwnValuesAreStoredWhereTheirReadersLook) {
   EXPECT_EQ(qel_Role1->FKongfu[0].KongfuId, 1000);
 }
 
-TEST_F(ActivityGeneralTest, ArtLimitsFillFromTheFirstEntryAndStopAtFifty) {
-  const auto& limits = stage_->FActivity.ArtLimits;
+TEST_F(ActivityGeneralTest, ArtLimitsGoToThePointWindowElseTheOfflineStudyWindow) {
+  const std::string two = Bytes().u8(23).u16(1001).u16(30).u32(70000).u16(1002).u16(40).u16(7).s;
+  // With neither window open the limits go nowhere.
+  Dispatch(50, two);
+  OpenLogoutStudy();
+  ASSERT_NE(qel_LogoutStudy, nullptr);
+  const auto& limits = qel_LogoutStudy->FLimits;
+  EXPECT_EQ(limits[0].Art, 0);
   // A last record cut short is read as far as it goes.
-  Dispatch(50, Bytes().u8(23).u16(1001).u16(30).u32(70000).u16(1002).u16(40).u16(7).s);
-  EXPECT_EQ(limits[0].ArtId, 1001);
+  Dispatch(50, two);
+  EXPECT_EQ(limits[0].Art, 1001);
   EXPECT_EQ(limits[0].LevelLimit, 30);
   EXPECT_EQ(limits[0].ProficiencyLimit, 70000);
-  EXPECT_EQ(limits[1].ArtId, 1002);
+  EXPECT_EQ(limits[1].Art, 1002);
   EXPECT_EQ(limits[1].ProficiencyLimit, 7);
   Bytes many;
   many.u8(23);
   for (uint16_t i = 0; i < 51; ++i) many.u16(static_cast<uint16_t>(2000 + i)).u16(1).u32(1);
   Dispatch(50, many.s);
-  EXPECT_EQ(limits[0].ArtId, 2000);
-  EXPECT_EQ(limits[49].ArtId, 2049);
+  EXPECT_EQ(limits[0].Art, 2000);
+  EXPECT_EQ(limits[49].Art, 2049);
+  // The open point-allocation window takes them first, and only it.
+  Tdosk_DrillWugon* drill = OpenDrillPointWindow(0);
+  ASSERT_NE(drill, nullptr);
+  Dispatch(50, two);
+  EXPECT_EQ(drill->FLimits[0].Art, 1001);
+  EXPECT_EQ(limits[0].Art, 2000);
 }
 
 TEST_F(ActivityGeneralTest, PlayerMarksReachListedPlayersOnly) {

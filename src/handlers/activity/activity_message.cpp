@@ -89,8 +89,8 @@ namespace {
 
 // Each handler's reader starts at the sub-code.
 void ReconnectLink(Tqel_StageCtrl&, int, TNetMsgReader&) {
-  // The cross-server table copy that this sub-code also clears comes with
-  // the cross-server battle.
+  // The protocol also clears a table copy kept with the saved activity
+  // here, but nothing ever fills or reads such a copy, so none is kept.
   if (!qel_Commute) return;
   qel_Commute->FUseReconnectSocket = true;
   // The link now runs on the cross-server battle server.
@@ -106,18 +106,19 @@ void SwitchOver(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
   stage.FInputLock = false;
 }
 
-// Only the four cities end what the character is doing; there the quiz
-// challenge starts (1), and its end (2) lifts its hold anywhere.
+// The quiz challenge starts (1) only in the four cities, and there it ends
+// what the character is doing; its end (2) lifts its hold anywhere.
 void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  if (!own) return;
-  const uint16_t m = own->NowMap;
-  const bool city = m == 1300 || m == 2800 || m == 3300 || m == 8100;
-  if (city) CancelPendingActions();
   body.ReadByte();
   const uint8_t quiz = body.ReadByte();
-  if (!qel_Role1) return;
-  if (quiz == 1 && city) qel_Role1->FQuizActive = 1;
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!own || !qel_Role1) return;
+  const uint16_t m = own->NowMap;
+  const bool city = m == 1300 || m == 2800 || m == 3300 || m == 8100;
+  if (quiz == 1 && city) {
+    qel_Role1->FQuizActive = 1;
+    CancelPendingActions();
+  }
   if (quiz == 2) qel_Role1->FQuizActive = 0;
 }
 

@@ -6,8 +6,10 @@
 #include "app/stage_ctrl.h"
 #include "features/events/wcg_forms.h"
 #include "features/growth/kf_manager.h"
+#include "handlers/activity/activity_records.h"
 #include "world/rules/server_name_prefix.h"
 #include "gui/client_registry.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -159,6 +161,7 @@ void WcgSatDown(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   SetWindowConfirmed(rec);
   if (qel_WCGForm) qel_WCGForm->SetVisible(false);
   if (!qel_WCGSelParty && qel_MenuHandler) {
+    if (qel_Cursor) qel_Cursor->Reset();
     qel_WCGSelParty = new TDosk_WCGSelParty();
     qel_MenuHandler->AddWindow(qel_WCGSelParty);
     SetWindowConfirmed(rec);
@@ -316,11 +319,11 @@ void WcgMenData(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void WcgMenStats(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   while (!body.AtEnd()) {
-    const int32_t id = body.ReadInt32();
-    const int32_t first = body.ReadInt32();
-    const int32_t second = body.ReadInt32();
-    const uint16_t third = body.ReadWord();
-    if (Tqel_Man* man = ManInView(id)) man->FCrossStats = {first, second, third};
+    const std::string record = TakeListRecord(body, 14);
+    const uint8_t* b = lebytes::Bytes(record);
+    const int32_t id = lebytes::I32(b, 0);
+    if (Tqel_Man* man = ManInView(id))
+      man->FCrossStats = {lebytes::I32(b, 4), lebytes::I32(b, 8), lebytes::U16(b, 12)};
   }
 }
 
@@ -354,6 +357,11 @@ std::string ReadHistoryRecords(TNetMsgReader& body, uint16_t announced, size_t& 
   return body.ReadBytes(count * Tables::kHistoryBytes);
 }
 
+// Whether a history list holds all it announced, within the table.
+bool HistoryComplete(uint16_t announced, size_t count) {
+  return announced <= Tables::kHistory && count == announced;
+}
+
 TDosk_WCGHistoryForm* HistoryWindow() {
   if (!qel_WCGHistoryForm && qel_MenuHandler) {
     qel_WCGHistoryForm = new TDosk_WCGHistoryForm();
@@ -365,11 +373,15 @@ TDosk_WCGHistoryForm* HistoryWindow() {
 void WcgHistory(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   size_t count = 0;
-  const std::string records = ReadHistoryRecords(body, body.ReadWord(), count);
+  const uint16_t announced = body.ReadWord();
+  const std::string records = ReadHistoryRecords(body, announced, count);
   auto& history = stage.FActivity.CrossServer.History;
   history.assign(Tables::kHistory, std::string(Tables::kHistoryBytes, '\0'));
   for (size_t i = 0; i < count; ++i)
     history[i] = records.substr(i * Tables::kHistoryBytes, Tables::kHistoryBytes);
+  // More records than the table holds, or a body short of the count, ends
+  // the message with what was copied: no window.
+  if (!HistoryComplete(announced, count)) return;
   if (TDosk_WCGHistoryForm* w = HistoryWindow()) {
     if (count > 199)
       w->ShowTable(1, 1000);
@@ -398,7 +410,7 @@ void WcgShortNames(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   auto& names = stage.FActivity.CrossServer.ShortNames[number];
   for (int n = Tables::kFirstShortName; !body.AtEnd(); ++n) {
     if (n > Tables::kLastShortName) throw ERangeError("short name above 240");
-    const std::string field = body.ReadBytes(kShortNameChars + 1);
+    const std::string field = TakeListRecord(body, kShortNameChars + 1);
     names[static_cast<size_t>(n - Tables::kFirstShortName)] = ShortField(field, 0, kShortNameChars);
   }
 }
@@ -407,7 +419,7 @@ void WcgCustomArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t number = ReadPlayerNumber(body);
   while (!body.AtEnd()) {
-    const std::string raw = body.ReadBytes(24);
+    const std::string raw = TakeListRecord(body, 24);
     const CustomSkillRecord record =
         TLorn_KFManager::ParseCustomSkill(lebytes::Bytes(raw), raw.size());
     if (record.Id > kLastCustomArt) throw ERangeError("art id above 12400");

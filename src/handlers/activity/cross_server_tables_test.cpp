@@ -4,6 +4,9 @@
 
 #include "features/events/wcg_forms.h"
 #include "features/growth/kf_manager.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/debug_switch.h"
+#include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -40,7 +43,12 @@ std::string LobbyEntry(int32_t id, const std::string& server, const std::string&
 
 class CrossServerTablesTest : public GameStageFixture {
  protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    qel_DebugSwitch = 0;  // another test's F9 may have left it on
+  }
   void TearDown() override {
+    qel_DebugSwitch = 0;
     FreeWcgForms();
     GameStageFixture::TearDown();
   }
@@ -70,7 +78,14 @@ TEST_F(CrossServerTablesTest, TheLobbyListFillsFreeRecordsAndSittingDownOpensThe
   qel_WCGForm = new TDosk_WCGForm();
   qel_MenuHandler->AddWindow(qel_WCGForm);
   qel_WCGForm->SetVisible(true);
+  // A pick-a-target cursor armed before: the table window opens on a
+  // plain cursor.
+  ASSERT_NE(qel_Cursor, nullptr);
+  qel_Cursor->SetKind(6);
+  qel_Cursor->PickArmed = true;
   SitAtTable();
+  EXPECT_EQ(qel_Cursor->Kind, 0);
+  EXPECT_FALSE(qel_Cursor->PickArmed);
   ASSERT_EQ(Tables().size(), 501u);
   EXPECT_EQ(TableId(1), 900);
   EXPECT_EQ(TableId(2), 901);
@@ -189,6 +204,9 @@ TEST_F(CrossServerTablesTest, MenDataStatisticsShortNamesAndArts) {
   EXPECT_EQ(man->FServerName, CrossGbk("西域"));
   Dispatch(50, Bytes().u8(58).u32(50).u32(4).u32(5).u16(65535).s);
   EXPECT_EQ(man->FCrossStats, (std::array<int32_t, 3>{4, 5, 65535}));
+  // A last record cut short reads its missing bytes as 0.
+  Dispatch(50, Bytes().u8(58).u32(51).u32(1).u32(1).u16(1).u32(50).u32(6).s);
+  EXPECT_EQ(man->FCrossStats, (std::array<int32_t, 3>{6, 0, 0}));
 
   Dispatch(50, Bytes().u8(63).u16(17).u16(0).raw(testsupport::ShortField("a", 8)).raw(testsupport::ShortField("bb", 8)).s);
   EXPECT_EQ(stage_->FActivity.CrossServer.ShortNames[17][1], "bb");
@@ -206,6 +224,9 @@ TEST_F(CrossServerTablesTest, MenDataStatisticsShortNamesAndArts) {
   EXPECT_EQ(KFManager().GetSkillName(10001, 17), "swift");
   EXPECT_EQ(KFManager().GetSkillName(10000, 17), "");
   EXPECT_EQ(KFManager().GetSkillName(10002, 17), "") << "after the bad record nothing is read";
+  // A last record cut after its name reads the rest as 0 and is kept.
+  Dispatch(50, Bytes().u8(64).u16(17).u16(0).raw(art(10004, "cut").substr(0, 13)).s);
+  EXPECT_EQ(KFManager().GetSkillName(10004, 17), "cut");
 
   // A player's art plays its own four light pieces; the own list and other
   // players' lists know nothing of it.
@@ -233,11 +254,21 @@ TEST_F(CrossServerTablesTest, HistoryFillsInTwoModesAndAnswersQueries) {
   EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[149]), 0), 150);
   Dispatch(50, Bytes().u8(59).u16(200).raw(records(200)).s);
   EXPECT_EQ(w.FView, 1) << "the search view";
-  // A count past the records or the table reads the whole records there are.
+  // A count past the records or the table ends the message with the whole
+  // records copied: the window keeps what it showed.
+  const auto historyId = [this](size_t i) {
+    return lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[i]), 0);
+  };
   Dispatch(50, Bytes().u8(59).u16(1001).raw(records(3)).u8(9).s);
+  EXPECT_EQ(w.FView, 1);
+  EXPECT_EQ(historyId(2), 3);
+  EXPECT_EQ(historyId(3), 0);
+  Dispatch(50, Bytes().u8(59).u16(5).raw(records(3)).s);
+  EXPECT_EQ(w.FView, 1);
+  EXPECT_EQ(historyId(2), 3);
+  Dispatch(50, Bytes().u8(59).u16(3).raw(records(3)).s);
   EXPECT_EQ(w.FView, 0);
   EXPECT_EQ(w.FRowCount, 3);
-  EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[3]), 0), 0);
   Dispatch(50, Bytes().u8(68).u16(5).raw(records(2)).s);
   EXPECT_EQ(w.FView, 2);
   EXPECT_EQ(w.FRowCount, 2);
@@ -256,10 +287,21 @@ TEST_F(CrossServerTablesTest, CrossServerChatLinesByChannel) {
   ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
   EXPECT_NE(lines[0].find(CrossGbk("<队>") + "GM:: hello"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find(CrossGbk("<桌>东海 : at table")), std::string::npos) << lines[1];
-  // With the debug switch the name shows, after the speaker id for staff.
+  // The GM flag alone names nobody; F9 of the test GM 1001 turns the
+  // debug switch on, and the name shows after the speaker id for staff.
+  stage_->FOwnRoleId = 1001;
+  qel_Role1->SetRoleId(1001);
   qel_Role1->FGmFlag = 1;
   Dispatch(50, Bytes().u8(62).u32(5000).u8(4).raw("psst").s);
+  EXPECT_NE(LastMessage().find(CrossGbk("<密>东海 : psst")), std::string::npos) << LastMessage();
+  uint16_t f9 = 120;
+  qel_MenuHandler->KeyDown(f9, 0);
+  Dispatch(50, Bytes().u8(62).u32(5000).u8(4).raw("psst").s);
   EXPECT_NE(LastMessage().find(CrossGbk("<密>东海 5000 talker: psst")), std::string::npos) << LastMessage();
+  f9 = 120;
+  qel_MenuHandler->KeyDown(f9, 0);
+  Dispatch(50, Bytes().u8(62).u32(5000).u8(1).raw("off").s);
+  EXPECT_NE(LastMessage().find(CrossGbk("<全>东海 : off")), std::string::npos) << LastMessage();
 }
 
 // The main window turns its first two edition switches on at start-up:

@@ -83,15 +83,28 @@ TEST_F(QuizAndMarkersTest, ResultsSignUpAndTheCitiesHold) {
   EXPECT_EQ(qel_Role1->FMoney, 700u);
   EXPECT_EQ(NoticesOf(Bytes().u8(17).u8(3).s), std::vector<std::string>{Gbk("已经报名...")});
 
+  // The start holds the character and ends what he does (the server hears
+  // of that with 160/25) only in the four cities; the end only lifts it.
+  const std::string cancelled = Bytes().u8(160).u8(25).s;
+  Sent();
   qel_Mans->MyRole->SetMap(1000);
   Dispatch(50, Bytes().u8(45).u8(1).s);
   EXPECT_EQ(qel_Role1->FQuizActive, 0) << "only in the four cities";
+  EXPECT_TRUE(Sent().empty());
   qel_Mans->MyRole->SetMap(2800);
   Dispatch(50, Bytes().u8(45).u8(1).s);
   EXPECT_EQ(qel_Role1->FQuizActive, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{cancelled});
+  Dispatch(50, Bytes().u8(45).u8(2).s);
+  EXPECT_EQ(qel_Role1->FQuizActive, 0);
+  EXPECT_TRUE(Sent().empty()) << "the end cancels nothing, also in a city";
+  Dispatch(50, Bytes().u8(45).u8(1).s);
+  Sent();
   qel_Mans->MyRole->SetMap(1000);
   Dispatch(50, Bytes().u8(45).u8(2).s);
   EXPECT_EQ(qel_Role1->FQuizActive, 0);
+  EXPECT_ANY_THROW(Dispatch(50, Bytes().u8(45).s));
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(QuizAndMarkersTest, EventNpcsFollowTheirFlagsOnTheirMaps) {

@@ -11,6 +11,7 @@
 #include "foundation/util/string_utils.h"
 #include "world/rules/server_name_prefix.h"
 #include "gui/client_registry.h"
+#include "gui/debug_switch.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -411,7 +412,8 @@ void HandleCrossServerChat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
   name = stage.MaskNameChars(name);
   std::string namePart;
-  if (qel_Role1 && qel_Role1->FGmFlag != 0)
+  // Only with the debug switch on does a line name its speaker.
+  if (qel_DebugSwitch != 0)
     namePart = stage.FOwnRoleId <= kChatStaffRoleLast ? std::to_string(speaker) + " " + name : name;
   text = Tqel_ControlForm::FilterChatText(text, UpperCaseLetters(text));
   // Another channel makes no line.

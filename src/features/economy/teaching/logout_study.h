@@ -3,6 +3,8 @@
 // to practise while offline. A click selects an art once it passes the
 // tests of its class (sect arts, stat thresholds, level caps, the base-art
 // rules); OK spends a study token when one is carried and sends the art.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +37,16 @@ class THobb_LogoutStudy : public Tqel_Form, public TFeatureWindow {
   void Close();
   // Whether the art may be chosen; a refusal is a notice.
   bool CheckArt(int32_t id, int32_t level, int32_t proficiency);
+
+  // The server's per-art limits (art, level limit, proficiency limit),
+  // filled from entry 0 upward while the point-allocation window is closed.
+  struct TLimit {
+    uint16_t Art = 0;
+    uint16_t LevelLimit = 0;
+    int32_t ProficiencyLimit = 0;
+  };
+  static constexpr size_t kLimits = 50;
+  std::array<TLimit, kLimits> FLimits{};
 
   std::vector<std::string> FNames;
   std::vector<int32_t> FIds, FLevels, FProficiencies;

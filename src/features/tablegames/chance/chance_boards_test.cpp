@@ -119,7 +119,13 @@ TEST_F(Boards, FewerWheelRecordsLeaveEmptyCells) {
   ASSERT_NE(qel_OnlineLaba, nullptr);
   int filled = 0;
   for (uint8_t c = 1; c <= 22; ++c) filled += qel_OnlineLaba->Cell(c).Item != 0 ? 1 : 0;
-  EXPECT_EQ(filled, 2) << "a partial record is dropped";
+  EXPECT_EQ(filled, 3) << "a last record cut short is read as far as it goes";
+  bool cut = false;
+  for (uint8_t c = 1; c <= 22; ++c) {
+    const WheelPrize& p = qel_OnlineLaba->Cell(c);
+    if (p.Item == 5) cut = p.Count == 0;
+  }
+  EXPECT_TRUE(cut) << "the missing byte reads as 0";
   Frame();
 }
 
@@ -253,7 +259,7 @@ TEST_F(TreasureBoxes, RankingClampsNamesAndShowsTheOwnCount) {
   body += Bytes().u32(1).u32(2).u32(99).s + std::string(1, char(30)) + longName.substr(0, 16) +
           std::string(1, char(5)) + "srv01" + std::string(7, '\0');
   body += std::string(42, '\0');  // an empty place
-  body += "xy";                   // a short record: ignored
+  body += Bytes().u32(7).s;       // a last record cut short: the rest reads as 0
   Activity(120, body);
   ASSERT_NE(qel_KeyKing, nullptr);
   EXPECT_EQ(qel_KeyKing->FOwnCount, 12);
@@ -261,6 +267,8 @@ TEST_F(TreasureBoxes, RankingClampsNamesAndShowsTheOwnCount) {
   EXPECT_EQ(qel_BoxRanking[0].Server, "srv01");
   EXPECT_EQ(qel_BoxRanking[0].Opened, 99u);
   EXPECT_TRUE(qel_BoxRanking[1].Player.empty());
+  EXPECT_EQ(qel_BoxRanking[2].Value1, 7u);
+  EXPECT_EQ(qel_BoxRanking[2].Opened, 0u);
   // A later ranking refreshes the table, not the own count; scrolling
   // shows at most 20 places.
   Activity(120, Bytes().u16(13).s);
@@ -270,6 +278,21 @@ TEST_F(TreasureBoxes, RankingClampsNamesAndShowsTheOwnCount) {
   EXPECT_EQ(qel_KeyKing->FScrollTop, 6);
   EXPECT_EQ(qel_KeyKing->FRowsShown, 14);
   Frame();
+}
+
+// Twenty places fill the table; a 21st record ends the message there, so a
+// ranking not yet open stays closed.
+TEST_F(TreasureBoxes, ATwentyFirstRankingRecordFillsTheTableButOpensNoWindow) {
+  std::string body = Bytes().u16(3).s;
+  for (uint32_t i = 1; i <= 21; ++i) body += Bytes().u32(0).u32(0).u32(i).s + std::string(30, '\0');
+  Activity(120, body);
+  EXPECT_EQ(qel_KeyKing, nullptr);
+  EXPECT_EQ(qel_BoxRanking[0].Opened, 1u);
+  EXPECT_EQ(qel_BoxRanking[19].Opened, 20u);
+  body.resize(2 + 20 * 42);
+  Activity(120, body);
+  ASSERT_NE(qel_KeyKing, nullptr);
+  EXPECT_EQ(qel_KeyKing->FOwnCount, 3);
 }
 
 TEST_F(TreasureBoxes, TheLuckyBoxShowsAPictureOfItsCountAndNamesTheCountOnClosing) {

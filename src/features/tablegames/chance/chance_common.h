@@ -3,6 +3,7 @@
 // item names and grades that tolerate numbers beyond the item table, the
 // wheels' 4-byte prize record and their random layout, drawing helpers,
 // and the way each of their windows leaves the window manager.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,8 +67,13 @@ template <size_t N>
 void chance::LayWheelPrizes(TNetMsgReader& body, std::array<WheelPrize, N>& cells) {
   std::array<WheelPrize, N> received{};
   size_t count = 0;
-  // Partial records at the end are dropped: only whole records count.
-  while (count < N && body.Remaining() >= 4) received[count++] = ReadWheelPrize(body);
+  // A last record cut short is read as far as it goes, the rest as 0.
+  while (count < N && !body.AtEnd()) {
+    std::string record = body.ReadBytes(std::min<size_t>(body.Remaining(), 4));
+    record.resize(4, '\0');
+    TNetMsgReader r(record);
+    received[count++] = ReadWheelPrize(r);
+  }
   const auto order = ShuffledCells(static_cast<uint8_t>(N));
   cells = {};
   for (size_t m = 0; m < N; ++m) {

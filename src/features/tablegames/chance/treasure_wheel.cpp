@@ -499,18 +499,24 @@ void TreasureKeysRaised() {
 void BoxRankingArrived(TNetMsgReader& body) {
   const uint16_t own = body.ReadWord();
   std::array<BoxRankEntry, 20> table{};
+  // A last record cut short is read as far as it goes, the rest as 0.
   for (BoxRankEntry& e : table) {
-    if (body.Remaining() < 42) break;
-    e.Value1 = body.ReadUInt32();
-    e.Value2 = body.ReadUInt32();
-    e.Opened = body.ReadUInt32();
+    if (body.AtEnd()) break;
+    std::string record = body.ReadBytes(std::min<size_t>(body.Remaining(), 42));
+    record.resize(42, '\0');
+    TNetMsgReader r(record);
+    e.Value1 = r.ReadUInt32();
+    e.Value2 = r.ReadUInt32();
+    e.Opened = r.ReadUInt32();
     // Short strings in fixed fields: the length byte is bounded by the
     // field, so a long length cannot reach into the next field.
-    const std::string player = body.ReadBytes(17), server = body.ReadBytes(13);
+    const std::string player = r.ReadBytes(17), server = r.ReadBytes(13);
     e.Player = player.substr(1, std::min<size_t>(static_cast<uint8_t>(player[0]), 16));
     e.Server = server.substr(1, std::min<size_t>(static_cast<uint8_t>(server[0]), 12));
   }
   qel_BoxRanking = table;
+  // A 21st record ends the message with the table filled: no window.
+  if (!body.AtEnd()) return;
   // The own count is taken when the ranking opens; a later ranking
   // refreshes the table only.
   if (!qel_KeyKing) {
