@@ -354,7 +354,9 @@ void TMorv_AskMarry::Accept() {
   }
   const int at = qel_Players && role ? qel_Players->IndexOfPlayer(role->FRoleId) : -1;
   const uint16_t sect = at >= 0 ? qel_Players->GetPlayer(at)->FFactionId : 0;
-  const auto holdsOne = [role](uint16_t item) { return role && role->CountItemEntries(item) == 1; };
+  // Only what is carried counts (idle, in a shortcut or worn): a token
+  // laid out on a stall or offered in a trade is not held.
+  const auto holdsOne = [role](uint16_t item) { return role && role->TestItemCount(item, 2, 1); };
   if (sect == 10 && !holdsOne(50060)) {
     TellPlayerUtf8("俗家弟子才能结婚");
     return CloseWindow();

@@ -366,6 +366,49 @@ TEST_F(WeddingMessages, SectRulesDecideWhetherTheProposalAsksAgain) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(900).u8(2).s});
 }
 
+TEST_F(WeddingMessages, OnlyACarriedSectTokenCountsForTheProposal) {
+  // A token laid out on a stall (state 16) is in the bag but not carried.
+  AddPlayer(900, "Groom");
+  Item(50060, 20, "Lay");
+  Item(50521, 20, "Token");
+  constexpr uint8_t kOnStall = 16;
+  struct Case {
+    const char* name;
+    uint16_t sect, token;
+    std::vector<uint8_t> states;  // one bag entry of the token per state
+    std::string notice;           // empty: no notice
+    bool asks;                    // the sect question comes
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"sect 10, only a token on the stall", 10, 50060, {kOnStall}, WtGbk("俗家弟子才能结婚"),
+       false, {}},
+      {"sect 10, one carried", 10, 50060, {0}, "", false,
+       {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
+      {"sect 19, one carried and one on the stall", 19, 50521, {0, kOnStall}, "", false,
+       {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
+      {"sect 19, two carried", 19, 50521, {0, 0}, "", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId))->FFactionId = c.sect;
+    qel_Role1->ClearInventory();
+    for (uint8_t state : c.states) ASSERT_TRUE(qel_Role1->AddItem(c.token, 0, 0, state));
+    qel_NoteForm->FNotices.clear();
+    Say(5, Bytes().u32(900).s);
+    ASSERT_NE(Morv_AskMarry1, nullptr);
+    Morv_AskMarry1->FYesButton->OnPress();
+    EXPECT_EQ(LastNotice(), c.notice);
+    EXPECT_EQ(qel_OKCancelForm->FAsking, c.asks);
+    EXPECT_EQ(Sent(), c.sent);
+    if (c.asks) {
+      qel_OKCancelForm->CancelClick();
+      Sent();
+    }
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_EQ(Morv_AskMarry1, nullptr);
+  }
+}
+
 TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   gameSet_->FFriendNames = {"Ann", "  ", "Bob", std::string(17, 'x'), "Cid", "Dan"};
   qel_Role1->ClearInventory();
