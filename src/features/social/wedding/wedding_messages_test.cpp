@@ -96,7 +96,7 @@ class WeddingMessages : public GameStageFixture {
   testsupport::TestItems items_;
 };
 
-TEST(WeddingCalendar, DayHeadersWrapAcrossMonthsAndYears) {
+TEST_F(WeddingMessages, TheCalendarsDayHeadersWrapAcrossMonthsAndYears) {
   struct Case {
     int32_t tick;
     std::vector<std::pair<int32_t, int32_t>> days;
@@ -107,11 +107,16 @@ TEST(WeddingCalendar, DayHeadersWrapAcrossMonthsAndYears) {
       {0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
   };
   for (const Case& c : cases) {
-    const auto days = WeddingDayHeaders(c.tick);
+    SCOPED_TRACE(c.tick);
+    Say(16, Bytes().u32(static_cast<uint32_t>(c.tick)).s);
+    ASSERT_NE(Morv_BookWedding1, nullptr);
+    const auto& days = Morv_BookWedding1->FDays;
     for (size_t i = 0; i < 8; ++i) {
-      EXPECT_EQ(days[i].Month, c.days[i].first) << c.tick << " column " << i;
-      EXPECT_EQ(days[i].Day, c.days[i].second) << c.tick << " column " << i;
+      EXPECT_EQ(days[i].Month, c.days[i].first) << "column " << i;
+      EXPECT_EQ(days[i].Day, c.days[i].second) << "column " << i;
     }
+    Morv_BookWedding1->FCancelButton->OnPress();
+    qel_MenuHandler->ProcessQueues();
   }
 }
 
@@ -128,7 +133,7 @@ TEST(WeddingCalendar, NamesSplitOnWholeCharacters) {
   };
   for (const Case& c : cases) {
     std::string l1, l2;
-    SplitWeddingNameLines(c.name, l1, l2);
+    TMorv_BookWedding::SplitNameLines(c.name, l1, l2);
     EXPECT_EQ(l1, c.line1) << c.name;
     EXPECT_EQ(l2, c.line2) << c.name;
   }
@@ -380,11 +385,20 @@ TEST_F(WeddingMessages, OnlyACarriedSectTokenCountsForTheProposal) {
     bool asks;                    // the sect question comes
     std::vector<std::string> sent;
   } cases[] = {
-      {"sect 10, only a token on the stall", 10, 50060, {kOnStall}, WtGbk("俗家弟子才能结婚"),
-       false, {}},
-      {"sect 10, one carried", 10, 50060, {0}, "", false,
-       {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
-      {"sect 19, one carried and one on the stall", 19, 50521, {0, kOnStall}, "", false,
+      {"sect 10, only a token on the stall",
+       10,
+       50060,
+       {kOnStall},
+       WtGbk("俗家弟子才能结婚"),
+       false,
+       {}},
+      {"sect 10, one carried", 10, 50060, {0}, "", false, {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
+      {"sect 19, one carried and one on the stall",
+       19,
+       50521,
+       {0, kOnStall},
+       "",
+       false,
        {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
       {"sect 19, two carried", 19, 50521, {0, 0}, "", true, {}},
   };
