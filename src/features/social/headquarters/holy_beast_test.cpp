@@ -78,9 +78,7 @@ class HolyBeastTest : public ItemFormFixture {
     Dispatch(8, Bytes().u16(map).u16(20).u16(20).u8(0).s);
     ASSERT_EQ(OwnMan()->NowMap, map);
   }
-  static const HolyBeastSlot& Beast(int slot) {
-    return qel_HolyBeasts[static_cast<size_t>(slot)];
-  }
+  static const HolyBeastSlot& Beast(int slot) { return qel_HolyBeasts[static_cast<size_t>(slot)]; }
   // The zone menu's "raise the beast" choice on a building of the map.
   void OpenBeastWindow() {
     qel_SocialWindowsService->HandleHqBuildingClick(93);
