@@ -277,6 +277,67 @@ TEST_F(WeddingMessages, GiftsComeFromTheBagViewsAndRefusedItemsStay) {
                                                  .s});
 }
 
+TEST_F(WeddingMessages, FullSlotsTakeNoMoreAndBusyOrEscortGoodsNeverShow) {
+  qel_Role1->ClearInventory();
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(qel_Role1->AddItem(12001, i, 0, 0));
+  ASSERT_TRUE(qel_Role1->AddItem(12001, 99, 0, 16));  // on a stall: busy
+  Item(47040, 20, "Escort");
+  ASSERT_TRUE(qel_Role1->AddItem(47040, 0, 0, 0));
+  Say(2, Bytes().u16(1).s);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  // Twelve entries make three rows, the last scroll row 2; an empty bag 0.
+  EXPECT_EQ(w.FLastRow[0], 2);
+  EXPECT_EQ(w.FLastRow[3], 0);
+  const auto click = [](Tqel_GrBasic& image) {
+    image.Paint();
+    image.MouseDown(ssLeft, 0, 0);
+    image.MouseUp(ssLeft, 0, 0);
+  };
+  for (int i = 0; i < 3; ++i) click(*w.FImages[static_cast<size_t>(i)]);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w.FGifts[static_cast<size_t>(i)].Value, i) << "slot " << i;
+  click(*w.FImages[3]);
+  EXPECT_EQ(w.FViews[0][3].Mark, 1) << "three full slots take nothing";
+  EXPECT_EQ(w.FGifts[2].Value, 2);
+  // The busy entry (entry 11, second row of the scrolled view) shows no item.
+  const TRect bar = w.FScrollBar->ScreenRect(), down = w.FScrollBar->DownArrowRect();
+  w.FScrollBar->MouseDown(ssLeft, bar.Left + down.Left + 2, bar.Top + down.Top + 2);
+  w.FScrollBar->MouseUp(ssLeft, bar.Left + down.Left + 2, bar.Top + down.Top + 2);
+  ASSERT_EQ(w.FScrollPos[0], 1);
+  w.FImages[6]->Paint();
+  EXPECT_EQ(w.FImages[6]->Picture, 0);
+  w.FImages[5]->Paint();
+  EXPECT_EQ(w.FImages[5]->Picture, 12001) << "entry 10 is free";
+  // Escort goods of bag 3 never show.
+  w.FTabs[2]->MouseDown(ssLeft, 0, 0);
+  ASSERT_EQ(w.FTab, 3);
+  w.FImages[0]->Paint();
+  EXPECT_EQ(w.FImages[0]->Picture, 0);
+  // Cancel with gifts chosen closes without a request and still tells of
+  // the cards.
+  w.FCancelButton->OnPress();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_WedGift1, nullptr);
+  EXPECT_EQ(LastNotice(), WtGbk("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
+}
+
+TEST_F(WeddingMessages, EmptyingTheRegisteredGiftsAndSayingYesSetsNone) {
+  qel_Role1->ClearInventory();
+  Say(9, Bytes().u16(12001).u16(7).u8(3).s);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  ASSERT_EQ(w.FGifts[0].Item, 12001);
+  w.FSlots[0]->Paint();
+  w.FSlots[0]->MouseDown(ssLeft, 0, 0);
+  w.FSlots[0]->MouseUp(ssLeft, 0, 0);
+  ASSERT_EQ(w.FGifts[0].Item, 0);
+  w.FOkButton->OnPress();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(3).raw(std::string(15, '\0')).s});
+  EXPECT_EQ(Morv_WedGift1, nullptr);
+}
+
 TEST_F(WeddingMessages, RegisteredGiftsChangeOnlyWhenTheSetDiffers) {
   qel_Role1->ClearInventory();
   qel_Role1->AddItem(30001, 0, 0, 0);
