@@ -514,6 +514,29 @@ TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).s});
 }
 
+TEST_F(WeddingMessages, TheFriendLinkSendsAtMostFiftyAndTheDropDownPicksAFriend) {
+  std::vector<std::string> friends;
+  for (int i = 0; i < 60; ++i) friends.push_back("F" + std::to_string(100 + i));
+  gameSet_->FFriendNames = friends;
+  qel_Role1->ClearInventory();
+  for (int i = 0; i < 60; ++i) ASSERT_TRUE(qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0));
+  qel_CommandForm->ExecuteNumberedCommand(8014);
+  ASSERT_NE(Morv_SendInvitation1, nullptr);
+  TMorv_SendInvitation& w = *Morv_SendInvitation1;
+  w.FDropButton->OnPress();
+  TMorv_InvitPop& pop = *w.FPop;
+  ASSERT_EQ(qel_MenuHandler->ScrollPopup, &pop);
+  EXPECT_EQ(pop.Left, w.Left + 50);
+  EXPECT_EQ(pop.Top, w.Top + 134);
+  pop.MouseDown(ssLeft, pop.Left + 10, pop.Top + 22 + 20 * 1 + 4);
+  EXPECT_EQ(w.FEditor->Text, "F101");
+  Click(w, w.Left + 50, w.Top + 75);  // the friend link
+  Bytes first50;
+  first50.u8(138).u8(4);
+  for (int i = 0; i < 50; ++i) first50.str8(friends[static_cast<size_t>(i)]);
+  EXPECT_EQ(Sent(), std::vector<std::string>{first50.s});
+}
+
 TEST_F(WeddingMessages, TheResultListAppendsFailuresAndScrolls) {
   Say(4, Bytes().u8(2).str8("Zed").s);
   EXPECT_EQ(LastNotice(), WtGbk("发送喜帖失败"));
