@@ -78,9 +78,7 @@ class HolyBeastTest : public ItemFormFixture {
     Dispatch(8, Bytes().u16(map).u16(20).u16(20).u8(0).s);
     ASSERT_EQ(OwnMan()->NowMap, map);
   }
-  static const HolyBeastSlot& Beast(int slot) {
-    return qel_HolyBeasts[static_cast<size_t>(slot)];
-  }
+  static const HolyBeastSlot& Beast(int slot) { return qel_HolyBeasts[static_cast<size_t>(slot)]; }
   // The zone menu's "raise the beast" choice on a building of the map.
   void OpenBeastWindow() {
     qel_SocialWindowsService->HandleHqBuildingClick(93);
@@ -309,12 +307,18 @@ TEST_F(HolyBeastTest, TheCountIsAskedWithinWhatIsHeldAndSent) {
     bool sent;
   } cases[] = {{"4", true, {G("请输入正确数量")}, false},
                {"0", true, {G("请输入正确数量")}, false},
-               {"2", false, {}, false},  // closing the question is silent
+               // Closing the question answers no count: told as a wrong one.
+               {"2", false, {G("请输入正确数量")}, false},
                {"3", true, {}, true}};
+  // The question comes from a right click on the feed item in the bag tab.
+  w.FBag->TabButtons[3]->MouseDown(ssLeft, 0, 0);
+  ASSERT_EQ(w.FBag->CurrentTab(), 3);  // the fourth tab, counted from 0
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    w.AskCount(47004, 9);
+    w.PaintAndHitTest(*qel_MenuHandler);
+    w.FBag->Cell(0, 0)->RightMouseDown(ssRight, 0, 0);
     ASSERT_TRUE(w.FAsking);
+    EXPECT_EQ(w.FAskedItem, 47004);
     EXPECT_NE(qel_TextInputForm->FPrompt.Text.find("(1..3)"), std::string::npos);
     EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 5);
     qel_TextInputForm->FEditor->SetText(c.typed);

@@ -123,9 +123,9 @@ void Tdosk_HolyGrowItem::AskCount(uint16_t item, uint16_t value) {
 void Tdosk_HolyGrowItem::OnCountAnswer(bool ok, int32_t count) {
   FeedSetAskLimit(kFeedAskBytesDefault);
   FAsking = false;
-  // Closing the question is no wrong count: it ends silently.
-  if (!ok) return;
+  // A closed question answers no count, which is told as a wrong one.
   if (count <= 0 || count > FHeld) return TellPlayer(FeedGbk("请输入正确数量"), 0);
+  if (!ok) return;
   if (qel_MsgSender) {
     std::string body{static_cast<char>(kFeedBeastRequest), static_cast<char>(kFeedFeedSub)};
     body += PackInt16(FAskedItem) + PackInt16(static_cast<uint16_t>(count));

@@ -87,19 +87,17 @@ void WedEnd(Tqel_Form* window) {
 
 }  // namespace
 
-std::array<TWedDayHeader, 8> WeddingDayHeaders(int32_t tick) {
+void TMorv_BookWedding::SetDays(int32_t tick) {
   const int32_t inYear = WedInYear(tick);
   const int32_t month = inYear / kWedTicksPerMonth;  // 0..11
   const int32_t first = (inYear % kWedTicksPerMonth) / kWedTicksPerDay + 1;
-  std::array<TWedDayHeader, 8> days{};
   for (int32_t i = 0; i < 8; ++i) {
     if (first + i <= 30) {
-      days[static_cast<size_t>(i)] = {month + 1, first + i};
+      FDays[static_cast<size_t>(i)] = {month + 1, first + i};
     } else {
-      days[static_cast<size_t>(i)] = {month + 2 > 12 ? 1 : month + 2, first + i - 30};
+      FDays[static_cast<size_t>(i)] = {month + 2 > 12 ? 1 : month + 2, first + i - 30};
     }
   }
-  return days;
 }
 
 namespace {
@@ -116,7 +114,8 @@ size_t WedCutAt(const std::string& name, size_t from) {
 
 }  // namespace
 
-void SplitWeddingNameLines(const std::string& name, std::string& line1, std::string& line2) {
+void TMorv_BookWedding::SplitNameLines(const std::string& name, std::string& line1,
+                                       std::string& line2) {
   line2.clear();
   if (name.size() <= 8) {
     line1 = name;
@@ -164,7 +163,7 @@ bool TMorv_BookWedding::HasOwnBooking() const {
 
 void TMorv_BookWedding::Fill(uint8_t mode, const std::string& body) {
   FBaseTick = WedInt(body, 0);
-  FDays = WeddingDayHeaders(FBaseTick);
+  SetDays(FBaseTick);
   FSlot.fill(TSlot{});
   FHeldBooking = false;
   FBookedSlot = FChosenSlot = FClickedSlot = -1;
@@ -174,7 +173,7 @@ void TMorv_BookWedding::Fill(uint8_t mode, const std::string& body) {
     if (number < 1 || number > kSlots) continue;
     TSlot& slot = FSlot[static_cast<size_t>(number - 1)];
     slot.Name = WedShortString(body, at + 5);
-    SplitWeddingNameLines(slot.Name, slot.Line1, slot.Line2);
+    SplitNameLines(slot.Name, slot.Line1, slot.Line2);
     const std::string none = plat::Utf8ToGbk("无");
     slot.Gifts.clear();
     for (size_t g = 0; g < 3; ++g) {
@@ -231,7 +230,7 @@ void TMorv_BookWedding::OnBookAnswer(bool yes) {
   if (yes && FClickedSlot >= 0) {
     TSlot& s = FSlot[static_cast<size_t>(FClickedSlot)];
     s.Name = CutGbkPrefix(TrimText(WedOwnName()), kWedNameBytes);
-    SplitWeddingNameLines(s.Name, s.Line1, s.Line2);
+    SplitNameLines(s.Name, s.Line1, s.Line2);
     FChosenSlot = FClickedSlot;
   }
   Remodal();
@@ -355,7 +354,9 @@ void TMorv_AskMarry::Accept() {
   }
   const int at = qel_Players && role ? qel_Players->IndexOfPlayer(role->FRoleId) : -1;
   const uint16_t sect = at >= 0 ? qel_Players->GetPlayer(at)->FFactionId : 0;
-  const auto holdsOne = [role](uint16_t item) { return role && role->CountItemEntries(item) == 1; };
+  // Only what is carried counts (idle, in a shortcut or worn): a token
+  // laid out on a stall or offered in a trade is not held.
+  const auto holdsOne = [role](uint16_t item) { return role && role->TestItemCount(item, 2, 1); };
   if (sect == 10 && !holdsOne(50060)) {
     TellPlayerUtf8("俗家弟子才能结婚");
     return CloseWindow();

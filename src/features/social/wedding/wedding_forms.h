@@ -29,12 +29,6 @@ struct TWedDayHeader {
   int32_t Day = 0;    // 1..30
 };
 
-// The eight day headers from the base tick; days past the 30th go on into
-// the next month (after 12 comes 1).
-std::array<TWedDayHeader, 8> WeddingDayHeaders(int32_t tick);
-// The two display lines of a host name in a 64-pixel cell: at most 8 bytes
-// a line, cut on whole characters.
-void SplitWeddingNameLines(const std::string& name, std::string& line1, std::string& line2);
 // The name of an item for the lucky-draw texts; `none` when the number has
 // no item record.
 std::string WeddingItemName(uint16_t item, const std::string& none);
@@ -63,6 +57,12 @@ class TMorv_BookWedding : public Tqel_Form {
   void OnBookAnswer(bool yes);
   void OnCancelAnswer(bool yes);
   bool HasOwnBooking() const;
+  // The eight day headers from the base tick; days past the 30th go on
+  // into the next month (after 12 comes 1).
+  void SetDays(int32_t tick);
+  // The two display lines of a host name in a 64-pixel cell: at most 8
+  // bytes a line, cut on whole characters.
+  static void SplitNameLines(const std::string& name, std::string& line1, std::string& line2);
   // The slot whose cell holds the screen point, -1 for none.
   int32_t SlotAt(int32_t x, int32_t y) const;
 

@@ -200,20 +200,42 @@ void TMorv_WedGift::BuildBagViews() {
     if (bag > 0) ++extra[static_cast<size_t>(bag - 1)];
   }
   for (int32_t b = 1; b <= 4; ++b) {
+    const int32_t held = qel_Role1 ? std::clamp(qel_Role1->FBagLength[b], 0, kBagSize) : 0;
+    // The view holds 310 entries: role entries past that stay out of it.
+    FViewCount[static_cast<size_t>(b - 1)] = static_cast<int16_t>(
+        std::min(std::min(held, kViewEntries) + extra[static_cast<size_t>(b - 1)], kViewEntries));
+  }
+}
+
+void TMorv_WedGift::CopyBags() {
+  for (int32_t b = 1; b <= 4; ++b) {
     auto& view = FViews[static_cast<size_t>(b - 1)];
     view.assign(kViewEntries, TWedBagEntry{});
     const int32_t held = qel_Role1 ? std::clamp(qel_Role1->FBagLength[b], 0, kBagSize) : 0;
-    // The view holds 310 entries: role entries past that stay out of it.
     const int32_t copied = std::min(held, kViewEntries);
     for (int32_t i = 0; i < copied; ++i) {
       const BagEntry& r = qel_Role1->Bag(b)[i];
       if (r.ItemCode == 0) continue;
-      TWedBagEntry& e = view[static_cast<size_t>(i)];
-      e = {r.ItemCode, r.Value, r.Grade, r.State,
-           static_cast<uint8_t>(r.State == 0 || r.State == 0x80 ? 1 : 3)};
+      view[static_cast<size_t>(i)] = {
+          r.ItemCode, r.Value, r.Grade, r.State,
+          static_cast<uint8_t>(r.State == 0 || r.State == 0x80 ? 1 : 3)};
     }
-    FViewCount[static_cast<size_t>(b - 1)] =
-        static_cast<int16_t>(std::min(copied + extra[static_cast<size_t>(b - 1)], kViewEntries));
+  }
+}
+
+void TMorv_WedGift::AddRegisteredGift(int32_t slot) {
+  const TWedGiftRecord& g = FRegistered[static_cast<size_t>(slot)];
+  const int32_t bag = g.Item ? GiftBagOfKind(g.Item) : 0;
+  if (bag == 0) return;
+  auto& view = FViews[static_cast<size_t>(bag - 1)];
+  const int32_t count = FViewCount[static_cast<size_t>(bag - 1)];
+  for (int32_t i = 0; i < count; ++i) {
+    TWedBagEntry& e = view[static_cast<size_t>(i)];
+    if (e.Item != 0) continue;
+    e = {g.Item, g.Value, g.Grade, 0, 1};
+    // A refused gift stays out of the slots and out of sight.
+    if (!PutGift(slot, bag, i)) e.Mark = 0;
+    return;
   }
 }
 
@@ -231,21 +253,8 @@ void TMorv_WedGift::Open(uint8_t mode, const std::string& body) {
     }
   }
   BuildBagViews();
-  for (size_t k = 0; k < 3; ++k) {
-    const TWedGiftRecord& g = FRegistered[k];
-    const int32_t bag = g.Item ? GiftBagOfKind(g.Item) : 0;
-    if (bag == 0) continue;
-    auto& view = FViews[static_cast<size_t>(bag - 1)];
-    const int32_t count = FViewCount[static_cast<size_t>(bag - 1)];
-    for (int32_t i = 0; i < count; ++i) {
-      TWedBagEntry& e = view[static_cast<size_t>(i)];
-      if (e.Item != 0) continue;
-      e = {g.Item, g.Value, g.Grade, 0, 1};
-      // A refused gift stays out of the slots and out of sight.
-      if (!PutGift(static_cast<int32_t>(k), bag, i)) e.Mark = 0;
-      break;
-    }
-  }
+  CopyBags();
+  for (int32_t k = 0; k < 3; ++k) AddRegisteredGift(k);
   UpdateScroll();
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(this);
 }

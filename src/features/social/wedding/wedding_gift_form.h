@@ -108,7 +108,13 @@ class TMorv_WedGift : public Tqel_Form {
  private:
   void SendGifts(uint8_t sub);
   bool NoGifts() const;
+  // The entry count of each bag view: the role's entries of that bag and
+  // the registered gifts of its kinds.
   void BuildBagViews();
+  void CopyBags();
+  // The registered gift of a slot 0..2 into the first empty entry of its
+  // bag view and from there into its own slot.
+  void AddRegisteredGift(int32_t slot);
 };
 
 extern TMorv_WedGift* Morv_WedGift1;

@@ -96,7 +96,7 @@ class WeddingMessages : public GameStageFixture {
   testsupport::TestItems items_;
 };
 
-TEST(WeddingCalendar, DayHeadersWrapAcrossMonthsAndYears) {
+TEST_F(WeddingMessages, TheCalendarsDayHeadersWrapAcrossMonthsAndYears) {
   struct Case {
     int32_t tick;
     std::vector<std::pair<int32_t, int32_t>> days;
@@ -107,11 +107,16 @@ TEST(WeddingCalendar, DayHeadersWrapAcrossMonthsAndYears) {
       {0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
   };
   for (const Case& c : cases) {
-    const auto days = WeddingDayHeaders(c.tick);
+    SCOPED_TRACE(c.tick);
+    Say(16, Bytes().u32(static_cast<uint32_t>(c.tick)).s);
+    ASSERT_NE(Morv_BookWedding1, nullptr);
+    const auto& days = Morv_BookWedding1->FDays;
     for (size_t i = 0; i < 8; ++i) {
-      EXPECT_EQ(days[i].Month, c.days[i].first) << c.tick << " column " << i;
-      EXPECT_EQ(days[i].Day, c.days[i].second) << c.tick << " column " << i;
+      EXPECT_EQ(days[i].Month, c.days[i].first) << "column " << i;
+      EXPECT_EQ(days[i].Day, c.days[i].second) << "column " << i;
     }
+    Morv_BookWedding1->FCancelButton->OnPress();
+    qel_MenuHandler->ProcessQueues();
   }
 }
 
@@ -128,7 +133,7 @@ TEST(WeddingCalendar, NamesSplitOnWholeCharacters) {
   };
   for (const Case& c : cases) {
     std::string l1, l2;
-    SplitWeddingNameLines(c.name, l1, l2);
+    TMorv_BookWedding::SplitNameLines(c.name, l1, l2);
     EXPECT_EQ(l1, c.line1) << c.name;
     EXPECT_EQ(l2, c.line2) << c.name;
   }
@@ -272,6 +277,67 @@ TEST_F(WeddingMessages, GiftsComeFromTheBagViewsAndRefusedItemsStay) {
                                                  .s});
 }
 
+TEST_F(WeddingMessages, FullSlotsTakeNoMoreAndBusyOrEscortGoodsNeverShow) {
+  qel_Role1->ClearInventory();
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(qel_Role1->AddItem(12001, i, 0, 0));
+  ASSERT_TRUE(qel_Role1->AddItem(12001, 99, 0, 16));  // on a stall: busy
+  Item(47040, 20, "Escort");
+  ASSERT_TRUE(qel_Role1->AddItem(47040, 0, 0, 0));
+  Say(2, Bytes().u16(1).s);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  // Twelve entries make three rows, the last scroll row 2; an empty bag 0.
+  EXPECT_EQ(w.FLastRow[0], 2);
+  EXPECT_EQ(w.FLastRow[3], 0);
+  const auto click = [](Tqel_GrBasic& image) {
+    image.Paint();
+    image.MouseDown(ssLeft, 0, 0);
+    image.MouseUp(ssLeft, 0, 0);
+  };
+  for (int i = 0; i < 3; ++i) click(*w.FImages[static_cast<size_t>(i)]);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w.FGifts[static_cast<size_t>(i)].Value, i) << "slot " << i;
+  click(*w.FImages[3]);
+  EXPECT_EQ(w.FViews[0][3].Mark, 1) << "three full slots take nothing";
+  EXPECT_EQ(w.FGifts[2].Value, 2);
+  // The busy entry (entry 11, second row of the scrolled view) shows no item.
+  const TRect bar = w.FScrollBar->ScreenRect(), down = w.FScrollBar->DownArrowRect();
+  w.FScrollBar->MouseDown(ssLeft, bar.Left + down.Left + 2, bar.Top + down.Top + 2);
+  w.FScrollBar->MouseUp(ssLeft, bar.Left + down.Left + 2, bar.Top + down.Top + 2);
+  ASSERT_EQ(w.FScrollPos[0], 1);
+  w.FImages[6]->Paint();
+  EXPECT_EQ(w.FImages[6]->Picture, 0);
+  w.FImages[5]->Paint();
+  EXPECT_EQ(w.FImages[5]->Picture, 12001) << "entry 10 is free";
+  // Escort goods of bag 3 never show.
+  w.FTabs[2]->MouseDown(ssLeft, 0, 0);
+  ASSERT_EQ(w.FTab, 3);
+  w.FImages[0]->Paint();
+  EXPECT_EQ(w.FImages[0]->Picture, 0);
+  // Cancel with gifts chosen closes without a request and still tells of
+  // the cards.
+  w.FCancelButton->OnPress();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_WedGift1, nullptr);
+  EXPECT_EQ(LastNotice(), WtGbk("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
+}
+
+TEST_F(WeddingMessages, EmptyingTheRegisteredGiftsAndSayingYesSetsNone) {
+  qel_Role1->ClearInventory();
+  Say(9, Bytes().u16(12001).u16(7).u8(3).s);
+  ASSERT_NE(Morv_WedGift1, nullptr);
+  TMorv_WedGift& w = *Morv_WedGift1;
+  ASSERT_EQ(w.FGifts[0].Item, 12001);
+  w.FSlots[0]->Paint();
+  w.FSlots[0]->MouseDown(ssLeft, 0, 0);
+  w.FSlots[0]->MouseUp(ssLeft, 0, 0);
+  ASSERT_EQ(w.FGifts[0].Item, 0);
+  w.FOkButton->OnPress();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(3).raw(std::string(15, '\0')).s});
+  EXPECT_EQ(Morv_WedGift1, nullptr);
+}
+
 TEST_F(WeddingMessages, RegisteredGiftsChangeOnlyWhenTheSetDiffers) {
   qel_Role1->ClearInventory();
   qel_Role1->AddItem(30001, 0, 0, 0);
@@ -366,6 +432,58 @@ TEST_F(WeddingMessages, SectRulesDecideWhetherTheProposalAsksAgain) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(7).u32(900).u8(2).s});
 }
 
+TEST_F(WeddingMessages, OnlyACarriedSectTokenCountsForTheProposal) {
+  // A token laid out on a stall (state 16) is in the bag but not carried.
+  AddPlayer(900, "Groom");
+  Item(50060, 20, "Lay");
+  Item(50521, 20, "Token");
+  constexpr uint8_t kOnStall = 16;
+  struct Case {
+    const char* name;
+    uint16_t sect, token;
+    std::vector<uint8_t> states;  // one bag entry of the token per state
+    std::string notice;           // empty: no notice
+    bool asks;                    // the sect question comes
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"sect 10, only a token on the stall",
+       10,
+       50060,
+       {kOnStall},
+       WtGbk("俗家弟子才能结婚"),
+       false,
+       {}},
+      {"sect 10, one carried", 10, 50060, {0}, "", false, {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
+      {"sect 19, one carried and one on the stall",
+       19,
+       50521,
+       {0, kOnStall},
+       "",
+       false,
+       {Bytes().u8(138).u8(7).u32(900).u8(1).s}},
+      {"sect 19, two carried", 19, 50521, {0, 0}, "", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId))->FFactionId = c.sect;
+    qel_Role1->ClearInventory();
+    for (uint8_t state : c.states) ASSERT_TRUE(qel_Role1->AddItem(c.token, 0, 0, state));
+    qel_NoteForm->FNotices.clear();
+    Say(5, Bytes().u32(900).s);
+    ASSERT_NE(Morv_AskMarry1, nullptr);
+    Morv_AskMarry1->FYesButton->OnPress();
+    EXPECT_EQ(LastNotice(), c.notice);
+    EXPECT_EQ(qel_OKCancelForm->FAsking, c.asks);
+    EXPECT_EQ(Sent(), c.sent);
+    if (c.asks) {
+      qel_OKCancelForm->CancelClick();
+      Sent();
+    }
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_EQ(Morv_AskMarry1, nullptr);
+  }
+}
+
 TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   gameSet_->FFriendNames = {"Ann", "  ", "Bob", std::string(17, 'x'), "Cid", "Dan"};
   qel_Role1->ClearInventory();
@@ -394,6 +512,29 @@ TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   qel_Role1->ClearInventory();
   Morv_SendInvitation1->SendToFriends();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).s});
+}
+
+TEST_F(WeddingMessages, TheFriendLinkSendsAtMostFiftyAndTheDropDownPicksAFriend) {
+  std::vector<std::string> friends;
+  for (int i = 0; i < 60; ++i) friends.push_back("F" + std::to_string(100 + i));
+  gameSet_->FFriendNames = friends;
+  qel_Role1->ClearInventory();
+  for (int i = 0; i < 60; ++i) ASSERT_TRUE(qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0));
+  qel_CommandForm->ExecuteNumberedCommand(8014);
+  ASSERT_NE(Morv_SendInvitation1, nullptr);
+  TMorv_SendInvitation& w = *Morv_SendInvitation1;
+  w.FDropButton->OnPress();
+  TMorv_InvitPop& pop = *w.FPop;
+  ASSERT_EQ(qel_MenuHandler->ScrollPopup, &pop);
+  EXPECT_EQ(pop.Left, w.Left + 50);
+  EXPECT_EQ(pop.Top, w.Top + 134);
+  pop.MouseDown(ssLeft, pop.Left + 10, pop.Top + 22 + 20 * 1 + 4);
+  EXPECT_EQ(w.FEditor->Text, "F101");
+  Click(w, w.Left + 50, w.Top + 75);  // the friend link
+  Bytes first50;
+  first50.u8(138).u8(4);
+  for (int i = 0; i < 50; ++i) first50.str8(friends[static_cast<size_t>(i)]);
+  EXPECT_EQ(Sent(), std::vector<std::string>{first50.s});
 }
 
 TEST_F(WeddingMessages, TheResultListAppendsFailuresAndScrolls) {
