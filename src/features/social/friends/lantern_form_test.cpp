@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/widgets/qel_scroll_bar.h"
+
 #include "features/social/friends/friend_file_fixture.h"
 
 #include <string>
@@ -26,6 +28,7 @@
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
 #include "tests/support/bytes.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "world/lists/player_list.h"
@@ -100,7 +103,7 @@ TEST(LanternList, ScrollAndThumbArithmetic) {
   EXPECT_EQ(topics.RowsShown(), 6);
   for (int i = 0; i < 20; ++i) topics.FDownButton->OnPress();
   EXPECT_EQ(topics.FFirst, 20);
-  EXPECT_EQ(topics.FThumbTop, 81) << "the thumb at its lowest";
+  EXPECT_EQ(topics.FThumb->Top, 81) << "the thumb at its lowest";
   topics.ScrollDown();
   EXPECT_EQ(topics.FFirst, 20) << "a twenty-first step changes nothing";
   Tzuvy_AirLightList few("add007");
@@ -110,7 +113,7 @@ TEST(LanternList, ScrollAndThumbArithmetic) {
   EXPECT_EQ(few.RowsShown(), 5);
   few.ScrollDown();
   EXPECT_EQ(few.FFirst, 0);
-  EXPECT_EQ(few.FThumbTop, 23);
+  EXPECT_EQ(few.FThumb->Top, 23);
   // A click below the last row picks nothing.
   int32_t picked = -1;
   few.FOnPick = [&picked](int32_t item) { picked = item; };
@@ -118,11 +121,17 @@ TEST(LanternList, ScrollAndThumbArithmetic) {
   EXPECT_EQ(picked, -1);
   few.MouseDown(0, few.Left + 20, few.Top + 15 + 17 * 2 + 2);
   EXPECT_EQ(picked, 2);
+  // The thumb dragged to y 144 of the window: (40 - 16) x 121 / 243.
   Tzuvy_AirLightList many("add007");
   many.FItems.assign(40, "x");
   many.FPageSize = 16;
-  many.ThumbMoved(144);
-  EXPECT_EQ(many.FFirst, 24 * 121 / 243);
+  many.Open(3);
+  many.FThumb->MouseDown(0, many.Left + 232 + 5, many.Top + 23 + 5);
+  many.FThumb->MouseDrag(0, many.Left + 232 + 5, many.Top + 144 + 5);
+  EXPECT_EQ(many.FThumb->Top, 144);
+  EXPECT_EQ(many.FFirst, 11);
+  many.FThumb->MouseUp(0, many.Left + 232 + 5, many.Top + 144 + 5);
+  EXPECT_EQ(many.FThumb->Top, 23 + 243 * 11 / 24) << "the release puts it on the shown line";
 }
 
 TEST_F(LanternWindow, APickedTopicAndWishGoToANamedPlayer) {
@@ -239,9 +248,10 @@ TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
   EXPECT_EQ(w.FWishList, nullptr);
 }
 
-// The name dialog is modal: its drop-down list still takes the click that
-// picks a name, through the window manager as the player clicks.
-TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
+// The name dialog stops being modal while its drop-down list is open; the
+// list takes the click that picks a name through the window manager, and
+// the drop-down button closes and opens it again.
+TEST_F(LanternWindow, TheNameDialogsListTakesItsPickThroughTheWindowManager) {
   TScreen screen;
   const auto click = &TScreen::Click;
   AddPlayer(5001, "Rose");
@@ -254,26 +264,35 @@ TEST_F(LanternWindow, TheNameDialogsListTakesItsPickWhileTheDialogIsModal) {
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &ask);
   // (The dialog was made before this test's pictures: its button is
   // pressed as it is, the list then clicked through the window manager.)
-  const auto openList = [&ask] {
+  const auto toggle = [&ask] {
     ask.FListButton->OnPress();
     qel_MenuHandler->ProcessQueues();
     qel_MenuHandler->PaintAll();
   };
-  openList();
+  toggle();
   ASSERT_NE(ask.FList, nullptr);
   ASSERT_TRUE(ask.FList->Visible);
-  ASSERT_FALSE(ask.FList->FNames.empty());
-  const std::string first = ask.FList->FNames[0].first;
-  click(ask.FList->Left + 20, ask.FList->Top + 10 + 4);
-  EXPECT_EQ(ask.FEditor->Text, first);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  ASSERT_EQ(ask.FList->FItems, (std::vector<std::string>{"Away", "Rose"}));
+  click(ask.FList->Left + 20, ask.FList->Top + 15 + 17 + 4);
+  EXPECT_EQ(ask.FEditor->Text, "Rose");
+  EXPECT_EQ(ask.FList->FChosen, 1);
   EXPECT_FALSE(ask.FList->Visible);
-  // A click beside the open list closes it; the button opens it again.
-  openList();
+  EXPECT_FALSE(ask.FListOpen);
+  toggle();
   EXPECT_TRUE(ask.FList->Visible);
-  click(ask.Left + 20, ask.Top + 20);
+  toggle();
   EXPECT_FALSE(ask.FList->Visible);
-  openList();
+  toggle();
   EXPECT_TRUE(ask.FList->Visible);
+  ask.CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(ask.FList->Visible);
+  // The next question starts the list at its top with nothing chosen.
+  w.FNameButton->OnPress();
+  EXPECT_EQ(ask.FList->FChosen, 0);
+  EXPECT_EQ(ask.FList->FFirst, 0);
+  EXPECT_FALSE(ask.FListOpen);
   ask.CancelClick();
 }
 

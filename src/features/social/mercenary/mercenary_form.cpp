@@ -360,13 +360,8 @@ void Tzuvy_MercenaryForm::AskHireName(const Tzuvy_Mercenary& shown) {
       plat::Utf8ToGbk("请输入佣兵姓名后按下确定(以后不能修改)"),
       [this, number](bool ok, const std::string& typed) {
         Hide();
-        if (!ok) return;
-        // The name goes to the server as typed, within its field, once it
-        // passes the name filter.
-        const std::string name = CutName(typed);
-        if (name.empty() || !qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(name))
-          return FormNotice("请输入适当的文字");
-        if (qel_MsgSender) qel_MsgSender->SendCode151Sub1(static_cast<uint8_t>(number), name);
+        // The name goes as the dialog returns it: the server judges it.
+        if (ok && qel_MsgSender) qel_MsgSender->SendCode151Sub1(static_cast<uint8_t>(number), typed);
       });
 }
 

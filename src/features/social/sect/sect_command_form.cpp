@@ -300,7 +300,7 @@ void TMorv_MyFactionForm::Nominate() {
   }
   Hide();
   if (qel_ZuvyTextInputForm)
-    qel_ZuvyTextInputForm->AskName(Gbk("请输入门派弟子的姓名"), Tzuvy_TextInputForm::kFriendKind,
+    qel_ZuvyTextInputForm->Ask(Gbk("请输入门派弟子的姓名"), Tzuvy_TextInputForm::kFriendKind,
                                    [this](bool ok, const std::string& name) { NomineeEntered(ok, name); });
 }
 

@@ -225,7 +225,7 @@ void TMorv_MyFactionMember::MouseDown(TShiftState, int32_t x, int32_t y) {
       // A name dialog still waiting for its answer is not asked again.
       if (!qel_ZuvyTextInputForm || (qel_MenuHandler && qel_MenuHandler->ModalWindow == qel_ZuvyTextInputForm))
         return;
-      qel_ZuvyTextInputForm->AskName(
+      qel_ZuvyTextInputForm->Ask(
           Gbk("请输入指令「") + sectmember::DutyName(item) + Gbk("」的负责人员(清除此栏位请输入空白)"),
           Tzuvy_TextInputForm::kFriendKind, [this](bool ok, const std::string& t) { HolderEntered(ok, t); });
       std::vector<TFriendPick> formal;

@@ -29,6 +29,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -185,7 +186,7 @@ TEST_F(SectWindows, DutyRulesAndTheirSave) {
   w.MouseDown(0, w.Left + 175, w.Top + 192);
   qel_ZuvyTextInputForm->ToggleList();
   ASSERT_NE(qel_ZuvyTextInputForm->FList, nullptr);
-  EXPECT_EQ(qel_ZuvyTextInputForm->FList->FNames.size(), 4u);
+  EXPECT_EQ(qel_ZuvyTextInputForm->FList->FItems.size(), 4u);
   qel_ZuvyTextInputForm->CancelClick();
   const struct {
     int32_t slot;
