@@ -24,10 +24,12 @@
 #include "platform/codepage.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_input_rules.h"
+#include "gui/text/text_test_fixture.h"
 #include "sampledata/shared_dialog_pictures.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -132,6 +134,111 @@ TEST(LanternList, ScrollAndThumbArithmetic) {
   EXPECT_EQ(many.FFirst, 11);
   many.FThumb->MouseUp(0, many.Left + 232 + 5, many.Top + 144 + 5);
   EXPECT_EQ(many.FThumb->Top, 23 + 243 * 11 / 24) << "the release puts it on the shown line";
+}
+
+// Each picture's rows in their own colours: the name list's row under the
+// mouse blue on green with its second column at x 150 likewise, the
+// others dark grey, the chosen one blue; the topic list's highlight starts
+// at x 10 and is yellow on red.
+TEST_F(LanternWindow, ThePickListsDrawTheirRowsInTheirOwnColours) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache pictures({sampledata::SolidPicture("add007", 254, 300, 0x2104),
+                                    sampledata::SolidPicture("tnd005", 86, 107, 0x2104)},
+                                   254 * 300 + 86 * 107);
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  using testsupport::CountColour;
+  Tzuvy_AirLightList names("add007");
+  names.Left = 100;
+  names.Top = 50;
+  names.FItems = {"Ann", "Bob"};
+  names.FSecond = {"", plat::Utf8ToGbk("[上线中]")};
+  names.FTwoColumns = true;
+  names.FPageSize = 16;
+  const auto paint = [&](Tzuvy_AirLightList& list, int32_t mx, int32_t my) {
+    back.Fill(0);
+    qel_MenuHandler->MouseX = mx;
+    qel_MenuHandler->MouseY = my;
+    list.Paint();
+  };
+  const int32_t row1 = 50 + 15 + 17;
+  const auto first = [&](uint16_t c) { return CountColour(back, 115, row1, 250, row1 + 16, c); };
+  const auto second = [&](uint16_t c) { return CountColour(back, 250, row1, 330, row1 + 16, c); };
+  paint(names, 120, row1 + 4);
+  EXPECT_GT(first(0x07E0), 0) << "green behind the row under the mouse";
+  EXPECT_GT(first(0x001F), 0);
+  EXPECT_GT(second(0x001F), 0);
+  EXPECT_GT(CountColour(back, 115, 65, 250, 81, 0x001F), 0) << "the chosen row";
+  paint(names, 5, 5);
+  EXPECT_EQ(first(0x07E0), 0);
+  EXPECT_EQ(first(0x001F), 0);
+  EXPECT_GT(first(0x0841), 0);
+  EXPECT_GT(second(0x0841), 0);
+  names.FTwoColumns = false;
+  paint(names, 5, 5);
+  EXPECT_EQ(second(0x0841), 0) << "one column unless asked";
+  Tzuvy_AirLightList topics("tnd005");
+  topics.FItems = LanternTopics();
+  topics.FChosen = 5;
+  const auto red = [&] { return CountColour(back, 0, 5, 86, 21, 0xF800); };
+  paint(topics, 7, 9);
+  EXPECT_EQ(red(), 0) << "left of the highlight";
+  EXPECT_GT(CountColour(back, 0, 5, 86, 21, 0xFFFF), 0);
+  paint(topics, 12, 9);
+  EXPECT_GT(red(), 0);
+  EXPECT_GT(CountColour(back, 0, 5, 86, 21, 0xFFE0), 0);
+  qel_BackSurface = saved;
+}
+
+// Enter in the name dialog is a press of OK: the answer goes and the
+// dialog hides once the press has shown.
+TEST_F(LanternWindow, EnterInTheNameDialogIsAPressOfOk) {
+  TScreen screen;
+  AddPlayer(5001, "Rose");
+  Tzuvy_AirLightForm& w = UseLantern(40497);
+  w.FNameButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  Tzuvy_TextInputForm& ask = *qel_ZuvyTextInputForm;
+  ASSERT_EQ(qel_MenuHandler->Focused, ask.FEditor);
+  ask.FEditor->SetText("Rose");
+  uint16_t enter = 13;
+  qel_MenuHandler->KeyDown(enter, 0);
+  EXPECT_EQ(Sent().size(), 2u);
+  EXPECT_NE(qel_MenuHandler->ModalWindow, &ask);
+  qel_NowTime += 300;
+  qel_MenuHandler->PaintAll();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(ask.Visible);
+}
+
+// A change of the wish memo counts as closing both lists: the topic
+// button opens its list again instead of closing it. The topic editor
+// writes in yellow.
+TEST_F(LanternWindow, AChangedWishCountsAsClosedLists) {
+  TScreen screen;
+  texttest::FixtureFonts fonts;
+  Tzuvy_AirLightForm& w = UseLantern(40497);
+  qel_MenuHandler->PaintAll();
+  w.FTopicButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  qel_MenuHandler->PaintAll();
+  ASSERT_TRUE(w.FTopicListOpen);
+  EXPECT_TRUE(w.FTopicListOpen) << "a frame without a change keeps the flag";
+  w.FMemo->SetText("hello");
+  qel_MenuHandler->PaintAll();
+  EXPECT_FALSE(w.FTopicListOpen);
+  w.FTopicButton->Pressed = 0;
+  w.FTopicButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(w.FTopicListOpen);
+  EXPECT_TRUE(w.FTopicList->Visible);
+  w.FTopicEditor->SetText("abc");
+  screen.back.Fill(0);
+  w.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_GT(testsupport::CountColour(screen.back, w.Left + 237, w.Top + 66, w.Left + 337,
+                                     w.Top + 92, 0xFFE0),
+            0);
 }
 
 TEST_F(LanternWindow, APickedTopicAndWishGoToANamedPlayer) {
