@@ -222,7 +222,8 @@ std::string HouseKindText(int32_t style) {
 
 // ------------------------------------------------------------ mode list
 
-Tzuvy_ListForm::Tzuvy_ListForm() {
+Tzuvy_ListForm::Tzuvy_ListForm(std::vector<Tzuvy_ListContent> contents)
+    : FContents(std::move(contents)) {
   SetBounds(300, 150, 238, 150);
   Picture = UiPicIndex("add006");
   FCaption = plat::Utf8ToGbk("请点选佣兵行动模式");
@@ -237,6 +238,9 @@ Tzuvy_ListForm::Tzuvy_ListForm() {
 
 void Tzuvy_ListForm::ShowList() {
   FCurrent = qel_Role1 ? qel_Role1->GetMercenaryMode() : 0;
+  FTexts.assign(kEntries, std::string());
+  for (const Tzuvy_ListContent& c : FContents)
+    if (c.Index >= 0 && c.Index < kEntries) FTexts[static_cast<size_t>(c.Index)] = c.Text;
   ShowInFront(*this);
 }
 
@@ -258,8 +262,10 @@ void Tzuvy_ListForm::Paint() {
     const int32_t x = Left + (i < 4 ? 30 : 130), y = Top + 43 + 21 * (i % 4);
     const bool over = i == hovered;
     const uint16_t colour = over ? kLabelYellow : i == FCurrent ? kHoverRed : kModeBlue;
-    qel_Chinese->DrawText(x, y, 0, colour, over ? kHoverRed : 0, 80, 13, MercenaryModeName(i),
-                          *qel_BackSurface, !over);
+    const std::string text =
+        static_cast<size_t>(i) < FTexts.size() ? FTexts[static_cast<size_t>(i)] : std::string();
+    qel_Chinese->DrawText(x, y, 0, colour, over ? kHoverRed : 0, 80, 13, text, *qel_BackSurface,
+                          !over);
   }
 }
 
@@ -287,7 +293,9 @@ Tzuvy_MercenaryForm::Tzuvy_MercenaryForm() {
   FNextButton = FormButton(this, "map012", 545, 310, 25, 25, [this] { NextEntry(); });
   SetEnabled(true);
   SetVisible(false);
-  FListForm = new Tzuvy_ListForm();
+  std::vector<Tzuvy_ListContent> modes;
+  for (int32_t i = 0; i < Tzuvy_ListForm::kEntries; ++i) modes.push_back({i, MercenaryModeName(i)});
+  FListForm = new Tzuvy_ListForm(std::move(modes));
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FListForm);
 }
 
