@@ -143,8 +143,9 @@ TEST(LanternList, ScrollAndThumbArithmetic) {
 TEST_F(LanternWindow, ThePickListsDrawTheirRowsInTheirOwnColours) {
   texttest::FixtureFonts fonts;
   testsupport::UiPicCache pictures({sampledata::SolidPicture("add007", 254, 300, 0x2104),
-                                    sampledata::SolidPicture("tnd005", 86, 107, 0x2104)},
-                                   254 * 300 + 86 * 107);
+                                    sampledata::SolidPicture("tnd005", 86, 107, 0x2104),
+                                    sampledata::SolidPicture("scr004", 12, 300, 0x5AEB)},
+                                   254 * 300 + 86 * 107 + 12 * 300);
   plat::Surface back(800, 600);
   plat::Surface* saved = qel_BackSurface;
   qel_BackSurface = &back;
@@ -188,6 +189,13 @@ TEST_F(LanternWindow, ThePickListsDrawTheirRowsInTheirOwnColours) {
   paint(topics, 12, 9);
   EXPECT_GT(red(), 0);
   EXPECT_GT(CountColour(back, 0, 5, 86, 21, 0xFFE0), 0);
+  // The topic list's track: ten pixels of "scr004" from (72, 6), 85 high.
+  paint(topics, 300, 300);
+  EXPECT_EQ(CountColour(back, 72, 6, 82, 91, 0x5AEB), 10 * 85);
+  EXPECT_EQ(back.PixelAt(71, 50), 0x2104);
+  EXPECT_EQ(back.PixelAt(82, 50), 0x2104);
+  EXPECT_EQ(back.PixelAt(75, 5), 0x2104);
+  EXPECT_EQ(back.PixelAt(75, 91), 0x2104);
   qel_BackSurface = saved;
 }
 
