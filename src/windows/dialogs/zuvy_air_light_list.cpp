@@ -12,8 +12,8 @@
 
 namespace airlight {
 
-constexpr uint16_t kListWhite = 0xFFFF, kListRed = 0xF800, kListYellow = 0xFFE0,
-                   kListBlue = 0x001F, kListGreen = 0x07E0, kListDark = 0x0841;
+constexpr uint16_t kListWhite = 0xFFFF, kListRed = 0xF800, kListYellow = 0xFFE0, kListBlue = 0x001F,
+                   kListGreen = 0x07E0, kListDark = 0x0841;
 constexpr int32_t kListLineHeight = 20;
 
 Tzuvy_AirLightList::TLayout LayoutOf(const std::string& picture) {
@@ -60,10 +60,11 @@ Tzuvy_AirLightList::Tzuvy_AirLightList(const std::string& picture)
   Picture = UiPicIndex(picture);
   FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12,
                         12, [this] { ScrollUp(); });
-  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX,
-                          FLayout.DownY, 12, 12, [this] { ScrollDown(); });
-  FThumb = KitThumb(this, UiPicIndex("scr005"), FLayout.ThumbX, FLayout.ThumbLow, FLayout.ThumbLow,
-                    FLayout.ThumbHigh, [this] { ThumbMoved(); }, [this] { SyncThumb(); });
+  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY,
+                          12, 12, [this] { ScrollDown(); });
+  FThumb = KitThumb(
+      this, UiPicIndex("scr005"), FLayout.ThumbX, FLayout.ThumbLow, FLayout.ThumbLow,
+      FLayout.ThumbHigh, [this] { ThumbMoved(); }, [this] { SyncThumb(); });
   FThumb->SetEnabled(true);
   SetEnabled(true);
   SetVisible(false);
@@ -120,8 +121,7 @@ void Tzuvy_AirLightList::ThumbMoved() {
 void Tzuvy_AirLightList::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (int32_t r = 0; r < RowsShown(); ++r) {
     const int32_t top = Top + FLayout.RowY + kRowPitch * r;
-    if (x < Left + FLayout.RowX || x >= Left + FLayout.RowRight || y < top ||
-        y >= top + kRowHeight)
+    if (x < Left + FLayout.RowX || x >= Left + FLayout.RowRight || y < top || y >= top + kRowHeight)
       continue;
     FChosen = FFirst + r;
     if (FOnPick) FOnPick(FChosen);
@@ -148,8 +148,7 @@ void Tzuvy_AirLightList::Paint() {
     const int32_t wrap = topics ? (over ? 144 : 128) : WrapOf(text);
     ListText(x, y, over ? colours.HoverText : colours.Text, over ? colours.HoverBack : -1, wrap,
              text);
-    const std::string second =
-        FTwoColumns && item < FSecond.size() ? FSecond[item] : std::string();
+    const std::string second = FTwoColumns && item < FSecond.size() ? FSecond[item] : std::string();
     if (!second.empty())
       ListText(Left + 150, y, over ? colours.HoverText : colours.Text,
                over ? colours.HoverBack : -1, WrapOf(second), second);

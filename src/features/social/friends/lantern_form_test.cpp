@@ -247,6 +247,19 @@ TEST_F(LanternWindow, AChangedWishCountsAsClosedLists) {
   EXPECT_GT(testsupport::CountColour(screen.back, w.Left + 237, w.Top + 66, w.Left + 337,
                                      w.Top + 92, 0xFFE0),
             0);
+  // The memo's arrows stand right of it and take the mouse, doing nothing.
+  const auto hovered = [&w](int32_t x, int32_t y) {
+    qel_MenuHandler->MouseX = w.Left + x;
+    qel_MenuHandler->MouseY = w.Top + y;
+    qel_MenuHandler->Hovered = nullptr;
+    w.PaintAndHitTest(*qel_MenuHandler);
+    return qel_MenuHandler->Hovered;
+  };
+  EXPECT_EQ(hovered(601 + 6, 124 + 6), static_cast<Tqel_HoverTarget*>(w.FMemoUpButton));
+  EXPECT_EQ(hovered(601 + 6, 195 + 6), static_cast<Tqel_HoverTarget*>(w.FMemoDownButton));
+  TScreen::Click(w.Left + 601 + 6, w.Top + 124 + 6);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(w.WishText(), "hello");
 }
 
 TEST_F(LanternWindow, APickedTopicAndWishGoToANamedPlayer) {
