@@ -25,6 +25,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -95,7 +96,9 @@ class GameStageFixture : public ::testing::Test {
       Tqel_GrBasic* w = qel_MenuHandler->Windows.Items(i);
       if (!w || std::find(programWide_.begin(), programWide_.end(), w) != programWide_.end())
         continue;
-      if (dynamic_cast<Tzuvy_NamePickList*>(w)) continue;
+      // The name dialog's pick list belongs to that program-wide dialog.
+      if (qel_ZuvyTextInputForm && w == static_cast<Tqel_GrBasic*>(qel_ZuvyTextInputForm->FList))
+        continue;
       // The hint panel is program-wide too (its header clashes with a
       // table game's kit here, so it is known by its class name).
       const std::string name = typeid(*w).name();

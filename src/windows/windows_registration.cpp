@@ -34,6 +34,7 @@
 #include "windows/windows_input.h"
 #include "windows/map/world_map_form.h"
 #include "windows/dialogs/morv_scroll_form.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
@@ -47,7 +48,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_NewInfoForm", [] { return new Tqel_NewInfoForm(); });
   registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
-  registry.AddWindowClass("Tzuvy_NamePickList", [] { return new Tzuvy_NamePickList(); });
+  registry.AddWindowClass("Tzuvy_AirLightList", [] { return new Tzuvy_AirLightList(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("THobb_NormalForm", [] { return new THobb_NormalForm(0); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });

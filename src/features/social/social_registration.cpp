@@ -280,7 +280,6 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tzuvy_GiveFlowerForm>(registry, "Tzuvy_GiveFlowerForm");
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
   AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
-  AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
   AddWindow<Tzuvy_OrgMemberForm>(registry, "Tzuvy_OrgMemberForm");
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);

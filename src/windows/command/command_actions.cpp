@@ -616,10 +616,10 @@ void OrgMergeNameEntered(bool ok, const std::string& name) {
   if (qel_MsgSender) qel_MsgSender->SendOrgMergeRequest(4, 0, name);
 }
 
-// The disband dialog's answer: the typed password goes to the server, which
-// checks it; an empty one is not worth a request.
+// The disband dialog's answer: the typed password, empty or not, goes to
+// the server, which checks it.
 void OrgDisbandPasswordEntered(bool ok, const std::string& password) {
-  if (ok && !password.empty() && qel_MsgSender) qel_MsgSender->SendCode79Sub2(password);
+  if (ok && qel_MsgSender) qel_MsgSender->SendCode79Sub2(password);
 }
 
 void AskOrgAmount(const char* prompt, void (Tqel_OrgManager::*answer)(bool, uint32_t)) {
@@ -796,8 +796,8 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       if (!OrgMember()) return TellPlayerUtf8("你不属于任何组织,无法使用此功能");
       if (!leader) return TellPlayerUtf8("非帮主无法使用此指令");
       if (qel_ZuvyTextInputForm)
-        qel_ZuvyTextInputForm->AskName(plat::Utf8ToGbk("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"),
-                                       Tzuvy_TextInputForm::kOrgKind, &OrgMergeNameEntered);
+        qel_ZuvyTextInputForm->Ask(plat::Utf8ToGbk("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"),
+                                   Tzuvy_TextInputForm::kOrgKind, &OrgMergeNameEntered);
       return;
     case 5027:
       if (!OrgMember()) return TellPlayerUtf8("你不属于任何组织,无法使用此功能");

@@ -430,6 +430,15 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   qel_TextInputForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({79, 2, 'a', 'b', 'c', '1', '2', '3'})});
   EXPECT_TRUE(qel_TextInputForm->FPasswordEditor->Text.empty());
+  // An empty password goes as well (the server refuses it); Cancel sends
+  // nothing.
+  RunFor(5027);
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({79, 2})});
+  RunFor(5027);
+  qel_TextInputForm->FPasswordEditor->Text = "abc123";
+  qel_TextInputForm->CancelClick();
+  EXPECT_TRUE(Sent().empty());
   // The next plain question shows the plain editor again.
   RunFor(5003);
   EXPECT_TRUE(qel_TextInputForm->FEditor->Visible);

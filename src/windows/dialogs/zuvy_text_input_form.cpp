@@ -11,6 +11,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/window_drop.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "world/lists/sect_org_lists.h"
 
 Tzuvy_TextInputForm* qel_ZuvyTextInputForm = nullptr;
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint16_t kNamePromptColour = 0x0841;
 constexpr uint16_t kNameTextColour = 0xFFE0;
-constexpr uint16_t kNameMarkColour = 0x07E0;
 constexpr int32_t kNameDialogBytes = 16;
 constexpr int32_t kNamePromptChars = 20;
 
@@ -50,50 +50,6 @@ std::vector<TFriendPick> OrgNamePicks() {
 
 }  // namespace
 
-// ------------------------------------------------------------- pick list
-
-Tzuvy_NamePickList::Tzuvy_NamePickList(Tzuvy_TextInputForm* owner) : FOwner(owner) {
-  SetBounds(0, 0, 200, kPageRows * kRowHeight + 40);
-  Picture = UiPicIndex("add007");
-  FUpButton =
-      NameDialogButton(new Tqel_Button(this), "lvr008", 182, 6, 12, 12, [this] { PageUp(); });
-  FDownButton = NameDialogButton(new Tqel_Button(this), "lvr009", 182, Height - 22, 12, 12,
-                                 [this] { PageDown(); });
-  SetEnabled(true);
-  SetVisible(false);
-}
-
-void Tzuvy_NamePickList::PageUp() {
-  FTop = std::max(0, FTop - kPageRows);
-}
-
-void Tzuvy_NamePickList::PageDown() {
-  if (FTop + kPageRows < static_cast<int32_t>(FNames.size())) FTop += kPageRows;
-}
-
-void Tzuvy_NamePickList::Paint() {
-  DrawUiPic(Picture, Left, Top, true);
-  const int32_t end = std::min<int32_t>(FTop + kPageRows, static_cast<int32_t>(FNames.size()));
-  for (int32_t i = FTop; i < end; ++i) {
-    const int32_t y = Top + 10 + kRowHeight * (i - FTop);
-    const TFriendPick& p = FNames[static_cast<size_t>(i)];
-    NameDialogText(Left + 10, y, kNameTextColour, 130, p.first);
-    NameDialogText(Left + 140, y, kNameMarkColour, 60, p.second);
-  }
-}
-
-void Tzuvy_NamePickList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  PaintSelfAndChildren(handler);
-}
-
-void Tzuvy_NamePickList::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (x < Left + 10 || x >= Left + 180 || y < Top + 10) return;
-  const int32_t row = (y - Top - 10) / kRowHeight;
-  const int32_t at = FTop + row;
-  if (!FOwner || row >= kPageRows || at >= static_cast<int32_t>(FNames.size())) return;
-  FOwner->PickName(FNames[static_cast<size_t>(at)].first);
-}
-
 // ------------------------------------------------------------- dialog
 
 Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
@@ -108,7 +64,7 @@ Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
   FEditor->SetFontColor(kNameTextColour);
   FEditor->SetMaxLength(kNameDialogBytes);
   FEditor->SetVisible(true);
-  FEditor->OnEnter = [this](uint16_t, TShiftState) { OkClick(); };
+  FEditor->OnEnter = [this](uint16_t, TShiftState) { EnterPressed(); };
   FListButton =
       NameDialogButton(new Tqel_Button(this), "lvr006", 161, 114, 16, 20, [this] { ToggleList(); });
   FOkButton = static_cast<Tqel_ModalButton*>(NameDialogButton(
@@ -125,13 +81,9 @@ Tzuvy_TextInputForm::~Tzuvy_TextInputForm() {
   FreeWindowNow(FList);
 }
 
-void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnswer answer) {
-  FListOpen = false;
+void Tzuvy_TextInputForm::Ask(const std::string& prompt, int kind, TNameAnswer answer) {
+  ResetList();
   FPickedName.clear();
-  if (FList) {
-    FList->FTop = 0;
-    FList->SetVisible(false);
-  }
   FKind = kind;
   FUseCallerNames = false;
   FCallerNames.clear();
@@ -153,27 +105,57 @@ void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnsw
   }
 }
 
+void Tzuvy_TextInputForm::ResetList() {
+  FListOpen = false;
+  if (!FList) return;
+  FList->FChosen = 0;
+  FList->FFirst = 0;
+  FList->SyncThumb();
+}
+
 void Tzuvy_TextInputForm::ToggleList() {
-  // A press beside the open list closes it as the pop-up it is, so it is
-  // open only while shown.
-  FListOpen = !(FListOpen && FList && FList->Visible);
-  if (!FListOpen) return HideList();
+  const bool wasOpen = FListOpen;
+  FListOpen = !FListOpen;
+  if (wasOpen) return HideList();
   if (!FList) {
-    FList = new Tzuvy_NamePickList(this);
+    FList = new Tzuvy_AirLightList("add007");
+    FList->FOnPick = [this](int32_t item) { NamePicked(item); };
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FList);
   }
-  if (FUseCallerNames)
-    FList->FNames = FCallerNames;
-  else if (FKind == kOrgKind)
-    FList->FNames = OrgNamePicks();
-  else
-    FList->FNames = qel_FriendPickSource ? qel_FriendPickSource() : std::vector<TFriendPick>();
-  FList->FTop = 0;
   FList->Left = Left + 200;
-  FList->Top = std::max(0, Top - 100);
-  // As the window manager's pop-up it takes presses while the dialog is
-  // modal (a plain window beside a modal one gets none).
-  if (qel_MenuHandler) qel_MenuHandler->SetPopup(FList);
+  FList->Top = Top - 100;
+  FList->FPageSize = kListPageSize;
+  if (FKind == kOrgKind) {
+    FillOrgNames();
+    FList->FTwoColumns = false;
+  } else {
+    FillFriendNames();
+    FList->FTwoColumns = true;
+  }
+  FList->Open(kNamePickKind);
+}
+
+void Tzuvy_TextInputForm::FillFriendNames() {
+  if (!FList) return;
+  FList->FItems.clear();
+  FList->FSecond.clear();
+  const std::vector<TFriendPick> names =
+      FUseCallerNames ? FCallerNames
+                      : qel_FriendPickSource ? qel_FriendPickSource() : std::vector<TFriendPick>();
+  for (const auto& [name, mark] : names) {
+    FList->FItems.push_back(name);
+    FList->FSecond.push_back(mark);
+  }
+}
+
+void Tzuvy_TextInputForm::FillOrgNames() {
+  if (!FList) return;
+  FList->FItems.clear();
+  FList->FSecond.clear();
+  for (const auto& [name, mark] : FUseCallerNames ? FCallerNames : OrgNamePicks()) {
+    FList->FItems.push_back(name);
+    FList->FSecond.push_back(mark);
+  }
 }
 
 void Tzuvy_TextInputForm::SetListNames(std::vector<TFriendPick> names) {
@@ -181,48 +163,58 @@ void Tzuvy_TextInputForm::SetListNames(std::vector<TFriendPick> names) {
   FUseCallerNames = true;
 }
 
-void Tzuvy_TextInputForm::PickName(const std::string& name) {
-  FEditor->SetText(name);
-  if (IsSimplifiedChinese(false)) FPickedName = name;
+void Tzuvy_TextInputForm::NamePicked(int32_t item) {
+  if (!FList || item < 0 || item >= static_cast<int32_t>(FList->FItems.size())) return;
+  const std::string& name = FList->FItems[static_cast<size_t>(item)];
+  // The list holds the names as the server and the friend file keep them;
+  // the simplified edition shows its own script in the editor and passes
+  // the name on as the list holds it.
+  if (IsSimplifiedChinese(false)) {
+    FEditor->SetText(Big5ToGB(name));
+    FPickedName = name;
+  } else {
+    FEditor->SetText(name);
+    FPickedName.clear();
+  }
   FListOpen = false;
-  HideList();
-  if (qel_MenuHandler) qel_MenuHandler->SetFocus(FEditor);
+  FList->Close();
 }
 
 void Tzuvy_TextInputForm::HideList() {
-  if (!FList || !qel_MenuHandler) return;
-  if (qel_MenuHandler->Popup == FList) qel_MenuHandler->Popup = nullptr;
-  qel_MenuHandler->QueueHide(FList);
+  if (FList) FList->Close();
+}
+
+void Tzuvy_TextInputForm::EnterPressed() {
+  // The same press as a click: the button runs OK and hides the dialog.
+  FOkButton->MouseDown({}, FOkButton->Left, FOkButton->Top);
 }
 
 void Tzuvy_TextInputForm::OkClick() {
-  Finish(true);
-}
-
-void Tzuvy_TextInputForm::CancelClick() {
-  Finish(false);
-}
-
-void Tzuvy_TextInputForm::Finish(bool ok) {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, this);
-  HideList();
   FListOpen = false;
+  std::string text;
+  if (!IsSimplifiedChinese(false))
+    text = FEditor->Text;
+  else if (!FPickedName.empty())
+    text = FPickedName;
+  else
+    text = GBToBig5(FEditor->Text, true);
+  FPickedName.clear();
   // One answer a question; the answer may ask again.
   TNameAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;
-  // The simplified-script edition passes a picked name as the list holds
-  // it and converts a typed one to the traditional script.
-  std::string text;
-  if (ok) {
-    if (!IsSimplifiedChinese(false))
-      text = FEditor->Text;
-    else if (!FPickedName.empty())
-      text = FPickedName;
-    else
-      text = GBToBig5(FEditor->Text, true);
-  }
+  if (answer) answer(true, text);
+  HideList();
+}
+
+void Tzuvy_TextInputForm::CancelClick() {
+  if (qel_MenuHandler) qel_MenuHandler->SetModal(false, this);
+  FListOpen = false;
   FPickedName.clear();
-  if (answer) answer(ok, text);
+  TNameAnswer answer = std::move(FAnswer);
+  FAnswer = nullptr;
+  if (answer) answer(false, std::string());
+  HideList();
 }
 
 void Tzuvy_TextInputForm::Paint() {

@@ -11,37 +11,14 @@
 #include <vector>
 
 #include "gui/widgets/qel_form.h"
-#include "gui/widgets/qel_pop_form.h"
 
 class Tqel_Button;
 class Tqel_Editor;
 class Tqel_ModalButton;
-class Tzuvy_TextInputForm;
+class Tzuvy_AirLightList;
 
 // A friend's name and its mark (empty when he is not online).
 using TFriendPick = std::pair<std::string, std::string>;
-
-// The pick list beside the dialog: sixteen rows a page, two columns.
-class Tzuvy_NamePickList : public Tqel_PopForm {
- public:
-  static constexpr int32_t kPageRows = 16;
-  static constexpr int32_t kRowHeight = 18;
-
-  explicit Tzuvy_NamePickList(Tzuvy_TextInputForm* owner = nullptr);
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  void PageUp();
-  void PageDown();
-
-  std::vector<TFriendPick> FNames;
-  int32_t FTop = 0;
-  Tqel_Button* FUpButton = nullptr;
-  Tqel_Button* FDownButton = nullptr;
-
- private:
-  Tzuvy_TextInputForm* FOwner;
-};
 
 class Tzuvy_TextInputForm : public Tqel_Form {
  public:
@@ -57,23 +34,36 @@ class Tzuvy_TextInputForm : public Tqel_Form {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
+    // The pick list shows at most this many names at a time.
+  static constexpr int32_t kListPageSize = 16;
+  // The list's pick kind for a name.
+  static constexpr int kNamePickKind = 3;
+
   // Resets the list and the editor, focuses the editor and makes the
   // dialog modal with the prompt and the answer stored.
-  void AskName(const std::string& prompt, int kind, TNameAnswer answer);
+  void Ask(const std::string& prompt, int kind, TNameAnswer answer);
+  void ResetList();
   // The drop-down of this question offers these names instead (set after
   // AskName, which forgets them).
   void SetListNames(std::vector<TFriendPick> names);
   void OkClick();
   void CancelClick();
+  // Enter in the editor: as a press of OK.
+  void EnterPressed();
   void ToggleList();
-  // The name picked in the list goes into the editor.
-  void PickName(const std::string& name);
+  // The player's friends (the friend file, brought up to date first), the
+  // online ones marked.
+  void FillFriendNames();
+  // Every known organisation's name.
+  void FillOrgNames();
+  // The list's item went into the editor.
+  void NamePicked(int32_t item);
 
   Tqel_Editor* FEditor = nullptr;
   Tqel_Button* FListButton = nullptr;
   Tqel_ModalButton* FOkButton = nullptr;
   Tqel_ModalButton* FCancelButton = nullptr;
-  Tzuvy_NamePickList* FList = nullptr;
+  Tzuvy_AirLightList* FList = nullptr;
   std::string FPrompt;
   int32_t FPromptX = 18;
   int FKind = kFriendKind;
@@ -83,7 +73,6 @@ class Tzuvy_TextInputForm : public Tqel_Form {
   std::string FPickedName;
 
  private:
-  void Finish(bool ok);
   void HideList();
   TNameAnswer FAnswer;
   std::vector<TFriendPick> FCallerNames;
@@ -91,6 +80,7 @@ class Tzuvy_TextInputForm : public Tqel_Form {
 };
 
 extern Tzuvy_TextInputForm* qel_ZuvyTextInputForm;
-// The player's friends for the drop-down, installed by the area that keeps
-// the friend list for the game stage's lifetime; none while unset.
+// The player's friends for the drop-down, read from the friend file once
+// the friend list window has brought it up to date; installed by the area
+// that keeps that window for the game stage's lifetime; none while unset.
 extern std::function<std::vector<TFriendPick>()> qel_FriendPickSource;

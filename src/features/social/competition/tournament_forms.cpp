@@ -180,7 +180,12 @@ void Tqel_RaceFormBase::Paint() {
 }
 
 void Tqel_RaceFormBase::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  PaintSelfAndChildren(handler);
+  if (!Visible) return;
+  Paint();
+  // The board's picture has a shaped edge: only its opaque pixels take the
+  // mouse, the close button after it.
+  if (UiPicOpaqueAt(Picture, handler.MouseX - Left, handler.MouseY - Top)) handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
 }
 
 void Tqel_RaceFormBase::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -17,10 +17,14 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
+#include "windows/hud/small_buttons.h"
 #include "platform/codepage.h"
 #include "scene/effects/npc_services.h"
 #include "scene/scene_ctrl.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "world/role/role.h"
 
 namespace {
@@ -83,6 +87,39 @@ TEST_F(TournamentMessages, MartialRepliesFillTheQueryWindow) {
   EXPECT_EQ(w.FLines, (std::vector<std::string>{TtGbk("前八强名单"), "  A", "  B"}));
   Say(5, Bytes().u8(0).u8(0).s);
   EXPECT_EQ(LastNotice(), TtGbk("目前未办比赛或报名结束"));
+}
+
+// The query boards take the mouse only where their picture is opaque: a
+// board whose top right corner is cut away lets the mouse through there,
+// and its close button is found over the board.
+TEST_F(TournamentMessages, QueryBoardsTakeTheMouseOnlyOverTheirPicture) {
+  sampledata::UiPicture board = sampledata::SolidPicture("ash004", 300, 400, 0x4208);
+  for (int32_t y = 0; y < 40; ++y)
+    for (int32_t x = 240; x < 300; ++x) sampledata::PutPixel(board, x, y, 0);
+  testsupport::UiPicCache pictures({board, sampledata::SolidPicture("cls002", 16, 16, 0x1111)},
+                                   300 * 400 + 256);
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  OpenWugonRaceForm(1);
+  OpenFactionRaceForm(12);
+  for (Tqel_RaceFormBase* w : {static_cast<Tqel_RaceFormBase*>(qel_WugonRaceForm),
+                               static_cast<Tqel_RaceFormBase*>(qel_FactionRaceForm)}) {
+    const auto hovered = [&](int32_t x, int32_t y) {
+      qel_MenuHandler->MouseX = w->Left + x;
+      qel_MenuHandler->MouseY = w->Top + y;
+      qel_MenuHandler->Hovered = nullptr;
+      w->PaintAndHitTest(*qel_MenuHandler);
+      return qel_MenuHandler->Hovered;
+    };
+    const Tqel_HoverTarget* board = w;
+    const Tqel_HoverTarget* close = w->FCloseButton;
+    EXPECT_EQ(hovered(100, 200), board);
+    EXPECT_EQ(hovered(290, 5), nullptr) << "a cut-away corner";
+    EXPECT_EQ(hovered(239, 5), board);
+    EXPECT_EQ(hovered(270, 20), close);
+  }
+  qel_BackSurface = saved;
 }
 
 TEST_F(TournamentMessages, MartialMenuSendsItsQueries) {

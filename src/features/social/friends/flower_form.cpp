@@ -365,7 +365,7 @@ void Tzuvy_GiveFlowerForm::TypeNameClick() {
   FRecipientMode = kTypeName;
   HideBoth();
   if (!qel_ZuvyTextInputForm) return;
-  qel_ZuvyTextInputForm->AskName(
+  qel_ZuvyTextInputForm->Ask(
       plat::Utf8ToGbk("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)"),
       Tzuvy_TextInputForm::kFriendKind, [](bool ok, const std::string& name) {
         if (qel_GiveFlowerForm) qel_GiveFlowerForm->NameEntered(ok, name);

@@ -22,6 +22,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
 #include "gui/cursor/qel_cursor.h"
@@ -229,8 +230,8 @@ TEST_F(FlowerWindow, ThePhrasesStayOverTheWindowFrameAfterFrame) {
 
 // The drop-down reads the friend file: offline friends plain, online ones
 // marked, an online staff id (250) and a 17-byte name left out; the
-// friend list window that brings the file up to date hides at once and
-// the dialog stays modal.
+// friend list window that brings the file up to date hides at once, and
+// the dialog stops being modal while its list is open.
 TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40304);
   ASSERT_TRUE(friendfile::Write(
@@ -243,12 +244,13 @@ TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
   qel_MenuHandler->ProcessQueues();
   ASSERT_NE(ask.FList, nullptr);
   EXPECT_TRUE(ask.FList->Visible);
-  EXPECT_EQ(ask.FList->FNames,
-            (std::vector<TFriendPick>{{"Away", ""}, {"Rose", plat::Utf8ToGbk("[上线中]")}}));
+  EXPECT_EQ(ask.FList->FItems, (std::vector<std::string>{"Away", "Rose"}));
+  EXPECT_EQ(ask.FList->FSecond, (std::vector<std::string>{"", plat::Utf8ToGbk("[上线中]")}));
+  EXPECT_TRUE(ask.FList->FTwoColumns);
   ASSERT_NE(Morv_StopListen1, nullptr);
   EXPECT_FALSE(Morv_StopListen1->Visible);
-  EXPECT_EQ(qel_MenuHandler->ModalWindow, &ask);
-  ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 10 + 18 + 2);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 15 + 17 + 2);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(ask.FEditor->Text, "Rose");
   EXPECT_FALSE(ask.FList->Visible);
@@ -258,8 +260,8 @@ TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
 
 // The older text file: lines of more than 16 bytes are skipped, the others
 // trimmed. In the simplified-script edition (the default setting) a
-// picked name goes on as the list holds it, a typed one converted to the
-// traditional script.
+// picked name shows in the editor in the simplified script and goes on as
+// the list holds it, a typed one converted to the traditional script.
 TEST_F(FlowerWindow, TheTextFriendFileAndThePickedOrTypedName) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40304);
   const std::string typed = plat::Utf8ToGbk("玫瑰");
@@ -268,7 +270,7 @@ TEST_F(FlowerWindow, TheTextFriendFileAndThePickedOrTypedName) {
   std::vector<std::string> answers;
   Tzuvy_TextInputForm& ask = *qel_ZuvyTextInputForm;
   const auto askName = [&] {
-    ask.AskName("who?", Tzuvy_TextInputForm::kFriendKind,
+    ask.Ask("who?", Tzuvy_TextInputForm::kFriendKind,
                 [&answers](bool ok, const std::string& name) {
                   if (ok) answers.push_back(name);
                 });
@@ -277,10 +279,10 @@ TEST_F(FlowerWindow, TheTextFriendFileAndThePickedOrTypedName) {
   ask.FListButton->OnPress();
   qel_MenuHandler->ProcessQueues();
   ASSERT_NE(ask.FList, nullptr);
-  EXPECT_EQ(ask.FList->FNames, (std::vector<TFriendPick>{{"Away", ""}, {typed, ""}}));
-  ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 10 + 18 + 2);
+  EXPECT_EQ(ask.FList->FItems, (std::vector<std::string>{"Away", typed}));
+  ask.FList->MouseDown(0, ask.FList->Left + 20, ask.FList->Top + 15 + 17 + 2);
   qel_MenuHandler->ProcessQueues();
-  ASSERT_EQ(ask.FEditor->Text, typed);
+  ASSERT_EQ(ask.FEditor->Text, Big5ToGB(typed));
   ask.OkClick();
   askName();
   ask.FEditor->SetText(typed);

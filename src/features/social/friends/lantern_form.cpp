@@ -35,13 +35,6 @@ constexpr int kPickCursorKind = 7;
 constexpr size_t kShownWishBytes = 56;
 constexpr int32_t kTopicBytes = 8;
 
-Tzuvy_AirLightList::TLayout LayoutOf(const std::string& picture) {
-  if (picture == "tnd006") return {474, 107, 458, 3, 458, 92, 460, 13, 83, 5, 5, 448};
-  if (picture == "add007") return {254, 300, 230, 13, 230, 276, 232, 23, 266, 15, 15, 230};
-  if (picture == "alf001") return {599, 422, 518, 87, 518, 314, 520, 98, 304, 75, 90, 525};
-  return {86, 107, 70, 6, 70, 90, 72, 17, 81, 5, 5, 224};
-}
-
 }  // namespace lantern
 
 const std::vector<std::string>& LanternTopics() {
@@ -76,103 +69,6 @@ const std::vector<std::string>& LanternWishes() {
   return wishes;
 }
 
-// ------------------------------------------------------------- pick list
-
-Tzuvy_AirLightList::Tzuvy_AirLightList(const std::string& picture)
-    : FPictureName(picture), FLayout(lantern::LayoutOf(picture)) {
-  SetBounds(0, 0, FLayout.Width, FLayout.Height);
-  Picture = UiPicIndex(picture);
-  FUpButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr008"), FLayout.UpX, FLayout.UpY, 12, 12,
-                        [this] { ScrollUp(); });
-  FDownButton = KitButton(new Tqel_Button(this), UiPicIndex("lvr009"), FLayout.DownX, FLayout.DownY, 12, 12,
-                          [this] { ScrollDown(); });
-  FThumbTop = FLayout.ThumbLow;
-  SetEnabled(true);
-  SetVisible(false);
-}
-
-int32_t Tzuvy_AirLightList::RowsShown() const {
-  return std::min(FPageSize, static_cast<int32_t>(FItems.size()));
-}
-
-void Tzuvy_AirLightList::Open(int kind) {
-  FKind = kind;
-  FFirst = std::clamp(FFirst, 0, std::max(0, static_cast<int32_t>(FItems.size()) - FPageSize));
-  SyncThumb();
-  if (!qel_MenuHandler) return SetVisible(true);
-  // The owner stops being modal while its list is open.
-  qel_MenuHandler->SetModal(false, qel_MenuHandler->ModalWindow);
-  qel_MenuHandler->QueueShow(this);
-}
-
-void Tzuvy_AirLightList::Close() {
-  if (qel_MenuHandler)
-    qel_MenuHandler->QueueHide(this);
-  else
-    SetVisible(false);
-}
-
-void Tzuvy_AirLightList::ScrollUp() {
-  if (FFirst >= 1) --FFirst;
-  SyncThumb();
-}
-
-void Tzuvy_AirLightList::ScrollDown() {
-  if (FFirst < static_cast<int32_t>(FItems.size()) - FPageSize) ++FFirst;
-  SyncThumb();
-}
-
-void Tzuvy_AirLightList::SyncThumb() {
-  const int32_t count = static_cast<int32_t>(FItems.size());
-  if (FPageSize >= count) {
-    FThumbTop = FLayout.ThumbLow;
-    return;
-  }
-  FThumbTop = FLayout.ThumbLow + (FLayout.ThumbHigh - FLayout.ThumbLow) * FFirst / (count - FPageSize);
-}
-
-void Tzuvy_AirLightList::ThumbMoved(int32_t top) {
-  FThumbTop = std::clamp(top, FLayout.ThumbLow, FLayout.ThumbHigh);
-  const int32_t count = static_cast<int32_t>(FItems.size());
-  if (FPageSize < count)
-    FFirst = (count - FPageSize) * (FThumbTop - FLayout.ThumbLow) / (FLayout.ThumbHigh - FLayout.ThumbLow);
-}
-
-void Tzuvy_AirLightList::MouseDown(TShiftState, int32_t x, int32_t y) {
-  for (int32_t r = 0; r < RowsShown(); ++r) {
-    const int32_t top = Top + FLayout.RowY + kRowPitch * r;
-    if (x < Left + FLayout.RowX || x >= Left + FLayout.RowRight || y < top || y >= top + 16) continue;
-    FChosen = FFirst + r;
-    if (FOnPick) FOnPick(FChosen);
-    return;
-  }
-}
-
-void Tzuvy_AirLightList::Paint() {
-  using namespace sectkit;
-  DrawUiPic(Picture, Left, Top, true);
-  // The member list has no track.
-  if (FPictureName != "alf001")
-    DrawUiPicRect(UiPicIndex("scr004"), Left + FLayout.ThumbX, Top + FLayout.UpY + 3,
-                  plat::TRect{0, 0, 10, FLayout.Height}, true);
-  DrawUiPic(UiPicIndex("scr005"), Left + FLayout.ThumbX, Top + FThumbTop, true);
-  for (int32_t r = 0; r < RowsShown(); ++r) {
-    const auto item = static_cast<size_t>(FFirst + r);
-    const int32_t y = Top + FLayout.RowY + kRowPitch * r;
-    const bool over = MouseIn(Left + FLayout.RowX, y, FLayout.RowRight - FLayout.RowX, 16);
-    const uint16_t colour = over ? sectkit::kYellow : FPictureName == "tnd006" ? sectkit::kRed : FPictureName == "add007" ? sectkit::kDark : sectkit::kWhite;
-    Text(Left + FLayout.RowX, y, colour, FLayout.RowRight - FLayout.RowX, FItems[item], over ? sectkit::kRed : 0);
-    // The chosen item is drawn once more on its row, in the chosen colour.
-    if (static_cast<int32_t>(item) == FChosen && !over)
-      Text(Left + FLayout.RowX, y, FPictureName == "add007" ? sectkit::kBlue : sectkit::kYellow,
-           FLayout.RowRight - FLayout.RowX, FItems[item]);
-  }
-}
-
-void Tzuvy_AirLightList::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  PaintSelfAndChildren(handler);
-}
-
 // ------------------------------------------------------------- lantern window
 
 Tzuvy_AirLightForm::Tzuvy_AirLightForm() {
@@ -191,10 +87,19 @@ Tzuvy_AirLightForm::Tzuvy_AirLightForm() {
   FTopicEditor = new Tqel_Editor(this);
   FTopicEditor->SetBounds(237, 66, 100, 26);
   FTopicEditor->SetMaxLength(lantern::kTopicBytes);
+  FTopicEditor->SetFontType(0);
+  FTopicEditor->CaretPic = UiPicIndex("crt007");
+  FTopicEditor->SetFontColor(sectkit::kYellow);
   FTopicEditor->SetVisible(true);
-  FMemo = new Tzuvy_GeneralMemo(this);
+  FMemo = new Tzuvy_AirLightMemo(this);
   FMemo->SetBounds(31, 119, 570, 80);
+  FMemo->OnChange = [this] { ListsClosed(); };
   FMemo->SetVisible(true);
+  // The memo's arrows and thumb are drawn but do nothing: four lines are
+  // all a wish needs.
+  FMemoUpButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd002"), 601, 124, 13, 12, nullptr);
+  FMemoDownButton = KitButton(new Tqel_Button(this), UiPicIndex("tnd003"), 601, 195, 13, 12, nullptr);
+  FMemoThumb = KitThumb(this, UiPicIndex("scr005"), 603, 134, 134, 185, nullptr, nullptr);
   SetEnabled(true);
   SetVisible(false);
   Reset();
@@ -270,10 +175,36 @@ void Tzuvy_AirLightForm::ToggleWishList() {
   FWishList->Open(1);
 }
 
+void Tzuvy_AirLightMemo::Paint() {
+  Tzuvy_GeneralMemo::Paint();
+  // Whatever changed the text since the last frame (a key, a pick) counts
+  // as one change.
+  std::string now;
+  for (const std::string& line : Lines) now += line + '\n';
+  if (FSeenOnce && now == FSeen) return;
+  const bool changed = FSeenOnce;
+  FSeen = std::move(now);
+  FSeenOnce = true;
+  if (changed && OnChange) OnChange();
+}
+
+void Tzuvy_AirLightForm::ListsClosed() {
+  FTopicListOpen = FWishListOpen = false;
+}
+
+void Tzuvy_AirLightForm::Hide() {
+  if (qel_MenuHandler)
+    qel_MenuHandler->QueueHide(this);
+  else
+    SetVisible(false);
+}
+
 void Tzuvy_AirLightForm::TopicPicked(int32_t item) {
   const std::vector<std::string>& topics = LanternTopics();
   if (item < 0 || item >= static_cast<int32_t>(topics.size())) return;
   FTopicLabel = topics[static_cast<size_t>(item)];
+  // The topics are held in GB, the editor's own code in either edition:
+  // the text goes in as it is (the request converts it for the server).
   FTopicEditor->SetText(FTopicLabel);
   FTopicListOpen = false;
   if (FTopicList) FTopicList->Close();
@@ -306,9 +237,9 @@ std::string Tzuvy_AirLightForm::WishText() const {
 
 void Tzuvy_AirLightForm::AskReceiverName() {
   CloseLists();
-  if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+  Hide();
   if (!qel_ZuvyTextInputForm) return;
-  qel_ZuvyTextInputForm->AskName(sectkit::Gbk("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)"),
+  qel_ZuvyTextInputForm->Ask(sectkit::Gbk("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)"),
                                  Tzuvy_TextInputForm::kFriendKind,
                                  [this](bool ok, const std::string& name) { ReceiverNamed(ok, name); });
 }
@@ -323,7 +254,7 @@ void Tzuvy_AirLightForm::ReceiverNamed(bool ok, const std::string& name) {
 
 void Tzuvy_AirLightForm::PickReceiver() {
   CloseLists();
-  if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+  Hide();
   if (!qel_Cursor) return;
   qel_Cursor->SetKind(lantern::kPickCursorKind);
   qel_Cursor->BeginPickTarget([] {
@@ -347,10 +278,16 @@ void Tzuvy_AirLightForm::GiveLantern(int32_t roleId, const std::string& name) {
     // The sender converts the topic for the simplified script and pads a
     // short one.
     qel_MsgSender->SendSkyLantern(static_cast<uint32_t>(roleId), FItem, FTopic);
+  }
+  AnnounceLantern(roleId);
+}
+
+void Tzuvy_AirLightForm::AnnounceLantern(int32_t roleId) {
+  if (qel_MsgSender)
     qel_MsgSender->SendChannelChat(kWishChannel, std::string(),
                                    PackInt32(roleId) + GBToBig5(FWish, IsSimplifiedChinese(false)));
-  }
   if (!qel_NoteForm) return;
+  const std::string& name = FReceiver;
   const bool self = qel_Role1 && roleId == qel_Role1->FRoleId;
   std::string line = sectkit::Gbk("<愿>");
   if (!FWish.empty())

@@ -10,55 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "gui/widgets/pelk_memo.h"
 #include "gui/widgets/qel_form.h"
-#include "gui/widgets/qel_pop_form.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 
 class Tqel_Button;
 class Tqel_Editor;
-class Tzuvy_GeneralMemo;
-
-// The scrolling pick list; its picture names its layout.
-class Tzuvy_AirLightList : public Tqel_PopForm {
- public:
-  struct TLayout {
-    int32_t Width, Height;
-    int32_t UpX, UpY, DownX, DownY;
-    int32_t ThumbX, ThumbLow, ThumbHigh;
-    int32_t RowX, RowY, RowRight;
-  };
-  static constexpr int32_t kRowPitch = 17;
-
-  explicit Tzuvy_AirLightList(const std::string& picture = "tnd005");
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-
-  // The owner filled the items and set the page size.
-  void Open(int kind);
-  void Close();
-  void ScrollUp();
-  void ScrollDown();
-  // The thumb was dragged to top (window coordinates).
-  void ThumbMoved(int32_t top);
-  void SyncThumb();
-  int32_t RowsShown() const;
-
-  std::string FPictureName;
-  TLayout FLayout{};
-  std::vector<std::string> FItems;
-  int32_t FPageSize = 6;
-  int32_t FFirst = 0;
-  int32_t FChosen = 0;
-  int32_t FThumbTop = 0;
-  int FKind = 0;
-  std::function<void(int32_t item)> FOnPick;
-  Tqel_Button* FUpButton = nullptr;
-  Tqel_Button* FDownButton = nullptr;
-};
+class Tqel_ScrollButton;
 
 // The 26 topics and the classic wishes.
 const std::vector<std::string>& LanternTopics();
 const std::vector<std::string>& LanternWishes();
+
+// The wish memo: it reports each change of its text, once a frame.
+class Tzuvy_AirLightMemo : public Tzuvy_GeneralMemo {
+ public:
+  using Tzuvy_GeneralMemo::Tzuvy_GeneralMemo;
+  void Paint() override;
+  std::function<void()> OnChange;
+
+ private:
+  std::string FSeen;
+  bool FSeenOnce = false;
+};
 
 class Tzuvy_AirLightForm : public Tqel_Form {
  public:
@@ -73,7 +47,10 @@ class Tzuvy_AirLightForm : public Tqel_Form {
 
   void Reset();
   void Open();
+  void Hide();
   void CloseLists();
+  // The memo changed: both lists count as closed.
+  void ListsClosed();
   void ToggleTopicList();
   void ToggleWishList();
   void TopicPicked(int32_t item);
@@ -83,6 +60,8 @@ class Tzuvy_AirLightForm : public Tqel_Form {
   void PickReceiver();
   void ReceiverPicked();
   void GiveLantern(int32_t roleId, const std::string& name);
+  // The wish on the lantern's channel and the own chat log's line.
+  void AnnounceLantern(int32_t roleId);
   // The memo's lines, each trimmed and followed by a space, joined, trimmed.
   std::string WishText() const;
 
@@ -94,7 +73,9 @@ class Tzuvy_AirLightForm : public Tqel_Form {
   Tzuvy_AirLightList* FTopicList = nullptr;
   Tzuvy_AirLightList* FWishList = nullptr;
   Tqel_Editor* FTopicEditor = nullptr;
-  Tzuvy_GeneralMemo* FMemo = nullptr;
+  Tzuvy_AirLightMemo* FMemo = nullptr;
+  Tqel_Button *FMemoUpButton = nullptr, *FMemoDownButton = nullptr;
+  Tqel_ScrollButton* FMemoThumb = nullptr;
   Tqel_Button *FCloseButton = nullptr, *FPickButton = nullptr, *FNameButton = nullptr;
   Tqel_Button *FTopicButton = nullptr, *FWishButton = nullptr;
 };

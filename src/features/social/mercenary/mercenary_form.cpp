@@ -218,7 +218,8 @@ std::string HouseKindText(int32_t style) {
 
 // ------------------------------------------------------------ mode list
 
-Tzuvy_ListForm::Tzuvy_ListForm() {
+Tzuvy_ListForm::Tzuvy_ListForm(std::vector<Tzuvy_ListContent> contents)
+    : FContents(std::move(contents)) {
   SetBounds(300, 150, 238, 150);
   Picture = UiPicIndex("add006");
   FCaption = plat::Utf8ToGbk("请点选佣兵行动模式");
@@ -233,6 +234,9 @@ Tzuvy_ListForm::Tzuvy_ListForm() {
 
 void Tzuvy_ListForm::ShowList() {
   FCurrent = qel_Role1 ? qel_Role1->GetMercenaryMode() : 0;
+  FTexts.assign(kEntries, std::string());
+  for (const Tzuvy_ListContent& c : FContents)
+    if (c.Index >= 0 && c.Index < kEntries) FTexts[static_cast<size_t>(c.Index)] = c.Text;
   ShowInFront(*this);
 }
 
@@ -254,8 +258,10 @@ void Tzuvy_ListForm::Paint() {
     const int32_t x = Left + (i < 4 ? 30 : 130), y = Top + 43 + 21 * (i % 4);
     const bool over = i == hovered;
     const uint16_t colour = over ? kLabelYellow : i == FCurrent ? kHoverRed : kModeBlue;
-    qel_Chinese->DrawText(x, y, 0, colour, over ? kHoverRed : 0, 80, 13, MercenaryModeName(i),
-                          *qel_BackSurface, !over);
+    const std::string text =
+        static_cast<size_t>(i) < FTexts.size() ? FTexts[static_cast<size_t>(i)] : std::string();
+    qel_Chinese->DrawText(x, y, 0, colour, over ? kHoverRed : 0, 80, 13, text, *qel_BackSurface,
+                          !over);
   }
 }
 
@@ -283,7 +289,9 @@ Tzuvy_MercenaryForm::Tzuvy_MercenaryForm() {
   FNextButton = FormButton(this, "map012", 545, 310, 25, 25, [this] { NextEntry(); });
   SetEnabled(true);
   SetVisible(false);
-  FListForm = new Tzuvy_ListForm();
+  std::vector<Tzuvy_ListContent> modes;
+  for (int32_t i = 0; i < Tzuvy_ListForm::kEntries; ++i) modes.push_back({i, MercenaryModeName(i)});
+  FListForm = new Tzuvy_ListForm(std::move(modes));
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FListForm);
 }
 
@@ -352,13 +360,8 @@ void Tzuvy_MercenaryForm::AskHireName(const Tzuvy_Mercenary& shown) {
       plat::Utf8ToGbk("请输入佣兵姓名后按下确定(以后不能修改)"),
       [this, number](bool ok, const std::string& typed) {
         Hide();
-        if (!ok) return;
-        // The name goes to the server as typed, within its field, once it
-        // passes the name filter.
-        const std::string name = CutName(typed);
-        if (name.empty() || !qel_StageCtrl || !qel_StageCtrl->IsAcceptableName(name))
-          return PostNoticeUtf8("请输入适当的文字");
-        if (qel_MsgSender) qel_MsgSender->SendCode151Sub1(static_cast<uint8_t>(number), name);
+        // The name goes as the dialog returns it: the server judges it.
+        if (ok && qel_MsgSender) qel_MsgSender->SendCode151Sub1(static_cast<uint8_t>(number), typed);
       });
 }
 

@@ -56,12 +56,19 @@ std::string MercenaryDescription(int32_t kind);
 std::string MercenaryModeName(int32_t mode);
 std::string MercenaryModeText(int32_t mode);
 
+// One entry of the action-mode list: the mode it orders and its text.
+struct Tzuvy_ListContent {
+  int32_t Index = 0;
+  std::string Text;  // GBK
+};
+
 // The action-mode list: the eight modes, the active one in red; a click
 // orders the mercenary into the clicked mode.
 class Tzuvy_ListForm : public Tqel_Form {
  public:
   static constexpr int32_t kEntries = 8;
-  Tzuvy_ListForm();
+  // The entries come from the window that makes the list.
+  explicit Tzuvy_ListForm(std::vector<Tzuvy_ListContent> contents = {});
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -70,6 +77,9 @@ class Tzuvy_ListForm : public Tqel_Form {
   int32_t EntryAt(int32_t x, int32_t y) const;
 
   std::string FCaption;  // GBK
+  std::vector<Tzuvy_ListContent> FContents;
+  // The texts drawn, rebuilt from the entries each time the list opens.
+  std::vector<std::string> FTexts;
   uint8_t FCurrent = 0;
   Tqel_CloseButton* FCloseButton = nullptr;
 };

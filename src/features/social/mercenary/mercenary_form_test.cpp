@@ -111,15 +111,21 @@ TEST_F(MercenaryWindow, TheMerchantOffersTenAndTheTypedNameGoesWithTheHireNumber
   qel_TextInputForm->OkClick();
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(151).u8(1).u8(2).raw(Gbk("阿虎")).s});
-  // A name the filter refuses is not sent, and the window goes all the same.
-  RunEventService(1);
-  form.FOkButton->OnPress();
-  qel_OKCancelForm->OkClick();
-  qel_TextInputForm->FEditor->SetText(Gbk("系统"));
-  qel_TextInputForm->OkClick();
-  EXPECT_FALSE(form.Visible);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Notices().back(), Gbk("请输入适当的文字"));
+  // Any confirmed name goes as typed; a cancelled one sends nothing, and
+  // the window goes either way.
+  for (const bool confirm : {true, false}) {
+    RunEventService(1);
+    form.FOkButton->OnPress();
+    qel_OKCancelForm->OkClick();
+    qel_TextInputForm->FEditor->SetText(Gbk("系统"));
+    if (confirm)
+      qel_TextInputForm->OkClick();
+    else
+      qel_TextInputForm->CancelClick();
+    EXPECT_FALSE(form.Visible);
+    EXPECT_EQ(Sent(), confirm ? std::vector<std::string>{Bytes().u8(151).u8(1).u8(1).raw(Gbk("系统")).s}
+                              : std::vector<std::string>{});
+  }
 }
 
 TEST_F(MercenaryWindow, TheServersListIsShownForClaimingAndTheSecondIsClaimed) {

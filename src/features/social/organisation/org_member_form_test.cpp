@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/widgets/qel_scroll_bar.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,11 +168,12 @@ TEST_F(OrgMemberList, FourteenRowsAPageAndTheThumbFollows) {
   ASSERT_NE(qel_OrgMemberForm, nullptr);
   Tzuvy_OrgMemberForm& w = *qel_OrgMemberForm;
   EXPECT_EQ(w.RowsShown(), 14);
-  EXPECT_EQ(w.FThumbTop, 98);
+  EXPECT_EQ(w.FThumb->Top, 98);
   for (int i = 0; i < 10; ++i) w.ScrollDown();
   EXPECT_EQ(w.FFirst, 6) << "stops at count - page";
-  EXPECT_EQ(w.FThumbTop, 304);
-  w.ThumbMoved(98 + 103);
+  EXPECT_EQ(w.FThumb->Top, 304);
+  w.FThumb->Top = 98 + 103;
+  w.FThumb->OnMove();
   EXPECT_EQ(w.FFirst, 6 * 103 / 206);
   // A new answer starts at the top again.
   Answer(records);

@@ -30,6 +30,7 @@
 #include "tests/support/bytes.h"
 #include "windows/command/command_fixture.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -475,7 +476,7 @@ TEST_F(SectGuide, TheMergeDialogOffersTheOrganisationsAndRefusesTheOwn) {
   EXPECT_EQ(ask.FKind, Tzuvy_TextInputForm::kOrgKind);
   ask.ToggleList();
   ASSERT_NE(ask.FList, nullptr);
-  EXPECT_EQ(ask.FList->FNames, (std::vector<TFriendPick>{{"Tigers", ""}, {"Cranes", ""}}));
+  EXPECT_EQ(ask.FList->FItems, (std::vector<std::string>{"Tigers", "Cranes"}));
   ask.FEditor->SetText("Tigers");
   ask.OkClick();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你耍我呀,自己的组织怎么合并?!")});

@@ -34,6 +34,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/dialogs/zuvy_air_light_list.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
