@@ -111,7 +111,14 @@ bool Tquov_HighLevelSkill::HasAdvancedSkill(uint8_t gradeCode, uint8_t skill,
 bool Tquov_HighLevelSkill::CanUseTool(uint16_t item) const {
   if (!qel_Role1) return false;
   const lifeskills::TToolNeed need = lifeskills::ToolNeedOf(item);
-  if (need.Skills[0] == 0) return false;  // not a listed tool
+  // A tool the table does not list needs skill 0 of grade 0: an empty
+  // entry has it, so such a tool is refused only to a role whose sixteen
+  // entries are all taken; the server decides what the tool does.
+  if (need.Skills[0] == 0) {
+    for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills)
+      if (e.Skill == 0 && e.Group == 0) return true;
+    return false;
+  }
   for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills) {
     bool skillOk = false;
     for (uint8_t s : need.Skills)
@@ -126,9 +133,7 @@ bool Tquov_HighLevelSkill::CanUseTool(uint16_t item) const {
 
 bool Tquov_HighLevelSkill::CanUseBasicTool(uint16_t item) const {
   if (!qel_Role1 || item < 45401 || item > 45440) return false;
-  // The practice entries (FPermits): the protocol names no message that
-  // fills them (189 sub 37 replaces the life-skill levels), so they stay as
-  // the role starts them.
+  // The practice entries (FPermits), which message 189 sub-code 37 fills.
   for (int skill : lifeskills::BasicToolSkills(static_cast<int>((item - 45401) % 20)))
     if (skill >= 0 && qel_Role1->FPermits[static_cast<size_t>(skill)].Flag > 0) return true;
   return false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/shell/game_set.h"
@@ -78,10 +79,12 @@ TEST_F(LifeSkills, ResourceRankFollowsTheLevelBands) {
 
 TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
   for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
-  // An empty entry must not open an unlisted tool.
-  EXPECT_FALSE(Skill().CanUseTool(45248));
-  EXPECT_FALSE(Skill().CanUseTool(45307));
+  // Without any advanced skill an unlisted tool passes (an empty entry
+  // matches it), a listed one does not.
+  EXPECT_TRUE(Skill().CanUseTool(45248));
+  EXPECT_TRUE(Skill().CanUseTool(45307));
   EXPECT_FALSE(Skill().CanUseTool(45202));
+  EXPECT_FALSE(Skill().CanUseTool(45204));
   Advanced(0, 2, lifeskills::kMining, 1);
   Advanced(1, 3, lifeskills::kWeaving, 1);
   Advanced(2, 0, lifeskills::kFishing, 1);
@@ -95,9 +98,56 @@ TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
       {45227, true},                                   // smithing or weaving
       {45233, false},                                  // tailoring group
       {45212, true},  {45318, true},                   // fishing (grade 0)
-      {45248, false}, {45250, false},                  // not listed
+      {45248, true},  {45250, true},                   // not listed: entry 4 is empty
   };
   for (const auto& c : cases) EXPECT_EQ(Skill().CanUseTool(c.tool), c.ok) << c.tool;
+  // Sixteen entries taken: no empty entry is left for an unlisted tool.
+  for (size_t i = 3; i < qel_Role1->FAdvancedSkills.size(); ++i) Advanced(i, 1, lifeskills::kCooking, 1);
+  EXPECT_FALSE(Skill().CanUseTool(45248));
+  EXPECT_TRUE(Skill().CanUseTool(45202));
+}
+
+// The basic tools 45401..45440 need a practised basic life skill, which
+// message 189 sub-code 37 brings; item use refuses them before it.
+TEST_F(LifeSkills, BasicToolsOpenWithTheBasicSkillsTheServerSends) {
+  const std::string kRefusal = G("无此进阶技能 无法使用此工具");
+  Item(45401, 35, 0, "mining tool");    // position 0: mining (index 5)
+  Item(45436, 35, 0, "tailoring tool"); // position 15: tailoring, sword casting or craftsman
+  qel_Role1->ClearInventory();
+  Give(45401);
+  Give(45436);
+  auto use = [&](uint16_t code) {
+    TakeNotices();
+    ShowTab(Tqel_Role::BagOfItem(code));
+    for (Tqel_ItemImage* cell : Form().FCells)
+      if (GetItemSlotEntry(*cell).ItemCode == code) {
+        cell->RightMouseDown(0, 0, 0);
+        qel_MenuHandler->ProcessQueues();
+        if (qel_Cursor) qel_Cursor->Reset();
+        const std::vector<std::string> n = TakeNotices();
+        return std::find(n.begin(), n.end(), kRefusal) != n.end();
+      }
+    ADD_FAILURE() << "no cell holds " << code;
+    return false;
+  };
+  auto basicSkills = [&](std::vector<std::pair<size_t, uint8_t>> levels) {
+    std::array<uint8_t, 11> l{};
+    for (const auto& [index, level] : levels) l[index] = level;
+    Bytes b;
+    b.u8(37);
+    for (uint8_t v : l) b.u8(v).u32(v * 10u);
+    Dispatch(189, b.s);
+  };
+  qel_Role1->FPermits = {};
+  EXPECT_TRUE(use(45401));
+  EXPECT_TRUE(use(45436));
+  basicSkills({{5, 1}, {7, 3}});
+  EXPECT_EQ(qel_Role1->FPermits[5].Flag, 1);
+  EXPECT_FALSE(use(45401));
+  EXPECT_FALSE(use(45436)) << "sword casting is one of the three";
+  basicSkills({{1, 2}});
+  EXPECT_TRUE(use(45401));
+  EXPECT_FALSE(use(45436)) << "craftsman is one of the three";
 }
 
 TEST_F(LifeSkills, ToolsFitTheirAreaKindWithinTheirReach) {
