@@ -20,7 +20,7 @@ TBookFit FitOfBook(uint16_t item) {
   // The practice entries (level, experience) of the 11 life skills.
   // The protocol names no message that fills them (189 sub 37 replaces the
   // life-skill levels themselves), so they stay as the role starts them.
-  const int level = qel_Role1->FPermits[static_cast<size_t>(skill)].Flag;
+  const int level = qel_Role1->FPermits[static_cast<size_t>(skill)].Level;
   const bool fits = (grade != 10 && level / 10 + 1 == grade) || (grade == 10 && level >= 90 && level <= 99);
   return fits ? TBookFit::Fits : TBookFit::Misfit;
 }

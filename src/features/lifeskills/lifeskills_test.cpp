@@ -50,7 +50,7 @@ class LifeSkills : public ItemFormFixture {
     return *qel_HighLevelSkill;
   }
   void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
-    AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[at];
+    AdvancedSkillEntry& e = qel_Role1->FAdvancedSkills[at];
     e.Group = grade;
     e.Skill = skill;
     e.Level = level;
@@ -78,7 +78,7 @@ TEST_F(LifeSkills, ResourceRankFollowsTheLevelBands) {
 }
 
 TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   // Without any advanced skill an unlisted tool passes (an empty entry
   // matches it), a listed one does not.
   EXPECT_TRUE(Skill().CanUseTool(45248));
@@ -142,7 +142,7 @@ TEST_F(LifeSkills, BasicToolsOpenWithTheBasicSkillsTheServerSends) {
   EXPECT_TRUE(use(45401));
   EXPECT_TRUE(use(45436));
   basicSkills({{5, 1}, {7, 3}});
-  EXPECT_EQ(qel_Role1->FPermits[5].Flag, 1);
+  EXPECT_EQ(qel_Role1->FPermits[5].Level, 1);
   EXPECT_FALSE(use(45401));
   EXPECT_FALSE(use(45436)) << "sword casting is one of the three";
   basicSkills({{1, 2}});
@@ -184,7 +184,7 @@ TEST_F(LifeSkills, WorkJingDependsOnArmStrengthAndConstitution) {
 }
 
 TEST_F(LifeSkills, SeedsNeedTheRankOfTheirFarmingEntry) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   EXPECT_FALSE(Skill().ResourceRankAllows(1, lifeskills::kFarming, 1));
   Advanced(3, 1, lifeskills::kFarming, 30);  // rank 7
   EXPECT_TRUE(Skill().CanPlant(7, lifeskills::kFarming, 1));
@@ -217,7 +217,7 @@ TEST_F(LifeSkills, AdvancedBooksDecodeTheirSkillGradeAndBand) {
 }
 
 TEST_F(LifeSkills, ASmithingBookPractisesOnlyWithinItsBand) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(0, 1, lifeskills::kSmithing, 90);
   qel_Role1->FJing = 100;
   TakeNotices();
@@ -436,7 +436,7 @@ TEST_F(LifeSkills, AMapChangeFreesTheManager) {
 
 TEST_F(LifeSkills, AWorkResultPutsTheProductInTheBagAndRaisesTheSkill) {
   Item(59035, 18, 0, "ore");
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(4, 1, lifeskills::kMining, 10);
   TakeNotices();
   Dispatch(189, Bytes().u8(6).u16(59035).u8(2).u8(1).u8(lifeskills::kMining).u8(11).u32(300).s);
@@ -451,7 +451,7 @@ TEST_F(LifeSkills, AWorkResultPutsTheProductInTheBagAndRaisesTheSkill) {
 }
 
 TEST_F(LifeSkills, AnEmptyCatchGrumblesAndStillUpdatesTheSkill) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(0, 0, lifeskills::kFishing, 5);
   // The area click records the kind of the water being fished.
   Dispatch(189, Bytes().u8(2).raw(Area(59505, qel_Role1->FRoleId, 40, 500, 500, 1)).s);
@@ -816,11 +816,11 @@ TEST_F(LifeSkills, PracticeBooksFitTheBandOfThePractisedLevel) {
                {90, 63191, true}, {99, 63191, true},  {100, 63191, false}, {85, 63300, true},
                {100, 63183, false}};
   for (const auto& c : cases) {
-    qel_Role1->FPermits[5].Flag = c.level;
+    qel_Role1->FPermits[5].Level = c.level;
     EXPECT_EQ(Skill().CanPracticeBook(c.book), c.fits) << int(c.level) << " " << c.book;
   }
   qel_Role1->FJing = 24;
-  qel_Role1->FPermits[5].Flag = 0;
+  qel_Role1->FPermits[5].Level = 0;
   TakeNotices();
   EXPECT_FALSE(Skill().CanPracticeBook(63182));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("精不足 无法修炼")});
@@ -828,7 +828,7 @@ TEST_F(LifeSkills, PracticeBooksFitTheBandOfThePractisedLevel) {
 
 TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
   qel_Role1->FJing = 100;
-  qel_Role1->FPermits[5].Flag = 12;  // band 2
+  qel_Role1->FPermits[5].Level = 12;  // band 2
   Skill().UsePracticeBook(63183);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(89).u16(63183).s});
   EXPECT_EQ(Skill().PracticeMode, 2);
@@ -839,7 +839,7 @@ TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
   Skill().Tick();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(88).u8(63183 & 0xFF).s});
   // The level left the band: the practice ends and the cursor returns.
-  qel_Role1->FPermits[5].Flag = 25;
+  qel_Role1->FPermits[5].Level = 25;
   qel_NowTime += 20001;
   Skill().Tick();
   EXPECT_TRUE(Sent().empty());

@@ -128,9 +128,9 @@ void HandleResourceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       // short body stay 0.
       qel_Role1->FPermits = {};
       for (size_t k = 0; k < kBasicSkillCount; ++k) {
-        PermitRecord r;
-        r.Flag = body.ReadByte();
-        r.Value = body.ReadInt32();
+        PracticeEntry r;
+        r.Level = body.ReadByte();
+        r.Exp = body.ReadInt32();
         qel_Role1->FPermits[k] = r;
       }
       break;
