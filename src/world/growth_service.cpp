@@ -25,7 +25,3 @@ bool HasEnoughFragments(int kind) {
   const int32_t need = kind == 1 ? 20 : kind == 2 ? 15 : 0;
   return need != 0 && CountCarried(1, 4, 56000, 56999) >= need;
 }
-
-bool HasTwentySecretBooks() {
-  return CountCarried(3, 3, 57001, 57499) >= 20;
-}

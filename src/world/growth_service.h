@@ -51,7 +51,6 @@ extern TGrowthService* qel_GrowthService;
 
 // The book exchanges count what the own role carries: book fragments
 // (56000..56999) in any bag, at least 20 to exchange for a secret book
-// (kind 1) and 15 for a treasure book (kind 2); and the secret books
-// 57001..57499 in the book bag, at least 20 to combine into a treasure book.
+// (kind 1) and 15 for a treasure book (kind 2). The secret books to combine
+// are counted by the advanced-skill state (TRoleSkillService).
 bool HasEnoughFragments(int kind);
-bool HasTwentySecretBooks();

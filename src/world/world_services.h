@@ -114,6 +114,9 @@ class TRoleSkillService {
   virtual void RefreshSkills() {}
   // The advanced-skill counter kept for an item picked up or dropped.
   virtual void ChangeItemCounter(uint16_t /*item*/, int32_t /*delta*/) {}
+  // At least 20 secret books (57001..57499) in the book bag: enough to
+  // combine into a treasure book.
+  virtual bool Series57AtLimit() const { return false; }
   // The merchant's servant and the porter with his storage mode (1 the
   // bank, 2 the strongbox).
   virtual bool ServantHired() const { return false; }

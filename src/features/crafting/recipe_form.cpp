@@ -146,7 +146,7 @@ bool HeavyCheckPasses(uint16_t product) {
 int32_t FindAdvancedSkillEntry(uint8_t group, uint8_t skill) {
   if (!qel_Role1) return -1;
   for (size_t i = 0; i < qel_Role1->FAdvancedSkills.size(); ++i) {
-    const AdvancedSkillRecord& r = qel_Role1->FAdvancedSkills[i];
+    const AdvancedSkillEntry& r = qel_Role1->FAdvancedSkills[i];
     if (r.Group == group && r.Skill == skill) return static_cast<int32_t>(i);
   }
   return -1;

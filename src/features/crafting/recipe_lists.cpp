@@ -8,6 +8,7 @@
 
 #include "app/holy_beast_records.h"
 #include "features/crafting/recipe_form.h"
+#include "features/growth/high_level_skill.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
@@ -50,14 +51,12 @@ int32_t Thousand(const RecipeRecord& r) {
 }
 
 // One of the own character's advanced skills has the skill number at the
-// level at least (groups: band - 20 for bands 21..23, any for 20 and 24).
+// level at least (groups: band - 20 for bands 21..23, any for 20 and 24),
+// as the advanced-skill state answers it.
 bool HasSkillLevel(int32_t band, int32_t skill, int32_t level) {
-  if (!qel_Role1 || band < 20 || band > 24) return false;
-  for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills) {
-    if (e.Skill != skill || e.Level < level) continue;
-    if (band == 20 || band == 24 || e.Group == band - 20) return true;
-  }
-  return false;
+  if (!qel_HighLevelSkill || band < 20 || band > 24 || skill < 0 || skill > 255 || level < 0) return false;
+  return qel_HighLevelSkill->HasAdvancedSkill(static_cast<uint8_t>(band), static_cast<uint8_t>(skill),
+                                              static_cast<uint16_t>(std::min(level, 0xFFFF)));
 }
 
 bool SkillTest(const RecipeRecord& r) {

@@ -24,7 +24,7 @@ void FillSlots(TNetMsgReader& body) {
   auto& slots = qel_Role1->FAdvancedSkills;
   size_t k = 0;
   while (!body.AtEnd()) {
-    AdvancedSkillRecord r;
+    AdvancedSkillEntry r;
     r.Skill = body.ReadByte();
     r.Group = body.ReadByte();
     r.Level = body.ReadWord();
@@ -43,7 +43,7 @@ void PracticeProgress(TNetMsgReader& body) {
   const int32_t exp = body.ReadInt32();
   const uint16_t jing = body.ReadWord();
   if (!qel_Role1) return;
-  for (AdvancedSkillRecord& r : qel_Role1->FAdvancedSkills)
+  for (AdvancedSkillEntry& r : qel_Role1->FAdvancedSkills)
     if (r.Skill != 0 && r.Group == grade && r.Skill == skill) {
       r.Level = level;
       r.Value = exp;
@@ -65,7 +65,7 @@ void RestoreResult(TNetMsgReader& body) {
   TellPlayerUtf8(result == 1 ? "还原成功" : "还原失败");
   Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
   if (qel_Role1 && skill && skill->FRestoreChoice + size_t{1} < skill->FRestoreList.size()) {
-    const Tquov_HighLevelSkill::TRestoreEntry& e = skill->FRestoreList[skill->FRestoreChoice];
+    const Tquov_HighLevelSkill::RestoreEntry& e = skill->FRestoreList[skill->FRestoreChoice];
     const auto code = static_cast<uint16_t>(e.Code);
     if (code != 0 && !qel_Role1->RemoveItem(code, e.Value, e.Condition, 0))
       qel_Role1->RemoveItem(code, e.Value, e.Condition, 20);

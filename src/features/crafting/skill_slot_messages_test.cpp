@@ -33,7 +33,7 @@ class SkillSlotMessages : public CraftingFixture {
   void SetUp() override {
     CraftingFixture::SetUp();
     ASSERT_NE(qel_HighLevelSkill, nullptr);
-    qel_Role1->FAdvancedSkills.fill(AdvancedSkillRecord{});
+    qel_Role1->FAdvancedSkills.fill(AdvancedSkillEntry{});
   }
   void Slots(const std::vector<Slot>& slots) {
     std::string body = Bytes().u8(4).s;
@@ -42,7 +42,7 @@ class SkillSlotMessages : public CraftingFixture {
   }
   std::vector<std::pair<int, int>> Pairs() const {
     std::vector<std::pair<int, int>> out;
-    for (const AdvancedSkillRecord& r : qel_Role1->FAdvancedSkills)
+    for (const AdvancedSkillEntry& r : qel_Role1->FAdvancedSkills)
       if (r.Skill != 0) out.emplace_back(r.Group, r.Skill);
     return out;
   }
@@ -53,7 +53,7 @@ class SkillSlotMessages : public CraftingFixture {
 // nothing of its slot.
 TEST_F(SkillSlotMessages, TheSlotsAreFilledInRecordOrder) {
   Slots({{1, 6, 35, 1200}, {2, 1, 10, 5}, {3, 9, 99, 70000}});
-  const AdvancedSkillRecord& mining = qel_Role1->FAdvancedSkills[0];
+  const AdvancedSkillEntry& mining = qel_Role1->FAdvancedSkills[0];
   EXPECT_EQ(mining.Group, 1);
   EXPECT_EQ(mining.Skill, 6);
   EXPECT_EQ(mining.Level, 35);
@@ -88,7 +88,7 @@ TEST_F(SkillSlotMessages, TheMessagesNameTheSkillBeforeTheGrade) {
                           "\x07\x02\x23\x00\x10\x27\x00\x00",
                           17);
   Dispatch(189, slots);
-  const AdvancedSkillRecord& farming = qel_Role1->FAdvancedSkills[0];
+  const AdvancedSkillEntry& farming = qel_Role1->FAdvancedSkills[0];
   EXPECT_EQ(farming.Skill, 9);
   EXPECT_EQ(farming.Group, 1);
   EXPECT_EQ(farming.Level, 11);

@@ -114,6 +114,16 @@ TEST_F(ExchangePoint, AButtonChecksTheLearningPointsAndTheCapFirst) {
     }
     EXPECT_TRUE(Sent().empty()) << "the confirm dialog sends, never the window";
   }
+  // The dialog asked for by the last case sends request 49 sub-code 30 with
+  // the skill on OK; while it is open the window lets it keep the focus.
+  ASSERT_NE(dosk_OkCancelForm1, nullptr);
+  dosk_ExchangePoint1->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, dosk_OkCancelForm1);
+  dosk_ExchangePoint1->FAdd[0]->FOnTagClick(1);
+  EXPECT_TRUE(Sent().empty()) << "a second button while the dialog is open asks nothing";
+  dosk_OkCancelForm1->ConfirmOK();
+  const std::vector<std::string> points{std::string{49, 30, 3}};
+  EXPECT_EQ(Sent(), points);
 }
 
 }  // namespace

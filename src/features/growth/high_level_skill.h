@@ -94,7 +94,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   bool CanUseBasicTool(uint16_t item) const;
   int32_t CountBag3Code(uint16_t code) const;
   bool Series56AtLimit(uint8_t type) const;
-  bool Series57AtLimit() const;
+  bool Series57AtLimit() const override;
   // The first 2 or 4 bytes of a body piece, little-endian; a shorter piece
   // raises.
   static uint16_t ReadWord(const std::string& text);
@@ -222,7 +222,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FHighCap = 0;
   // The book item use stored for the repeats of an advanced-book practice.
   uint16_t FPanelBook = 0;
-  struct TRestoreEntry {
+  struct RestoreEntry {
     int16_t Code = 0;
     uint16_t Value = 0;
     uint16_t Recipe = 0;
@@ -232,7 +232,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   };
   static constexpr size_t kRestoreLimit = 500;
   // At most kRestoreLimit candidates, then the terminating entry of code 0.
-  std::vector<TRestoreEntry> FRestoreList;
+  std::vector<RestoreEntry> FRestoreList;
   uint16_t FRestoreChoice = 0;
   // Sun, moon, star attack and defence (attack, defence alternating), the
   // totals of codes 47 and 48, then ice attack and ice defence.
@@ -245,12 +245,12 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint32_t FInUseTime = 0;
   std::array<uint32_t, 4> FTimers{};
   std::array<uint8_t, 4> FBonusLevels{};
-  struct TTimedEffectSlot {
+  struct TimedEffectSlot {
     uint16_t Word1 = 0, Word2 = 0;
     uint8_t Byte = 0;
     uint32_t Start = 0;  // 0: idle
   };
-  std::array<TTimedEffectSlot, 17> FTimedSlots{};
+  std::array<TimedEffectSlot, 17> FTimedSlots{};
   double FBigPillDeadline = 0;  // date-time (days) of slot 13's end
   // The four timers' requests went out at these ticks and wait for the
   // server's answer before they are sent again.

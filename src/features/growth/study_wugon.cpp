@@ -137,12 +137,8 @@ TMorv_StudyWugon::TMorv_StudyWugon() {
   GrowthButton(this, "lrn002", 312, 330, 18, 20, [this] { ScrollOfferDown(); });
   GrowthButton(this, "lrn001", 646, 154, 18, 20, [this] { ScrollLearnedUp(); });
   GrowthButton(this, "lrn002", 646, 330, 18, 20, [this] { ScrollLearnedDown(); });
-  FOfferThumb = StudyThumb(this, 308, ThumbMax(), [this] {
-    FOfferTop = TopOfThumb(FOfferThumb->Top, static_cast<int32_t>(FOffer.size()), ThumbMax());
-  });
-  FLearnedThumb = StudyThumb(this, 642, ThumbMax(), [this] {
-    FLearnedTop = TopOfThumb(FLearnedThumb->Top, static_cast<int32_t>(FLearned.size()), ThumbMax());
-  });
+  FOfferThumb = StudyThumb(this, 308, ThumbMax(), [this] { OfferThumbMoved(); });
+  FLearnedThumb = StudyThumb(this, 642, ThumbMax(), [this] { LearnedThumbMoved(); });
   FClose = GrowthButton(this, "cls002", 668, 45, 16, 16, [this] { CloseForm(); });
   if (qel_Factions && qel_Role1) FSectName = qel_Factions->FactionName(qel_Role1->GetFactionId());
   SetEnabled(true);
@@ -223,9 +219,25 @@ void TMorv_StudyWugon::ScrollLearnedUp() { ScrollList(FLearnedTop, FLearned.size
 
 void TMorv_StudyWugon::ScrollLearnedDown() { ScrollList(FLearnedTop, FLearned.size(), 1); }
 
-void TMorv_StudyWugon::SyncThumbs() {
+void TMorv_StudyWugon::OfferThumbMoved() {
+  FOfferTop = TopOfThumb(FOfferThumb->Top, static_cast<int32_t>(FOffer.size()), ThumbMax());
+}
+
+void TMorv_StudyWugon::LearnedThumbMoved() {
+  FLearnedTop = TopOfThumb(FLearnedThumb->Top, static_cast<int32_t>(FLearned.size()), ThumbMax());
+}
+
+void TMorv_StudyWugon::SyncOfferThumb() {
   FOfferThumb->Top = ThumbTop(FOfferTop, static_cast<int32_t>(FOffer.size()), ThumbMax());
+}
+
+void TMorv_StudyWugon::SyncLearnedThumb() {
   FLearnedThumb->Top = ThumbTop(FLearnedTop, static_cast<int32_t>(FLearned.size()), ThumbMax());
+}
+
+void TMorv_StudyWugon::SyncThumbs() {
+  SyncOfferThumb();
+  SyncLearnedThumb();
 }
 
 // ------------------------------------------------------------------ clicks

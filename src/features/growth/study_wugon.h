@@ -53,6 +53,10 @@ class TMorv_StudyWugon : public Tqel_Form {
   void ScrollOfferDown();
   void ScrollLearnedUp();
   void ScrollLearnedDown();
+  void OfferThumbMoved();
+  void LearnedThumbMoved();
+  void SyncOfferThumb();
+  void SyncLearnedThumb();
   void SyncThumbs();
   void ScrollList(int32_t& top, size_t count, int32_t step);
   int32_t ThumbMax() const { return Height - 100; }

@@ -125,10 +125,21 @@ void TMorv_UseForce::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TMorv_UseForce::RunEntry(int32_t entry) {
   Tqel_Role& r = *qel_Role1;
   if (entry == FHealEntry) {
-    if (ArtLevel(r, 3803) >= 0 && ArtLevel(r, 3803) < 10) return TellPlayerUtf8("10级以上才能使用");
-    if (ArtLevel(r, 2708) < 10) return TellPlayerUtf8("必须搭配「一阳指」10级以上");
-    if (r.FEquippedKongfu[5] != 3803 && r.FEquippedKongfu[5] != 3843) return TellPlayerUtf8("尚未装备九阴真经");
-    if (r.FEquippedKongfu[6] != 2708) return TellPlayerUtf8("尚未装备一阳指");
+    // A refusal closes the menu as every other entry does; only the armed
+    // pick keeps it (hidden) for its callback.
+    const char* refusal = nullptr;
+    if (ArtLevel(r, 3803) >= 0 && ArtLevel(r, 3803) < 10)
+      refusal = "10级以上才能使用";
+    else if (r.TestKongfuLevel(2708, 1, 10))  // below level 10, or not known at all
+      refusal = "必须搭配「一阳指」10级以上";
+    else if (r.FEquippedKongfu[5] != 3803 && r.FEquippedKongfu[5] != 3843)
+      refusal = "尚未装备九阴真经";
+    else if (r.FEquippedKongfu[6] != 2708)
+      refusal = "尚未装备一阳指";
+    if (refusal) {
+      TellPlayerUtf8(refusal);
+      return CloseForm();
+    }
     if (qel_Cursor) {
       qel_Cursor->SetKind(6);
       qel_Cursor->BeginPickTarget(&PickHealTarget);

@@ -166,6 +166,11 @@ const std::string& TotalsGbk(const char* utf8) {
 void Tquov_HighLevelSkill::DrawBonusTotals(int32_t x, int32_t y, uint8_t layoutA,
                                            uint8_t layoutB) const {
   if (!qel_Chinese || !qel_BackSurface || !qel_Role1) return;
+  // In a battle of the marking kinds 412701, 412801 and 413001 the shown
+  // defence, attack or elemental defences would include the art's bonus
+  // (ArtBonus) and the battle's bonus byte while the battle's bonus flag is
+  // set; the protocol names no message that sets that flag, kind or byte on
+  // the battle controller, so the totals show as they are.
   struct Line {
     const char* label;
     int32_t value;

@@ -19,7 +19,7 @@ TBookFit FitOfBook(uint16_t item) {
   if (!lifeskills::DecodePracticeBook(item, skill, grade)) return TBookFit::NotABook;
   // The practice level: the level byte of the skill's record in the table
   // of 11 (level, experience) records that message 189 sub 37 replaces.
-  const int level = qel_Role1->FLifeSkills[static_cast<size_t>(skill)].Level;
+  const int level = qel_Role1->FPermits[static_cast<size_t>(skill)].Level;
   const bool fits = (grade != 10 && level / 10 + 1 == grade) || (grade == 10 && level >= 90 && level <= 99);
   return fits ? TBookFit::Fits : TBookFit::Misfit;
 }

@@ -83,7 +83,7 @@ bool Tquov_HighLevelSkill::TakeNextTool(uint16_t tool, uint16_t& value, uint8_t&
 uint8_t Tquov_HighLevelSkill::EntryOf(uint8_t skill, uint8_t grade) const {
   if (!qel_Role1) return 0;
   for (size_t i = 0; i < qel_Role1->FAdvancedSkills.size(); ++i) {
-    const AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[i];
+    const AdvancedSkillEntry& e = qel_Role1->FAdvancedSkills[i];
     if (e.Skill == skill && e.Group == grade) return static_cast<uint8_t>(i + 1);
   }
   return 0;
@@ -103,7 +103,7 @@ bool Tquov_HighLevelSkill::HasAdvancedSkill(uint8_t gradeCode, uint8_t skill,
   const bool anyGrade = gradeCode == 20 || gradeCode == 24;
   const int grade = gradeCode >= 21 && gradeCode <= 23 ? gradeCode - 20 : -1;
   if (!anyGrade && grade < 0) return false;
-  for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills)
+  for (const AdvancedSkillEntry& e : qel_Role1->FAdvancedSkills)
     if (e.Skill == skill && (anyGrade || e.Group == grade) && e.Level >= minLevel) return true;
   return false;
 }
@@ -111,8 +111,15 @@ bool Tquov_HighLevelSkill::HasAdvancedSkill(uint8_t gradeCode, uint8_t skill,
 bool Tquov_HighLevelSkill::CanUseTool(uint16_t item) const {
   if (!qel_Role1) return false;
   const lifeskills::TToolNeed need = lifeskills::ToolNeedOf(item);
-  if (need.Skills[0] == 0) return false;  // not a listed tool
-  for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills) {
+  // A tool the table does not list needs skill 0 of grade 0: an empty
+  // entry has it, so such a tool is refused only to a role whose sixteen
+  // entries are all taken; the server decides what the tool does.
+  if (need.Skills[0] == 0) {
+    for (const AdvancedSkillEntry& e : qel_Role1->FAdvancedSkills)
+      if (e.Skill == 0 && e.Group == 0) return true;
+    return false;
+  }
+  for (const AdvancedSkillEntry& e : qel_Role1->FAdvancedSkills) {
     bool skillOk = false;
     for (uint8_t s : need.Skills)
       if (s != 0 && e.Skill == s) skillOk = true;
@@ -126,11 +133,9 @@ bool Tquov_HighLevelSkill::CanUseTool(uint16_t item) const {
 
 bool Tquov_HighLevelSkill::CanUseBasicTool(uint16_t item) const {
   if (!qel_Role1 || item < 45401 || item > 45440) return false;
-  // The practice entries (FPermits): the protocol names no message that
-  // fills them (189 sub 37 replaces the life-skill levels), so they stay as
-  // the role starts them.
+  // The practice entries (FPermits), which message 189 sub-code 37 fills.
   for (int skill : lifeskills::BasicToolSkills(static_cast<int>((item - 45401) % 20)))
-    if (skill >= 0 && qel_Role1->FPermits[static_cast<size_t>(skill)].Flag > 0) return true;
+    if (skill >= 0 && qel_Role1->FPermits[static_cast<size_t>(skill)].Level > 0) return true;
   return false;
 }
 

@@ -108,12 +108,12 @@ void Tquov_HighLevelSkill::Tick() {
   }
   // 6. The timed item effects end.
   for (int slot = 1; slot <= 17; ++slot) {
-    TTimedEffectSlot& s = FTimedSlots[static_cast<size_t>(slot - 1)];
+    TimedEffectSlot& s = FTimedSlots[static_cast<size_t>(slot - 1)];
     if (s.Start == 0) continue;
     const bool over = slot == 13 ? NowDays() > FBigPillDeadline
                                  : now - s.Start >= lifeskills::TimedSlotDuration(slot);
     if (!over) continue;
-    s = TTimedEffectSlot{};
+    s = TimedEffectSlot{};
     if (slot == 13) FBigPillDeadline = 0;
     // The end request carries the slot's words and byte as the clearing
     // left them.
@@ -168,7 +168,7 @@ void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
   const uint8_t slot = TickByte(body, 0);
   const uint8_t start = TickByte(body, 1);
   if (slot < 1 || slot > 17) return;
-  TTimedEffectSlot& s = FTimedSlots[slot - 1u];
+  TimedEffectSlot& s = FTimedSlots[slot - 1u];
   if (start == 1) {
     // The four hearts (2..5) exclude one another: a new one stops the
     // others' clocks.
@@ -178,7 +178,7 @@ void Tquov_HighLevelSkill::HandleTimedSlotMessage(const std::string& body) {
     const std::string text = lifeskills::TimedSlotStartText(slot);
     if (!text.empty()) PostNotice(text);
   } else {
-    s = TTimedEffectSlot{};
+    s = TimedEffectSlot{};
     const std::string text = lifeskills::TimedSlotText(slot);
     if (!text.empty()) PostNotice(text);
   }

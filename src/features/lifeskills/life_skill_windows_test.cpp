@@ -46,7 +46,7 @@ class LifeSkillWindows : public ItemUseFixture {
     ItemUseFixture::TearDown();
   }
   void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
-    qel_Role1->FAdvancedSkills[at] = AdvancedSkillRecord{grade, skill, level, 0};
+    qel_Role1->FAdvancedSkills[at] = AdvancedSkillEntry{grade, skill, level, 0};
   }
   // The removal window as NPC service 17 opens it.
   TLorn_DelSKillForm& OpenRemoval() {
@@ -89,7 +89,7 @@ class LifeSkillWindows : public ItemUseFixture {
 // ------------------------------------------------------------ skill removal
 
 TEST_F(LifeSkillWindows, RemovalOfLifeSkillLevelsAndAnAdvancedSkillGoWithThePasswords) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(3, 2, 7, 40);  // (月)打铁
   TLorn_DelSKillForm& w = OpenRemoval();
   EXPECT_TRUE(w.Visible);
@@ -118,7 +118,7 @@ TEST_F(LifeSkillWindows, RemovalOfLifeSkillLevelsAndAnAdvancedSkillGoWithThePass
 }
 
 TEST_F(LifeSkillWindows, CancelledLevelChooserUnticksAndNoAdvancedRequestWithoutAdvancedRows) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   TLorn_DelSKillForm& w = OpenRemoval();
   ClickRow(w, 0);
   ASSERT_NE(quov_PickSkillPtForm, nullptr);
@@ -319,7 +319,7 @@ void ClickPracticeButton() {
 }
 
 TEST_F(LifeSkillWindows, PracticeCommandNeedsASkillTakesTheFirstAndListsItsGradesInTheirPlaces) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   TakeNotices();
   ClickPracticeButton();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("职业不符")});

@@ -153,7 +153,7 @@ void Tquov_HighLevelSkill::RecordResult(uint8_t skill, uint8_t grade, uint16_t l
                                         int32_t exp) {
   const uint8_t entry = EntryOf(skill, grade);
   if (entry == 0) return;
-  AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[entry - 1u];
+  AdvancedSkillEntry& e = qel_Role1->FAdvancedSkills[entry - 1u];
   e.Level = level;
   e.Value = exp;
   FLastUpdatedEntry = entry;
@@ -220,7 +220,7 @@ void Tquov_HighLevelSkill::HandlePracticeResult(const std::string& body) {
   if (!qel_Role1) return;
   const uint8_t index = qel_Role1->IndexOfAdvancedSkill(grade, skill);
   if (index == 255) return;
-  AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[index];
+  AdvancedSkillEntry& e = qel_Role1->FAdvancedSkills[index];
   const uint16_t l0 = e.Level;
   const int32_t e0 = e.Value;
   if (l0 < level) PostNotice(plat::Utf8ToGbk("等级上升") + std::to_string(level - l0));
@@ -422,7 +422,7 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
         const uint16_t recipe = recipes.RecordOf(b.ItemCode);
         if (recipe == 0) continue;
         const uint16_t need = recipes.Record(recipe).Skills[0].Level;
-        for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills) {
+        for (const AdvancedSkillEntry& e : qel_Role1->FAdvancedSkills) {
           if (FRestoreList.size() >= kRestoreLimit) break;
           if (e.Skill != skill || e.Group != toolGrade || e.Level < need) continue;
           FRestoreList.push_back({static_cast<int16_t>(b.ItemCode), b.Value,
@@ -446,7 +446,7 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
   std::vector<TSkillRecipe>& recipes = ItemMenuData().Recipes;
   recipes.clear();
   ItemMenuData().ChosenRecipe = -1;
-  for (const TRestoreEntry& e : FRestoreList) {
+  for (const RestoreEntry& e : FRestoreList) {
     lines.push_back(e.Name);
     recipes.push_back({static_cast<uint16_t>(e.Code), e.Value, e.Recipe, e.Condition});
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/shell/game_set.h"
@@ -49,7 +50,7 @@ class LifeSkills : public ItemFormFixture {
     return *qel_HighLevelSkill;
   }
   void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
-    AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[at];
+    AdvancedSkillEntry& e = qel_Role1->FAdvancedSkills[at];
     e.Group = grade;
     e.Skill = skill;
     e.Level = level;
@@ -77,11 +78,13 @@ TEST_F(LifeSkills, ResourceRankFollowsTheLevelBands) {
 }
 
 TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
-  // An empty entry must not open an unlisted tool.
-  EXPECT_FALSE(Skill().CanUseTool(45248));
-  EXPECT_FALSE(Skill().CanUseTool(45307));
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
+  // Without any advanced skill an unlisted tool passes (an empty entry
+  // matches it), a listed one does not.
+  EXPECT_TRUE(Skill().CanUseTool(45248));
+  EXPECT_TRUE(Skill().CanUseTool(45307));
   EXPECT_FALSE(Skill().CanUseTool(45202));
+  EXPECT_FALSE(Skill().CanUseTool(45204));
   Advanced(0, 2, lifeskills::kMining, 1);
   Advanced(1, 3, lifeskills::kWeaving, 1);
   Advanced(2, 0, lifeskills::kFishing, 1);
@@ -95,9 +98,56 @@ TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
       {45227, true},                                   // smithing or weaving
       {45233, false},                                  // tailoring group
       {45212, true},  {45318, true},                   // fishing (grade 0)
-      {45248, false}, {45250, false},                  // not listed
+      {45248, true},  {45250, true},                   // not listed: entry 4 is empty
   };
   for (const auto& c : cases) EXPECT_EQ(Skill().CanUseTool(c.tool), c.ok) << c.tool;
+  // Sixteen entries taken: no empty entry is left for an unlisted tool.
+  for (size_t i = 3; i < qel_Role1->FAdvancedSkills.size(); ++i) Advanced(i, 1, lifeskills::kCooking, 1);
+  EXPECT_FALSE(Skill().CanUseTool(45248));
+  EXPECT_TRUE(Skill().CanUseTool(45202));
+}
+
+// The basic tools 45401..45440 need a practised basic life skill, which
+// message 189 sub-code 37 brings; item use refuses them before it.
+TEST_F(LifeSkills, BasicToolsOpenWithTheBasicSkillsTheServerSends) {
+  const std::string kRefusal = G("无此进阶技能 无法使用此工具");
+  Item(45401, 35, 0, "mining tool");    // position 0: mining (index 5)
+  Item(45436, 35, 0, "tailoring tool"); // position 15: tailoring, sword casting or craftsman
+  qel_Role1->ClearInventory();
+  Give(45401);
+  Give(45436);
+  auto use = [&](uint16_t code) {
+    TakeNotices();
+    ShowTab(Tqel_Role::BagOfItem(code));
+    for (Tqel_ItemImage* cell : Form().FCells)
+      if (GetItemSlotEntry(*cell).ItemCode == code) {
+        cell->RightMouseDown(0, 0, 0);
+        qel_MenuHandler->ProcessQueues();
+        if (qel_Cursor) qel_Cursor->Reset();
+        const std::vector<std::string> n = TakeNotices();
+        return std::find(n.begin(), n.end(), kRefusal) != n.end();
+      }
+    ADD_FAILURE() << "no cell holds " << code;
+    return false;
+  };
+  auto basicSkills = [&](std::vector<std::pair<size_t, uint8_t>> levels) {
+    std::array<uint8_t, 11> l{};
+    for (const auto& [index, level] : levels) l[index] = level;
+    Bytes b;
+    b.u8(37);
+    for (uint8_t v : l) b.u8(v).u32(v * 10u);
+    Dispatch(189, b.s);
+  };
+  qel_Role1->FPermits = {};
+  EXPECT_TRUE(use(45401));
+  EXPECT_TRUE(use(45436));
+  basicSkills({{5, 1}, {7, 3}});
+  EXPECT_EQ(qel_Role1->FPermits[5].Level, 1);
+  EXPECT_FALSE(use(45401));
+  EXPECT_FALSE(use(45436)) << "sword casting is one of the three";
+  basicSkills({{1, 2}});
+  EXPECT_TRUE(use(45401));
+  EXPECT_FALSE(use(45436)) << "craftsman is one of the three";
 }
 
 TEST_F(LifeSkills, ToolsFitTheirAreaKindWithinTheirReach) {
@@ -134,7 +184,7 @@ TEST_F(LifeSkills, WorkJingDependsOnArmStrengthAndConstitution) {
 }
 
 TEST_F(LifeSkills, SeedsNeedTheRankOfTheirFarmingEntry) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   EXPECT_FALSE(Skill().ResourceRankAllows(1, lifeskills::kFarming, 1));
   Advanced(3, 1, lifeskills::kFarming, 30);  // rank 7
   EXPECT_TRUE(Skill().CanPlant(7, lifeskills::kFarming, 1));
@@ -167,7 +217,7 @@ TEST_F(LifeSkills, AdvancedBooksDecodeTheirSkillGradeAndBand) {
 }
 
 TEST_F(LifeSkills, ASmithingBookPractisesOnlyWithinItsBand) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(0, 1, lifeskills::kSmithing, 90);
   qel_Role1->FJing = 100;
   TakeNotices();
@@ -386,7 +436,7 @@ TEST_F(LifeSkills, AMapChangeFreesTheManager) {
 
 TEST_F(LifeSkills, AWorkResultPutsTheProductInTheBagAndRaisesTheSkill) {
   Item(59035, 18, 0, "ore");
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(4, 1, lifeskills::kMining, 10);
   TakeNotices();
   Dispatch(189, Bytes().u8(6).u16(59035).u8(2).u8(1).u8(lifeskills::kMining).u8(11).u32(300).s);
@@ -401,7 +451,7 @@ TEST_F(LifeSkills, AWorkResultPutsTheProductInTheBagAndRaisesTheSkill) {
 }
 
 TEST_F(LifeSkills, AnEmptyCatchGrumblesAndStillUpdatesTheSkill) {
-  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
   Advanced(0, 0, lifeskills::kFishing, 5);
   // The area click records the kind of the water being fished.
   Dispatch(189, Bytes().u8(2).raw(Area(59505, qel_Role1->FRoleId, 40, 500, 500, 1)).s);
@@ -447,7 +497,7 @@ TEST_F(LifeSkills, APracticeResultTellsWhatRoseOrThatTheComposeFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+    for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillEntry{};
     Advanced(3, 2, lifeskills::kSmithing, 40);
     qel_Role1->FAdvancedSkills[3].Value = 500;
     qel_Role1->ClearInventory();
@@ -1061,7 +1111,7 @@ TEST_F(LifeSkills, TheProspectListHoldsTheRankOfItsEntryUnderItsLargeTitle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
-    qel_Role1->FAdvancedSkills.fill(AdvancedSkillRecord{});
+    qel_Role1->FAdvancedSkills.fill(AdvancedSkillEntry{});
     Advanced(0, c.grade, c.skill, c.level);
     Item(c.tool, 30);
     qel_Role1->ClearInventory();

@@ -285,7 +285,7 @@ void TLorn_DelSKillForm::ListSkills() {
   }
   if (qel_Role1) {
     for (size_t e = 0; e < qel_Role1->FAdvancedSkills.size(); ++e) {
-      const AdvancedSkillRecord& a = qel_Role1->FAdvancedSkills[e];
+      const AdvancedSkillEntry& a = qel_Role1->FAdvancedSkills[e];
       if (a.Skill < 1 || a.Skill > 11) continue;
       std::string name = kSkillNames[a.Skill - 1];
       if (a.Group >= 1 && a.Group <= 3) name = "(" + std::string(kGradeLabels[a.Group - 1]) + ")" + name;
@@ -340,7 +340,7 @@ void TLorn_DelSKillForm::ConfirmClick() {
       }
     for (size_t k = 0; k < FAdvancedIndexes.size(); ++k) {
       if (!FListBox->Ticked(kLifeSkills + static_cast<int32_t>(k)) || !qel_Role1) continue;
-      const AdvancedSkillRecord& a = qel_Role1->FAdvancedSkills[static_cast<size_t>(FAdvancedIndexes[k])];
+      const AdvancedSkillEntry& a = qel_Role1->FAdvancedSkills[static_cast<size_t>(FAdvancedIndexes[k])];
       FAdvancedRemovals.push_back(std::string{static_cast<char>(a.Group), static_cast<char>(a.Skill)});
     }
   } else if (FTabMode == kArtsTab) {

@@ -118,13 +118,15 @@ void HandleResourceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case kBasicSkills: {
       if (!qel_Role1) break;
-      // The table is replaced whole: records past a short body stay 0.
-      qel_Role1->FLifeSkills = {};
+      // The basic life skills' practice table (the basic tools and the
+      // practice books read its levels) is replaced whole: records past a
+      // short body stay 0.
+      qel_Role1->FPermits = {};
       for (size_t k = 0; k < kBasicSkillCount; ++k) {
-        LifeSkillRecord r;
+        PracticeEntry r;
         r.Level = body.ReadByte();
         r.Exp = body.ReadInt32();
-        qel_Role1->FLifeSkills[k] = r;
+        qel_Role1->FPermits[k] = r;
       }
       break;
     }

@@ -63,19 +63,23 @@ class ResourceFamily : public GameStageFixture {
   TNoticeLogService* before_ = nullptr;
 };
 
+// Sub-code 37 is the basic life skills' practice table, not the life
+// skills the role data carries.
 TEST_F(ResourceFamily, TheBasicSkillTableIsReplacedWhole) {
-  qel_Role1->FLifeSkills[10].Level = 9;
+  qel_Role1->FPermits[10].Level = 9;
+  qel_Role1->FLifeSkills[3].Level = 44;
   Bytes full;
   full.u8(37);
   for (uint32_t k = 0; k < 11; ++k) full.u8(k + 1).u32(100 * k);
   Dispatch(189, full.s);
-  EXPECT_EQ(qel_Role1->FLifeSkills[0].Level, 1);
-  EXPECT_EQ(qel_Role1->FLifeSkills[10].Level, 11);
-  EXPECT_EQ(qel_Role1->FLifeSkills[10].Exp, 1000);
+  EXPECT_EQ(qel_Role1->FPermits[0].Level, 1);
+  EXPECT_EQ(qel_Role1->FPermits[10].Level, 11);
+  EXPECT_EQ(qel_Role1->FPermits[10].Exp, 1000);
+  EXPECT_EQ(qel_Role1->FLifeSkills[3].Level, 44);
   // Cut short: the records read stay, the rest is 0.
   EXPECT_THROW(Dispatch(189, Bytes().u8(37).u8(4).u32(40).u8(5).s), ERangeError);
-  EXPECT_EQ(qel_Role1->FLifeSkills[0].Level, 4);
-  EXPECT_EQ(qel_Role1->FLifeSkills[10].Level, 0);
+  EXPECT_EQ(qel_Role1->FPermits[0].Level, 4);
+  EXPECT_EQ(qel_Role1->FPermits[10].Level, 0);
 }
 
 TEST_F(ResourceFamily, NoticesOfPracticeAndTheBankLock) {

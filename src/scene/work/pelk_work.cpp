@@ -30,7 +30,7 @@ constexpr uint32_t kChildWorkerIds = 30000000;
 constexpr uint16_t kLifeSkillAttribute = 190;
 
 bool HasMasterSkill(const Tqel_Role& role, uint8_t kind) {
-  for (const AdvancedSkillRecord& r : role.FAdvancedSkills)
+  for (const AdvancedSkillEntry& r : role.FAdvancedSkills)
     if (r.Skill == kind && r.Level >= kMasterLevel) return true;
   return false;
 }

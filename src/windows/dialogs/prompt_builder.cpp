@@ -305,7 +305,7 @@ void AddPlainTier(TMorv_Form& f, const std::array<LifeSkillRecord, 11>& tier, co
 }
 
 void AddSecondTier(TMorv_Form& f, bool allTiers) {
-  for (const AdvancedSkillRecord& r : qel_Role1->FAdvancedSkills) {
+  for (const AdvancedSkillEntry& r : qel_Role1->FAdvancedSkills) {
     if (r.Skill == 0) continue;
     const std::string name = SkillName(r.Skill - 1);
     const std::string level = lc::Gbk(" 等级:") + std::to_string(r.Level);

@@ -76,8 +76,8 @@ TEST_F(PromptBuilderTest, SkillBooksListTheirTiersAndSendTheChosenSkill) {
   for (uint16_t code = 28299; code <= 28305; ++code) Item(code, 20, 0, "book");
   qel_Role1->FLifeSkills[0].Level = 12;  // 伐木
   qel_Role1->FLifeSkills[6].Level = 3;   // 打铁
-  qel_Role1->FAdvancedSkills[4] = AdvancedSkillRecord{2, 3, 40};  // (月)织布
-  qel_Role1->FAdvancedSkills[9] = AdvancedSkillRecord{7, 5, 8};   // 猎人, class 7
+  qel_Role1->FAdvancedSkills[4] = AdvancedSkillEntry{2, 3, 40};  // (月)织布
+  qel_Role1->FAdvancedSkills[9] = AdvancedSkillEntry{7, 5, 8};   // 猎人, class 7
   qel_Role1->FThirdTierSkills[10].Level = 1;                       // 厨师
 
   struct TCase {

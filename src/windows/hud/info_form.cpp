@@ -413,10 +413,10 @@ void Tqel_InfoForm::FillSkills(const Tqel_Role& role) {
 
 void Tqel_InfoForm::FillAdvanced(const Tqel_Role& role) {
   int32_t count = 0;
-  for (const AdvancedSkillRecord& a : role.FAdvancedSkills) count += a.Skill != 0;
+  for (const AdvancedSkillEntry& a : role.FAdvancedSkills) count += a.Skill != 0;
   FAdvancedPages = count > 11 ? 2 : count > 0 ? 1 : 0;
   static const char* const kGrades[4] = {"", "日", "月", "星"};
-  const auto fill = [&](TRow& row, const AdvancedSkillRecord& a) {
+  const auto fill = [&](TRow& row, const AdvancedSkillEntry& a) {
     std::string name;
     if (a.Skill != 0) {
       name = LifeSkillName(a.Skill - 1);

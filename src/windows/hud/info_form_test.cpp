@@ -102,9 +102,9 @@ TEST_F(InfoFormTest, AdvancedSkillRowsShowGradeNameLevelAndA64BitPercentage) {
   // proficiency x 100 passes 32 bits here.
   EXPECT_EQ(AdvancedSkillPercent(65535, 2147483647), "4 %");
   auto& a = R().FAdvancedSkills;
-  a[0] = AdvancedSkillRecord{2, 1, 1, 25};
-  a[1] = AdvancedSkillRecord{0, 11, 0, 0};   // named, no level nor percentage
-  a[2] = AdvancedSkillRecord{7, 3, 3, 490};  // a grade with no word
+  a[0] = AdvancedSkillEntry{2, 1, 1, 25};
+  a[1] = AdvancedSkillEntry{0, 11, 0, 0};   // named, no level nor percentage
+  a[2] = AdvancedSkillEntry{7, 3, 3, 490};  // a grade with no word
   W().Refresh();
   const auto& rows = W().FAdvancedRows1;
   EXPECT_EQ(rows[0].Name->Caption, StatusGbkText("(月)伐木"));

@@ -17,9 +17,9 @@ TEST_F(SkillBookMenuTest, TheResourceChosenIsNumberedFromTheToolsBase) {
   qel_Role1->ClearInventory();
   Give(kTool, 9, 3);
   // Level 10 of the advanced skill reaches three resources.
-  AdvancedSkillRecord& skill = qel_Role1->FAdvancedSkills[0];
-  const AdvancedSkillRecord saved = skill;
-  skill = AdvancedSkillRecord{2, 6, 10, 0};
+  AdvancedSkillEntry& skill = qel_Role1->FAdvancedSkills[0];
+  const AdvancedSkillEntry saved = skill;
+  skill = AdvancedSkillEntry{2, 6, 10, 0};
   TakeNotices();
   UseFromCell(kTool);
   TMorv_Form& f = *qel_MorvForm;

@@ -374,7 +374,8 @@ TUseFlow BindBooks(TItemUse& u) {
 TUseFlow CombineBooks(TItemUse& u) {
   if (BookInBattle()) return BookRefuse("战斗中不能使用此物品");
   if (!qel_Role1 || !qel_MorvForm) return TUseFlow::Stop;
-  if (!HasTwentySecretBooks()) return BookRefuse("你身上要有20本以上的秘本才能换宝典");
+  if (!qel_RoleSkillService || !qel_RoleSkillService->Series57AtLimit())
+    return BookRefuse("你身上要有20本以上的秘本才能换宝典");
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   TMorv_Form& f = *qel_MorvForm;
   FillBookDialog(f, "选 择 欲 合 定 的 宝 典");

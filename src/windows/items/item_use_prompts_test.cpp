@@ -23,15 +23,12 @@ class ItemPromptsTest : public ItemUseFixture {
     qel_SceneCtrl->FMapNo = 100;
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
   }
-  // The server's basic-skills list (189 sub-code 37: eleven level bytes,
-  // each with its experience) with the farmer, the ninth, at `level`.
+  // The server's skill update (message 118: group 190, the farmer's index
+  // 8, field 1 its level, then the value's sign byte and 32 bits).
   void FarmerLevel(uint8_t level) {
-    std::string body(1, char(37));
-    for (int k = 0; k < 11; ++k) {
-      body += static_cast<char>(k == 8 ? level : 0);
-      body += std::string(4, '\0');
-    }
-    Dispatch(189, body);
+    std::string body{static_cast<char>(190), 8, 1, 1};
+    for (int i = 0; i < 4; ++i) body += static_cast<char>(i == 0 ? level : 0);
+    Dispatch(118, body);
   }
   void TearDown() override {
     ItemUseState() = TItemUseState{};

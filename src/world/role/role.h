@@ -785,8 +785,8 @@ class Tqel_Role {
   std::array<SkillRecord, 15> FSpecialSkills{};
   std::array<KongfuSlot, 50> FKongfu{};
   std::array<LifeSkillRecord, 11> FLifeSkills{};
-  std::array<AdvancedSkillRecord, 16> FAdvancedSkills{};
-  std::array<PermitRecord, 11> FPermits{};
+  std::array<AdvancedSkillEntry, 16> FAdvancedSkills{};
+  std::array<PracticeEntry, 11> FPermits{};
   std::array<StackItem, 65> FStackItems{};
   uint8_t FMercenaryIndex = 0;
   std::array<MercenaryRecord, 5> FMercenaries{};  // 1..4

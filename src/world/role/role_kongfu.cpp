@@ -211,20 +211,20 @@ bool Tqel_Role::CanUseArtInSect(uint16_t id) const {
 
 int32_t Tqel_Role::CountAdvancedSkills() const {
   int32_t n = 0;
-  for (const AdvancedSkillRecord& r : FAdvancedSkills)
+  for (const AdvancedSkillEntry& r : FAdvancedSkills)
     if (r.Skill != 0) ++n;
   return n;
 }
 
 void Tqel_Role::DeleteAdvancedSkill(uint8_t group, uint8_t skill) {
-  for (AdvancedSkillRecord& r : FAdvancedSkills)
+  for (AdvancedSkillEntry& r : FAdvancedSkills)
     if (r.Skill != 0 && r.Group == group && r.Skill == skill) {
-      r = AdvancedSkillRecord{};
+      r = AdvancedSkillEntry{};
       PostNoticeUtf8("删除成功");
       break;
     }
   size_t kept = 0;
   for (size_t i = 0; i < FAdvancedSkills.size(); ++i)
     if (FAdvancedSkills[i].Skill != 0) FAdvancedSkills[kept++] = FAdvancedSkills[i];
-  for (size_t i = kept; i < FAdvancedSkills.size(); ++i) FAdvancedSkills[i] = AdvancedSkillRecord{};
+  for (size_t i = kept; i < FAdvancedSkills.size(); ++i) FAdvancedSkills[i] = AdvancedSkillEntry{};
 }

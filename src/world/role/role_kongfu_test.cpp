@@ -200,9 +200,9 @@ TEST_F(RoleKongfu, ArtsAllowedBySect) {
 }
 
 TEST_F(RoleKongfu, DeletingAnAdvancedSkillCompactsTheEntries) {
-  role.FAdvancedSkills[0] = AdvancedSkillRecord{1, 2, 3, 4};
-  role.FAdvancedSkills[3] = AdvancedSkillRecord{5, 6, 7, 8};
-  role.FAdvancedSkills[7] = AdvancedSkillRecord{9, 10, 11, 12};
+  role.FAdvancedSkills[0] = AdvancedSkillEntry{1, 2, 3, 4};
+  role.FAdvancedSkills[3] = AdvancedSkillEntry{5, 6, 7, 8};
+  role.FAdvancedSkills[7] = AdvancedSkillEntry{9, 10, 11, 12};
   EXPECT_EQ(role.CountAdvancedSkills(), 3);
   role.DeleteAdvancedSkill(5, 6);
   EXPECT_EQ(notices.lines, std::vector<std::string>{Gbk("删除成功")});
@@ -213,7 +213,7 @@ TEST_F(RoleKongfu, DeletingAnAdvancedSkillCompactsTheEntries) {
   EXPECT_EQ(role.FAdvancedSkills[2].Skill, 0);
   // A skill not held: no notice, still compacted.
   notices.lines.clear();
-  role.FAdvancedSkills[5] = AdvancedSkillRecord{3, 3, 3, 3};
+  role.FAdvancedSkills[5] = AdvancedSkillEntry{3, 3, 3, 3};
   role.DeleteAdvancedSkill(7, 7);
   EXPECT_TRUE(notices.lines.empty());
   EXPECT_EQ(role.FAdvancedSkills[2].Skill, 3);

@@ -74,16 +74,17 @@ struct LifeSkillRecord {
   int32_t Exp = 0;
 };
 
-struct AdvancedSkillRecord {
+struct AdvancedSkillEntry {
   uint8_t Group = 0;
   uint8_t Skill = 0;
   uint16_t Level = 0;
   int32_t Value = 0;
 };
 
-struct PermitRecord {
-  uint8_t Flag = 0;
-  int32_t Value = 0;
+// A basic life skill's practice: its level and experience.
+struct PracticeEntry {
+  uint8_t Level = 0;
+  int32_t Exp = 0;
 };
 
 struct StackItem {        // a medicine-chest pair

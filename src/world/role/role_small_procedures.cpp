@@ -27,7 +27,7 @@ uint64_t Tqel_Role::GetCombatExp() const {
 
 uint8_t Tqel_Role::IndexOfAdvancedSkill(uint8_t group, uint8_t skill) const {
   for (size_t k = 0; k < FAdvancedSkills.size(); ++k) {
-    const AdvancedSkillRecord& r = FAdvancedSkills[k];
+    const AdvancedSkillEntry& r = FAdvancedSkills[k];
     if (r.Skill == skill && (group == 0 || r.Group == group)) return static_cast<uint8_t>(k);
   }
   return kNoAdvancedSkill;

@@ -42,9 +42,9 @@ TEST_F(SmallProcedures, CombatExperienceCountsTheOverflowUnits) {
 }
 
 TEST_F(SmallProcedures, AdvancedSkillsByGroupOrByAnyGroup) {
-  role.FAdvancedSkills[2] = AdvancedSkillRecord{4, 9, 0, 0};
-  role.FAdvancedSkills[5] = AdvancedSkillRecord{6, 9, 33, 0};
-  role.FAdvancedSkills[7] = AdvancedSkillRecord{8, 9, 44, 0};
+  role.FAdvancedSkills[2] = AdvancedSkillEntry{4, 9, 0, 0};
+  role.FAdvancedSkills[5] = AdvancedSkillEntry{6, 9, 33, 0};
+  role.FAdvancedSkills[7] = AdvancedSkillEntry{8, 9, 44, 0};
   // Group 0: the first with the skill whose level is not 0 ...
   EXPECT_EQ(role.GetAdvancedSkillLevel(0, 9), 33);
   // ... but the index of the first with the skill, whatever its level.

@@ -26,7 +26,7 @@ bool Tqel_Role::TestKongfuLevel(uint16_t id, int op, int32_t value) const {
 }
 
 uint16_t Tqel_Role::GetAdvancedSkillLevel(uint8_t group, uint8_t skill) const {
-  for (const AdvancedSkillRecord& r : FAdvancedSkills) {
+  for (const AdvancedSkillEntry& r : FAdvancedSkills) {
     if (group != 0 && r.Group == group && r.Skill == skill) return r.Level;
     if (group == 0 && r.Skill == skill && r.Level != 0) return r.Level;
   }
