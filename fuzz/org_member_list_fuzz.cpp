@@ -5,12 +5,14 @@
 // most one row per record, no name longer than a name field, ordered by
 // the rank's first digit, and its first row and thumb stay inside their
 // ranges.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "features/social/organisation/org_member_form.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,11 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       w.ScrollDown();
     else
       w.ScrollUp();
-    if (k == 4) w.ThumbMoved(static_cast<int32_t>(steps) * 3 - 200);
+    if (k == 4 && w.FThumb) {
+      // A drag of the thumb, which its button keeps on the track.
+      w.FThumb->Top = std::clamp(static_cast<int32_t>(steps) * 3 - 200, w.FThumb->MinPos, w.FThumb->MaxPos);
+      w.FThumb->OnMove();
+    }
     const int32_t count = static_cast<int32_t>(w.FItems.size());
     const int32_t last = count > w.FPageSize ? count - w.FPageSize : 0;
     if (w.FFirst < 0 || w.FFirst > last) std::abort();
-    if (w.FThumbTop < w.FLayout.ThumbLow || w.FThumbTop > w.FLayout.ThumbHigh) std::abort();
+    if (w.FThumb && (w.FThumb->Top < w.FLayout.ThumbLow || w.FThumb->Top > w.FLayout.ThumbHigh)) std::abort();
     if (w.RowsShown() > Tzuvy_OrgMemberForm::kRows) std::abort();
   }
   FreeOrgMemberForm();

@@ -109,7 +109,9 @@ TEST_F(InnerPowerMenu, TheCureNeedsInnerPowerByTheArtsLevel) {
     const auto sent = Sent();
     EXPECT_EQ(Notices().back(), Gbk(c.notice));
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
-    if (c.sent) EXPECT_EQ(sent[0].substr(0, 2), std::string("\x62\x0B", 2));
+    if (c.sent) {
+      EXPECT_EQ(sent[0].substr(0, 2), std::string("\x62\x0B", 2));
+    }
     EXPECT_EQ(qel_Role1->FInnerPower, c.powerAfter);
     EXPECT_EQ(Morv_UseForce1, nullptr);
     qel_MenuHandler->ProcessQueues();
