@@ -349,8 +349,9 @@ TEST_F(HqDonation, TheMedicineBoxStoresMedicinalMaterialsGroupedByItem) {
                         Bytes().u8(152).u8(152).u16(40805).u16(2).u16(55004).u16(1).s}));
   EXPECT_FALSE(w.FSlots[0].Occupied);
 
-  // Once they came, a count goes alone; 256 is too many.
-  qel_Role1->FChestLoaded = 1;
+  // Once they came (message 184 sub 151, the box's contents), a count goes
+  // alone; 256 is too many.
+  Dispatch(184, Bytes().u8(151).u16(40805).u16(1).s);
   struct Case {
     const char* typed;
     std::string notice;

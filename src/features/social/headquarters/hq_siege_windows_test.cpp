@@ -346,6 +346,36 @@ TEST_F(HqSiege, TheInnKeepersMerchantNeedsAYesAndRestingAsksTheServer) {
   qel_MenuHandler->ProcessQueues();
 }
 
+// The answer under the mouse is drawn again in red, only while the mouse
+// lies in that line's band (x 203..503).
+TEST_F(HqSiege, TheLineUnderTheMouseTurnsRed) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
+  TMorv_NpcTalk& t = *Morv_NpcTalk1;
+  const auto red = [&](int line) {
+    const int32_t y = t.Top + TMorv_NpcTalk::kFirstLineY + 18 * line;
+    return testsupport::CountColour(surface, t.Left + 203, y, t.Left + 551, y + 16, 0xF800);
+  };
+  const struct {
+    int32_t x, y;
+    int lit;  // -1 none
+  } cases[] = {{210, 230 + 18 + 5, 1}, {500, 230 + 5, 0}, {520, 230 + 18 + 5, -1},
+               {210, 200, -1}};
+  for (const auto& c : cases) {
+    surface.Fill(0);
+    qel_MenuHandler->MouseX = t.Left + c.x;
+    qel_MenuHandler->MouseY = t.Top + c.y;
+    t.PaintAndHitTest(*qel_MenuHandler);
+    for (int line = 0; line < 3; ++line)
+      EXPECT_EQ(red(line) > 0, line == c.lit) << c.x << "," << c.y << " line " << line;
+  }
+  qel_BackSurface = saved;
+}
+
 TEST_F(HqSiege, TheRankingTakesWholeRecordsAndKeepsEachRanksRow) {
   Bytes b;
   b.u32(kOtherOrg).u32(900).u32(0).u32(0).u32(999).u32(5).u16(7);  // a torn fourth record
