@@ -1,7 +1,8 @@
 // The headquarters' keeper dialogue and siege windows through message 181
 // as the server sends it: who gets the dialogue and who the time list,
-// the answers of the dialogue (line hits only), the time list's rows, the
-// ranking's records and scrolling, the booking window's slots and request,
+// the answers of the dialogue (line hits, and the clicks beside them that
+// raise the keeper's answer), the time list's rows, the ranking's records
+// and fixed rows, the booking window's slots and request,
 // the booking results, and short bodies.
 #include "features/social/headquarters/hq_siege_windows.h"
 

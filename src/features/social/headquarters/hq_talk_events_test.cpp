@@ -81,7 +81,7 @@ TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
 }
 
-TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsOnlyWithTheRecords) {
+TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsWithOrWithoutTheRecords) {
   PlayAnOrdinaryRole();  // the fight's battle request goes out
   Encounter(1, 2);
   ASSERT_NE(Morv_NpcTalk1, nullptr);
