@@ -57,6 +57,8 @@ struct TCommandPanelState {
   // is open.
   int32_t RememberedCampfire = 0;
   bool Roasting = false;
+  // The carer the child menu's carer command last asked the server for.
+  int32_t RememberedCarer = 0;
   // The gun-loading list and the chosen gun (1-based; 0 none).
   std::vector<Rquov_GunInfo> Guns;
   int32_t CurrentGun = 0;

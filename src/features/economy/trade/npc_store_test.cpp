@@ -400,6 +400,7 @@ TEST_F(NpcStoreTest, TheCloseWaitsForTheAnswersThenFreesTheShopAndDropsTheEffect
 // close does not.
 TEST_F(NpcStoreTest, TheInnKeepersShopSendsItsMerchantAwayOnClose) {
   ASSERT_NE(qel_CommandForm, nullptr);
+  PlayAnOrdinaryRole();  // a game master's call for the merchant only closes the talk
   ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
   TMorv_NpcTalk& talk = *Morv_NpcTalk1;
   talk.MouseDown(ssLeft, talk.Left + 210, talk.Top + TMorv_NpcTalk::kFirstLineY + 18 + 5);

@@ -17,6 +17,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_panel.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/message_lists.h"
@@ -254,5 +255,6 @@ void ChildCarerPicked() {
   if (man->FRoleID != qel_Role1->FSpouseId) return TellPlayerUtf8("对方不是你的配偶");
   if (distance > kKidsCarerReach) return TellPlayerUtf8("距离太远");
   KidsSendKidsRequest(kKidsCarerSub, PackInt32(man->FRoleID));
+  CommandPanel().RememberedCarer = man->FRoleID;
   if (qel_Cursor) qel_Cursor->Reset();
 }

@@ -13,6 +13,7 @@
 #include "app/shell/game_set.h"
 #include "features/social/children/child_windows.h"
 #include "foundation/tables/item_table.h"
+#include "foundation/tables/sect_skill_tables.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -113,11 +114,16 @@ constexpr uint16_t kRulePickUpItems[90] = {
     14016, 15019, 12054, 25024, 23027, 22027, 27074, 26031, 26032, 18012, 23026, 18011, 25023,
     27077, 22025, 14018, 15018, 11062, 24021, 13022, 27076, 27077, 28048, 12008, 12054};
 
-// The tabs of the keep page: the four life skills and "keep all".
-constexpr const char* kRuleTabs[5] = {"伐木", "采矿", "农夫", "捕鱼", "全留"};
-
 std::string RuleGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
+}
+
+// The tab t (1..5) labels: the four life skills of the categories, named
+// by the life-skill table (woodcutting, mining, farming, fishing), and the
+// keep page's "keep all".
+std::string RuleTabLabel(int32_t t) {
+  static constexpr int kSkillOfTab[4] = {1, 6, 9, 10};
+  return t >= 1 && t <= kRuleCategories ? LifeSkillNames.At(kSkillOfTab[t - 1]) : RuleGbk("全留");
 }
 
 std::string RuleItemName(uint16_t code) {
@@ -429,7 +435,7 @@ void TMorv_ChildMenu::PaintRulePage(const Tqel_MenuHandler& handler) {
     for (int32_t t = 1; t <= kRuleKeepAllTab; ++t) {
       const bool lit = t == hovered || t == FCategory;
       RuleText(Left + 50 + 45 * (t - 1), Top + 44, kRuleWhite, lit ? kRuleBlue : 0,
-               RuleGbk(kRuleTabs[t - 1]));
+               RuleTabLabel(t));
     }
     RuleText(Left + 46, Top + 75, kRuleWhite, RuleOnLink(mx, my) ? kRuleBlue : 0,
              RuleGbk("[设定资源归放处]"));
@@ -443,7 +449,7 @@ void TMorv_ChildMenu::PaintRulePage(const Tqel_MenuHandler& handler) {
     for (int32_t t = 1; t <= kRuleCategories; ++t) {
       const bool lit = t == hovered || t == FCategory;
       RuleText(Left + 50 + 55 * (t - 1), Top + 44, kRuleWhite, lit ? kRuleBlue : 0,
-               RuleGbk(kRuleTabs[t - 1]));
+               RuleTabLabel(t));
     }
     RuleText(Left + 46, Top + 75, kRuleGrey, 0, RuleGbk("(设定做技能时获得资源的筛选)"));
     RuleText(Left + 46, Top + 95, kRuleWhite, 0, RuleGbk("(黑方块->保留,白方块->舍弃)"));

@@ -13,6 +13,8 @@
 
 #include "foundation/tables/item_table.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -21,10 +23,13 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "tests/support/test_items.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/child_lists.h"
 #include "windows/command/command_form.h"
+#include "windows/command/command_panel.h"
 #include "windows/panels/costume_forms.h"
 #include "windows/panels/dosk_face_off_forms.h"
 #include "windows/panels/special_form.h"
@@ -269,12 +274,14 @@ TEST_F(ChildWindows, TheCarerMustBeTheSpouseWithinReach) {
     int32_t dx, dy;
     const char* notice;
     std::string sent;
+    int32_t remembered;  // the command panel's carer afterwards
   };
   const Case cases[] = {
-      {other, 0, 0, "对方不是你的配偶", ""},
-      {spouse, 90, 120, nullptr, "A4 16 00 03 00 00"},  // exactly 150
-      {spouse, 151, 0, "距离太远", ""},
+      {other, 0, 0, "对方不是你的配偶", "", 0},
+      {spouse, 90, 120, nullptr, "A4 16 00 03 00 00", 0x0300},  // exactly 150
+      {spouse, 151, 0, "距离太远", "", 0x0300},
   };
+  CommandPanel().RememberedCarer = 0;
   for (const Case& c : cases) {
     c.man->SetX(1000 + c.dx);
     c.man->SetY(1000 + c.dy);
@@ -287,6 +294,7 @@ TEST_F(ChildWindows, TheCarerMustBeTheSpouseWithinReach) {
                                       : std::vector<std::string>{});
     std::vector<std::string> sent = SentHex();
     EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
+    EXPECT_EQ(CommandPanel().RememberedCarer, c.remembered) << c.sent;
   }
 }
 
@@ -626,6 +634,59 @@ TEST_F(ChildWindows, TheKeepPageTicksTheKeptResourcesAndHoldsAtTenMarks) {
   EXPECT_EQ(qel_Children->FKeepRuleItems[9], 44022);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(qel_ChildMenu, nullptr);
+}
+
+// The keep page's link chooses where the child's resources go: the local
+// list of the three places.
+TEST_F(ChildWindows, TheKeepPagesLinkOffersTheResourcePlaces) {
+  ReceiveOwnChild({});
+  RunCommand(10);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  TMorv_ChildMenu& w = Window();
+  w.MouseDown(0, w.Left + 46, w.Top + 91);
+  ASSERT_TRUE(List().Visible);
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{CwtKidG("小孩身上"), CwtKidG("钱庄"),
+                                                     CwtKidG("保险箱")}));
+  EXPECT_EQ(w.FCategory, 1);
+  EXPECT_TRUE(SentHex().empty());
+}
+
+// Drawn: the current category's tab and the row under the mouse lit, the
+// ticked row's box filled, the others empty, the mark count beside its
+// label.
+TEST_F(ChildWindows, TheKeepPageDrawsItsTabsRowsAndBoxes) {
+  constexpr uint16_t kFilled = 0x1111, kEmpty = 0x2222;
+  sampledata::UiPicture boxes{CwtKidG("Skl007"), 23, 12, {}};
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 23; ++x) boxes.pixels.push_back(x < 11 ? kFilled : kEmpty);
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache({boxes});
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  for (uint16_t c : {44151, 44152, 44153}) AddItem(c, "log", 34, 0, 1);
+  ReceiveOwnChild({}, 3, kCwtMother, {}, {44152});
+  RunCommand(10);
+  ASSERT_NE(qel_ChildMenu, nullptr);
+  TMorv_ChildMenu& w = Window();
+  qel_MenuHandler->MouseX = w.Left + 100;
+  qel_MenuHandler->MouseY = w.Top + 140 + 2 * 20 + 8;  // over row 2
+  w.PaintAndHitTest(*qel_MenuHandler);
+  const auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
+    return testsupport::CountColour(surface, w.Left + x0, w.Top + y0, w.Left + x1, w.Top + y1,
+                                    colour);
+  };
+  for (int32_t row = 0; row < 3; ++row) {
+    const int32_t y = 140 + 20 * row;
+    EXPECT_EQ(count(40, y + 2, 51, y + 14, kFilled), row == 1 ? 11 * 12 : 0) << row;
+    EXPECT_EQ(count(51, y + 2, 52, y + 14, kEmpty), 12) << row;
+    EXPECT_EQ(count(70, y, 222, y + 16, 0x07E0) > 0, row == 2) << "green under the mouse " << row;
+    EXPECT_EQ(count(70, y, 222, y + 16, 0xFFE0) > 0, row != 2) << "yellow elsewhere " << row;
+  }
+  EXPECT_GT(count(50, 44, 82, 60, 0x001F), 0) << "the current tab";
+  EXPECT_EQ(count(95, 44, 127, 60, 0x001F), 0);
+  EXPECT_GT(count(110, 115, 126, 131, 0xFFFF), 0) << "the mark count";
+  qel_BackSurface = saved;
 }
 
 TEST_F(ChildWindows, ClearingAndConfirmingNothingSendsTenEmptyNumbers) {

@@ -122,9 +122,13 @@ std::vector<TNurseryVisit> ReadNurseryVisits(const std::string& body) {
 std::string NurseryVisitText(double days) {
   // A time before day 1, or one no calendar holds, is no visit.
   if (!(days >= 1.0) || days > 2958465.0) return NvGbk("没有探视过");
-  // Days since 1899-12-30, as the date-time counts them.
-  const auto whole = static_cast<int64_t>(std::floor(days));
-  const int64_t minutes = std::llround((days - static_cast<double>(whole)) * 24 * 60);
+  // Days since 1899-12-30, as the date-time counts them: the time is read
+  // to the millisecond and then cut to the minute, so 10:59:50 is still
+  // 10:59 and a rounding past midnight moves to the next day.
+  constexpr int64_t kDayMs = 86400000;
+  const int64_t ms = std::llround(days * static_cast<double>(kDayMs));
+  const int64_t whole = ms / kDayMs;
+  const int64_t minutes = ms % kDayMs / 60000;
   // Civil date from the day count (1970-01-01 is day 25569).
   int64_t z = whole - 25569 + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -138,7 +142,7 @@ std::string NurseryVisitText(double days) {
   char text[128];
   std::snprintf(text, sizeof text, "%lld/%lld/%lld,%02lld:%02lld", static_cast<long long>(y),
                 static_cast<long long>(m), static_cast<long long>(d),
-                static_cast<long long>(std::min<int64_t>(minutes / 60, 23)),
+                static_cast<long long>(minutes / 60),
                 static_cast<long long>(minutes % 60));
   return text;
 }

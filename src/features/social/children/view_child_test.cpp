@@ -115,6 +115,73 @@ TEST_F(NurseryVisit, ArrowsWalkTheChildrenAndVisitsFillTheirTimes) {
   EXPECT_FALSE(w.FPrev->Visible);
 }
 
+// The last visits as the window shows them: the time is cut to the
+// minute, never rounded up into the next minute or hour.
+TEST_F(NurseryVisit, VisitTimesShowTheDayAndTheMinuteTheyBegan) {
+  Ask(1, NvtChildrenBody({{1, 1, 1, 0, 8, 0, "Bao"}}));
+  ASSERT_NE(qel_ViewChild, nullptr);
+  const struct {
+    double days;
+    const char* text;
+  } cases[] = {
+      {0.5, "没有探视过"},
+      {0.0, "没有探视过"},
+      {1.0, "1899/12/31,00:00"},
+      {2.5, "1900/1/1,12:00"},
+      {2.0 + (10 * 3600 + 59 * 60 + 50) / 86400.0, "1900/1/1,10:59"},
+      {2.0 + (86400 - 20) / 86400.0, "1900/1/1,23:59"},
+      {38838.0 + 20.0 / 24, "2006/5/1,20:00"},
+  };
+  for (const auto& c : cases) {
+    Dispatch(191, NvtVisitsBody(1, c.days, c.days));
+    EXPECT_EQ(qel_ViewChild->FFatherVisit, NvtNurseryG(c.text)) << c.days;
+    EXPECT_EQ(qel_ViewChild->FMotherVisit, NvtNurseryG(c.text)) << c.days;
+  }
+}
+
+// A baby walks five times between the playground's points, then five
+// times anywhere, then runs off along its route (the last leg fast),
+// stays away five seconds and comes back at its start, pleased.
+TEST_F(NurseryVisit, ABabyPlaysRunsOffHidesAndComesBack) {
+  Ask(1, NvtChildrenBody({{1, 1, 1, 0, 8, 0, "Bao"}}));
+  ASSERT_NE(qel_ViewChild, nullptr);
+  TMorv_ViewChild& w = *qel_ViewChild;
+  bool fastLeg = false, playgroundOnly = true;
+  int steps = 0;
+  while (w.FState != 4 && steps < 200000) {
+    qel_NowTime += 20;
+    w.Paint();
+    ++steps;
+    if (w.FSpeed == 1500) fastLeg = true;
+    // While it plays, each target is one of the six shifted points.
+    if (w.FState == 3 && w.FWaypointMoves < 5 && w.FRandomMoves == 0 && !w.FRunAway) {
+      bool known = false;
+      for (int k = 1; k <= 6; ++k)
+        known = known || (w.FWaypoints[static_cast<size_t>(k)][0] == w.FTargetX &&
+                          w.FWaypoints[static_cast<size_t>(k)][1] == w.FTargetY);
+      playgroundOnly = playgroundOnly && known;
+    }
+  }
+  ASSERT_EQ(w.FState, 4) << "it ran off";
+  EXPECT_TRUE(playgroundOnly);
+  EXPECT_TRUE(w.FHidden);
+  EXPECT_TRUE(fastLeg) << "the third leg at speed 1500";
+  EXPECT_EQ(w.FWaypointMoves, 5);
+  EXPECT_EQ(w.FRunStep, 4);
+  qel_NowTime += 5000;
+  w.Paint();
+  EXPECT_EQ(w.FState, 4) << "not before five seconds";
+  qel_NowTime += 1;
+  w.Paint();
+  EXPECT_EQ(w.FState, 3);
+  EXPECT_FALSE(w.FHidden);
+  EXPECT_EQ(w.FStartX, 120);
+  EXPECT_EQ(w.FStartY, 260);
+  EXPECT_EQ(w.FSpeed, 100);
+  EXPECT_TRUE(w.FBubble);
+  EXPECT_EQ(w.FSpeech, NvtNurseryG("好好玩..."));
+}
+
 TEST_F(NurseryVisit, AStageThreeGirlSpinsAFewTurnsThenTiresAndSaysSo) {
   Ask(1, NvtChildrenBody({{2, 2, 3, 0, 0, 0, "Hua"}}));
   ASSERT_NE(qel_ViewChild, nullptr);

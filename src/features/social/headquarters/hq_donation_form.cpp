@@ -85,7 +85,7 @@ void TMorv_ItemImage::Paint() {
   SetDragDisabled(true);
   Picture = 0;
   const int32_t at = EntryIndex();
-  const TItemFormEntry* e = at >= 0 ? FOwner->Entry(FOwner->FTab, at) : nullptr;
+  const ItemFormEntry* e = at >= 0 ? FOwner->Entry(FOwner->FTab, at) : nullptr;
   if (!e || !FOwner->IsDrawable(*e)) return;
   if (!Dragging) DonateIcon(*this, e->Item);
   SetDragDisabled(false);
@@ -106,7 +106,7 @@ void TMorv_ItemImage::MouseUp(TShiftState shift, int32_t x, int32_t y) {
 
 void TMorv_ItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
   const int32_t at = EntryIndex();
-  const TItemFormEntry* e = at >= 0 ? FOwner->Entry(FOwner->FTab, at) : nullptr;
+  const ItemFormEntry* e = at >= 0 ? FOwner->Entry(FOwner->FTab, at) : nullptr;
   if (e && FOwner->IsDrawable(*e)) FOwner->AskCount(at);
 }
 
@@ -208,7 +208,7 @@ TMorv_ItemForm::TMorv_ItemForm(uint8_t mode)
     FCancelButton = KitButton(new Tqel_Button(this), UiPicIndex("saf002"), poison ? 199 : 405,
                               poison ? 384 : 342, 56, 30, [this] { CancelClick(); });
   }
-  for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
+  for (auto& list : FLists) list.assign(kListMax, ItemFormEntry{});
   FLastSend = qel_NowTime;
   SetEnabled(true);
   SetVisible(true);
@@ -218,14 +218,14 @@ TMorv_ItemForm::~TMorv_ItemForm() {
   if (Morv_ItemForm1 == this) Morv_ItemForm1 = nullptr;
 }
 
-TItemFormEntry* TMorv_ItemForm::Entry(int32_t tab, int32_t index) {
+ItemFormEntry* TMorv_ItemForm::Entry(int32_t tab, int32_t index) {
   if (tab < 1 || tab > 4 || index < 0 || index >= FCounts[static_cast<size_t>(tab - 1)])
     return nullptr;
   return &FLists[static_cast<size_t>(tab - 1)][static_cast<size_t>(index)];
 }
 
-bool TMorv_ItemForm::IsDrawable(const TItemFormEntry& e) const {
-  if (e.State != TItemFormEntry::kFree || e.Item == 0) return false;
+bool TMorv_ItemForm::IsDrawable(const ItemFormEntry& e) const {
+  if (e.State != ItemFormEntry::kFree || e.Item == 0) return false;
   if ((e.BagState & 0x7F) >= 16) return false;
   return !(FTab == 3 && e.Item >= 47037 && e.Item <= 47072);
 }
@@ -251,7 +251,7 @@ void TMorv_ItemForm::SetHQTotals(const std::string& body) {
 }
 
 void TMorv_ItemForm::BuildLists() {
-  for (auto& list : FLists) list.assign(kListMax, TItemFormEntry{});
+  for (auto& list : FLists) list.assign(kListMax, ItemFormEntry{});
   FCounts.fill(0);
   if (!qel_Role1) return;
   if (FMode == kPoisonMode) {
@@ -262,7 +262,7 @@ void TMorv_ItemForm::BuildLists() {
       const bool free = r.State == 0 || r.State == 0x80;
       FLists[list][static_cast<size_t>(n++)] = {
           r.ItemCode, r.Value, r.Grade, r.State,
-          free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+          free ? ItemFormEntry::kFree : ItemFormEntry::kBusy};
     };
     const auto known = [](uint16_t item) { return GetItemIndex(item) != 0; };
     for (int32_t bag = 1; bag <= 3; ++bag) {
@@ -274,11 +274,11 @@ void TMorv_ItemForm::BuildLists() {
         const ItemRecord& rec = GetItemRecord(item);
         if (bag <= 2) {
           if (item >= 11001 && item <= 19999 && rec.GradeMark == 1) add(0, r);
-        } else if (item >= 46001 && item <= 46999 && rec.ReqValue <= level) {
+        } else if (item >= 46001 && item <= 46999 && IsPoisonCandidate(rec, level)) {
           add(1, r);
         } else if (item >= 31001 && item <= 34999 && rec.GradeMark == 2) {
           add(2, r);
-        } else if (item >= 43001 && item <= 43999 && rec.ReqValue <= level) {
+        } else if (item >= 43001 && item <= 43999 && IsPoisonCandidate(rec, level)) {
           add(3, r);
         }
       }
@@ -296,7 +296,7 @@ void TMorv_ItemForm::BuildLists() {
         if (!IsMedicinalMaterial(r.ItemCode)) continue;
         const bool free = r.State == 0 || r.State == 0x80;
         list[static_cast<size_t>(n++)] = {r.ItemCode, r.Value, r.Grade, r.State,
-                                          free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+                                          free ? ItemFormEntry::kFree : ItemFormEntry::kBusy};
       }
     }
     FCounts[3] = static_cast<int16_t>(n);
@@ -312,7 +312,7 @@ void TMorv_ItemForm::BuildLists() {
       const BagEntry& r = qel_Role1->Bag(bag)[i];
       const bool free = r.State == 0 || r.State == 0x80;
       list[static_cast<size_t>(i)] = {r.ItemCode, r.Value, r.Grade, r.State,
-                                      free ? TItemFormEntry::kFree : TItemFormEntry::kBusy};
+                                      free ? ItemFormEntry::kFree : ItemFormEntry::kBusy};
     }
     FCounts[static_cast<size_t>(bag - 1)] = static_cast<int16_t>(held);
   }
@@ -349,6 +349,10 @@ void TMorv_ItemForm::OnScroll() {
 
 bool TMorv_ItemForm::IsDonatable(uint16_t item) {
   return (item >= 44001 && item <= 44021) || (item >= 44151 && item <= 44161) || item == 44168;
+}
+
+bool TMorv_ItemForm::IsPoisonCandidate(const ItemRecord& record, uint16_t poisonLevel) {
+  return record.ReqValue <= poisonLevel;
 }
 
 bool TMorv_ItemForm::IsMedicinalMaterial(uint16_t item) {
@@ -396,7 +400,7 @@ void TMorv_ItemForm::AddDonationValue(uint16_t item, int32_t sign) {
 void TMorv_ItemForm::SetEntryState(const TPutOnSlot& slot, uint8_t from, uint8_t to) {
   const int32_t count = FCounts[static_cast<size_t>(std::clamp<int32_t>(slot.Tab, 1, 4) - 1)];
   for (int32_t i = 0; i < count; ++i) {
-    TItemFormEntry* e = Entry(slot.Tab, i);
+    ItemFormEntry* e = Entry(slot.Tab, i);
     if (e && e->State == from && e->Item == slot.Item && e->Value == slot.Value &&
         e->Grade == slot.Grade) {
       e->State = to;
@@ -440,14 +444,14 @@ void TMorv_ItemForm::ListImageReleased(int32_t index) {
 bool TMorv_ItemForm::PutOn(int32_t slot, int32_t index) {
   if (slot < 0 || slot >= kSlots) return false;
   TPutOnSlot& s = FSlots[static_cast<size_t>(slot)];
-  TItemFormEntry* e = Entry(FTab, index);
+  ItemFormEntry* e = Entry(FTab, index);
   if (s.Occupied || !e || !IsDrawable(*e)) return false;
   if ((FMode == kDonationMode && !IsDonatable(e->Item)) || IsBoundItem(e->Item, true)) {
     TellPlayer(DonateGbk("此物品不能捐"));
     return false;
   }
   s = {e->Item, e->Value, static_cast<uint8_t>(FTab), e->Grade, true};
-  e->State = TItemFormEntry::kOnSlot;
+  e->State = ItemFormEntry::kOnSlot;
   AddDonationValue(e->Item, 1);
   return true;
 }
@@ -456,13 +460,13 @@ void TMorv_ItemForm::ReturnSlot(int32_t slot) {
   if (slot < 0 || slot >= kSlots) return;
   TPutOnSlot& s = FSlots[static_cast<size_t>(slot)];
   if (!s.Occupied) return;
-  SetEntryState(s, TItemFormEntry::kOnSlot, TItemFormEntry::kFree);
+  SetEntryState(s, ItemFormEntry::kOnSlot, ItemFormEntry::kFree);
   AddDonationValue(s.Item, -1);
   s = TPutOnSlot{};
 }
 
 void TMorv_ItemForm::AskCount(int32_t index) {
-  const TItemFormEntry* e = Entry(FTab, index);
+  const ItemFormEntry* e = Entry(FTab, index);
   if (!e) return;
   FAsked = *e;
   if (FMode == kPoisonMode) return;  // no counts here
@@ -514,11 +518,11 @@ template <typename Each>
 int32_t MarkAskedSent(TMorv_ItemForm& form, int32_t count, Each each) {
   int32_t marked = 0;
   for (int32_t i = 0; i < form.FCounts[3] && marked < count; ++i) {
-    TItemFormEntry& e = form.FLists[3][static_cast<size_t>(i)];
-    if (e.State != TItemFormEntry::kFree || e.Item != form.FAsked.Item ||
+    ItemFormEntry& e = form.FLists[3][static_cast<size_t>(i)];
+    if (e.State != ItemFormEntry::kFree || e.Item != form.FAsked.Item ||
         e.Value != form.FAsked.Value || e.Grade != form.FAsked.Grade)
       continue;
-    e.State = TItemFormEntry::kSent;
+    e.State = ItemFormEntry::kSent;
     each(e);
     ++marked;
   }
@@ -534,7 +538,7 @@ void TMorv_ItemForm::DonateCountAnswer(bool ok, int32_t count) {
     return;
   }
   const int32_t marked =
-      MarkAskedSent(*this, count, [this](const TItemFormEntry& e) { AddDonationValue(e.Item, 1); });
+      MarkAskedSent(*this, count, [this](const ItemFormEntry& e) { AddDonationValue(e.Item, 1); });
   if (marked == 0 || !qel_MsgSender) return;
   TRequestBody b;
   b.u16(FAsked.Item).u16(FAsked.Value).u8(FAsked.Grade).u8(static_cast<uint8_t>(marked));
@@ -546,8 +550,8 @@ int32_t TMorv_ItemForm::FreeLikeAsked() const {
   const size_t t = static_cast<size_t>(FTab - 1);
   int32_t n = 0;
   for (int32_t i = 0; i < FCounts[t]; ++i) {
-    const TItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
-    if (e.State == TItemFormEntry::kFree && e.Item == FAsked.Item && e.Value == FAsked.Value &&
+    const ItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
+    if (e.State == ItemFormEntry::kFree && e.Item == FAsked.Item && e.Value == FAsked.Value &&
         e.Grade == FAsked.Grade)
       ++n;
   }
@@ -563,11 +567,11 @@ void TMorv_ItemForm::DepositCountAnswer(bool ok, int32_t count) {
   const size_t t = static_cast<size_t>(FTab - 1);
   int32_t marked = 0;
   for (int32_t i = 0; i < FCounts[t] && marked < wanted; ++i) {
-    TItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
-    if (e.State != TItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
+    ItemFormEntry& e = FLists[t][static_cast<size_t>(i)];
+    if (e.State != ItemFormEntry::kFree || e.Item != FAsked.Item || e.Value != FAsked.Value ||
         e.Grade != FAsked.Grade)
       continue;
-    e.State = TItemFormEntry::kSent;
+    e.State = ItemFormEntry::kSent;
     ++marked;
   }
   if (!qel_MsgSender) return;
@@ -584,7 +588,7 @@ void TMorv_ItemForm::StoreCountAnswer(bool ok, int32_t count) {
     TellPlayer(DonateGbk("数量过多"));
     return;
   }
-  const int32_t marked = MarkAskedSent(*this, count, [](const TItemFormEntry&) {});
+  const int32_t marked = MarkAskedSent(*this, count, [](const ItemFormEntry&) {});
   if (marked == 0) return;
   TRequestBody b;
   b.u16(FAsked.Item).u8(static_cast<uint8_t>(marked));
@@ -622,7 +626,7 @@ void TMorv_ItemForm::OkClick() {
     std::vector<std::pair<uint16_t, uint16_t>> groups;
     for (TPutOnSlot& s : FSlots) {
       if (!s.Occupied) continue;
-      SetEntryState(s, TItemFormEntry::kOnSlot, TItemFormEntry::kSent);
+      SetEntryState(s, ItemFormEntry::kOnSlot, ItemFormEntry::kSent);
       auto it = std::find_if(groups.begin(), groups.end(),
                              [&s](const auto& g) { return g.first == s.Item; });
       if (it == groups.end())
@@ -642,7 +646,7 @@ void TMorv_ItemForm::OkClick() {
   for (TPutOnSlot& s : FSlots) {
     if (!s.Occupied) continue;
     b.u16(s.Item).u16(s.Value).u8(s.Grade);
-    SetEntryState(s, TItemFormEntry::kOnSlot, TItemFormEntry::kSent);
+    SetEntryState(s, ItemFormEntry::kOnSlot, ItemFormEntry::kSent);
     any = true;
   }
   if (!any) return;

@@ -28,9 +28,10 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 class TClientRegistry;
 class TMorv_ItemForm;
+struct ItemRecord;
 
 // One bag entry as the window sees it.
-struct TItemFormEntry {
+struct ItemFormEntry {
   static constexpr uint8_t kFree = 1, kOnSlot = 2, kBusy = 3, kSent = 4;
   uint16_t Item = 0;
   uint16_t Value = 0;
@@ -109,16 +110,19 @@ class TMorv_ItemForm : public Tqel_Form, public TFeatureWindow {
 
   static bool IsDonatable(uint16_t item);
   static bool IsMedicinalMaterial(uint16_t item);
+  // A poison of the item bag that the own basic poison art allows: its
+  // item's required value not above the art's level.
+  static bool IsPoisonCandidate(const ItemRecord& record, uint16_t poisonLevel);
   // What one unit of the item adds to its material's total; material -1
   // for an item that is no building material.
   static int32_t DonationValue(uint16_t item, int32_t& material);
   void AddDonationValue(uint16_t item, int32_t sign);
-  bool IsDrawable(const TItemFormEntry& e) const;
+  bool IsDrawable(const ItemFormEntry& e) const;
   // Poisoning: whether an entry of the tab may go on its side with what
   // the other side holds (weapons, tab 1, pair with poisons of tab 2;
   // food, tab 3, with those of tab 4).
   bool CanPairPoison(int32_t tab) const;
-  TItemFormEntry* Entry(int32_t tab, int32_t index);
+  ItemFormEntry* Entry(int32_t tab, int32_t index);
 
   void SlotDropped(Tqel_Image* source, Tqel_HoverTarget* target);
   // A bag cell released (a click is a drag onto itself): onto the slot it
@@ -139,14 +143,14 @@ class TMorv_ItemForm : public Tqel_Form, public TFeatureWindow {
 
   uint8_t FMode = kDonationMode;
   int32_t FTab = 4;
-  std::array<std::vector<TItemFormEntry>, 4> FLists;
+  std::array<std::vector<ItemFormEntry>, 4> FLists;
   std::array<int16_t, 4> FCounts{};
   std::array<int32_t, 4> FFirstRow{};
   std::array<int32_t, 4> FLastRow{};
   std::array<int64_t, 4> FHqTotals{};
   std::array<int64_t, 4> FDonated{};
   std::array<TPutOnSlot, kSlots> FSlots{};
-  TItemFormEntry FAsked{};
+  ItemFormEntry FAsked{};
   uint32_t FLastSend = 0;
   int32_t FDropSlot = -1;
 

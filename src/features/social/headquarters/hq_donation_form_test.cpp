@@ -121,26 +121,26 @@ TEST_F(HqDonation, SlotsCountTheMaterialsWorthAndOneSendASecond) {
   qel_Role1->AddItem(44168, 0, 0, 5);  // busy in an action: never shown
   TMorv_ItemForm& w = Open();
   ASSERT_EQ(w.FCounts[3], 5);
-  EXPECT_EQ(w.FLists[3][4].State, TItemFormEntry::kBusy);
+  EXPECT_EQ(w.FLists[3][4].State, ItemFormEntry::kBusy);
 
   ClickCell(*w.FImages[0]);
   EXPECT_TRUE(w.FSlots[0].Occupied);
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 60);
-  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kOnSlot);
+  EXPECT_EQ(w.FLists[3][0].State, ItemFormEntry::kOnSlot);
   // Taken back off its slot, the pine is worth nothing again.
   w.FSlotImages[0]->Paint();
   w.FSlotImages[0]->MouseDown(ssLeft, 0, 0);
   w.FSlotImages[0]->MouseUp(ssLeft, 0, 0);
   EXPECT_FALSE(w.FSlots[0].Occupied);
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 0);
-  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kFree);
+  EXPECT_EQ(w.FLists[3][0].State, ItemFormEntry::kFree);
 
   // No building material, and a bound one, are refused.
   for (int cell : {1, 2}) {
     qel_NoteForm->FNotices.clear();
     ClickCell(*w.FImages[static_cast<size_t>(cell)]);
     EXPECT_EQ(LastNotice(), DonG("此物品不能捐")) << cell;
-    EXPECT_EQ(w.FLists[3][static_cast<size_t>(cell)].State, TItemFormEntry::kFree);
+    EXPECT_EQ(w.FLists[3][static_cast<size_t>(cell)].State, ItemFormEntry::kFree);
   }
   EXPECT_FALSE(w.FSlots[0].Occupied);
 
@@ -175,7 +175,7 @@ TEST_F(HqDonation, SlotsCountTheMaterialsWorthAndOneSendASecond) {
                                                  .u8(0)
                                                  .s});
   EXPECT_FALSE(w.FSlots[0].Occupied);
-  EXPECT_EQ(w.FLists[3][0].State, TItemFormEntry::kSent);
+  EXPECT_EQ(w.FLists[3][0].State, ItemFormEntry::kSent);
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 60);
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kStone], 60);
   qel_NowTime += TMorv_ItemForm::kSendGapMs;
@@ -192,7 +192,7 @@ TEST_F(HqDonation, CancelGivesEverySlottedEntryBack) {
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kCharcoal], 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(w.FSlots[static_cast<size_t>(i)].Occupied);
-    EXPECT_EQ(w.FLists[3][static_cast<size_t>(i)].State, TItemFormEntry::kFree);
+    EXPECT_EQ(w.FLists[3][static_cast<size_t>(i)].State, ItemFormEntry::kFree);
   }
 }
 
@@ -220,7 +220,7 @@ TEST_F(HqDonation, TheCountPromptMarksLikeFreeEntriesUpToTheCount) {
     // The first cell that still shows a pine of value 0 (cell i shows
     // entry i: the grid starts at its first row).
     size_t cell = 0;
-    while (w.FLists[3][cell].State != TItemFormEntry::kFree) ++cell;
+    while (w.FLists[3][cell].State != ItemFormEntry::kFree) ++cell;
     ASSERT_LT(cell, 3u);
     w.FImages[cell]->Paint();
     w.FImages[cell]->RightMouseDown(ssRight, 0, 0);
@@ -235,7 +235,7 @@ TEST_F(HqDonation, TheCountPromptMarksLikeFreeEntriesUpToTheCount) {
     EXPECT_EQ(Sent(), c.sent) << c.typed;
   }
   EXPECT_EQ(w.FDonated[TMorv_ItemForm::kWood], 180);
-  EXPECT_EQ(w.FLists[3][3].State, TItemFormEntry::kFree) << "another value stays";
+  EXPECT_EQ(w.FLists[3][3].State, ItemFormEntry::kFree) << "another value stays";
   // The bound pine may be counted, not put on a slot.
   qel_NoteForm->FNotices.clear();
   w.FImages[4]->RightMouseDown(ssRight, 0, 0);
@@ -269,7 +269,7 @@ TEST_F(HqDonation, TheSectStoresDepositLineTakesItemsOfAnyBagByCountOnly) {
   // A left click only says how items go in.
   ClickCell(*w.FImages[0]);
   EXPECT_EQ(LastNotice(), DonG("按右键可输入数量"));
-  EXPECT_EQ(w.FLists[2][0].State, TItemFormEntry::kFree);
+  EXPECT_EQ(w.FLists[2][0].State, ItemFormEntry::kFree);
 
   // The count is cut to the like entries free: three of value 1.
   Sent();
@@ -283,7 +283,7 @@ TEST_F(HqDonation, TheSectStoresDepositLineTakesItemsOfAnyBagByCountOnly) {
   EXPECT_EQ(Sent(), std::vector<std::string>{
                         Bytes().u8(161).u8(17).u16(22001).u16(1).u8(2).u16(3).s});
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(w.FLists[2][static_cast<size_t>(i)].State, TItemFormEntry::kSent);
+    EXPECT_EQ(w.FLists[2][static_cast<size_t>(i)].State, ItemFormEntry::kSent);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w) << "the window takes the input back";
 
   // An answer of 0, and a cancelled one, send nothing.
@@ -349,8 +349,9 @@ TEST_F(HqDonation, TheMedicineBoxStoresMedicinalMaterialsGroupedByItem) {
                         Bytes().u8(152).u8(152).u16(40805).u16(2).u16(55004).u16(1).s}));
   EXPECT_FALSE(w.FSlots[0].Occupied);
 
-  // Once they came, a count goes alone; 256 is too many.
-  qel_Role1->FChestLoaded = 1;
+  // Once they came (message 184 sub 151, the box's contents), a count goes
+  // alone; 256 is too many.
+  Dispatch(184, Bytes().u8(151).u16(40805).u16(1).s);
   struct Case {
     const char* typed;
     std::string notice;

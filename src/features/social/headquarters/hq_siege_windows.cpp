@@ -35,7 +35,8 @@ namespace {
 constexpr uint16_t kSiegeYellow = 0xFFE0, kSiegeWhite = 0xFFFF, kSiegeBlue = 0x001F,
                    kSiegeRed = 0xF800;
 constexpr uint16_t kSiegeGreen = 0x07E0, kSiegeDark = 0x0841;
-constexpr int32_t kSiegeThumbFirst = 100, kSiegeThumbLast = 305;
+// The top of the lists' thumb track (the track runs to 305).
+constexpr int32_t kSiegeThumbFirst = 100;
 
 std::string SiegeGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -85,21 +86,23 @@ void SiegeRules(int32_t left, int32_t y) {
   SiegeText(left + 300, y, kSiegeYellow, "------------");
 }
 
-constexpr const char* kSiegeSlotLabels[5] = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
-                                             "20:00°21:30", "22:00°23:30"};
+// The five siege slots of a day.
+constexpr const char* SiegeSlotLabels[5] = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
+                                            "20:00°21:30", "22:00°23:30"};
+// The drop-down's first row has a label of its own, as the game shows it.
+constexpr const char* kSiegeFirstRowLabel = "14:00?5:30";
 
 }  // namespace
 
 std::string SiegeTimeText(double days) {
   // A day count no calendar holds (damaged bytes) shows no time.
   if (days == 0 || !std::isfinite(days) || std::fabs(days) > 3.0e6) return std::string();
-  const double whole = std::floor(days);
-  auto secs = static_cast<int64_t>(std::llround((days - whole) * 86400.0));
-  int64_t day = static_cast<int64_t>(whole);
-  if (secs >= 86400) {
-    secs -= 86400;
-    ++day;
-  }
+  // Read to the millisecond, then cut to the second: 19:59:59.6 is still
+  // 19:59:59; a rounding past midnight moves to the next day.
+  constexpr int64_t kDayMs = 86400000;
+  const int64_t ms = std::llround(days * static_cast<double>(kDayMs));
+  const int64_t day = (ms >= 0 ? ms : ms - (kDayMs - 1)) / kDayMs;
+  const int64_t secs = (ms - day * kDayMs) / 1000;
   using namespace std::chrono;
   const year_month_day ymd{sys_days{1899y / December / 30} + std::chrono::days{day}};
   char buf[40];
@@ -120,7 +123,7 @@ std::string SiegeDateText(int32_t days) {
 }
 
 std::string SiegeSlotLabel(int32_t slot) {
-  return slot >= 1 && slot <= 5 ? SiegeGbk(kSiegeSlotLabels[slot - 1]) : std::string();
+  return slot >= 1 && slot <= 5 ? SiegeGbk(SiegeSlotLabels[slot - 1]) : std::string();
 }
 
 // ------------------------------------------------------------- siege times
@@ -206,37 +209,7 @@ void TMorv_IntegrationRankOrg::ShowRanking(const std::string& body) {
     };
     FRanks[r] = {field(8 * r), field(8 * r + 4)};
   }
-  FFirstRank = 1;
   SiegeRemodal(this);
-}
-
-int32_t TMorv_IntegrationRankOrg::LastRank() const {
-  for (int32_t r = kRanks; r >= 1; --r)
-    if (FRanks[static_cast<size_t>(r - 1)].first != 0) return r;
-  return 0;
-}
-
-void TMorv_IntegrationRankOrg::ScrollTo(int32_t firstRank) {
-  const int32_t last = std::max(1, LastRank() - kShownRows + 1);
-  FFirstRank = std::clamp(firstRank, 1, last);
-}
-
-int32_t TMorv_IntegrationRankOrg::ThumbTop() const {
-  const int32_t last = std::max(1, LastRank() - kShownRows + 1);
-  if (last == 1) return kSiegeThumbFirst;
-  return kSiegeThumbFirst + (kSiegeThumbLast - kSiegeThumbFirst) * (FFirstRank - 1) / (last - 1);
-}
-
-void TMorv_IntegrationRankOrg::MouseDown(TShiftState, int32_t x, int32_t y) {
-  const int32_t rx = x - Left, ry = y - Top;
-  if (rx < 515 || rx > 535 || ry < kSiegeThumbFirst || ry > kSiegeThumbLast + 10) return;
-  const int32_t last = std::max(1, LastRank() - kShownRows + 1);
-  const int32_t along = std::clamp(ry - kSiegeThumbFirst, 0, kSiegeThumbLast - kSiegeThumbFirst);
-  ScrollTo(1 + (last - 1) * along / (kSiegeThumbLast - kSiegeThumbFirst));
-}
-
-void TMorv_IntegrationRankOrg::MouseDrag(TShiftState shift, int32_t x, int32_t y) {
-  MouseDown(shift, x, y);
 }
 
 void TMorv_IntegrationRankOrg::CloseClick() {
@@ -251,13 +224,14 @@ void TMorv_IntegrationRankOrg::Paint() {
   SiegeText(Left + 145, Top + 95, kSiegeYellow, SiegeGbk("组      织"));
   SiegeText(Left + 300, Top + 95, kSiegeYellow, SiegeGbk("积分统计"));
   SiegeRules(Left, Top + 107);
-  // Only the rows that fit are laid out; the thumb brings the others up.
-  for (int32_t k = 0; k < kShownRows; ++k) {
-    const int32_t rank = FFirstRank + k;
-    if (rank > kRanks) break;
+  // Every rank keeps its own row, also those below the window's edge; the
+  // rows past the frame's bottom are not drawn.
+  const int32_t bottom = qel_BackSurface ? qel_BackSurface->Height() : 0;
+  for (int32_t rank = 1; rank <= kRanks; ++rank) {
+    const int32_t y = Top + kFirstRowY + kRowPitch * (rank - 1);
+    if (y >= bottom) break;
     const auto& [org, points] = FRanks[static_cast<size_t>(rank - 1)];
     if (org == 0) continue;
-    const int32_t y = Top + kFirstRowY + kRowPitch * k;
     const std::string name = SiegeOrgName(org);
     const bool known = qel_Orgs && qel_Orgs->IndexOfOrg(static_cast<int16_t>(org)) >= 0;
     SiegeText(Left + 80, y, kSiegeWhite, std::to_string(rank));
@@ -269,7 +243,8 @@ void TMorv_IntegrationRankOrg::Paint() {
 void TMorv_IntegrationRankOrg::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  DrawUiPic(UiPicIndex("scr005"), Left + 520, Top + ThumbTop(), true);
+  // The thumb stands at the top of its track and scrolls nothing.
+  DrawUiPic(UiPicIndex("scr005"), Left + 520, Top + kSiegeThumbFirst, true);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
@@ -403,9 +378,8 @@ std::string TMorv_SetOrgFightDay::BookedByText(int32_t row) const {
 }
 
 void TMorv_SetOrgFightDay::OpenSlotList(int date) {
-  // Each row shows its slot's own label, so that what is picked is what
-  // the booking and the server's answer name.
   for (int32_t r = 0; r < 5; ++r) FPop->FLabels[static_cast<size_t>(r)] = SiegeSlotLabel(r + 1);
+  FPop->FLabels[0] = SiegeGbk(kSiegeFirstRowLabel);
   FChoice1.clear();
   FChoice2.clear();
   FPop->FSelected = -1;
@@ -549,9 +523,8 @@ void HandleEncounterMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // Only the encounters and outcomes there are: a damaged body must not
   // open a talk of some other kind.
   if (encounter < 1 || encounter > 11 || outcome < 1 || outcome > 4) return;
-  // A chapter under way is not cut into by a roadside encounter.
-  if (Morv_NpcTalk1 && Morv_NpcTalk1->IsChapter()) return;
   // The martial-arts training window, while open, keeps encounters away.
+  // An open dialogue of any kind is refilled as its own kind.
   if (Morv_DrillWugon1) return;
   TMorv_NpcTalk* talk = Morv_NpcTalk1;
   if (!talk)

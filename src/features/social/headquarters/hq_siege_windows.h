@@ -45,28 +45,16 @@ class TMorv_IntegrationRankOrg : public Tqel_Form {
  public:
   static constexpr int kRanks = 700;
   static constexpr int32_t kFirstRowY = 132, kRowPitch = 30;
-  // Rows shown at once; the thumb scrolls through the rest.
-  static constexpr int32_t kShownRows = 9;
   TMorv_IntegrationRankOrg();
   ~TMorv_IntegrationRankOrg() override;
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  // A press or drag along the thumb's track scrolls to that place.
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  void MouseDrag(TShiftState shift, int32_t x, int32_t y) override;
   // Records of (organisation id, points) into ranks 1, 2, ... while whole
   // records last, at most 700. Focus and modal.
   void ShowRanking(const std::string& body);
-  // Puts the rank in the top row, held to the ranks there are.
-  void ScrollTo(int32_t firstRank);
-  // The thumb's top (100..305) for the top row.
-  int32_t ThumbTop() const;
   void CloseClick();
-  // The last rank with an organisation, 0 for none.
-  int32_t LastRank() const;
 
   std::array<std::pair<int32_t, int32_t>, kRanks> FRanks{};
-  int32_t FFirstRank = 1;  // the rank in the top row
   Tqel_Button* FCloseButton = nullptr;
 };
 

@@ -1,7 +1,8 @@
 // The headquarters' keeper dialogue and siege windows through message 181
 // as the server sends it: who gets the dialogue and who the time list,
-// the answers of the dialogue (line hits only), the time list's rows, the
-// ranking's records and scrolling, the booking window's slots and request,
+// the answers of the dialogue (line hits, and the clicks beside them that
+// raise the keeper's answer), the time list's rows, the ranking's records
+// and fixed rows, the booking window's slots and request,
 // the booking results, and short bodies.
 #include "features/social/headquarters/hq_siege_windows.h"
 
@@ -120,6 +121,8 @@ class HqSiege : public GameStageFixture {
 TEST(HqSiegeTexts, TimesDatesAndSlotLabels) {
   EXPECT_EQ(SiegeTimeText(kMay1st2006 + 20.0 / 24), "2006/05/01 , 20:00:00");
   EXPECT_EQ(SiegeTimeText(kMay1st2006 + 0.5 + 90.0 / 86400), "2006/05/01 , 12:01:30");
+  // The second a time falls in, not the nearest one.
+  EXPECT_EQ(SiegeTimeText(kMay1st2006 + (20 * 3600 - 0.4) / 86400), "2006/05/01 , 19:59:59");
   EXPECT_EQ(SiegeTimeText(0), "");
   EXPECT_EQ(SiegeTimeText(1.0e300), "") << "damaged bytes show no time";
   EXPECT_EQ(SiegeDateText(38838), "2006/05/01");
@@ -220,7 +223,7 @@ TEST_F(HqSiege, TheBoardAsksTheLeaderForABidAndSendsIt) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(146).u8(2).u8(4).i64(250000).s});
 }
 
-TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
+TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndClicksBesideTheLinesReachTheBooking) {
   OwnPost(true);
   const std::string times = SiegeTimeRecord(kMay1st2006);
   Say(9, times);
@@ -230,14 +233,29 @@ TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
   EXPECT_EQ(Morv_NpcTalk1->FLines.size(), 2u);
   EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, SiegeG("总坛看守员"));
   EXPECT_EQ(qel_MenuHandler->ModalWindow, Morv_NpcTalk1);
-  // Clicks beside the lines neither answer nor send anything.
+  // Each click beside the lines raises the answer: the first reaches 0,
+  // which does nothing; the second the booking query, for the headquarters
+  // the own organisation owns only.
   ClickAt(100, 100);
-  ClickAt(100, 100);
-  ClickAt(560, 235);
   EXPECT_NE(Morv_NpcTalk1, nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(TakeNotices().empty());
+  ClickAt(560, 235);  // right of the lines' band
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{SiegeG("你不是此总坛的人")});
+  EXPECT_TRUE(Sent().empty());
+  qel_MenuHandler->ProcessQueues();
+  Owners({0, 0, 0, kOwnOrg, 0, 0, 0, 0});
+  qel_Orgs->FSelectedHq = 4;
+  Say(9, times);
+  ClickAt(100, 100);
+  ClickAt(100, 100);
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x94\x09", 2)});
+  EXPECT_TRUE(TakeNotices().empty());
+  qel_MenuHandler->ProcessQueues();
   // "1.查询攻坛时间" while the times are not open yet.
+  Say(9, times);
   ClickLine(0);
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{SiegeG("尚未开放")});
@@ -296,6 +314,14 @@ TEST_F(HqSiege, TheJoinDialogueKeepsTheOwnersOutOfTheAttackersAndSendsTheEntry) 
 }
 
 TEST_F(HqSiege, TheInnKeepersMerchantNeedsAYesAndRestingAsksTheServer) {
+  // A game master's call for the merchant just closes the dialogue.
+  ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
+  ClickLine(1);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  EXPECT_TRUE(TakeNotices().empty());
+  qel_MenuHandler->ProcessQueues();
+  PlayAnOrdinaryRole();
   ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
   EXPECT_EQ(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr) << "one dialogue at a time";
   EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, SiegeG("商人"));
@@ -321,7 +347,37 @@ TEST_F(HqSiege, TheInnKeepersMerchantNeedsAYesAndRestingAsksTheServer) {
   qel_MenuHandler->ProcessQueues();
 }
 
-TEST_F(HqSiege, TheRankingTakesWholeRecordsKeepsRowPlacesAndScrolls) {
+// The answer under the mouse is drawn again in red, only while the mouse
+// lies in that line's band (x 203..503).
+TEST_F(HqSiege, TheLineUnderTheMouseTurnsRed) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
+  TMorv_NpcTalk& t = *Morv_NpcTalk1;
+  const auto red = [&](int line) {
+    const int32_t y = t.Top + TMorv_NpcTalk::kFirstLineY + 18 * line;
+    return testsupport::CountColour(surface, t.Left + 203, y, t.Left + 551, y + 16, 0xF800);
+  };
+  const struct {
+    int32_t x, y;
+    int lit;  // -1 none
+  } cases[] = {{210, 230 + 18 + 5, 1}, {500, 230 + 5, 0}, {520, 230 + 18 + 5, -1},
+               {210, 200, -1}};
+  for (const auto& c : cases) {
+    surface.Fill(0);
+    qel_MenuHandler->MouseX = t.Left + c.x;
+    qel_MenuHandler->MouseY = t.Top + c.y;
+    t.PaintAndHitTest(*qel_MenuHandler);
+    for (int line = 0; line < 3; ++line)
+      EXPECT_EQ(red(line) > 0, line == c.lit) << c.x << "," << c.y << " line " << line;
+  }
+  qel_BackSurface = saved;
+}
+
+TEST_F(HqSiege, TheRankingTakesWholeRecordsAndKeepsEachRanksRow) {
   Bytes b;
   b.u32(kOtherOrg).u32(900).u32(0).u32(0).u32(999).u32(5).u16(7);  // a torn fourth record
   Say(34, b.s);
@@ -331,7 +387,6 @@ TEST_F(HqSiege, TheRankingTakesWholeRecordsKeepsRowPlacesAndScrolls) {
   EXPECT_EQ(w.FRanks[1].first, 0);
   EXPECT_EQ(w.FRanks[2], (std::pair<int32_t, int32_t>{999, 5}));
   EXPECT_EQ(w.FRanks[3].first, 0);
-  EXPECT_EQ(w.LastRank(), 3);
 
   texttest::FixtureFonts fonts;
   testsupport::UiPicCache cache;
@@ -347,19 +402,19 @@ TEST_F(HqSiege, TheRankingTakesWholeRecordsKeepsRowPlacesAndScrolls) {
   EXPECT_EQ(white(2), 0) << "an empty rank keeps its row empty";
   EXPECT_GT(white(3), 0);
 
-  // A second ranking refills the same window; twenty ranks scroll.
+  // A second ranking refills the same window; every rank stands at its
+  // own row, those below the window's edge too, and the thumb scrolls
+  // nothing.
   Bytes many;
   for (int r = 1; r <= 20; ++r) many.u32(kOtherOrg).u32(static_cast<uint32_t>(100 - r));
   Say(34, many.s);
   EXPECT_EQ(Morv_IntegrationRankOrg1, &w);
-  EXPECT_EQ(w.LastRank(), 20);
+  EXPECT_EQ(w.FRanks[19].first, kOtherOrg);
   w.MouseDown(ssLeft, w.Left + 525, w.Top + 310);
-  EXPECT_EQ(w.FFirstRank, 20 - TMorv_IntegrationRankOrg::kShownRows + 1);
   surface.Fill(0);
   w.PaintAndHitTest(*qel_MenuHandler);
-  EXPECT_GT(white(1), 0) << "the twelfth rank in the top row";
-  w.MouseDown(ssLeft, w.Left + 525, w.Top + 100);
-  EXPECT_EQ(w.FFirstRank, 1);
+  EXPECT_GT(white(1), 0) << "the first rank in the top row";
+  EXPECT_GT(white(12), 0) << "the twelfth rank at its own row, past the window";
   qel_BackSurface = saved;
   w.FCloseButton->OnPress();
   EXPECT_EQ(Morv_IntegrationRankOrg1, nullptr);
@@ -385,13 +440,18 @@ TEST_F(HqSiege, TheBookingWindowMarksOtherBookingsAndSendsTheChosenSlot) {
   EXPECT_TRUE(w.IsSlotBooked(3));
   EXPECT_FALSE(w.IsSlotBooked(0));
   EXPECT_EQ(w.BookedByText(1), SiegeG("天魁城已预定"));
-  EXPECT_EQ(w.FPop->FLabels[0], SiegeG("00:00°01:30")) << "row 1 shows its own slot";
+  // The drop-down's first row has its own label; the others are the slots'.
+  EXPECT_EQ(w.FPop->FLabels[0], SiegeG("14:00?5:30"));
+  EXPECT_EQ(w.FPop->FLabels[1], SiegeG("16:00°17:30"));
+  EXPECT_EQ(w.FPop->FLabels[4], SiegeG("22:00°23:30"));
   // A booked row picks nothing; a free one is taken.
   TMorv_OrgFightTimePop& pop = *w.FPop;
   pop.MouseDown(ssLeft, pop.Left + 20, pop.Top + 10 + 18 + 5);
   EXPECT_EQ(pop.FSelected, -1);
   pop.MouseDown(ssLeft, pop.Left + 20, pop.Top + 10 + 5);
   EXPECT_EQ(pop.FSelected, 1);
+  w.Paint();
+  EXPECT_EQ(w.FChoice1, SiegeG("14:00?5:30"));
   w.OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x94\x0A\x01", 3)});
   EXPECT_EQ(Morv_SetOrgFightDay1, nullptr);

@@ -22,6 +22,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/battle_request.h"
@@ -248,8 +249,10 @@ void TMorv_NpcTalk::SetEventSpeaker() {
     return;
   }
   const NpcRecord* r = FindNpc(speaker);
+  // The speaker's portrait whenever the record has one; its figure and
+  // name only with a figure, the own ones else.
+  if (r && r->PortraitNo != 0) FPortrait = UiPicIndex("s" + std::to_string(r->PortraitNo));
   if (r && r->FigureCode > 0) {
-    if (r->PortraitNo != 0) FPortrait = UiPicIndex("s" + std::to_string(r->PortraitNo));
     FFigure = r->FigureCode;
     FSpeakerName = r->Name();
   } else {
@@ -261,7 +264,7 @@ void TMorv_NpcTalk::SetEventSpeaker() {
 void TMorv_NpcTalk::AnswerEncounter(int32_t answer) {
   // Answered once: the arrow stands for the outcome from then on.
   if (FArrow->Visible || answer < 1 || answer > 4) return;
-  if (qel_Commute) qel_Commute->Send(std::string{'\x9E', '\x36', static_cast<char>(answer)});
+  if (qel_MsgSender) qel_MsgSender->SendCode158Sub54(static_cast<uint8_t>(answer));
   FLines.clear();
   // An outcome the server never sends shows no line rather than another's.
   if (FValue >= 1 && FValue <= 4)
@@ -331,11 +334,13 @@ bool LoadEncounterOpponent(const std::string& path, TBattleBackRecords& records)
 
 void TMorv_NpcTalk::StartEncounterBattle() {
   if (!qel_SceneCtrl) return;
-  // The opponent's two unit records: without them there is no fight to
-  // ask for.
+  // The opponent's two unit records; an archive without them leaves the
+  // records the controller holds, and the fight is asked for all the same.
   TBattleBackRecords records{};
-  if (!LoadEncounterOpponent("rol\\" + std::to_string(kEncounterOpponent) + ".xxx", records)) return;
-  qel_SceneCtrl->FBattleBacks = records;
+  if (LoadEncounterOpponent("rol\\" + std::to_string(kEncounterOpponent) + ".xxx", records))
+    qel_SceneCtrl->FBattleBacks = records;
+  else
+    records = qel_SceneCtrl->FBattleBacks;
   const bool monster =
       Pelk_ObjArray && Pelk_ObjArray->FCount > 0 && Pelk_ObjArray->Slot(0).FObjType == 3;
   const uint8_t side = monster ? 2 : 0;

@@ -81,7 +81,7 @@ TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
 }
 
-TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsOnlyWithTheRecords) {
+TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsWithOrWithoutTheRecords) {
   PlayAnOrdinaryRole();  // the fight's battle request goes out
   Encounter(1, 2);
   ASSERT_NE(Morv_NpcTalk1, nullptr);
@@ -98,10 +98,11 @@ TEST_F(HqTalkEvents, TheFirstEncounterAnswersWithItsOutcomeAndFightsOnlyWithTheR
   EXPECT_TRUE(T().FArrow->Visible);
   ClickLine(0);
   EXPECT_TRUE(Sent().empty()) << "answered once";
-  // Without the opponent's records in the archive no fight is asked for.
+  // Without the opponent's records in the archive the fight is asked for
+  // all the same.
   T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
-  EXPECT_FALSE(HasCode(Sent(), 48));
+  EXPECT_TRUE(HasCode(Sent(), 48));
   qel_MenuHandler->ProcessQueues();
   // With them, the arrow asks for the fight against the opponent.
   WriteOpponent();
@@ -144,15 +145,19 @@ TEST_F(HqTalkEvents, AChapterPlaysItsLinesAndEndsInItsPopUp) {
   EXPECT_EQ(T().KindNo(), 30);
   EXPECT_EQ(T().FLines.size(), 2u);
   EXPECT_TRUE(T().FArrow->Visible);
-  // An encounter does not cut into it; nor does a second chapter.
-  Encounter(1, 1);
+  // A second chapter opens nothing; clicks do nothing in a chapter.
   Chapter(3, 7);
   EXPECT_EQ(T().KindNo(), 30);
   EXPECT_EQ(T().FValue, 0);
   ClickLine(0);
-  EXPECT_EQ(T().FValue, 0) << "clicks do nothing in a chapter";
-  T().FArrow->OnPress();
+  EXPECT_EQ(T().FValue, 0);
+  // An encounter refills the open chapter as its own kind: its outcome
+  // becomes the line shown, here the last one.
+  Encounter(1, 1);
+  EXPECT_EQ(T().KindNo(), 30);
   EXPECT_EQ(T().FValue, 1);
+  EXPECT_EQ(T().FLines.size(), 2u);
+  EXPECT_TRUE(T().FTimerOn);
   T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   ASSERT_NE(dosk_Pop_51, nullptr);

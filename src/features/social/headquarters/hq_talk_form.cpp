@@ -16,6 +16,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/window_drop.h"
+#include "net/link_services.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr uint16_t kTalkWhite = 0xFFFF, kTalkRed = 0xF800;
 constexpr int32_t kTalkWrap = 348;
-// Game-master characters: their refused answers close the dialogue.
-constexpr int32_t kTalkGmFirst = 421, kTalkGmLast = 430;
 constexpr int32_t kTalkFirstHqMap = 9605;
 constexpr uint16_t kTalkMerchantStore = 36;
 
@@ -43,9 +42,9 @@ std::string TalkGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+// Game-master characters: their refused answers close the dialogue.
 bool TalkOwnIsGm() {
-  const int32_t id = qel_Role1 ? qel_Role1->FRoleId : 0;
-  return id >= kTalkGmFirst && id <= kTalkGmLast;
+  return qel_Role1 && IsGmRoleId(static_cast<uint32_t>(qel_Role1->FRoleId));
 }
 
 bool TalkInParty() {
@@ -183,13 +182,15 @@ bool TMorv_NpcTalk::IsOwnHQ() {
 }
 
 void TMorv_NpcTalk::MouseDown(TShiftState, int32_t x, int32_t y) {
-  // Only a click on an answer line answers: a click beside the lines
-  // (a slip of the mouse) must not pick an answer the player never saw.
   if (IsChapter()) return;
+  // A hit picks its answer; a click beside the lines keeps the answer
+  // picked before, which the keeper's dialogue then raises again.
   const int32_t line = LineAt(x - Left, y - Top, kLineRight);
-  if (line < 0) return;
-  FSelected = line + 1;
-  if (IsEncounter()) return AnswerEncounter(FSelected);
+  if (line >= 0) FSelected = line + 1;
+  if (IsEncounter()) {
+    if (FSelected >= 1) AnswerEncounter(FSelected);
+    return;
+  }
   Answer(FSelected);
 }
 
@@ -210,8 +211,11 @@ void TMorv_NpcTalk::Answer(int32_t answer) {
 
 void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
   // The keeper's two lines stand for the answers 2 (the siege times) and
-  // 3 (leave); answer 1, the booking query, is the leader's own request.
-  switch (answer + 1) {
+  // 3 (leave). The raised answer stays, so two clicks beside the lines of
+  // a fresh dialogue reach answer 1, the leader's booking query: the only
+  // way to the booking window.
+  FSelected = answer + 1;
+  switch (FSelected) {
     case 1:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1) {
         TellPlayer(TalkGbk("非帮主"));

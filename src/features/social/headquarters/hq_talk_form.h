@@ -3,9 +3,10 @@
 // NPCs and the inn keeper: a portrait with the speaker's name, a greeting
 // and numbered answer lines. A click on an answer line acts on it (the
 // siege times, joining a siege, the practice battle, resting, calling the
-// merchant); a click beside the lines does nothing. The window is modal
+// merchant); a click beside the lines keeps the answer picked before,
+// which the keeper's dialogue raises on each click. The window is modal
 // while open and exists at most once; an opener finding it open does
-// nothing.
+// nothing (the roadside encounter refills it instead).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   }
   bool IsChapter() const { return KindNo() >= kFirstChapterKind && KindNo() <= kLastChapterKind; }
   // The encounter's battle: the opponent's two records from the battle
-  // backgrounds' archive, then the request; nothing without the records.
+  // backgrounds' archive (kept as they were when missing), then the request.
   void StartEncounterBattle();
   // Closes the window when its time ran out (the chapters' timeout request
   // first). True when it closed.

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/lists/choice_lists_fixture.h"
@@ -82,6 +87,47 @@ TEST_F(ExpelGang, TheLinkAsksForTheMembersWhoComeBackAsThePickList) {
   Dispatch(173, testsupport::B({16, 5, 3, 'P', 'a', 'l'}));
   ASSERT_TRUE(List().FShown);
   EXPECT_EQ(List().FLines, std::vector<std::string>{ExpelG("材5位阶  Pal")});
+}
+
+// Enter in the name editor confirms as OK does, and the name is matched
+// without regard to case.
+TEST_F(ExpelGang, EnterConfirmsAndTheNameIsMatchedInAnyCase) {
+  qel_CommandForm->ExecuteNumberedCommand(5014);
+  ASSERT_NE(qel_ExpelGang, nullptr);
+  qel_ExpelGang->FNameEditor->SetText("pAL");
+  uint16_t enter = 13;
+  qel_ExpelGang->FNameEditor->KeyDown(enter, 0);
+  EXPECT_EQ(qel_ExpelGang, nullptr);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"50 01 03 00 00"});
+}
+
+// The link is red on the dialog's own background, blue on green under the
+// mouse.
+TEST_F(ExpelGang, TheLinkLightsUnderTheMouse) {
+  texttest::FixtureFonts fonts;
+  testsupport::UiPicCache cache;
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  qel_CommandForm->ExecuteNumberedCommand(5014);
+  ASSERT_NE(qel_ExpelGang, nullptr);
+  const auto link = [&](uint16_t colour) {
+    return testsupport::CountColour(surface, 350, 350, 542, 362, colour);
+  };
+  qel_MenuHandler->MouseX = 10;
+  qel_MenuHandler->MouseY = 10;
+  qel_ExpelGang->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_GT(link(0xF800), 0);
+  EXPECT_EQ(link(0x07E0), 0);
+  surface.Fill(0);
+  qel_MenuHandler->MouseX = 360;
+  qel_MenuHandler->MouseY = 355;
+  qel_ExpelGang->PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(link(0xF800), 0);
+  EXPECT_GT(link(0x001F), 0);
+  EXPECT_GT(link(0x07E0), 0);
+  EXPECT_GT(testsupport::CountColour(surface, 320, 220, 520, 232, 0x001F), 0) << "the prompt";
+  qel_BackSurface = saved;
 }
 
 TEST_F(ExpelGang, OnlyOfficersOpenIt) {
