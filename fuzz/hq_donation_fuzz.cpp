@@ -22,8 +22,8 @@ namespace {
 std::array<int64_t, 4> WorthOfSent(TMorv_ItemForm& w) {
   std::array<int64_t, 4> sum{};
   for (int32_t i = 0; i < w.FCounts[3]; ++i) {
-    const TItemFormEntry& e = w.FLists[3][static_cast<size_t>(i)];
-    if (e.State != TItemFormEntry::kSent) continue;
+    const ItemFormEntry& e = w.FLists[3][static_cast<size_t>(i)];
+    if (e.State != ItemFormEntry::kSent) continue;
     int32_t material = -1;
     const int32_t value = TMorv_ItemForm::DonationValue(e.Item, material);
     if (material >= 0) sum[static_cast<size_t>(material)] += value;
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t entries = std::min<int32_t>(data[1], TMorv_ItemForm::kListMax);
     int32_t count = 0;
     for (; count < entries && at + 7 <= size; ++count, at += 7) {
-      TItemFormEntry& e = w.FLists[list][static_cast<size_t>(count)];
+      ItemFormEntry& e = w.FLists[list][static_cast<size_t>(count)];
       e.Item = static_cast<uint16_t>(44001 + ((data[at] | data[at + 1] << 8) % 200));
       e.Value = static_cast<uint16_t>(data[at + 2] % 3);
       e.Grade = static_cast<uint8_t>(data[at + 3] % 2);
       e.BagState = data[at + 4];
-      e.State = data[at + 5] % 2 ? TItemFormEntry::kFree : TItemFormEntry::kBusy;
+      e.State = data[at + 5] % 2 ? ItemFormEntry::kFree : ItemFormEntry::kBusy;
     }
     w.FCounts[list] = static_cast<int16_t>(count);
     const size_t stock = at < size ? std::min<size_t>(data[at] % 24, size - at - 1) : 0;
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t t = static_cast<size_t>(s.Tab - 1);
         if (s.Tab < 1 || s.Tab > 4) std::abort();
         for (int32_t i = 0; i < w.FCounts[t] && !found; ++i) {
-          const TItemFormEntry& e = w.FLists[t][static_cast<size_t>(i)];
-          found = e.State == TItemFormEntry::kOnSlot && e.Item == s.Item && e.Value == s.Value &&
+          const ItemFormEntry& e = w.FLists[t][static_cast<size_t>(i)];
+          found = e.State == ItemFormEntry::kOnSlot && e.Item == s.Item && e.Value == s.Value &&
                   e.Grade == s.Grade;
         }
         if (!found) std::abort();

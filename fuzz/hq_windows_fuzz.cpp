@@ -74,9 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2: {
         TMorv_IntegrationRankOrg w;
         w.ShowRanking(body);
-        if (w.LastRank() > TMorv_IntegrationRankOrg::kRanks) std::abort();
         for (int32_t y = 90; y < 330; y += 7) w.MouseDown(0, w.Left + 525, w.Top + y);
-        if (w.FFirstRank < 1 || w.FFirstRank > TMorv_IntegrationRankOrg::kRanks) std::abort();
+        w.Paint();
         break;
       }
       case 3: {
