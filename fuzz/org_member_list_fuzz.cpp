@@ -19,9 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t steps = data[0];
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+  // A record cut before its name length ends the message with the lines
+  // read so far, unsorted and not shown.
+  bool cut = false;
   try {
     ShowOrgMemberRanks(body);
   } catch (const ERangeError&) {
+    cut = true;
   }
   if (!qel_OrgMemberForm) std::abort();
   Tzuvy_OrgMemberForm& w = *qel_OrgMemberForm;
@@ -30,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (w.FItems.size() * 2 > body.size() + 1) std::abort();
   for (size_t i = 0; i < w.FItems.size(); ++i) {
     if (w.FItems[i].size() > kLongestPrefix + 16) std::abort();
-    if (i > 0 && static_cast<uint8_t>(w.FItems[i][2]) < static_cast<uint8_t>(w.FItems[i - 1][2])) std::abort();
+    if (!cut && i > 0 && static_cast<uint8_t>(w.FItems[i][2]) < static_cast<uint8_t>(w.FItems[i - 1][2]))
+      std::abort();
   }
   for (int k = 0; k < 8; ++k) {
     if (steps >> k & 1)

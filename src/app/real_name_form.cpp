@@ -209,7 +209,7 @@ void CloseAndForgetRealNameForm() {
   qel_MonthCardForm3 = nullptr;
   form->Close();
   // The form may be in the middle of the frame's input or paint.
-  DropWindow(form);
+  DropWindow(form, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void FreeRealNameForm() {

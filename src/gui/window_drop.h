@@ -7,6 +7,11 @@
 // just before closing is not modal either.
 enum class TCloseModal { IfHeld, Always };
 
+// What a close does without a window manager (a headless run): most windows
+// are only hidden, their holder frees them; a window nothing else holds is
+// freed at once, its callers touching nothing of it afterwards.
+enum class TUnmanaged { Keep, Free };
+
 // Everything the manager holds of a window: the modal state, the pop-up
 // roles, its place in the list (with the focus and hover inside it) and any
 // show or hide still queued for it.
@@ -25,13 +30,15 @@ inline void ReleaseFromManager(Tqel_GrBasic* window, TCloseModal modal = TCloseM
 // message or a timer that its code is still running, so it is not freed
 // there: it is hidden, released from the manager at once (no opener finds it
 // again and no input reaches it) and freed when the frame's queues next run.
-// Dropping it twice in a frame frees it once. Without a manager nothing runs
-// the queues and nothing is freed here: the window is only hidden, and
-// whoever holds it frees it.
-inline void DropWindow(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::IfHeld) {
+// Dropping it twice in a frame frees it once.
+inline void DropWindow(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::IfHeld,
+                       TUnmanaged unmanaged = TUnmanaged::Keep) {
   if (!window) return;
   window->SetVisible(false);
-  if (!qel_MenuHandler) return;
+  if (!qel_MenuHandler) {
+    if (unmanaged == TUnmanaged::Free) delete window;
+    return;
+  }
   ReleaseFromManager(window, modal);
   qel_MenuHandler->QueueFree(window);
 }

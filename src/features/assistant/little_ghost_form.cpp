@@ -143,7 +143,7 @@ void TB_DevilForm::CloseWindow() {
   FClosing = true;
   if (Devil_Form1 == this) Devil_Form1 = nullptr;
   // The close may come from the window's own click.
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 uint16_t TB_DevilForm::FoodOfStage(uint8_t stage) {

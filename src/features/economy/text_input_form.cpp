@@ -282,7 +282,7 @@ void TMorv_TextInputForm::CloseDialog() {
   FEntries.clear();
   FAnswer = nullptr;
   if (qel_MorvTextInputForm == this) qel_MorvTextInputForm = nullptr;
-  DropWindow(std::exchange(FDropDown, nullptr));
+  DropWindow(std::exchange(FDropDown, nullptr), TCloseModal::IfHeld, TUnmanaged::Free);
   DropWindow(this);
 }
 

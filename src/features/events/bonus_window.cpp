@@ -175,7 +175,7 @@ void TMorv_Bonus::Close() {
   FEntryList.clear();
   SetVisible(false);
   if (Morv_Bonus1 == this) Morv_Bonus1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 bool TMorv_Bonus::IsDigits(const std::string& text) {

@@ -115,7 +115,7 @@ void TEminentFight_SelectNpc::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (EminentFight_SelectNpc1 == this) EminentFight_SelectNpc1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 int TEminentFight_SelectNpc::RoleAt(int32_t x, int32_t y) const {

@@ -143,7 +143,7 @@ void Tdosk_Pop_5::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_Pop_51 == this) dosk_Pop_51 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void Tdosk_Pop_5::AnswerEdition(bool ok, int32_t n) {

@@ -96,7 +96,7 @@ void FreeFamousRankPop(bool now = false) {
   if (now)
     FreeWindowNow(pop);
   else
-    DropWindow(pop);
+    DropWindow(pop, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void Tdosk_SelFamousFight_Num::OpenRankPop() {
 void Tdosk_SelFamousFight_Num::CloseWindow() {
   FreeFamousRankPop();
   if (dosk_SelFamousFight_Num1 == this) dosk_SelFamousFight_Num1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 // ------------------------------------------------------------- drop-down
@@ -336,7 +336,7 @@ void Tdosk_FamousFight::CloseWindow() {
 void Tdosk_FamousFight::Release() {
   FWar = TFamousWar{};
   if (dosk_FamousFight1 == this) dosk_FamousFight1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void Tdosk_FamousFight::HideJoinControls(int camp) {

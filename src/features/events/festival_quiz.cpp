@@ -237,7 +237,7 @@ void TMorv_StitchQA::CloseQuiz() {
   if (FKind == 2) SetGuessLightQuizOpen(false);
   SetVisible(false);
   if (Morv_StitchQA1 == this) Morv_StitchQA1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -126,7 +126,7 @@ void Tdosk_StitchQA::GiveUp() {
 
 void Tdosk_StitchQA::CloseWindow() {
   if (dosk_StitchQA1 == this) dosk_StitchQA1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void Tdosk_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -202,7 +202,7 @@ void Tdosk_Inquire_QA::Activate() {
 
 void Tdosk_Inquire_QA::CloseWindow() {
   if (dosk_Inquire_QA1 == this) dosk_Inquire_QA1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 int32_t Tdosk_Inquire_QA::LineAt(int32_t x, int32_t y) const {
@@ -347,7 +347,7 @@ void Tdosk_QA_Exchange::Exchange() {
 void Tdosk_QA_Exchange::CloseWindow() {
   FQuantityEditor->SetMaxLength(16);
   if (dosk_QA_Exchange1 == this) dosk_QA_Exchange1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void Tdosk_QA_Exchange::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -114,7 +114,7 @@ void TMorv_Treasure::CloseTreasure() {
   FClosed = true;
   SetVisible(false);
   if (Morv_Treasure1 == this) Morv_Treasure1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_Treasure::Paint() {

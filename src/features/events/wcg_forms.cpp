@@ -11,7 +11,7 @@ void TDosk_WCGSelParty::CloseWindow() {
   // Freed with the window manager's queue: a show queued this frame may
   // still name it.
   if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void FreeWcgForms() {

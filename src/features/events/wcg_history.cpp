@@ -223,7 +223,7 @@ void TDosk_WCGHistoryForm::CloseWindow() {
   FClosed = true;
   ClearLists();
   if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TDosk_WCGHistoryForm::PlaceThumb() {

@@ -157,7 +157,7 @@ void TDosk_WCGForm::Refresh() {
 
 void TDosk_WCGForm::CloseWindow() {
   if (qel_WCGForm == this) qel_WCGForm = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TDosk_WCGForm::PlaceThumb() {

@@ -406,7 +406,7 @@ void TMorv_LightForm::CloseChooser() {
   SetSceneKind(FSavedSceneKind);
   if (TMorv_WugonPop* list = FSoundList) {
     FSoundList = nullptr;
-    DropWindow(list);
+    DropWindow(list, TCloseModal::IfHeld, TUnmanaged::Free);
   }
   if (Morv_LightForm1 == this) Morv_LightForm1 = nullptr;
   if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this)) {

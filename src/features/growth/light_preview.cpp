@@ -284,11 +284,7 @@ void StartLightPreview(int32_t creatorId, int32_t partnerId, const std::string& 
 void ClosePreview() {
   if (TDOSK_KFDemo* strip = DOSK_KFDemo1) {
     DOSK_KFDemo1 = nullptr;
-    // Nothing else holds the strip: without a manager it goes at once.
-    if (qel_MenuHandler)
-      DropWindow(strip);
-    else
-      FreeWindowNow(strip);
+    DropWindow(strip, TCloseModal::IfHeld, TUnmanaged::Free);
   }
   TDOSK_EditLight* p = DOSK_EditLight1;
   if (qel_SceneCtrl && p) {

@@ -614,7 +614,7 @@ void TMorv_MainWugon::CloseForm() {
   if (FPop) {
     TMorv_WugonPop* pop = FPop;
     FPop = nullptr;
-    DropWindow(pop);
+    DropWindow(pop, TCloseModal::IfHeld, TUnmanaged::Free);
   }
   if (Morv_MainWugon1 == this) Morv_MainWugon1 = nullptr;
   DropWindow(this);

@@ -20,5 +20,5 @@ void ReleaseLifeWindow(W* window, W*& global) {
     return;
   }
   global = nullptr;
-  DropWindow(window, TCloseModal::Always);
+  DropWindow(window, TCloseModal::Always, TUnmanaged::Free);
 }

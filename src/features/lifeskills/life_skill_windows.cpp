@@ -90,7 +90,7 @@ void InstallLifeSkillHooks() {
     TLorn_DelSKillForm* form = Lorn_DelSKillForm;
     if (!form) return;
     Lorn_DelSKillForm = nullptr;
-    DropWindow(form);
+    DropWindow(form, TCloseModal::IfHeld, TUnmanaged::Free);
   };
   SkillRemovalAnswered = [] { RefreshSkillRemovalForm(); };
   ItemUseWorld().OpenRepairBox = &OpenRepairBox;

@@ -25,7 +25,7 @@ void ReleaseJobWindow() {
   TLorn_PostOfficeWorkForm* w = Lorn_PostOfficeWork;
   if (!w) return;
   Lorn_PostOfficeWork = nullptr;
-  DropWindow(w);
+  DropWindow(w, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void TMorv_BoatMenuTemp::Close() {
   qel_BoatMenuTemp = nullptr;
   // Its pop-ups go with it now, not with the frame that frees it.
   panel->DetachPopups();
-  DropWindow(panel);
+  DropWindow(panel, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_BoatMenuTemp::ChatEnter() {

@@ -162,7 +162,7 @@ TMorv_BuildStock& OpenBuildStock() {
 void TMorv_BuildStock::CloseWindow() {
   for (auto& b : FBars) b.reset();
   if (qel_BuildStock == this) qel_BuildStock = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_BuildStock::FocusChat() {

@@ -267,7 +267,7 @@ void TMorv_AllotWork::CloseWindow() {
     FPop->SetVisible(false);
     ReleaseFromManager(FPop);
   }
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_AllotWork::Paint() {

@@ -192,7 +192,7 @@ void TMorv_CtrlBoat::ClosePanel() {
   qel_CtrlBoat = nullptr;
   // Its pop-ups go with it now, not with the frame that frees it.
   panel->DetachPopups();
-  DropWindow(panel);
+  DropWindow(panel, TCloseModal::IfHeld, TUnmanaged::Free);
   sea::SetRoleAndOwnBoatId(0);
   sea::SetControlBarVisible(true);
 }

@@ -226,7 +226,7 @@ void TMorv_DoNewBoat::OnNameNewShip(bool ok, const std::string& text) {
 
 void TMorv_DoNewBoat::CloseForm() {
   if (qel_DoNewBoat == this) qel_DoNewBoat = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void OpenNewBoatWindow() {

@@ -205,7 +205,7 @@ void TMorv_InvitManGetOnShip::OnDismissAnswer(bool ok, const std::string& name) 
 void TMorv_InvitManGetOnShip::CloseWindow() {
   FGuests.clear();
   if (qel_InvitManGetOnShip == this) qel_InvitManGetOnShip = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_InvitManGetOnShip::Paint() {

@@ -392,7 +392,7 @@ void TMorv_SeaSupply::Finish() {
 void TMorv_SeaSupply::CloseWindow() {
   SetSeaPendingValue(0);
   if (qel_SeaSupply == this) qel_SeaSupply = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_SeaSupply::Paint() {

@@ -257,7 +257,7 @@ void TMorv_SelReBuildShip::OnConsignPrice(bool ok, int32_t price) {
 
 void TMorv_SelReBuildShip::CloseForm() {
   if (qel_SelReBuildShip == this) qel_SelReBuildShip = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void OpenShipChoice(uint8_t sub, TNetMsgReader& body) {

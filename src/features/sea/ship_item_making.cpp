@@ -120,7 +120,7 @@ void TMorv_DoShipItem::CloseWindow() {
   }
   if (qel_DoShipItem == this) qel_DoShipItem = nullptr;
   MakingSetStockChatShown(true);
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_DoShipItem::PageUp() {

@@ -381,7 +381,7 @@ void TMorv_MainSelForm::CloseForm() {
     qel_MainSelForm = nullptr;
     MenuRemovePurchaseHooks();
   }
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 TMorv_MainSelForm& OpenShipMenu(uint8_t menuKind, uint8_t dockKind, TNetMsgReader* body) {

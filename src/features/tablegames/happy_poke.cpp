@@ -60,7 +60,7 @@ void TDosk_HappyPoke::Show() {
 void TDosk_HappyPoke::CloseWindow() {
   SendChance(kSubLeave);
   if (qel_HappyPoke == this) qel_HappyPoke = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TDosk_HappyPoke::MarkOpened(uint8_t col, uint8_t row) {

@@ -465,7 +465,7 @@ void THobb_NormalForm::CloseWindow() {
   std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
   if (!panel) return;
   // The close button that asked runs inside the panel.
-  DropWindow(panel.release());
+  DropWindow(panel.release(), TCloseModal::IfHeld, TUnmanaged::Free);
   qel_HobbNormalForm = nullptr;
 }
 

@@ -141,7 +141,7 @@ void TB_SetBackMusicForm::Close() {
   // Only the opener's chooser frees itself; another one's maker owns it.
   if (qel_BackMusicForm != this) return;
   qel_BackMusicForm = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TB_SetBackMusicForm::Paint() {

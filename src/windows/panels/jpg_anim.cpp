@@ -138,7 +138,7 @@ void TB_JPGAnim::Close() {
   // Only the one film window frees itself; another maker owns its own.
   if (qel_JPGAnim != this) return;
   qel_JPGAnim = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TB_JPGAnim::NextFrame() {

@@ -48,7 +48,7 @@ void FreeSelBallForm() {
   THobb_SelBallForm* form = qel_SelBallForm;
   if (!form) return;
   qel_SelBallForm = nullptr;
-  DropWindow(form);
+  DropWindow(form, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 }  // namespace

@@ -306,11 +306,11 @@ void TMorv_CartTicket::Buy() {
 void TMorv_CartTicket::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  DropWindow(FRouteList);
-  DropWindow(FDestinationList);
-  DropWindow(FPassengerList);
+  DropWindow(FRouteList, TCloseModal::IfHeld, TUnmanaged::Free);
+  DropWindow(FDestinationList, TCloseModal::IfHeld, TUnmanaged::Free);
+  DropWindow(FPassengerList, TCloseModal::IfHeld, TUnmanaged::Free);
   if (Morv_CartTicket1 == this) Morv_CartTicket1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_CartTicket::Paint() {
@@ -412,9 +412,9 @@ void TMorv_CartGoal::OkClick() {
 void TMorv_CartGoal::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  DropWindow(FList);
+  DropWindow(FList, TCloseModal::IfHeld, TUnmanaged::Free);
   if (Morv_CartGoal1 == this) Morv_CartGoal1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_CartGoal::Paint() {
@@ -576,9 +576,9 @@ void TMorv_CartSchedule::ThumbMoved() {
 void TMorv_CartSchedule::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
-  DropWindow(FRunList);
+  DropWindow(FRunList, TCloseModal::IfHeld, TUnmanaged::Free);
   if (Morv_CartSchedule1 == this) Morv_CartSchedule1 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_CartSchedule::Paint() {

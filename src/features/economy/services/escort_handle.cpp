@@ -306,7 +306,7 @@ void TLorn_BodyGaurdHandle::ShowFee() {
   if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return TellPlayerUtf8("您的钱不够喔");
   if (TLorn_BodyGaurdItemForm* w = qel_BodyGaurdItemForm) {
     qel_BodyGaurdItemForm = nullptr;
-    DropWindow(w);
+    DropWindow(w, TCloseModal::IfHeld, TUnmanaged::Free);
   }
   AskEscortAgency({"是", "否"},
             EscortGbk("总共要") + std::to_string(fee * FCount) + EscortGbk("元") + EscortGbk("请问您愿意托镖吗?"),
@@ -376,7 +376,7 @@ template <typename W>
 void CloseEscortWindow(W*& global) {
   W* w = global;
   global = nullptr;
-  if (w) DropWindow(w);
+  if (w) DropWindow(w, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 }  // namespace
@@ -516,7 +516,7 @@ void HandleAgencyGoods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // A new window each time; an earlier one goes.
   if (TLorn_BodyGaurdReciveObjForm* old = qel_BodyGaurdReciveObjForm) {
     qel_BodyGaurdReciveObjForm = nullptr;
-    DropWindow(old);
+    DropWindow(old, TCloseModal::IfHeld, TUnmanaged::Free);
   }
   auto* w = new TLorn_BodyGaurdReciveObjForm();
   qel_BodyGaurdReciveObjForm = w;

@@ -210,7 +210,7 @@ void DropAuctionWindows(bool deferred) {
                           static_cast<Tqel_Form*>(std::exchange(qel_SellsMainForm, nullptr))}) {
     if (!form) continue;
     if (deferred)
-      DropWindow(form);
+      DropWindow(form, TCloseModal::IfHeld, TUnmanaged::Free);
     else
       FreeWindowNow(form);
   }

@@ -201,7 +201,7 @@ void Tdosk_MonthCard_info_type::Close() {
   if (qel_Cursor) qel_Cursor->Reset();
   if (qel_MonthCardMarket == this) qel_MonthCardMarket = nullptr;
   // The click that closes it runs inside its own handler.
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void Tdosk_MonthCard_info_type::ScrollUp() {

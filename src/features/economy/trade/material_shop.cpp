@@ -115,7 +115,7 @@ void TPelk_ZoneStoreResForm::CloseClick() {
   if (token != 0 && qel_SceneCtrl) qel_SceneCtrl->DropWaitingEffect(token);
   if (qel_ZoneStoreResForm == this) qel_ZoneStoreResForm = nullptr;
   // The click that closes it runs inside its own handler.
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TPelk_ZoneStoreResForm::Paint() {

@@ -181,7 +181,7 @@ TMorv_ViewChild::~TMorv_ViewChild() {
 
 void TMorv_ViewChild::CloseWindow() {
   if (qel_ViewChild == this) qel_ViewChild = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_ViewChild::Fill(uint8_t mode, const std::string& body) {

@@ -129,7 +129,7 @@ std::string KingShortField(const std::string& record, size_t at, size_t size) {
 // buttons call this while the window is being pressed.
 void EndKingWindow(Tqel_Form* w) {
   if (qel_Cursor) qel_Cursor->Reset();
-  DropWindow(w);
+  DropWindow(w, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 int32_t KingPlaceOnTrack(int32_t lowest, int32_t highest, int32_t top, int32_t total,

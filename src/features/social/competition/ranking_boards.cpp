@@ -131,7 +131,7 @@ void TMorv_billboard::OpenKind(uint8_t kind) {
 
 void TMorv_billboard::Close() {
   if (Morv_billboard1 == this) Morv_billboard1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 plat::TRect TMorv_billboard::EntryRect(int32_t i) const {
@@ -229,7 +229,7 @@ void TMorv_TenBoard::ShowModal() {
 
 void TMorv_TenBoard::Close() {
   if (Morv_TenBoard1 == this) Morv_TenBoard1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 int32_t TMorv_TenBoard::TitleX() const {

@@ -40,7 +40,7 @@ void TDosk_ShowBmp::Open(uint8_t kind) {
 void TDosk_ShowBmp::Close() {
   if (FKind <= 3) SendChance(kKindRequests[FKind]);
   if (qel_DoskShowBmp == this) qel_DoskShowBmp = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TDosk_ShowBmp::Paint() {

@@ -370,7 +370,7 @@ void TMorv_Laba::Close() {
     HandOver(FPendingBonus);
   if (qel_ItemInfoForm1) qel_ItemInfoForm1->SetVisible(false);
   if (qel_MorvLaba == this) qel_MorvLaba = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMorv_Laba::UseCoupon() {

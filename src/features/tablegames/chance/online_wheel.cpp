@@ -77,7 +77,7 @@ void TQuarv_Online_Laba::Close() {
   SendChance(kWheelSubLeave);
   if (qel_ItemInfoForm1) qel_ItemInfoForm1->SetVisible(false);
   if (qel_OnlineLaba == this) qel_OnlineLaba = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TQuarv_Online_Laba::StartPressed() {

@@ -110,7 +110,7 @@ void TDosk_Laba_Select2::ShowPrizeGroups() {
 
 void TDosk_Laba_Select2::Close() {
   if (qel_DoskLabaSelect2 == this) qel_DoskLabaSelect2 = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 int TDosk_Laba_Select2::PickedCount(int group) const {

@@ -98,7 +98,7 @@ void TDosk_Laba::Show() {
 void TDosk_Laba::Close() {
   SendChance(kRingSubLeave);
   if (qel_DoskLaba == this) qel_DoskLaba = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TDosk_Laba::StartPressed() {

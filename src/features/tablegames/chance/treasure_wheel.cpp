@@ -174,7 +174,7 @@ void TMIPT_Laba::Close() {
   }
   if (qel_ItemInfoForm1) qel_ItemInfoForm1->SetVisible(false);
   if (qel_MIPTLaba == this) qel_MIPTLaba = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMIPT_Laba::ShowCellInfo(int32_t cell) {
@@ -386,7 +386,7 @@ void TMIPT_KeyKing::Show() {
 void TMIPT_KeyKing::Close() {
   if (qel_Cursor) qel_Cursor->Reset();
   if (qel_KeyKing == this) qel_KeyKing = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
 void TMIPT_KeyKing::ScrollUp() {

@@ -172,7 +172,7 @@ void TB_DataForm::Close() {
   TB_DataForm* f = qel_LottoDataForm;
   if (!f) return;
   qel_LottoDataForm = nullptr;
-  DropWindow(f, TCloseModal::Always);
+  DropWindow(f, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TB_DataForm::HideWindow() {
@@ -239,7 +239,7 @@ void TB_LotteryAnim::Close() {
   TB_LotteryAnim* a = qel_LotteryAnim;
   if (!a) return;
   qel_LotteryAnim = nullptr;
-  DropWindow(a, TCloseModal::Always);
+  DropWindow(a, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TB_LotteryAnim::Start() {

@@ -140,7 +140,7 @@ void TB_Num_Gift_Form::Close() {
   if (!f) return;
   DropOwnEffect(f->FEffectToken);
   qel_NumGiftForm = nullptr;
-  DropWindow(f, TCloseModal::Always);
+  DropWindow(f, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TB_Num_Gift_Form::Paint() {
@@ -467,7 +467,7 @@ void TDosk_Lotto2::Close() {
   TDosk_Lotto2* w = qel_DoskLotto2;
   if (!w) return;
   qel_DoskLotto2 = nullptr;
-  DropWindow(w, TCloseModal::Always);
+  DropWindow(w, TCloseModal::Always, TUnmanaged::Free);
 }
 
 bool TDosk_Lotto2::RowAt(int32_t x, int32_t y, int& tier, int& option) const {
