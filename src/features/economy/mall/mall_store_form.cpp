@@ -362,6 +362,8 @@ void THobb_store::AddToCart(int32_t quantity) {
   TMallBuyLimits limits;
   limits.CarriedWeight = FCachedWeight;
   limits.MaxLoad = role->GetMaxLoad();
+  // The protocol names no message or attribute code that sets the game
+  // points, so they stay 0 and priced goods are refused here.
   limits.GamePoints = role->FMallPoints;
   switch (FCart.Add(item.ItemNo, item.Price, record.StandardGrade, record.Weight, item.Limited == 1,
                     quantity, limits)) {
