@@ -72,25 +72,6 @@ void EmptyGrid(TMorv_Grid& g) {
 
 }  // namespace
 
-bool InlayOffers(uint8_t mode, int32_t bag, uint16_t item) {
-  const int special = GetItemSpecialClass(item);
-  switch (mode) {
-    case 1:
-      if (bag == 1 || bag == 2) return special == 1;
-      return bag == 4 && item >= 61901 && item <= 61921;
-    case 2:
-      if (bag == 1 || bag == 2) return special == 2;
-      return bag == 3 && (item == 37297 || item == 37298 || item == 37305);
-    case 3:
-      if (bag == 1 || bag == 2) return HasEnhancementLevel(item);
-      return bag == 4 && special == 4;
-    case 4:
-      return bag == 4 && (special == 4 || special == 5);
-    default:
-      return false;
-  }
-}
-
 THobb_Inlay::THobb_Inlay() {
   SetBounds(277, 24, 483, 363);
   Visible = true;
@@ -185,15 +166,7 @@ void THobb_Inlay::OpenWith(const int32_t* values, size_t count) {
 }
 
 void THobb_Inlay::FillInventory() {
-  FInventory->Setup(0, 0, 0, kInventoryMode);
-  for (int32_t bag = 1; bag <= FInventory->TabListCount() && bag <= 4; ++bag) {
-    std::vector<TGridItem>& list = FInventory->TabLists[static_cast<size_t>(bag - 1)];
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [this, bag](const TGridItem& r) {
-                                return !InlayOffers(FMode, bag, r.ItemCode);
-                              }),
-               list.end());
-  }
+  FInventory->FillForInlay(FMode);
 }
 
 void THobb_Inlay::ShowModal() {

@@ -17,9 +17,6 @@ class TClientRegistry;
 class Tqel_Button;
 class TMorv_Grid;
 
-// Whether a carried item is offered in the inventory grid of a mode.
-bool InlayOffers(uint8_t mode, int32_t bag, uint16_t item);
-
 class THobb_Inlay : public Tqel_Form, public TFeatureWindow {
  public:
   THobb_Inlay();

@@ -24,24 +24,6 @@ using testsupport::Bytes;
 constexpr uint16_t kAttrBlade = 11178, kGem = 61905, kHammer = 37297, kPlainBlade = 11001,
                    kPlainOre = 44152;
 
-TEST(InlayOffers, WhatEachModeListsPerBag) {
-  struct Case {
-    uint8_t mode;
-    int32_t bag;
-    uint16_t item;
-    bool offered;
-  } cases[] = {
-      {1, 1, kAttrBlade, true},  {1, 1, kPlainBlade, false}, {1, 4, kGem, true},
-      {1, 4, 61900, false},      {1, 4, 61922, false},       {1, 3, kHammer, false},
-      {2, 3, kHammer, true},     {2, 3, 37305, true},        {2, 3, 37299, false},
-      {2, 1, kAttrBlade, false}, {2, 4, kGem, false},        {3, 1, kAttrBlade, false},
-      {4, 4, kGem, false},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(InlayOffers(c.mode, c.bag, c.item), c.offered)
-        << int(c.mode) << " bag " << c.bag << " item " << c.item;
-}
-
 class InlayTest : public ItemFormFixture {
  protected:
   void SetUp() override {
@@ -119,6 +101,34 @@ class InlayTest : public ItemFormFixture {
     return out;
   }
 };
+
+// What each mode's inventory grid lists of the carried items, bag by bag,
+// as every opener shows it.
+TEST_F(InlayTest, EachModeListsItsQualifyingItemsPerBag) {
+  Item(37305, 20, 0, "hammer 2");
+  Item(37299, 20, 0, "heaven hammer");
+  Item(61900, 34, 0, "below the gems");
+  Item(61922, 34, 0, "past the gems");
+  for (uint16_t code : {kAttrBlade, kPlainBlade, kGem, kPlainOre, kHammer, uint16_t{37305},
+                        uint16_t{37299}, uint16_t{61900}, uint16_t{61922}})
+    Give(code);
+  const struct {
+    uint8_t mode;
+    std::vector<uint16_t> tabs[4];
+  } cases[] = {
+      {1, {{kAttrBlade}, {}, {}, {kGem}}},
+      {2, {{}, {}, {kHammer, 37305}, {}}},
+      {3, {{}, {}, {}, {}}},
+      {4, {{}, {}, {}, {}}},
+  };
+  for (const auto& c : cases) {
+    OpenInlay(c.mode);
+    ASSERT_NE(qel_Inlay, nullptr);
+    for (int tab = 1; tab <= 4; ++tab)
+      EXPECT_EQ(Listed(*qel_Inlay->FInventory, tab), c.tabs[tab - 1])
+          << "mode " << int(c.mode) << " tab " << tab;
+  }
+}
 
 TEST_F(InlayTest, TheNpcOpensTheAttributeInlayAndItsRequestCarriesBothItems) {
   Give(kAttrBlade, 0x0040, 90);

@@ -293,9 +293,9 @@ void TMorv_Grid::SetupStorageLayout() {
   FillFromStorage();
 }
 
-void TMorv_Grid::SetupFilteredBags(uint8_t filterMode) {
+void TMorv_Grid::FillForInlay(uint8_t inlayMode) {
   BuildStandardLayout(1);
-  FillFiltered(filterMode);
+  FillFiltered(inlayMode);
 }
 
 void TMorv_Grid::FillFromBags() {

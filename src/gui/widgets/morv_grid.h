@@ -102,7 +102,9 @@ class TMorv_Grid : public Tqel_GrBasic {
   // bags (mode 0 becomes 1); both set give a one-tab custom layout.
   void Setup(uint8_t rows, uint8_t columns, uint8_t tabCount, uint8_t mode);
   void SetupStorageLayout();
-  void SetupFilteredBags(uint8_t filterMode);
+  // The standard layout filled with the carried items that qualify for
+  // the inlay window's mode (1..4).
+  void FillForInlay(uint8_t inlayMode);
   // Every rect is (x, y, width, height) relative to the grid's Left and Top.
   void AttachScrollBar(const TRect& bar, const std::string& upPic, const TRect& up,
                        const std::string& downPic, const TRect& down, const std::string& thumbPic,

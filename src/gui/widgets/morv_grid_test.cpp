@@ -176,7 +176,7 @@ TEST(ItemGrid, FiltersAndTheChildsListsPickTheirEntries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    grid->SetupFilteredBags(c.mode);
+    grid->FillForInlay(c.mode);
     EXPECT_EQ(grid->Mode, 1);
     for (int t = 0; t < 4; ++t) EXPECT_EQ(Codes(grid->TabLists[static_cast<size_t>(t)]), c.tabs[t]);
     // A second set-up replaces the first layout.

@@ -4,7 +4,6 @@
 #include "foundation/util/game_calendar.h"
 #include "net/net_utils.h"
 #include "platform/codepage.h"
-#include "platform/fs.h"
 #include "platform/text_lines.h"
 
 std::array<uint16_t, 3> FeaturedMallItems{};
@@ -77,12 +76,6 @@ std::vector<THobb_Bulletin> ParseMallBulletin(const std::string& text) {
   });
   entries.resize(count);
   return entries;
-}
-
-void LoadMallBulletin(const std::string& path) {
-  std::string text;
-  if (!plat::ReadWholeFile(path, text)) return;
-  MallBulletins = ParseMallBulletin(text);
 }
 
 std::string MallBulletinPath() { return qel_SharePath + "dat\\HobbBulletin.dat"; }

@@ -39,8 +39,6 @@ std::vector<FHobb_Page> BuildMallPages(const std::vector<THobb_Bracket>& catalog
 // The bulletin entries of a file's text; see the file format in the
 // bulletin writer of the sample data.
 std::vector<THobb_Bulletin> ParseMallBulletin(const std::string& text);
-// Reads the file into MallBulletins; a missing file leaves them unchanged.
-void LoadMallBulletin(const std::string& path);
 // qel_SharePath + "dat\HobbBulletin.dat".
 std::string MallBulletinPath();
 

@@ -18,6 +18,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/info_form_parts.h"
@@ -40,14 +41,15 @@ const std::string kMallOpenedNotice = {0x31, 0x77};
 
 std::string MallGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-// The badge tiers of the mall's member items 62961..62968 and their colours.
+// The member titles that the mall's items 62961..62968 give, and their
+// colours; the highest title held is shown.
 struct TMallBadge {
   const char* Name;
   uint16_t Colour;
 };
-constexpr TMallBadge kMallBadges[8] = {{"金牌", 0xFE04}, {"银牌", 0xC618}, {"翠玉", 0x07E0},
-                               {"蓝玉", 0x07FF}, {"赤玉", 0xF800}, {"紫星一级", 0xF81F},
-                               {"紫星二级", 0xF81F}, {"紫星三级", 0xF81F}};
+constexpr TMallBadge kMallBadges[8] = {
+    {"黄金", 0xFE04}, {"白金", 0xC618},     {"翡翠", 0x07E0},     {"蓝宝", 0x07FF},
+    {"红宝", 0xF800}, {"紫钻一星", 0xF81F}, {"紫钻二星", 0xF81F}, {"紫钻三星", 0xF81F}};
 
 void MallDraw(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t lineHeight,
           const std::string& text) {
@@ -155,10 +157,16 @@ THobb_store::~THobb_store() {
 
 void THobb_store::BuildPages() {
   FBuilt = false;
-  LoadMallBulletin(MallBulletinPath());
+  LoadBulletin(MallBulletinPath());
   FPages = BuildMallPages(MallBrackets, MallBulletins.size());
   FTabPage = 0;
   FBuilt = !FPages.empty();
+}
+
+void THobb_store::LoadBulletin(const std::string& fileName) {
+  std::string text;
+  if (!plat::ReadWholeFile(fileName, text)) return;
+  MallBulletins = ParseMallBulletin(text);
 }
 
 void THobb_store::Open() {
@@ -333,7 +341,9 @@ void THobb_store::BuyClick(int32_t slot) {
   if (!qel_TextInputForm) return;
   std::string prompt = MallGbk("请输入要购买[") + GetItemRecord(code).Name.Text() +
                        MallGbk("]的数量，数量不能大于") + std::to_string(kMallMaxQuantity) + MallGbk("个");
-  qel_TextInputForm->AskNumber(prompt, kMallMaxQuantity, [](bool ok, int32_t n) {
+  // The 50 is only told: the prompt caps nothing, so a larger number meets
+  // the list's own limit and is refused as a whole.
+  qel_TextInputForm->AskNumber(prompt, 0, [](bool ok, int32_t n) {
     THobb_store* mall = qel_MallStore;
     if (!mall) return;
     // The prompt took the modality; the mall takes it back.
@@ -353,6 +363,8 @@ void THobb_store::AddToCart(int32_t quantity) {
   TMallBuyLimits limits;
   limits.CarriedWeight = FCachedWeight;
   limits.MaxLoad = role->GetMaxLoad();
+  // The protocol names no message or attribute code that sets the game
+  // points, so they stay 0 and priced goods are refused here.
   limits.GamePoints = role->FMallPoints;
   switch (FCart.Add(item.ItemNo, item.Price, record.StandardGrade, record.Weight, item.Limited == 1,
                     quantity, limits)) {

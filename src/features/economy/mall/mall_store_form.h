@@ -33,6 +33,9 @@ class THobb_store : public Tqel_Form {
   // The page index and the bulletin, from the catalogue held now. Without
   // brackets nothing is built and the window cannot be shown.
   void BuildPages();
+  // Reads the bulletin file into MallBulletins; a missing file leaves them
+  // unchanged.
+  void LoadBulletin(const std::string& fileName);
   void Open();
   void Refresh();
   void Close();

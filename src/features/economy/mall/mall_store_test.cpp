@@ -17,6 +17,9 @@
 #include "gui/kits/hobb_select_form.h"
 #include "gui/kits/kit_hobb_controls.h"
 #include "gui/kits/kit_hobb_scroll.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
+#include "tests/support/pixel_count.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "net/role_sync_info.h"
@@ -205,6 +208,14 @@ TEST_F(MallTest, AnEmptyOrCutShortCatalogueOpensNoMall) {
 
 TEST_F(MallTest, TheShoppingListFillsUnderItsLimits) {
   OpenGifts();
+  // The prompt only tells of the 50: a larger number is not cut down to it
+  // but refused by the list's limit.
+  Click(*Mall().FBuyButtons[0]);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  for (char c : std::string("60")) qel_TextInputForm->FEditor->KeyPress(static_cast<uint8_t>(c));
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("超出商城可购买上限！")});
+  EXPECT_EQ(Mall().FCart.Count, 0);
   Buy(0, "3");
   Buy(1, "1");
   EXPECT_EQ(Mall().FCart.Count, 4);
@@ -288,6 +299,39 @@ TEST_F(MallTest, FeaturedGoodsShowWithTheirCataloguePrice) {
   // A short body is refused whole.
   EXPECT_THROW(Dispatch(172, Bytes().u8(52).u16(kSword).s), ERangeError);
   EXPECT_EQ(FeaturedMallItems[0], kCake);
+}
+
+// The member title of the highest of the items 62961..62968 held in the
+// fifth bag, drawn beside the name in its own colour.
+TEST_F(MallTest, TheHighestMemberTitleHeldIsDrawnInItsColour) {
+  Item(62962, 40, 0, "platinum");
+  Item(62965, 40, 0, "ruby");
+  Give(62962, 0, 1);
+  Give(62965, 0, 1);
+  Dispatch(93, CatalogueBody());
+  ASSERT_NE(qel_MallStore, nullptr);
+  texttest::FixtureFonts fonts;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &fonts.R();
+  plat::Surface screen(800, 600), expected(800, 600);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &screen;
+  screen.Fill(0);
+  qel_MenuHandler->PaintAll();
+  fonts.R().DrawText(150, 141, 0, 0xF800, 0, 200, 20, G("【红宝】"), expected, true);
+  int drawn = 0, differing = 0;
+  for (int32_t y = 141; y < 161; ++y)
+    for (int32_t x = 150; x < 350; ++x) {
+      const bool want = expected.PixelAt(x, y) == 0xF800;
+      drawn += want;
+      differing += want != (screen.PixelAt(x, y) == 0xF800);
+    }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(differing, 0) << "the ruby title";
+  EXPECT_EQ(testsupport::CountColour(screen, 150, 141, 350, 161, 0xC618), 0)
+      << "the lower platinum title is not drawn";
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
 }
 
 // ---------------------------------------------------------------- ticker

@@ -168,8 +168,9 @@ void THobb_SharkMenu::ShowAttributes() {
 }
 
 void THobb_SharkMenu::ListItems() {
+  // The item in use stays pending: its answer may come after the window
+  // was closed and opened again, and must still take it out of the bag.
   FItems.clear();
-  FPendingItem = -1;
   if (qel_Role1) {
     const BagEntry* bag = qel_Role1->Bag(3);
     for (uint16_t code = kFirstSharkItem; code <= kLastSharkItem; ++code)

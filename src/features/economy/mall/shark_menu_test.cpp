@@ -290,6 +290,24 @@ TEST_F(SharkMenuTest, SharkItemsAreUsedWithARightClickAndTheResultRemovesOrFrees
   EXPECT_THROW(m.HandleResult(40, shortBody), ERangeError);
 }
 
+// The answer to an item in use may come after the window was closed and
+// opened again (the NPC's shark service): it still takes the item out of
+// the bag.
+TEST_F(SharkMenuTest, AnItemUsedBeforeTheWindowWasOpenedAgainIsRemovedByItsAnswer) {
+  Give(kTonic, 3, 9);
+  HaveShark(Record("Fin", 30, 1, 0, 0));
+  THobb_SharkMenu& m = Menu();
+  m.FItemImages[0]->RightMouseDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request("\x1C" + ItemText(kTonic, 3, 9))});
+  m.FCloseButton->OnPress();
+  EXPECT_FALSE(m.Visible);
+  OpenSharkMenu();
+  ASSERT_TRUE(m.Visible);
+  Dispatch(172, Bytes().u8(38).u8(0).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(kTonic), 0);
+  EXPECT_TRUE(m.FItems.empty());
+}
+
 TEST_F(SharkMenuTest, PillsOpenThePointsWindowWhoseCancelFreesThemAndWhoseOkUsesThem) {
   Give(kQiankun, 4, 5);
   Give(kResetPill, 6, 8);

@@ -17,7 +17,7 @@
 #include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
-#include "gui/text/qel_chinese_fonts.h"
+#include "foundation/text/common_ini.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -58,9 +58,13 @@ int32_t OwnRoleId() {
   return own ? own->FRoleID : 0;
 }
 
-void DrawSharkText(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text) {
+// The lobby's cells wrap at 200 pixels, the table window's at 128.
+constexpr int32_t kLobbyCellWrap = 200, kTableCellWrap = 128;
+
+void DrawSharkText(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrap,
+                   const std::string& text) {
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(x, y, 0, colour, back, 200, 20, text, *qel_BackSurface, back == 0);
+    qel_Chinese->DrawText(x, y, 0, colour, back, wrap, 20, text, *qel_BackSurface, back == 0);
 }
 
 void RegainModal(Tqel_Form* form) {
@@ -100,7 +104,7 @@ std::string SharkTableName(int32_t number) {
 
 std::string SharkCurrencyName(uint8_t currency) {
   // The first is the stake in money, the second in entertainment coins.
-  if (currency == 1) return SharkGbk("银两币");
+  if (currency == 1) return SharkGbk("苍澜币");
   if (currency == 2) return SharkGbk("娱乐币");
   return {};
 }
@@ -136,13 +140,15 @@ void THobb_SharkRaceMenu::ResetCells() {
   }
 }
 
-void THobb_SharkRaceMenu::ShowRow(const TSharkRaceTable& t) {
+void THobb_SharkRaceMenu::ShowRow(const TSharkRaceTable& t, TRowSource source) {
   if (t.Number < 1 || t.Number > kTables) return;
   auto& row = FCells[t.Number];
   const std::string owner = OnlineName(t.Owner);
   row[1].Text = owner.empty() ? SharkGbk("无") : owner;
   row[2].Text = t.Currency != 0 ? SharkCurrencyName(t.Currency) + std::to_string(t.Stake) : SharkGbk("无");
-  row[3].Text = t.Players != 0 ? std::to_string(t.Players) + "/" + std::to_string(t.MaxPlayers) : "/";
+  row[3].Text = t.Players != 0 || source == TRowSource::List
+                    ? std::to_string(t.Players) + "/" + std::to_string(t.MaxPlayers)
+                    : "/";
   const auto len = [&](int c) { return static_cast<int32_t>(row[static_cast<size_t>(c)].Text.size()); };
   row[1].Offset = 8 - 4 * len(1);
   row[2].Offset = -4 * len(2);
@@ -167,7 +173,7 @@ void THobb_SharkRaceMenu::ShowList(const std::string& body) {
   for (size_t i = 0; i < taken; ++i) FTables[i] = TSharkRaceTable::Read(body, 2 + i * TSharkRaceTable::kSize);
   CountTables();
   for (const TSharkRaceTable& t : FTables)
-    if (t.Number != 0) ShowRow(t);
+    if (t.Number != 0) ShowRow(t, TRowSource::List);
 }
 
 // The count is of the tables somebody holds, so that updates can never
@@ -190,7 +196,7 @@ void THobb_SharkRaceMenu::UpdateTable(const TSharkRaceTable& table) {
     if (free != FTables.end()) *free = table;
   }
   CountTables();
-  ShowRow(table);
+  ShowRow(table, TRowSource::Update);
 }
 
 void THobb_SharkRaceMenu::HandleMessage(uint8_t sub, const std::string& body) {
@@ -332,7 +338,11 @@ void THobb_SharkRaceMenu::AskStake() {
 
 void THobb_SharkRaceMenu::Leave() {
   if (FTableWindow && FTableWindow->Visible) FTableWindow->Close();
-  if (qel_SelectForm && qel_SelectForm->Shown) qel_SelectForm->Choose();
+  // A closed currency choice ends the opening: its answer must not ask again.
+  if (qel_SelectForm && qel_SelectForm->Shown) {
+    qel_SelectForm->OnChoose = nullptr;
+    qel_SelectForm->Choose();
+  }
   if (qel_TextInputForm && qel_TextInputForm->FAsking) {
     qel_TextInputForm->CancelClick();
     if (qel_MenuHandler) qel_MenuHandler->QueueHide(qel_TextInputForm);
@@ -358,7 +368,8 @@ void THobb_SharkRaceMenu::Paint() {
       uint16_t colour = kSharkInk, back = 0;
       if (r != 0 && r == FSelectedRow) colour = kSharkRed;
       if (r != 0 && r == FHoveredRow) colour = kSharkGreen, back = kSharkRed;
-      DrawSharkText(Left + cell.X + cell.Offset, Top + cell.Y, colour, back, cell.Text);
+      DrawSharkText(Left + cell.X + cell.Offset, Top + cell.Y, colour, back, kLobbyCellWrap,
+                    cell.Text);
     }
 }
 
@@ -388,7 +399,7 @@ THobb_SmallMenu::THobb_SmallMenu(THobb_SharkRaceMenu* lobby) : FLobby(lobby) {
   Visible = false;
   FBody.assign(kBodySize, '\0');
   FBackground = UiPicIndex("ash004");
-  const bool simplified = qel_ChineseType == 1;
+  const bool simplified = IsSimplifiedChinese(false);
   FOwnerPics = {UiPicIndex(simplified ? "amuse09" : "amuse07"),
                 UiPicIndex(simplified ? "amuse10" : "amuse08")};
   FPlayerPics = {UiPicIndex(simplified ? "HobbCk1s" : "HobbCk1"),
@@ -524,7 +535,7 @@ void THobb_SmallMenu::Paint() {
     const bool hovered = r == FHoveredRow;
     for (const TSharkCell& cell : FCells[static_cast<size_t>(r)])
       DrawSharkText(Left + cell.X, Top + cell.Y, hovered ? kSharkGreen : kSharkInk,
-                    hovered ? kSharkRed : 0, cell.Text);
+                    hovered ? kSharkRed : 0, kTableCellWrap, cell.Text);
     if (r >= 1 && qel_Chinese && qel_BackSurface) {
       const TSharkCell& c0 = FCells[static_cast<size_t>(r)][0];
       qel_Chinese->DrawText(Left + c0.X - 25, Top + c0.Y + 10, 0, kSharkMark, kSharkRed, 16, 20,

@@ -98,7 +98,10 @@ class THobb_SharkRaceMenu : public Tqel_Form {
  private:
   void ResetCells();
   void CountTables();
-  void ShowRow(const TSharkRaceTable& table);
+  // The list shows every listed table's players and maximum; an update
+  // shows "/" for a table without players.
+  enum class TRowSource : uint8_t { List, Update };
+  void ShowRow(const TSharkRaceTable& table, TRowSource source);
   void AskPlayers();
   void AskCurrency();
   void AskStake();

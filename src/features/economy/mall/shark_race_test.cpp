@@ -9,6 +9,13 @@
 #include <vector>
 
 #include "features/economy/mall/shark_race.h"
+#include "foundation/text/common_ini.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
+#include "sampledata/table_game_pictures.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "gui/kits/hobb_select_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -113,7 +120,7 @@ TEST_F(SharkRaceTest, TheListFillsTheRowsAndUpdatesKeepTheOtherTables) {
   EXPECT_TRUE(Lobby().Visible);
   EXPECT_EQ(Lobby().FTableCount, 2);
   EXPECT_EQ(Lobby().FCells[2][1].Text, "bob");
-  EXPECT_EQ(Lobby().FCells[2][2].Text, SharkCurrencyName(1) + "500");
+  EXPECT_EQ(Lobby().FCells[2][2].Text, G("苍澜币") + "500");
   EXPECT_EQ(Lobby().FCells[2][3].Text, "1/3");
   EXPECT_EQ(Lobby().FCells[2][3].Offset, 4 - 4 * 3);
   EXPECT_EQ(Lobby().FCells[1][1].Text, G("无"));
@@ -142,6 +149,18 @@ TEST_F(SharkRaceTest, TheListFillsTheRowsAndUpdatesKeepTheOtherTables) {
   EXPECT_EQ(Lobby().FTableCount, 5);
   Dispatch(172, B({34, 3, 0}));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你成功开启第三桌")});
+  // The list shows a listed table's players and maximum even with nobody
+  // seated; an update of such a table shows "/".
+  Bytes empty;
+  empty.u16(1);
+  Table(empty, 3, 0, kBob, 0, 4, 2, 20);
+  Dispatch(172, Bytes().u8(23).raw(empty.s).s);
+  EXPECT_EQ(Lobby().FCells[3][3].Text, "0/4");
+  EXPECT_EQ(Lobby().FCells[3][2].Text, G("娱乐币") + "20");
+  Bytes update;
+  Table(update, 3, 0, kBob, 0, 4, 2, 20);
+  Dispatch(172, Bytes().u8(25).raw(update.s).s);
+  EXPECT_EQ(Lobby().FCells[3][3].Text, "/");
 }
 
 TEST_F(SharkRaceTest, AFreeTableOpensARaceThroughItsThreeQuestions) {
@@ -154,6 +173,10 @@ TEST_F(SharkRaceTest, AFreeTableOpensARaceThroughItsThreeQuestions) {
   Type("7");
   Type("3");  // asked again after a number outside 2..5
   ASSERT_TRUE(qel_SelectForm->Shown);
+  ASSERT_EQ(qel_SelectForm->Rows.size(), 3u);
+  EXPECT_EQ(qel_SelectForm->Rows[0].Text, G("选择筹码类型"));
+  EXPECT_EQ(qel_SelectForm->Rows[1].Text, G("苍澜币"));
+  EXPECT_EQ(qel_SelectForm->Rows[2].Text, G("娱乐币"));
   qel_SelectForm->Selected = 1;
   qel_SelectForm->Choose();
   Type("801");
@@ -162,6 +185,22 @@ TEST_F(SharkRaceTest, AFreeTableOpensARaceThroughItsThreeQuestions) {
   Type("800");
   EXPECT_EQ(Sent(), std::vector<std::string>{
                         Bytes().u8(159).u8(0x15).u16(1).u8(3).u8(1).u32(800).s});
+}
+
+// Leaving while the currency is asked closes the choice for good: the
+// opening ends there and only the leave request goes.
+TEST_F(SharkRaceTest, LeavingDuringTheCurrencyChoiceEndsTheOpening) {
+  SendList();
+  Sent();
+  Pick(1);
+  Lobby().OkClick();
+  Type("3");
+  ASSERT_TRUE(qel_SelectForm->Shown);
+  Lobby().FLeaveButton->OnPress();
+  EXPECT_FALSE(qel_SelectForm->Shown);
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  EXPECT_FALSE(Lobby().Visible);
+  EXPECT_EQ(Sent(), std::vector<std::string>{B({159, 0x14})});
 }
 
 TEST_F(SharkRaceTest, JoiningIsRefusedForARunningRaceAFullTableOrTooSmallAStake) {
@@ -173,7 +212,7 @@ TEST_F(SharkRaceTest, JoiningIsRefusedForARunningRaceAFullTableOrTooSmallAStake)
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("比赛尚在进行中，无法加入...")});
   Pick(2);
   Lobby().OkClick();
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{SharkCurrencyName(1) + G("筹码不足，无法加入游戏")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("苍澜币筹码不足，无法加入游戏")});
   qel_Role1->FMoney = 500;
   Pick(2);
   Lobby().OkClick();
@@ -236,6 +275,55 @@ TEST_F(SharkRaceTest, APlayerMarksReadyAndAShortBodyReadsAsEmptySeats) {
   EXPECT_EQ(table->FRowCount, 1);
   EXPECT_EQ(table->FCells[0][1].Text, "");
   EXPECT_EQ(table->FCells[0][2].Text, "0" + G("胜") + "0" + G("负"));
+}
+
+// The action button's pictures follow the script setting: the simplified
+// script has pictures of its own.
+TEST_F(SharkRaceTest, TheTableButtonTakesThePicturesOfTheScript) {
+  testsupport::UiPicCache cache(sampledata::TableGamePictures());
+  const int32_t savedType = ChineseType;
+  const struct {
+    int32_t type;
+    int32_t owner;
+    const char* picture;
+  } rows[] = {
+      {0, kOwnId, "amuse09"}, {1, kOwnId, "amuse07"}, {0, kBob, "HobbCk1s"}, {1, kBob, "HobbCk1"}};
+  for (const auto& r : rows) {
+    ChineseType = r.type;
+    SendList();
+    const int32_t other = r.owner == kOwnId ? kBob : kOwnId;
+    Dispatch(172, Bytes().u8(29).raw(TableBody(r.owner, 2, {{r.owner, 0}, {other, 0}})).s);
+    THobb_SmallMenu* table = Lobby().FTableWindow;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->FActionButton->Picture, UiPicIndex(r.picture)) << r.picture;
+    // The next game stage makes the windows anew.
+    FreeSharkRace();
+  }
+  ChineseType = savedType;
+}
+
+// The seats' texts wrap at 128 pixels: a long owner name puts its
+// "(桌长)" on the next line instead of drawing it past the column.
+TEST_F(SharkRaceTest, TheSeatTextsWrapAt128Pixels) {
+  texttest::FixtureFonts fonts;
+  Tqel_Chinese* savedChinese = qel_Chinese;
+  qel_Chinese = &fonts.R();
+  plat::Surface surface(800, 600);
+  plat::Surface* savedSurface = qel_BackSurface;
+  qel_BackSurface = &surface;
+  qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId))->SetName("abcdefghijklmnop");
+  SendList();
+  Dispatch(172, Bytes().u8(29).raw(TableBody(kOwnId, 2, {{kOwnId, 0}})).s);
+  THobb_SmallMenu* table = Lobby().FTableWindow;
+  ASSERT_NE(table, nullptr);
+  surface.Fill(0);
+  table->Paint();
+  const int32_t x = table->Left + 50, y = table->Top + 80;
+  EXPECT_GT(testsupport::CountColour(surface, x, y, x + 128, y + 16, 0x0841), 0);
+  EXPECT_EQ(testsupport::CountColour(surface, x + 128, y, x + 200, y + 20, 0x0841), 0)
+      << "nothing past the 128 pixels of the cell";
+  qel_BackSurface = savedSurface;
+  qel_Chinese = savedChinese;
 }
 
 }  // namespace shark_race_tests
