@@ -138,7 +138,7 @@ Tquov_LearnRestriction::Tquov_LearnRestriction() {
 void Tquov_LearnRestriction::OpenWith(const int32_t* values, size_t count) {
   const int32_t id = count > 0 ? values[0] : 0;
   std::string name;
-  for (const TTeachEntry& e : TeachingData().Entries)
+  for (const TeachEntry& e : TeachingData().Entries)
     if (e.Id == id && id != 0) name = e.Name;
   Open(id, name);
 }

@@ -61,7 +61,7 @@ class TeachingSettingsTest : public ItemUseFixture {
     else
       w.MouseDown(0, w.Left + 400, w.Top + 201 + 21 * row + 5);
   }
-  static const TTeachEntry& Entry(int i) { return TeachingData().Entries[static_cast<size_t>(i)]; }
+  static const TeachEntry& Entry(int i) { return TeachingData().Entries[static_cast<size_t>(i)]; }
 };
 
 TEST_F(TeachingSettingsTest, AFirstOpeningListsTheBasicArtsAboveLevelTwoAtHalf) {
