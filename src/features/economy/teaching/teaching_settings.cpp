@@ -208,7 +208,15 @@ void Tquov_WuGonTrain::SelectTab(int32_t tab) {
 void Tquov_WuGonTrain::Open() {
   TTeachingData& d = TeachingData();
   if (d.Known) {
-    if (!d.Intro.empty()) FMemo->LoadText(d.Intro);
+    // A stored text ends with the line break Save gave it; the memo's last
+    // line does not hold it, or every opening would grow the text by one
+    // break and send it again unchanged.
+    if (!d.Intro.empty()) {
+      std::string intro = d.Intro;
+      if (intro.size() >= 2 && intro.compare(intro.size() - 2, 2, "\r\n") == 0)
+        intro.resize(intro.size() - 2);
+      FMemo->LoadText(intro);
+    }
   } else {
     // No list from the server yet: every basic art above level 2 at half.
     for (int32_t i = 0; i < kBasicArts && d.Count < TTeachingData::kEditable; ++i) {
