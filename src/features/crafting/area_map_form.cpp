@@ -236,10 +236,10 @@ void THobb_MapForm::Show() {
   // (a found time of 0: nobody found); it is marked only in the own area.
   FTargetMark = TAreaPoint{};
   if (qel_SceneCtrl && qel_SceneCtrl->FFoundTime != 0 && IsOnAreaMap(qel_SceneCtrl->FFoundMap))
-    FTargetMark = Shown(AreaPointOf(qel_SceneCtrl->FFoundMap,
-                                    static_cast<uint16_t>(qel_SceneCtrl->FFoundX),
-                                    static_cast<uint16_t>(qel_SceneCtrl->FFoundY)),
-                        FOwnArea);
+    FTargetMark =
+        Shown(AreaPointOf(qel_SceneCtrl->FFoundMap, static_cast<uint16_t>(qel_SceneCtrl->FFoundX),
+                          static_cast<uint16_t>(qel_SceneCtrl->FFoundY)),
+              FOwnArea);
   PlaceMembers();
   Scroll(0);
 }

@@ -196,8 +196,8 @@ void THobb_NormalForm::SetPicture(const std::string& name) {
   Picture = UiPicIndex(name);
 }
 
-void THobb_NormalForm::SetTipText(const std::string& text, uint16_t colour, uint8_t font,
-                                  int32_t x, int32_t y) {
+void THobb_NormalForm::SetTipText(const std::string& text, uint16_t colour, uint8_t font, int32_t x,
+                                  int32_t y) {
   PanelTextLine& l = FLines[kQuestion];
   l.Text = text;
   l.Colour = colour;
@@ -353,8 +353,7 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要修炼的学识点数"), 0,
                                      [](bool ok, int32_t n) {
-                                       if (NormalPanel)
-                                         NormalPanel->OnCultivateAmount(ok, n);
+                                       if (NormalPanel) NormalPanel->OnCultivateAmount(ok, n);
                                      });
       return;
     }
@@ -364,8 +363,7 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要转换的学点数"), 0,
                                      [](bool ok, int32_t n) {
-                                       if (NormalPanel)
-                                         NormalPanel->OnStoreAmount(ok, n);
+                                       if (NormalPanel) NormalPanel->OnStoreAmount(ok, n);
                                      });
       return;
     }
@@ -385,10 +383,11 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (!qel_Role1 || qel_Role1->CountItemEntries(bead) <= 0)
         return TellPlayerUtf8(tag == 5 ? "无足够定性珠" : "无足够菩提珠");
       if (qel_OKCancelForm)
-        qel_OKCancelForm->Ask(tag, plat::Utf8ToGbk(tag == 5 ? "是否要用定性珠强化" : "是否要用菩提珠精化"),
-                              [](bool ok, int32_t t) {
-                                if (NormalPanel) NormalPanel->OnEnhanceConfirmed(ok, t);
-                              });
+        qel_OKCancelForm->Ask(
+            tag, plat::Utf8ToGbk(tag == 5 ? "是否要用定性珠强化" : "是否要用菩提珠精化"),
+            [](bool ok, int32_t t) {
+              if (NormalPanel) NormalPanel->OnEnhanceConfirmed(ok, t);
+            });
       return;
     }
     default:

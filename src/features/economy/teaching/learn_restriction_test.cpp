@@ -113,7 +113,8 @@ TEST_F(LearnRestrictionTest, AValueAboveTheMastersOwnStopsTheSaveWithTheEditorsB
 // shows its defaults.
 TEST_F(LearnRestrictionTest, ThePowerSetsTheDefaultsAndTheLeastCombatExperience) {
   std::string table{3, 0};
-  for (const auto& [id, a] : {std::pair<int32_t, float>{1600, 22.0f}, {1601, 28.0f}, {1602, 35.0f}}) {
+  for (const auto& [id, a] :
+       {std::pair<int32_t, float>{1600, 22.0f}, {1601, 28.0f}, {1602, 35.0f}}) {
     std::string r = DrillAtrRecord(id, {3, 0, 0}, 0);
     const float b = 1.0f, c = 0.0f;
     std::memcpy(&r[28], &a, 4);

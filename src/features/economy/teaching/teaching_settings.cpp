@@ -546,8 +546,8 @@ void Tquov_WuGonTrain::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const TeachEntry& e = d.Entries[static_cast<size_t>(i)];
       const bool hot = row == hotRight || e.Selected;
       qel_Chinese->DrawText(Left + kRightX, Top + kRowTop + kRowPitch * row, 0,
-                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260, kRowHeight,
-                            FormatTeachRow(e), s, !hot);
+                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260,
+                            kRowHeight, FormatTeachRow(e), s, !hot);
     }
   }
   HitTestSelf(handler);
