@@ -10,6 +10,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/window_drop.h"
+#include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
 
 THobb_MapForm* qel_AreaMapForm = nullptr;
@@ -232,9 +233,14 @@ void THobb_MapForm::Show() {
                              static_cast<uint16_t>(own->GetY()))
                  : TAreaPoint{};
   FOwnArea = FOwnMark.Area;
-  // The scene's target point (map, x, y) would be marked here, but nothing
-  // in the protocol sets one, so there is no target marker.
+  // The scene's target is the place a find-person service answered last
+  // (a found time of 0: nobody found); it is marked only in the own area.
   FTargetMark = TAreaPoint{};
+  if (qel_SceneCtrl && qel_SceneCtrl->FFoundTime != 0 && IsOnAreaMap(qel_SceneCtrl->FFoundMap))
+    FTargetMark =
+        Shown(AreaPointOf(qel_SceneCtrl->FFoundMap, static_cast<uint16_t>(qel_SceneCtrl->FFoundX),
+                          static_cast<uint16_t>(qel_SceneCtrl->FFoundY)),
+              FOwnArea);
   PlaceMembers();
   Scroll(0);
 }

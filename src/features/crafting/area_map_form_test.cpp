@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/qel_back_surface.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/surface.h"
+#include "sampledata/ui_picture_writers.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/map/world_map_form.h"
 #include "world/man/man_manager.h"
 
@@ -151,6 +155,61 @@ TEST_F(AreaMapTest, OutsideTheAreasTheWorldMapDrawsItself) {
     qel_MapForm->SetVisible(false);
     qel_MenuHandler->ProcessQueues();
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint16_t kBack = 0x1234, kTargetColour = 0xF800, kFrameColour = 0x0010;
+
+// The place a find-person answer (190/17) gave is the scene's target: the
+// area map marks it with "fpoint" when it lies in the own area, blinking
+// with the other markers, and leaves it out for a place in another area.
+TEST_F(AreaMapTest, ThePlaceAFindPersonAnswerGaveIsMarkedInTheOwnArea) {
+  testsupport::UiPicCache pictures{{sampledata::SolidPicture("fpoint", 12, 12, kTargetColour),
+                                    sampledata::SolidPicture("SMap001", 800, 600, kFrameColour)},
+                                   600000};
+  plat::Surface back{800, 600};
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  Dispatch(190, Bytes().u8(17).u32(501).u16(1301).u32(100).u32(200).s);
+  EnterMap(1301, 100, 200);
+  OpenWorldMap();
+  ASSERT_NE(qel_AreaMapForm, nullptr);
+  THobb_MapForm& w = *qel_AreaMapForm;
+  // Anchor 1 of area 1 (28, 259) plus (100, 200) x 0.10625.
+  EXPECT_EQ(w.FTargetMark.X, 39);
+  EXPECT_EQ(w.FTargetMark.Y, 280);
+  ASSERT_EQ(w.FScrollX, 0);
+  ASSERT_EQ(w.FScrollY, 0);
+  int shown = 0, hidden = 0;
+  for (int frame = 0; frame < 2; ++frame) {
+    back.Fill(kBack);
+    w.PaintAndHitTest(*qel_MenuHandler);
+    EXPECT_EQ(back.PixelAt(20, 20), kFrameColour) << "the frame is drawn every frame";
+    const uint16_t at = back.PixelAt(39 + 6, 280 + 6);
+    shown += at == kTargetColour;
+    hidden += at == kFrameColour;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 1);
+
+  // Found in area 2 while the own man is in area 1: no target marker.
+  qel_MapForm->SetVisible(false);
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(190, Bytes().u8(17).u32(501).u16(2824).u32(0).u32(0).s);
+  OpenWorldMap();
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.FTargetMark.X, 0);
+  EXPECT_EQ(w.FTargetMark.Y, 0);
+  for (int frame = 0; frame < 2; ++frame) {
+    back.Fill(kBack);
+    w.PaintAndHitTest(*qel_MenuHandler);
+    for (int32_t y = 0; y < 600; y += 2)
+      for (int32_t x = 0; x < 800; x += 2) ASSERT_NE(back.PixelAt(x, y), kTargetColour);
+  }
+  qel_BackSurface = saved;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 THobb_NormalForm* VisiblePanel() {
-  THobb_NormalForm* p = qel_HobbNormalForm;
+  THobb_NormalForm* p = NormalPanel;
   return p && p->Visible ? p : nullptr;
 }
 
@@ -57,7 +57,7 @@ void HandleInnerCoreMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 3: {
       const uint16_t level = body.ReadWord();
       status.SetLevel(level);
-      if (!VisiblePanel()) break;
+      // The bonus follows the level whether or not a panel shows it.
       const int32_t bonus = level / 100 * 6 + 5;
       if (bonus > 255) break;
       status.Bytes[7] = static_cast<uint8_t>(bonus);

@@ -66,9 +66,9 @@ class InnerCoreTest : public ItemUseFixture {
     // The inventory notes the token as it opens.
     Form().Open();
     UseFromCell(kEarthPill);
-    EXPECT_NE(qel_HobbNormalForm, nullptr);
+    EXPECT_NE(NormalPanel, nullptr);
     Sent();
-    return *qel_HobbNormalForm;
+    return *NormalPanel;
   }
   void Status(const std::string& record) { Dispatch(189, Bytes().u8(69).u8(2).s + record); }
   void Core(const std::string& rest) { Dispatch(189, Bytes().u8(69).s + rest); }
@@ -116,12 +116,12 @@ TEST_F(InnerCoreTest, ThePillOpensTheCorePanelByTheTokenAndAsksForTheStatus) {
     else
       UseFromCell(kEarthPill);
     if (c.mode == 0) {
-      EXPECT_EQ(qel_HobbNormalForm, nullptr);
+      EXPECT_EQ(NormalPanel, nullptr);
       EXPECT_TRUE(Sent().empty());
       continue;
     }
-    ASSERT_NE(qel_HobbNormalForm, nullptr);
-    THobb_NormalForm& p = *qel_HobbNormalForm;
+    ASSERT_NE(NormalPanel, nullptr);
+    THobb_NormalForm& p = *NormalPanel;
     EXPECT_EQ(p.FMode, c.mode);
     EXPECT_EQ(qel_MenuHandler->ModalWindow, &p);
     EXPECT_EQ(p.FButtons.size(), c.mode == 4 ? 6u : 4u);
@@ -217,8 +217,19 @@ TEST_F(InnerCoreTest, TheStatusPatchesAndResults) {
   EXPECT_EQ(qel_InnerCoreStatus.Bytes, before.Bytes);
   // The exchange results change nothing either.
   Dispatch(189, Bytes().u8(68).u8(1).u8(2).s);
-  EXPECT_EQ(qel_HobbNormalForm, &p);
+  EXPECT_EQ(NormalPanel, &p);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A new level with no panel open still sets the attack bonus it brings:
+// the panel opened later shows it with the next status patch.
+TEST_F(InnerCoreTest, TheLevelSetsTheBonusWithNoPanelOpen) {
+  Status(StatusRecord(1, 100, 11, 500, 0, 3));
+  Core(Bytes().u8(3).u16(745).s);
+  EXPECT_EQ(qel_InnerCoreStatus.AttackBonus(), 7 * 6 + 5);
+  THobb_NormalForm& p = OpenPanel(false);
+  Core(Bytes().u8(4).u32(600).s);
+  EXPECT_EQ(p.FCoreLines[2].Text, G("内丹效果:增加攻击威力47%"));
 }
 
 TEST_F(InnerCoreTest, OverheadSlotsOfTheMenInViewGoOnAndOff) {
@@ -328,7 +339,7 @@ TEST_F(InnerCoreTest, TheActionsRefuseCutAndSend) {
     EXPECT_EQ(TakeNotices(), notices);
     EXPECT_EQ(Sent(), c.sent);
     qel_MenuHandler->ProcessQueues();
-    EXPECT_EQ(qel_HobbNormalForm == nullptr, c.closes);
+    EXPECT_EQ(NormalPanel == nullptr, c.closes);
     qel_Role1->ClearInventory();
     Give(kEarthPill);
   }
@@ -349,8 +360,8 @@ TEST_F(InnerCoreTest, TheChampionStatueShowsItsEquipmentRow) {
     npc.FNpcNo = 38;
     npc.FSprite = c.sprite;
     npc.DoSelect();
-    ASSERT_NE(qel_HobbNormalForm, nullptr);
-    THobb_NormalForm& p = *qel_HobbNormalForm;
+    ASSERT_NE(NormalPanel, nullptr);
+    THobb_NormalForm& p = *NormalPanel;
     EXPECT_EQ(p.FMode, 2);
     EXPECT_EQ(qel_MenuHandler->ModalWindow, &p);
     ASSERT_EQ(p.FItemSlots.size(), 8u);
@@ -358,7 +369,7 @@ TEST_F(InnerCoreTest, TheChampionStatueShowsItsEquipmentRow) {
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(p.FItemSlots[i]->Picture, items[i]) << i;
   }
   EXPECT_EQ(EquipmentPreviewRow(2)[0], 34744);
-  EXPECT_EQ(qel_HobbNormalForm->FItemSlots[0]->InfoKind, 0);
+  EXPECT_EQ(NormalPanel->FItemSlots[0]->InfoKind, 0);
 }
 
 // The six-action page's twelve pips: the lit half up to the level.

@@ -16,7 +16,7 @@ void HandleQuizQuestion(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t doubled = body.ReadByte();
   const std::string text = body.ReadRest();
   THobb_NormalForm& panel = NewHobbNormalForm(1);
-  panel.DisplayQuestion(text);
+  panel.Display(text);
   panel.SetQuestionInfo(number, doubled == 1);
 }
 

@@ -32,8 +32,8 @@ TEST_F(QuizBannerTest, AQuestionOpensTheBannerOverAnyPanel) {
   tip.Display();
   qel_NowTime = 10000;
   Question(12, 1, "天下第一剑是谁?");
-  ASSERT_NE(qel_HobbNormalForm, nullptr);
-  THobb_NormalForm& b = *qel_HobbNormalForm;
+  ASSERT_NE(NormalPanel, nullptr);
+  THobb_NormalForm& b = *NormalPanel;
   EXPECT_NE(&b, &tip);
   EXPECT_EQ(b.FMode, 1);
   EXPECT_EQ(b.Width, 480);
@@ -65,8 +65,8 @@ TEST_F(QuizBannerTest, TheRewardByQuestionNumber) {
                {31, ""}};
   for (const Case& c : cases) {
     Question(c.number, 0, "q");
-    EXPECT_EQ(qel_HobbNormalForm->FLines[THobb_NormalForm::kReward].Text, G(c.reward)) << c.number;
-    EXPECT_FALSE(qel_HobbNormalForm->FDoubledShown);
+    EXPECT_EQ(NormalPanel->FLines[THobb_NormalForm::kReward].Text, G(c.reward)) << c.number;
+    EXPECT_FALSE(NormalPanel->FDoubledShown);
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(QuizBannerTest, TheRewardByQuestionNumber) {
 TEST_F(QuizBannerTest, TheCountdownClosesTheBannerAfterFiveSeconds) {
   qel_NowTime = 20000;
   Question(3, 0, "q");
-  THobb_NormalForm* b = qel_HobbNormalForm;
+  THobb_NormalForm* b = NormalPanel;
   b->PaintAndHitTest(*qel_MenuHandler);
   qel_NowTime += 1000;
   b->PaintAndHitTest(*qel_MenuHandler);
@@ -90,7 +90,7 @@ TEST_F(QuizBannerTest, TheCountdownClosesTheBannerAfterFiveSeconds) {
     qel_NowTime += 1001;
     b->PaintAndHitTest(*qel_MenuHandler);
   }
-  EXPECT_EQ(qel_HobbNormalForm, nullptr);
+  EXPECT_EQ(NormalPanel, nullptr);
   qel_MenuHandler->ProcessQueues();
   EXPECT_ANY_THROW(Dispatch(189, Bytes().u8(66).u16(1).s));
 }

@@ -21,12 +21,13 @@
 #include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
 
-THobb_NormalForm* qel_HobbNormalForm = nullptr;
+THobb_NormalForm* NormalPanel = nullptr;
 TInnerCoreStatus qel_InnerCoreStatus;
 
 namespace {
 
-std::unique_ptr<THobb_NormalForm>& NormalPanel() {
+// Owns the panel that NormalPanel names.
+std::unique_ptr<THobb_NormalForm>& PanelOwner() {
   static std::unique_ptr<THobb_NormalForm> panel;
   return panel;
 }
@@ -189,33 +190,56 @@ THobb_NormalForm::THobb_NormalForm(int32_t mode) : FMode(mode) {
 }
 
 THobb_NormalForm::~THobb_NormalForm() {
-  if (qel_HobbNormalForm == this) qel_HobbNormalForm = nullptr;
+  if (NormalPanel == this) NormalPanel = nullptr;
 }
 
 void THobb_NormalForm::SetPicture(const std::string& name) {
   Picture = UiPicIndex(name);
 }
 
-void THobb_NormalForm::SetText(const std::string& text, uint16_t colour, int fontType, int32_t top,
-                               int32_t left) {
-  FText = text;
-  FTextColour = colour;
-  FFontType = fontType;
-  FTextTop = top;
-  FTextLeft = left;
+void THobb_NormalForm::SetTipText(const std::string& text, uint16_t colour, uint8_t font, int32_t x,
+                                  int32_t y) {
+  PanelTextLine& l = FLines[kQuestion];
+  l.Text = text;
+  l.Colour = colour;
+  l.X = x;
+  l.Y = y;
+  SetTipFont(font);
 }
 
-void THobb_NormalForm::Display() {
+void THobb_NormalForm::SetTipFont(uint8_t font) {
+  PanelTextLine& l = FLines[kQuestion];
+  l.Font = font;
+  int32_t cellWidth = 8, cellHeight = 15;
+  FontCellSize(font, cellWidth, cellHeight);
+  l.LineHeight = cellHeight;
+  l.Wrap = FCloseButton->Left - l.X;
+}
+
+void THobb_NormalForm::SetTipLineGap(int32_t gap) {
+  FLines[kQuestion].Adjust = gap;
+}
+
+void THobb_NormalForm::Display(const std::string& text) {
+  if (FMode == 1) {
+    SetTextLine(kQuestion, "Q:" + text, 12, 32, 456, 30, 0, 0x0841, 2);
+    SetTextLine(kCountdown, std::string(), 400, 66, 64, 16, 0, 0xF800, 2);
+    StartCountdown(5);
+  }
   SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->UnqueueHide(this);
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->UnqueueHide(this);
+    qel_MenuHandler->SetFocus(this);
+    if (FMode != 1) qel_MenuHandler->SetModal(true, this);
+  }
+  // The banner goes by itself: it has no close button (showing the panel
+  // showed its children).
+  if (FMode == 1) FCloseButton->SetVisible(false);
 }
 
 void THobb_NormalForm::SetTextLine(int line, const std::string& text, int32_t x, int32_t y,
-                                   int32_t wrap, int32_t lineHeight, uint16_t colour,
-                                   uint8_t font) {
+                                   int32_t wrap, int32_t lineHeight, int32_t backColour,
+                                   uint16_t colour, uint8_t font) {
   if (line < 0 || line >= static_cast<int>(FLines.size())) return;
   PanelTextLine& l = FLines[static_cast<size_t>(line)];
   l.Text = text;
@@ -223,6 +247,7 @@ void THobb_NormalForm::SetTextLine(int line, const std::string& text, int32_t x,
   l.Y = y;
   l.Wrap = wrap;
   l.LineHeight = lineHeight;
+  l.BackColour = backColour;
   l.Colour = colour;
   l.Font = font;
   const int32_t cell = font == 2 ? 12 : 8;
@@ -238,26 +263,13 @@ void THobb_NormalForm::StartCountdown(int32_t seconds) {
   FCountdownActive = true;
 }
 
-void THobb_NormalForm::DisplayQuestion(const std::string& text) {
-  SetTextLine(kQuestion, "Q:" + text, 12, 32, 456, 30, 0x0841, 2);
-  SetTextLine(kCountdown, std::string(), 400, 66, 64, 16, 0xF800, 2);
-  StartCountdown(5);
-  SetVisible(true);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->UnqueueHide(this);
-    qel_MenuHandler->SetFocus(this);
-  }
-  // The banner goes by itself: it has no close button.
-  FCloseButton->SetVisible(false);
-}
-
 void THobb_NormalForm::SetQuestionInfo(uint16_t number, bool doubled) {
   const std::string title = plat::Utf8ToGbk("第") + std::to_string(number) + plat::Utf8ToGbk("题");
-  SetTextLine(kQuestionNumber, title, 15, -2, 128, 20, 31, 0);
+  SetTextLine(kQuestionNumber, title, 15, -2, 128, 20, 0, 31, 0);
   FDoubledShown = doubled;
   if (doubled)
     SetTextLine(kDoubled, plat::Utf8ToGbk("(奖励加倍)"),
-                8 * static_cast<int32_t>(title.size()) + 17, -2, 128, 24, 0xFC00, 0);
+                8 * static_cast<int32_t>(title.size()) + 17, -2, 128, 24, 0, 0xFC00, 0);
   // The reward grows with the question's place in the round.
   const char* piece = number >= 1 && number <= 10    ? "20"
                       : number >= 11 && number <= 20 ? "40"
@@ -270,7 +282,8 @@ void THobb_NormalForm::SetQuestionInfo(uint16_t number, bool doubled) {
                                                      : nullptr;
   std::string reward;
   if (piece) reward = plat::Utf8ToGbk(std::string("名声:") + piece + " 江湖历练:" + piece);
-  SetTextLine(kReward, reward, 470 - 8 * static_cast<int32_t>(reward.size()), -2, 256, 20, 31, 0);
+  SetTextLine(kReward, reward, 470 - 8 * static_cast<int32_t>(reward.size()), -2, 256, 20, 0, 31,
+              0);
   FRewardShown = true;
 }
 
@@ -341,8 +354,7 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要修炼的学识点数"), 0,
                                      [](bool ok, int32_t n) {
-                                       if (qel_HobbNormalForm)
-                                         qel_HobbNormalForm->OnCultivateAmount(ok, n);
+                                       if (NormalPanel) NormalPanel->OnCultivateAmount(ok, n);
                                      });
       return;
     }
@@ -352,8 +364,7 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (qel_TextInputForm)
         qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入要转换的学点数"), 0,
                                      [](bool ok, int32_t n) {
-                                       if (qel_HobbNormalForm)
-                                         qel_HobbNormalForm->OnStoreAmount(ok, n);
+                                       if (NormalPanel) NormalPanel->OnStoreAmount(ok, n);
                                      });
       return;
     }
@@ -373,10 +384,11 @@ void THobb_NormalForm::ButtonClick(int32_t tag) {
       if (!qel_Role1 || qel_Role1->CountItemEntries(bead) <= 0)
         return TellPlayerUtf8(tag == 5 ? "无足够定性珠" : "无足够菩提珠");
       if (qel_OKCancelForm)
-        qel_OKCancelForm->Ask(tag, plat::Utf8ToGbk(tag == 5 ? "是否要用定性珠强化" : "是否要用菩提珠精化"),
-                              [](bool ok, int32_t t) {
-                                if (qel_HobbNormalForm) qel_HobbNormalForm->OnEnhanceConfirmed(ok, t);
-                              });
+        qel_OKCancelForm->Ask(
+            tag, plat::Utf8ToGbk(tag == 5 ? "是否要用定性珠强化" : "是否要用菩提珠精化"),
+            [](bool ok, int32_t t) {
+              if (NormalPanel) NormalPanel->OnEnhanceConfirmed(ok, t);
+            });
       return;
     }
     default:
@@ -413,13 +425,9 @@ void THobb_NormalForm::Paint() {
     DrawUiPicRect(Picture, Left, Top, plat::TRect{0, 0, 194, 139}, true);
     DrawUiPicRect(Picture, Left + 174, Top, plat::TRect{20, 0, 194, 139}, true);
     DrawUiPicRect(Picture, Left + Width - 180, Top, plat::TRect{14, 0, 194, 139}, true);
-    for (size_t i = 0; i < FLines.size(); ++i) {
-      if ((i == kDoubled && !FDoubledShown) || (i == kReward && !FRewardShown)) continue;
-      DrawPanelLine(FLines[i], Left, Top);
-    }
-    return;
+  } else {
+    DrawUiPic(Picture, Left, Top, true);
   }
-  DrawUiPic(Picture, Left, Top, true);
   if (FMode == 2)
     for (size_t j = 0; j < FTabPics.size(); ++j)
       DrawUiPicRect(FTabPics[j], Left + 78 + 50 * static_cast<int32_t>(j), Top + 139,
@@ -430,21 +438,12 @@ void THobb_NormalForm::Paint() {
       DrawUiPicRect(FPipPic, Left + 39 + 32 * (i - 1), Top + 185,
                     level >= i ? plat::TRect{19, 0, 38, 20} : plat::TRect{0, 0, 19, 20}, true);
   }
-  if (FMode >= 2) {
-    for (size_t i = 0; i < FLines.size(); ++i) {
-      if ((i == kDoubled && !FDoubledShown) || (i == kReward && !FRewardShown)) continue;
-      DrawPanelLine(FLines[i], Left, Top);
-    }
-    if (FCoreLinesFilled || FCoreLinesExFilled)
-      for (const PanelTextLine& l : FCoreLines) DrawPanelLine(l, Left, Top);
-    return;
+  for (size_t i = 0; i < FLines.size(); ++i) {
+    if ((i == kDoubled && !FDoubledShown) || (i == kReward && !FRewardShown)) continue;
+    DrawPanelLine(FLines[i], Left, Top);
   }
-  if (!qel_Chinese || !qel_BackSurface || FText.empty()) return;
-  int32_t cellWidth = 8, cellHeight = 15;
-  FontCellSize(FFontType, cellWidth, cellHeight);
-  qel_Chinese->DrawSized(FFontType, Left + FTextLeft, Top + FTextTop, 0, FTextColour, 0,
-                         Width - 2 * FTextLeft, cellHeight + FLineGap, FText, *qel_BackSurface,
-                         true);
+  if (FCoreLinesFilled || FCoreLinesExFilled)
+    for (const PanelTextLine& l : FCoreLines) DrawPanelLine(l, Left, Top);
 }
 
 void THobb_NormalForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -454,7 +453,7 @@ void THobb_NormalForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (FCountdownActive && FCountdown != 0 && qel_NowTime - FCountdownStart > 1000)
     StartCountdown(FCountdown - static_cast<int32_t>((qel_NowTime - FCountdownStart) / 1000));
   if (FCountdownActive && FCountdown == 0) {
-    if (qel_HobbNormalForm == this) CloseWindow();
+    if (NormalPanel == this) CloseWindow();
     return;
   }
   HitTestSelf(handler);
@@ -462,18 +461,18 @@ void THobb_NormalForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void THobb_NormalForm::CloseWindow() {
-  std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
+  std::unique_ptr<THobb_NormalForm>& panel = PanelOwner();
   if (!panel) return;
   // The close button that asked runs inside the panel.
   DropWindow(panel.release(), TCloseModal::IfHeld, TUnmanaged::Free);
-  qel_HobbNormalForm = nullptr;
+  NormalPanel = nullptr;
 }
 
 THobb_NormalForm& NewHobbNormalForm(int32_t mode) {
   THobb_NormalForm::CloseWindow();
-  std::unique_ptr<THobb_NormalForm>& panel = NormalPanel();
+  std::unique_ptr<THobb_NormalForm>& panel = PanelOwner();
   panel = std::make_unique<THobb_NormalForm>(mode);
-  qel_HobbNormalForm = panel.get();
+  NormalPanel = panel.get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(panel.get());
   return *panel;
 }

@@ -47,10 +47,16 @@ class THobb_NormalForm : public Tqel_Form {
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
   void SetPicture(const std::string& name);
-  void SetText(const std::string& text, uint16_t colour, int fontType, int32_t top, int32_t left);
-  void SetLineGap(int32_t pixels) { FLineGap = pixels; }
-  // Takes the panel into the window manager, in front and modal.
-  void Display();
+  // The tip page's text: it is the question line, at (x, y); its font sets
+  // the line height and the wrap, which ends at the close button. The gap
+  // is the line's adjustment and stays what it was set to.
+  void SetTipText(const std::string& text, uint16_t colour, uint8_t font, int32_t x, int32_t y);
+  void SetTipFont(uint8_t font);
+  void SetTipLineGap(int32_t gap);
+  // Mode 1 fills the question and countdown lines from the text, starts
+  // the countdown and takes the focus, not modal; every other mode takes
+  // the panel in front and modal.
+  void Display(const std::string& text = std::string());
   // Closes and frees the open panel, if any.
   static void CloseWindow();
 
@@ -60,6 +66,7 @@ class THobb_NormalForm : public Tqel_Form {
   struct PanelTextLine {
     std::string Text;
     int32_t X = 0, Y = 0, Wrap = 0, LineHeight = 0;
+    int32_t BackColour = 0;  // always 0: the lines are drawn without a back colour
     uint16_t Colour = 0;
     uint8_t Font = 0;
     uint8_t LineCount = 0;
@@ -67,10 +74,8 @@ class THobb_NormalForm : public Tqel_Form {
   };
   enum : int { kQuestionNumber, kQuestion, kCountdown, kDoubled, kReward };
   void SetTextLine(int line, const std::string& text, int32_t x, int32_t y, int32_t wrap,
-                   int32_t lineHeight, uint16_t colour, uint8_t font);
-  // The quiz banner: the question, then its number and whether its reward
-  // is doubled.
-  void DisplayQuestion(const std::string& text);
+                   int32_t lineHeight, int32_t backColour, uint16_t colour, uint8_t font);
+  // The quiz banner's number and whether its reward is doubled.
   void SetQuestionInfo(uint16_t number, bool doubled);
   void StartCountdown(int32_t seconds);
   // The equipment preview: row 1..3 of the set in the eight slots.
@@ -93,11 +98,6 @@ class THobb_NormalForm : public Tqel_Form {
   uint32_t FCountdownStart = 0;
 
   int32_t FMode = 0;
-  std::string FText;
-  uint16_t FTextColour = 0xFFFF;
-  int FFontType = 0;
-  int32_t FTextTop = 0, FTextLeft = 0;
-  int32_t FLineGap = 0;
   Tqel_CloseButton* FCloseButton = nullptr;
 
   std::array<int32_t, 4> FTabPics{-1, -1, -1, -1};  // mode 2
@@ -108,8 +108,8 @@ class THobb_NormalForm : public Tqel_Form {
   int32_t FPipPic = -1;  // mode 4
 };
 
-// The open panel, null when none is.
-extern THobb_NormalForm* qel_HobbNormalForm;
+// The one open panel, null when none is.
+extern THobb_NormalForm* NormalPanel;
 // Makes the panel that replaces an open one; the caller fills and shows it.
 THobb_NormalForm& NewHobbNormalForm(int32_t mode);
 // The equipment set's item codes of row 1..3, in slot order.

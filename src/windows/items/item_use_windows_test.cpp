@@ -339,8 +339,8 @@ TEST_F(ItemWindowRowsTest, InnerCoreItemsOpenThePanelByTheTokenTheInventorySawOp
     Sent();
     UseFromCell(c.code);
     qel_MenuHandler->ProcessQueues();
-    ASSERT_NE(qel_HobbNormalForm, nullptr) << c.what;
-    EXPECT_EQ(qel_HobbNormalForm->FMode, c.mode) << c.what;
+    ASSERT_NE(NormalPanel, nullptr) << c.what;
+    EXPECT_EQ(NormalPanel->FMode, c.mode) << c.what;
     EXPECT_EQ(Sent(), std::vector<std::string>{query}) << c.what;
     EXPECT_FALSE(Form().Visible) << c.what << ": the inventory makes way";
     EXPECT_EQ(qel_Role1->CountItemEntries(c.code), 1) << c.what << ": the item stays";
@@ -355,7 +355,7 @@ TEST_F(ItemWindowRowsTest, InnerCoreItemsOpenThePanelByTheTokenTheInventorySawOp
   UseFromCell(37312);
   qel_MenuHandler->ProcessQueues();
   qel_Commute->FCrossServer = false;
-  EXPECT_EQ(qel_HobbNormalForm, nullptr);
+  EXPECT_EQ(NormalPanel, nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Form().Visible);
 }

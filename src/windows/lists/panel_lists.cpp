@@ -108,9 +108,9 @@ void OnTipChosen(TMorv_Form&, int32_t line) {
   THobb_NormalForm& panel = NewHobbNormalForm(0);
   panel.SetBounds(280, 112, 316, 288);
   panel.SetPicture("add014");
-  panel.SetLineGap(10);
+  panel.SetTipLineGap(10);
   panel.FCloseButton->SetBounds(292, 8, 16, 16);
-  panel.SetText(text, kPanelYellow, 0, 10, 10);
+  panel.SetTipText(text, kPanelYellow, 0, 10, 10);
   panel.Display();
 }
 

@@ -7,8 +7,11 @@
 #include <filesystem>
 
 #include "foundation/tables/tip_file.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "platform/surface.h"
 #include "sampledata/tip_file_writer.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "windows/command/command_form.h"
@@ -86,15 +89,39 @@ TEST_F(PanelLists, ATipOpensItsPanelAndAnEmptyOneOnlyClosesIt) {
   WriteTips({{"1", "a", "The text"}, {"2", "b", ""}});
   ShowTipList();
   OnTipChosen(List(), 1);
-  ASSERT_NE(qel_HobbNormalForm, nullptr);
-  EXPECT_TRUE(qel_HobbNormalForm->Visible);
-  EXPECT_EQ(qel_HobbNormalForm->FText, "The text");
-  EXPECT_EQ(qel_HobbNormalForm->Left, 280);
+  ASSERT_NE(NormalPanel, nullptr);
+  EXPECT_TRUE(NormalPanel->Visible);
+  EXPECT_EQ(NormalPanel->FLines[THobb_NormalForm::kQuestion].Text, "The text");
+  EXPECT_EQ(NormalPanel->Left, 280);
   EXPECT_TRUE(List().FShown) << "the list stays behind the panel";
   OnTipChosen(List(), 2);
-  EXPECT_EQ(qel_HobbNormalForm, nullptr);
+  EXPECT_EQ(NormalPanel, nullptr);
   OnTipChosen(List(), 9);
-  EXPECT_EQ(qel_HobbNormalForm, nullptr);
+  EXPECT_EQ(NormalPanel, nullptr);
+}
+
+// The tip's text starts at (10, 10) of the panel at (280, 112), in
+// yellow, and wraps at the close button (292 - 10 = 282 pixels: 35 small
+// glyphs of 8) onto lines 15 + 10 pixels apart.
+TEST_F(PanelLists, TheTipWrapsAtTheCloseButtonWithItsLineGap) {
+  WriteTips({{"1", "a", std::string(36, 'A')}});
+  ShowTipList();
+  OnTipChosen(List(), 1);
+  ASSERT_NE(NormalPanel, nullptr);
+  // The fonts take the resource folder over: the tips are read first.
+  texttest::FixtureFonts fonts;
+  plat::Surface back{800, 600};
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  back.Fill(0);
+  NormalPanel->Paint();
+  constexpr uint16_t kYellow = 0xFFE0;
+  EXPECT_EQ(texttest::SmallHalfAt(back, 290, 122, kYellow), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(back, 290 + 8 * 34, 122, kYellow), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(back, 290 + 8 * 35, 122, kYellow), -1);
+  EXPECT_EQ(texttest::SmallHalfAt(back, 290, 147, kYellow), 'A');
+  EXPECT_EQ(texttest::SmallHalfAt(back, 298, 147, kYellow), -1);
+  qel_BackSurface = saved;
 }
 
 TEST_F(PanelLists, TimedLinesPadShortNamesAndDropLongOnes) {

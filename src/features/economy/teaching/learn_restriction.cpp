@@ -41,14 +41,14 @@ const char* const kRefusalNames[Tquov_LearnRestriction::kConditions] = {
     "基本暗器", "读书识字", "臂力",     "胆识",     "悟性",     "福缘",     "定力",
     "机敏",     "根骨",     "名声",     "江湖历练", "实战经验"};
 
-constexpr uint16_t kUltimateMoveIds[] = {1005, 1026, 1040, 1104, 1107, 1209, 1210, 1301, 1302, 1304,
-                                         1512, 1521, 2301, 2309, 2504, 2605, 2618, 2620, 2708, 3108,
-                                         3205, 3301, 3601, 3602, 3603, 3607, 3616, 3800, 3812, 3830,
-                                         3845, 3859, 3862, 3869, 3874, 3879, 3898};
+constexpr uint16_t UltimateMoveIds[] = {1005, 1026, 1040, 1104, 1107, 1209, 1210, 1301, 1302, 1304,
+                                        1512, 1521, 2301, 2309, 2504, 2605, 2618, 2620, 2708, 3108,
+                                        3205, 3301, 3601, 3602, 3603, 3607, 3616, 3800, 3812, 3830,
+                                        3845, 3859, 3862, 3869, 3874, 3879, 3898};
 
 bool IsUltimate(int32_t id) {
-  return std::find(std::begin(kUltimateMoveIds), std::end(kUltimateMoveIds), id) !=
-         std::end(kUltimateMoveIds);
+  return std::find(std::begin(UltimateMoveIds), std::end(UltimateMoveIds), id) !=
+         std::end(UltimateMoveIds);
 }
 
 int64_t MasterValue(int32_t index) {
@@ -98,8 +98,8 @@ bool ParseValue(const std::string& text, int64_t& out) {
 
 }  // namespace
 
-std::array<TLearnConditionRecord, kLearnConditionSlots>& LearnConditions() {
-  static std::array<TLearnConditionRecord, kLearnConditionSlots> slots{};
+std::array<LearnConditionRecord, kLearnConditionSlots>& LearnConditions() {
+  static std::array<LearnConditionRecord, kLearnConditionSlots> slots{};
   return slots;
 }
 
@@ -139,7 +139,7 @@ Tquov_LearnRestriction::Tquov_LearnRestriction() {
 void Tquov_LearnRestriction::OpenWith(const int32_t* values, size_t count) {
   const int32_t id = count > 0 ? values[0] : 0;
   std::string name;
-  for (const TTeachEntry& e : TeachingData().Entries)
+  for (const TeachEntry& e : TeachingData().Entries)
     if (e.Id == id && id != 0) name = e.Name;
   Open(id, name);
 }
@@ -182,7 +182,7 @@ void Tquov_LearnRestriction::Open(int32_t id, const std::string& name) {
       break;
     }
   if (FSlot >= 0) {
-    TLearnConditionRecord& r = slots[static_cast<size_t>(FSlot)];
+    LearnConditionRecord& r = slots[static_cast<size_t>(FSlot)];
     if (r.ArtId == 0) {
       r.ArtId = static_cast<uint16_t>(id);
       if (IsUltimate(id)) {
@@ -239,7 +239,7 @@ void Tquov_LearnRestriction::Save() {
   }
   // Each editor is checked and stored in turn: a refused one ends the save
   // with nothing sent, and the values stored before it stay stored.
-  TLearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
+  LearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
   std::vector<std::pair<uint8_t, int32_t>> accepted;
   for (int32_t i = 0; i < kConditions; ++i) {
     if (!filled[static_cast<size_t>(i)]) continue;
@@ -260,7 +260,7 @@ void Tquov_LearnRestriction::Save() {
 
 void Tquov_LearnRestriction::Reset() {
   if (FSlot < 0) return;
-  TLearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
+  LearnConditionRecord& r = LearnConditions()[static_cast<size_t>(FSlot)];
   r.ArtId = 0;
   for (int32_t i = 0; i < kConditions; ++i)
     FEditors[static_cast<size_t>(i)]->SetText(std::to_string(r.Values[static_cast<size_t>(i)]));
@@ -272,6 +272,10 @@ void Tquov_LearnRestriction::NextEditor() {
 }
 
 void Tquov_LearnRestriction::MouseDown(TShiftState, int32_t x, int32_t y) {
+  PickEditor(x, y);
+}
+
+void Tquov_LearnRestriction::PickEditor(int32_t x, int32_t y) {
   for (int32_t i = 0; i < kConditions; ++i)
     if (FEditors[static_cast<size_t>(i)]->ScreenRect().Contains(x, y)) FCurrent = i;
 }

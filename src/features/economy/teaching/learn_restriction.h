@@ -16,12 +16,12 @@ class Tqel_CloseButton;
 class Tqel_Editor;
 class TClientRegistry;
 
-struct TLearnConditionRecord {
+struct LearnConditionRecord {
   uint16_t ArtId = 0;  // 0: free
   std::array<int32_t, 26> Values{};
 };
 constexpr size_t kLearnConditionSlots = 16;
-std::array<TLearnConditionRecord, kLearnConditionSlots>& LearnConditions();
+std::array<LearnConditionRecord, kLearnConditionSlots>& LearnConditions();
 
 class Tquov_LearnRestriction : public Tqel_Form, public TFeatureWindow {
  public:
@@ -38,6 +38,8 @@ class Tquov_LearnRestriction : public Tqel_Form, public TFeatureWindow {
   void Save();
   void Reset();
   void NextEditor();
+  // The editor whose box holds the point becomes the current one.
+  void PickEditor(int32_t x, int32_t y);
   void CloseWindow();
   // The refusal of a value above the master's own, empty when it passes.
   static std::string CheckCondition(int32_t index, int64_t value);

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/economy/teaching/teaching_settings.h"
+#include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -101,6 +104,75 @@ TEST_F(LearnRestrictionTest, AValueAboveTheMastersOwnStopsTheSaveWithTheEditorsB
   EXPECT_EQ(Sent(), want);
   EXPECT_EQ(LearnConditions()[0].ArtId, 1600);
   EXPECT_EQ(LearnConditions()[0].Values[25], 500);
+}
+
+// The art's power at level 100 sets the defaults and the least combat
+// experience a save takes: 22 needs 2,000,000, 28 needs 4,000,000, 35
+// needs 8,000,000 and 80 in the related basic art (here 基本剑法, its
+// first related basic art). Reset frees the slot: the art opened again
+// shows its defaults.
+TEST_F(LearnRestrictionTest, ThePowerSetsTheDefaultsAndTheLeastCombatExperience) {
+  std::string table{3, 0};
+  for (const auto& [id, a] :
+       {std::pair<int32_t, float>{1600, 22.0f}, {1601, 28.0f}, {1602, 35.0f}}) {
+    std::string r = DrillAtrRecord(id, {3, 0, 0}, 0);
+    const float b = 1.0f, c = 0.0f;
+    std::memcpy(&r[28], &a, 4);
+    std::memcpy(&r[32], &b, 4);
+    std::memcpy(&r[36], &c, 4);
+    table += r;
+  }
+  KFManager().ReadAttributes(table);
+  qel_Role1->FSpecialSkills[2].Level = 100;
+  Dispatch(185, Bytes().u8(12).u16(1600).u16(30).u16(1601).u16(30).u16(1602).u16(30).s);
+  struct Case {
+    int32_t line;
+    const char* combat;     // the default of condition 25
+    const char* basic;      // the default of condition 2
+    const char* tooLittle;  // condition 25 one below the least
+    const char* refusal;
+    const char* least;
+  } cases[] = {
+      {1, "2000000", "0", "1999999", "依据此武功的强度系数 实战经验条件设定需大于2000000",
+       "2000000"},
+      {2, "4000000", "0", "3999999", "依据此武功的强度系数 实战经验条件设定需大于4000000",
+       "4000000"},
+      {3, "8000000", "80", "7999999",
+       "依据此武功的强度系数 实战经验条件设定需大于8000000,相对应的基本武功条件设定需大于80级",
+       "8000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Tquov_LearnRestriction* w = Choose(c.line);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FEditors[25]->Text, c.combat);
+    EXPECT_EQ(w->FEditors[2]->Text, c.basic);
+    Set(*w, 25, c.tooLittle);
+    w->FSave->OnPress();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.refusal)});
+    EXPECT_TRUE(Sent().empty());
+    Set(*w, 25, c.least);
+    w->FSave->OnPress();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你要传授的武功学习条件已经设定成功")});
+    EXPECT_FALSE(Sent().empty());
+    w->CloseWindow();
+    qel_MenuHandler->ProcessQueues();
+  }
+  // The third art's slot holds its values; Reset frees it and opening the
+  // art again shows the defaults from the first free slot.
+  Tquov_LearnRestriction* w = Choose(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->FSlot, 2);
+  w->FReset->OnPress();
+  EXPECT_EQ(LearnConditions()[2].ArtId, 0);
+  w->CloseWindow();
+  qel_MenuHandler->ProcessQueues();
+  w = Choose(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->FSlot, 2);
+  EXPECT_EQ(w->FEditors[25]->Text, "8000000");
+  EXPECT_EQ(w->FEditors[2]->Text, "80");
+  EXPECT_EQ(w->FEditors[0]->Text, "0");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "features/economy/teaching/teaching_details.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "features/economy/teaching/teaching_settings.h"
 #include "features/growth/kf_manager.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
+#include "gui/kits/kit_hobb_scroll.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -64,6 +66,9 @@ bool PowerTierAllows(double power, uint32_t combatExp) {
 Tquov_WuGonTrainInfo::Tquov_WuGonTrainInfo() {
   PicIndex = UiPicIndex("teach01");
   FClose = MakeTeachingFrame(*this, [this] { Close(); });
+  // The thumbs stop 8 pixels short of the kit's travel.
+  FLeftScroll = MakeTeachingScroll(*this, 329, 337, 334, 8);
+  FRightScroll = MakeTeachingScroll(*this, 658, 665, 662, 8);
   // The answer buttons belong to an invitation only.
   if (TeachingView().Inviting) {
     FYes = AnswerButton(this, 80, "yes001");
@@ -75,6 +80,26 @@ Tquov_WuGonTrainInfo::Tquov_WuGonTrainInfo() {
 
 Tquov_WuGonTrainInfo::~Tquov_WuGonTrainInfo() {
   if (qel_WuGonTrainInfo == this) qel_WuGonTrainInfo = nullptr;
+  delete FLeftScroll;
+  delete FRightScroll;
+}
+
+void Tquov_WuGonTrainInfo::SetMasterRowCount(int32_t count) {
+  FLeftScroll->SetMax(std::max(0, count - kRows));
+  FLeftScroll->SetPosition(std::min(FLeftScroll->Position, FLeftScroll->Max));
+}
+
+void Tquov_WuGonTrainInfo::SetLearnRowCount(int32_t count) {
+  FRightScroll->SetMax(std::max(0, count - kRows));
+  FRightScroll->SetPosition(std::min(FRightScroll->Position, FRightScroll->Max));
+}
+
+std::string Tquov_WuGonTrainInfo::FormatLearnRow(const TTaughtArt& a) {
+  return DetailRow(a.Name, a.Level);
+}
+
+std::string Tquov_WuGonTrainInfo::FormatMasterRow(const TTaughtArt& a) {
+  return DetailRow(a.Name, a.Level);
 }
 
 void Tquov_WuGonTrainInfo::Open(const std::string& intro) {
@@ -105,6 +130,7 @@ void Tquov_WuGonTrainInfo::Open(const std::string& intro) {
     }
     if (tierAllows) FLearnable.push_back({a.Id, 0, a.Name});
   }
+  SetLearnRowCount(static_cast<int32_t>(FLearnable.size()));
   SetVisible(true);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->UnqueueHide(this);
@@ -178,13 +204,18 @@ void Tquov_WuGonTrainInfo::Paint() {
   for (const auto& c : captions)
     qel_Chinese->DrawText(Left + c.x, Top + c.y, 0, kDetailCaptionInk, 0, 160, 20,
                           DetailGbk(c.text), s, true);
-  for (size_t i = 0; i < view.MasterArts.size() && i < static_cast<size_t>(kRows); ++i)
-    qel_Chinese->DrawText(Left + 64, Top + 201 + 21 * static_cast<int32_t>(i), 0, kDetailRowInk, 0,
-                          256, 20, DetailRow(view.MasterArts[i].Name, view.MasterArts[i].Level), s,
-                          true);
-  for (size_t i = 0; i < FLearnable.size() && i < static_cast<size_t>(kRows); ++i)
-    qel_Chinese->DrawText(Left + 393, Top + 201 + 21 * static_cast<int32_t>(i), 0, kDetailRowInk, 0,
-                          256, 20, DetailRow(FLearnable[i].Name, FLearnable[i].Level), s, true);
+  for (int32_t row = 0; row < kRows; ++row) {
+    const size_t i = static_cast<size_t>(FLeftScroll->Position + row);
+    if (i >= view.MasterArts.size()) break;
+    qel_Chinese->DrawText(Left + 64, Top + 201 + 21 * row, 0, kDetailRowInk, 0, 256, 20,
+                          FormatMasterRow(view.MasterArts[i]), s, true);
+  }
+  for (int32_t row = 0; row < kRows; ++row) {
+    const size_t i = static_cast<size_t>(FRightScroll->Position + row);
+    if (i >= FLearnable.size()) break;
+    qel_Chinese->DrawText(Left + 393, Top + 201 + 21 * row, 0, kDetailRowInk, 0, 256, 20,
+                          FormatLearnRow(FLearnable[i]), s, true);
+  }
 }
 
 void Tquov_WuGonTrainInfo::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -223,7 +254,7 @@ void HandleTeachingInvitation(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void TakeMasterArts(const std::string& pairs) {
-  DetailsWindow();
+  Tquov_WuGonTrainInfo& w = DetailsWindow();
   TTeachingView& view = TeachingView();
   view.MasterArts.clear();
   for (size_t at = 0; at + 4 <= pairs.size() && view.MasterArts.size() < TTeachingView::kMasterArts;
@@ -236,6 +267,7 @@ void TakeMasterArts(const std::string& pairs) {
     a.Name = KFManager().GetSkillName(a.Id);
     view.MasterArts.push_back(a);
   }
+  w.SetMasterRowCount(static_cast<int32_t>(view.MasterArts.size()));
 }
 
 void TakeMasterIntro(const std::string& intro) {

@@ -9,6 +9,7 @@
 
 #include "gui/widgets/qel_form.h"
 
+class THobb_Scroll;
 class Tqel_Button;
 class Tqel_CloseButton;
 class TClientRegistry;
@@ -45,6 +46,13 @@ class Tquov_WuGonTrainInfo : public Tqel_Form {
   void Accept();
   void Refuse();
   void Close();
+  // The lists' row counts: the master's arts (left), the learnable arts
+  // (right).
+  void SetMasterRowCount(int32_t count);
+  void SetLearnRowCount(int32_t count);
+  // A row's text: the art's name "%-28s", then its level "%3s".
+  static std::string FormatLearnRow(const TTaughtArt& a);
+  static std::string FormatMasterRow(const TTaughtArt& a);
 
   bool FAnswered = false;
   std::string FIntro;
@@ -52,6 +60,8 @@ class Tquov_WuGonTrainInfo : public Tqel_Form {
   Tqel_Button* FYes = nullptr;
   Tqel_Button* FNo = nullptr;
   Tqel_CloseButton* FClose = nullptr;
+  THobb_Scroll* FLeftScroll = nullptr;
+  THobb_Scroll* FRightScroll = nullptr;
   int32_t PicIndex = -1;
 };
 

@@ -10,7 +10,12 @@
 
 #include "features/growth/growth_test_support.h"
 #include "features/growth/kf_manager.h"
+#include "gui/kits/kit_hobb_scroll.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "platform/surface.h"
 #include "gui/widgets/qel_button.h"
 #include "tests/support/bytes.h"
 #include "windows/hud/small_buttons.h"
@@ -84,6 +89,43 @@ TEST_F(TeachingDetailsTest, AnAnswerIsSentOnceAndMoreThanThirtyOneArtsShowTheFir
   w.FYes->OnPress();
   EXPECT_EQ(Heads(), std::vector<std::string>{Answer(1)});
   EXPECT_EQ(qel_WuGonTrainInfo, nullptr);
+}
+
+// Six rows show of each list; the bars scroll the rest. The master's nine
+// arts (levels 11..19) scroll a row by the left bar's down button.
+TEST_F(TeachingDetailsTest, BothListsScrollPastTheirSixRows) {
+  Bytes nine;
+  for (uint16_t i = 0; i < 9; ++i) nine.u16(static_cast<uint16_t>(20001 + i)).u16(11 + i);
+  Invite(nine.s);
+  ASSERT_NE(qel_WuGonTrainInfo, nullptr);
+  Tquov_WuGonTrainInfo& w = *qel_WuGonTrainInfo;
+  ASSERT_EQ(w.FLearnable.size(), 9u);
+  EXPECT_EQ(w.FLeftScroll->Max, 3);
+  EXPECT_EQ(w.FRightScroll->Max, 3);
+  EXPECT_EQ(w.FLeftScroll->DownButton->Left, 337);
+  EXPECT_EQ(w.FRightScroll->Thumb->Left, 662);
+  EXPECT_EQ(w.FLeftScroll->Thumb->MaxPos, 169 + 148 - 22 - 8);
+
+  texttest::FixtureFonts fonts;
+  plat::Surface back{800, 600};
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  // A row: 28 cells of name, then the level in three, right-aligned.
+  const auto levelAt = [&](int32_t row) {
+    const int32_t x = w.Left + 64 + 8 * 29, y = w.Top + 201 + 21 * row;
+    return std::string{static_cast<char>(texttest::SmallHalfAt(back, x, y, 0xFFFF)),
+                       static_cast<char>(texttest::SmallHalfAt(back, x + 8, y, 0xFFFF))};
+  };
+  back.Fill(0);
+  w.Paint();
+  EXPECT_EQ(levelAt(0), "11");
+  EXPECT_EQ(levelAt(5), "16");
+  w.FLeftScroll->DownButton->MouseDown(0, 0, 0);
+  back.Fill(0);
+  w.Paint();
+  EXPECT_EQ(levelAt(0), "12");
+  EXPECT_EQ(levelAt(5), "17");
+  qel_BackSurface = saved;
 }
 
 }  // namespace

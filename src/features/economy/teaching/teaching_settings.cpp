@@ -132,6 +132,23 @@ Tqel_CloseButton* MakeTeachingFrame(Tqel_Form& form, std::function<void()> onClo
   return close;
 }
 
+THobb_Scroll* MakeTeachingScroll(Tqel_Form& form, int32_t x, int32_t buttonX, int32_t thumbX,
+                                 int32_t shorten) {
+  auto* b = new THobb_Scroll(&form, 1);
+  b->Layout(x, 169, 27, 148);
+  b->TrackPicture = -1;
+  b->UpButton->SetBounds(buttonX, 167, 12, 12);
+  b->UpButton->Picture = UiPicIndex("scr001");
+  b->DownButton->SetBounds(buttonX, 342, 12, 12);
+  b->DownButton->Picture = UiPicIndex("scr002");
+  b->Thumb->SetBounds(thumbX, 189, 10, 10);
+  b->Thumb->Picture = UiPicIndex("scr003");
+  b->Thumb->SetMinPos(189);
+  if (shorten != 0) b->Thumb->SetMaxPos(b->Thumb->MaxPos - shorten);
+  b->SetPageSize(Tquov_WuGonTrain::kRows);
+  return b;
+}
+
 Tquov_WuGonTrain::Tquov_WuGonTrain() {
   PicIndex = UiPicIndex("teach01");
   FClose = MakeTeachingFrame(*this, [this] { CloseWindow(); });
@@ -163,24 +180,8 @@ Tquov_WuGonTrain::Tquov_WuGonTrain() {
   FMemo->SetFontColor(31);
   FMemo->SetVisible(true);
   FMemo->SetEnabled(true);
-  // The two bars have pictures and places of their own: no track, the
-  // buttons at bx and the thumb at tx from 20 below the bar's top.
-  const auto bar = [this](int32_t x, int32_t bx, int32_t tx) {
-    auto* b = new THobb_Scroll(this, 1);
-    b->Layout(x, 169, 27, 148);
-    b->TrackPicture = -1;
-    b->UpButton->SetBounds(bx, 167, 12, 12);
-    b->UpButton->Picture = UiPicIndex("scr001");
-    b->DownButton->SetBounds(bx, 342, 12, 12);
-    b->DownButton->Picture = UiPicIndex("scr002");
-    b->Thumb->SetBounds(tx, 189, 10, 10);
-    b->Thumb->Picture = UiPicIndex("scr003");
-    b->Thumb->SetMinPos(189);
-    b->SetPageSize(kRows);
-    return b;
-  };
-  FLeftScroll = bar(329, 337, 334);
-  FRightScroll = bar(658, 665, 662);
+  FLeftScroll = MakeTeachingScroll(*this, 329, 337, 334);
+  FRightScroll = MakeTeachingScroll(*this, 658, 665, 662);
   for (const KongfuSlot* k : RoleArts()) FArtNames.push_back(KFManager().GetSkillName(k->KongfuId));
   SelectTab(1);
 }
@@ -208,14 +209,22 @@ void Tquov_WuGonTrain::SelectTab(int32_t tab) {
 void Tquov_WuGonTrain::Open() {
   TTeachingData& d = TeachingData();
   if (d.Known) {
-    if (!d.Intro.empty()) FMemo->LoadText(d.Intro);
+    // A stored text ends with the line break Save gave it; the memo's last
+    // line does not hold it, or every opening would grow the text by one
+    // break and send it again unchanged.
+    if (!d.Intro.empty()) {
+      std::string intro = d.Intro;
+      if (intro.size() >= 2 && intro.compare(intro.size() - 2, 2, "\r\n") == 0)
+        intro.resize(intro.size() - 2);
+      FMemo->LoadText(intro);
+    }
   } else {
     // No list from the server yet: every basic art above level 2 at half.
     for (int32_t i = 0; i < kBasicArts && d.Count < TTeachingData::kEditable; ++i) {
       const int32_t level = MasterBasicLevel(i);
       if (level <= 2) continue;
-      TTeachEntry& e = d.Entries[d.Count++];
-      e = TTeachEntry{};
+      TeachEntry& e = d.Entries[d.Count++];
+      e = TeachEntry{};
       e.Id = e.SavedId = kBasicIds[i];
       e.Level = e.SavedLevel = static_cast<uint16_t>(level / 2);
       e.Name = e.SavedName = BasicArtName(i);
@@ -226,7 +235,7 @@ void Tquov_WuGonTrain::Open() {
   // level, a master without a sect up to 85 % of it.
   const bool sect = HasSect();
   for (int32_t i = 0; i < d.Count && i < static_cast<int32_t>(d.Entries.size()); ++i) {
-    TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
+    TeachEntry& e = d.Entries[static_cast<size_t>(i)];
     if (e.Id == 0) continue;
     int32_t level = e.Level;
     if (IsBasic(e.Id)) {
@@ -245,6 +254,18 @@ void Tquov_WuGonTrain::Open() {
   }
   FRightScroll->SetMax(std::max(0, d.Count - kRows));
   SetVisible(true);
+}
+
+std::string Tquov_WuGonTrain::FormatBasicRow(int32_t index) {
+  return RowText(BasicArtName(index), MasterBasicLevel(index));
+}
+
+std::string Tquov_WuGonTrain::FormatOwnArtRow(const std::string& name, int32_t slotLevel) {
+  return RowText(name, slotLevel);
+}
+
+std::string Tquov_WuGonTrain::FormatTeachRow(const TeachEntry& e) {
+  return RowText(e.Name, e.Level);
 }
 
 int32_t Tquov_WuGonTrain::LeftRowAt(int32_t x, int32_t y, int32_t right) const {
@@ -266,7 +287,7 @@ int32_t Tquov_WuGonTrain::RightRowAt(int32_t x, int32_t y) const {
 void Tquov_WuGonTrain::AddEntry(const std::string& name, uint16_t id, uint16_t level) {
   TTeachingData& d = TeachingData();
   for (int32_t i = 0; i < TTeachingData::kEditable; ++i) {
-    TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
+    TeachEntry& e = d.Entries[static_cast<size_t>(i)];
     if (!e.Name.empty() && e.Name == name) {
       TellPlayer(TeachGbk("此武功已经列入传授栏"), 2);
       return;
@@ -332,7 +353,7 @@ void Tquov_WuGonTrain::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void Tquov_WuGonTrain::OnTeachLevel(bool ok, int32_t n) {
   if (!ok || FSelectedRow < 0 || FSelectedRow >= TTeachingData::kEditable) return;
-  TTeachEntry& e = TeachingData().Entries[static_cast<size_t>(FSelectedRow)];
+  TeachEntry& e = TeachingData().Entries[static_cast<size_t>(FSelectedRow)];
   const bool sect = HasSect();
   const auto tooHigh = [] {
     TellPlayer(TeachGbk("要传授的武功等级大于此武功的等级 请重新输入"), 1);
@@ -374,15 +395,15 @@ void Tquov_WuGonTrain::RightMouseDown(TShiftState, int32_t x, int32_t y) {
   FClean = false;
   const int32_t last = TTeachingData::kEditable - 1;
   for (int32_t k = i; k < last; ++k) {
-    TTeachEntry& to = d.Entries[static_cast<size_t>(k)];
-    const TTeachEntry& from = d.Entries[static_cast<size_t>(k + 1)];
+    TeachEntry& to = d.Entries[static_cast<size_t>(k)];
+    const TeachEntry& from = d.Entries[static_cast<size_t>(k + 1)];
     to.Id = from.Id;
     to.Level = from.Level;
     to.Name = from.Name;
     to.Selected = from.Selected;
     to.Modified = 1;
   }
-  TTeachEntry& end = d.Entries[static_cast<size_t>(last)];
+  TeachEntry& end = d.Entries[static_cast<size_t>(last)];
   end.Id = 0;
   end.Level = 0;
   end.Name.clear();
@@ -397,7 +418,7 @@ void Tquov_WuGonTrain::Save() {
   TTeachingData& d = TeachingData();
   std::vector<uint16_t> pairs;
   for (int32_t i = 0; i < TTeachingData::kEditable; ++i) {
-    TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
+    TeachEntry& e = d.Entries[static_cast<size_t>(i)];
     if (!e.Modified) continue;
     e.SavedId = e.Id;
     e.SavedLevel = e.Level;
@@ -433,7 +454,7 @@ int32_t Tquov_WuGonTrain::LeadingEntries() const {
 void Tquov_WuGonTrain::Restore() {
   TTeachingData& d = TeachingData();
   for (int32_t i = 0; i < TTeachingData::kEditable; ++i) {
-    TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
+    TeachEntry& e = d.Entries[static_cast<size_t>(i)];
     if (!e.Modified) continue;
     e.Id = e.SavedId;
     e.Level = e.SavedLevel;
@@ -503,11 +524,11 @@ void Tquov_WuGonTrain::PaintAndHitTest(Tqel_MenuHandler& handler) {
     for (int32_t row = 0; row < kRows; ++row) {
       const int32_t i = FLeftScroll->Position + row;
       if (i >= LeftCount()) break;
-      const std::string text = FTab == 1 ? RowText(BasicArtName(i), MasterBasicLevel(i))
-                                         : RowText(FArtNames[static_cast<size_t>(i)],
-                                                   static_cast<size_t>(i) < arts.size()
-                                                       ? arts[static_cast<size_t>(i)]->Level
-                                                       : 0);
+      const std::string text = FTab == 1 ? FormatBasicRow(i)
+                                         : FormatOwnArtRow(FArtNames[static_cast<size_t>(i)],
+                                                           static_cast<size_t>(i) < arts.size()
+                                                               ? arts[static_cast<size_t>(i)]->Level
+                                                               : 0);
       const bool hot = row == hotLeft;
       qel_Chinese->DrawText(Left + kLeftX, Top + kRowTop + kRowPitch * row, 0,
                             hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260, kRowHeight, text, s,
@@ -517,11 +538,11 @@ void Tquov_WuGonTrain::PaintAndHitTest(Tqel_MenuHandler& handler) {
     for (int32_t row = 0; row < kRows; ++row) {
       const int32_t i = FRightScroll->Position + row;
       if (i >= d.Count || i >= static_cast<int32_t>(d.Entries.size())) break;
-      const TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
+      const TeachEntry& e = d.Entries[static_cast<size_t>(i)];
       const bool hot = row == hotRight || e.Selected;
       qel_Chinese->DrawText(Left + kRightX, Top + kRowTop + kRowPitch * row, 0,
-                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260, kRowHeight,
-                            RowText(e.Name, e.Level), s, !hot);
+                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260,
+                            kRowHeight, FormatTeachRow(e), s, !hot);
     }
   }
   HitTestSelf(handler);
@@ -545,13 +566,13 @@ void HandleTeachableArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (body.Remaining() >= 4 && d.Count < TTeachingData::kEntries) {
     const uint16_t id = body.ReadWord();
     const uint16_t level = body.ReadWord();
-    TTeachEntry& e = d.Entries[d.Count++];
-    e = TTeachEntry{};
+    TeachEntry& e = d.Entries[d.Count++];
+    e = TeachEntry{};
     e.Id = e.SavedId = id;
     e.Level = e.SavedLevel = level;
     e.Name = e.SavedName = ShortName(KFManager().GetSkillName(id));
   }
-  for (size_t k = d.Count; k < d.Entries.size(); ++k) d.Entries[k] = TTeachEntry{};
+  for (size_t k = d.Count; k < d.Entries.size(); ++k) d.Entries[k] = TeachEntry{};
   d.Known = true;
   // A settings window that is open scrolls over the new list.
   if (auto* w = dynamic_cast<Tquov_WuGonTrain*>(OpenFeatureWindowOf("Tquov_WuGonTrain")))

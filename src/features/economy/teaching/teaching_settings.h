@@ -19,7 +19,7 @@ class Tqel_CloseButton;
 class Tqel_TabButton;
 class TClientRegistry;
 
-struct TTeachEntry {
+struct TeachEntry {
   uint16_t Id = 0;  // 0: empty
   uint16_t Level = 0;
   std::string Name;  // GBK, at most 18 bytes
@@ -37,7 +37,7 @@ struct TTeachingData {
   bool Known = false;
   std::string Intro;  // GBK
   uint8_t Count = 0;
-  std::array<TTeachEntry, kEntries> Entries{};
+  std::array<TeachEntry, kEntries> Entries{};
   // The self-created arts' powers (art id, power). No message of the
   // protocol fills this table: until one does, every self-created art is
   // looked up in it and, not found, counts as power 0.
@@ -62,6 +62,13 @@ int32_t EightyFivePercent(int32_t level);
 // corner close button, which runs onClose.
 Tqel_CloseButton* MakeTeachingFrame(Tqel_Form& form, std::function<void()> onClose);
 
+// The teaching windows' scroll bars, six rows a page: no track; the bar at
+// (x, 169) 27 x 148 with its buttons at (buttonX, 167) and (buttonX, 342)
+// ("scr001", "scr002") and its thumb ("scr003") at thumbX from y 189; the
+// thumb's travel ends `shorten` pixels before the kit's own end.
+THobb_Scroll* MakeTeachingScroll(Tqel_Form& form, int32_t x, int32_t buttonX, int32_t thumbX,
+                                 int32_t shorten = 0);
+
 class Tquov_WuGonTrain : public Tqel_Form, public TFeatureWindow {
  public:
   static constexpr int32_t kRows = 6, kRowTop = 201, kRowPitch = 21, kRowHeight = 16;
@@ -82,6 +89,12 @@ class Tquov_WuGonTrain : public Tqel_Form, public TFeatureWindow {
   void Reset();
   void CloseWindow();
   void OnTeachLevel(bool ok, int32_t level);
+
+  // A row's text: the art's name "%-28s", then its level "%3s" (the
+  // master's basic-art level, the art slot's level, the teachable level).
+  static std::string FormatBasicRow(int32_t index);
+  static std::string FormatOwnArtRow(const std::string& name, int32_t slotLevel);
+  static std::string FormatTeachRow(const TeachEntry& e);
 
   // The row (0..kRows-1) of a list under a screen point, -1 for none.
   int32_t LeftRowAt(int32_t x, int32_t y, int32_t right) const;

@@ -61,7 +61,7 @@ class TeachingSettingsTest : public ItemUseFixture {
     else
       w.MouseDown(0, w.Left + 400, w.Top + 201 + 21 * row + 5);
   }
-  static const TTeachEntry& Entry(int i) { return TeachingData().Entries[static_cast<size_t>(i)]; }
+  static const TeachEntry& Entry(int i) { return TeachingData().Entries[static_cast<size_t>(i)]; }
 };
 
 TEST_F(TeachingSettingsTest, AFirstOpeningListsTheBasicArtsAboveLevelTwoAtHalf) {
@@ -138,17 +138,33 @@ TEST_F(TeachingSettingsTest, RemovingClosesTheGapAndSaveSendsTheChangesAndTheInt
   EXPECT_TRUE(Sent().empty()) << "nothing changed since";
 }
 
-// An introduction whose last line is blank keeps it: the break before it
-// is sent, and the whole text is what the next save compares.
-TEST_F(TeachingSettingsTest, SaveKeepsABlankLastLineOfTheIntroduction) {
+// The memo shows a stored introduction up to its final line break, as a
+// memo's lines hold a text: one that already ends with a break, saved
+// unchanged, compares equal to the memo's lines and is neither sent nor
+// changed.
+TEST_F(TeachingSettingsTest, AnUnchangedIntroductionEndingWithABreakIsNotSent) {
   Dispatch(185, Bytes().u8(12).u16(8001).u16(1).s);
   Dispatch(185, Bytes().u8(15).raw("hi\r\n").s);
   Tquov_WuGonTrain& w = Open();
   w.FSave->OnPress();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(153).u8(13).raw("hi\r\n").s});
-  EXPECT_EQ(TeachingData().Intro, "hi\r\n\r\n");
-  w.FSave->OnPress();
   EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(TeachingData().Intro, "hi\r\n");
+}
+
+// The introduction saved once is what the next opening shows: saving it
+// again unchanged sends nothing and keeps the stored text as it was.
+TEST_F(TeachingSettingsTest, AnIntroductionSavedOnceIsNotSentAgainAfterReopening) {
+  Dispatch(185, Bytes().u8(12).u16(8001).u16(1).s);
+  Dispatch(185, Bytes().u8(15).raw("hello").s);
+  Open().FSave->OnPress();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(153).u8(13).raw("hello").s});
+  for (int opening = 0; opening < 2; ++opening) {
+    Window()->CloseWindow();
+    qel_MenuHandler->ProcessQueues();
+    Open().FSave->OnPress();
+    EXPECT_TRUE(Sent().empty()) << opening;
+    EXPECT_EQ(TeachingData().Intro, "hello\r\n") << opening;
+  }
 }
 
 // 185/12 while the window is open: its right list scrolls over the new
