@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     qel_NowTime += static_cast<uint32_t>(selector >> 2) * 97;
     if (qel_Radar && qel_MenuHandler) qel_Radar->PaintAndHitTest(*qel_MenuHandler);
-    if (qel_HobbNormalForm && qel_MenuHandler) qel_HobbNormalForm->PaintAndHitTest(*qel_MenuHandler);
+    if (NormalPanel && qel_MenuHandler) NormalPanel->PaintAndHitTest(*qel_MenuHandler);
     if (qel_Role1->CountAdvancedSkills() > 16) std::abort();
     if (qel_InnerCoreStatus.Enhancement() > 12 || qel_InnerCoreStatus.Element() > 5) std::abort();
     if (qel_PermitWorkerForm && qel_PermitWorkerForm->FNames.size() > 4) std::abort();

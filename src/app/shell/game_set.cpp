@@ -191,12 +191,9 @@ bool Tqel_GameSet::IsItemUnstorable(bool checkClass, uint16_t code) const {
                     {45018, 45027},
                     {48005, 48009}}))
     return true;
-  if (code == 40943 && qel_Role1) {
-    for (const WaistPouchSlot& s : qel_Role1->FWaistPouch)
-      if (s.ItemCode != 0) {
-        TellPlayerUtf8("请先卸下霹雳腰包上的东西");
-        return true;
-      }
+  if (code == 40943 && qel_Role1 && qel_Role1->IsWaistPouchUsed()) {
+    TellPlayerUtf8("请先卸下霹雳腰包上的东西");
+    return true;
   }
   if (!checkClass) return false;
   uint16_t index;

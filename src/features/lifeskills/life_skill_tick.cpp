@@ -18,6 +18,7 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
+#include "net/net_common.h"
 #include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
@@ -34,10 +35,6 @@ double NowDays() {
   using namespace std::chrono;
   const double secs = duration<double>(system_clock::now().time_since_epoch()).count();
   return secs / 86400.0 + 25569.0;
-}
-
-std::string TickLe16(uint16_t v) {
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
 }
 
 uint8_t TickByte(const std::string& b, size_t at) {
@@ -58,8 +55,8 @@ void Tquov_HighLevelSkill::Tick() {
       if (FPorterMode == 1)
         qel_MsgSender->SendStorageTransfer(0, e.Item, e.Value, e.Byte, 50);
       else
-        qel_MsgSender->SendPorterStore(TickLe16(e.Item) + TickLe16(e.Value) +
-                                       std::string(1, static_cast<char>(e.Byte)) + TickLe16(50));
+        qel_MsgSender->SendPorterStore(PackInt16(e.Item) + PackInt16(e.Value) +
+                                       std::string(1, static_cast<char>(e.Byte)) + PackInt16(50));
       PostNoticeUtf8("脚夫正在帮你存放东西");
     }
   }
@@ -118,8 +115,8 @@ void Tquov_HighLevelSkill::Tick() {
     // The end request carries the slot's words and byte as the clearing
     // left them.
     if (slot <= 12 && qel_MsgSender)
-      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} + TickLe16(s.Word1) +
-                                      TickLe16(s.Word2) +
+      qel_MsgSender->SendCode158Sub80(std::string{static_cast<char>(slot), 2} + PackInt16(s.Word1) +
+                                      PackInt16(s.Word2) +
                                       std::string(1, static_cast<char>(s.Byte)));
     if (slot <= 13 || slot >= 16) {
       const std::string text = lifeskills::TimedSlotText(slot);

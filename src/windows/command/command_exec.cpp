@@ -322,7 +322,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       AskPasswordConfirm(1);
       return;
     case 8014:
-      if (!HasWeddingInvitation()) return TellPlayerUtf8("身上没有喜帖");
+      if (!HasInvitationCard()) return TellPlayerUtf8("身上没有喜帖");
       return Call(w.OpenInvitation);
     case 8016:
       return Call(w.FillChoiceListByMessage, uint8_t{255}, uint8_t{100});

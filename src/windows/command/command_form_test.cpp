@@ -754,11 +754,11 @@ TEST_F(CommandPanelTest, ItemPredicatesReadTheItemRecord) {
   }
 
   // The wedding invitation counts only in bag 3.
-  EXPECT_FALSE(HasWeddingInvitation());
+  EXPECT_FALSE(HasInvitationCard());
   qel_Role1->Bag(1)[0].ItemCode = 40386;
-  EXPECT_FALSE(HasWeddingInvitation());
+  EXPECT_FALSE(HasInvitationCard());
   qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 40386;
-  EXPECT_TRUE(HasWeddingInvitation());
+  EXPECT_TRUE(HasInvitationCard());
   qel_Role1->Bag(1)[0].ItemCode = 0;
   qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 0;
 }

@@ -58,7 +58,7 @@ uint16_t GetWeaponClass(uint16_t item) {
   return kind >= 1 && kind <= 5 ? static_cast<uint16_t>(10 + kind) : 0;
 }
 
-bool HasWeddingInvitation() {
+bool HasInvitationCard() {
   if (!qel_Role1) return false;
   const BagEntry* bag = qel_Role1->Bag(3);
   for (int i = 0; i < kBagSize; ++i)

@@ -35,7 +35,7 @@ bool IsPrisonMap(int32_t map);
 // 11..15 for the weapon kinds 1..5, else 0.
 uint16_t GetWeaponClass(uint16_t item);
 // The own bag 3 holds a wedding invitation (item 40386).
-bool HasWeddingInvitation();
+bool HasInvitationCard();
 // A sect's prison map; -1 for the sects without one, 0 for unknown sects.
 int32_t PrisonMapOfSect(int32_t sect);
 // Whether an item may go on the shortcut bar; a refusal with a reason

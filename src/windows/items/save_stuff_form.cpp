@@ -12,6 +12,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/items/item_info_form.h"
@@ -48,11 +49,6 @@ bool ItemKindAllowed(uint16_t item, int mode) {
   const uint8_t kind = GetItemRecord(item, index).DropClass;
   if (kind == 4 || kind == 5 || kind == 8 || kind == 12) return false;
   return !(mode == 0 && kind == 9);
-}
-
-void PutWord(std::string& s, int32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
 }
 
 std::unique_ptr<Tdosk_SaveStuffForm>& Owned() {
@@ -299,10 +295,10 @@ void Tdosk_SaveStuffForm::Store(bool ok, int32_t n) {
   std::string body{static_cast<char>(0x31), static_cast<char>(kBoxStoreSub),
                    static_cast<char>(FBoxKind)};
   const auto put = [&body](uint16_t code, uint16_t value, uint8_t grade, int32_t count) {
-    PutWord(body, code);
-    PutWord(body, value);
+    body += PackInt16(code);
+    body += PackInt16(value);
     body += static_cast<char>(grade);
-    PutWord(body, count);
+    body += PackInt16(count);
   };
   if (qel_StoreSinglePiece) {
     put(FChosenCode, FChosenValue, FChosenGrade, 1);

@@ -28,15 +28,10 @@ std::string PorterGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void PutWord(std::string& s, int32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-
 std::string Piece(uint16_t code, uint16_t value, uint8_t grade) {
   std::string s;
-  PutWord(s, code);
-  PutWord(s, value);
+  s += PackInt16(code);
+  s += PackInt16(value);
   s += static_cast<char>(grade);
   return s;
 }
@@ -181,7 +176,7 @@ void Tquov_SaveStuffForm::Store(bool ok, int32_t n) {
       return;
     }
     payload = Piece(FChosenCode, FChosenValue, FChosenGrade);
-    PutWord(payload, FTotal);
+    payload += PackInt16(FTotal);
     Tquov_HighLevelSkill& p = *Porter();
     p.FPorterStart = qel_NowTime;
     p.FPorterHired = true;

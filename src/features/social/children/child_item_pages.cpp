@@ -58,17 +58,6 @@ bool CiUnstorable(uint16_t code) {
 }
 
 // Free entries of an item and grade in the own bags.
-int32_t CiFreeBagEntries(uint16_t code, uint8_t grade) {
-  if (!qel_Role1) return 0;
-  int32_t n = 0;
-  for (int bag = 1; bag <= 4; ++bag)
-    for (int32_t i = 0; i < qel_Role1->FBagLength[bag]; ++i) {
-      const BagEntry& e = qel_Role1->Bag(bag)[i];
-      n += e.ItemCode == code && e.Grade == grade && EntryState(e) == kStateIdle;
-    }
-  return n;
-}
-
 int32_t CiCountIn(const std::vector<TGridItem>& list, uint16_t code, uint8_t grade) {
   return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [&](const TGridItem& r) {
     return r.ItemCode != 0 && r.ItemCode == code && r.Grade == grade;
@@ -263,7 +252,7 @@ void TMorv_ChildMenu::SourceRightClicked(uint16_t code, uint16_t value, int32_t 
   };
   if (FPage == kPutPage) {
     if (RejectActivatedItem(code, value, grade)) return;
-    const int32_t available = CiFreeBagEntries(code, grade);
+    const int32_t available = qel_Role1 ? qel_Role1->CountGradeItems(code, grade) : 0;
     if (available == 1) {
       if (PutCheck(code, 1)) MoveOne(code, value, grade, position, tab);
       return;
@@ -402,11 +391,11 @@ void TMorv_ChildMenu::PaintItemPage() {
   FSource->Paint();
   FTransfer->Paint();
   if (FPage == kPutPage) {
-    large(265, 43, 0x0015, "放置物品");
+    large(265, 43, 0x0015, ChildCommandLabels[4]);
     large(123, 75, 0x001F, "本身物品");
     large(407, 75, 0x001F, "小孩");
   } else {
-    large(265, 43, 0xA815, "取出物品");
+    large(265, 43, 0xA815, ChildCommandLabels[10]);
     large(123, 75, 0xF81F, "小孩物品");
     large(407, 75, 0xF81F, "本身");
   }

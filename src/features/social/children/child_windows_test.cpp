@@ -482,6 +482,40 @@ TEST_F(ChildWindows, PuttingItemsOnTheChildAsksHowManyAndSendsTheList) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A4 08 31 75 00 00 00 F9 2A 00 00 00"});
 }
 
+// The count offered is the role's free entries of that item and grade: a
+// pill armed for use in bag 3 is still free, a pill of another grade is not.
+TEST_F(ChildWindows, PuttingCountsTheFreeEntriesOfTheItemsOwnGrade) {
+  ReceiveOwnChild({});
+  Carry(kCwtPill);
+  qel_Role1->AddItem(kCwtPill, 0, 0, kStateToolArmed);
+  qel_Role1->AddItem(kCwtPill, 0, 5, 0);
+  RunCommand(5);
+  TMorv_ChildMenu& w = Window();
+  w.FSource->ClickTag = TMorv_Grid::TabOfItem(kCwtPill) - 1;
+  RightClick(*w.FSource, 0);
+  EXPECT_NE(qel_TextInputForm->FPrompt.Text.find("(1..2)"), std::string::npos);
+  EXPECT_TRUE(Codes(w.FTransfer->TabLists[0]).empty());
+}
+
+// The waist pack may go to the child only while nothing hangs on it.
+TEST_F(ChildWindows, TheWaistPackIsPutOnlyOnceItsSlotsAreEmpty) {
+  constexpr uint16_t kPack = 40943;
+  AddItem(kPack, "pouch", 20, 0, 1);
+  ReceiveOwnChild({});
+  Carry(kPack);
+  qel_Role1->FWaistPouch[2].ItemCode = kCwtPill;
+  RunCommand(5);
+  TMorv_ChildMenu& w = Window();
+  w.FSource->ClickTag = TMorv_Grid::TabOfItem(kPack) - 1;
+  RightClick(*w.FSource, 0);
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{CwtKidG("请先卸下霹雳腰包上的东西"), CwtKidG("此物品不可存放")}));
+  EXPECT_TRUE(Codes(w.FTransfer->TabLists[0]).empty());
+  qel_Role1->FWaistPouch[2].ItemCode = 0;
+  RightClick(*w.FSource, 0);
+  EXPECT_EQ(Codes(w.FTransfer->TabLists[0]), std::vector<uint16_t>{kPack});
+}
+
 // Selling sends the child off with the chosen items and marks them as
 // handed over at once (state 16); the unchosen one stays free.
 TEST_F(ChildWindows, SellingMarksTheChosenItemsAtOnce) {

@@ -477,7 +477,7 @@ void OpenSiegeBooking(const std::string& body) {
   Morv_SetOrgFightDay1->ShowBookings(body);
 }
 
-void HandleHqSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleHQSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   switch (sub) {
     case 9: {
@@ -544,7 +544,7 @@ void RegisterHqSiegeWindows(TClientRegistry& registry) {
   registry.AddSubRoute(188, 61, 61, &HandleEncounterMessage, "HandleEncounterMessage");
   registry.AddSubRoute(169, 46, 46, &HandleChapterMessage, "HandleChapterMessage");
   for (auto [first, last] : {std::pair{9, 12}, std::pair{34, 34}})
-    registry.AddSubRoute(181, first, last, &HandleHqSiegeMessage, "HandleHqSiegeMessage");
+    registry.AddSubRoute(181, first, last, &HandleHQSiegeMessage, "HandleHQSiegeMessage");
   registry.AddWindowClass("TMorv_NpcTalk", [] { return new TMorv_NpcTalk(); });
   registry.AddWindowClass("TMorv_ViewOrgFightDay", [] { return new TMorv_ViewOrgFightDay(); });
   registry.AddWindowClass("TMorv_IntegrationRankOrg",

@@ -121,7 +121,7 @@ void OpenHqRanking(const std::string& body);
 void OpenSiegeBooking(const std::string& body);
 
 // Message 181, sub-codes 9..12 and 34.
-void HandleHqSiegeMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandleHQSiegeMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // Message 188 sub-code 61 (a roadside encounter) and 169 sub-code 46 (an
 // event chapter).
 void HandleEncounterMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

@@ -74,7 +74,7 @@ void HandleOrgMassMail(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-void OnSectMassMailAnswer(bool yes) {
+void OnMailAllConfirmed(bool yes) {
   if (yes) OpenSectComposer();
 }
 

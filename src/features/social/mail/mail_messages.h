@@ -11,6 +11,6 @@ void HandleMailLetters(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleOrgMassMail(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // The leader's answer to the sect window's question about a letter to the
 // whole sect: yes opens a new composer for it, no does nothing.
-void OnSectMassMailAnswer(bool yes);
+void OnMailAllConfirmed(bool yes);
 
 void RegisterMailMessages(TClientRegistry& registry);

@@ -63,7 +63,6 @@ void SetPending(int32_t action) {
 
 constexpr int32_t kFoundingMoney = 5000000;
 constexpr int32_t kFoundingWaitSeconds = 60;
-constexpr uint16_t kFirstSelfMadeArt = 10000;
 
 }  // namespace sectcmd
 
@@ -153,9 +152,8 @@ std::string TMorv_MyFactionForm::FoundingRefusal() {
   const Tqel_Role* r = qel_Role1;
   if (!r) return Gbk("你在线时间还不够喔！");
   const int64_t hours = qel_StageCtrl ? static_cast<int64_t>(qel_StageCtrl->OnlineTime()) * 75 / 3600 : 0;
-  const bool selfMadeArt = std::any_of(r->FKongfu.begin(), r->FKongfu.end(), [](const KongfuSlot& k) {
-    return k.KongfuId >= sectcmd::kFirstSelfMadeArt;
-  });
+  // Any level counts: one self-made art of the founder's own is enough.
+  const bool selfMadeArt = r->CountKongfuAtLevel(0) >= 1;
   const struct {
     bool Met;
     const char* Refusal;
@@ -248,7 +246,7 @@ void TMorv_MyFactionForm::ExecuteCommand(int32_t id) {
       if (qel_OKCancelForm)
         qel_OKCancelForm->Ask(0,
                               Gbk("寄信给全门派人员，每人每封信需花费门派的钱一百两，确定要寄给全门派人员吗？"),
-                              [](bool ok, int32_t) { OnSectMassMailAnswer(ok); });
+                              [](bool ok, int32_t) { OnMailAllConfirmed(ok); });
       return;
     case 204:
     case 304:
