@@ -1,5 +1,7 @@
 #pragma once
 // Closing a window for good.
+#include <memory>
+
 #include "gui/qel_menu_handler.h"
 
 // How a close treats the modal state. Most windows give it up only when they
@@ -8,9 +10,11 @@
 enum class TCloseModal { IfHeld, Always };
 
 // What a close does without a window manager (a headless run): most windows
-// are only hidden, their holder frees them; a window nothing else holds is
-// freed at once, its callers touching nothing of it afterwards.
-enum class TUnmanaged { Keep, Free };
+// are only hidden, their holder frees them (Keep); a window nothing else
+// holds is freed at once, its callers touching nothing of it afterwards
+// (Free), or, where its own press may still be running, kept until the next
+// such close frees it (FreeLater).
+enum class TUnmanaged { Keep, Free, FreeLater };
 
 // Everything the manager holds of a window: the modal state, the pop-up
 // roles, its place in the list (with the focus and hover inside it) and any
@@ -36,7 +40,9 @@ inline void DropWindow(Tqel_GrBasic* window, TCloseModal modal = TCloseModal::If
   if (!window) return;
   window->SetVisible(false);
   if (!qel_MenuHandler) {
+    static std::unique_ptr<Tqel_GrBasic> last;
     if (unmanaged == TUnmanaged::Free) delete window;
+    if (unmanaged == TUnmanaged::FreeLater && last.get() != window) last.reset(window);
     return;
   }
   ReleaseFromManager(window, modal);

@@ -161,7 +161,7 @@ void Tdosk_FamousSelNpc::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_FamousSelNpc1 == this) dosk_FamousSelNpc1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 int Tdosk_FamousSelNpc::RoleAt(int32_t x, int32_t y) const {
@@ -270,7 +270,7 @@ void Tdosk_Famous_BuyItem::CloseWindow() {
   if (FClosed) return;
   FClosed = true;
   if (dosk_Famous_BuyItem1 == this) dosk_Famous_BuyItem1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 int Tdosk_Famous_BuyItem::RowAt(int32_t x, int32_t y) const {

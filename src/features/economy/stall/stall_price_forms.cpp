@@ -86,7 +86,7 @@ void TStallPriceForm::CloseWindow() {
   auto& g = qel_StallPriceForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
   TStallStockForm* owner = qel_StallStockForms[StallIndex(FKind)];
   if (owner && owner == FOwner) owner->Regain();
 }
@@ -244,7 +244,7 @@ void TStallPriceEntryForm::CloseWindow() {
   auto& g = qel_StallPriceEntryForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
   // The price list takes the modality back.
   if (TStallPriceForm* list = qel_StallPriceForms[StallIndex(FKind)]; list && qel_MenuHandler)
     qel_MenuHandler->SetModal(true, list);

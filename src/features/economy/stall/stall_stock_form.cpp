@@ -119,7 +119,7 @@ void TStallStockForm::CloseWindow() {
   auto& g = qel_StallStockForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
 }
 
 void TStallStockForm::Regain() {

@@ -66,7 +66,7 @@ void TStallHawkForm::CloseWindow() {
   auto& g = qel_StallHawkForms[StallIndex(FKind)];
   if (g != this) return;
   g = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
   TStallStockForm* owner = qel_StallStockForms[StallIndex(FKind)];
   if (owner && owner == FOwner) owner->Regain();
 }
@@ -125,7 +125,7 @@ void TStallTradeForm::CloseWindow() {
   if (g != this) return;
   g = nullptr;
   if (FHovering && qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
 }
 
 int32_t TStallTradeForm::MaxBuyable(const StallEntry& s) {
@@ -267,7 +267,7 @@ void Tdosk_InputEditForm_Money::FocusEditor() {
 void Tdosk_InputEditForm_Money::CloseWindow() {
   if (qel_StallMoneyForm != this) return;
   qel_StallMoneyForm = nullptr;
-  DropWindow(this);
+  DropWindow(this, TCloseModal::IfHeld, TUnmanaged::FreeLater);
   if (TStallStockForm* stock = qel_StallStockForms[StallIndex(TStallKind::Portable)])
     stock->Regain();
 }

@@ -550,7 +550,7 @@ void CloseNpcStore() {
   FreeNpcStore();
   if (TPelk_Store_Form* form = qel_NpcStoreForm) {
     qel_NpcStoreForm = nullptr;
-    DropWindow(form, TCloseModal::Always);
+    DropWindow(form, TCloseModal::Always, TUnmanaged::FreeLater);
   }
   if (token != 0 && qel_SceneCtrl) qel_SceneCtrl->DropWaitingEffect(token);
 }

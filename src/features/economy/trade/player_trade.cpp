@@ -62,7 +62,7 @@ void RetireTradeForm() {
   TLorn_PlayerTradeItemForm* form = qel_PlayerTradeForm;
   if (!form) return;
   qel_PlayerTradeForm = nullptr;
-  DropWindow(form, TCloseModal::Always);
+  DropWindow(form, TCloseModal::Always, TUnmanaged::FreeLater);
 }
 
 void FreeTrade() {

@@ -471,7 +471,7 @@ void TB_ChooseWordForm::Close() {
   TB_ChooseWordForm* f = qel_ChooseWordForm;
   if (!f) return;
   qel_ChooseWordForm = nullptr;
-  DropWindow(f, TCloseModal::Always);
+  DropWindow(f, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TB_ChooseWordForm::Paint() {
@@ -556,7 +556,7 @@ void TB_ChangeWordForm::Close() {
   TB_ChangeWordForm* f = qel_ChangeWordForm;
   if (!f) return;
   qel_ChangeWordForm = nullptr;
-  DropWindow(f, TCloseModal::Always);
+  DropWindow(f, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TB_ChangeWordForm::LoadCounts(TNetMsgReader& body) {
