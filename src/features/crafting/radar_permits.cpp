@@ -295,7 +295,7 @@ void HandlePermitResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       } else {
         const Tqel_Player* p = RadarListedPlayer(roleId);
         return TellPlayer((p ? p->GetName() : std::string()) +
-                          plat::Utf8ToGbk("已被授权使用此资源区"));
+                           plat::Utf8ToGbk("已被授权使用此资源区"));
       }
     case 2:
       return TellPlayerUtf8("人数已满 授权失败");

@@ -29,8 +29,7 @@ namespace {
 constexpr int kPracticeCursor = 88;
 
 uint16_t WorkLe16(const std::string& b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
-                               (static_cast<uint8_t>(b[at + 1]) << 8));
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
 int32_t WorkLe32(const std::string& b, size_t at) {
@@ -55,9 +54,7 @@ void ArmPracticeCursor() {
 }
 
 // The tool in hand that item use stored on the command panel.
-TPendingItem PanelTool() {
-  return qel_CommandForm ? qel_CommandForm->FPending : TPendingItem{};
-}
+TPendingItem PanelTool() { return qel_CommandForm ? qel_CommandForm->FPending : TPendingItem{}; }
 
 // The shared list-choice window with the life skills' layout.
 void ShowLifeSkillList(const std::string& titleUtf8, const std::vector<std::string>& lines,
@@ -135,7 +132,8 @@ void Tquov_HighLevelSkill::StopWork() {
   LifeNotice("工作结束");
 }
 
-void Tquov_HighLevelSkill::RecordResult(uint8_t skill, uint8_t grade, uint16_t level, int32_t exp) {
+void Tquov_HighLevelSkill::RecordResult(uint8_t skill, uint8_t grade, uint16_t level,
+                                        int32_t exp) {
   const uint8_t entry = EntryOf(skill, grade);
   if (entry == 0) return;
   AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[entry - 1u];
@@ -267,8 +265,7 @@ void Tquov_HighLevelSkill::RepairTargetPicked() {
   if (o->IsOwnMan) FInviteSelf = 1;
   FInvitePending = 1;
   const TPendingItem tool = PanelTool();
-  if (qel_MsgSender)
-    qel_MsgSender->SendCode160Sub11(man.FRoleID, tool.Code, tool.Value, tool.Grade);
+  if (qel_MsgSender) qel_MsgSender->SendCode160Sub11(man.FRoleID, tool.Code, tool.Value, tool.Grade);
 }
 
 // --------------------------------------------------------------- practice
@@ -300,9 +297,8 @@ void Tquov_HighLevelSkill::PracticeAdvancedBook(uint16_t item) {
   }
   PracticeMode = 0;
   ArmPracticeCursor();
-  if (qel_MsgSender)
-    qel_MsgSender->SendCode160(
-        6, std::string{static_cast<char>(book.Grade), static_cast<char>(book.Skill)});
+  if (qel_MsgSender) qel_MsgSender->SendCode160(6, std::string{static_cast<char>(book.Grade),
+                                                               static_cast<char>(book.Skill)});
 }
 
 bool Tquov_HighLevelSkill::SelectBasicBook(uint16_t item) {
@@ -412,7 +408,8 @@ void Tquov_HighLevelSkill::OpenRestoreList(uint16_t item, uint16_t value, uint8_
         for (const AdvancedSkillRecord& e : qel_Role1->FAdvancedSkills) {
           if (FRestoreList.size() >= kRestoreLimit) break;
           if (e.Skill != skill || e.Group != toolGrade || e.Level < need) continue;
-          FRestoreList.push_back({static_cast<int16_t>(b.ItemCode), b.Value, recipe, b.Grade,
+          FRestoreList.push_back({static_cast<int16_t>(b.ItemCode), b.Value,
+                                  recipe, b.Grade,
                                   static_cast<uint8_t>(std::min<uint16_t>(need, 255)),
                                   GetItemRecord(b.ItemCode).Name.Text()});
         }
