@@ -211,8 +211,6 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint32_t FWorkTick = 0;
   uint8_t FPracticeEntry = 0;
   uint32_t FLastResultTime = 0;
-  // The resource area the permit window grants work in.
-  uint16_t PermitArea = 0;
   uint8_t FInvitePending = 0;
   uint8_t FInviteSelf = 0;
   uint32_t FPracticeTime = 0;  // 0: no practice running
