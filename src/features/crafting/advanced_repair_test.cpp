@@ -7,6 +7,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "tests/support/bytes.h"
+#include "testserver/repair_desk.h"
 #include "windows/command/command_panel.h"
 #include "windows/items/item_use.h"
 #include "world/lists/group_list.h"
@@ -170,6 +171,68 @@ TEST_F(RepairTest, TheCustomerIsToldAndTheDealOpensOnHisSide) {
   EXPECT_TRUE(TakeNotices().empty());
   ASSERT_NE(qel_HighLevelSkillRepair, nullptr);
   EXPECT_EQ(qel_MenuHandler->Focused, static_cast<Tqel_GrBasic*>(qel_HighLevelSkillRepair));
+}
+
+// The deal through the test server's repair desk, the player as the
+// customer of the repairer 7001: the offer opens the window, the damaged
+// sword dragged from the bag view into the repair slot and a fitting
+// crystal into the crystal list reach the repairer as the desk mirrors
+// them, and the repair button ends with the agreement on both sides.
+TEST_F(RepairTest, ADealRunsThroughTheServersDeskToTheAgreement) {
+  testserver::TRepairDesk desk;
+  const int32_t own = qel_Role1->FRoleId;
+  AddPlayer(7001, G("铁匠"));
+  Give(kSword, 1, 7, 40);
+  Give(kSun3);
+  std::vector<std::string> toRepairer;
+  const auto deliver = [&](int32_t from, const std::string& request) {
+    for (const testserver::TTradeOut& o : desk.Answer(from, request)) {
+      if (o.To == own)
+        Dispatch(o.Code, o.Body);
+      else
+        toRepairer.push_back(std::string(1, static_cast<char>(o.Code)) + o.Body);
+    }
+  };
+  const auto deliverSent = [&] {
+    for (const std::string& request : Sent()) deliver(own, request);
+  };
+  deliver(7001, Bytes().u8(160).u8(11).u32(static_cast<uint32_t>(own)).u16(45416).u16(0).u8(100).s);
+  ASSERT_NE(qel_HighLevelSkillRepair, nullptr);
+  EXPECT_EQ(TakeNotices(), G1("铁匠要修复你的物品"));
+  Tquov_HighLevelSkillRepair& w = *qel_HighLevelSkillRepair;
+  const auto drag = [&](uint16_t item, TMorv_Grid& onto) {
+    w.ClickTag = TMorv_Grid::TabOfItem(item) - 1;
+    w.FBag->SelectTab();
+    w.PaintAndHitTest(*qel_MenuHandler);
+    for (auto& column : w.FBag->Cells)
+      for (TMorv_GridImage* cell : column) {
+        const TGridItem* r = w.FBag->Record(w.FBag->CurrentTab(), cell->RecordIndex());
+        if (r && r->ItemCode == item) {
+          w.FBag->CellDropped(cell, onto.Cell(0, 0));
+          w.PaintAndHitTest(*qel_MenuHandler);
+          return;
+        }
+      }
+    ADD_FAILURE() << item << " is not in the bag view";
+  };
+  Sent();
+  drag(kSword, *w.FSlot);
+  EXPECT_EQ(w.FSlot->Record(0, 0)->ItemCode, kSword);
+  deliverSent();
+  drag(kSun3, *w.FCrystals);
+  deliverSent();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(w.HelpText(), G("每一颗修复晶能修复1成 修复此物品需日系3级修复晶"));
+  w.FRepair->MouseDown(0, 0, 0);
+  EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
+  deliverSent();
+  EXPECT_EQ(TakeNotices(), G1("对方已同意要修复"));
+  EXPECT_EQ(toRepairer, (std::vector<std::string>{
+                            Bytes().u8(189).u8(11).u32(7001).u32(static_cast<uint32_t>(own)).s,
+                            Bytes().u8(189).u8(12).u16(kSword).u16(7).u8(40).u8(1).s,
+                            Bytes().u8(189).u8(13).u16(kSun3).u16(0).u8(100).u8(1).s,
+                            Bytes().u8(189).u8(17).u32(static_cast<uint32_t>(own)).u8(1).s}));
+  EXPECT_FALSE(desk.DealOpen());
 }
 
 TEST_F(RepairTest, AnOfferWithANegativeSecondValueIsIgnoredBeforeAnyNotice) {
