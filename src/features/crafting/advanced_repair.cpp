@@ -570,7 +570,7 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         // The repairer's flags go too: nothing reads them after the
         // result, and a repairer flag left standing would make his next
         // deal as a customer open on the repairer's side, with his own
-        // piece refused.
+        // item refused.
         ClearRepairFlags();
         return;
       }

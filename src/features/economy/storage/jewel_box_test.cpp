@@ -134,7 +134,7 @@ TEST_F(JewelBoxTest, StoringKeepsFiveOfAKindAndThirtyKinds) {
   }
 }
 
-// Taking out one piece of an entry of five of weight 10 needs a free load
+// Taking out one item of an entry of five of weight 10 needs a free load
 // of 50, the whole entry's, not 10.
 TEST_F(JewelBoxTest, TakingOutNeedsTheLoadOfTheWholeEntry) {
   OpenBox({{kPearl, 5}});
