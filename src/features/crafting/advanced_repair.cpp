@@ -20,7 +20,6 @@
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_panel.h"
-#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
 
@@ -514,16 +513,11 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const int32_t repairer = body.ReadInt32();
       // The offer's second value is never negative: one that is is no offer.
       if (body.ReadInt32() < 0) return;
-      if (repairer == own) return OpenRepairWindow();
-      // The customer is asked first: a deal he did not want never opens.
-      const std::string prompt = RepairPlayerName(repairer) + plat::Utf8ToGbk("要修复你的物品");
-      TellPlayer(prompt);
-      if (!qel_OKCancelForm) return OpenRepairWindow();
-      qel_OKCancelForm->Ask(repairer, prompt, [](bool ok, int32_t) {
-        if (ok) return OpenRepairWindow();
-        if (qel_MsgSender) qel_MsgSender->SendCode160Sub17(2);
-      });
-      return;
+      // The customer is told who offers; a deal he does not want he ends
+      // with the window's own cancel.
+      if (repairer != own)
+        TellPlayer(RepairPlayerName(repairer) + plat::Utf8ToGbk("要修复你的物品"));
+      return OpenRepairWindow();
     }
     case 12:
     case 13: {
@@ -566,11 +560,11 @@ void HandleRepairMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       const bool repairer = qel_HighLevelSkill && qel_HighLevelSkill->FInvitePending != 0;
       if (result == 1) {
-        if (repairer) {
-          TellPlayerUtf8("对方已同意要你修复");
-        } else {
-          TellPlayerUtf8("对方已同意要修复");
-        }
+        TellPlayerUtf8(repairer ? "对方已同意要你修复" : "对方已同意要修复");
+        // The repairer's flags go too: nothing reads them after the
+        // result, and a repairer flag left standing would make his next
+        // deal as a customer open on the repairer's side, with his own
+        // item refused.
         ClearRepairFlags();
         return;
       }

@@ -7,8 +7,13 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "tests/support/bytes.h"
+#include "testserver/repair_desk.h"
 #include "windows/command/command_panel.h"
-#include "windows/dialogs/shared_dialogs.h"
+#include "windows/items/item_use.h"
+#include "world/lists/group_list.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -92,42 +97,142 @@ class RepairTest : public CraftingFixture {
     EXPECT_NE(qel_HighLevelSkillRepair, nullptr);
     return *qel_HighLevelSkillRepair;
   }
-  // The customer's side: the repairer 7001 asks and the question is
-  // answered yes.
+  // The customer's side: the repairer 7001 offers.
   Tquov_HighLevelSkillRepair& CustomerDeal() {
     Dispatch(189, Bytes().u8(11).u32(7001).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).s);
-    qel_OKCancelForm->OkClick();
     EXPECT_NE(qel_HighLevelSkillRepair, nullptr);
     qel_NoteForm->FNotices.clear();
     return *qel_HighLevelSkillRepair;
   }
-  // A self-repair as the repair tool's pick on the own man starts it.
+  // The repair tool's pick lands on a man: the pick's callback runs with
+  // him under the mouse.
+  void PickWithTool(Tqel_Man* man, uint16_t tool = 45416) {
+    SetPendingItem(tool, 3, 60, -1);
+    qel_MenuHandler->Hovered = man;
+    ASSERT_NE(qel_RoleSkillService, nullptr);
+    qel_RoleSkillService->PickWorkTarget();
+    qel_MenuHandler->Hovered = nullptr;
+  }
+  // A self-repair: the tool's pick on the own man, then the server's offer.
   Tquov_HighLevelSkillRepair& SelfDeal() {
-    qel_HighLevelSkill->FInvitePending = 1;
-    qel_HighLevelSkill->FInviteSelf = 1;
+    PickWithTool(OwnMan());
     return Deal(qel_Role1->FRoleId, qel_Role1->FRoleId);
   }
 };
 
-TEST_F(RepairTest, TheCustomerIsAskedBeforeTheDealOpens) {
-  AddPlayer(7001, G("铁匠"));
-  Dispatch(189, Bytes().u8(11).u32(7001).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).s);
-  EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
-  EXPECT_EQ(TakeNotices(), G1("铁匠要修复你的物品"));
+// The repair tool's pick: a man in a team is refused, anyone else (the own
+// man too) is invited with the tool, and the player becomes the repairer.
+TEST_F(RepairTest, TheToolsPickInvitesTheManUnlessHeIsInATeam) {
+  Tqel_Man* smith = AddMan(7001, G("铁匠"));
+  ASSERT_NE(smith, nullptr);
+  Tqel_Group team(7001, "t");
+  smith->FGroup = &team;
   Sent();
-  qel_OKCancelForm->CancelClick();
-  EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(160).u8(17).u8(2).s});
+  PickWithTool(smith);
+  EXPECT_EQ(TakeNotices(), G1("对方在组队状态下,无法邀请"));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_HighLevelSkill->FInvitePending, 0);
+  smith->FGroup = nullptr;
+  PickWithTool(smith);
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(160).u8(11).u32(7001).u16(45416).u16(3).u8(60).s});
+  EXPECT_EQ(qel_HighLevelSkill->FInvitePending, 1);
+  EXPECT_EQ(qel_HighLevelSkill->FInviteSelf, 0);
+  // In a team himself the repairer may still pick his own man.
+  Tqel_Group own(qel_Role1->FRoleId, "o");
+  OwnMan()->FGroup = &own;
+  PickWithTool(OwnMan());
+  EXPECT_EQ(qel_HighLevelSkill->FInviteSelf, 1);
+  EXPECT_EQ(Sent().size(), 1u);
+  OwnMan()->FGroup = nullptr;
+}
 
+// The customer is told who offers and the window opens on his side at
+// once; the repairer's own copy opens without the notice.
+TEST_F(RepairTest, TheCustomerIsToldAndTheDealOpensOnHisSide) {
+  AddPlayer(7001, G("铁匠"));
+  Sent();
   Dispatch(189, Bytes().u8(11).u32(7001).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).s);
-  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(TakeNotices(), G1("铁匠要修复你的物品"));
+  EXPECT_TRUE(Sent().empty());
   ASSERT_NE(qel_HighLevelSkillRepair, nullptr);
   Tquov_HighLevelSkillRepair& w = *qel_HighLevelSkillRepair;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+  EXPECT_EQ(qel_MenuHandler->Focused, static_cast<Tqel_GrBasic*>(w.FMoney));
   EXPECT_TRUE(w.FPay->Enabled);
   EXPECT_TRUE(w.FMoney->Editable);
   EXPECT_TRUE(w.CanGive());
   EXPECT_TRUE(w.CanPutItem());
+  w.Close();
+  qel_MenuHandler->ProcessQueues();
+
+  PickWithTool(AddMan(7002, G("客人")));
+  Dispatch(189, Bytes().u8(11).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).u32(7002).s);
+  EXPECT_TRUE(TakeNotices().empty());
+  ASSERT_NE(qel_HighLevelSkillRepair, nullptr);
+  EXPECT_EQ(qel_MenuHandler->Focused, static_cast<Tqel_GrBasic*>(qel_HighLevelSkillRepair));
+}
+
+// The deal through the test server's repair desk, the player as the
+// customer of the repairer 7001: the offer opens the window, the damaged
+// sword dragged from the bag view into the repair slot and a fitting
+// crystal into the crystal list reach the repairer as the desk mirrors
+// them, and the repair button ends with the agreement on both sides.
+TEST_F(RepairTest, ADealRunsThroughTheServersDeskToTheAgreement) {
+  testserver::TRepairDesk desk;
+  const int32_t own = qel_Role1->FRoleId;
+  AddPlayer(7001, G("铁匠"));
+  Give(kSword, 1, 7, 40);
+  Give(kSun3);
+  std::vector<std::string> toRepairer;
+  const auto deliver = [&](int32_t from, const std::string& request) {
+    for (const testserver::TTradeOut& o : desk.Answer(from, request)) {
+      if (o.To == own)
+        Dispatch(o.Code, o.Body);
+      else
+        toRepairer.push_back(std::string(1, static_cast<char>(o.Code)) + o.Body);
+    }
+  };
+  const auto deliverSent = [&] {
+    for (const std::string& request : Sent()) deliver(own, request);
+  };
+  deliver(7001, Bytes().u8(160).u8(11).u32(static_cast<uint32_t>(own)).u16(45416).u16(0).u8(100).s);
+  ASSERT_NE(qel_HighLevelSkillRepair, nullptr);
+  EXPECT_EQ(TakeNotices(), G1("铁匠要修复你的物品"));
+  Tquov_HighLevelSkillRepair& w = *qel_HighLevelSkillRepair;
+  const auto drag = [&](uint16_t item, TMorv_Grid& onto) {
+    w.ClickTag = TMorv_Grid::TabOfItem(item) - 1;
+    w.FBag->SelectTab();
+    w.PaintAndHitTest(*qel_MenuHandler);
+    for (auto& column : w.FBag->Cells)
+      for (TMorv_GridImage* cell : column) {
+        const TGridItem* r = w.FBag->Record(w.FBag->CurrentTab(), cell->RecordIndex());
+        if (r && r->ItemCode == item) {
+          w.FBag->CellDropped(cell, onto.Cell(0, 0));
+          w.PaintAndHitTest(*qel_MenuHandler);
+          return;
+        }
+      }
+    ADD_FAILURE() << item << " is not in the bag view";
+  };
+  Sent();
+  drag(kSword, *w.FSlot);
+  EXPECT_EQ(w.FSlot->Record(0, 0)->ItemCode, kSword);
+  deliverSent();
+  drag(kSun3, *w.FCrystals);
+  deliverSent();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(w.HelpText(), G("每一颗修复晶能修复1成 修复此物品需日系3级修复晶"));
+  w.FRepair->MouseDown(0, 0, 0);
+  EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
+  deliverSent();
+  EXPECT_EQ(TakeNotices(), G1("对方已同意要修复"));
+  EXPECT_EQ(toRepairer, (std::vector<std::string>{
+                            Bytes().u8(189).u8(11).u32(7001).u32(static_cast<uint32_t>(own)).s,
+                            Bytes().u8(189).u8(12).u16(kSword).u16(7).u8(40).u8(1).s,
+                            Bytes().u8(189).u8(13).u16(kSun3).u16(0).u8(100).u8(1).s,
+                            Bytes().u8(189).u8(17).u32(static_cast<uint32_t>(own)).u8(1).s}));
+  EXPECT_FALSE(desk.DealOpen());
 }
 
 TEST_F(RepairTest, AnOfferWithANegativeSecondValueIsIgnoredBeforeAnyNotice) {
@@ -140,7 +245,7 @@ TEST_F(RepairTest, AnOfferWithANegativeSecondValueIsIgnoredBeforeAnyNotice) {
 }
 
 TEST_F(RepairTest, OnTheRepairersSideNeitherMoneyNorGiftsNorThePiece) {
-  qel_HighLevelSkill->FInvitePending = 1;
+  PickWithTool(AddMan(7001, G("客人")));
   Tquov_HighLevelSkillRepair& w = Deal(qel_Role1->FRoleId, 7001);
   EXPECT_FALSE(w.FPay->Enabled);
   EXPECT_FALSE(w.FMoney->Editable);
@@ -259,13 +364,15 @@ TEST_F(RepairTest, TheDealEndsByRefusalCancelOrTheOtherLeaving) {
       {false, Bytes().u8(17).u32(7001).u8(2).s, G1("对方已取消要修复")},
       {false, Bytes().u8(17).u32(7001).u8(3).s, G1("对方断线 停止修复")},
   };
+  Tqel_Man* customer = AddMan(7001, G("客人"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.size());
-    qel_HighLevelSkill->FInvitePending = c.repairer ? 1 : 0;
-    if (c.repairer)
+    if (c.repairer) {
+      PickWithTool(customer);
       Deal(own, 7001);
-    else
+    } else {
       CustomerDeal();
+    }
     Dispatch(189, c.body);
     EXPECT_EQ(qel_HighLevelSkillRepair, nullptr);
     EXPECT_EQ(qel_HighLevelSkill->FInvitePending, 0);
@@ -274,6 +381,7 @@ TEST_F(RepairTest, TheDealEndsByRefusalCancelOrTheOtherLeaving) {
   }
   // The close button cancels: the tool flag goes and the server is told.
   CommandPanel().SecondTool = true;
+  PickWithTool(customer);
   Tquov_HighLevelSkillRepair& w = Deal(own, 7001);
   Sent();
   w.FClose->MouseDown(0, 0, 0);

@@ -219,7 +219,7 @@ void Tquov_PermitWorkerForm::Authorise() {
   } else if (qel_Cursor) {
     qel_Cursor->SetKind(kRadarPickCursor);
     qel_Cursor->BeginPickTarget([] {
-      if (qel_HighLevelSkill) qel_HighLevelSkill->GrantPermitCursorCallback();
+      if (qel_HighLevelSkill) qel_HighLevelSkill->PermitTargetPicked();
     });
   }
   Close();
@@ -297,28 +297,28 @@ void HandlePermitResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 // Message 189 sub-code 9: an own area's authorised workers. An area has
-// four permit slots; ids past them are not kept.
+// four permit slots: ids past them are not kept there, though each one
+// online is still named.
 void HandlePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t area = body.ReadWord();
-  std::array<int32_t, kRadarPermitSlots> ids{};
-  size_t n = 0;
+  std::array<int32_t, kRadarPermitSlots> slots{};
+  std::vector<int32_t> ids;
   while (body.Remaining() >= 4) {
     const int32_t id = body.ReadInt32();
-    if (n < ids.size()) ids[n++] = id;
+    if (ids.size() < slots.size()) slots[ids.size()] = id;
+    ids.push_back(id);
   }
   body.ReadRest();
-  if (qel_ItemNpcService) qel_ItemNpcService->SetAreaWorkers(area, ids);
+  if (qel_ItemNpcService) qel_ItemNpcService->SetAreaWorkers(area, slots);
   if (!qel_PermitWorkerForm) {
     qel_PermitWorkerForm = new Tquov_PermitWorkerForm();
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_PermitWorkerForm);
   }
-  // The window shows one area's list: a list that arrives while it is open
-  // replaces the names rather than adding a second area's under them. Only
-  // the workers online have a name to show.
-  qel_PermitWorkerForm->FNames.clear();
-  for (size_t i = 0; i < n; ++i)
-    if (const Tqel_Player* p = RadarListedPlayer(ids[i]))
+  // Only the workers online have a name to show; the names are added to
+  // what the window lists (a new window lists none).
+  for (const int32_t id : ids)
+    if (const Tqel_Player* p = RadarListedPlayer(id))
       qel_PermitWorkerForm->FNames.push_back(p->GetName());
   qel_PermitWorkerForm->Show();
 }

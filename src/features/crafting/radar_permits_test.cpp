@@ -226,26 +226,27 @@ TEST_F(RadarPermitsTest, AuthorisationAnswers) {
                                       G("对方在别的资源区已被授权 一个人只能被授权一个工作区")}));
 }
 
-// The workers' list fills the area's four permit slots; only those online
-// are named in the window.
+// The workers' list fills the area's four permit slots; every one of its
+// ids online is named in the window, past the fourth too.
 TEST_F(RadarPermitsTest, TheWorkersListFillsThePermitSlotsAndNamesThoseOnline) {
   PlaceArea(31, qel_Role1->FRoleId);
   AddPlayer(7001, G("阿朱"));
   AddPlayer(7003, G("阿紫"));
+  AddPlayer(7005, G("阿碧"));
   Dispatch(189, Bytes().u8(9).u16(31).u32(7001).u32(7002).u32(7003).u32(7004).u32(7005).s);
   const TMorv_ItemNpc* npc = ItemNpcOf(31, kItemNpcResourceArea);
   ASSERT_NE(npc, nullptr);
   EXPECT_EQ(npc->FWorkers, (std::array<int32_t, 4>{7001, 7002, 7003, 7004}));
   ASSERT_NE(qel_PermitWorkerForm, nullptr);
   Tquov_PermitWorkerForm& w = *qel_PermitWorkerForm;
-  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("阿朱"), G("阿紫")}));
+  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("阿朱"), G("阿紫"), G("阿碧")}));
   EXPECT_TRUE(qel_MenuHandler->IsRegistered(&w));
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
   w.PaintAndHitTest(*qel_MenuHandler);
-  // A second list while the window is open replaces the first.
+  // A second list while the window is open adds its names to the first's.
   Dispatch(189, Bytes().u8(9).u16(31).u32(7003).s);
   EXPECT_EQ(qel_PermitWorkerForm, &w);
-  EXPECT_EQ(w.FNames, std::vector<std::string>{G("阿紫")});
+  EXPECT_EQ(w.FNames, (std::vector<std::string>{G("阿朱"), G("阿紫"), G("阿碧"), G("阿紫")}));
   EXPECT_EQ(npc->FWorkers, (std::array<int32_t, 4>{7003, 0, 0, 0}));
   // An area of no known item NPC still opens the list.
   w.FClose->MouseDown(0, 0, 0);
@@ -273,6 +274,60 @@ TEST_F(RadarPermitsTest, AuthoriseArmsThePickOutsideATeamAndClosesEitherWay) {
   EXPECT_NE(qel_Cursor->Kind, 6);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("组队中 无法授权")});
   OwnMan()->FGroup = nullptr;
+}
+
+// The permit road: a click on the own wood area asks for its workers (160
+// sub 7) and remembers the area; the window's authorise arms the pick, and
+// the man picked next is refused while listed or with four listed, or
+// authorised for the clicked area (160 sub 3). The own man is no pick.
+TEST_F(RadarPermitsTest, ThePickAfterAuthoriseRefusesListedWorkersAndAFifth) {
+  constexpr uint16_t kWood = 59301, kArea = 41;
+  Dispatch(189, Bytes()
+                    .u8(2)
+                    .u16(kWood)
+                    .u32(static_cast<uint32_t>(qel_Role1->FRoleId))
+                    .u16(kArea)
+                    .u16(1600)
+                    .u16(1600)
+                    .u8(1)
+                    .s);
+  qel_Role1->FToolCode = 0;
+  qel_Role1->FJing = 100;
+  Tqel_Man* listed = AddMan(7001, G("阿朱"));
+  Tqel_Man* fresh = AddMan(7009, G("阿碧"));
+  struct Case {
+    std::vector<int32_t> workers;
+    Tqel_Man* picked;
+    std::vector<std::string> notices;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {{7001, 7002}, listed, {G("此人已被授权在此资源区工作")}, {}},
+      {{7001, 7002, 7003, 7004}, fresh, {G("授权人数已满")}, {}},
+      {{7001, 7002, 7003}, OwnMan(), {}, {}},
+      {{7001, 7002, 7003}, fresh, {}, {Bytes().u8(160).u8(3).u16(kArea).u32(7009).s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.workers.size());
+    Sent();
+    ItemNpcOf(kArea, kItemNpcResourceArea)->Click();
+    ASSERT_EQ(Sent(), std::vector<std::string>{Bytes().u8(160).u8(7).u16(kArea).s});
+    Bytes list;
+    list.u8(9).u16(kArea);
+    for (int32_t id : c.workers) list.u32(static_cast<uint32_t>(id));
+    Dispatch(189, list.s);
+    ASSERT_NE(qel_PermitWorkerForm, nullptr);
+    qel_PermitWorkerForm->FAuthorise->MouseDown(0, 0, 0);
+    qel_MenuHandler->ProcessQueues();
+    ASSERT_TRUE(static_cast<bool>(qel_Cursor->PickCallback));
+    TakeNotices();
+    qel_MenuHandler->Hovered = c.picked;
+    qel_Cursor->PickCallback();
+    qel_MenuHandler->Hovered = nullptr;
+    EXPECT_EQ(TakeNotices(), c.notices);
+    EXPECT_EQ(Sent(), c.sent);
+    qel_Cursor->Reset();
+  }
 }
 
 TEST_F(RadarPermitsTest, ShortBodiesRaiseAndChangeNothing) {

@@ -1,6 +1,7 @@
 #include "features/crafting/stone_maker.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -91,7 +92,8 @@ Tquov_StoneMaker::Tquov_StoneMaker() {
   PicIndex = UiPicIndex("MDan1");
   FFire = LoadPalettePicture(kCrystalArchive, "DanFire");
   FSmoke = LoadPalettePicture(kCrystalArchive, "DanSmoke");
-  for (auto [strip, runs] : {std::pair{FFire.get(), &FFireRuns}, std::pair{FSmoke.get(), &FSmokeRuns}})
+  for (auto [strip, runs] :
+       {std::pair{FFire.get(), &FFireRuns}, std::pair{FSmoke.get(), &FSmokeRuns}})
     if (strip && strip->FPixels)
       runs->Encode(strip->FPixels, strip->FWidth, strip->FHeight, strip->FPitch, 0);
   FClose = new Tqel_Button(this);
@@ -110,23 +112,58 @@ Tquov_StoneMaker::Tquov_StoneMaker() {
   FBag->SetBackgroundPic("market03");
   FBag->Setup(0, 0, 0, kBagGridMode);
   // Only a right-click takes an item out of a slot.
-  FBag->OnDropIn = [](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
-    return false;
-  };
+  FBag->OnDropIn = &Tquov_StoneMaker::RefuseDrop;
+  using namespace std::placeholders;
+  const TMorv_Grid::TDropEvent accepts[3] = {
+      std::bind(&Tquov_StoneMaker::AcceptSlot1, this, _1, _2, _3, _4, _5, _6),
+      std::bind(&Tquov_StoneMaker::AcceptSlot2, this, _1, _2, _3, _4, _5, _6),
+      std::bind(&Tquov_StoneMaker::AcceptSlot3, this, _1, _2, _3, _4, _5, _6)};
+  const TMorv_Grid::TClickEvent takeBacks[3] = {
+      [this](uint16_t item, uint16_t value, int32_t, int32_t index, uint8_t, uint8_t grade) {
+        TakeBackSlot1(item, value, index, grade);
+      },
+      [this](uint16_t item, uint16_t value, int32_t, int32_t index, uint8_t, uint8_t grade) {
+        TakeBackSlot2(item, value, index, grade);
+      },
+      [this](uint16_t item, uint16_t value, int32_t, int32_t index, uint8_t, uint8_t grade) {
+        TakeBackSlot3(item, value, index, grade);
+      }};
   for (int32_t i = 0; i < 3; ++i) {
     auto* slot = new TMorv_Grid(this);
     slot->SetBounds(kSlotX[i], 135, 44, 44);
     slot->SetBackgroundPic("itmcell");
     slot->Setup(1, 1, 0, kSlotGridMode);
     slot->SetCaption(std::to_string(i + 1));
-    slot->OnDropIn = [this, i](uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
-                               uint8_t grade) { return AcceptSlot(i + 1, item, grade); };
-    slot->OnRightClick = [this, i](uint16_t item, uint16_t value, int32_t, int32_t index, uint8_t,
-                                   uint8_t grade) {
-      TakeBackSlot(i + 1, item, value, index, grade);
-    };
+    slot->OnDropIn = accepts[i];
+    slot->OnRightClick = takeBacks[i];
     FSlots[static_cast<size_t>(i)] = slot;
   }
+}
+
+bool Tquov_StoneMaker::AcceptSlot1(uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
+                                   uint8_t grade) {
+  return AcceptSlot(1, item, grade);
+}
+bool Tquov_StoneMaker::AcceptSlot2(uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
+                                   uint8_t grade) {
+  return AcceptSlot(2, item, grade);
+}
+bool Tquov_StoneMaker::AcceptSlot3(uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
+                                   uint8_t grade) {
+  return AcceptSlot(3, item, grade);
+}
+void Tquov_StoneMaker::TakeBackSlot1(uint16_t item, uint16_t value, int32_t index, uint8_t grade) {
+  TakeBackSlot(1, item, value, index, grade);
+}
+void Tquov_StoneMaker::TakeBackSlot2(uint16_t item, uint16_t value, int32_t index, uint8_t grade) {
+  TakeBackSlot(2, item, value, index, grade);
+}
+void Tquov_StoneMaker::TakeBackSlot3(uint16_t item, uint16_t value, int32_t index, uint8_t grade) {
+  TakeBackSlot(3, item, value, index, grade);
+}
+bool Tquov_StoneMaker::RefuseDrop(uint16_t, uint16_t, const std::string&, int32_t, uint8_t,
+                                  uint8_t) {
+  return false;
 }
 
 Tquov_StoneMaker::~Tquov_StoneMaker() {
@@ -148,9 +185,9 @@ void Tquov_StoneMaker::Show() {
 
 void Tquov_StoneMaker::Close() {
   if (qel_StoneMaker == this) qel_StoneMaker = nullptr;
-  // A run closed half-way reports nothing; its cursor must not stay armed
-  // with no furnace left to end it.
-  if (Running() && qel_Cursor && qel_Cursor->Kind == kCursorKind) qel_Cursor->SetActionMode(false);
+  // A run closed half-way reports nothing and leaves the work cursor as it
+  // is, the way the server's restart arms it with no furnace open: the
+  // player's next press cancels it as it cancels any armed action.
   FRunStart = 0;
   DropWindow(this);
 }
@@ -200,6 +237,9 @@ void Tquov_StoneMaker::Animate() {
     if (qel_Cursor) qel_Cursor->SetActionMode(false);
     FRunStart = 0;
     FStart->SetVisible(true);
+    // The reported materials leave their slots whatever value their
+    // entries carry: matched by value 0 alone, a material with a value
+    // would stay shown in a slot the run has already emptied.
     for (size_t i = 0; i < FSlots.size(); ++i) {
       TMorv_Grid& slot = *FSlots[i];
       if (FSlotItem[i] != 0 && slot.TabListCount() > 0)

@@ -74,6 +74,22 @@ class Tquov_StoneMaker : public Tqel_Form, public TFeatureWindow {
   uint32_t FRunStart = 0;  // 0: not running
   int32_t FFireFrame = 0, FSmokeFrame = 0;
 
+  // The grids' events: a drop on a slot (item, value, source caption,
+  // cell, swapped flag, grade) is taken when the slot's list holds the
+  // item; a right-click on a slot takes its item back into the bag grid; a
+  // drop on the bag grid is always refused.
+  bool AcceptSlot1(uint16_t item, uint16_t value, const std::string& from, int32_t cell,
+                   uint8_t swapped, uint8_t grade);
+  bool AcceptSlot2(uint16_t item, uint16_t value, const std::string& from, int32_t cell,
+                   uint8_t swapped, uint8_t grade);
+  bool AcceptSlot3(uint16_t item, uint16_t value, const std::string& from, int32_t cell,
+                   uint8_t swapped, uint8_t grade);
+  void TakeBackSlot1(uint16_t item, uint16_t value, int32_t index, uint8_t grade);
+  void TakeBackSlot2(uint16_t item, uint16_t value, int32_t index, uint8_t grade);
+  void TakeBackSlot3(uint16_t item, uint16_t value, int32_t index, uint8_t grade);
+  static bool RefuseDrop(uint16_t item, uint16_t value, const std::string& from, int32_t cell,
+                         uint8_t swapped, uint8_t grade);
+
  private:
   bool AcceptSlot(int32_t slot, uint16_t item, uint8_t grade);
   void TakeBackSlot(int32_t slot, uint16_t item, uint16_t value, int32_t index, uint8_t grade);

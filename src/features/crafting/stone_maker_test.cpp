@@ -212,8 +212,10 @@ TEST_F(StoneMakerTest, StartNeedsBothRequiredSlots) {
 // slots' items (0 for the empty third), the slots cleared and the button
 // back.
 TEST_F(StoneMakerTest, RunAnimatesForFiveSecondsThenReportsOnce) {
-  Give(kRedStone);
-  Give(kBlueStone);
+  // Materials whose entries carry a value: the finish still empties their
+  // slots.
+  Give(kRedStone, 7);
+  Give(kBlueStone, 9);
   Tquov_StoneMaker& w = Open();
   ASSERT_NE(w.FFire, nullptr);
   ASSERT_EQ(w.FFire->FHeight, 92 * 10);
@@ -254,7 +256,7 @@ TEST_F(StoneMakerTest, RunAnimatesForFiveSecondsThenReportsOnce) {
 
 // The server's 188/94 runs the furnace again; a third item taken back
 // during the run is reported as 0; closing during a run reports nothing
-// and takes its cursor away.
+// and leaves the work cursor armed.
 TEST_F(StoneMakerTest, ServerRestartAndClosingDuringARun) {
   Give(kRedStone, 0, 100, 0, 2);
   Give(kBlueStone, 0, 100, 0, 2);
@@ -283,10 +285,12 @@ TEST_F(StoneMakerTest, ServerRestartAndClosingDuringARun) {
   w.FClose->MouseDown(0, 0, 0);
   qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(qel_StoneMaker, nullptr);
-  EXPECT_FALSE(qel_Cursor->ActionMode);
-  EXPECT_NE(qel_Cursor->Kind, Tquov_StoneMaker::kCursorKind);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+  EXPECT_EQ(qel_Cursor->Kind, Tquov_StoneMaker::kCursorKind);
   qel_NowTime += 6000;
+  EXPECT_TRUE(Crystal158().empty());
   // With the window gone the server's restart still arms the work cursor.
+  qel_Cursor->SetActionMode(false);
   Dispatch(188, Bytes().u8(94).s);
   EXPECT_TRUE(Crystal158().empty());
   EXPECT_EQ(qel_Cursor->Kind, Tquov_StoneMaker::kCursorKind);

@@ -70,7 +70,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
            ResourceRankAllows(static_cast<uint16_t>(seed), skill, grade);
   }
   void StartSkillWork(uint8_t skill, uint8_t grade) override { OpenProspectList(skill, grade); }
-  void PickWorkTarget() override { ToolInviteCursorCallback(); }
+  void PickWorkTarget() override { RepairTargetPicked(); }
   void BeginCompose(uint16_t code, uint16_t value, uint8_t grade) override {
     OpenRestoreList(code, value, grade);
   }
@@ -120,8 +120,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   bool SelectBasicBook(uint16_t item);
   void PracticeWithoutBook();
   void OpenRestoreList(uint16_t item, uint16_t value, uint8_t grade);
-  void ToolInviteCursorCallback();
-  void GrantPermitCursorCallback();
+  void RepairTargetPicked();
+  void PermitTargetPicked();
   // Practice books of the three series 63182..63511.
   bool CanPracticeBook(uint16_t item);
   void StartBookPractice(uint16_t item);
@@ -211,8 +211,6 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint32_t FWorkTick = 0;
   uint8_t FPracticeEntry = 0;
   uint32_t FLastResultTime = 0;
-  // The resource area the permit window grants work in.
-  uint16_t PermitArea = 0;
   uint8_t FInvitePending = 0;
   uint8_t FInviteSelf = 0;
   uint32_t FPracticeTime = 0;  // 0: no practice running

@@ -679,7 +679,7 @@ void TMorv_ItemNpc::ClickResourceArea() {
       if (FState == 2) return;
       // One list at a time: the open permit window is answered first.
       if (qel_CraftingService && qel_CraftingService->PermitWindowOpen()) return;
-      skill->PermitArea = static_cast<uint16_t>(FId);
+      CommandPanel().ResourceArea = static_cast<int32_t>(FId);
       if (qel_MsgSender) qel_MsgSender->SendCode160Sub7(static_cast<uint16_t>(FId));
       return;
     }

@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/command/command_panel.h"
 #include "windows/items/item_menus.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man.h"
@@ -250,11 +251,12 @@ void Tquov_HighLevelSkill::OpenProspectList(uint8_t skill, uint8_t grade) {
 
 // ------------------------------------------------- permits and invitations
 
-void Tquov_HighLevelSkill::GrantPermitCursorCallback() {
+void Tquov_HighLevelSkill::PermitTargetPicked() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!o || o->ObjectClass != TMapObjectClass::Man || o->IsOwnMan) return;
   const int32_t roleId = static_cast<Tqel_Man*>(o)->FRoleID;
-  TMorv_ItemNpc* area = ItemNpcOf(PermitArea, kItemNpcResourceArea);
+  const auto permitArea = static_cast<uint16_t>(CommandPanel().ResourceArea);
+  TMorv_ItemNpc* area = ItemNpcOf(permitArea, kItemNpcResourceArea);
   if (!area) return;  // the area is gone: nothing is sent
   int filled = 0;
   for (int32_t w : area->FWorkers) {
@@ -268,10 +270,10 @@ void Tquov_HighLevelSkill::GrantPermitCursorCallback() {
     PostNoticeUtf8("授权人数已满");
     return;
   }
-  if (qel_MsgSender) qel_MsgSender->SendCode160Sub3(PermitArea, roleId);
+  if (qel_MsgSender) qel_MsgSender->SendCode160Sub3(permitArea, roleId);
 }
 
-void Tquov_HighLevelSkill::ToolInviteCursorCallback() {
+void Tquov_HighLevelSkill::RepairTargetPicked() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!o || o->ObjectClass != TMapObjectClass::Man) return;
   const Tqel_Man& man = *static_cast<Tqel_Man*>(o);

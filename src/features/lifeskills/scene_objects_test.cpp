@@ -169,17 +169,20 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
   EXPECT_TRUE(quov_ReadWishMsg->Visible);
   EXPECT_TRUE(Sent().empty());
   Tquov_ReadWishMsg* reader = quov_ReadWishMsg;
-  // The window manager hands the press on it to the reader.
+  // The window manager hands the press on it to the reader, which closes:
+  // out of the manager and freed.
   qel_MenuHandler->MouseMove(0, reader->Left + 10, reader->Top + 10);
   qel_MenuHandler->PaintAll();
   qel_MenuHandler->MouseDown(0, ssLeft, reader->Left + 10, reader->Top + 10);
+  EXPECT_FALSE(qel_MenuHandler->IsRegistered(reader));
   qel_MenuHandler->ProcessQueues();
-  EXPECT_FALSE(reader->Visible);
+  EXPECT_EQ(quov_ReadWishMsg, nullptr);
   EXPECT_FALSE(qel_MenuHandler->Modal);
-  // The next wish read shows the same reader again.
+  // The next wish read makes the reader again.
   click();
-  EXPECT_EQ(quov_ReadWishMsg, reader);
-  EXPECT_TRUE(reader->Visible);
+  ASSERT_NE(quov_ReadWishMsg, nullptr);
+  EXPECT_TRUE(quov_ReadWishMsg->Visible);
+  EXPECT_EQ(quov_ReadWishMsg->FLantern, 12);
 }
 
 TEST_F(SceneObjects, WishMessagesOutsideTheLanternsOrCutShortEndWithoutHarm) {

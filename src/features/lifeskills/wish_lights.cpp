@@ -250,15 +250,17 @@ void Tquov_ReadWishMsg::MouseDown(TShiftState, int32_t, int32_t) {
 }
 
 void Tquov_ReadWishMsg::Close() {
-  // The reader is kept, hidden, for the next lantern (the game stage's end
-  // frees it): a press closes it from the reader's own handler, and the
-  // window manager hides it once that handler has returned.
-  if (!qel_MenuHandler) {
-    SetVisible(false);
-    return;
-  }
+  // A press closes it from the reader's own handler: the window manager
+  // frees it once that handler has returned, and the next wish read makes
+  // a new one.
+  if (quov_ReadWishMsg == this) quov_ReadWishMsg = nullptr;
+  SetVisible(false);
+  if (!qel_MenuHandler) return;
   qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->QueueHide(this);
+  if (qel_MenuHandler->IsRegistered(this)) {
+    qel_MenuHandler->RemoveWindow(this);
+    qel_MenuHandler->QueueFree(this);
+  }
 }
 
 // ------------------------------------------------------------ messages

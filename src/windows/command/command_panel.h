@@ -44,6 +44,9 @@ struct TCommandPanelState {
   uint8_t PairGrade = 0;
   // The work-target pick of a second-stage tool (45416, 45436).
   bool SecondTool = false;
+  // The own resource area last clicked: the one the permit pick
+  // authorises for.
+  int32_t ResourceArea = 0;
   // The master-and-apprentice picks: the apprentice list's mode (1 expel,
   // 2 warn, 3 cancel the warning), the master asked about, the master to
   // learn from and whether the request went out, the bow to the master.

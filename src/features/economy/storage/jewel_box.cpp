@@ -171,7 +171,6 @@ void Tquov_JewelBox::Paint() {
   // The background's strip under the title, again under the contents.
   DrawUiPicRect(PicIndex, Left + 64, Top + 250, TRect{50, 72, 285, 130}, true);
   DrawUiPic(FSkillPic, Left + 96, Top + 267, true);
-  DrawUiPic(FTrackPic, Left + 257, Top + 278, true);
   FGrid->Paint();
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawLargeText(Left + 118, Top + 58, 0, kTitleInk, 0, 180, 18,
@@ -206,41 +205,45 @@ void Tquov_JewelBox::MouseDown(TShiftState, int32_t x, int32_t y) {
   FCurrentIndex = static_cast<uint8_t>(k);
   const TJewelBoxEntry& e = FBox[static_cast<size_t>(k)];
   FCurrentCount = e.Count;
-  // The take-out prompt words it as the store prompt does.
+  // The take-out prompt words it as the store prompt does. The answer
+  // goes to the box open when it comes: a prompt can outlive the window
+  // that asked (the stage's end frees it, a new box's modal dismisses the
+  // prompt).
   qel_TextInputForm->AskNumber(
       JewelGbk("您将存入") + e.Name + JewelGbk("  请输入数量 1..") + std::to_string(e.Count),
-      e.Count, [this](bool ok, int32_t n) { TakeOut(ok, n); });
+      e.Count, [](bool ok, int32_t n) {
+        if (qel_JewelBox) qel_JewelBox->TakeOut(ok, n);
+      });
 }
 
 void Tquov_JewelBox::AskStore(uint16_t item) {
+  // The first entry that is empty or holds the item is the item's: an
+  // empty one takes the item at once (count 0), whatever the answer, and
+  // is found again by the next store of the same item.
   int32_t k = -1;
-  for (int32_t i = 0; i < kKinds; ++i) {
-    if (FBox[static_cast<size_t>(i)].ItemNo == item) {
+  for (int32_t i = 0; i < kKinds && k < 0; ++i) {
+    TJewelBoxEntry& e = FBox[static_cast<size_t>(i)];
+    if (e.ItemNo == 0) {
+      e.ItemNo = item;
+      e.Count = 0;
+      e.Name = GetItemRecord(item).Name.Text();
       k = i;
-      break;
+    } else if (e.ItemNo == item) {
+      k = i;
     }
   }
-  if (k < 0) {
-    // A kind not yet held waits in the first empty entry only until the
-    // answer: a cancelled store leaves no entry behind.
-    for (int32_t i = 0; i < kKinds; ++i)
-      if (FBox[static_cast<size_t>(i)].ItemNo == 0) {
-        k = i;
-        break;
-      }
-    if (k < 0) return TellPlayer(JewelGbk("聚宝盒空间已满"));
-  }
+  if (k < 0) return TellPlayer(JewelGbk("聚宝盒空间已满"));
   FCurrentIndex = static_cast<uint8_t>(k);
-  const TJewelBoxEntry& held = FBox[static_cast<size_t>(k)];
-  FCurrentCount = held.ItemNo == item ? held.Count : 0;
+  FCurrentCount = FBox[static_cast<size_t>(k)].Count;
   if (FCurrentCount >= kMostOfAKind) return TellPlayer(JewelGbk("已超过存放上限"));
   FStoreItem = item;
   if (!qel_TextInputForm) return;
-  const std::string name = GetItemRecord(item).Name.Text();
+  const std::string& name = FBox[static_cast<size_t>(k)].Name;
   qel_TextInputForm->AskNumber(JewelGbk("您将存入") + name + JewelGbk("  请输入数量 1..") +
                                    std::to_string(kMostOfAKind - FCurrentCount),
-                               kMostOfAKind - FCurrentCount,
-                               [this](bool ok, int32_t n) { Store(ok, n); });
+                               kMostOfAKind - FCurrentCount, [](bool ok, int32_t n) {
+                                 if (qel_JewelBox) qel_JewelBox->Store(ok, n);
+                               });
 }
 
 void Tquov_JewelBox::Store(bool ok, int32_t n) {
@@ -260,10 +263,10 @@ void Tquov_JewelBox::TakeOut(bool ok, int32_t n) {
     TellPlayer(JewelGbk("输入数量不符"));
     return;
   }
-  // The load the pieces taken out add.
+  // The load test counts the entry's whole count, however few are taken.
   const int64_t load = qel_Role1 ? int64_t{qel_Role1->FLoad} : 0;
   const int64_t most = qel_Role1 ? int64_t{qel_Role1->GetMaxLoad()} : 0;
-  if (most < int64_t{n} * e.Weight + load) {
+  if (most < int64_t{e.Count} * e.Weight + load) {
     TellPlayer(JewelGbk("负重不足"));
     return;
   }

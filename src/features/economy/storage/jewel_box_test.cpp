@@ -102,36 +102,56 @@ TEST_F(JewelBoxTest, StoringKeepsFiveOfAKindAndThirtyKinds) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("输入数量不符")});
   EXPECT_TRUE(Sent().empty());
 
-  // A new kind that is cancelled leaves no entry behind.
+  // A new kind takes the first empty entry at once, with no count, even
+  // when the store is cancelled; asked again it is found there.
   w.AskStore(kAmber);
   EXPECT_EQ(Prompt(), G("您将存入amber  请输入数量 1..5"));
   Number(-1);
-  EXPECT_EQ(w.FBox[2].ItemNo, 0);
+  EXPECT_EQ(w.FBox[2].ItemNo, kAmber);
+  EXPECT_EQ(w.FBox[2].Count, 0);
+  EXPECT_EQ(w.FEntries, 2) << "the rows stay as the server sent them";
+  w.AskStore(kAmber);
+  EXPECT_EQ(Prompt(), G("您将存入amber  请输入数量 1..5"));
+  EXPECT_EQ(w.FBox[3].ItemNo, 0);
 
-  // Thirty kinds held: a thirty-first is refused.
-  std::vector<std::pair<uint16_t, uint8_t>> full;
-  for (uint16_t i = 0; i < 30; ++i) full.push_back({static_cast<uint16_t>(59210 + i), 1});
-  w.Close();
-  qel_MenuHandler->ProcessQueues();
-  OpenBox(full);
-  qel_JewelBox->AskStore(kAmber);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("聚宝盒空间已满")});
+  // Thirty kinds held: a thirty-first is refused. With twenty-nine, the
+  // entry a first new kind took is no longer free for a second. (The
+  // window closes with the last prompt unanswered: the next box's modal
+  // dismisses it, and its answer must not reach the freed window.)
+  for (const int held : {30, 29}) {
+    SCOPED_TRACE(held);
+    std::vector<std::pair<uint16_t, uint8_t>> full;
+    for (uint16_t i = 0; i < held; ++i) full.push_back({static_cast<uint16_t>(59210 + i), 1});
+    qel_JewelBox->Close();
+    qel_MenuHandler->ProcessQueues();
+    OpenBox(full);
+    if (held == 29) {
+      qel_JewelBox->AskStore(kPearl);
+      Number(-1);
+    }
+    qel_JewelBox->AskStore(kAmber);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("聚宝盒空间已满")});
+  }
 }
 
-TEST_F(JewelBoxTest, TakingOutNeedsTheLoadOfThePiecesTaken) {
+// Taking out one item of an entry of five of weight 10 needs a free load
+// of 50, the whole entry's, not 10.
+TEST_F(JewelBoxTest, TakingOutNeedsTheLoadOfTheWholeEntry) {
   OpenBox({{kPearl, 5}});
   qel_Role1->FArmStrength = 20;
   qel_Role1->FConstitution = 20;
   const uint16_t most = qel_Role1->GetMaxLoad();
-  ASSERT_GT(most, 20);
-  qel_Role1->FLoad = static_cast<uint16_t>(most - 10);
+  ASSERT_GT(most, 60);
+  qel_Role1->FLoad = static_cast<uint16_t>(most - 49);
   ClickRow(0);
   EXPECT_EQ(Prompt(), G("您将存入pearl  请输入数量 1..5"));
   Number(1);
-  EXPECT_EQ(Heads(5), std::vector<std::string>{Bytes().u8(158).u8(66).u16(kPearl).u8(1).s});
-  ClickRow(0);
-  Number(2);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("负重不足")});
+  EXPECT_TRUE(Sent().empty());
+  qel_Role1->FLoad = static_cast<uint16_t>(most - 50);
+  ClickRow(0);
+  Number(1);
+  EXPECT_EQ(Heads(5), std::vector<std::string>{Bytes().u8(158).u8(66).u16(kPearl).u8(1).s});
   ClickRow(0);
   Number(6);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("输入数量不符")});
