@@ -254,13 +254,7 @@ void Tquov_ReadWishMsg::Close() {
   // frees it once that handler has returned, and the next wish read makes
   // a new one.
   if (quov_ReadWishMsg == this) quov_ReadWishMsg = nullptr;
-  SetVisible(false);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  if (qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  DropWindow(this, TCloseModal::Always);
 }
 
 // ------------------------------------------------------------ messages
