@@ -510,7 +510,7 @@ class Tqel_MsgSender {
   void SendLottoPrizeQuery(uint16_t draw);
   void SendCode162Sub29(uint16_t draw);
   void SendCode162Byte(uint8_t sub);                               // 7, 8, 9
-  void SendCode163(uint8_t sub, const std::string& payload = {});  // 1..19
+  void SendCode163(uint8_t sub, const std::string& payload = {});  // 1..20
   void SendChildRequest(uint8_t sub, const std::string& payload);
   void SendCode165(uint8_t sub, const std::string& payload = {});
   void SendCode166(uint8_t sub, const std::string& payload);

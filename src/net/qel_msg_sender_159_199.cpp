@@ -205,7 +205,8 @@ void Tqel_MsgSender::SendCode162Byte(uint8_t sub) {
 }
 
 void Tqel_MsgSender::SendCode163(uint8_t sub, const std::string& payload) {
-  if (sub == 0 || sub >= 20) return;
+  // Sub-codes 1 to 20 go out; the callers use 1 to 19 so far.
+  if (sub == 0 || sub > 20) return;
   Queue(S(163, sub).raw(payload).s);
 }
 

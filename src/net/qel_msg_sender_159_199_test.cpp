@@ -129,6 +129,7 @@ std::vector<SenderFixture::Row> SenderFixture::Rows159To199() {
       {"162/8", [=] { s->SendCode162Byte(8); }, H(162, 8).s},
       {"163/11", [=] { s->SendCode163(11); }, H(163, 11).s},
       {"163/19", [=] { s->SendCode163(19, "x"); }, H(163, 19).raw("x").s},
+      {"163/20", [=] { s->SendCode163(20, "y"); }, H(163, 20).raw("y").s},
       {"164", [=] { s->SendChildRequest(30, "kid"); }, H(164, 30).raw("kid").s},
       {"165", [=] { s->SendCode165(1); }, H(165, 1).s},
       {"166/9", [=] { s->SendCode166(9, std::string(1, '\x02')); }, H(166, 9).u8(2).s},
