@@ -258,6 +258,10 @@ std::vector<MrgEntryData> StoneEntries() {
     ArenaFigure(jumper, 72 * f, 84, 72, 84, Rgb565(40, 90, 160), 1 - f % 3);
   }
   for (int f = 0; f < 6; ++f) ArenaFigure(jumper, 72 * f, 168, 72, 84, Rgb565(60, 110, 180), 0);
+  // The jump poses after the four idle frames raise an arm on the side
+  // they jump to: right at x 288..360, left at 360..432.
+  FillRect(jumper, 288 + 50, 168 + 10, 8, 20, kJumpArm);
+  FillRect(jumper, 360 + 14, 168 + 10, 8, 20, kJumpArm);
   return {{"trunk", ArenaPalette(trunk)},   {"rock_01", ArenaPalette(rock1)},
           {"rock_02", ArenaPalette(rock2)}, {"rock_03", ArenaPalette(spikes)},
           {"Jump01", ArenaPalette(jumper)}};

@@ -2,6 +2,7 @@
 // Sample pictures of the jigsaw and the arena mini-games (flying stones,
 // birds, paper cutting, the poison pot, the eagles and the doctor), in the
 // archives and under the entry names the games load.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ std::vector<MrgEntryData> MorvGame2ArenaEntries();
 // The jigsaw picture's colour at a point of its 320x480 picture before
 // encoding, for tests that look at drawn pieces.
 uint16_t JigsawSampleColour(const std::string& name, int32_t x, int32_t y);
+
+// The raised arm of the flying-stones figure's two jump poses ("Jump01"),
+// which tells them apart on the screen.
+inline constexpr uint16_t kJumpArm = 0xF9E7;
 
 }  // namespace sampledata

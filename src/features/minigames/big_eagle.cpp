@@ -31,9 +31,11 @@ int32_t EagleMove(uint32_t since, int32_t speed) {
 }  // namespace
 
 TBigEagle::TBigEagle() {
-  const char* backgrounds[3] = {"m1", "m2", "m3"};
-  for (int i = 0; i < 3; ++i)
-    LoadGameBackground(kMorvGB2, backgrounds[i], 640, 480, FBackground[i]);
+  LoadGameBackground(kMorvGB2, "m1", 640, 480, FBackground1);
+  LoadGameBackground(kMorvGB2, "m2", 640, 480, FBackground2);
+  LoadGameBackground(kMorvGB2, "m3", 640, 480, FBackground3);
+  for (size_t i = 0; i < FStageDigits.size(); ++i)
+    FStageDigits[i] = static_cast<uint8_t>(kEagleStageDigits[i] - '0');
   auto archive = OpenGameArchive(kMorvGame2);
   FEagleSprite = LoadGamePic(archive.get(), "Eagle");
   FManSprite = LoadGamePic(archive.get(), "EagleMan");
@@ -58,7 +60,7 @@ TBigEagle::~TBigEagle() = default;
 
 void TBigEagle::LoadKinds() {
   for (int i = 0; i < 3; ++i) {
-    FEagles[i].Kind = static_cast<uint8_t>(kEagleStageDigits[FStage - 1 + i] - '0');
+    FEagles[i].Kind = FStageDigits[FStage - 1 + i];
     SetKindValues(FEagles[i]);
   }
 }
@@ -279,10 +281,10 @@ void TBigEagle::DrawMan() {
 
 void TBigEagle::Draw() {
   if (FEnded) return;
-  const Tqel_PlainPic& upper = FFirstOnTop ? FBackground[0] : FBackground[1];
-  const Tqel_PlainPic& lower = FFirstOnTop ? FBackground[1]
-                               : FStage <= 16 ? FBackground[0]
-                                              : FBackground[2];
+  const Tqel_PlainPic& upper = FFirstOnTop ? FBackground1 : FBackground2;
+  const Tqel_PlainPic& lower = FFirstOnTop    ? FBackground2
+                               : FStage <= 16 ? FBackground1
+                                              : FBackground3;
   DrawGamePicRect(upper, 74, FScrollOffset + 4, TRect{0, 0, 640, FSplit}, Keying::Off);
   DrawGamePicRect(lower, 74, 4, TRect{0, FSplit, 640, 480}, Keying::Off);
   DrawGameText(646, 434, kPlain, kCyan, 40, 20, std::to_string(FSecondsLeft));

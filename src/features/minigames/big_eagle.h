@@ -40,6 +40,8 @@ class TBigEagle : public TSceneGame {
 
   std::array<EagleRecord, 3> FEagles{};
   uint8_t FStage = 1, FLives = 10;
+  // The eagles' kinds, three a stage from position FStage (1-based).
+  std::array<uint8_t, 21> FStageDigits{};
   int16_t FSecondsLeft = 121;
   int32_t FManX = 0, FManY = 0;
   bool FFaceLeft = false, FFaceRight = true;
@@ -60,6 +62,6 @@ class TBigEagle : public TSceneGame {
   void RotateEagles();
 
   bool FEnded = false;
-  Tqel_PlainPic FBackground[3];
+  Tqel_PlainPic FBackground1, FBackground2, FBackground3;
   std::unique_ptr<Tqel_Mem8bit> FEagleSprite, FManSprite, FFrameUD, FFrameLR;
 };

@@ -36,6 +36,9 @@ TBird::TBird(int32_t variant, int32_t gameNumber) : FGameNumber(gameNumber) {
   const int32_t v = variant >= 1 && variant <= 5 ? variant : 2;
   FSpeed = kSpeeds[v];
   FBeepPeriod = kBeeps[v];
+  // Each round's flock comes from the clock, not from whatever the program
+  // drew before the game.
+  ReseedGameRandom();
   LoadGameBackground(kMorvGB, "GrabBird", 640, 480, FBackground);
   FBackground.SetTransparent(true);
   FBackground.SetKeyColor(0);

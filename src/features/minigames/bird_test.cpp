@@ -80,6 +80,29 @@ TEST_F(Birds, TheArtsLevelSetsTheCountAndThePace) {
   qel_Role1->FKongfu[0] = KongfuSlot{};
 }
 
+// The flock is drawn from the clock: two rounds started at the same moment
+// place the same birds and light the same cage whatever the program drew
+// before, and a round started a frame later places others.
+TEST_F(Birds, TheFlockIsDrawnFromTheClock) {
+  const auto flock = [&](uint32_t seedBefore) {
+    wire::RandSeed = seedBefore;
+    Logged([&] { scene->StartMiniGame(25); });
+    std::vector<int32_t> out;
+    if (TBird* g = Game<TBird>()) {
+      for (const BirdRecord& b : g->FBirds) out.insert(out.end(), {b.X, b.Y, b.TargetX, b.TargetY});
+      out.push_back(g->FTargetCage);
+    }
+    scene->FreeGameObject();
+    scene->LeaveGameMode();
+    return out;
+  };
+  const std::vector<int32_t> first = flock(1);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(flock(987654321), first);
+  Frame();
+  EXPECT_NE(flock(1), first);
+}
+
 // A press on two birds grabs the first in index order; letting go over a
 // cage that is not lit frees it, over the lit one cages it and lights
 // another.

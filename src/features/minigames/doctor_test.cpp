@@ -51,6 +51,28 @@ TEST_F(Doctor, TheJarHealsBelowOneEightyAndTheNeedleKills) {
   EXPECT_EQ(g->FPatients[1].Health, 0);
 }
 
+// A dead patient's ghost rises out of the ward whole: unlike the angels it
+// is not cut at the game area's top edge, so it shows up to the screen's top.
+TEST_F(Doctor, TheGhostRisesPastTheGameAreaToTheScreenTop) {
+  TPelk_Hos* g = Start();
+  ASSERT_NE(g, nullptr);
+  UseTool(*g, TPelk_Hos::kNeedle);
+  ClickPatient(*g, 0);
+  ASSERT_EQ(g->FPatients[0].Health, 0);
+  // The ghost's middle column over bed 0, on a screen row above the area.
+  const int32_t x = g->FPatients[0].X + 79 + 40, y = 1;
+  ASSERT_EQ(Pixel(x, y), 0);
+  bool shown = false;
+  int32_t ghostY = 0;
+  for (int i = 0; i < 400 && !shown; ++i) {
+    Frame();
+    if (!Running()) break;
+    ghostY = g->FPatients[0].GhostY;
+    if (ghostY + 4 <= -20 && ghostY + 4 >= -65) shown = Pixel(x, y) != 0;
+  }
+  EXPECT_TRUE(shown) << "ghost last at " << ghostY;
+}
+
 // Left alone, the patients weaken by ten a second (or angels take them):
 // all four die within twenty seconds, the game is lost at once and ends
 // 3 s later with result 0.

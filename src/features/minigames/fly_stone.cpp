@@ -50,6 +50,9 @@ TFlyStone::TFlyStone() {
   FNumber = std::make_unique<TMorv_Number>();
   FNumber->FX = 86;
   FNumber->FY = 14;
+  // Each round's stones come from the clock, not from whatever the program
+  // drew before the game.
+  ReseedGameRandom();
   for (FlyingStone& s : FStones) {
     int32_t r = 0;
     do r = GameRandom(516);
@@ -328,15 +331,23 @@ void TPlayerJump::Draw() {
     } else if (!jumpAsked) {
       cell = TRect{kStoneCell * (FIdleFrame - 1), 2 * kStoneCellH, kStoneCell * FIdleFrame,
                    3 * kStoneCellH};
-    } else {
-      cell = FJumpRight ? TRect{288, 2 * kStoneCellH, 360, 3 * kStoneCellH}
-                        : TRect{360, 2 * kStoneCellH, 432, 3 * kStoneCellH};
     }
     if (FMouseOffset >= -5 && FMouseOffset <= 5) {
       FFacingLeft = FFacingRight = false;
       ResetOrigin();
     }
-    DrawGamePicClipped(*FSprite, FX + 74, FY + 4, cell);
+    if (!jumpAsked) {
+      DrawGamePicClipped(*FSprite, FX + 74, FY + 4, cell);
+    } else {
+      // Both jumps may be waiting for a landing: the right pose is laid over
+      // the left one, so the figure shows both.
+      if (FJumpLeft)
+        DrawGamePicClipped(*FSprite, FX + 74, FY + 4,
+                           TRect{360, 2 * kStoneCellH, 432, 3 * kStoneCellH});
+      if (FJumpRight)
+        DrawGamePicClipped(*FSprite, FX + 74, FY + 4,
+                           TRect{288, 2 * kStoneCellH, 360, 3 * kStoneCellH});
+    }
   }
   DrawBackgroundBorder(FField.FBackground);
   DrawGamePicRect(*FField.FRock3, 85, 14, TRect{0, 0, 617, 74});

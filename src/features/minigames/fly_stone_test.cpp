@@ -4,12 +4,15 @@
 // minute's end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "app/stage_game_host.h"
 #include "features/minigames/fly_stone.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "platform/surface.h"
+#include "sampledata/minigame_arena_pictures.h"
 
 namespace {
 
@@ -31,7 +34,70 @@ class FlyStones : public MiniGameFixture {
   void MouseOnFirstLog(const TFlyStone& f) {
     Logged([&] { menu.MouseMove({}, f.FStones[0].X + 84 + 74, 300); });
   }
+  // The mouse where the figure, still on the first log, stands under the
+  // low spike tip (y 74) nearest the log's middle: the tip then reaches it
+  // for the longest stretch of the ride, from the figure's top at 69 until
+  // it leaves the field.
+  void MouseUnderLowSpike(const TFlyStone& f) {
+    constexpr int32_t kLowTips[] = {47, 123, 195, 271, 344, 419, 492, 568};
+    const int32_t middle = f.FStones[0].X + 84;
+    int32_t tip = kLowTips[0];
+    for (int32_t t : kLowTips)
+      if (std::abs(t - middle) < std::abs(tip - middle)) tip = t;
+    // The figure's body runs 44 pixels from its left; its middle is 42 in.
+    Logged([&] { menu.MouseMove({}, tip - 20 + 42 + 74, 300); });
+  }
 };
+
+// The stones are drawn from the clock: two rounds started at the same
+// moment lay the same stones whatever the program drew before, and a round
+// started a frame later lays others.
+TEST_F(FlyStones, TheStonesAreDrawnFromTheClock) {
+  InstallSceneGameHost(*stage, *scene);
+  const auto stones = [&](uint32_t seedBefore) {
+    wire::RandSeed = seedBefore;
+    Logged([&] { scene->StartMiniGame(4); });
+    std::vector<int32_t> out;
+    if (TFlyStoneGame* g = Game<TFlyStoneGame>())
+      for (const FlyingStone& s : g->FField.FStones) out.insert(out.end(), {s.X, s.Target, s.Kind});
+    scene->FreeGameObject();
+    scene->LeaveGameMode();
+    return out;
+  };
+  const std::vector<int32_t> first = stones(1);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(stones(987654321), first);
+  Frame();
+  EXPECT_NE(stones(1), first);
+}
+
+// A jump asked for in the air shows its pose until the landing; with both
+// asked for, the right pose is laid over the left and both raised arms show.
+TEST_F(FlyStones, JumpsAskedInTheAirShowTheirPoses) {
+  TFlyStoneGame* g = Start();
+  ASSERT_NE(g, nullptr);
+  TPlayerJump& p = g->FPlayer;
+  PastHold();
+  Press(400, 300, 1);  // a jump to the right, taken from the log
+  Frame();
+  Frame();
+  ASSERT_TRUE(p.FAirborne);
+  const auto arms = [&] {
+    const int32_t sx = p.FX + 74, sy = p.FY + 4;
+    EXPECT_TRUE(sx > 85 && sx + 72 < 703 && sy > 84 && sy + 84 < 473) << sx << "," << sy;
+    return std::pair<bool, bool>{Pixel(sx + 17, sy + 20) == sampledata::kJumpArm,
+                                 Pixel(sx + 53, sy + 20) == sampledata::kJumpArm};
+  };
+  Press(400, 300, 1);
+  Frame();
+  ASSERT_TRUE(p.FAirborne);
+  EXPECT_EQ(arms(), std::make_pair(false, true)) << "the right jump alone";
+  Press(400, 300);
+  Frame();
+  ASSERT_TRUE(p.FAirborne);
+  ASSERT_TRUE(p.FJumpLeft && p.FJumpRight);
+  EXPECT_EQ(arms(), std::make_pair(true, true)) << "both jumps";
+}
 
 // Off its stone the figure falls from where it is, a little faster every
 // tick; a jump asked for in the air waits and is taken on landing.
@@ -67,6 +133,7 @@ TEST_F(FlyStones, TheFallSpeedsUpAndAJumpWaitsForALanding) {
 
 // Riding the first log up into the spikes: a spike costs 1, at most once
 // per 1500 ms however many tips touch the figure, until it leaves the top.
+// Under a low tip the ride lasts just past 1500 ms, for a second hit.
 TEST_F(FlyStones, SpikesHurtAtMostOncePerOneAndAHalfSeconds) {
   TFlyStoneGame* g = Start();
   ASSERT_NE(g, nullptr);
@@ -74,7 +141,7 @@ TEST_F(FlyStones, SpikesHurtAtMostOncePerOneAndAHalfSeconds) {
   std::vector<uint32_t> hits;
   int32_t health = p.FHealth;
   for (int i = 0; i < 1000 && !p.FLost; ++i) {
-    MouseOnFirstLog(g->FField);
+    MouseUnderLowSpike(g->FField);
     Frame();
     if (p.FHealth != health) {
       EXPECT_EQ(p.FHealth, health - 1);

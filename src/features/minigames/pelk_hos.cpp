@@ -179,9 +179,11 @@ void TPelk_Hos::DrawPatients() {
       continue;
     }
     DrawGamePic(*FDead[p.Look], p.X + 79, 232);
+    // Only the angels are cut to the game area: the rising ghost stays
+    // whole up to the screen's top edge.
     if (p.GhostY >= -99)
-      DrawGamePicClipped(*FGhost, p.X + 79, p.GhostY + 4,
-                         TRect{0, 90 * p.Frame, FGhost->FWidth, 90 * p.Frame + 90});
+      DrawGamePicRect(*FGhost, p.X + 79, p.GhostY + 4,
+                      TRect{0, 90 * p.Frame, FGhost->FWidth, 90 * p.Frame + 90});
   }
 }
 

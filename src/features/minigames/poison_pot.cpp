@@ -52,9 +52,9 @@ int32_t PoisonAlong(int32_t from, int32_t v, float d, float length) {
 TPoison::TPoison() {
   LoadGameBackground(kMorvGB, "PoisonBG", 640, 480, FBackground);
   auto archive = OpenGameArchive(kMorvGame);
-  FCreatureSprite = LoadGamePic(archive.get(), "Poison01");
+  FCreatures = LoadGamePic(archive.get(), "Poison01");
   FScenery = LoadGamePic(archive.get(), "Poison02");
-  FPotPic = LoadGamePic(archive.get(), "Poison03");
+  FPot = LoadGamePic(archive.get(), "Poison03");
   FCursor = LoadGamePic(archive.get(), "Poison04");
   FFrameUD = LoadGamePic(archive.get(), "UDframe");
   FFrameLR = LoadGamePic(archive.get(), "LRframe");
@@ -62,7 +62,7 @@ TPoison::TPoison() {
   FNumber->FX = 84;
   FNumber->FY = 14;
   for (int kind = 0; kind < 5; ++kind) {
-    PoisonCreature& c = FCreatures[kind];
+    PoisonCreature& c = FCreatureList[kind];
     StandAtSpot(c, static_cast<uint8_t>(1 + GameRandom(5)));
     ChooseNextSpot(kind);
     c.Hidden = true;
@@ -87,7 +87,7 @@ void TPoison::StandAtSpot(PoisonCreature& c, uint8_t spot) {
 }
 
 void TPoison::ChooseNextSpot(int kind) {
-  PoisonCreature& c = FCreatures[kind];
+  PoisonCreature& c = FCreatureList[kind];
   const uint8_t from = c.SpotNow;
   c.SpotNext = kPoisonPaths[from][GameRandom(static_cast<uint32_t>(kPoisonPathCount[from]))];
   c.TargetX = kPoisonSpots[c.SpotNext].X;
@@ -107,8 +107,8 @@ void TPoison::NewWave() {
   }
   std::sort(FWave.begin(), FWave.end());
   for (uint8_t kind : FWave) {
-    FCreatures[kind].Hidden = false;
-    FCreatures[kind].LegStart = qel_NowTime;
+    FCreatureList[kind].Hidden = false;
+    FCreatureList[kind].LegStart = qel_NowTime;
   }
 }
 
@@ -154,10 +154,18 @@ bool TPoison::CrossedMidLine(int32_t x, int32_t y, uint8_t next, uint8_t current
 }
 
 TRect TPoison::HitBox(int kind) const {
-  const PoisonCreature& c = FCreatures[kind];
+  const PoisonCreature& c = FCreatureList[kind];
   const PoisonKind& k = kPoisonKinds[kind];
   const int32_t top = kind == 0 ? c.HopY : c.Y;
   return TRect{c.X + k.BoxX, top + k.BoxY, c.X + k.BoxX + k.BoxW, top + k.BoxY + k.BoxH};
+}
+
+bool TPoison::GrabTest(int kind) const {
+  return HitBox(kind).Contains(FPressX, FPressY);
+}
+
+bool TPoison::DropTest(int32_t x, int32_t y, int kind) const {
+  return kPot.Contains(x, y) && kind == FWanted;
 }
 
 void TPoison::PressAt(int32_t x, int32_t y) {
@@ -173,12 +181,11 @@ void TPoison::ReleaseAt(int32_t x, int32_t y) {
 }
 
 void TPoison::StepCreature(int kind) {
-  PoisonCreature& c = FCreatures[kind];
+  PoisonCreature& c = FCreatureList[kind];
   if (c.Hidden || c.Caught) return;
   const uint32_t now = qel_NowTime;
   const PoisonKind& k = kPoisonKinds[kind];
-  if ((FPressX != 0 || FPressY != 0) && !c.Grabbed && !FGrabbedThisTick &&
-      HitBox(kind).Contains(FPressX, FPressY)) {
+  if ((FPressX != 0 || FPressY != 0) && !c.Grabbed && !FGrabbedThisTick && GrabTest(kind)) {
     c.Grabbed = FGrabbedThisTick = FHolding = true;
     FHeldKind = static_cast<uint16_t>(kind);
     FCursorState = 3;
@@ -188,7 +195,7 @@ void TPoison::StepCreature(int kind) {
     FHeldKind = kNoneHeld;
     FCursorState = 1;
     FHolding = false;
-    if (kPot.Contains(FReleaseX, FReleaseY) && kind == FWanted) {
+    if (DropTest(FReleaseX, FReleaseY, kind)) {
       PlayGameSound("sg08");
       c.Caught = c.Hidden = true;
       c.Grabbed = false;
@@ -284,7 +291,7 @@ void TPoison::TickMouse(int32_t, int32_t) {
   if (FSecondsLeft <= 0) return;
   for (uint8_t kind : FWave) {
     StepCreature(kind);
-    const PoisonCreature& c = FCreatures[kind];
+    const PoisonCreature& c = FCreatureList[kind];
     if (c.Hidden) continue;
     if (kind == 0 && FSecondsLeft % 4 == 0) PlayGameSound("sg14");
     if ((kind == 1 || kind == 2) && !c.Resting) PlayGameSound("sg20");
@@ -304,9 +311,9 @@ void TPoison::TickMouse(int32_t, int32_t) {
 }
 
 void TPoison::DrawWanted() {
-  DrawGamePicRect(*FPotPic, 411, 389, TRect{525, 0, 605, 80});
+  DrawGamePicRect(*FPot, 411, 389, TRect{525, 0, 605, 80});
   const int32_t row = kPoisonKinds[FWanted].RowLeft;
-  DrawGamePicRect(*FCreatureSprite, 409, 394, TRect{0, row, kPoisonCellW, row + kPoisonCellH});
+  DrawGamePicRect(*FCreatures, 409, 394, TRect{0, row, kPoisonCellW, row + kPoisonCellH});
 }
 
 // The pot glows while the wanted creature is held over it: five frames, one
@@ -316,22 +323,22 @@ void TPoison::DrawPotGlow() {
     FPotFrame = FPotFrame >= 4 ? 0 : static_cast<int16_t>(FPotFrame + 1);
     FPotTime = qel_NowTime;
   }
-  DrawGamePicRect(*FPotPic, 309, 374, TRect{105 * FPotFrame, 0, 105 * FPotFrame + 105, 94});
+  DrawGamePicRect(*FPot, 309, 374, TRect{105 * FPotFrame, 0, 105 * FPotFrame + 105, 94});
 }
 
 void TPoison::DrawCreature(int kind) {
-  PoisonCreature& c = FCreatures[kind];
+  PoisonCreature& c = FCreatureList[kind];
   const PoisonKind& k = kPoisonKinds[kind];
   const int32_t row = c.FaceLeft ? k.RowLeft : k.RowRight;
   if (kind != 0) {
     const int32_t f = FAnimFrame;
-    DrawGamePicClipped(*FCreatureSprite, c.X + 74, c.Y + 4,
+    DrawGamePicClipped(*FCreatures, c.X + 74, c.Y + 4,
                        TRect{(f - 1) * kPoisonCellW, row, f * kPoisonCellW, row + kPoisonCellH});
     return;
   }
   int32_t column = 276;
   if (c.Rising) column = c.Resting ? 0 : qel_NowTime - FRestEnd <= 100 ? 92 : 184;
-  DrawGamePicClipped(*FCreatureSprite, c.X + 74, c.HopY + 4,
+  DrawGamePicClipped(*FCreatures, c.X + 74, c.HopY + 4,
                      TRect{column, row, column + kPoisonCellW, row + kPoisonCellH});
   c.LegStart = qel_NowTime;
 }
@@ -368,21 +375,21 @@ void TPoison::DrawMouse(int32_t mx, int32_t my) {
   }
   if (FSecondsLeft > 0)
     for (int kind = 0; kind < 5; ++kind) {
-      const PoisonCreature& c = FCreatures[kind];
+      const PoisonCreature& c = FCreatureList[kind];
       if (!c.Hidden && !c.Caught && !c.Grabbed) DrawCreature(kind);
     }
   if (FWaveDone >= FWaveSize) {
     FWaveDone = 0;
     NewWave();
     for (uint8_t kind : FWave) {
-      PoisonCreature& c = FCreatures[kind];
+      PoisonCreature& c = FCreatureList[kind];
       ChooseNextSpot(kind);
       c.Rising = true;
       c.Falling = c.Caught = c.Resting = c.Hidden = c.Grabbed = false;
       c.LegStart = c.RestStart = qel_NowTime;
     }
   }
-  DrawGamePicRect(*FPotPic, 309, 374, TRect{0, 0, 105, 94});
+  DrawGamePicRect(*FPot, 309, 374, TRect{0, 0, 105, 94});
   if (FHeldKind == FWanted && kPot.Contains(mx, my)) DrawPotGlow();
   constexpr int32_t kSceneryX[5] = {114, 210, 438, 100, 476};
   constexpr int32_t kSceneryY[5] = {69, 62, 15, 221, 221};

@@ -46,11 +46,15 @@ class TPoison : public TSceneGame {
   static bool CrossedMidLine(int32_t x, int32_t y, uint8_t next, uint8_t current);
   // The creature's hit box on the field.
   TRect HitBox(int kind) const;
+  // Whether the pending press lies in the creature's hit box.
+  bool GrabTest(int kind) const;
+  // Whether a creature let go at a point lands in the pot as the wanted kind.
+  bool DropTest(int32_t x, int32_t y, int kind) const;
 
   static constexpr uint16_t kNoneHeld = 7;
   static constexpr TRect kPot{235, 370, 340, 464};
 
-  std::array<PoisonCreature, 5> FCreatures{};
+  std::array<PoisonCreature, 5> FCreatureList{};
   int32_t FSecondsLeft = 60;
   int16_t FScore = 0;
   uint8_t FWaveSize = 0, FWaveDone = 0;
@@ -73,6 +77,6 @@ class TPoison : public TSceneGame {
 
   bool FEnded = false;
   Tqel_PlainPic FBackground;
-  std::unique_ptr<Tqel_Mem8bit> FCreatureSprite, FScenery, FPotPic, FCursor, FFrameUD, FFrameLR;
+  std::unique_ptr<Tqel_Mem8bit> FCreatures, FScenery, FPot, FCursor, FFrameUD, FFrameLR;
   std::unique_ptr<TMorv_Number> FNumber;
 };

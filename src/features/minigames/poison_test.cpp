@@ -54,7 +54,7 @@ TEST_F(Poison, OnlyTheWantedKindDroppedInThePotScores) {
   for (int f = 0; f < 2500 && (scored < 3 || refused < 2); ++f) {
     Frame();
     for (uint8_t kind : g->FWave) {
-      const PoisonCreature& c = g->FCreatures[kind];
+      const PoisonCreature& c = g->FCreatureList[kind];
       if (c.Hidden || c.Caught || c.Grabbed) continue;
       const TRect box = g->HitBox(kind);
       if (box.Left < 20 || box.Top < 20) continue;  // the field's corner counts as no press
@@ -65,8 +65,8 @@ TEST_F(Poison, OnlyTheWantedKindDroppedInThePotScores) {
         ++scored;
       } else if (refused < 2) {
         Carry(*g, kind, 280, 410);
-        EXPECT_FALSE(g->FCreatures[kind].Caught);
-        EXPECT_FALSE(g->FCreatures[kind].Grabbed);
+        EXPECT_FALSE(g->FCreatureList[kind].Caught);
+        EXPECT_FALSE(g->FCreatureList[kind].Grabbed);
         EXPECT_EQ(g->FScore, score);
         ++refused;
       }
@@ -88,7 +88,7 @@ TEST_F(Poison, TheScoreAfterTheMinuteIsTheResult) {
       Frame();
       if (!play) continue;
       const int kind = g->FWanted;
-      const PoisonCreature& c = g->FCreatures[kind];
+      const PoisonCreature& c = g->FCreatureList[kind];
       const TRect box = g->HitBox(kind);
       if (!c.Hidden && !c.Caught && !c.Grabbed && box.Left > 20 && box.Top > 20)
         Carry(*g, kind, 280, 410);
