@@ -102,7 +102,16 @@ void TLorn_CatchFishHandle::SpawnBig(size_t k) {
   ++FBigAlive;
 }
 
-void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown) {
+void TLorn_CatchFishHandle::TurnNear(size_t i) {
+  TurnFish(FNearFish[i]);
+}
+
+void TLorn_CatchFishHandle::TurnBig(size_t i) {
+  TurnFish(FBigFish[i]);
+}
+
+void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown,
+                                        void (TLorn_CatchFishHandle::*turn)(size_t), size_t i) {
   f.FTimer.Start();
   if (f.FTimer.IsTimeUp(static_cast<uint32_t>(f.FInterval))) {
     ++f.FStep;
@@ -110,7 +119,7 @@ void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDo
     if (f.FStep > 10) {
       f.FStep = 0;
       f.FDescent = 0;
-      TurnFish(f);
+      (this->*turn)(i);
     }
   }
   switch (f.FDir) {
@@ -129,20 +138,45 @@ void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDo
   }
   if (f.FX > 699) {
     f.FX -= 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FX <= 40) {
     f.FX += 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FY > 449) {
     f.FY -= 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FY <= 320) {
     f.FY += 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
+}
+
+void TLorn_CatchFishHandle::StartCatch() {
+  FCatchOn = true;
+  FCatchFrame = 0;
+  FCatchX = FReleaseX - 90;
+  FCatchY = FReleaseY - 260;
+}
+
+void TLorn_CatchFishHandle::StartEmpty() {
+  FEmptyOn = true;
+  FEmptyFrame = 0;
+  FEmptyX = FReleaseX - 90;
+  FEmptyY = FReleaseY - 260;
+}
+
+void TLorn_CatchFishHandle::StartStrike(int32_t x, int32_t y) {
+  FHandOn = FStrikeOn = true;
+  FHandFrame = FStrikeFrame = 0;
+  FStrikeX = x;
+  FStrikeY = y - 20;
+}
+
+void TLorn_CatchFishHandle::SpawnIfRoom() {
+  if (!FOver && FNearAlive + FFarAlive < 10) SpawnFar(GameRandom(4));
 }
 
 void TLorn_CatchFishHandle::Update() {
@@ -155,17 +189,10 @@ void TLorn_CatchFishHandle::Update() {
   if (FStrikeOn && ++FStrikeFrame > 6) {
     FStrikeOn = false;
     FStrikeFrame = 0;
-    if (FHit) {
-      FCatchOn = true;
-      FCatchFrame = 0;
-      FCatchX = FReleaseX - 90;
-      FCatchY = FReleaseY - 260;
-    } else {
-      FEmptyOn = true;
-      FEmptyFrame = 0;
-      FEmptyX = FReleaseX - 90;
-      FEmptyY = FReleaseY - 260;
-    }
+    if (FHit)
+      StartCatch();
+    else
+      StartEmpty();
   }
   FCursorTimer.Start();
   if (FCursorTimer.IsTimeUp(200)) FCursorFrame = (FCursorFrame + 1) % 5;
@@ -203,10 +230,10 @@ void TLorn_CatchFishHandle::Update() {
     else
       SpawnBig(k);
   }
-  for (TFish& f : FNearFish)
-    if (f.FAlive) MoveSwimmer(f, 25, 8);
-  for (TFish& f : FBigFish)
-    if (f.FAlive) MoveSwimmer(f, 35, 12);
+  for (size_t i = 0; i < FNearFish.size(); ++i)
+    if (FNearFish[i].FAlive) MoveSwimmer(FNearFish[i], 25, 8, &TLorn_CatchFishHandle::TurnNear, i);
+  for (size_t i = 0; i < FBigFish.size(); ++i)
+    if (FBigFish[i].FAlive) MoveSwimmer(FBigFish[i], 35, 12, &TLorn_CatchFishHandle::TurnBig, i);
   FSnowTimer.Start();
   if (FSnowTimer.IsTimeUp(150)) FSnowFrame = (FSnowFrame + 1) % 3;
 }
@@ -247,24 +274,23 @@ void TLorn_CatchFishHandle::MouseUpAt(int32_t x, int32_t y) {
     FGauge = 0;
     return;
   }
-  FHandOn = FStrikeOn = true;
-  FHandFrame = FStrikeFrame = 0;
-  FStrikeX = x;
-  FStrikeY = y - 20;
+  StartStrike(x, y);
   FHit = false;
   FReleaseX = x;
   FReleaseY = y;
-  // Each list is struck on its own: a near fish can be caught before any
-  // big fish has come down.
-  if (StrikeList(FNearFish, FNearAlive, FFishCaught, 91, x, y)) return;
+  // Near fish can be struck only once both the near and the big list have
+  // held a fish: until the first big fish has come down, a strike at a near
+  // fish comes up empty. Big fish can always be caught.
+  if (!FNearFish.empty() && !FBigFish.empty() &&
+      StrikeList(FNearFish, FNearAlive, FFishCaught, 91, x, y))
+    return;
   if (StrikeList(FBigFish, FBigAlive, FBigCaught, 90, x, y)) return;
   FGauge = 0;
 }
 
 void TLorn_CatchFishHandle::Draw() {
   Update();
-  if (FSpawnTimer.IsTimeUp(kSpawnMs) && !FOver && FNearAlive + FFarAlive < 10)
-    SpawnFar(GameRandom(4));
+  if (FSpawnTimer.IsTimeUp(kSpawnMs)) SpawnIfRoom();
 
   DrawGamePic(FBackground, 0, 0, Keying::Off);
   DrawGamePicRect(*FWaterPic, 220, -70, FishFrame(0, FWaterFrame, kWaterW, kWaterH), Keying::Off);

@@ -46,6 +46,15 @@ class TLorn_CatchFishHandle : public TSceneGame {
   void SpawnFar(int32_t lane);
   void SpawnNear(size_t farIndex);
   void SpawnBig(size_t farIndex);
+  void TurnNear(size_t index);
+  void TurnBig(size_t index);
+  // A new far fish every 2.5 s while fewer than ten far and near fish swim.
+  void SpawnIfRoom();
+  // The hand and strike animations of a release at (x, y).
+  void StartStrike(int32_t x, int32_t y);
+  // The catch or the empty-handed splash where the strike came down.
+  void StartCatch();
+  void StartEmpty();
 
   std::vector<TFish> FFarFish, FNearFish, FBigFish;
   int32_t FFarAlive = 0, FNearAlive = 0, FBigAlive = 0;
@@ -62,7 +71,9 @@ class TLorn_CatchFishHandle : public TSceneGame {
  private:
   void Update();
   TFish FishFromFar(size_t farIndex, const char* picture);
-  void MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown);
+  // One step of a near or big fish; turn is its list's own turn.
+  void MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown,
+                   void (TLorn_CatchFishHandle::*turn)(size_t), size_t index);
   // The strike of a release at (x, y) against one list; true on a catch.
   bool StrikeList(std::vector<TFish>& list, int32_t& alive, int32_t& caught, int32_t sidewaysRight,
                   int32_t x, int32_t y);
