@@ -12,6 +12,8 @@
 
 using namespace minigames;
 
+TLorn_CatchFishHandle* Lorn_CatchFishHandle1 = nullptr;
+
 namespace {
 
 constexpr const char* kFishBackgrounds = "pic\\CatchBG.mrg";
@@ -56,9 +58,11 @@ TLorn_CatchFishHandle::TLorn_CatchFishHandle() {
   FLeft2Pic = LoadFishPic("FishLeft2");
   plat::SetOsCursorHidden(true);
   FStartTick = plat::TickMs();
+  Lorn_CatchFishHandle1 = this;
 }
 
 TLorn_CatchFishHandle::~TLorn_CatchFishHandle() {
+  if (Lorn_CatchFishHandle1 == this) Lorn_CatchFishHandle1 = nullptr;
   if (qel_Cursor) qel_Cursor->Apply(0);
   plat::SetOsCursorHidden(false);
 }
@@ -270,7 +274,7 @@ bool TLorn_CatchFishHandle::StrikeList(std::vector<TFish>& list, int32_t& alive,
 void TLorn_CatchFishHandle::MouseUpAt(int32_t x, int32_t y) {
   if (FOver) return;
   FPressing = false;
-  if (FGauge <= kGaugeArmed || !(kCatchRect1.Contains(x, y) || kCatchRect2.Contains(x, y))) {
+  if (FGauge <= kGaugeArmed || !(FCatchRect1.Contains(x, y) || FCatchRect2.Contains(x, y))) {
     FGauge = 0;
     return;
   }
@@ -313,7 +317,7 @@ void TLorn_CatchFishHandle::Draw() {
     DrawGamePicRect(*FEmptyPic, FEmptyX, FEmptyY, FishFrame(0, FEmptyFrame, kColW, kColH));
   if (FCatchOn)
     DrawGamePicRect(*FCatchPic, FCatchX, FCatchY, FishFrame(0, FCatchFrame, kColW, kColH));
-  if (FHandOn) DrawGamePicRect(*FHandPic, 100, 300, FishFrame(0, FHandFrame, kHandW, kHandH));
+  if (FHandOn) DrawGamePicRect(*FHandPic, FHandX, FHandY, FishFrame(0, FHandFrame, kHandW, kHandH));
   if (FStrikeOn)
     DrawGamePicRect(
         *FStrikePic, FStrikeX, FStrikeY,
@@ -326,7 +330,7 @@ void TLorn_CatchFishHandle::Draw() {
 
   // Unsigned differences of the millisecond count stay right across its wrap.
   const uint32_t played = plat::TickMs() - FStartTick;
-  if (played >= kPlayMs) {
+  if (played >= static_cast<uint32_t>(FTimeLimit) * 1000) {
     FOver = true;
     FEndTimer.Start();
     if (FEndTimer.IsTimeUp(kEndMs)) return EndRunningGame();
@@ -336,5 +340,5 @@ void TLorn_CatchFishHandle::Draw() {
     return;
   }
   DrawGameText(591, 70, kOutlined, kYellow, 200, 30,
-               "剩余时间:" + std::to_string(60 - played / 1000));
+               "剩余时间:" + std::to_string(FTimeLimit - static_cast<int32_t>(played / 1000)));
 }

@@ -18,10 +18,15 @@ class Tqel_MrgFile;
 
 class TLorn_CatchFishHandle : public TSceneGame {
  public:
-  static constexpr uint32_t kPlayMs = 60000, kEndMs = 3000, kSpawnMs = 2500;
+  static constexpr uint32_t kEndMs = 3000, kSpawnMs = 2500;
   static constexpr int32_t kGaugeMax = 22, kGaugeArmed = 18;
-  static constexpr TRect kCatchRect1{234, 277, 576, 320};
-  static constexpr TRect kCatchRect2{40, 320, 782, 500};
+  // The seconds of play.
+  static constexpr int32_t FTimeLimit = 60;
+  // Where the hand animation is drawn.
+  static constexpr int32_t FHandX = 100, FHandY = 300;
+  // Where a release may strike.
+  static constexpr TRect FCatchRect1{234, 277, 576, 320};
+  static constexpr TRect FCatchRect2{40, 320, 782, 500};
 
   struct TFish {
     int32_t FX = 0, FY = 0;
@@ -90,3 +95,5 @@ class TLorn_CatchFishHandle : public TSceneGame {
   int32_t FCatchX = 0, FCatchY = 0, FEmptyX = 0, FEmptyY = 0;
   TlornTime FWaterTimer, FCursorTimer, FSnowTimer, FCatchTimer, FEmptyTimer, FSpawnTimer, FEndTimer;
 };
+// The running game; nil while none runs.
+extern TLorn_CatchFishHandle* Lorn_CatchFishHandle1;

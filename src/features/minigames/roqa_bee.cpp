@@ -12,6 +12,8 @@
 
 using namespace minigames;
 
+CBee* Bee1 = nullptr;
+
 namespace {
 constexpr const char* kBeeJpegs = "pic\\roqa_jpg.mrg";
 constexpr const char* kBeeSprites = "pic\\roqa_bmp.mrg";
@@ -49,6 +51,7 @@ CBee::CBee() {
   SelectNet(kNetReady);
   FActiveHive = GameRandom(3);
   BeeSecondsLeft = kSeconds;
+  Bee1 = this;
 }
 
 int32_t CBee::SecondsLeft() const {
@@ -56,6 +59,7 @@ int32_t CBee::SecondsLeft() const {
 }
 
 CBee::~CBee() {
+  if (Bee1 == this) Bee1 = nullptr;
   if (qel_Cursor) qel_Cursor->Apply(0);
 }
 

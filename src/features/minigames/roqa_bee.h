@@ -55,3 +55,5 @@ class CBee : public TSceneGame {
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FSprites;
 };
+// The running game; nil while none runs.
+extern CBee* Bee1;

@@ -12,6 +12,8 @@
 
 using namespace minigames;
 
+CFruit* Fruit1 = nullptr;
+
 namespace {
 constexpr const char* kFruitJpegs = "pic\\roqa_jpg.mrg";
 constexpr const char* kFruitSprites = "pic\\roqa_bmp.mrg";
@@ -65,9 +67,12 @@ CFruit::CFruit() {
   LoadGameBackground(kFruitJpegs, "fruit", 640, 480, FBackground);
   auto archive = OpenGameArchive(kFruitSprites);
   FSprites = LoadGamePic(archive.get(), "fruit");
+  Fruit1 = this;
 }
 
-CFruit::~CFruit() = default;
+CFruit::~CFruit() {
+  if (Fruit1 == this) Fruit1 = nullptr;
+}
 
 void CFruit::MouseDown(int /*button*/, uint16_t /*shift*/, int32_t x, int32_t y) {
   FRole.FTargetX = std::clamp(x, kLeftmost, kRightmost);

@@ -78,3 +78,5 @@ class CFruit : public TSceneGame {
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FSprites;
 };
+// The running game; nil while none runs.
+extern CFruit* Fruit1;
