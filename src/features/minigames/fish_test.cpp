@@ -159,6 +159,35 @@ TEST_F(Fish, GameElevenReportsFishPlusThreeTimesTheBigOnesAndShowsTenTimesThat) 
   EXPECT_TRUE(reported);
 }
 
+// Game 53 tells its map event whether ten fish or more were caught in all:
+// a player who strikes whatever swims wins, one who never strikes loses.
+TEST_F(Fish, GameFiftyThreeRunsTheWinFollowUpForTenFishOrMore) {
+  for (const bool play : {true, false}) {
+    StartByEffect(53, 3, -1);
+    game = Game<TLorn_CatchFishHandle>();
+    ASSERT_NE(game, nullptr);
+    notices.lines.clear();
+    while (play && !game->FOver) {
+      Press(400, 400);
+      Frames(19);
+      if (game->FOver) break;
+      const TLorn_CatchFishHandle::TFish* f = AliveIn(game->FBigFish);
+      if (!f && !game->FBigFish.empty()) f = AliveIn(game->FNearFish);
+      int32_t x = 400, y = 400;
+      if (f) Aim(*f, x, y);
+      Release(x, y);
+    }
+    for (int n = 0; n < 4000 && !game->FOver; ++n) Frame();
+    const int32_t caught = game->FFishCaught + game->FBigCaught;
+    EXPECT_EQ(caught >= 10, play) << caught;
+    Frames(200);
+    ASSERT_FALSE(Running());
+    Frame();
+    EXPECT_EQ(notices.lines.size(), play ? 1u : 0u) << "the win's follow-up tells of the herbs";
+    Frames(600);  // the next game counts only 10 s after this one
+  }
+}
+
 TEST_F(Fish, SixtySecondsOfPlayThenThreeSecondsThenTheEnd) {
   Begin();
   Frames(2999);  // 59.98 s

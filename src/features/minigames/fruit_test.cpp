@@ -93,6 +93,33 @@ TEST_F(Fruit, TheSixtiethGoodFruitEndsTheGameWithTheScore) {
   EXPECT_GE(frames * 20, 60 * 1400 - 2000);
 }
 
+// Game 54 tells its map event whether the score exceeds 19: a player who
+// walks under the lowest good fruit wins, one who stands aside loses.
+TEST_F(Fruit, GameFiftyFourRunsTheWinFollowUpForAScoreAboveNineteen) {
+  for (const bool play : {true, false}) {
+    StartByEffect(54, 3, -1);
+    game = Game<CFruit>();
+    ASSERT_NE(game, nullptr);
+    notices.lines.clear();
+    if (!play) Press(140, 300);
+    int32_t score = 0;
+    for (int n = 0; n < 20000 && Running(); ++n) {
+      const CFruit::TFallingFruit* lowest = nullptr;
+      for (const auto& f : game->FFruits)
+        if (f.FState == 1 && f.FKind != CFruit::kBadKind && (!lowest || f.FY > lowest->FY))
+          lowest = &f;
+      if (play && lowest && n % 5 == 0) Press(lowest->FX, 300);
+      score = game->FScore;
+      Frame();
+    }
+    ASSERT_FALSE(Running());
+    EXPECT_EQ(score > 19, play) << score;
+    Frame();
+    EXPECT_EQ(notices.lines.size(), play ? 1u : 0u) << "the win's follow-up tells of the herbs";
+    Frames(600);  // the next game counts only 10 s after this one
+  }
+}
+
 TEST_F(Fruit, ANewGameGoesOnFromTheLastGamesStepTimes) {
   Begin();
   for (int n = 0; n < 20000 && Running(); ++n) Frame();
