@@ -1,9 +1,12 @@
 // Bee catching played with presses and releases: the net's three states,
 // a delivery to the lit hive and the losses, the five bees at most, the
-// two moving steps and the sixty seconds.
+// two moving steps and the sixty seconds, whose step clocks run on from
+// one game to the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"
@@ -110,19 +113,33 @@ TEST_F(Bee, AtMostFiveFlyAndBothStepsMoveThem) {
   }
   EXPECT_LE(most, 5);
   EXPECT_GE(most, 3);
-  // Within 200 ms both steps have run once: a bee far from its target moves
-  // two full steps.
-  const CBee::TBeeRecord* b = AFlyingBee();
-  ASSERT_NE(b, nullptr);
-  const int32_t x = b->FX;
-  const auto wing = game->FLastWing;
-  const auto move = game->FLastMove;
-  int frames = 0;
-  while ((game->FLastWing == wing || game->FLastMove == move) && frames < 20) {
+  // Each step moves a bee by a full 8 px across: in a frame where both
+  // steps come due (every 600 ms at 20 ms frames) a bee moves 16 px.
+  int32_t most16 = 0;
+  for (int n = 0; n < 100; ++n) {
+    std::array<int32_t, CBee::kBees> before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = game->FBees[i].FX;
     Frame();
-    ++frames;
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (game->FBees[i].FState != 1 || before[i] == 0) continue;
+      // (A bee that left may come back at an edge in the same frame.)
+      if (std::abs(game->FBees[i].FX - before[i]) == 16) ++most16;
+    }
   }
-  EXPECT_NE(b->FX, x);
+  EXPECT_GT(most16, 0);
+}
+
+TEST_F(Bee, ANewGameStartsWithSixtySecondsButGoesOnFromTheLastGamesSteps) {
+  Begin();
+  for (int n = 0; n < 4000 && Running(); ++n) Frame();
+  ASSERT_FALSE(Running()) << "the game ends on its sixtieth second step";
+  Frames(25);  // half a second later
+  StartByEffect(13);
+  game = Game<CBee>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->SecondsLeft(), 60);
+  Frames(30);  // 0.6 s into the game, 1.1 s after the last game's last second
+  EXPECT_EQ(game->SecondsLeft(), 59) << "the second clock ran on from the last game";
 }
 
 TEST_F(Bee, SixtySecondsEndWithTheDeliveredCount) {

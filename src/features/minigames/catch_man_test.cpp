@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "features/minigames/lorn_catch_man.h"
 #include "features/minigames/minigames_test_fixture.h"
@@ -115,6 +117,26 @@ TEST_F(CatchMan, ThirtyCaughtSucceedAndFlyOffByTheirLane) {
   EXPECT_EQ(qel_GameResult, 1);
 }
 
+// Each game reseeds the generator from the clock: two games begun at other
+// times from the same generator state drop their fallers differently.
+TEST_F(CatchMan, EachGameDrawsItsLanesFromAFreshSeed) {
+  std::vector<std::pair<int, int>> first, second;
+  for (auto* drops : {&first, &second}) {
+    wire::RandSeed = 20240601;
+    TLorn_CatchManHandle* g = Start(14);
+    ASSERT_NE(g, nullptr);
+    Press(700, 400);  // beyond every lane: three misses end it
+    for (int i = 0; i < 3000 && g->FSpawned < 3; ++i) Frame();
+    for (int k = 0; k < 3; ++k)
+      drops->push_back(
+          {g->FFallers[static_cast<size_t>(k)].Lane, g->FFallers[static_cast<size_t>(k)].Speed});
+    for (int i = 0; i < 3000 && Running(); ++i) Frame();
+    ASSERT_FALSE(Running());
+    Frames(777);
+  }
+  EXPECT_NE(first, second);
+}
+
 // A catcher that never moves: the third miss ends the people variant, and
 // misses that land afterwards count up to four at most.
 TEST_F(CatchMan, ThreeMissesEndThePeopleVariant) {
@@ -149,7 +171,8 @@ TEST_F(CatchMan, TheBubbleVariantSnowsEndsAtItsFirstMissAndSendsItsCount) {
   ASSERT_FALSE(Running());
   // The count travels masked: a mask byte from the own role's id and
   // money, then the count combined with it and the fixed key.
-  const uint8_t mask = wire::CatchMask(static_cast<uint32_t>(qel_Role1->FRoleId), qel_Role1->FMoney);
+  const uint8_t mask =
+      wire::CatchMask(static_cast<uint32_t>(qel_Role1->FRoleId), qel_Role1->FMoney);
   const uint16_t zero = wire::EncodeCatchCount(0, mask);
   const std::string expected = testsupport::Bytes().u8(152).u8(163).u8(mask).u16(zero).s;
   bool counted = false;

@@ -79,7 +79,7 @@ class DrinkingDuel : public MiniGameFixture {
   }
   // Keeps the rival from filling his gauge while the player's part is
   // looked at.
-  void SlowRival() { game->FRivalGaugeTop = Wine::kGaugeEmpty; }
+  void SlowRival() { game->FRivalGauge.Top = Wine::kGaugeEmpty; }
   void PlayOut() {
     for (int n = 0; n < 2000 && Running(); ++n) Frame(50);
     ASSERT_FALSE(Running());
@@ -96,15 +96,15 @@ TEST_F(DrinkingDuel, AHeldMouthfulGrowsInAcceleratingStepsAndAQuarterOfItIsSwall
   std::vector<int32_t> tops;
   for (int i = 0; i < 9; ++i) {
     Frame(Wine::kStepMs + 1);
-    tops.push_back(game->FOwnTop);
+    tops.push_back(game->FOwnMouthful.Top);
   }
   EXPECT_EQ(tops, (std::vector<int32_t>{53, 53, 49, 45, 41, 33, 25, 17, 5}));
   Frame(Wine::kStepMs / 2);
-  EXPECT_EQ(game->FOwnTop, 5) << "no step within 150 ms of the last";
+  EXPECT_EQ(game->FOwnMouthful.Top, 5) << "no step within 150 ms of the last";
   SlowRival();
   Swallow();
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeEmpty - 12) << "48 px make 12";
-  EXPECT_EQ(game->FOwnTop, Wine::kOwnEmpty);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeEmpty - 12) << "48 px make 12";
+  EXPECT_EQ(game->FOwnMouthful.Top, Wine::kOwnEmpty);
   EXPECT_EQ(game->FOwnStepCount, 0);
 }
 
@@ -114,36 +114,36 @@ TEST_F(DrinkingDuel, AnOverflowedMouthfulSpillsBackToTwentyFourPixelsUnlessSwall
   // Held on, ten steps from empty overflow; the spill starts on that frame,
   // runs two frames and falls back to 24 px.
   Hold(10);
-  ASSERT_EQ(game->FOwnTop, -7);
+  ASSERT_EQ(game->FOwnMouthful.Top, -7);
   EXPECT_EQ(game->FSpillFrame, 1);
   Frame(Wine::kStepMs + 1);
-  EXPECT_EQ(game->FOwnTop, -7) << "growth stops below the limit";
+  EXPECT_EQ(game->FOwnMouthful.Top, -7) << "growth stops below the limit";
   EXPECT_EQ(game->FSpillFrame, 2);
   Frame(Wine::kFrameMs + 1);
-  EXPECT_EQ(game->FOwnTop, Wine::kSpilledTop);
+  EXPECT_EQ(game->FOwnMouthful.Top, Wine::kSpilledTop);
   EXPECT_EQ(game->FSpillFrame, 0);
   // Filling starts again from the slow steps: 29, 29, 25.
   std::vector<int32_t> tops;
   for (int i = 0; i < 3; ++i) {
     Frame(Wine::kStepMs + 1);
-    tops.push_back(game->FOwnTop);
+    tops.push_back(game->FOwnMouthful.Top);
   }
   EXPECT_EQ(tops, (std::vector<int32_t>{29, 29, 25}));
   Swallow();
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeEmpty - 7);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeEmpty - 7);
 
   // Let go during the spill: all 60 px go down.
   Hold(10);
-  ASSERT_EQ(game->FOwnTop, -7);
+  ASSERT_EQ(game->FOwnMouthful.Top, -7);
   ASSERT_GT(game->FSpillFrame, 0);
   Swallow();
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeEmpty - 7 - 15);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeEmpty - 7 - 15);
 }
 
 TEST_F(DrinkingDuel, AnEmptyGulpShowsItsPoseForHalfASecondAndAddsAtMostOnePixel) {
   StartDuel();
   Hold(3);  // 53, 53, 49: a mouthful of 4 px
-  ASSERT_EQ(game->FOwnTop, 49);
+  ASSERT_EQ(game->FOwnMouthful.Top, 49);
   SlowRival();
   Release(400, 300);
   Frame(1);
@@ -152,13 +152,13 @@ TEST_F(DrinkingDuel, AnEmptyGulpShowsItsPoseForHalfASecondAndAddsAtMostOnePixel)
   EXPECT_TRUE(game->FOwnSwallowing) << "not yet 500 ms";
   Frame(2);
   EXPECT_FALSE(game->FOwnSwallowing);
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeEmpty - 1);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeEmpty - 1);
 }
 
 TEST_F(DrinkingDuel, ButtonHeldThroughASwallowFillsAgainFromTheSlowSteps) {
   StartDuel();
   Hold(8);
-  ASSERT_EQ(game->FOwnTop, 17);
+  ASSERT_EQ(game->FOwnMouthful.Top, 17);
   SlowRival();
   Release(400, 300);
   Press(400, 300);  // pressed again before the release was swallowed
@@ -169,14 +169,14 @@ TEST_F(DrinkingDuel, ButtonHeldThroughASwallowFillsAgainFromTheSlowSteps) {
   ASSERT_TRUE(game->FOwnSwallowing);
   Press(400, 300);
   for (int n = 0; n < 10 && game->FOwnSwallowing; ++n) {
-    EXPECT_EQ(game->FOwnTop, 17) << "no growth during the swallow";
+    EXPECT_EQ(game->FOwnMouthful.Top, 17) << "no growth during the swallow";
     Frame(Wine::kFrameMs + 1);
   }
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeEmpty - 9);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeEmpty - 9);
   std::vector<int32_t> tops;
   for (int i = 0; i < 3; ++i) {
     Frame(Wine::kStepMs + 1);
-    tops.push_back(game->FOwnTop);
+    tops.push_back(game->FOwnMouthful.Top);
   }
   EXPECT_EQ(tops, (std::vector<int32_t>{53, 53, 49}));
 }
@@ -188,7 +188,7 @@ TEST_F(DrinkingDuel, APressInTheChallengeHoldsIntoTheContestAndAReleaseInItIsDro
   Press(400, 300);
   Release(400, 300);
   Frames(10, 100);
-  EXPECT_EQ(game->FOwnTop, Wine::kOwnEmpty) << "nothing fills during the challenge";
+  EXPECT_EQ(game->FOwnMouthful.Top, Wine::kOwnEmpty) << "nothing fills during the challenge";
   ToContest();
   Frame(1);
   EXPECT_FALSE(game->FOwnSwallowing) << "the challenge's release is no swallow";
@@ -200,7 +200,7 @@ TEST_F(DrinkingDuel, APressInTheChallengeHoldsIntoTheContestAndAReleaseInItIsDro
   Press(400, 300);
   ToContest();
   for (int i = 0; i < 3; ++i) Frame(Wine::kStepMs + 1);
-  EXPECT_EQ(game->FOwnTop, 49) << "the press of the challenge holds";
+  EXPECT_EQ(game->FOwnMouthful.Top, 49) << "the press of the challenge holds";
 }
 
 // The rival's mouthful stops at the first top below his random target and
@@ -213,12 +213,12 @@ TEST_F(DrinkingDuel, TheRivalSwallowsWhenHisMouthfulPassesItsTarget) {
     ASSERT_LE(target, 263);
     for (int n = 0; n < 40 && !game->FRivalSwallowing; ++n) Frame(Wine::kStepMs + 1);
     ASSERT_TRUE(game->FRivalSwallowing);
-    const int32_t mouthful = Wine::kRivalEmpty - game->FRivalTop;
+    const int32_t mouthful = Wine::kRivalEmpty - game->FRivalMouthful.Top;
     const int32_t expected = target == 263 ? 28 : target >= 255 ? 36 : target >= 243 ? 48 : 60;
     EXPECT_EQ(mouthful, expected) << "target " << target;
-    const int32_t gauge = game->FRivalGaugeTop;
+    const int32_t gauge = game->FRivalGauge.Top;
     for (int n = 0; n < 20 && game->FRivalSwallowing; ++n) Frame(Wine::kFrameMs + 1);
-    EXPECT_EQ(gauge - game->FRivalGaugeTop, mouthful / 4);
+    EXPECT_EQ(gauge - game->FRivalGauge.Top, mouthful / 4);
   }
 }
 
@@ -233,13 +233,13 @@ TEST_F(DrinkingDuel, TheFirstFullGaugeDecidesAndTheRivalWinsATie) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.rival) + " " + std::to_string(c.own));
     StartDuel();
-    game->FRivalGaugeTop = c.rival;
-    game->FOwnGaugeTop = c.own;
+    game->FRivalGauge.Top = c.rival;
+    game->FOwnGauge.Top = c.own;
     Frame();
     ASSERT_EQ(game->FState, Wine::kResult);
     Frame(1);  // the result is set by the ticks of the result phase
     EXPECT_EQ(qel_GameResult, c.result);
-    EXPECT_EQ(game->FRivalGaugeTop <= Wine::kGaugeFull, c.rivalWon);
+    EXPECT_EQ(game->FRivalGauge.Top <= Wine::kGaugeFull, c.rivalWon);
     Frame(Wine::kResultMs - 2);
     EXPECT_TRUE(Running()) << "the result shows for 3 s";
     Frame(2);
@@ -270,8 +270,8 @@ TEST_F(DrinkingDuel, FullMouthfulsWithoutAPauseWin) {
     Swallow();
   }
   ASSERT_EQ(game->FState, Wine::kResult);
-  EXPECT_EQ(game->FOwnGaugeTop, Wine::kGaugeFull);
-  EXPECT_GT(game->FRivalGaugeTop, Wine::kGaugeFull);
+  EXPECT_EQ(game->FOwnGauge.Top, Wine::kGaugeFull);
+  EXPECT_GT(game->FRivalGauge.Top, Wine::kGaugeFull);
   PlayOut();
   EXPECT_EQ(qel_GameResult, 1);
 }
@@ -282,7 +282,7 @@ TEST_F(DrinkingDuel, TheGaugesAreDrawnFilledToTheirLevels) {
   const uint16_t emptyWindow = Pixel(660, 124 + 220);
   Hold(9);
   Swallow();
-  ASSERT_EQ(game->FOwnGaugeTop, 216);
+  ASSERT_EQ(game->FOwnGauge.Top, 216);
   Frame(1);
   // The player's fill lies at x 650..676 from y 124 + 216 down.
   EXPECT_NE(Pixel(660, 124 + 220), emptyWindow);

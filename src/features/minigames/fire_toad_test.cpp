@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/minigames_test_fixture.h"
+#include "net/wire_constants.h"
 #include "sampledata/needle_toad_writer.h"
 #include "tests/support/gbk.h"
 
@@ -150,9 +152,10 @@ TEST_F(FireToad, TheThirdFrameOnHotCellsFellsHimAndTheEndTellsOfTheBurn) {
 
 // Along grid lines and outside the field nothing burns: down the line left
 // of column 9, along below the field, and up the line between columns 58
-// and 59 into the toad's box. The outcome is then kept: a bat on the man or
-// the time limit in the end display change nothing.
-TEST_F(FireToad, ReachingTheToadWinsAndTheWinIsKept) {
+// and 59 into the toad's box. The judgement goes on during the end display:
+// the button still squats him (the keys no longer count), and the time
+// limit still turns the win into a loss.
+TEST_F(FireToad, ReachingTheToadWinsButTheTimeLimitStillCountsInTheEndDisplay) {
   TLorn_FireToadHandle* g = Start();
   ASSERT_NE(g, nullptr);
   WalkUntil(*g, kLeftKey, 160);
@@ -162,19 +165,42 @@ TEST_F(FireToad, ReachingTheToadWinsAndTheWinIsKept) {
   ASSERT_EQ(g->FMoveState, TLorn_FireToadHandle::kOver);
   EXPECT_EQ(g->FSucceeded, 1);
   EXPECT_EQ(g->FBurns, 0);
-  // A bat flies into him and the two minutes run out during the display.
-  FireToadBat& bat = g->FBats[0];
-  bat.X = g->FManX;
-  bat.Y = g->FManY;
-  bat.PlaceHitBox();
-  tick += 130000;
+  Press(400, 300);
+  EXPECT_EQ(g->FPose, TLorn_FireToadHandle::kSquatting) << "safe from the bats";
+  Key(kLeftKey);
+  EXPECT_EQ(g->FDirection, TLorn_FireToadHandle::kUp) << "keys are ignored once over";
   Frame();
   EXPECT_EQ(g->FSucceeded, 1);
-  EXPECT_NE(g->FPose, TLorn_FireToadHandle::kFallen);
+  const uint32_t shown = g->FSecondsShown;
+  tick += 130000;  // the two minutes run out during the display
+  Frame();
+  EXPECT_EQ(g->FSucceeded, 0);
+  EXPECT_EQ(g->FSecondsShown, shown);
   Frames(160);
   ASSERT_FALSE(Running());
-  EXPECT_EQ(qel_GameResult, 1);
-  for (const std::string& line : notices.lines) EXPECT_NE(line, Gbk("被火烧伤...路人救至破庙..."));
+  EXPECT_EQ(qel_GameResult, 0);
+  ASSERT_FALSE(notices.lines.empty());
+  EXPECT_EQ(notices.lines.back(), Gbk("被火烧伤...路人救至破庙..."));
+}
+
+// Each game reseeds the generator from the clock: two games begun at other
+// times from the same generator state start their bats elsewhere.
+TEST_F(FireToad, EachGameStartsItsBatsFromAFreshSeed) {
+  std::vector<int32_t> first, second;
+  for (auto* bats : {&first, &second}) {
+    wire::RandSeed = 20240601;
+    TLorn_FireToadHandle* g = Start();
+    ASSERT_NE(g, nullptr);
+    for (const FireToadBat& b : g->FBats) {
+      bats->push_back(b.X);
+      bats->push_back(b.Y);
+    }
+    Key(kLeftKey);  // burnt in five frames, then the end
+    for (int i = 0; i < 500 && Running(); ++i) Frame();
+    ASSERT_FALSE(Running());
+    Frames(777);
+  }
+  EXPECT_NE(first, second);
 }
 
 TEST_F(FireToad, TheTimeLimitFailsAManWhoNeverMoves) {

@@ -1,6 +1,6 @@
 // Fruit catching played with presses: the catcher's walk and its bounds,
 // the catch rule with its score floor, the ground mark, the full sky, and
-// the step clocks that belong to each game.
+// the step clocks that run on from one game to the next.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,19 +93,50 @@ TEST_F(Fruit, TheSixtiethGoodFruitEndsTheGameWithTheScore) {
   EXPECT_GE(frames * 20, 60 * 1400 - 2000);
 }
 
-TEST_F(Fruit, EachGameStartsItsOwnStepClocks) {
+// Game 54 tells its map event whether the score exceeds 19: a player who
+// walks under the lowest good fruit wins, one who stands aside loses.
+TEST_F(Fruit, GameFiftyFourRunsTheWinFollowUpForAScoreAboveNineteen) {
+  for (const bool play : {true, false}) {
+    StartByEffect(54, 3, -1);
+    game = Game<CFruit>();
+    ASSERT_NE(game, nullptr);
+    notices.lines.clear();
+    if (!play) Press(140, 300);
+    int32_t score = 0;
+    for (int n = 0; n < 20000 && Running(); ++n) {
+      const CFruit::TFallingFruit* lowest = nullptr;
+      for (const auto& f : game->FFruits)
+        if (f.FState == 1 && f.FKind != CFruit::kBadKind && (!lowest || f.FY > lowest->FY))
+          lowest = &f;
+      if (play && lowest && n % 5 == 0) Press(lowest->FX, 300);
+      score = game->FScore;
+      Frame();
+    }
+    ASSERT_FALSE(Running());
+    EXPECT_EQ(score > 19, play) << score;
+    Frame();
+    EXPECT_EQ(notices.lines.size(), play ? 1u : 0u) << "the win's follow-up tells of the herbs";
+    Frames(600);  // the next game counts only 10 s after this one
+  }
+}
+
+TEST_F(Fruit, ANewGameGoesOnFromTheLastGamesStepTimes) {
   Begin();
   for (int n = 0; n < 20000 && Running(); ++n) Frame();
-  ASSERT_FALSE(Running());
-  Frames(5000, 20);  // a while later
+  ASSERT_FALSE(Running()) << "the game ends on its sixtieth good drop";
+  Frames(50);  // one second later
   StartByEffect(12);
   game = Game<CFruit>();
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->FDropped, 0) << "no drop at the start of the game";
-  Frames(69);  // 1.38 s
-  EXPECT_EQ(game->FDropped + (game->FFruits[0].FKind == CFruit::kBadKind ? 1 : 0), 0);
-  Frames(2);
-  EXPECT_EQ(game->FFruits[0].FState, 1) << "the first drop 1.4 s after the start";
+  const auto airborne = [&] {
+    int n = 0;
+    for (const auto& f : game->FFruits) n += f.FState == 1;
+    return n;
+  };
+  Frames(15);  // 1.3 s after the last game's last drop
+  EXPECT_EQ(airborne(), 0);
+  Frames(10);  // 1.5 s: the drop clock ran on from the last game
+  EXPECT_EQ(airborne(), 1) << "the first drop 0.4 s into the new game, not 1.4 s";
 }
 
 }  // namespace

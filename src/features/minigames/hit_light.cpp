@@ -224,7 +224,7 @@ void THitLight::DrawSequence() {
   for (size_t i = 0; i < FSequence.size(); ++i) {
     const HitLightSpot& s = FSpots[FSequence[i]];
     const int style = i == FNextIndex ? 2 : 1;
-    DrawGamePicRect(*FDigitPic, s.X + kGameAreaLeft + 2, s.Y + kGameAreaTop + 2,
+    DrawGamePicRect(*FDigitPic, s.X + kGameAreaLeft, s.Y + kGameAreaTop,
                     DigitRect(style, static_cast<int>(i) + 1));
   }
 }

@@ -9,6 +9,7 @@
 #include "features/minigames/hit_light.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "sampledata/blade_pictures.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace {
 
@@ -27,9 +28,14 @@ class HitLight : public MiniGameFixture {
   void UntilInput(THitLight& g) {
     for (int i = 0; i < 1000 && !g.FInputOn; ++i) Frame();
   }
+  // The twenty acupoints' lights on the playfield, numbered 0..19.
+  static constexpr int32_t kSpotXY[20][2] = {
+      {307, 43},  {307, 79},  {307, 142}, {307, 178}, {271, 214}, {271, 250}, {347, 214},
+      {347, 250}, {259, 316}, {244, 370}, {231, 421}, {357, 316}, {372, 370}, {385, 421},
+      {163, 193}, {196, 167}, {230, 142}, {388, 142}, {422, 167}, {455, 193}};
+  // A press on the middle of a spot's light, on the screen.
   void PressSpot(int spot) {
-    const HitLightSpot& s = Game<THitLight>()->FSpots[static_cast<size_t>(spot)];
-    Press(s.X + 74 + 11, s.Y + 4 + 11);
+    Press(kSpotXY[spot][0] + 74 + 11, kSpotXY[spot][1] + 4 + 11);
     Frame();
   }
   void PlayLevel(THitLight& g) {
@@ -138,6 +144,25 @@ TEST_F(HitLight, ThePresentationLightsTheFirstSpot) {
   Frames(60);  // 1.2 s: the first light is fully grown
   const HitLightSpot& s = g->FSpots[g->FSequence[0]];
   EXPECT_EQ(Pixel(s.X + 74 + 11, s.Y + 4 + 11), sampledata::kHitLightColour);
+}
+
+// A failure shows the order on the spots, the number of the light that was
+// due marked, each cell at the spot's own corner.
+TEST_F(HitLight, AFailureShowsTheOrderWithTheDueLightMarked) {
+  THitLight* g = StartGame(46);
+  ASSERT_NE(g, nullptr);
+  UntilInput(*g);
+  PressSpot(g->FSequence[0]);
+  PressSpot(OtherSpot(*g));
+  ASSERT_EQ(g->FFailed, 1);
+  Frame();
+  const uint16_t plain = sampledata::Rgb565(30, 30, 120), marked = sampledata::Rgb565(200, 30, 30);
+  for (size_t i = 0; i < g->FSequence.size(); ++i) {
+    const HitLightSpot& s = g->FSpots[g->FSequence[i]];
+    // The cell's fill starts one pixel in and is 16 wide.
+    EXPECT_EQ(Pixel(s.X + 74 + 1, s.Y + 4 + 1), i == 1 ? marked : plain) << i;
+    EXPECT_EQ(Pixel(s.X + 74 + 16, s.Y + 4 + 16), i == 1 ? marked : plain) << i;
+  }
 }
 
 }  // namespace

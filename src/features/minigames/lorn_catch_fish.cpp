@@ -12,6 +12,8 @@
 
 using namespace minigames;
 
+TLorn_CatchFishHandle* Lorn_CatchFishHandle1 = nullptr;
+
 namespace {
 
 constexpr const char* kFishBackgrounds = "pic\\CatchBG.mrg";
@@ -56,9 +58,11 @@ TLorn_CatchFishHandle::TLorn_CatchFishHandle() {
   FLeft2Pic = LoadFishPic("FishLeft2");
   plat::SetOsCursorHidden(true);
   FStartTick = plat::TickMs();
+  Lorn_CatchFishHandle1 = this;
 }
 
 TLorn_CatchFishHandle::~TLorn_CatchFishHandle() {
+  if (Lorn_CatchFishHandle1 == this) Lorn_CatchFishHandle1 = nullptr;
   if (qel_Cursor) qel_Cursor->Apply(0);
   plat::SetOsCursorHidden(false);
 }
@@ -102,7 +106,16 @@ void TLorn_CatchFishHandle::SpawnBig(size_t k) {
   ++FBigAlive;
 }
 
-void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown) {
+void TLorn_CatchFishHandle::TurnNear(size_t i) {
+  TurnFish(FNearFish[i]);
+}
+
+void TLorn_CatchFishHandle::TurnBig(size_t i) {
+  TurnFish(FBigFish[i]);
+}
+
+void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown,
+                                        void (TLorn_CatchFishHandle::*turn)(size_t), size_t i) {
   f.FTimer.Start();
   if (f.FTimer.IsTimeUp(static_cast<uint32_t>(f.FInterval))) {
     ++f.FStep;
@@ -110,7 +123,7 @@ void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDo
     if (f.FStep > 10) {
       f.FStep = 0;
       f.FDescent = 0;
-      TurnFish(f);
+      (this->*turn)(i);
     }
   }
   switch (f.FDir) {
@@ -129,20 +142,45 @@ void TLorn_CatchFishHandle::MoveSwimmer(TFish& f, int32_t sideways, int32_t upDo
   }
   if (f.FX > 699) {
     f.FX -= 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FX <= 40) {
     f.FX += 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FY > 449) {
     f.FY -= 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
   if (f.FY <= 320) {
     f.FY += 20;
-    TurnFish(f);
+    (this->*turn)(i);
   }
+}
+
+void TLorn_CatchFishHandle::StartCatch() {
+  FCatchOn = true;
+  FCatchFrame = 0;
+  FCatchX = FReleaseX - 90;
+  FCatchY = FReleaseY - 260;
+}
+
+void TLorn_CatchFishHandle::StartEmpty() {
+  FEmptyOn = true;
+  FEmptyFrame = 0;
+  FEmptyX = FReleaseX - 90;
+  FEmptyY = FReleaseY - 260;
+}
+
+void TLorn_CatchFishHandle::StartStrike(int32_t x, int32_t y) {
+  FHandOn = FStrikeOn = true;
+  FHandFrame = FStrikeFrame = 0;
+  FStrikeX = x;
+  FStrikeY = y - 20;
+}
+
+void TLorn_CatchFishHandle::SpawnIfRoom() {
+  if (!FOver && FNearAlive + FFarAlive < 10) SpawnFar(GameRandom(4));
 }
 
 void TLorn_CatchFishHandle::Update() {
@@ -155,17 +193,10 @@ void TLorn_CatchFishHandle::Update() {
   if (FStrikeOn && ++FStrikeFrame > 6) {
     FStrikeOn = false;
     FStrikeFrame = 0;
-    if (FHit) {
-      FCatchOn = true;
-      FCatchFrame = 0;
-      FCatchX = FReleaseX - 90;
-      FCatchY = FReleaseY - 260;
-    } else {
-      FEmptyOn = true;
-      FEmptyFrame = 0;
-      FEmptyX = FReleaseX - 90;
-      FEmptyY = FReleaseY - 260;
-    }
+    if (FHit)
+      StartCatch();
+    else
+      StartEmpty();
   }
   FCursorTimer.Start();
   if (FCursorTimer.IsTimeUp(200)) FCursorFrame = (FCursorFrame + 1) % 5;
@@ -203,10 +234,10 @@ void TLorn_CatchFishHandle::Update() {
     else
       SpawnBig(k);
   }
-  for (TFish& f : FNearFish)
-    if (f.FAlive) MoveSwimmer(f, 25, 8);
-  for (TFish& f : FBigFish)
-    if (f.FAlive) MoveSwimmer(f, 35, 12);
+  for (size_t i = 0; i < FNearFish.size(); ++i)
+    if (FNearFish[i].FAlive) MoveSwimmer(FNearFish[i], 25, 8, &TLorn_CatchFishHandle::TurnNear, i);
+  for (size_t i = 0; i < FBigFish.size(); ++i)
+    if (FBigFish[i].FAlive) MoveSwimmer(FBigFish[i], 35, 12, &TLorn_CatchFishHandle::TurnBig, i);
   FSnowTimer.Start();
   if (FSnowTimer.IsTimeUp(150)) FSnowFrame = (FSnowFrame + 1) % 3;
 }
@@ -243,28 +274,27 @@ bool TLorn_CatchFishHandle::StrikeList(std::vector<TFish>& list, int32_t& alive,
 void TLorn_CatchFishHandle::MouseUpAt(int32_t x, int32_t y) {
   if (FOver) return;
   FPressing = false;
-  if (FGauge <= kGaugeArmed || !(kCatchRect1.Contains(x, y) || kCatchRect2.Contains(x, y))) {
+  if (FGauge <= kGaugeArmed || !(FCatchRect1.Contains(x, y) || FCatchRect2.Contains(x, y))) {
     FGauge = 0;
     return;
   }
-  FHandOn = FStrikeOn = true;
-  FHandFrame = FStrikeFrame = 0;
-  FStrikeX = x;
-  FStrikeY = y - 20;
+  StartStrike(x, y);
   FHit = false;
   FReleaseX = x;
   FReleaseY = y;
-  // Each list is struck on its own: a near fish can be caught before any
-  // big fish has come down.
-  if (StrikeList(FNearFish, FNearAlive, FFishCaught, 91, x, y)) return;
+  // Near fish can be struck only once both the near and the big list have
+  // held a fish: until the first big fish has come down, a strike at a near
+  // fish comes up empty. Big fish can always be caught.
+  if (!FNearFish.empty() && !FBigFish.empty() &&
+      StrikeList(FNearFish, FNearAlive, FFishCaught, 91, x, y))
+    return;
   if (StrikeList(FBigFish, FBigAlive, FBigCaught, 90, x, y)) return;
   FGauge = 0;
 }
 
 void TLorn_CatchFishHandle::Draw() {
   Update();
-  if (FSpawnTimer.IsTimeUp(kSpawnMs) && !FOver && FNearAlive + FFarAlive < 10)
-    SpawnFar(GameRandom(4));
+  if (FSpawnTimer.IsTimeUp(kSpawnMs)) SpawnIfRoom();
 
   DrawGamePic(FBackground, 0, 0, Keying::Off);
   DrawGamePicRect(*FWaterPic, 220, -70, FishFrame(0, FWaterFrame, kWaterW, kWaterH), Keying::Off);
@@ -287,7 +317,7 @@ void TLorn_CatchFishHandle::Draw() {
     DrawGamePicRect(*FEmptyPic, FEmptyX, FEmptyY, FishFrame(0, FEmptyFrame, kColW, kColH));
   if (FCatchOn)
     DrawGamePicRect(*FCatchPic, FCatchX, FCatchY, FishFrame(0, FCatchFrame, kColW, kColH));
-  if (FHandOn) DrawGamePicRect(*FHandPic, 100, 300, FishFrame(0, FHandFrame, kHandW, kHandH));
+  if (FHandOn) DrawGamePicRect(*FHandPic, FHandX, FHandY, FishFrame(0, FHandFrame, kHandW, kHandH));
   if (FStrikeOn)
     DrawGamePicRect(
         *FStrikePic, FStrikeX, FStrikeY,
@@ -300,7 +330,7 @@ void TLorn_CatchFishHandle::Draw() {
 
   // Unsigned differences of the millisecond count stay right across its wrap.
   const uint32_t played = plat::TickMs() - FStartTick;
-  if (played >= kPlayMs) {
+  if (played >= static_cast<uint32_t>(FTimeLimit) * 1000) {
     FOver = true;
     FEndTimer.Start();
     if (FEndTimer.IsTimeUp(kEndMs)) return EndRunningGame();
@@ -310,5 +340,5 @@ void TLorn_CatchFishHandle::Draw() {
     return;
   }
   DrawGameText(591, 70, kOutlined, kYellow, 200, 30,
-               "剩余时间:" + std::to_string(60 - played / 1000));
+               "剩余时间:" + std::to_string(FTimeLimit - static_cast<int32_t>(played / 1000)));
 }

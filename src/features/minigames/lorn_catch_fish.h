@@ -18,10 +18,15 @@ class Tqel_MrgFile;
 
 class TLorn_CatchFishHandle : public TSceneGame {
  public:
-  static constexpr uint32_t kPlayMs = 60000, kEndMs = 3000, kSpawnMs = 2500;
+  static constexpr uint32_t kEndMs = 3000, kSpawnMs = 2500;
   static constexpr int32_t kGaugeMax = 22, kGaugeArmed = 18;
-  static constexpr TRect kCatchRect1{234, 277, 576, 320};
-  static constexpr TRect kCatchRect2{40, 320, 782, 500};
+  // The seconds of play.
+  static constexpr int32_t FTimeLimit = 60;
+  // Where the hand animation is drawn.
+  static constexpr int32_t FHandX = 100, FHandY = 300;
+  // Where a release may strike.
+  static constexpr TRect FCatchRect1{234, 277, 576, 320};
+  static constexpr TRect FCatchRect2{40, 320, 782, 500};
 
   struct TFish {
     int32_t FX = 0, FY = 0;
@@ -46,6 +51,15 @@ class TLorn_CatchFishHandle : public TSceneGame {
   void SpawnFar(int32_t lane);
   void SpawnNear(size_t farIndex);
   void SpawnBig(size_t farIndex);
+  void TurnNear(size_t index);
+  void TurnBig(size_t index);
+  // A new far fish every 2.5 s while fewer than ten far and near fish swim.
+  void SpawnIfRoom();
+  // The hand and strike animations of a release at (x, y).
+  void StartStrike(int32_t x, int32_t y);
+  // The catch or the empty-handed splash where the strike came down.
+  void StartCatch();
+  void StartEmpty();
 
   std::vector<TFish> FFarFish, FNearFish, FBigFish;
   int32_t FFarAlive = 0, FNearAlive = 0, FBigAlive = 0;
@@ -62,7 +76,9 @@ class TLorn_CatchFishHandle : public TSceneGame {
  private:
   void Update();
   TFish FishFromFar(size_t farIndex, const char* picture);
-  void MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown);
+  // One step of a near or big fish; turn is its list's own turn.
+  void MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown,
+                   void (TLorn_CatchFishHandle::*turn)(size_t), size_t index);
   // The strike of a release at (x, y) against one list; true on a catch.
   bool StrikeList(std::vector<TFish>& list, int32_t& alive, int32_t& caught, int32_t sidewaysRight,
                   int32_t x, int32_t y);
@@ -79,3 +95,5 @@ class TLorn_CatchFishHandle : public TSceneGame {
   int32_t FCatchX = 0, FCatchY = 0, FEmptyX = 0, FEmptyY = 0;
   TlornTime FWaterTimer, FCursorTimer, FSnowTimer, FCatchTimer, FEmptyTimer, FSpawnTimer, FEndTimer;
 };
+// The running game; nil while none runs.
+extern TLorn_CatchFishHandle* Lorn_CatchFishHandle1;

@@ -45,6 +45,8 @@ void CatchText(int32_t x, int32_t y, const std::string& utf8) {
 
 TLorn_CatchManHandle::TLorn_CatchManHandle(uint8_t variant)
     : FVariant(std::min<uint8_t>(variant, 4)), FMaxMisses(variant == 1 ? 1 : 3) {
+  // Each game's lanes and speeds come from a generator seeded afresh.
+  ReseedGameRandom();
   LoadGameBackground(kCatchManArchive, "CatchMan", 640, 480, FBackground);
   {
     auto archive = OpenGameArchive(kCatchMpArchive);

@@ -38,6 +38,8 @@ int32_t ToadRow(uint8_t direction) {
 }  // namespace
 
 TLorn_FireToadHandle::TLorn_FireToadHandle() {
+  // Each game's bats start and turn from a generator seeded afresh.
+  ReseedGameRandom();
   BuildCells();
   static constexpr const char* kBacks[3] = {"BG01", "BG02", "BG03"};
   for (size_t i = 0; i < 3; ++i) LoadGameBackground(kToadBG, kBacks[i], 640, 480, FBackgrounds[i]);
@@ -80,13 +82,14 @@ bool TLorn_FireToadHandle::BurnsAt(int32_t x, int32_t y) const {
   return FCells.IsHot(c, r);
 }
 
+// The button squats him in every state, also once the game is over: the
+// bats are still judged then, and only the keys stop counting.
 void TLorn_FireToadHandle::MouseDown(int button, uint16_t, int32_t, int32_t) {
-  // Once he has fallen or won, a press no longer changes his pose.
-  if (button == 0 && FMoveState != kOver) FPose = kSquatting;
+  if (button == 0) FPose = kSquatting;
 }
 
 void TLorn_FireToadHandle::MouseUpAt(int32_t, int32_t) {
-  if (FMoveState != kOver) FPose = kUpright;
+  FPose = kUpright;
 }
 
 void TLorn_FireToadHandle::KeyDown(uint16_t key, uint16_t) {
@@ -204,25 +207,23 @@ void TLorn_FireToadHandle::Draw() {
                     TRect{kToadBatW * bat.Frame, 0, kToadBatW * bat.Frame + kToadBatW, kToadBatH});
   }
 
-  // The outcome is judged until the game is over and then kept: nothing in
-  // the end display turns a reached toad into a fall.
+  // The judgement goes on once the game is over: during the end display a
+  // bat on the upright man, or the time limit, still turns a win into a
+  // loss. Only the seconds shown stop.
   const uint32_t elapsed = (plat::TickMs() - FStartTick) / 1000;
-  if (FMoveState != kOver) {
-    if (FToadBox.Contains(FFootX, FFootY)) {
-      FMoveState = kOver;
-      FSucceeded = 1;
-    }
-    TRect overlap;
-    for (const FireToadBat& bat : FBats)
-      if (FPose != kSquatting && plat::IntersectRect(overlap, bat.HitBox, FManBody)) Fall();
-    if (FBurns > 2) Fall();
-    if (elapsed >= kTimeLimitSeconds) {
-      FMoveState = kOver;
-      FSucceeded = 0;
-    }
-    // The count stops where it was once the game is over.
-    if (FMoveState != kOver) FSecondsShown = kTimeLimitSeconds - elapsed;
+  if (FToadBox.Contains(FFootX, FFootY)) {
+    FMoveState = kOver;
+    FSucceeded = 1;
   }
+  TRect overlap;
+  for (const FireToadBat& bat : FBats)
+    if (FPose != kSquatting && plat::IntersectRect(overlap, bat.HitBox, FManBody)) Fall();
+  if (FBurns > 2) Fall();
+  if (elapsed >= kTimeLimitSeconds) {
+    FMoveState = kOver;
+    FSucceeded = 0;
+  }
+  if (FMoveState != kOver) FSecondsShown = kTimeLimitSeconds - elapsed;
 
   ToadText(130, 8, "以方向键控制主角寻找火蟾蜍", 350);
   ToadText(130, 37, "按空白键躲避蝙蝠的攻击");

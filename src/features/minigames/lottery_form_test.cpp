@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/pictures/qel_graph.h"
 #include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
@@ -160,6 +162,24 @@ TEST_F(LotteryTicket, ASecondOpenKeepsTheOneFormAndPressesOutsideItDoNothing) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(t.Visible);
   EXPECT_TRUE(qel_MenuHandler->IsRegistered(&t));
+}
+
+TEST_F(LotteryTicket, ThePromptIsWrittenOnceMoreInYellowAboveTheFields) {
+  texttest::FixtureFonts fonts;
+  TLorn_LotteryHandle& t = Open();
+  qel_FrameBuffer.SetSize(1, 1);
+  qel_FrameBuffer.SetSize(800, 600);  // a fresh, black frame
+  qel_MenuHandler->PaintAll();
+  // From (Left - 2, Top + 5), one 12-pixel line; nothing of it above.
+  int inLine = 0, above = 0;
+  for (int32_t y = t.Top; y < t.Top + 17; ++y)
+    for (int32_t x = t.Left - 2; x < t.Left + 198; ++x) {
+      const bool yellow = qel_FrameBuffer.Pixel(x, y) == 0xFFE0;
+      (y < t.Top + 5 ? above : inLine) += yellow;
+    }
+  EXPECT_GT(inLine, 5) << "the fixture font's digits of \"0-31\" at least";
+  EXPECT_EQ(above, 0);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(t.Left - 3, t.Top + 10), 0) << "nothing left of its start";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 using namespace minigames;
 
+TPelk_DrinkWine* Pelk_DrinkWine1 = nullptr;
+
 namespace {
 
 constexpr int32_t kEventDrinkGame = 62;
@@ -44,9 +46,12 @@ TPelk_DrinkWine::TPelk_DrinkWine(int32_t gameNumber) : FGameNumber(gameNumber) {
   const uint32_t now = qel_NowTime;
   FPhaseTime = FRivalStepTime = FOwnStepTime = FSpillTime = now;
   FRivalTarget = NewRivalTarget();
+  Pelk_DrinkWine1 = this;
 }
 
-TPelk_DrinkWine::~TPelk_DrinkWine() = default;
+TPelk_DrinkWine::~TPelk_DrinkWine() {
+  if (Pelk_DrinkWine1 == this) Pelk_DrinkWine1 = nullptr;
+}
 
 void TPelk_DrinkWine::Press() {
   FHolding = true;
@@ -77,7 +82,7 @@ void TPelk_DrinkWine::Tick() {
     default:
       break;
   }
-  const bool rivalWon = FRivalGaugeTop <= kGaugeFull;
+  const bool rivalWon = FRivalGauge.Top <= FRivalGaugeFull;
   qel_GameResult = rivalWon ? 0 : 1;
   if (!MsPassed(FPhaseTime, kResultMs)) return;
   if (FGameNumber == kEventDrinkGame) ReportEventGame(!rivalWon);
@@ -86,8 +91,9 @@ void TPelk_DrinkWine::Tick() {
 
 void TPelk_DrinkWine::TickContest() {
   const uint32_t now = qel_NowTime;
-  if (FHolding && !FOwnSwallowing && MsPassed(FOwnStepTime, kStepMs) && FOwnTop >= FOwnLimit) {
-    DrinkGrowthStep(FOwnTop, FOwnStep, FOwnStepCount);
+  if (FHolding && !FOwnSwallowing && MsPassed(FOwnStepTime, kStepMs) &&
+      FOwnMouthful.Top >= FOwnLimit) {
+    DrinkGrowthStep(FOwnMouthful.Top, FOwnStep, FOwnStepCount);
     FOwnStepTime = now;
   }
   if (FReleased && !FOwnSwallowing) {
@@ -97,28 +103,28 @@ void TPelk_DrinkWine::TickContest() {
     FOwnStepCount = 0;
     FOwnStep = 0;
   }
-  if (FOwnRefillSound && kOwnEmpty - FOwnTop > kEmptyMouthful) {
+  if (FOwnRefillSound && kOwnEmpty - FOwnMouthful.Top > kEmptyMouthful) {
     PlayGameSound("sg04");
     FOwnRefillSound = false;
   }
-  if (MsPassed(FRivalStepTime, kStepMs) && FRivalTop >= FRivalTarget) {
-    DrinkGrowthStep(FRivalTop, FRivalStep, FRivalStepCount);
+  if (MsPassed(FRivalStepTime, kStepMs) && FRivalMouthful.Top >= FRivalTarget) {
+    DrinkGrowthStep(FRivalMouthful.Top, FRivalStep, FRivalStepCount);
     FRivalStepTime = now;
-  } else if (FRivalTop < FRivalTarget && !FRivalSwallowing) {
+  } else if (FRivalMouthful.Top < FRivalTarget && !FRivalSwallowing) {
     FRivalSwallowing = true;
     FRivalFrame = 1;
     FRivalAnimTime = now;
     FRivalStepCount = 0;
     FRivalStep = 0;
   }
-  if (FRivalRefillSound && kRivalEmpty - FRivalTop > kEmptyMouthful) {
+  if (FRivalRefillSound && kRivalEmpty - FRivalMouthful.Top > kEmptyMouthful) {
     PlayGameSound("sg04");
     FRivalRefillSound = false;
   }
-  if (FRivalGaugeTop < kGaugeFull) FRivalGaugeTop = kGaugeFull;
-  if (FOwnGaugeTop < kGaugeFull) FOwnGaugeTop = kGaugeFull;
-  const bool rivalFull = FRivalGaugeTop == kGaugeFull;
-  if (rivalFull || FOwnGaugeTop == kGaugeFull) {
+  if (FRivalGauge.Top < kGaugeFull) FRivalGauge.Top = kGaugeFull;
+  if (FOwnGauge.Top < kGaugeFull) FOwnGauge.Top = kGaugeFull;
+  const bool rivalFull = FRivalGauge.Top == FRivalGaugeFull;
+  if (rivalFull || FOwnGauge.Top == FOwnGaugeFull) {
     FPhaseTime = now;
     FState = kResult;
     PlayGameSound(rivalFull ? "sg01" : "sg17");
@@ -131,10 +137,9 @@ void TPelk_DrinkWine::Draw() {
   DrawGamePic(FBackground, kGameAreaLeft, kGameAreaTop, Keying::Off);
   const TRect gaugeFrame{0, 0, 40, 236};
   DrawGamePicRect(*FGaugePic, 104, 124, gaugeFrame);
-  DrawGamePicRect(*FGaugePic, 110, FRivalGaugeTop + 124,
-                  TRect{42, FRivalGaugeTop, 69, kGaugeEmpty});
+  DrawGamePicRect(*FGaugePic, 110, FRivalGauge.Top + 124, FRivalGauge);
   DrawGamePicRect(*FGaugePic, 644, 124, gaugeFrame);
-  DrawGamePicRect(*FGaugePic, 650, FOwnGaugeTop + 124, TRect{42, FOwnGaugeTop, 69, kGaugeEmpty});
+  DrawGamePicRect(*FGaugePic, 650, FOwnGauge.Top + 124, FOwnGauge);
   switch (FState) {
     case kChallenge:
       DrawDuelText(204, 44, "朋友！敢不敢跟我比试一下酒量呀？");
@@ -144,7 +149,7 @@ void TPelk_DrinkWine::Draw() {
       DrawStage();
       break;
     default:
-      DrawDuelText(104, 44, FRivalGaugeTop <= kGaugeFull ? "不自量力" : "我输了???");
+      DrawDuelText(104, 44, FRivalGauge.Top <= FRivalGaugeFull ? "不自量力" : "我输了???");
       DrawStage();
       break;
   }
@@ -160,7 +165,7 @@ void TPelk_DrinkWine::DrawIdleScene() {
 // The drawing also moves the swallow and spill animations on, as the
 // frames they show are chosen here.
 void TPelk_DrinkWine::DrawStage() {
-  if (FRivalGaugeTop <= kGaugeFull || FOwnGaugeTop <= kGaugeFull) {
+  if (FRivalGauge.Top <= FRivalGaugeFull || FOwnGauge.Top <= FOwnGaugeFull) {
     DrawIdleScene();
     return;
   }
@@ -174,7 +179,7 @@ void TPelk_DrinkWine::DrawPlayerBody() {
     DrawGamePicRect(*FOwnPic, 446, 184, TRect{772, 0, 944, 289});
     return;
   }
-  const int32_t height = kOwnEmpty - FOwnTop;
+  const int32_t height = kOwnEmpty - FOwnMouthful.Top;
   if (height > kEmptyMouthful) {
     if (MsPassed(FOwnAnimTime, kFrameMs)) {
       ++FOwnFrame;
@@ -188,8 +193,8 @@ void TPelk_DrinkWine::DrawPlayerBody() {
     DrawGamePicRect(*FOwnPic, 446, 184, TRect{579, 0, 772, 289});
   }
   if (FOwnFrame > 4) {
-    FOwnGaugeTop -= height / 4;
-    FOwnTop = kOwnEmpty;
+    FOwnGauge.Top -= height / 4;
+    FOwnMouthful.Top = kOwnEmpty;
     FOwnSwallowing = false;
     FReleased = false;
     FOwnStepTime = qel_NowTime;
@@ -202,7 +207,7 @@ void TPelk_DrinkWine::DrawRival() {
   if (!FRivalSwallowing) {
     DrawGamePicRect(*FRivalPic, 242, 321, table);
     DrawGamePicRect(*FRivalPic, 175, 206, TRect{145, 145, 290, 290});
-    DrawGamePicRect(*FRivalPic, 286, FRivalTop + 61, TRect{111, FRivalTop, 144, kRivalEmpty});
+    DrawGamePicRect(*FRivalPic, 286, FRivalMouthful.Top + 61, FRivalMouthful);
     return;
   }
   if (MsPassed(FRivalAnimTime, kFrameMs)) {
@@ -214,8 +219,8 @@ void TPelk_DrinkWine::DrawRival() {
   DrawGamePicRect(*FRivalPic, 175, 206, TRect{119 * (k - 1), 0, 119 * k, 145});
   if (k == 3) PlayGameSound("sg13");
   if (FRivalFrame > 4) {
-    FRivalGaugeTop -= (kRivalEmpty - FRivalTop) / 4;
-    FRivalTop = kRivalEmpty;
+    FRivalGauge.Top -= (kRivalEmpty - FRivalMouthful.Top) / 4;
+    FRivalMouthful.Top = kRivalEmpty;
     FRivalStepTime = qel_NowTime;
     FRivalTarget = NewRivalTarget();
     FRivalSwallowing = false;
@@ -227,8 +232,8 @@ void TPelk_DrinkWine::DrawPlayerMouthful() {
   if (FOwnSwallowing) return;
   DrawGamePicRect(*FOwnPic, 421, 289, TRect{944, 53, 1005, 106});
   if (!FHolding) return;
-  if (FOwnTop >= FOwnLimit) {
-    DrawGamePicRect(*FOwnPic, 421, FOwnTop + 289, TRect{944, FOwnTop, 1005, kOwnEmpty});
+  if (FOwnMouthful.Top >= FOwnLimit) {
+    DrawGamePicRect(*FOwnPic, 421, FOwnMouthful.Top + 289, FOwnMouthful);
     return;
   }
   // The mouthful overflowed: it spills over two frames and falls back to
@@ -240,7 +245,7 @@ void TPelk_DrinkWine::DrawPlayerMouthful() {
   if (FSpillFrame == 1) DrawGamePicRect(*FOwnPic, 403, 275, TRect{944, 106, 1012, 174});
   if (FSpillFrame == 2) DrawGamePicRect(*FOwnPic, 403, 275, TRect{944, 174, 1012, 242});
   if (FSpillFrame >= 3) {
-    FOwnTop = kSpilledTop;
+    FOwnMouthful.Top = kSpilledTop;
     FSpillFrame = 0;
     FOwnStep = 0;
     FOwnStepCount = 0;

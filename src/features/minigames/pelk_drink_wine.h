@@ -46,9 +46,13 @@ class TPelk_DrinkWine : public TSceneGame {
            FOwnAnimTime = 0, FSpillTime = 0;
   bool FRivalSwallowing = false, FOwnSwallowing = false;
   bool FRivalRefillSound = false, FOwnRefillSound = false;
-  // The tops of the mouthfuls and the gauges (the other edges are fixed).
-  int32_t FRivalTop = kRivalEmpty, FOwnTop = kOwnEmpty;
-  int32_t FRivalGaugeTop = kGaugeEmpty, FOwnGaugeTop = kGaugeEmpty;
+  // Source rectangles of the mouthfuls and the gauges' fill; only their
+  // tops move.
+  TRect FRivalMouthful{111, kRivalEmpty, 144, kRivalEmpty};
+  TRect FOwnMouthful{944, kOwnEmpty, 1005, kOwnEmpty};
+  TRect FRivalGauge{42, kGaugeEmpty, 69, kGaugeEmpty}, FOwnGauge{42, kGaugeEmpty, 69, kGaugeEmpty};
+  // The gauge top at which a gauge counts as full.
+  int16_t FRivalGaugeFull = kGaugeFull, FOwnGaugeFull = kGaugeFull;
   int32_t FRivalTarget = 0;
   int32_t FOwnLimit = 0;
   uint16_t FRivalFrame = 0, FOwnFrame = 0, FSpillFrame = 0;
@@ -69,3 +73,5 @@ class TPelk_DrinkWine : public TSceneGame {
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FRivalPic, FOwnPic, FGaugePic;
 };
+// The running duel; nil while none runs.
+extern TPelk_DrinkWine* Pelk_DrinkWine1;

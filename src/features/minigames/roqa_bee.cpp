@@ -8,8 +8,11 @@
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/cursor/qel_cursor.h"
+#include "platform/clock.h"
 
 using namespace minigames;
+
+CBee* Bee1 = nullptr;
 
 namespace {
 constexpr const char* kBeeJpegs = "pic\\roqa_jpg.mrg";
@@ -25,10 +28,16 @@ TBeePoint RandomFlightPoint() {
   return {x, 200 + GameRandom(260)};
 }
 
+// The seconds left and the three steps' last times (system milliseconds)
+// belong to the program, not to one game: each game sets the seconds to
+// sixty, but its steps go on from the last game's times (0 at start-up).
+int32_t BeeSecondsLeft = CBee::kSeconds;
+uint32_t BeeLastWing = 0, BeeLastMove = 0, BeeLastSecond = 0;
+
 // Unsigned differences stay right across the wrap of the millisecond count.
-bool BeeStepDue(uint32_t& last, uint32_t ms) {
-  if (qel_NowTime - last <= ms) return false;
-  last = qel_NowTime;
+bool BeeStepDue(uint32_t& last, uint32_t ms, uint32_t now) {
+  if (now - last <= ms) return false;
+  last = now;
   return true;
 }
 }  // namespace
@@ -41,10 +50,16 @@ CBee::CBee() {
     for (int i = 0; i < 3; ++i) qel_Cursor->LoadSlot(kNetReady + i, kNetFiles[i]);
   SelectNet(kNetReady);
   FActiveHive = GameRandom(3);
-  FLastWing = FLastMove = FLastSecond = qel_NowTime;
+  BeeSecondsLeft = kSeconds;
+  Bee1 = this;
+}
+
+int32_t CBee::SecondsLeft() const {
+  return BeeSecondsLeft;
 }
 
 CBee::~CBee() {
+  if (Bee1 == this) Bee1 = nullptr;
   if (qel_Cursor) qel_Cursor->Apply(0);
 }
 
@@ -127,14 +142,15 @@ void CBee::MouseUpAt(int32_t x, int32_t y) {
 }
 
 void CBee::Tick() {
-  if (BeeStepDue(FLastWing, kWingMs)) {
+  const uint32_t now = plat::TickMs();
+  if (BeeStepDue(BeeLastWing, kWingMs, now)) {
     FHiveFrame ^= 1;
     MoveBees();
   }
-  if (BeeStepDue(FLastMove, kMoveMs)) MoveBees();
-  if (BeeStepDue(FLastSecond, kSecondMs)) {
+  if (BeeStepDue(BeeLastMove, kMoveMs, now)) MoveBees();
+  if (BeeStepDue(BeeLastSecond, kSecondMs, now)) {
     Spawn();
-    if (--FSecondsLeft <= 0) {
+    if (--BeeSecondsLeft <= 0) {
       qel_GameResult = FDelivered;
       return EndRunningGame();
     }
@@ -154,5 +170,5 @@ void CBee::Draw() {
                       b.FFacing == 1 ? TRect{280, 25, 305, 50} : TRect{280, 0, 305, 25});
   DrawGamePicRect(*FSprites, 80, 0, TRect{280, 120, 320, 160});
   DrawGameText(120, 0, kOutlined, kYellow, 300, 24, std::to_string(FDelivered));
-  DrawGameText(400, 0, kOutlined, kRed, 300, 24, std::to_string(FSecondsLeft));
+  DrawGameText(400, 0, kOutlined, kRed, 300, 24, std::to_string(SecondsLeft()));
 }

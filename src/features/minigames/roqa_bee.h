@@ -41,16 +41,13 @@ class CBee : public TSceneGame {
   void MoveBees();
   void Steer(size_t i);
   int BeeAt(int32_t x, int32_t y);
+  int32_t SecondsLeft() const;
 
   std::array<TBeeRecord, kBees> FBees{};
   int32_t FActiveHive = 0;
   int32_t FHiveFrame = 0;
   int32_t FDelivered = 0;
   int32_t FCursor = kNetReady;
-  // The clock and the step times belong to the game: a new game starts
-  // with sixty seconds and its own steps.
-  int32_t FSecondsLeft = kSeconds;
-  uint32_t FLastWing = 0, FLastMove = 0, FLastSecond = 0;
 
  private:
   void SelectNet(int slot);
@@ -58,3 +55,5 @@ class CBee : public TSceneGame {
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FSprites;
 };
+// The running game; nil while none runs.
+extern CBee* Bee1;

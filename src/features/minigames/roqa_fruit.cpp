@@ -8,20 +8,28 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "platform/clock.h"
 
 using namespace minigames;
+
+CFruit* Fruit1 = nullptr;
 
 namespace {
 constexpr const char* kFruitJpegs = "pic\\roqa_jpg.mrg";
 constexpr const char* kFruitSprites = "pic\\roqa_bmp.mrg";
 constexpr int32_t kFruitCell = 40;
 
+// The four steps' last times in system milliseconds: they belong to the
+// program, not to one game (0 at start-up), so a new game goes on from the
+// last game's times: its first drop can come sooner than 1.4 s.
+uint32_t FruitLastFall = 0, FruitLastDrop = 0, FruitLastMove = 0, FruitLastReaction = 0;
+
 // Whether more than ms have passed since a step's last time; the last time
 // moves on when it has. Unsigned differences stay right across the wrap of
 // the millisecond count.
-bool FruitStepDue(uint32_t& last, uint32_t ms) {
-  if (qel_NowTime - last <= ms) return false;
-  last = qel_NowTime;
+bool FruitStepDue(uint32_t& last, uint32_t ms, uint32_t now) {
+  if (now - last <= ms) return false;
+  last = now;
   return true;
 }
 }  // namespace
@@ -59,10 +67,12 @@ CFruit::CFruit() {
   LoadGameBackground(kFruitJpegs, "fruit", 640, 480, FBackground);
   auto archive = OpenGameArchive(kFruitSprites);
   FSprites = LoadGamePic(archive.get(), "fruit");
-  FLastFall = FLastDrop = FLastMove = FLastReaction = qel_NowTime;
+  Fruit1 = this;
 }
 
-CFruit::~CFruit() = default;
+CFruit::~CFruit() {
+  if (Fruit1 == this) Fruit1 = nullptr;
+}
 
 void CFruit::MouseDown(int /*button*/, uint16_t /*shift*/, int32_t x, int32_t y) {
   FRole.FTargetX = std::clamp(x, kLeftmost, kRightmost);
@@ -76,7 +86,7 @@ void CFruit::Fall() {
     if (f.FY <= kGround) continue;
     f.FY = kGround;
     f.FState = -1;
-    if (f.FKind < kBadKind) {
+    if (FruitKind(f.FKind).Badness < 0) {
       FMarkX = f.FX;
       FMarkY = kGround;
     }
@@ -95,8 +105,17 @@ void CFruit::DropFruit() {
   }
 }
 
+CFruit::TFruitKind CFruit::FruitKind(int32_t kind) {
+  return kind < kBadKind ? TFruitKind{kind, 0, -1} : TFruitKind{kBadKind, 0, 1};
+}
+
+void CFruit::FruitPos(size_t i, int32_t& x, int32_t& y) const {
+  x = FFruits[i].FX - 20;
+  y = FFruits[i].FY - 20;
+}
+
 int32_t CFruit::ScoreAfterCatch(int32_t score, int32_t kind) {
-  return kind == kBadKind ? std::max(0, score - 5) : score + 1;
+  return FruitKind(kind).Badness > 0 ? std::max(0, score - 5) : score + 1;
 }
 
 void CFruit::CatchTest() {
@@ -105,25 +124,26 @@ void CFruit::CatchTest() {
       continue;
     f.FState = -1;
     FRole.FReactionFrame = 0;
-    FRole.FReaction = f.FKind == kBadKind ? 1 : 2;
+    FRole.FReaction = FruitKind(f.FKind).Badness > 0 ? 1 : 2;
     FScore = ScoreAfterCatch(FScore, f.FKind);
   }
 }
 
 void CFruit::Tick() {
-  if (FruitStepDue(FLastFall, kFallMs)) Fall();
-  if (FruitStepDue(FLastDrop, kDropMs)) {
+  const uint32_t now = plat::TickMs();
+  if (FruitStepDue(FruitLastFall, kFallMs, now)) Fall();
+  if (FruitStepDue(FruitLastDrop, kDropMs, now)) {
     DropFruit();
     if (FDropped == kGoodDrops) {
       qel_GameResult = FScore;
       return EndRunningGame();
     }
   }
-  if (FruitStepDue(FLastMove, kMoveMs)) {
+  if (FruitStepDue(FruitLastMove, kMoveMs, now)) {
     FRole.Move();
     CatchTest();
   }
-  if (FruitStepDue(FLastReaction, kReactionMs) && FRole.FReactionFrame != -1 &&
+  if (FruitStepDue(FruitLastReaction, kReactionMs, now) && FRole.FReactionFrame != -1 &&
       ++FRole.FReactionFrame > 2) {
     FRole.FReactionFrame = -1;
     FRole.FReaction = -1;
@@ -133,20 +153,26 @@ void CFruit::Tick() {
 void CFruit::Draw() {
   DrawGamePic(FBackground, 80, 0, Keying::Off);
   const TRect frame = FRole.FrameRect();
+  int32_t rx = 0, ry = 0;
+  FRole.DrawPos(rx, ry);
   if (FRole.FReaction == 1 || FRole.FReaction == 2) {
     TRect cut;
     if (qel_FrameBuffer.FPixels && plat::IntersectRect(cut, frame, FSprites->Bounds()))
-      qel_FrameBuffer.DrawScaledRect(FRole.DrawX() + cut.Left - frame.Left,
-                                     FRole.DrawY() + cut.Top - frame.Top, *FSprites,
-                                     FRole.FReaction == 1 ? 40 : 128, cut, Keying::On);
+      qel_FrameBuffer.DrawScaledRect(rx + cut.Left - frame.Left, ry + cut.Top - frame.Top,
+                                     *FSprites, FRole.FReaction == 1 ? 40 : 128, cut, Keying::On);
   } else {
-    DrawGamePicRect(*FSprites, FRole.DrawX(), FRole.DrawY(), frame);
+    DrawGamePicRect(*FSprites, rx, ry, frame);
   }
-  for (const TFallingFruit& f : FFruits)
-    if (f.FState == 1)
-      DrawGamePicRect(
-          *FSprites, f.FX - 20, f.FY - 20,
-          TRect{f.FKind * kFruitCell, 0, f.FKind * kFruitCell + kFruitCell, kFruitCell});
+  for (size_t i = 0; i < FFruits.size(); ++i) {
+    const TFallingFruit& f = FFruits[i];
+    if (f.FState != 1) continue;
+    const TFruitKind k = FruitKind(f.FKind);
+    int32_t fx = 0, fy = 0;
+    FruitPos(i, fx, fy);
+    DrawGamePicRect(*FSprites, fx, fy,
+                    TRect{k.Column * kFruitCell, k.Row * kFruitCell,
+                          k.Column * kFruitCell + kFruitCell, k.Row * kFruitCell + kFruitCell});
+  }
   if (FMarkX != 0 && FMarkY != 0)
     DrawGamePicRect(*FSprites, FMarkX - 20, FMarkY - 20, TRect{0, 40, 40, 80});
   DrawGameText(80, 0, kOutlined, kYellow, 640, 24,

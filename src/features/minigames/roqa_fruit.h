@@ -18,8 +18,11 @@ class Role {
   void Move();
   void SetMode(int32_t mode);
   TRect FrameRect() const;
-  int32_t DrawX() const { return FX - 60; }
-  int32_t DrawY() const { return FY - 55; }
+  // Where the frame is drawn: the catcher's point less (60, 55).
+  void DrawPos(int32_t& x, int32_t& y) const {
+    x = FX - 60;
+    y = FY - 55;
+  }
 
   int32_t FX = 400, FY = 405;
   int32_t FMode = 1;    // 1 standing, 2 walking
@@ -53,6 +56,14 @@ class CFruit : public TSceneGame {
   void DropFruit();
   void Fall();
   void CatchTest();
+  // Where fruit i is drawn: its point less (20, 20).
+  void FruitPos(size_t i, int32_t& x, int32_t& y) const;
+  // A kind's cell in the sprites and its badness: kinds 0..4 are good
+  // fruit (-1), kind 5 the bad object (1).
+  struct TFruitKind {
+    int32_t Column, Row, Badness;
+  };
+  static TFruitKind FruitKind(int32_t kind);
   // The score once a fruit of the kind is caught: a good one adds a point,
   // the bad object takes five, never below nothing.
   static int32_t ScoreAfterCatch(int32_t score, int32_t kind);
@@ -62,10 +73,10 @@ class CFruit : public TSceneGame {
   int32_t FMarkX = 0, FMarkY = 0;
   int32_t FDropped = 0;
   int32_t FScore = 0;
-  // The four step clocks belong to the game, so a new game starts afresh.
-  uint32_t FLastFall = 0, FLastDrop = 0, FLastMove = 0, FLastReaction = 0;
 
  private:
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FSprites;
 };
+// The running game; nil while none runs.
+extern CFruit* Fruit1;
