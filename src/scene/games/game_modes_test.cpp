@@ -585,6 +585,31 @@ TEST_F(GameModes, TheHouseBoardEndsQuietly) {
   EXPECT_FALSE(scene->FBoardGameFlag);
 }
 
+// The board opened by its map service makes the next game a practice one,
+// even the quiz a map event starts later: its quiet end closes the quiz's
+// window with it and reports nothing but the busy state.
+TEST_F(GameModes, AQuizEndingQuietlyAfterTheBoardClosesItsWindow) {
+  TPelk_Effect& service = scene->AddEffect(nullptr);
+  service.FType = 19;
+  service.FValueA = 209;
+  Frame();
+  ASSERT_TRUE(scene->FBoardGameFlag);
+  AddGameEffect(26, 17, 3, 6);
+  Frame();
+  ASSERT_TRUE(scene->MiniGameRunning());
+  Sent();
+  Calls().clear();
+  qel_GameResult = 1;
+  qel_NowTime += 12000;
+  Logged([&] { scene->EndMiniGame(); });
+  EXPECT_NE(std::find(Calls().begin(), Calls().end(), "close quiz"), Calls().end());
+  EXPECT_FALSE(scene->MiniGameRunning());
+  EXPECT_EQ(Sent(), std::vector<std::string>{kBusyOff});
+  EXPECT_FALSE(scene->FBoardGameFlag);
+  Frame();
+  EXPECT_TRUE(notices.lines.empty()) << "no follow-up event runs";
+}
+
 TEST_F(GameModes, AnInterruptedDrillComesBackAtTheEnd) {
   Tqel_Cursor cursor;
   qel_Cursor = &cursor;
