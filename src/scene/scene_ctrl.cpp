@@ -478,6 +478,9 @@ void Tqel_SceneCtrl::LeaveGameMode() {
   // The HUD windows come back; the chat log shows its ordinary mode again.
   GameHost().QueueHudWindows(true);
   if (RestoreChatLog) RestoreChatLog();
+  // The quiz's window would stay open without its game. (The bird and
+  // poison games give the cursor back when they are freed.)
+  if (FGameNo == 17) GameHost().CloseQuizWindow();
   FreeGameObject();
   // A practice game's weather goes with it.
   FreeWeatherManager();

@@ -2,11 +2,15 @@
 // countdown board on the pixels of the frame buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/game_kit.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/morv_number.h"
+#include "gui/text/text_test_fixture.h"
 #include "tests/support/gbk.h"
 
 namespace {
@@ -115,6 +119,28 @@ TEST_F(CakeSearch, TimeRunsOutWithTriesLeftAndTheResultStaysZero) {
   Frames(7, 500);
   EXPECT_FALSE(Running());
   EXPECT_EQ(Sent(), (std::vector<std::string>{kEndNotice, kBusyOff}));
+}
+
+// The introduction's blue line is the game's own text, which promises 20
+// seconds (the limit gives 100): every blue pixel of that text, drawn alone,
+// is blue on the introduction's frame.
+TEST_F(CakeSearch, TheIntroductionPromisesTwentySeconds) {
+  StartByEffect(22);
+  ASSERT_NE(Game<TDOSK_WantCake>(), nullptr);
+  texttest::FixtureFonts fonts;
+  std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+  minigames::DrawGameText(271, 50, minigames::kOutlined, minigames::kBlue, 260, 30,
+                          "玩家需于 20 秒内找到");
+  std::vector<std::pair<int32_t, int32_t>> ink;
+  for (int32_t y = 50; y < 80; ++y)
+    for (int32_t x = 271; x < 531; ++x)
+      if (Pixel(x, y) == minigames::kBlue) ink.emplace_back(x, y);
+  ASSERT_GT(ink.size(), 50u);
+  Frame();
+  int32_t missing = 0;
+  for (const auto& [x, y] : ink) missing += Pixel(x, y) != minigames::kBlue;
+  EXPECT_EQ(missing, 0);
+  qel_Chinese = nullptr;
 }
 
 // --- the countdown board

@@ -13,7 +13,7 @@ using namespace minigames;
 
 namespace {
 
-constexpr int32_t kCakeLine = 30, kCakeWrap = 300;
+constexpr int32_t kCakeLine = 30, kCakeWrap = 300, kIntroWrap = 260;
 constexpr int32_t kTokenShownMs = 3000, kIntroMs = 5000, kFeedbackMs = 400, kClosingMs = 3000;
 
 void CakeText(int32_t x, int32_t y, uint16_t colour, const std::string& utf8,
@@ -123,9 +123,9 @@ void TDOSK_WantCake::DrawIntro(uint32_t elapsed) {
   FIntroTimer.Start();
   DrawGamePic(*FOpenPic, 300, 160);
   CakeText(361, 20, kRed, "找烧饼:");
-  // The text names the playing time the limit really gives.
-  CakeText(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到",
-           260);
+  // The game's own words: they promise 20 seconds though the limit gives
+  // the player 100.
+  CakeText(271, 50, kBlue, "玩家需于 20 秒内找到", kIntroWrap);
   if (FTokenTimer.IsTimeUp(kTokenShownMs)) FShowToken = false;
   if (FShowToken)
     DrawGamePic(*FTokenPic, 380, 100);

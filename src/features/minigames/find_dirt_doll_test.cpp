@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +112,38 @@ TEST_F(Figurines, EachLevelHidesThreeTimesItsNumberAndIsLostAtItsOwnTimeLimit) {
     EXPECT_EQ(Sent(),
               (std::vector<std::string>{kDollLeaveTable, kDollLobby, kEndNotice, kBusyOff}));
   }
+}
+
+// Each game starts the generator afresh from its clock: whatever drew from
+// it before, a game opened at the same moment hides its figurines on the
+// same pictures and spots, and one opened at another moment elsewhere.
+TEST_F(Figurines, OpeningTheGameReseedsTheGeneratorFromTheClock) {
+  struct THiding {
+    std::array<uint8_t, Doll::kLevels> pictures;
+    std::vector<std::pair<int32_t, int32_t>> spots;
+  };
+  const auto open = [&](uint32_t seed, uint32_t at) {
+    TearDown();
+    MiniGameFixture::SetUp();
+    wire::RandSeed = seed;
+    qel_NowTime = at;
+    StartByEffect(23);
+    game = Game<Doll>();
+    THiding h{};
+    if (!game) return h;
+    h.pictures = game->FBgNumbers;
+    for (int i = 0; i < 3; ++i)
+      h.spots.emplace_back(game->FDolls[static_cast<size_t>(i)].FRect.Left,
+                           game->FDolls[static_cast<size_t>(i)].FRect.Top);
+    return h;
+  };
+  const THiding a = open(0, 70000);
+  ASSERT_NE(game, nullptr);
+  const THiding b = open(987654321u, 70000);
+  const THiding c = open(0, 93417);
+  EXPECT_EQ(a.pictures, b.pictures);
+  EXPECT_EQ(a.spots, b.spots);
+  EXPECT_NE(a.spots, c.spots);
 }
 
 TEST_F(Figurines, ThePauseIgnoresPressesAndAPressCatchesOnlyTheFirstOfOverlappingSpots) {

@@ -2,6 +2,7 @@
 // of the cup, the result and the closing requests, and the leave button.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"
@@ -88,6 +89,33 @@ TEST_F(OddEven, PressesOtherThanLeaveAreIgnoredWhileTheCupShakes) {
   EXPECT_TRUE(game->FResultShown);
   EXPECT_LE(frames, 13 * 11);
   EXPECT_EQ(qel_GameResult, game->IsEvenSum() == 0 ? 1 : 0) << "odd was picked";
+}
+
+// Each game starts the generator afresh from its clock: whatever drew from
+// it before, a game opened at the same moment throws the same dice.
+class OddEvenSeed : public MiniGameFixture {
+ public:
+  std::pair<int32_t, int32_t> Throw(uint32_t seed, uint32_t at) {
+    TearDown();
+    SetUp();
+    wire::RandSeed = seed;
+    qel_NowTime = at;
+    StartByEffect(21);
+    Tquov_OddEvenGame* game = Game<Tquov_OddEvenGame>();
+    if (!game) return {-1, -1};
+    Press(Tquov_OddEvenGame::kOddRect.Left + 5, Tquov_OddEvenGame::kOddRect.Top + 5);
+    Press(Tquov_OddEvenGame::kThrowRect.Left + 5, Tquov_OddEvenGame::kThrowRect.Top + 5);
+    for (int n = 0; n < 300 && !game->FResultShown; ++n) Frame();
+    if (!game->FResultShown) return {-1, -1};
+    return {game->FDie1, game->FDie2};
+  }
+};
+
+TEST_F(OddEvenSeed, OpeningTheGameReseedsTheGeneratorFromTheClock) {
+  const auto first = Throw(0, 64000);
+  ASSERT_NE(first.first, -1);
+  EXPECT_EQ(Throw(2718281828u, 64000), first);
+  EXPECT_EQ(Throw(77, 64000), first);
 }
 
 }  // namespace

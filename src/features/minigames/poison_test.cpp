@@ -5,8 +5,11 @@
 
 #include <set>
 
+#include "features/housing/home_lists.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/poison_pot.h"
+#include "gui/cursor/qel_cursor.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -101,6 +104,27 @@ TEST_F(Poison, TheScoreAfterTheMinuteIsTheResult) {
     Frames(152);
     EXPECT_FALSE(Running());
   }
+}
+
+// A poison game chosen on the house's game board hides the cursor like any
+// other; its quiet end gives the cursor back and sends only the busy state.
+TEST_F(Poison, APracticeGameFromTheHouseBoardGivesTheCursorBack) {
+  Tqel_Cursor cursor;
+  qel_Cursor = &cursor;
+  Logged([&] { stage->DispatchMessage(188, testsupport::Bytes().u8(43).u8(1).u32(0).s); });
+  ASSERT_NE(qel_GameBoardForm, nullptr);
+  Tquov_Game_BoardForm& board = *qel_GameBoardForm;
+  ASSERT_EQ(board.FFirstRow, 0);
+  Logged([&] { board.MouseDown({}, board.Left + 40, board.Top + 88 + 20 * 6 + 5); });
+  TPoison* g = Game<TPoison>();
+  ASSERT_NE(g, nullptr) << "row 7 is the poison game";
+  EXPECT_EQ(cursor.AppliedIndex(), -1);
+  Sent();
+  for (int f = 0; f < 400 && Running(); ++f) Frame(250);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(cursor.AppliedIndex(), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{kBusyOff});
+  qel_Cursor = nullptr;
 }
 
 }  // namespace

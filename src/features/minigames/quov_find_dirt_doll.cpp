@@ -32,6 +32,9 @@ Tquov_FindDirtDollGame::Tquov_FindDirtDollGame() : FDecoder(std::make_unique<TIJ
     FSavedLight.assign(qel_LightMap.FPixels,
                        qel_LightMap.FPixels + static_cast<size_t>(qel_LightMap.FWidth) *
                                                   static_cast<size_t>(qel_LightMap.FHeight));
+  // The pictures and the hiding places of each game come from a generator
+  // started at its clock.
+  ReseedGameRandom();
   for (uint8_t& n : FBgNumbers) n = static_cast<uint8_t>(GameRandom(kLevelPictures));
   FArchive = OpenGameArchive(kMorvGB3);
   LoadLevelPicture(1);

@@ -96,7 +96,8 @@ void Tquov_InterForce::Draw() {
       break;
     }
   }
-  if (FFallen) return;
+  // The frame of a fall still drains and still looks at the clock: a fall
+  // in the frame that passes the minute is a win.
   if (!FFinished) Drain();
   if (t - FStartTime > kPlayMs) {
     FFinished = true;

@@ -54,6 +54,8 @@ Tquov_OddEvenGame::Tquov_OddEvenGame() {
   FOddOnPic = UiPicIndex("gbl002" + suffix);
   FEvenPic = UiPicIndex("gbl003" + suffix);
   FEvenOnPic = UiPicIndex("gbl004" + suffix);
+  // The dice of each game come from a generator started at its clock.
+  ReseedGameRandom();
 }
 
 Tquov_OddEvenGame::~Tquov_OddEvenGame() = default;

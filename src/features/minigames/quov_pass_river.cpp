@@ -222,18 +222,14 @@ void Tquov_PassRiver::Draw() {
     FFailed = true;
     FFailTime = t;
   }
-  // A win stops the clock: the time limit can no longer turn it into a loss
-  // while the success is shown.
-  if (!FWon && !FFailed && AllAcross()) {
-    FWon = true;
-    FWinTime = t;
-  }
-  const uint32_t now = FWon ? FWinTime : t;
-  if (!FFailed && !FWon && now - FStartTime > kTimeLimitMs) {
+  // The clock runs on while a win is shown: a crossing finished in the last
+  // seconds also shows the failure once the 120 s are up and closes 3 s
+  // later, with the win as its result, since only a broken rule sets a loss.
+  if (!FFailed && t - FStartTime > kTimeLimitMs) {
     FFailed = true;
     FFailTime = t;
   }
-  const uint32_t seconds = std::min<uint32_t>(120, (now - FStartTime) / 1000);
+  const uint32_t seconds = std::min<uint32_t>(120, (t - FStartTime) / 1000);
   DrawGameText(380, 10, kPlain, kYellow, 300, 30, std::to_string(120 - seconds));
 
   if (FFailed) {
@@ -241,7 +237,7 @@ void Tquov_PassRiver::Draw() {
     if (t - FFailTime > kFailShowMs) return Close();
   }
   if (FRuleBroken) DrawPunishment();
-  if (FWon) {
+  if (AllAcross()) {
     DrawGameText(325, 250, kPlain, kYellow, 300, 30, "闯关成功");
     FWinTimer.Start();
     if (FWinTimer.IsTimeUp(kWinShowMs)) return Close();

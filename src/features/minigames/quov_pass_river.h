@@ -80,9 +80,6 @@ class Tquov_PassRiver : public TSceneGame {
   bool FNoRower = false;
   bool FStarted = false;
   uint32_t FStartTime = 0;
-  // The clock stops at a win: the time of the first frame that saw it.
-  bool FWon = false;
-  uint32_t FWinTime = 0;
 
  private:
   void PlaceSeats();

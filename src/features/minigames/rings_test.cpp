@@ -113,4 +113,30 @@ TEST_F(Rings, SixtySecondsWithAllStandingWin) {
             (std::vector<std::string>{kRingsLeaveTable, kRingsLobby, kEndNotice, kBusyOff}));
 }
 
+// A ring drained past its last step during a stall falls in the next
+// frame; when that frame is the first past the minute, the minute still
+// counts: the row flies off, yet the result is the win.
+TEST_F(Rings, AFallInTheFrameThatPassesTheMinuteStillWins) {
+  Press(10, 10);
+  Frame();
+  while (qel_NowTime - game->FStartTime < 50000) {
+    PressAll();
+    Frame();
+    ASSERT_FALSE(game->FFallen);
+  }
+  Frame(59990 - (qel_NowTime - game->FStartTime));  // the frame loop stalls
+  ASSERT_FALSE(game->FFallen);
+  ASSERT_TRUE(std::any_of(game->FFighters.begin(), game->FFighters.end(),
+                          [](const auto& f) { return f.FDrain > Tquov_InterForce::kLastStep; }));
+  Frame(20);
+  EXPECT_TRUE(game->FFallen);
+  EXPECT_TRUE(game->FFinished);
+  EXPECT_EQ(qel_GameResult, 1);
+  for (int n = 0; n < 400 && Running(); ++n) Frame();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(qel_GameResult, 1);
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{kRingsLeaveTable, kRingsLobby, kEndNotice, kBusyOff}));
+}
+
 }  // namespace

@@ -160,8 +160,10 @@ TEST_F(River, TheHeroRowingAwayFromTheBanditLosesAsTheRaftLeavesAndClosesThreeSe
 }
 
 // A solution of the puzzle, its last trip rowed in the last seconds: the
-// win stays a win while its success is shown past the time limit.
-TEST_F(River, AllAcrossWinsAndTheClockStopsSoTheTimeLimitCannotTurnItIntoALoss) {
+// clock runs on under the success, so the 120 s also bring the failure's
+// text and the game closes 3 s later, before the 6-s success is over, with
+// the win still its result.
+TEST_F(River, AWinInTheLastSecondsClosesThreeSecondsAfterTheLimitAndStaysAWin) {
   const std::vector<std::vector<int>> trips = {{0, 1}, {0},    {0, 6}, {0, 1}, {5, 7}, {5},
                                                {5, 2}, {2},    {0, 1}, {5},    {5, 2}, {2},
                                                {2, 3}, {0, 1}, {0, 4}, {0}};
@@ -169,16 +171,21 @@ TEST_F(River, AllAcrossWinsAndTheClockStopsSoTheTimeLimitCannotTurnItIntoALoss) 
     Ferry(trip);
     ASSERT_FALSE(game->FRuleBroken) << "the trip of " << trip[0];
   }
-  while (qel_NowTime - game->FStartTime < 118500) Frame(500);
-  EXPECT_FALSE(game->FWon);
+  while (qel_NowTime - game->FStartTime < 117000) Frame(500);
+  EXPECT_FALSE(game->AllAcross());
   Ferry({0, 1});
-  ASSERT_TRUE(game->FWon);
+  ASSERT_FALSE(game->FFailed);
+  ASSERT_TRUE(game->AllAcross());
   EXPECT_EQ(qel_GameResult, 1);
-  for (int n = 0; n < 400 && Running(); ++n) {
-    ASSERT_FALSE(game->FFailed);
+  const uint32_t wonAt = qel_NowTime;
+  bool failureShown = false;
+  while (Running() && qel_NowTime - wonAt < 7000) {
     Frame();
+    if (Running()) failureShown = failureShown || game->FFailed;
   }
   EXPECT_FALSE(Running());
+  EXPECT_TRUE(failureShown);
+  EXPECT_LT(qel_NowTime - wonAt, 6000u) << "closed by the failure, before the success is over";
   EXPECT_EQ(qel_GameResult, 1);
   EXPECT_EQ(Sent(),
             (std::vector<std::string>{kRiverLeaveTable, kRiverLobby, kEndNotice, kBusyOff}));

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "scene/events/event_test_fixture.h"
+#include "scene/games/game_table.h"
 #include "scene/games/games_test_fakes.h"
 #include "tests/support/gbk.h"
 #include "world/lists/player_list.h"
@@ -353,6 +355,17 @@ TEST_F(GameModes, AGameThatEndsInsideItsTickIsFreedWhenTheTickReturns) {
   EXPECT_EQ(scene->FEffectCount, 0);
 }
 
+// Every number of the game table that names a class gets that class from
+// the areas of the client, never the stand-in that ends at once.
+TEST_F(GameModes, EveryClassOfTheGameTableIsBuilt) {
+  gamestest::InstallRecordingGames(false);
+  ClientRegistry();
+  for (int32_t n = 1; n <= 64; ++n) {
+    const TGameRow row = GameRowOf(n);
+    if (row.ClassName) EXPECT_TRUE(MiniGameMakerOf(row.ClassName)) << n << " " << row.ClassName;
+  }
+}
+
 TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   gamestest::InstallRecordingGames(false);
   // The flapping fly with its maker taken away, as a class no area builds.
@@ -512,8 +525,12 @@ TEST_F(GameModes, FollowUpsByResult) {
       {9, 8, false, "客栈就在大街北边，挂灯笼的那间。"},
       {46, 0, true, "听说镇外的山上长满了草药。"},  // the game master's 7 is above 6
       {46, 6, false, "客栈就在大街北边，挂灯笼的那间。"},
+      {46, 7, false, "听说镇外的山上长满了草药。"},
       {26, 10, false, "听说镇外的山上长满了草药。"},
+      {26, 9, false, "客栈就在大街北边，挂灯笼的那间。"},
       {25, 3, false, "听说镇外的山上长满了草药。"},
+      {49, 25, false, "听说镇外的山上长满了草药。"},  // the poison trial wins at 25
+      {49, 24, false, "客栈就在大街北边，挂灯笼的那间。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selector);
@@ -583,6 +600,31 @@ TEST_F(GameModes, TheHouseBoardEndsQuietly) {
   EXPECT_EQ(scene->FGame, nullptr);
   EXPECT_EQ(scene->FEffectCount, 1);  // the head stays
   EXPECT_FALSE(scene->FBoardGameFlag);
+}
+
+// The board opened by its map service makes the next game a practice one,
+// even the quiz a map event starts later: its quiet end closes the quiz's
+// window with it and reports nothing but the busy state.
+TEST_F(GameModes, AQuizEndingQuietlyAfterTheBoardClosesItsWindow) {
+  TPelk_Effect& service = scene->AddEffect(nullptr);
+  service.FType = 19;
+  service.FValueA = 209;
+  Frame();
+  ASSERT_TRUE(scene->FBoardGameFlag);
+  AddGameEffect(26, 17, 3, 6);
+  Frame();
+  ASSERT_TRUE(scene->MiniGameRunning());
+  Sent();
+  Calls().clear();
+  qel_GameResult = 1;
+  qel_NowTime += 12000;
+  Logged([&] { scene->EndMiniGame(); });
+  EXPECT_NE(std::find(Calls().begin(), Calls().end(), "close quiz"), Calls().end());
+  EXPECT_FALSE(scene->MiniGameRunning());
+  EXPECT_EQ(Sent(), std::vector<std::string>{kBusyOff});
+  EXPECT_FALSE(scene->FBoardGameFlag);
+  Frame();
+  EXPECT_TRUE(notices.lines.empty()) << "no follow-up event runs";
 }
 
 TEST_F(GameModes, AnInterruptedDrillComesBackAtTheEnd) {
