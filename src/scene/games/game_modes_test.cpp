@@ -362,7 +362,9 @@ TEST_F(GameModes, EveryClassOfTheGameTableIsBuilt) {
   ClientRegistry();
   for (int32_t n = 1; n <= 64; ++n) {
     const TGameRow row = GameRowOf(n);
-    if (row.ClassName) EXPECT_TRUE(MiniGameMakerOf(row.ClassName)) << n << " " << row.ClassName;
+    if (row.ClassName) {
+      EXPECT_TRUE(MiniGameMakerOf(row.ClassName)) << n << " " << row.ClassName;
+    }
   }
 }
 
