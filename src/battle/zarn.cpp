@@ -126,7 +126,7 @@ bool TZarn::MemoryNotEnough(bool show) {
   const int64_t free = FreeMemoryBytes ? FreeMemoryBytes() : 0;
   // A machine that cannot tell (0) is taken to have room.
   if (free <= 0 || free >= kBattleMemoryBytes) return false;
-  if (show && qel_NoticeLogService)
+  if (show)
     PostNoticeUtf8("内存不足,无法进入战斗");
   return true;
 }

@@ -229,7 +229,7 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   FEnterTime = qel_NowTime;
   if (qel_Cursor) qel_Cursor->SetKind(kSceneWaitCursor);
   // 8.
-  if (previous == 9000 && map == 9135 && qel_NoticeLogService)
+  if (previous == 9000 && map == 9135)
     PostNoticeUtf8("咻~你哇的一声跌入洞内");
   // 9-10.
   FMapNo = map;

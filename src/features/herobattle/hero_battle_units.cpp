@@ -358,7 +358,7 @@ void PickUp(TNetMsgReader& body) {
   if (!ZarnFight || !CellOk(m, n)) return;
   int index = 0;
   if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
-  if (index == 0 && qel_NoticeLogService)
+  if (index == 0)
     PostNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68));
   BattleCell& c = ZarnFight->Cell(m, n);
   c.GroundItem = 0;

@@ -83,7 +83,7 @@ void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const int32_t id = body.ReadInt32();
     // Named only when he is in the online list.
     const int index = id >= 0 && qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
-    if (index >= 0 && qel_NoticeLogService)
+    if (index >= 0)
       PostNotice(qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"));
     // The other editor holds the layout: the own side is back to walking
     // the headquarters, whatever it was doing there.

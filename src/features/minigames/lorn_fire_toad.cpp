@@ -239,7 +239,7 @@ void TLorn_FireToadHandle::Draw() {
   if (qel_NowTime - FEndTime <= kToadEndShowMs) return;
   FEnded = true;
   qel_GameResult = FSucceeded ? 1 : 0;
-  if (!FSucceeded && qel_NoticeLogService)
+  if (!FSucceeded)
     PostNoticeUtf8("被火烧伤...路人救至破庙...");
   EndRunningGame();
 }

@@ -605,7 +605,7 @@ void TMorv_ChildManager::StopChildWork(int32_t childId) {
   c->FState = kChildWorkStopped;
   if (qel_WorkSpotService) qel_WorkSpotService->ClearWorkClick();
   FSkillKind = 0;
-  if (c == FOwnChild && qel_NoticeLogService)
+  if (c == FOwnChild)
     PostNotice(ChildText("工具或种子用完，小孩停止做技能"));
 }
 

@@ -281,6 +281,6 @@ void TMorv_ChildMan::DrawNameLabelOnSurface(int32_t viewX, int32_t viewY) {
 void TMorv_ChildMan::OpenCommandMenu() {
   if (!FOwner || !FOwner->IsOwnChild(*this)) return;
   if (qel_ChildWindowService) return qel_ChildWindowService->OwnChildClicked();
-  if (FState == kChildWorkStopped && qel_NoticeLogService)
+  if (FState == kChildWorkStopped)
     PostNoticeUtf8("请先停止小孩做技能状态");
 }

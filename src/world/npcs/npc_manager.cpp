@@ -415,7 +415,7 @@ void Tqel_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     if (map == 2801 && n->FCode == 17019 && Hour() != 6) continue;
     if (map == kHidingMap && n->FCode == kHidingNpc) {
       if (qel_NowTime - FHideClock < kHiddenMs) {
-        if (n->FVisible && qel_NoticeLogService)
+        if (n->FVisible)
           PostNoticeUtf8("隱匿...");
         n->FVisible = false;
       } else {
