@@ -63,7 +63,7 @@ TEST_F(NeedleCarving, TheEffectMakesTheGameAndTheNeedleFollowsTheGrabbedMouse) {
   EXPECT_EQ(g->FNeedle->FX, 0);
   EXPECT_EQ(g->FNeedle->FY, 250);
   EXPECT_EQ(g->FLives, 5);
-  EXPECT_EQ(g->FCourse.Path.size(), 69u);
+  EXPECT_EQ(g->FPath.size(), 69u);
   // Moving the mouse without a grab leaves the needle.
   NeedleTo(10, 250);
   EXPECT_EQ(g->FNeedle->FX, 0);
@@ -242,18 +242,16 @@ TEST_F(NeedleCarving, APrickedCreatureNamesItselfAndFailsThePathUntilTheReset) {
   }
 }
 
-// The chord (Ctrl+Alt+Shift+Insert) adds lives up to 15 in a debug build;
-// a release build ignores it.
-TEST_F(NeedleCarving, TheLifeChordIsADebugAidCappedAtFifteen) {
-  Tzuvy_CarveBee* g = Start();
-  ASSERT_NE(g, nullptr);
-  for (int i = 0; i < 14; ++i) Logged([&] { scene->GameKeyDown(45, 1 | 2 | 4); });
-  Logged([&] { scene->GameKeyDown(45, 1 | 4); });  // not the chord
-#ifndef NDEBUG
-  EXPECT_EQ(g->FLives, 15);
-#else
-  EXPECT_EQ(g->FLives, 5);
-#endif
+// The chord (Ctrl+Alt+Shift+Insert) adds lives up to 15, in every build.
+TEST_F(NeedleCarving, TheLifeChordAddsLivesUpToFifteen) {
+  for (int game : {9, 19}) {
+    Tzuvy_CarveBee* g = Start(game);
+    ASSERT_NE(g, nullptr);
+    Logged([&] { scene->GameKeyDown(45, 1 | 4); });  // not the chord
+    EXPECT_EQ(g->FLives, 5);
+    for (int i = 0; i < 14; ++i) Logged([&] { scene->GameKeyDown(45, 1 | 2 | 4); });
+    EXPECT_EQ(g->FLives, 15) << "game " << game;
+  }
 }
 
 // Game 19 is kept between starts of its class: a second start while it
