@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -197,6 +198,25 @@ TEST_F(NeedleCarving, AllSixCheckpointsWinEvenOnTheLastSecond) {
   for (const std::string& b : Sent())
     if (static_cast<uint8_t>(b[0]) == 110) won = b[5] == 8 && b[6] == 1;
   EXPECT_TRUE(won);
+}
+
+// The curves' shifts are drawn from a generator seeded from the clock at
+// the start: whatever the generator's state before, the same start time
+// gives the same shifts.
+TEST_F(NeedleCarving, TheCurvesShiftsAreSeededFromTheClock) {
+  const uint32_t at = qel_NowTime;
+  std::array<int32_t, 3> first{};
+  for (uint32_t seed : {1u, 987654321u}) {
+    if (Running()) Logged([&] { scene->EndMiniGame(); });
+    wire::RandSeed = seed;
+    qel_NowTime = at;
+    Tzuvy_CarveBee* g = Start();
+    ASSERT_NE(g, nullptr);
+    if (seed == 1u)
+      first = g->FOffset;
+    else
+      EXPECT_EQ(g->FOffset, first);
+  }
 }
 
 // The frame clock may wrap during a game: the five minutes still count

@@ -181,6 +181,8 @@ Tzuvy_CarveBee::Tzuvy_CarveBee() {
   }
   FDeadline = qel_NowTime + kPlayMs;
   FClockTime = FBeeTime = qel_NowTime;
+  // Seeded from the clock, so the curves are shifted anew in each game.
+  ReseedGameRandom();
   FOffset = {GameRandom(200), GameRandom(200), GameRandom(150)};
   FPath.assign(std::begin(kCarvePath), std::end(kCarvePath));
   for (size_t i = 0; i < FCheckpoints.size(); ++i) FCheckpoints[i] = kCarveCheckpointAreas[i];
