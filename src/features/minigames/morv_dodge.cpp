@@ -83,7 +83,7 @@ void DrawClipped(const Tqel_Mem8bit& pic, int32_t x, int32_t y, const TRect& rec
 
 // --- the figure
 
-TPlayer::TPlayer(TEnemyFight& field) : FField(field) {
+TPlayer::TPlayer(TEnemyFight* field) : FField(*field) {
   auto archive = OpenGameArchive(kMorvGame);
   FPic = LoadGamePic(archive.get(), "Dodge02");
   do {
@@ -331,7 +331,7 @@ void TEnemyFight::Draw(const TPlayer& player) {
 // --- the game
 
 // The figure only keeps a reference to the field, which is made after it.
-TDodgeGame::TDodgeGame() : FPlayer(FField) {}
+TDodgeGame::TDodgeGame() : FPlayer(&FField) {}
 
 TDodgeGame::~TDodgeGame() = default;
 

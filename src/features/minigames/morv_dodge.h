@@ -52,7 +52,8 @@ class TArrow {
 
 class TPlayer {
  public:
-  explicit TPlayer(TEnemyFight& field);
+  // The field may not be made yet: the figure only keeps it.
+  explicit TPlayer(TEnemyFight* field);
   void Tick(int32_t mx, int32_t my);
   void Draw();
   void CheckHit();
