@@ -132,4 +132,27 @@ TEST_F(Dodge, TheArchersAreSeededFromTheClockAfterTheFiguresStart) {
   }
 }
 
+// A hit in the very frame whose drawing takes the countdown to 0 loses:
+// the field counts down first, then the figure's drawing finds the hit.
+TEST_F(Dodge, AHitInTheFrameTheCountdownEndsLoses) {
+  GameTextRenderer texts(dir.str());
+  game->FField.FCount = 1;
+  const uint32_t countTime = game->FField.FCountTime;
+  while (qel_NowTime + 20 - countTime <= 1000) Frame();
+  ASSERT_EQ(game->FField.FCount, 1);
+  ASSERT_FALSE(game->FPlayer.FHit);
+  // An arrow whose point is the middle of the figure's body: a step of the
+  // figure (at most 7 px a frame) keeps it inside.
+  DodgeEnemy& e = game->FField.FEnemies[0];
+  e.ArrowDone = false;
+  e.ArrowX0 = game->FPlayer.FX + 51 - 86;
+  e.ArrowY0 = game->FPlayer.FY + 60 - 44;
+  e.ArrowStart = qel_NowTime + 20;
+  Frame();
+  EXPECT_EQ(game->FField.FCount, 0);
+  EXPECT_TRUE(game->FPlayer.FHit);
+  EXPECT_EQ(qel_GameResult, 0);
+  EXPECT_TRUE(ShowsGameText(364, 404, 0, 0xFFE0, 0xF800, 300, 20, "Loser!"));
+}
+
 }  // namespace
