@@ -1,6 +1,6 @@
-// Arbitrary bytes as each mini-game board file ("dat\CarvePath.dat",
-// "dat\FireToad.dat" and "dat\FindError.dat"): a file of the wrong size gives an empty board, one
-// of the right size a full one, and the field's lookups stay inside the grid.
+// Arbitrary bytes as the fire-toad board file ("dat\FireToad.dat"): a file
+// of the wrong size gives an empty board, one of the right size a full one,
+// and the field's lookups stay inside the grid.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,15 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TCarveCourse course;
-  const bool courseRead = ParseCarveCourse(bytes, course);
-  if (courseRead != (size == kCarveCourseBytes)) std::abort();
-  if (course.Path.size() != (courseRead ? static_cast<size_t>(kCarvePathRects) : 0u)) std::abort();
   TFireToadField field;
   const bool fieldRead = ParseFireToadField(bytes, field);
   if (fieldRead != (size == kFireToadFieldBytes) || field.Loaded != fieldRead) std::abort();
-  TFindErrorSpots spots;
-  if (ParseFindErrorSpots(bytes, spots) != (size == kFindErrorSpotsBytes)) std::abort();
   for (size_t i = 0; i + 2 <= size && i < 64; i += 2) {
     const int c = static_cast<int8_t>(data[i]), r = static_cast<int8_t>(data[i + 1]);
     (void)field.IsHot(c, r);

@@ -1,6 +1,6 @@
 #pragma once
-// Sample files of the needle carving and the fire toad maze: the course and
-// field boards ("dat\CarvePath.dat", "dat\FireToad.dat") and the games'
+// Sample files of the needle carving and the fire toad maze: the field
+// board ("dat\FireToad.dat") and the games'
 // pictures ("pic\MorvGB2.mrg" "BeeBg", "pic\MorvGame2.mrg" "Bee1".."Bee4" and
 // "BeeWord", "pic\CatchPic.mrg" "Bee5" and "Bee6", "pic\MorvGame3.mrg"
 // "CB001".."CB003", "pic\ToadBG.mrg" and "pic\ToadPic.mrg").
@@ -14,10 +14,8 @@
 
 namespace sampledata {
 
-// The boards as the client reads them.
-std::string CarveCourseBytes();
+// The board as the client reads it.
 std::string FireToadFieldBytes();
-std::string FindErrorSpotsBytes();
 // The field's rows as drawn: row 1 at the top, 'X' hot, '.' safe.
 const std::array<const char*, 48>& FireToadRows();
 
@@ -29,7 +27,7 @@ std::vector<MrgEntryData> CarveGame3Entries();
 // by the film writer) and its background "GMIST" of "pic\MorvGB3.mrg".
 std::vector<MrgEntryData> FindErrorGame4Entries();
 MrgEntryData FindErrorBackgroundEntry();
-// Writes the boards under root/dat and the archives of the games' own
+// Writes the board under root/dat and the archives of the games' own
 // ("pic\CatchPic.mrg", "pic\ToadBG.mrg", "pic\ToadPic.mrg") under root/pic.
 void WriteNeedleToadFiles(const std::string& root);
 

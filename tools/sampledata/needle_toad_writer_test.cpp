@@ -1,7 +1,7 @@
-// The two boards as the sample writes them, checked against checksums of
-// the course and field figures (computed from the figures, not from this
-// writer) and against a few of their entries, and read back by the client's
-// parsers; damaged files give empty boards.
+// The toad field as the sample writes it, checked against a checksum of the
+// field's figures (computed from the figures, not from this writer) and
+// against a few of its entries, and read back by the client's parser; a
+// damaged file gives an empty board.
 #include "sampledata/needle_toad_writer.h"
 
 #include <gtest/gtest.h>
@@ -26,35 +26,12 @@ uint32_t BoardCrc(const std::string& b) {
 }
 
 TEST(NeedleToadBoards, TheFilesMatchTheFiguresChecksums) {
-  const std::string course = CarveCourseBytes();
-  ASSERT_EQ(course.size(), 1200u);
-  EXPECT_EQ(BoardCrc(course), 0x31c9e61cu);
   const std::string field = FireToadFieldBytes();
   ASSERT_EQ(field.size(), 3072u);
   EXPECT_EQ(BoardCrc(field), 0xf77e7daau);
-  const std::string spots = FindErrorSpotsBytes();
-  ASSERT_EQ(spots.size(), 2400u);
-  EXPECT_EQ(BoardCrc(spots), 0x9e3910f4u);
 }
 
 TEST(NeedleToadBoards, TheParsersReadTheEntriesWhereTheFiguresPutThem) {
-  TCarveCourse course;
-  ASSERT_TRUE(ParseCarveCourse(CarveCourseBytes(), course));
-  ASSERT_EQ(course.Path.size(), 69u);
-  EXPECT_EQ(course.Path[0], (TRect{-30, 244, 24, 255}));
-  EXPECT_EQ(course.Path[36], (TRect{227, 114, 340, 123}));
-  EXPECT_EQ(course.Path[68], (TRect{577, 201, 653, 210}));
-  EXPECT_EQ(course.Checkpoints[0], (TRect{110, 193, 122, 200}));
-  EXPECT_EQ(course.Checkpoints[5], (TRect{641, 200, 654, 210}));
-
-  TFindErrorSpots spots;
-  ASSERT_TRUE(ParseFindErrorSpots(FindErrorSpotsBytes(), spots));
-  EXPECT_EQ(spots.Spots[0][0].X, 467);
-  EXPECT_EQ(spots.Spots[0][0].Y, 70);
-  EXPECT_EQ(spots.Spots[14][19].X, 552);
-  EXPECT_EQ(spots.Spots[14][19].Y, 337);
-  EXPECT_EQ(spots.Spots[6][5].X, 364);
-
   TFireToadField field;
   ASSERT_TRUE(ParseFireToadField(FireToadFieldBytes(), field));
   int hot = 0;
@@ -73,21 +50,12 @@ TEST(NeedleToadBoards, TheParsersReadTheEntriesWhereTheFiguresPutThem) {
 }
 
 TEST(NeedleToadBoards, AFileOfAnotherSizeGivesAnEmptyBoard) {
-  for (size_t size : {size_t{0}, size_t{1199}, size_t{1201}, size_t{3072}}) {
-    TCarveCourse course;
-    course.Path.resize(3);
-    EXPECT_FALSE(ParseCarveCourse(std::string(size, '\x01'), course));
-    EXPECT_TRUE(course.Path.empty());
-  }
   for (size_t size : {size_t{0}, size_t{3071}, size_t{3073}, size_t{1200}}) {
     TFireToadField field;
     EXPECT_FALSE(ParseFireToadField(std::string(size, '\x01'), field));
     EXPECT_FALSE(field.Loaded);
     EXPECT_FALSE(field.IsHot(1, 1));
   }
-  TFindErrorSpots spots;
-  EXPECT_FALSE(ParseFindErrorSpots(std::string(2399, '\x01'), spots));
-  EXPECT_FALSE(spots.Loaded);
 }
 
 // "pic\MorvGame4.mrg" gathers the pictures of many games: a name given

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ TEST_F(NeedleCarving, TheEffectMakesTheGameAndTheNeedleFollowsTheGrabbedMouse) {
   EXPECT_EQ(g->FNeedle->FX, 0);
   EXPECT_EQ(g->FNeedle->FY, 250);
   EXPECT_EQ(g->FLives, 5);
-  EXPECT_EQ(g->FCourse.Path.size(), 69u);
+  EXPECT_EQ(g->FPath.size(), 69u);
   // Moving the mouse without a grab leaves the needle.
   NeedleTo(10, 250);
   EXPECT_EQ(g->FNeedle->FX, 0);
@@ -199,6 +200,25 @@ TEST_F(NeedleCarving, AllSixCheckpointsWinEvenOnTheLastSecond) {
   EXPECT_TRUE(won);
 }
 
+// The curves' shifts are drawn from a generator seeded from the clock at
+// the start: whatever the generator's state before, the same start time
+// gives the same shifts.
+TEST_F(NeedleCarving, TheCurvesShiftsAreSeededFromTheClock) {
+  const uint32_t at = qel_NowTime;
+  std::array<int32_t, 3> first{};
+  for (uint32_t seed : {1u, 987654321u}) {
+    if (Running()) Logged([&] { scene->EndMiniGame(); });
+    wire::RandSeed = seed;
+    qel_NowTime = at;
+    Tzuvy_CarveBee* g = Start();
+    ASSERT_NE(g, nullptr);
+    if (seed == 1u)
+      first = g->FOffset;
+    else
+      EXPECT_EQ(g->FOffset, first);
+  }
+}
+
 // The frame clock may wrap during a game: the five minutes still count
 // down from the start and nothing ends early.
 TEST_F(NeedleCarving, AClockWrapNeitherEndsNorFreezesTheGame) {
@@ -242,18 +262,16 @@ TEST_F(NeedleCarving, APrickedCreatureNamesItselfAndFailsThePathUntilTheReset) {
   }
 }
 
-// The chord (Ctrl+Alt+Shift+Insert) adds lives up to 15 in a debug build;
-// a release build ignores it.
-TEST_F(NeedleCarving, TheLifeChordIsADebugAidCappedAtFifteen) {
-  Tzuvy_CarveBee* g = Start();
-  ASSERT_NE(g, nullptr);
-  for (int i = 0; i < 14; ++i) Logged([&] { scene->GameKeyDown(45, 1 | 2 | 4); });
-  Logged([&] { scene->GameKeyDown(45, 1 | 4); });  // not the chord
-#ifndef NDEBUG
-  EXPECT_EQ(g->FLives, 15);
-#else
-  EXPECT_EQ(g->FLives, 5);
-#endif
+// The chord (Ctrl+Alt+Shift+Insert) adds lives up to 15, in every build.
+TEST_F(NeedleCarving, TheLifeChordAddsLivesUpToFifteen) {
+  for (int game : {9, 19}) {
+    Tzuvy_CarveBee* g = Start(game);
+    ASSERT_NE(g, nullptr);
+    Logged([&] { scene->GameKeyDown(45, 1 | 4); });  // not the chord
+    EXPECT_EQ(g->FLives, 5);
+    for (int i = 0; i < 14; ++i) Logged([&] { scene->GameKeyDown(45, 1 | 2 | 4); });
+    EXPECT_EQ(g->FLives, 15) << "game " << game;
+  }
 }
 
 // Game 19 is kept between starts of its class: a second start while it

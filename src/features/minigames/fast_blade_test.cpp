@@ -3,6 +3,7 @@
 // the lives and strikes they cost, and both ends of the duel.
 #include <gtest/gtest.h>
 
+#include "features/minigames/game_text_probe.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/vosk_fast_blade.h"
 #include "sampledata/blade_pictures.h"
@@ -111,6 +112,7 @@ TEST_F(FastBlade, AWrongKeyOrTheTimeLimitLetsTheOpponentStrike) {
 // Four lives lost, then five strikes landed: the duel is won on the last
 // life, "Winer!" shows for 3 s and the win is the result.
 TEST_F(FastBlade, TheFifthStrikeWinsOnTheLastLife) {
+  GameTextRenderer texts(dir.str());
   TVosk_FastBlade* g = Start();
   ASSERT_NE(g, nullptr);
   for (int i = 0; i < 4; ++i) {
@@ -129,11 +131,15 @@ TEST_F(FastBlade, TheFifthStrikeWinsOnTheLastLife) {
   EXPECT_EQ(g->FSpinning, 0);
   EXPECT_EQ(qel_GameResult, 1);
   EXPECT_TRUE(Running());
-  Frames(155);
+  Frame();
+  EXPECT_TRUE(ShowsGameText(364, 204, 0, 0x001F, 0xF800, 300, 20, "Winer!"))
+      << "the duel's own spelling of the win";
+  Frames(154);
   EXPECT_FALSE(Running());
 }
 
 TEST_F(FastBlade, FiveLivesLostLoseTheDuel) {
+  GameTextRenderer texts(dir.str());
   TVosk_FastBlade* g = Start();
   ASSERT_NE(g, nullptr);
   for (int i = 0; i < 5; ++i) {
@@ -144,7 +150,9 @@ TEST_F(FastBlade, FiveLivesLostLoseTheDuel) {
   EXPECT_EQ(g->FLives, 0);
   EXPECT_EQ(g->FOutcome, 2u);
   EXPECT_EQ(qel_GameResult, 0);
-  Frames(155);
+  Frame();
+  EXPECT_TRUE(ShowsGameText(364, 204, 0, 0x001F, 0xF800, 300, 20, "Loser!"));
+  Frames(154);
   EXPECT_FALSE(Running());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/minigames/ekto_flap_fly.h"
+#include "features/minigames/game_text_probe.h"
 #include "features/minigames/minigames_test_fixture.h"
 
 namespace {
@@ -100,6 +101,7 @@ TEST_F(FlapFly, FliesStayInTheirBand) {
 }
 
 TEST_F(FlapFly, EscapeQuitsAtOnceButNotAfterTheTime) {
+  GameTextRenderer texts(dir.str());
   Tekto_FlapFly* g = Start();
   ASSERT_NE(g, nullptr);
   Frames(30);
@@ -109,7 +111,15 @@ TEST_F(FlapFly, EscapeQuitsAtOnceButNotAfterTheTime) {
 
   g = Start();
   ASSERT_NE(g, nullptr);
+  Frame();
+  EXPECT_TRUE(ShowsGameText(79, 444, 1, 0xFFE0, 0, 640, 16, "剩余时间 : 50"));
+  EXPECT_TRUE(ShowsGameText(149, 404, 1, 0xFFE0, 0, 640, 16, "* 0"));
+  EXPECT_TRUE(ShowsGameText(494, 434, 1, 0xFFE0, 0, 220, 16,
+                            "游戏说明：用←键、↑键、→键将头上乱飞的苍蝇全部刺死。。",
+                            TextSize::Small, 220));
   Frames(50, 1000);
+  EXPECT_TRUE(ShowsGameText(79, 444, 1, 0xF800, 0, 640, 16, "时间到，苍蝇功修练失败!",
+                            TextSize::Large, 300));
   Key(27);
   Key(37);
   EXPECT_TRUE(Running()) << "after 50 s no key is taken";
@@ -124,6 +134,7 @@ TEST_F(FlapFly, EscapeQuitsAtOnceButNotAfterTheTime) {
 // Stabbing whenever a fly comes into a zone swats all fifteen; the success
 // shows for 6 s and the result is the win.
 TEST_F(FlapFly, AllFifteenSwattedWin) {
+  GameTextRenderer texts(dir.str());
   Tekto_FlapFly* g = Start();
   ASSERT_NE(g, nullptr);
   uint16_t held = 0;
@@ -143,6 +154,8 @@ TEST_F(FlapFly, AllFifteenSwattedWin) {
   ASSERT_EQ(g->FFliesLeft, 0);
   Frame();
   EXPECT_EQ(qel_GameResult, 1);
+  EXPECT_TRUE(ShowsGameText(79, 444, 1, 0xFFFF, 0, 640, 16, "苍蝇功修练成功!!"));
+  EXPECT_TRUE(ShowsGameText(149, 404, 1, 0xFFE0, 0, 640, 16, "* 15"));
   Frames(250);
   EXPECT_TRUE(Running());
   Frames(60);

@@ -77,14 +77,18 @@ TEST_F(MagicBall, GroupsExplodeScoreAndSendStones) {
        {"2.......", "........"},
        300,
        {"........"}},
-      // Each cell counts once: the square is four balls, not five.
+      // A cell reached along two paths before it is expanded counts twice:
+      // the square counts five.
       {"a 2x2 square",
        {"22......", "22......", "3......."},
        14,
        0,
        {"3.......", "........"},
-       300,
+       500,
        {"........"}},
+      // Three of the six balls of a 2x3 block are reached twice: nine, so
+      // 13 points and nine stones (a second row begins in column 0).
+      {"a 2x3 block", {"666.....", "666....."}, 14, 0, {"........"}, 13, {"SSSSSSSS"}},
       {"a group of 6 pushes 6 stones",
        {"444444..", "5......."},
        14,
@@ -194,7 +198,38 @@ TEST_F(MagicBall, TheComputerAimsBetweenTwoBallsOfItsColour) {
   const int32_t fall = game->FFall[1];
   Frames(25);
   EXPECT_GE(game->FFall[1], fall + 9 * 4) << "drops over the target";
-  EXPECT_LE(game->FFall[1], Tzuvy_MagicBall::kMaxFall);
+}
+
+// The player's ball steered with the keys into the corner of an L of its
+// colour lands there and closes a 2x2 square: counted five, it scores 500.
+TEST_F(MagicBall, ALandingThatClosesASquareScoresFive) {
+  Lay(0, {"22......", "2......."});
+  Lay(1, {});
+  game->FFalling[0].FKind = 2;
+  ASSERT_EQ(game->FColumn[0], 3);
+  Key(0x25);
+  Key(0x25);
+  ASSERT_EQ(game->FColumn[0], 1);
+  game->FScore = {0, 0};
+  for (int i = 0; i < 40 && game->FPhase[0] == 1; ++i) Key(0x28);
+  const int32_t keyPoints = game->FScore[0];
+  Frame();
+  EXPECT_EQ(game->FPhase[0], 2) << "it exploded";
+  EXPECT_EQ(game->FScore[0], keyPoints + 500);
+  EXPECT_EQ(Read(0, 2), (std::vector<std::string>{"........", "........"}));
+}
+
+// The computer's drops are not held at the bottom: a drop may take its ball
+// past 350 px, and the landing check then puts it in row 14.
+TEST_F(MagicBall, TheComputersDropMayPassTheBottomAndStillLands) {
+  Lay(0, {});
+  Lay(1, {});
+  game->FColumn[1] = 0;  // the first empty cell from the bottom is its target
+  game->FFall[1] = 342;  // the first drop comes before the first gravity step
+  for (int i = 0; i < 100 && !game->Cell(1, 14, 0).Holds(); ++i) Frame();
+  ASSERT_TRUE(game->Cell(1, 14, 0).Holds());
+  EXPECT_GT(game->FFall[1], Tzuvy_MagicBall::kMaxFall) << "dropped past the bottom, then landed";
+  EXPECT_EQ(game->FPhase[1], 3);
 }
 
 }  // namespace

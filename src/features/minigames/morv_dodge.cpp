@@ -83,7 +83,7 @@ void DrawClipped(const Tqel_Mem8bit& pic, int32_t x, int32_t y, const TRect& rec
 
 // --- the figure
 
-TPlayer::TPlayer(TEnemyFight& field) : FField(field) {
+TPlayer::TPlayer(TEnemyFight* field) : FField(*field) {
   auto archive = OpenGameArchive(kMorvGame);
   FPic = LoadGamePic(archive.get(), "Dodge02");
   do {
@@ -94,7 +94,7 @@ TPlayer::TPlayer(TEnemyFight& field) : FField(field) {
   } while (FY <= 560 - (3 * FX / 4));
   FOldX = FX;
   FOldY = FY;
-  FDrawTime = FDieTime = FWalkTime = qel_NowTime;
+  FDrawTime = FDieTime = qel_NowTime;
 }
 
 void TPlayer::Tick(int32_t mx, int32_t my) {
@@ -181,6 +181,7 @@ TEnemyFight::TEnemyFight() {
   FNumber = std::make_unique<TMorv_Number>();
   FNumber->FX = 86;
   FNumber->FY = 16;
+  ReseedGameRandom();
   auto archive = OpenGameArchive(kMorvGame);
   FPic = LoadGamePic(archive.get(), "Dodge01");
   const uint32_t now = qel_NowTime;
@@ -195,19 +196,20 @@ TEnemyFight::TEnemyFight() {
     e.DX = e.TargetX - e.X0 - 54;
     e.DY = e.TargetY - e.Y0 - 54;
     e.LegStart = now;
-    e.ArrowX = e.ArrowX0 = e.X + 20;
-    e.ArrowY = e.ArrowY0 = e.Y + 15;
   }
-  FWalkTime = FCountTime = FArrowStart = now;
+  FArrow = std::make_unique<TArrow>(*this);
+  FWalkTime = FCountTime = now;
 }
 
 TEnemyFight::~TEnemyFight() = default;
 
 void TEnemyFight::Tick(const TPlayer& player) {
-  if (FCount <= 0 || player.FHit) {
-    if (DodgePassed(player.FEndTime, kEndDelayMs)) EndRunningGame();
+  if ((FCount <= 0 || player.FHit) && DodgePassed(player.FEndTime, kEndDelayMs)) {
+    EndRunningGame();
     return;
   }
+  // After a win the archers walk on until the end; a hit freezes them.
+  if (player.FHit) return;
   const uint32_t now = qel_NowTime;
   for (int i = 0; i < kArchers; ++i) {
     DodgeEnemy& e = FEnemies[i];
@@ -229,24 +231,39 @@ void TEnemyFight::Tick(const TPlayer& player) {
     e.X = Along(e.X0, e.DX, v, length);
     e.Y = Along(e.Y0, e.DY, v, length);
   }
-  ArrowTick();
+  FArrow->Tick();
 }
 
-void TEnemyFight::ArrowTick() {
-  if (FCount <= 0) return;
+// --- the arrows
+
+TArrow::TArrow(TEnemyFight& field) : FField(field) {
+  auto archive = OpenGameArchive(kMorvGame);
+  FPic = LoadGamePic(archive.get(), "Dodge01");
+  for (DodgeEnemy& e : FField.FEnemies) {
+    e.ArrowX = e.ArrowX0 = e.X + 20;
+    e.ArrowY = e.ArrowY0 = e.Y + 15;
+    e.ArrowDone = false;
+  }
+  FStartTime = qel_NowTime;
+}
+
+TArrow::~TArrow() = default;
+
+void TArrow::Tick() {
+  if (FField.FCount <= 0) return;
   const uint32_t now = qel_NowTime;
-  if (now - FArrowStart < kArrowDelayMs && FCount > 60) return;
-  if (!FArrowStarted) {
-    FArrowStarted = true;
-    for (DodgeEnemy& e : FEnemies) {
+  if (now - FStartTime < kArrowDelayMs && FField.FCount > 60) return;
+  if (!FStarted) {
+    FStarted = true;
+    for (DodgeEnemy& e : FField.FEnemies) {
       e.ArrowX = e.ArrowX0 = e.X + 20;
       e.ArrowY = e.ArrowY0 = e.Y + 15;
       e.Shooting = true;
       e.ShootTime = e.ArrowStart = now;
     }
   }
-  for (DodgeEnemy& e : FEnemies) {
-    const auto d = static_cast<int32_t>(static_cast<float>(now - e.ArrowStart) * 40 * 0.007f);
+  for (DodgeEnemy& e : FField.FEnemies) {
+    const auto d = static_cast<int32_t>(static_cast<float>(now - e.ArrowStart) * FSpeed * 0.007f);
     if (e.ArrowDone) {
       e.ArrowX = e.ArrowX0 = e.X + 20;
       e.ArrowY = e.ArrowY0 = e.Y + 15;
@@ -261,9 +278,9 @@ void TEnemyFight::ArrowTick() {
   }
 }
 
-void TEnemyFight::ArrowDraw() {
-  if (!FArrowStarted) return;
-  for (const DodgeEnemy& e : FEnemies)
+void TArrow::Draw() {
+  if (!FStarted) return;
+  for (const DodgeEnemy& e : FField.FEnemies)
     if (!e.ArrowDone) DrawClipped(*FPic, e.ArrowX, e.ArrowY, TRect{295, 140, 383, 185});
 }
 
@@ -308,12 +325,13 @@ void TEnemyFight::Draw(const TPlayer& player) {
     --FCount;
     FCountTime = qel_NowTime;
   }
-  if (!player.FHit && FCount > 0) ArrowDraw();
+  if (!player.FHit && FCount > 0) FArrow->Draw();
 }
 
 // --- the game
 
-TDodgeGame::TDodgeGame() : FPlayer(FField) {}
+// The figure only keeps a reference to the field, which is made after it.
+TDodgeGame::TDodgeGame() : FPlayer(&FField) {}
 
 TDodgeGame::~TDodgeGame() = default;
 

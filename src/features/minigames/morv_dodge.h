@@ -23,7 +23,7 @@ struct DodgeEnemy {
   int32_t X0 = 0, Y0 = 0;
   uint16_t ShootCount = 0;
   bool Shooting = false;
-  int8_t ShootFrame = 1;
+  int8_t ShootFrame = 0;
   uint32_t LegStart = 0, ArrowStart = 0, ShootTime = 0;
   int32_t ArrowX = 0, ArrowY = 0, ArrowX0 = 0, ArrowY0 = 0;
   bool ArrowDone = false;
@@ -31,9 +31,29 @@ struct DodgeEnemy {
 
 class TEnemyFight;
 
+// The archers' arrows: each flies from its archer down and to the right at
+// 45 degrees, and is launched again from the archer's place once it has
+// left the field.
+class TArrow {
+ public:
+  explicit TArrow(TEnemyFight& field);
+  ~TArrow();
+  void Tick();
+  void Draw();
+
+  uint32_t FStartTime = 0;
+  uint16_t FSpeed = 40;
+  bool FStarted = false;
+
+ private:
+  TEnemyFight& FField;
+  std::unique_ptr<Tqel_Mem8bit> FPic;  // its own copy of "Dodge01"
+};
+
 class TPlayer {
  public:
-  explicit TPlayer(TEnemyFight& field);
+  // The field may not be made yet: the figure only keeps it.
+  explicit TPlayer(TEnemyFight* field);
   void Tick(int32_t mx, int32_t my);
   void Draw();
   void CheckHit();
@@ -58,8 +78,6 @@ class TEnemyFight {
   ~TEnemyFight();
   void Tick(const TPlayer& player);
   void Draw(const TPlayer& player);
-  void ArrowTick();
-  void ArrowDraw();
   // The archers' indexes by increasing Y, ties in index order.
   std::vector<int> SortForDrawing() const;
 
@@ -69,8 +87,7 @@ class TEnemyFight {
   uint16_t FSpeed = 20;
   int32_t FWalkFrame = 1;
   std::vector<int> FDrawOrder;
-  uint32_t FArrowStart = 0;
-  bool FArrowStarted = false;
+  std::unique_ptr<TArrow> FArrow;
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FPic;
 
@@ -85,8 +102,10 @@ class TDodgeGame : public TSceneGame {
   void TickMouse(int32_t x, int32_t y) override;
   void Draw() override;
 
-  TEnemyFight FField;
+  // The figure is made first: its start is drawn before the field seeds
+  // the generator from the clock for the archers.
   TPlayer FPlayer;
+  TEnemyFight FField;
 };
 
 // A point of the archers' table of 55 (x, y): rows 0-19 for archers 0-2,

@@ -10,13 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/tables/minigame_boards.h"
 #include "graphics/pictures/qel_graph.h"
 #include "scene/games/scene_game.h"
 
 class Tqel_Mem8bit;
 class Tqel_MrgFile;
 class TMorv_Number;
+
+inline constexpr int kFindErrorPuzzles = 15;
+inline constexpr int kFindErrorSpotCount = 20;
+
+struct TSpotPoint {
+  int32_t X = 0, Y = 0;
+};
 
 class TPalvo_FindError : public TSceneGame {
  public:
@@ -43,7 +49,7 @@ class TPalvo_FindError : public TSceneGame {
   std::unique_ptr<Tqel_Mem8bit> FPuzzlePic, FHintPic, FCirclePic, FCrossPic;
   std::array<std::unique_ptr<Tqel_Mem8bit>, 5> FLifePics;
   std::vector<std::unique_ptr<Tqel_Mem8bit>> FLeftPics, FPatchPics;
-  TFindErrorSpots FSpots;
+  std::array<std::array<TSpotPoint, kFindErrorSpotCount>, kFindErrorPuzzles> FSpots{};
   std::vector<uint8_t> FDiffSpots;
   std::vector<bool> FUnfound;
   std::vector<uint8_t> FFoundSpots;

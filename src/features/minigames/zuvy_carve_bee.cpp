@@ -24,6 +24,31 @@ constexpr int kCarveSoundFrames = 30;
 constexpr uint32_t kCarveEndShowMs = 3000;
 constexpr int32_t kCarveMissFrames = 50;
 
+// The path, rectangles left, top, right, bottom, and the checkpoint areas.
+constexpr TRect kCarvePath[kCarvePathRects] = {
+    {-30, 244, 24, 255},  {15, 249, 23, 315},   {19, 305, 73, 314},   {63, 310, 73, 375},
+    {71, 365, 107, 374},  {98, 191, 107, 370},  {97, 192, 138, 201},  {129, 146, 138, 200},
+    {128, 148, 173, 158}, {164, 152, 173, 248}, {124, 241, 172, 250}, {125, 240, 134, 298},
+    {129, 289, 203, 297}, {195, 292, 203, 333}, {126, 324, 203, 333}, {127, 324, 136, 372},
+    {132, 363, 263, 372}, {253, 322, 262, 368}, {251, 323, 321, 332}, {311, 326, 320, 359},
+    {277, 353, 321, 362}, {279, 357, 288, 428}, {284, 418, 452, 427}, {443, 333, 452, 422},
+    {399, 334, 449, 342}, {400, 332, 409, 387}, {347, 380, 410, 388}, {347, 274, 356, 388},
+    {235, 275, 353, 284}, {236, 239, 245, 282}, {195, 240, 244, 248}, {195, 196, 204, 248},
+    {192, 198, 277, 207}, {269, 152, 277, 204}, {227, 154, 277, 162}, {228, 112, 237, 161},
+    {227, 114, 340, 123}, {331, 116, 339, 220}, {288, 214, 339, 223}, {289, 212, 298, 257},
+    {292, 248, 395, 257}, {386, 251, 395, 311}, {390, 304, 455, 313}, {444, 213, 453, 308},
+    {379, 212, 454, 221}, {380, 110, 389, 215}, {379, 112, 494, 121}, {485, 115, 494, 154},
+    {415, 148, 493, 157}, {416, 147, 425, 186}, {419, 178, 516, 187}, {508, 182, 517, 228},
+    {480, 223, 516, 232}, {480, 223, 489, 361}, {485, 353, 520, 362}, {511, 323, 520, 358},
+    {510, 324, 574, 333}, {566, 295, 575, 328}, {509, 297, 574, 306}, {509, 263, 519, 303},
+    {509, 264, 593, 273}, {587, 233, 596, 268}, {533, 232, 594, 241}, {533, 114, 542, 237},
+    {534, 114, 675, 123}, {666, 117, 675, 167}, {575, 162, 673, 171}, {574, 162, 583, 209},
+    {577, 201, 653, 210},
+};
+constexpr TRect kCarveCheckpointAreas[6] = {{110, 193, 122, 200}, {188, 363, 204, 371},
+                                            {442, 393, 451, 405}, {244, 114, 258, 121},
+                                            {444, 111, 461, 118}, {641, 200, 654, 210}};
+
 struct CarveLabel {
   int32_t LabelX, LabelY, ReturnX, ReturnY;
   const char* Name;
@@ -156,8 +181,11 @@ Tzuvy_CarveBee::Tzuvy_CarveBee() {
   }
   FDeadline = qel_NowTime + kPlayMs;
   FClockTime = FBeeTime = qel_NowTime;
+  // Seeded from the clock, so the curves are shifted anew in each game.
+  ReseedGameRandom();
   FOffset = {GameRandom(200), GameRandom(200), GameRandom(150)};
-  FCourse = LoadCarveCourse();
+  FPath.assign(std::begin(kCarvePath), std::end(kCarvePath));
+  for (size_t i = 0; i < FCheckpoints.size(); ++i) FCheckpoints[i] = kCarveCheckpointAreas[i];
   for (uint8_t k = 0; k < 3; ++k) FCreatures[k] = std::make_unique<Tzuvy_Insect>(k + 1);
   FNeedle = std::make_unique<Tzuvy_Needle>();
   StopMusic("");
@@ -209,11 +237,9 @@ void Tzuvy_CarveBee::Drop() {
   FGrabbing = 0;
 }
 
-// The key chord that adds a life is a tester's aid: release builds ignore it.
+// The hidden key chord adds a life, up to 15.
 void Tzuvy_CarveBee::AddSpare() {
-#ifndef NDEBUG
   if (FLives < kMostLives) ++FLives;
-#endif
 }
 
 void Tzuvy_CarveBee::SetNeedlePoint(int32_t x, int32_t y) {
@@ -241,7 +267,7 @@ void Tzuvy_CarveBee::Tick() {
   const int32_t px = FNeedle->FX, py = FNeedle->FY;
   FStatus = kOffPath;
   if (!FPricked)
-    for (const TRect& r : FCourse.Path)
+    for (const TRect& r : FPath)
       if (r.Contains(px, py)) {
         FStatus = kOnPath;
         break;
@@ -258,7 +284,7 @@ void Tzuvy_CarveBee::Tick() {
     }
   }
   for (size_t i = 0; i < 6; ++i)
-    if (FCourse.Checkpoints[i].Contains(px, py)) {
+    if (FCheckpoints[i].Contains(px, py)) {
       FVisited[i] = 1;
       FStatus = kOnCheckpoint;
     }

@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/tables/minigame_boards.h"
 #include "graphics/pictures/qel_graph.h"
 #include "scene/games/scene_game.h"
 
 class Tqel_Mem8bit;
+
+inline constexpr int kCarvePathRects = 69;
 
 // The golden needle; its point (FX, FY) is what the path test checks.
 class Tzuvy_Needle {
@@ -92,6 +93,7 @@ class Tzuvy_CarveBee : public TSceneGame {
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FClockPic, FBeePic, FFailPic, FStingPic, FEdgePic, FWordPic;
   uint8_t FClockFrame = 0, FBeeFrame = 0;
+  std::array<TRect, 6> FCheckpoints{};
   std::array<int32_t, 3> FBeeX{}, FBeeY{-20, -5, 70};
   int32_t FClockX = 655, FClockY = 355;
   std::array<int32_t, 3> FFlight{};
@@ -116,7 +118,7 @@ class Tzuvy_CarveBee : public TSceneGame {
   uint8_t FAcupuncture = 0;
   std::string FReason;  // UTF-8
   int32_t FGrabDX = 0, FGrabDY = 0;
-  TCarveCourse FCourse;
+  std::vector<TRect> FPath;  // the 69 rectangles of the path
   std::unique_ptr<Tzuvy_Needle> FNeedle;
 
  private:

@@ -270,28 +270,31 @@ void Tzuvy_MagicBall::CheckChains(int side) {
 
 bool Tzuvy_MagicBall::ResolveGroup(int row, int column, int side) {
   auto& board = FCells[side];
-  // Each cell is marked when it is listed, so it is listed and counted once;
-  // a board side has 120 cells, all of which fit in the list.
+  // A cell is marked only once it has been expanded, so a cell reached
+  // along two paths before that is listed (and counted) twice: a 2x2 square
+  // of one kind counts 5. The list holds 120 entries; a search that would
+  // list more (a very large region of one kind) stops listing there, which
+  // leaves every cell as it was or linked.
   std::array<std::pair<int, int>, kQueueSize> queue;
   int tail = 0;
   queue[tail++] = {row, column};
-  board[row][column].FUnvisited = false;
   for (int head = 0; head < tail; ++head) {
     const auto [r, c] = queue[head];
     const uint8_t kind = board[r][c].FKind;
-    if (kind == kStoneKind) continue;
-    const std::pair<int, int> around[4] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
-    for (int i = 0; i < 4; ++i) {
-      const auto [nr, nc] = around[i];
-      // A ball in row 1 does not link to row 0.
-      if (nc < 0 || nc >= kColumns || (i == 2 && r <= 1) || nr >= kRows) continue;
-      Tzuvy_Ball& n = board[nr][nc];
-      if (!n.Holds() || !n.FUnvisited || n.FKind != kind || tail >= kQueueSize) continue;
-      board[r][c].FCellState = 3;
-      n.FCellState = 3;
-      n.FUnvisited = false;
-      queue[tail++] = {nr, nc};
+    if (kind != kStoneKind) {
+      const std::pair<int, int> around[4] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+      for (int i = 0; i < 4; ++i) {
+        const auto [nr, nc] = around[i];
+        // A ball in row 1 does not link to row 0.
+        if (nc < 0 || nc >= kColumns || (i == 2 && r <= 1) || nr >= kRows) continue;
+        Tzuvy_Ball& n = board[nr][nc];
+        if (!n.Holds() || !n.FUnvisited || n.FKind != kind || tail >= kQueueSize) continue;
+        board[r][c].FCellState = 3;
+        n.FCellState = 3;
+        queue[tail++] = {nr, nc};
+      }
     }
+    board[r][c].FUnvisited = false;
   }
   for (int i = 0; i < tail; ++i) board[queue[i].first][queue[i].second].FUnvisited = true;
   const int n = tail;
@@ -311,8 +314,6 @@ bool Tzuvy_MagicBall::ResolveGroup(int row, int column, int side) {
       boom.FY = b.FY - 76;
       boom.FUsed = true;
       boom.FPlaying = true;
-      boom.FFrame = 1;
-      boom.FFrameTime = qel_NowTime;
       boom.FVariant = b.FKind <= 2 ? b.FKind : static_cast<uint8_t>((b.FKind & 3) + 1);
       if (FBoomIndex[side] < kBooms - 1) ++FBoomIndex[side];
       hit[queue[i].second] = true;
@@ -412,8 +413,9 @@ void Tzuvy_MagicBall::ComputerMove() {
     FTarget = static_cast<uint8_t>(target);
   }
   if (Passed(FDropTime, kDropInterval) && FTarget == FColumn[1]) {
-    // Kept within the board like the player's drops.
-    FFall[1] = std::min(FFall[1] + kComputerDrop, kMaxFall);
+    // Unlike the player's drops these may pass the bottom: the next landing
+    // check puts the ball in place.
+    FFall[1] += kComputerDrop;
     FScore[1] += 1;
     FDropTime = qel_NowTime;
   }
