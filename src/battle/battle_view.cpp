@@ -183,7 +183,7 @@ void DrawKillList(Tqel_PlainPic& target) {
   }
   if (y == kTop) return;
   qel_Chinese->DrawTextToPic(kLeft, y, 0, kKillListColour, 0, 400, 15,
-                             kMoneyLabel + std::to_string(qel_Role1->FWarSpoils) + kMoneyUnit, target,
+                             kMoneyLabel + std::to_string(qel_Role1->FWarMoney) + kMoneyUnit, target,
                              true);
 }
 

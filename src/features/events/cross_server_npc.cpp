@@ -7,7 +7,7 @@
 #include "net/qel_commute.h"
 #include "world/man/man_manager.h"
 
-bool CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
+bool ClickCrossServerNpc(Tqel_MenuHandler& manager, uint16_t n) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!qel_Commute || !qel_Commute->FUseReconnectSocket || !own) return false;
   if (own->NowMap == 15049) {

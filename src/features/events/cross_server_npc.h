@@ -10,4 +10,4 @@ class Tqel_MenuHandler;
 // 15044 NPC 41246 opens the lobby and 41247 the option pop-up's kind 5,
 // unless a cross-server window is open already. False elsewhere, where the
 // NPC's own click goes on.
-bool CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n);
+bool ClickCrossServerNpc(Tqel_MenuHandler& manager, uint16_t n);

@@ -33,8 +33,8 @@ class CrossServerTest : public ::testing::Test {
 TEST_F(CrossServerTest, MapOf15049SendsTheShortRequestForEveryNpc) {
   link.FUseReconnectSocket = true;
   mans.MyRole->NowMap = 15049;
-  CrossServerNpcClick(manager, 41246);
-  CrossServerNpcClick(manager, 1);
+  ClickCrossServerNpc(manager, 41246);
+  ClickCrossServerNpc(manager, 1);
   ASSERT_EQ(link.FNormalQueue.size(), 2u);
   EXPECT_EQ(link.FNormalQueue[0], std::string("\x31\x61", 2));
   EXPECT_EQ(qel_WCGForm, nullptr);
@@ -43,21 +43,21 @@ TEST_F(CrossServerTest, MapOf15049SendsTheShortRequestForEveryNpc) {
 TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
   link.FUseReconnectSocket = true;
   mans.MyRole->NowMap = 15044;
-  CrossServerNpcClick(manager, 41247);
+  ClickCrossServerNpc(manager, 41247);
   Tdosk_Pop_5* pop = dosk_Pop_51;
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(pop->FCount, 5);
   EXPECT_EQ(pop->FKind, 255);
-  CrossServerNpcClick(manager, 41247);
+  ClickCrossServerNpc(manager, 41247);
   EXPECT_EQ(dosk_Pop_51, pop);  // the same pop-up again
   EXPECT_EQ(manager.Windows.Count(), 1);
 
-  CrossServerNpcClick(manager, 41246);
+  ClickCrossServerNpc(manager, 41246);
   ASSERT_NE(qel_WCGForm, nullptr);
   TDosk_WCGForm* lobby = qel_WCGForm;
   EXPECT_EQ(manager.Windows.Count(), 2);
-  CrossServerNpcClick(manager, 41246);  // the lobby exists: nothing
-  CrossServerNpcClick(manager, 41247);
+  ClickCrossServerNpc(manager, 41246);  // the lobby exists: nothing
+  ClickCrossServerNpc(manager, 41247);
   EXPECT_EQ(qel_WCGForm, lobby);
   EXPECT_EQ(manager.Windows.Count(), 2);
   EXPECT_TRUE(link.FNormalQueue.empty());

@@ -187,10 +187,10 @@ void TEminentFight_SelectNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
     if (qel_MainRole && qel_BackSurface)
       qel_MainRole->DrawNpcOnSurface(525, 300, this, selected->FigureCode, 1, 4, FFrame,
                                      *qel_BackSurface, plat::TRect{0, 0, 0, 0}, 0);
-    EmLarge(460, 370, 0xFFFF, 200, "HP:" + std::to_string(selected->Life));
-    EmLarge(530, 370, 2016, 200,
-            EmGbk("攻距:") + std::to_string(selected->Range) + EmGbk("速度:") +
-                std::to_string(selected->Speed));
+    EmText(460, 370, 0xFFFF, 200, 20, "HP:" + std::to_string(selected->Life));
+    EmText(530, 370, 2016, 200, 20,
+           EmGbk("攻距:") + std::to_string(selected->Range) + EmGbk("速度:") +
+               std::to_string(selected->Speed));
   }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);

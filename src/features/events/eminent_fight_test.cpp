@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,25 @@ TEST_F(EminentFight, TheDuelPlaysOneOfItsTwoRoles) {
   EXPECT_EQ(w.FSelected, 23);
   ClickOn(*w.FOkButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x1A\x2A\x01\x02", 5)});
+}
+
+// The chosen role's figures are small text (8-pixel cells): "HP:30000" from
+// x = 460 and "攻距:5速度:4" (twelve bytes) from x = 530.
+TEST_F(EminentFight, TheChosenRolesFiguresAreSmallText) {
+  Recruiter(1);
+  ASSERT_NE(EminentFight_SelectNpc1, nullptr);
+  Frame();
+  const auto rightmost = [this](int32_t from, uint16_t colour) {
+    int right = -1;
+    for (int32_t y = 370; y < 390; ++y)
+      for (int32_t x = from; x < 720; ++x)
+        if (back_.PixelAt(x, y) == colour) right = std::max(right, static_cast<int>(x));
+    return right;
+  };
+  EXPECT_GT(rightmost(460, 0xFFFF), 460);
+  EXPECT_LT(rightmost(460, 0xFFFF), 460 + 8 * 8);
+  EXPECT_GT(rightmost(530, 2016), 530);
+  EXPECT_LT(rightmost(530, 2016), 530 + 8 * 12);
 }
 
 }  // namespace

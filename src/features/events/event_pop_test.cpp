@@ -156,7 +156,7 @@ TEST_F(EventPop, ContinuingATaskAsksForItsBattleAndTheResultsWaitBehindIt) {
 TEST_F(EventPop, TheCrossServerRankingQueriesAndAResultsEditionAsked) {
   qel_Commute->FUseReconnectSocket = true;
   qel_Mans->MyRole->NowMap = 15044;
-  CrossServerNpcClick(*qel_MenuHandler, 41247);
+  ClickCrossServerNpc(*qel_MenuHandler, 41247);
   Frame();
   Click(kPpOptionX, PpOptionY(5));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x5A\x03\x00\x00", 5)});

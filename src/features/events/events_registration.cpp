@@ -96,6 +96,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // NPC clicks on the cross-server battle's hall open its lobby.
   qel_CrossServerHallClick = [](Tqel_MenuHandler& manager, Tqel_MapObject& object) {
     const auto* npc = dynamic_cast<const Tqel_NPC*>(&object);
-    return npc && CrossServerNpcClick(manager, npc->FCode);
+    return npc && ClickCrossServerNpc(manager, npc->FCode);
   };
 }

@@ -45,9 +45,10 @@ int32_t DrawFamousText(int32_t x, int32_t y, uint8_t style, int32_t text, int32_
 }
 
 int32_t DrawFamousLargeText(int32_t x, int32_t y, uint8_t style, int32_t text, int32_t back,
-                         int32_t wrap, int32_t line, const std::string& s) {
+                         int32_t wrap, int32_t line, const std::string& s, bool transparent = true) {
   if (!qel_Chinese || !qel_BackSurface) return y;
-  return qel_Chinese->DrawLargeText(x, y, style, text, back, wrap, line, s, *qel_BackSurface, true);
+  return qel_Chinese->DrawLargeText(x, y, style, text, back, wrap, line, s, *qel_BackSurface,
+                                    transparent);
 }
 
 std::string FamousNameInView(int32_t id) {
@@ -386,7 +387,7 @@ void Tdosk_FamousFight::Paint() {
     FMarker->SetBounds(20, 107 * FCamp + 29, 18, 18);
     FMarker->SetVisible(true);
   } else {
-    DrawFamousLargeText(80, 106, 0, 0xFFFF, 0xF800, 260, 16, FamousGbk("请选择欲加入阵营"));
+    DrawFamousLargeText(80, 106, 0, 0xFFFF, 0xF800, 260, 16, FamousGbk("请选择欲加入阵营"), false);
     if (qel_NowTime <= FHintTime + 2000) {
       for (int k = 1; k <= 3; ++k)
         DrawFamousText(5, 105 * k + 60, 0, 31, 2016, 300, 16, CampNames.At(k), false);

@@ -206,6 +206,15 @@ TEST_F(FamousWarWindows, AJoinerPicksACampJoinsAndLeavesOnCancel) {
   Tdosk_FamousFight& w = *dosk_FamousFight1;
   Frame();
   EXPECT_EQ(w.FCamp, 0);
+  // Before a camp is chosen the prompt stands white on its red back.
+  const auto promptPixels = [this](uint16_t colour) {
+    int n = 0;
+    for (int32_t y = 106; y < 122; ++y)
+      for (int32_t x = 80; x < 340; ++x) n += back_.PixelAt(x, y) == colour;
+    return n;
+  };
+  EXPECT_GT(promptPixels(0xF800), 100);
+  EXPECT_GT(promptPixels(0xFFFF), 0);
   EXPECT_FALSE(w.FStartButton->Visible);
   EXPECT_FALSE(w.FFieldArrows[1]->Visible);
   Click(142, 470);
@@ -215,6 +224,7 @@ TEST_F(FamousWarWindows, AJoinerPicksACampJoinsAndLeavesOnCancel) {
   EXPECT_EQ(w.FCamp, 2);
   EXPECT_TRUE(w.FMarker->Visible);
   EXPECT_EQ(w.FMarker->Top, 107 * 2 + 29);
+  EXPECT_EQ(promptPixels(0xF800), 0) << "a chosen camp: no prompt";
   Click(kFwJoinX, kFwButtonY);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x18, 7, 2})});
 

@@ -1,7 +1,6 @@
 #include "features/events/famous_war_shop.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "foundation/tables/fighter_tables.h"
@@ -45,20 +44,12 @@ constexpr uint32_t kShopSpriteStepMs = 150;
 constexpr int kShopSpriteFrames = 7;  // frames 0..6
 constexpr int32_t kShopCellWidth = 16;
 
-// The purchase waiting for the server to take its war money.
-struct TShopPurchase {
-  uint16_t Code = 0;
-  uint8_t Grade = 0;
-  int32_t MoneyBefore = 0;
-};
-std::optional<TShopPurchase> gFamousPurchase;
-
 std::string ShopGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
 int32_t ShopWarMoney() {
-  return qel_Role1 ? qel_Role1->FWarSpoils : 0;
+  return qel_Role1 ? qel_Role1->FWarMoney : 0;
 }
 
 void ShopSendWarNpc(uint8_t action, uint16_t value) {
@@ -180,9 +171,7 @@ void Tdosk_FamousSelNpc::Paint() {
   DrawUiPicRect(FPrevPic, 640, 140, plat::TRect{0, 0, 25, 25}, true);
   DrawUiPicRect(FNextPic, 640, 380, plat::TRect{0, 0, 25, 25}, true);
   ShopText(586, 155, 0xFFFF, 0, 40, 12, std::to_string(FPage) + "/3");
-  // Wide enough for the label and five digits on one line.
-  const std::string money = ShopGbk("累计战利金:") + std::to_string(ShopWarMoney());
-  ShopText(540, 420, 2016, 0, std::max<int32_t>(100, ShopByteWidth(money) / 2 + 8), 12, money);
+  ShopText(540, 420, 2016, 0, 100, 12, ShopGbk("累计战利金:") + std::to_string(ShopWarMoney()));
 }
 
 void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -216,7 +205,7 @@ void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
     if (qel_MainRole && qel_BackSurface)
       qel_MainRole->DrawNpcOnSurface(525, 300, this, r.FigureCode, 1, 4, FFrame, *qel_BackSurface,
                                      plat::TRect{0, 0, 0, 0}, 0);
-    ShopLargeText(460, 370, 0xFFFF, 200, 20, "HP:" + std::to_string(r.Life));
+    ShopText(460, 370, 0xFFFF, 0, 200, 20, "HP:" + std::to_string(r.Life));
   }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
@@ -260,8 +249,10 @@ void Tdosk_Famous_BuyItem::Buy() {
   if (FClosed || FSelected < 1 || FSelected > kFamousGoods) return;
   const FamousShopGoods& g = FamousShopTable[static_cast<size_t>(FSelected - 1)];
   if (ShopWarMoney() < g.Price) return TellPlayer(ShopGbk("战利金金额不足"));
+  // The goods take their shortcut slot at once; the server's answer is not
+  // waited for.
   const ItemRecord& record = GetItemRecord(g.Item);
-  gFamousPurchase = TShopPurchase{record.Code, record.StandardGrade, ShopWarMoney()};
+  AddToShortcutPages(static_cast<int16_t>(record.Code), 0, record.StandardGrade);
   ShopSendWarNpc(kShopWarBuy, g.Item);
   CloseWindow();
 }
@@ -275,10 +266,14 @@ void Tdosk_Famous_BuyItem::CloseWindow() {
 
 int Tdosk_Famous_BuyItem::RowAt(int32_t x, int32_t y) const {
   for (int i = 1; i <= kFamousGoods; ++i) {
-    const int32_t d = 35 * (i <= 4 ? i : i - 4);
-    const int32_t left = Left + (i <= 4 ? 68 : 268);
-    const int32_t width = ShopByteWidth(FItemNames[static_cast<size_t>(i)]);
-    if (ShopInside(x, y, left, Top + 53 + d, left + width, Top + 70 + d)) return i;
+    // The right end is measured from the column's edge (Left, Left + 200),
+    // not from where the name starts: a name of four bytes or fewer has no
+    // hot area at all.
+    const bool leftColumn = i <= 4;
+    const int32_t d = 35 * (leftColumn ? i : i - 4);
+    const int32_t left = Left + (leftColumn ? 68 : 268);
+    const int32_t right = Left + (leftColumn ? 0 : 200) + ShopByteWidth(FItemNames[static_cast<size_t>(i)]);
+    if (ShopInside(x, y, left, Top + 53 + d, right, Top + 70 + d)) return i;
   }
   return 0;
 }
@@ -362,14 +357,7 @@ bool FamousBuyItemOpen() {
   return dosk_Famous_BuyItem1 != nullptr;
 }
 
-void ConfirmFamousPurchase(int32_t warMoney) {
-  if (!gFamousPurchase || warMoney >= gFamousPurchase->MoneyBefore) return;
-  AddToShortcutPages(static_cast<int16_t>(gFamousPurchase->Code), 0, gFamousPurchase->Grade);
-  gFamousPurchase.reset();
-}
-
 void FreeFamousShopForms() {
-  gFamousPurchase.reset();
   Tqel_Form* const forms[] = {dosk_FamousSelNpc1, dosk_Famous_BuyItem1};
   for (Tqel_Form* form : forms) {
     if (!form) continue;

@@ -84,8 +84,4 @@ void OpenFamousBuyItem();
 bool FamousSelNpcOpen();
 bool FamousBuyItemOpen();
 
-// A purchase goes into the shortcut pages only once the server has taken
-// the war money for it: the next war-money value below the one the
-// purchase was made with confirms it. A stage that ends forgets it.
-void ConfirmFamousPurchase(int32_t warMoney);
 void FreeFamousShopForms();

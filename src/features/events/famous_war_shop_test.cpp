@@ -1,11 +1,12 @@
 // The famous-sect war NPC's fighter hire and war shop, opened by the NPC's
 // service effect and driven by clicks: their requests, the war-money checks,
-// the page arrows and the shop's purchase that reaches the shortcut pages
-// only when the server has taken the money.
+// the page arrows and the shop's purchase that takes its shortcut slot at
+// once.
 #include "features/events/famous_war_shop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,14 +156,14 @@ TEST_F(FamousWarShop, TheHireTakesRoleOneUnlessAnotherIsChosenAndWantsItsCost) {
   Frame();
   EXPECT_EQ(qel_MenuHandler->ModalWindow, first);
 
-  qel_Role1->FWarSpoils = 199;
+  qel_Role1->FWarMoney = 199;
   size_t mark = Notices().size();
   ClickOn(*first->FOkButton);
   EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{FsG("战利金金额不足")});
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(dosk_FamousSelNpc1, first) << "stays open";
 
-  qel_Role1->FWarSpoils = 200;
+  qel_Role1->FWarMoney = 200;
   ClickOn(*first->FOkButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x1C, 0x02, 58000 & 0xFF, 58000 >> 8})});
   EXPECT_EQ(dosk_FamousSelNpc1, nullptr);
@@ -179,7 +180,7 @@ TEST_F(FamousWarShop, TheHireTakesRoleOneUnlessAnotherIsChosenAndWantsItsCost) {
   EXPECT_EQ(w.FSelected, 1) << "page 3 has two rows";
   Click(kRoleRowX, RoleRowY(1));
   EXPECT_EQ(w.FSelected, 19);
-  qel_Role1->FWarSpoils = 249;
+  qel_Role1->FWarMoney = 249;
   mark = Notices().size();
   ClickOn(*w.FOkButton);
   EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{FsG("战利金金额不足")});
@@ -189,7 +190,7 @@ TEST_F(FamousWarShop, TheHireTakesRoleOneUnlessAnotherIsChosenAndWantsItsCost) {
   Click(645, 385);
   Click(kRoleRowX, RoleRowY(9));
   EXPECT_EQ(w.FSelected, 18);
-  qel_Role1->FWarSpoils = 250;
+  qel_Role1->FWarMoney = 250;
   ClickOn(*w.FOkButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x1C, 0x02, 58017 & 0xFF, 58017 >> 8})});
 
@@ -208,7 +209,7 @@ int32_t GoodsX(int i) {
   return i <= 4 ? 293 : 493;
 }
 
-TEST_F(FamousWarShop, APurchaseIsSentAndReachesTheShortcutPagesWhenTheMoneyIsTaken) {
+TEST_F(FamousWarShop, APurchaseTakesAShortcutSlotAndIsSent) {
   RunWarNpc(2);
   ASSERT_NE(dosk_Famous_BuyItem1, nullptr);
   Tdosk_Famous_BuyItem& w = *dosk_Famous_BuyItem1;
@@ -216,16 +217,25 @@ TEST_F(FamousWarShop, APurchaseIsSentAndReachesTheShortcutPagesWhenTheMoneyIsTak
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
   EXPECT_EQ(w.FItemNames[1], FsG("小药"));
 
-  qel_Role1->FWarSpoils = 200;
+  qel_Role1->FWarMoney = 200;
   ClickOn(*w.FOkButton);
   EXPECT_TRUE(Sent().empty()) << "nothing chosen";
   ASSERT_EQ(dosk_Famous_BuyItem1, &w);
 
+  // A row's hot area ends 16 pixels a name byte from the column's edge
+  // (220 on the left, 420 on the right), so four-byte names have none.
   Click(GoodsX(1), GoodsY(1));
-  EXPECT_EQ(w.FSelected, 1) << "a four-byte name can be chosen";
-  Click(GoodsX(1) + 40, GoodsY(1));
-  EXPECT_EQ(w.FSelected, 1) << "past the name keeps the choice";
-  Click(GoodsX(6), GoodsY(6));
+  EXPECT_EQ(w.FSelected, -1) << "a four-byte name cannot be chosen";
+  Click(GoodsX(5), GoodsY(5));
+  EXPECT_EQ(w.FSelected, -1) << "nor on the right";
+  Click(220 + 16 * 6 - 2, GoodsY(2));
+  EXPECT_EQ(w.FSelected, 2) << "the last pixel of a six-byte name's area";
+  Click(220 + 16 * 6 + 2, GoodsY(3));
+  EXPECT_EQ(w.FSelected, 2) << "past it: the choice stays";
+  Click(420 + 16 * 10 - 2, GoodsY(6));
+  EXPECT_EQ(w.FSelected, 6);
+  Click(420 + 16 * 6 + 2, GoodsY(7));
+  EXPECT_EQ(w.FSelected, 6) << "right column: measured from 420 too";
   EXPECT_EQ(w.FSelected, 6);
   size_t mark = Notices().size();
   ClickOn(*w.FOkButton);
@@ -236,14 +246,9 @@ TEST_F(FamousWarShop, APurchaseIsSentAndReachesTheShortcutPagesWhenTheMoneyIsTak
   ClickOn(*w.FOkButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x1C, 0x03, 28172 & 0xFF, 28172 >> 8})});
   EXPECT_EQ(dosk_Famous_BuyItem1, nullptr);
-
-  EXPECT_EQ(SavedSlotsWith(28172), 0) << "not before the server's word";
-  Dispatch(50, Bytes().u8(39).u16(200).s);
-  EXPECT_EQ(SavedSlotsWith(28172), 0) << "the money was not taken";
+  EXPECT_EQ(SavedSlotsWith(28172), 1) << "in the shortcut pages before any answer";
   Dispatch(50, Bytes().u8(39).u16(100).s);
-  EXPECT_EQ(SavedSlotsWith(28172), 1);
-  Dispatch(50, Bytes().u8(39).u16(50).s);
-  EXPECT_EQ(SavedSlotsWith(28172), 1) << "one purchase, one slot";
+  EXPECT_EQ(SavedSlotsWith(28172), 1) << "the war money's news adds nothing";
 }
 
 TEST_F(FamousWarShop, TheSelectedRowKeepsItsColoursAndDescriptionUnderAnotherHover) {
@@ -272,6 +277,27 @@ TEST_F(FamousWarShop, TheSelectedRowKeepsItsColoursAndDescriptionUnderAnotherHov
   EXPECT_NE(description(), withHover3);
   Hover(GoodsX(2), GoodsY(2));
   EXPECT_EQ(description(), withHover3);
+}
+
+// The hire window's small texts: the money line wraps at 100 pixels and the
+// hit points are drawn in 8-pixel cells.
+TEST_F(FamousWarShop, TheHireWindowsMoneyLineWrapsAndTheHitPointsAreSmall) {
+  RunWarNpc(3);
+  ASSERT_NE(dosk_FamousSelNpc1, nullptr);
+  Dispatch(50, Bytes().u8(39).u16(12345).s);
+  Hover(300, 100);
+  EXPECT_GT(PixelsOf(540, 420, 640, 432, 2016), 0);
+  EXPECT_GT(PixelsOf(540, 432, 640, 444, 2016), 0) << "the digits past 100 pixels go below";
+  // "HP:30000" of role 1: eight bytes of 8 pixels from x = 460.
+  int right = 0, lit = 0;
+  for (int32_t y = 370; y < 390; ++y)
+    for (int32_t x = 460; x < 700; ++x)
+      if (back_.PixelAt(x, y) == 0xFFFF) {
+        ++lit;
+        right = std::max(right, static_cast<int>(x));
+      }
+  EXPECT_GT(lit, 0);
+  EXPECT_LT(right, 460 + 8 * 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
@@ -157,6 +158,8 @@ void TDosk_WCGForm::Refresh() {
 
 void TDosk_WCGForm::CloseWindow() {
   if (qel_WCGForm == this) qel_WCGForm = nullptr;
+  // A pick or carry begun over the lobby ends with it.
+  if (qel_Cursor) qel_Cursor->Reset();
   DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 
@@ -202,8 +205,9 @@ void TDosk_WCGForm::JoinClick() {
   if (FRowCount == 0) return TellPlayer(LobbyGbk("请创立新游戏..."));
   if (FSelected < 0 || FSelected >= FRowCount) return TellPlayer(LobbyGbk("请选择欲加入的战役"));
   const auto game = static_cast<size_t>(FSelected);
-  // A full game has no seat left: the server would refuse the join anyway.
-  if (FPlayerCounts[game] >= FMaxCounts[game]) return TellPlayer(LobbyGbk("此战役上限人数已满"));
+  // Only a count above the maximum is refused here; a game that is just
+  // full is left to the server to judge.
+  if (FPlayerCounts[game] > FMaxCounts[game]) return TellPlayer(LobbyGbk("此战役上限人数已满"));
   FSelected = -1;
   std::string request{static_cast<char>(kLobbyRequest), static_cast<char>(kLobbyJoin)};
   lebytes::PutI32(request, FGameIds[game]);

@@ -9,6 +9,7 @@
 #include "features/events/cross_server_npc.h"
 #include "features/events/wcg_forms.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
@@ -79,7 +80,7 @@ class WcgLobby : public GameStageFixture {
     pictures_.reset();
   }
   TDosk_WCGForm& OpenLobby() {
-    CrossServerNpcClick(*qel_MenuHandler, 41246);
+    ClickCrossServerNpc(*qel_MenuHandler, 41246);
     EXPECT_NE(qel_WCGForm, nullptr);
     Frame();
     return *qel_WCGForm;
@@ -159,13 +160,17 @@ TEST_F(WcgLobby, RowsShowEachServersShortNameAndTheDownArrowStopsAtTheLastPage) 
   EXPECT_EQ(PixelsOf(325, 120 + 63, 380, 120 + 63 + 14, 0xF800), 0);
 }
 
-TEST_F(WcgLobby, AJoinNeedsAGameWithAFreeSeat) {
+TEST_F(WcgLobby, AJoinIsRefusedOnlyForAGameAboveItsMaximum) {
   TDosk_WCGForm* empty = &OpenLobby();
   size_t mark = Notices().size();
   ClickOn(*empty->FJoinButton);
   EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{LbG("请创立新游戏...")});
+  // A pick armed while the lobby is up ends with its closing.
+  ASSERT_NE(qel_Cursor, nullptr);
+  qel_Cursor->SetKind(7);
   ClickOn(*empty->FCloseButton);
   ASSERT_EQ(qel_WCGForm, nullptr);
+  EXPECT_EQ(qel_Cursor->Kind, cursor_kind::kArrow);
 
   Dispatch(50, Bytes()
                    .u8(57)
@@ -178,13 +183,15 @@ TEST_F(WcgLobby, AJoinNeedsAGameWithAFreeSeat) {
   mark = Notices().size();
   ClickOn(*w.FJoinButton);
   EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{LbG("请选择欲加入的战役")});
-  for (int row : {0, 1}) {
-    Click(kLbRowX, LbRowY(row));
-    mark = Notices().size();
-    ClickOn(*w.FJoinButton);
-    EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{LbG("此战役上限人数已满")}) << row;
-  }
+  // 17 of 16 is refused here; 16 of 16 is still asked for.
+  Click(kLbRowX, LbRowY(1));
+  mark = Notices().size();
+  ClickOn(*w.FJoinButton);
+  EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{LbG("此战役上限人数已满")});
   EXPECT_TRUE(Sent().empty());
+  Click(kLbRowX, LbRowY(0));
+  ClickOn(*w.FJoinButton);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0x31).u8(0x21).u32(601).s});
   Click(kLbRowX, LbRowY(2));
   ClickOn(*w.FJoinButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0x31).u8(0x21).u32(0x01020304).s});

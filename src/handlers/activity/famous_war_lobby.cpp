@@ -4,7 +4,6 @@
 
 #include "app/stage_ctrl.h"
 #include "features/events/famous_war_forms.h"
-#include "features/events/famous_war_shop.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -116,7 +115,9 @@ void WarMayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     const std::string record = TakeListRecord(body, 5);
     const uint8_t* b = lebytes::Bytes(record);
     const uint8_t camp = lebytes::U8(b, 4);
-    if (camp < 1 || camp > 3) return;
+    // The server's camp byte is not trusted: a member of no camp 1..3 is
+    // passed over, and the list goes on.
+    if (camp < 1 || camp > 3) continue;
     JoinCamp(war, camp, lebytes::I32(b, 0));
   }
 }
@@ -154,7 +155,6 @@ void WarPlayerLeft(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       if (slot.PlayerId != id) continue;
       TellPlayer(slot.Name + plat::Utf8ToGbk("已离开"));
       slot = FamousCampSlot{};
-      break;
     }
 }
 
@@ -184,9 +184,7 @@ void WarClosed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t value = body.ReadWord();
-  if (qel_Role1) qel_Role1->FWarSpoils = value;
-  // War money taken by the server is what confirms a war-shop purchase.
-  ConfirmFamousPurchase(value);
+  if (qel_Role1) qel_Role1->FWarMoney = value;
 }
 
 void WarLeftFight(Tqel_StageCtrl&, int, TNetMsgReader& body) {

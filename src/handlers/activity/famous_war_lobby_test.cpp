@@ -63,8 +63,14 @@ TEST_F(FamousWarLobbyTest, OpeningJoiningLeavingAndClosing) {
   EXPECT_EQ(War().JoinButtonsHidden, 1);
   EXPECT_EQ(NoticesOf(Bytes().u8(34).u8(2).s), std::vector<std::string>{WarGbk("此阵营人数已满")});
 
-  EXPECT_EQ(NoticesOf(Bytes().u8(35).u32(21).s), std::vector<std::string>{"alpha" + WarGbk("已离开")});
+  // The server may list a player twice: every slot of his goes, each with
+  // its notice.
+  Dispatch(50, Bytes().u8(34).u8(1).u32(21).u8(2).s);
+  ASSERT_EQ(War().FCamps[1][2].PlayerId, 21);
+  EXPECT_EQ(NoticesOf(Bytes().u8(35).u32(21).s),
+            (std::vector<std::string>{"alpha" + WarGbk("已离开"), "alpha" + WarGbk("已离开")}));
   EXPECT_EQ(War().FCamps[1][0].PlayerId, 0);
+  EXPECT_EQ(War().FCamps[1][2].PlayerId, 0);
   EXPECT_TRUE(NoticesOf(Bytes().u8(35).u32(99).s).empty());
 
   EXPECT_EQ(NoticesOf(Bytes().u8(36).u16(1751).s), std::vector<std::string>{WarGbk("开启人将战场变更为冰 原")});
@@ -100,10 +106,20 @@ TEST_F(FamousWarLobbyTest, AJoinerChoosesACampOfEightAndLeavesOnClosing) {
   Bytes may;
   may.u8(33).u8(7).u16(60);
   for (uint32_t id = 100; id < 109; ++id) may.u32(id).u8(1);
-  may.u32(200).u8(4).u32(201).u8(2);
+  may.u32(200).u8(4).u32(201).u8(2).u32(202).u8(0).u32(203).u8(2);
   EXPECT_EQ(NoticesOf(may.s), std::vector<std::string>{WarGbk("请选择欲加入的阵营")});
   EXPECT_EQ(War().FCamps[0][7].PlayerId, 107);
-  EXPECT_EQ(War().FCamps[1][0].PlayerId, 0) << "camp 4 ended the message";
+  for (const auto& camp : War().FCamps)
+    for (const FamousCampSlot& slot : camp) EXPECT_NE(slot.PlayerId, 108) << "camp 1 was full";
+  // Camps 4 and 0 are no camps: those members are passed over, the rest
+  // of the list is read.
+  EXPECT_EQ(War().FCamps[1][0].PlayerId, 201);
+  EXPECT_EQ(War().FCamps[1][1].PlayerId, 203);
+  for (const auto& camp : War().FCamps)
+    for (const FamousCampSlot& slot : camp) {
+      EXPECT_NE(slot.PlayerId, 200);
+      EXPECT_NE(slot.PlayerId, 202);
+    }
   EXPECT_EQ(War().FOpenerId, 0);
   Dispatch(50, Bytes().u8(33).u8(8).u16(60).u32(300).u8(2).s);
   EXPECT_EQ(War().FMatch, 7) << "a window is shown: nothing changes";
@@ -115,7 +131,7 @@ TEST_F(FamousWarLobbyTest, AJoinerChoosesACampOfEightAndLeavesOnClosing) {
 
 TEST_F(FamousWarLobbyTest, SpoilsNoticesAndCutBodies) {
   Dispatch(50, Bytes().u8(39).u16(1234).s);
-  EXPECT_EQ(qel_Role1->FWarSpoils, 1234);
+  EXPECT_EQ(qel_Role1->FWarMoney, 1234);
   AddMan(21, "alpha");
   EXPECT_EQ(NoticesOf(Bytes().u8(40).u32(21).s), std::vector<std::string>{"alpha" + WarGbk("离开战斗")});
   EXPECT_EQ(NoticesOf(Bytes().u8(41).s), std::vector<std::string>{WarGbk("人数不足，或不合理")});
@@ -129,7 +145,7 @@ TEST_F(FamousWarLobbyTest, SpoilsNoticesAndCutBodies) {
       EXPECT_THROW(Dispatch(50, body.substr(0, cut)), ERangeError) << int(body[0]) << " cut " << cut;
     }
   EXPECT_EQ(Notices().size(), before);
-  EXPECT_EQ(qel_Role1->FWarSpoils, 1234);
+  EXPECT_EQ(qel_Role1->FWarMoney, 1234);
   EXPECT_EQ(War().Shown, 0);
 }
 

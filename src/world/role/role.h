@@ -662,7 +662,7 @@ class Tqel_Role {
   uint32_t FWorkValue = 0;
   int32_t FMessage184Value = 0;
   uint32_t FMasterRecordId = 0;
-  int32_t FWarSpoils = 0;
+  int32_t FWarMoney = 0;
   int32_t FTitleReserved = 0;
   int32_t FTitleIndex = 0;
   int32_t FTitleValue = 0;
