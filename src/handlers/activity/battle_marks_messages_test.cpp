@@ -61,9 +61,12 @@ TEST_F(BattleMarksMessages, KillListKeepsEightPlayersWithTheNamesInView) {
   for (const TWarKill& k : list) EXPECT_NE(k.PlayerId, 36);
   Dispatch(50, Bytes().u8(38).u32(22).s);
   EXPECT_EQ(list[1].Kills, 5);
-  // A battle's start empties the list.
+  // A battle's start empties the list and takes the war money back to 0.
+  Dispatch(50, Bytes().u8(39).u16(1234).s);
+  ASSERT_EQ(qel_Role1->FWarSpoils, 1234);
   StartBattle(1);
   EXPECT_EQ(qel_Role1->FWarKills[0].PlayerId, 0);
+  EXPECT_EQ(qel_Role1->FWarSpoils, 0);
 }
 
 TEST_F(BattleMarksMessages, MarksAndValuesReachTheNamedUnits) {

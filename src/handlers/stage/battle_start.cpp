@@ -102,7 +102,9 @@ void HandleMessage209(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (qel_Role1) {
     std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
     qel_Role1->FCombatCounter = 0;
+    // The famous-sect war's kill table and money belong to one battle.
     qel_Role1->FWarKills = {};
+    qel_Role1->FWarSpoils = 0;
   }
   const TCommandPanelState& panel = CommandPanel();
   if (qel_Cursor && qel_Cursor->Kind == kPairCursor && qel_Role1)
