@@ -98,12 +98,6 @@ void TakeWater(uint8_t cost) {
       static_cast<uint8_t>(qel_Role1->FWater >= cost ? qel_Role1->FWater - cost : 0);
 }
 
-std::string HudChannelCaption(int32_t n) {
-  static constexpr const char* kCaptions[9] = {"世界", "密语", "轻声", "门派",    "组织",
-                                               "队伍", "好友", "客频", "天外飞仙"};
-  return n >= 0 && n < 9 ? HudGbk(kCaptions[n]) : std::string();
-}
-
 }  // namespace
 
 void Tdosk_Warkind_19_Form::CreateChatLine() {
@@ -136,7 +130,8 @@ void Tdosk_Warkind_19_Form::ShowChannel(int32_t channel) {
   FChannel = channel;
   if (FChannelButton) {
     FChannelButton->FChannel = channel;
-    FChannelButton->SetCaption(HudChannelCaption(channel));
+    // The button names the channel from its own table, as on the bar.
+    FChannelButton->SetCaption(FChannelButton->FChannelCaptions[static_cast<size_t>(channel)]);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "windows/chat/talker_pop.h"
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -170,6 +171,9 @@ TEST_F(HeroChatLineTest, TheChannelAndWhisperPartnerGoToThePanelWhileTheBarIsHid
   ASSERT_TRUE(qel_ChannelPopTaker);
   qel_ChannelPopTaker(5);
   EXPECT_EQ(P().FChannel, 5);
+  EXPECT_EQ(P().FChannelButton->Caption, G("队伍交谈"));
+  qel_ChannelPopTaker(7);
+  EXPECT_EQ(P().FChannelButton->Caption, G("客服中心"));
   // A whisper partner chosen while the bar is hidden goes to the panel.
   Tqel_ControlForm bar;
   bar.SetVisible(false);
