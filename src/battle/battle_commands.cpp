@@ -745,8 +745,8 @@ void TZarn_Fight::RunArtCommand(int selected) {
   // In the hero battles the HUD arms the own hero's plain attack or skill;
   // the character's own arts do not take part.
   const bool heroCommand = FBattleType == 19 && qel_BattleHeroHud &&
-                           qel_BattleHeroHud->HeroIsOwn() && qel_BattleHeroCommand.Id != 0;
-  if (heroCommand) own.ActionCode = qel_BattleHeroCommand.Id;
+                           qel_BattleHeroHud->HeroIsOwn() && FCommandId != 0;
+  if (heroCommand) own.ActionCode = FCommandId;
   if (FBattleType == 19 && own.ActionCode == 801201) {
     own.RangeShape = 8;
     own.AreaRadius = 1;

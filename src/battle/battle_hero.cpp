@@ -17,7 +17,6 @@
 #include "world/rules/kongfu_timing.h"
 
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
-TBattleHeroCommand qel_BattleHeroCommand;
 
 bool HeroHudTakesCommands(int battleType) {
   return battleType == 19 && qel_BattleHeroHud != nullptr;

@@ -59,17 +59,3 @@ extern TBattleHeroHud* qel_BattleHeroHud;
 // button would run a command the HUD did not choose).
 bool HeroHudTakesCommands(int battleType);
 
-// The command the hero battle's HUD hands over each frame: the action code
-// (art id x 100 + 1, or the plain attack), its range shape (1, 4 or 8), its
-// range in cells, its cast value (the radius of the area it strikes),
-// whether the HUD armed it, and whether its target area is marked on the
-// grid. The battle takes the own hero's action profile from it.
-struct TBattleHeroCommand {
-  int32_t Id = 0;
-  int32_t Target = 0;
-  uint8_t Range = 0;
-  uint8_t Value = 0;
-  uint8_t Armed = 0;
-  uint8_t AreaMarked = 0;
-};
-extern TBattleHeroCommand qel_BattleHeroCommand;

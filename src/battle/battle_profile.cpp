@@ -308,19 +308,18 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
   // The hero battles: the own hero attacks or casts what the HUD armed,
   // with the reach and area of its hero, not of the character's arts.
   if (FBattleType == 19 && qel_BattleHeroHud && qel_BattleHeroHud->HeroIsOwn()) {
-    const TBattleHeroCommand& c = qel_BattleHeroCommand;
     switch (qel_BattleHeroHud->Mode()) {
       case 1:
         u.RangeShape = 8;
         u.AreaRadius = 1;
-        u.AttackRange = c.Range;
+        u.AttackRange = FCommandRange;
         break;
       case 3:
-        u.ActionCode = c.Id;
-        if (c.Target == 1 || c.Target == 4 || c.Target == 8)
-          u.RangeShape = static_cast<uint8_t>(c.Target);
-        u.AttackRange = c.Range;
-        u.AreaRadius = c.Value;
+        u.ActionCode = FCommandId;
+        if (FCommandTarget == 1 || FCommandTarget == 4 || FCommandTarget == 8)
+          u.RangeShape = static_cast<uint8_t>(FCommandTarget);
+        u.AttackRange = FCommandRange;
+        u.AreaRadius = FCommandValue;
         break;
       default:
         break;

@@ -583,6 +583,17 @@ class TZarn_Fight : public TBattleStateService {
   TableStructure FCurrentCommand;
   uint8_t& FSelectedCommand = FCurrentCommand.Highlighted[1];
   uint8_t& FActiveCommand = FCurrentCommand.Chosen[1];
+  // The command the hero battle's HUD hands over each frame: the action
+  // code (art id x 100 + 1, or the plain attack), its range shape (1, 4 or
+  // 8), its range in cells, its cast value (the radius of the area it
+  // strikes), whether the HUD armed it, and whether its target area is
+  // marked on the grid. The own hero's action profile comes from it.
+  int32_t FCommandId = 0;
+  int32_t FCommandTarget = 0;
+  uint8_t FCommandRange = 0;
+  uint8_t FCommandValue = 0;
+  uint8_t FHudArmed = 0;
+  uint8_t FHudAreaMarked = 0;
   uint8_t FAutoMode = 0;
   uint8_t FTargetRule = 0;
   uint8_t FStructureLost = 0;

@@ -1,5 +1,6 @@
 #include "features/events/ph_camera.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -143,8 +144,15 @@ void DOSK_PhCamera::WriteStamp(const std::string& shotPath, int kind, int64_t ca
              own->GetName()};
   }
   if (v.SceneKind == kBattleScene && kind == kBattleStamp && ZarnFight) {
-    ZarnFight->MergeUnitLists();
-    for (const Human& u : ZarnFight->FAllUnits) {
+    TZarn_Fight& f = *ZarnFight;
+    f.MergeUnitLists();
+    // Only the entries this merge wrote: those past them are copies of an
+    // earlier merge, of units that may have left the battle since.
+    const int side2 =
+        std::min<int>({f.FSide2Count, kBattleUnitSlots, kBattleMergedSlots - f.FSide1Count});
+    const int merged = std::min<int>(f.FSide1Count + std::max(side2, 0), kBattleMergedSlots);
+    for (int i = 0; i < merged; ++i) {
+      const Human& u = f.FAllUnits[i];
       if (!u.Active) continue;
       v.Entries.push_back({u.ID, u.CellMinor, u.CellMajor, u.ShortName.Text()});
     }

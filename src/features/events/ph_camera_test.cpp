@@ -5,6 +5,8 @@
 // writes beside its picture.
 #include "features/events/ph_camera.h"
 
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "features/events/stamp_mask.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
@@ -173,6 +175,46 @@ TEST_F(PhCameraShot, ThePlaceAddsTheScenesOriginToTheOwnPixelPosition) {
   EXPECT_EQ(s.Place.C, 900 + 1600);
   const int32_t camX = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
   EXPECT_EQ(s.Own.B, 1500 - camX);
+}
+
+// A shot in battle stamps the units of both lists by their cells: the own
+// unit rewrites the own record, the others follow it; a unit that has
+// left the battle since an earlier merge is not stamped.
+TEST_F(PhCameraShot, ABattleShotStampsTheUnitsOnTheirCellsAndNoneThatLeft) {
+  Zarn().EnterBattle();
+  ASSERT_NE(ZarnFight, nullptr);
+  qel_SceneCtrl->FSceneKind = 2;
+  TZarn_Fight& f = *ZarnFight;
+  const auto place = [](Human& u, int32_t id, uint8_t major, uint8_t minor, const char* name) {
+    u.Active = 1;
+    u.ID = id;
+    u.CellMajor = major;
+    u.CellMinor = minor;
+    u.ShortName.Assign(name);
+  };
+  place(f.FSide1Units[0], qel_Role1->FRoleId, 5, 7, "Me");
+  place(f.FSide2Units[0], 900, 8, 9, "Foe");
+  place(f.FSide2Units[1], 901, 10, 11, "Gone");
+  f.RecountUnits();
+  f.MergeUnitLists();
+  f.FSide2Units[1].Active = 0;
+  f.RecountUnits();
+  qel_MenuHandler->Screenshot();
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(qel_SharePath + "bmp10001.psf", bytes));
+  sampledata::TReadStamp s;
+  ASSERT_TRUE(sampledata::ReadStamp(bytes, s));
+  FreeBattleState();
+  EXPECT_EQ(s.Kind, 2);
+  EXPECT_EQ(s.Own.A, qel_Role1->FRoleId);
+  EXPECT_EQ(s.Own.B, 7) << "the cell's minor coordinate";
+  EXPECT_EQ(s.Own.C, 5);
+  EXPECT_EQ(s.Own.Text, "Me");
+  ASSERT_EQ(s.Entries.size(), 1u);
+  EXPECT_EQ(s.Entries[0].A, 900);
+  EXPECT_EQ(s.Entries[0].B, 9);
+  EXPECT_EQ(s.Entries[0].C, 8);
+  EXPECT_EQ(s.Entries[0].Text, "Foe");
 }
 
 }  // namespace

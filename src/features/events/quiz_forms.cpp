@@ -363,9 +363,11 @@ void Tdosk_QA_Exchange::MouseDown(TShiftState, int32_t x, int32_t y) {
   DrawUiPicRect(UiPicIndex(up ? "lottery2" : "lottery3"), 320, up ? 420 : 432,
                 plat::TRect{11, 0, 22, 11}, true);
   if (FQuantityEditor->Text.empty()) FQuantity = 0;
+  // The editor shows the count only when the arrow changed it.
+  const uint16_t before = FQuantity;
   if (up && (FQuantity + 1) * kPrices[FTier] <= FPoints) ++FQuantity;
   if (down && FQuantity != 0) --FQuantity;
-  FQuantityEditor->SetText(std::to_string(FQuantity));
+  if (FQuantity != before) FQuantityEditor->SetText(std::to_string(FQuantity));
 }
 
 void Tdosk_QA_Exchange::Paint() {

@@ -148,9 +148,16 @@ TEST_F(QuizForms, TheExchangeCountsWithinThePointsAndSendsPriceAndQuantity) {
   EXPECT_EQ(query.FShowScore, 1);
   query.MouseDown(ssLeft, query.Left + 20, query.Top + 72);  // the view takes no clicks
   EXPECT_EQ(dosk_QA_Exchange1, nullptr);
-  query.FShowScore = 0;
-  query.MouseDown(ssLeft, query.Left + 20, query.Top + 72);
+  // The score view stays for good: a query opened again offers line 1.
+  query.FCloseButton->OnPress();
+  Frame();
+  ASSERT_EQ(dosk_Inquire_QA1, nullptr);
+  OpenQuizScores();
+  TakeQuizScore(40, 250);
+  Tdosk_Inquire_QA& again = *dosk_Inquire_QA1;
+  again.MouseDown(ssLeft, again.Left + 20, again.Top + 72);
   ASSERT_NE(dosk_QA_Exchange1, nullptr);
+  EXPECT_EQ(dosk_Inquire_QA1, nullptr) << "the query hands over and closes";
   Tdosk_QA_Exchange& x = *dosk_QA_Exchange1;
 
   // Tier 0 (100 points): the up arrow stops at 2 with 250 points.
@@ -180,8 +187,12 @@ TEST_F(QuizForms, TheExchangeCountsWithinThePointsAndSendsPriceAndQuantity) {
   Tdosk_QA_Exchange::TierPlace(1, tx, ty);
   x.MouseDown(ssLeft, x.Left + tx + 2, x.Top + ty + 2);
   EXPECT_EQ(x.FTier, 1);
+  x.FQuantityEditor->SetText("");
   x.MouseDown(ssLeft, 325, 425);
   EXPECT_EQ(x.FQuantity, 0) << "300 points are more than 250";
+  EXPECT_EQ(x.FQuantityEditor->Text, "") << "a refused arrow leaves the editor as it was";
+  x.MouseDown(ssLeft, 325, 437);
+  EXPECT_EQ(x.FQuantityEditor->Text, "") << "nothing to take away";
   Tdosk_QA_Exchange::TierPlace(0, tx, ty);
   x.MouseDown(ssLeft, x.Left + tx + 2, x.Top + ty + 2);
   x.FQuantityEditor->SetText("2");

@@ -740,6 +740,46 @@ TEST_F(HeroBattleCommands, ArrivingOnAGroundItemAsksForItWhileASlotIsFree) {
   EXPECT_EQ(Sent().size(), 1u);
 }
 
+// The bases refuse fighting input: the mouse by one table of cells, the
+// keys by another (wider on map 17339); the maps 17011-17090 never arm a
+// plain attack.
+TEST_F(HeroBattleCommands, TheBasesAndTheFirstMapsOfTheSecondGroupRefuseTheAttack) {
+  const std::string safeNotice = testsupport::Gbk("安全区域范围攻击无效");
+  const struct {
+    uint16_t map;
+    uint8_t major, minor;
+    bool mouseArms, keyArms, notice;
+  } cases[] = {
+      {17128, 27, 59, false, false, false}, {17128, 27, 63, false, false, false},
+      {17128, 27, 64, true, true, false},   {17128, 26, 60, true, true, false},
+      {17129, 88, 54, false, false, false}, {17129, 88, 59, true, true, false},
+      {17339, 98, 10, false, true, true},   {17339, 97, 60, true, true, false},
+      {17339, 112, 63, false, false, true}, {17339, 112, 75, false, false, true},
+      {17339, 106, 57, false, false, true}, {17339, 105, 60, false, true, true},
+      {17050, 20, 30, false, false, false}, {17001, 27, 60, true, true, false},
+  };
+  for (const auto& c : cases) {
+    qel_Mans->MyRole->NowMap = c.map;
+    Own().CellMajor = c.major;
+    Own().CellMinor = c.minor;
+    const auto tried = [&](bool byMouse) {
+      Zarn().BattleKeyDown('B', false);
+      qel_NoteForm->FNotices.clear();
+      if (byMouse) {
+        Hud().MouseDown({}, 650, 490);  // the attack button
+      } else {
+        Zarn().BattleKeyDown('A', false);
+      }
+      return Hud().FCommandMode == 1;
+    };
+    EXPECT_EQ(tried(true), c.mouseArms) << c.map << " " << int{c.major} << "," << int{c.minor};
+    EXPECT_EQ(!Notices().empty() && Notices().back() == safeNotice, c.notice && !c.mouseArms)
+        << c.map << " " << int{c.major} << "," << int{c.minor};
+    EXPECT_EQ(tried(false), c.keyArms) << c.map << " " << int{c.major} << "," << int{c.minor};
+    EXPECT_TRUE(Notices().empty() || Notices().back() != safeNotice) << "keys say nothing";
+  }
+}
+
 }  // namespace
 
 TEST_F(HeroBattleCommands, AHigherOwnLevelPlaysTheLevelUpStripOverTheOwnHero) {

@@ -2,10 +2,13 @@
 // bar's place it carries the bar's editor, talk and channel buttons, with
 // the same nine channels, senders, costs and refusals, a history of 20
 // lines and a whisper partner.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "features/herobattle/warkind19_form.h"
+#include "foundation/files/dgl_dirty_word.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_menu_handler.h"
@@ -48,6 +51,20 @@ std::string HudUpperCopy(const std::string& s) {
   return u;
 }
 
+// Where each character of s starts: a word found from the trail byte of a
+// two-byte character is not a word of the line, and cutting there would
+// split the characters around it.
+std::vector<bool> HudCharStarts(const std::string& s) {
+  std::vector<bool> starts(s.size(), false);
+  for (size_t i = 0; i < s.size();) {
+    starts[i] = true;
+    i += static_cast<uint8_t>(s[i]) >= 0x81 && i + 1 < s.size() ? 2 : 1;
+  }
+  return starts;
+}
+
+constexpr int kHudFilterPassesPerWord = 101;
+
 std::string HudTrimmed(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return std::string();
@@ -79,12 +96,6 @@ void TakeWater(uint8_t cost) {
   if (WaterWaived() || !qel_Role1) return;
   qel_Role1->FWater =
       static_cast<uint8_t>(qel_Role1->FWater >= cost ? qel_Role1->FWater - cost : 0);
-}
-
-std::string HudChannelCaption(int32_t n) {
-  static constexpr const char* kCaptions[9] = {"世界", "密语", "轻声", "门派",    "组织",
-                                               "队伍", "好友", "客频", "天外飞仙"};
-  return n >= 0 && n < 9 ? HudGbk(kCaptions[n]) : std::string();
 }
 
 }  // namespace
@@ -119,7 +130,8 @@ void Tdosk_Warkind_19_Form::ShowChannel(int32_t channel) {
   FChannel = channel;
   if (FChannelButton) {
     FChannelButton->FChannel = channel;
-    FChannelButton->SetCaption(HudChannelCaption(channel));
+    // The button names the channel from its own table, as on the bar.
+    FChannelButton->SetCaption(FChannelButton->FChannelCaptions[static_cast<size_t>(channel)]);
   }
 }
 
@@ -151,6 +163,25 @@ void Tdosk_Warkind_19_Form::SetTalkTarget(int32_t playerId) {
   FTalkTarget = playerId;
   Echo(HudGbk("交谈对象设为 ") + p->GetName(), 3);
   ShowChannel(1);
+}
+
+std::string Tdosk_Warkind_19_Form::FilterChatText(const std::string& text,
+                                                  const std::string& upperText) {
+  std::string out = text;
+  std::string search = upperText;
+  if (!qel_DirtyWord) return out;
+  for (const std::string& word : qel_DirtyWord->Words()) {
+    if (word.empty()) continue;
+    for (int k = 0; k < kHudFilterPassesPerWord; ++k) {
+      const std::vector<bool> starts = HudCharStarts(search);
+      size_t pos = search.find(word);
+      while (pos != std::string::npos && !starts[pos]) pos = search.find(word, pos + 1);
+      if (pos == std::string::npos) break;
+      search.erase(pos, word.size());
+      if (pos < out.size()) out.erase(pos, std::min(word.size(), out.size() - pos));
+    }
+  }
+  return out;
 }
 
 void Tdosk_Warkind_19_Form::PrevHistory() {
@@ -274,10 +305,10 @@ void Tdosk_Warkind_19_Form::SendChat() {
   const std::string t = FEditor->Text;
   if (t.empty()) return;
   FLastChatTime = qel_NowTime;
-  // A muted player stays muted on every channel, the guest channel too.
-  if (!host.ChatPermission()) return;
+  // A muted player can still reach the guests' channel.
+  if (FChannel != 7 && !host.ChatPermission()) return;
   if (qel_NoteForm) qel_NoteForm->FDisplayMode = 1;
-  const std::string f = Tqel_ControlForm::FilterChatText(t, HudUpperCopy(t));
+  const std::string f = FilterChatText(t, HudUpperCopy(t));
   if (!SendOnHudChannel(t, f)) return;
   FHistory[FHistoryIndex] = t;
   FHistoryIndex = FHistoryIndex >= 19 ? 0 : FHistoryIndex + 1;

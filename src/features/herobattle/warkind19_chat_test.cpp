@@ -12,11 +12,13 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
+#include "sampledata/scrambled_text_writer.h"
 #include "windows/chat/chat_channels.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -126,20 +128,52 @@ TEST_F(HeroChatLineTest, WhisperPartnerGuestChannelAndTheMute) {
   Say("psst");
   EXPECT_EQ(host_.Sent.back(), (std::pair<std::string, std::string>{"whisper 77", "psst"}));
   EXPECT_EQ(log_.FMessages.back(), G("<密>") + role_.GetName() + "->Bob: psst");
-  // A muted player is muted on the guest channel too.
-  P().ShowChannel(7);
+  // A muted player still reaches the guest channel, and no other.
   host_.Chat = false;
-  Say("guest");
-  EXPECT_EQ(host_.Sent.size(), 1u);
-  host_.Chat = true;
+  P().ShowChannel(7);
   Say("guest");
   EXPECT_EQ(host_.Sent.back(), (std::pair<std::string, std::string>{"guest", "guest"}));
+  EXPECT_EQ(log_.FMessages.back(), G("<客>") + role_.GetName() + ": guest");
+  EXPECT_EQ(P().FEditor->Text, "");
+  P().ShowChannel(1);
+  Say("muted");
+  EXPECT_EQ(host_.Sent.size(), 2u);
+}
+
+// The line sent loses every forbidden word, also where the server's own
+// word rule lets the control bar's line go out unchanged; the echo keeps
+// what was typed.
+TEST_F(HeroChatLineTest, ForbiddenWordsAreCutFromTheSentLineAtCharacterStarts) {
+  const std::string bad = G("坏");
+  const std::string two = G("中国");
+  std::string list;
+  for (const std::string& w : {std::string("BAD"), bad, two.substr(1, 2)})
+    list += sampledata::ScrambleLine(w) + "\r\n";
+  ASSERT_TRUE(words_.LoadFromText(list, "words"));
+  role_.FCombatExp = 50;
+  Say("a bad b Bad");
+  ASSERT_EQ(host_.Sent.size(), 1u);
+  EXPECT_EQ(host_.Sent[0].second, "a  b ");
+  EXPECT_EQ(log_.FMessages.back(), G("<全>") + role_.GetName() + ": a bad b Bad");
+  const struct {
+    std::string text, sent;
+  } cases[] = {
+      {G("好坏人坏") + two, G("好人") + two},  // a word across two characters is none
+      {"x", "x"},
+  };
+  for (const auto& c : cases) {
+    Say(c.text);
+    EXPECT_EQ(host_.Sent.back().second, c.sent) << c.text;
+  }
 }
 
 TEST_F(HeroChatLineTest, TheChannelAndWhisperPartnerGoToThePanelWhileTheBarIsHidden) {
   ASSERT_TRUE(qel_ChannelPopTaker);
   qel_ChannelPopTaker(5);
   EXPECT_EQ(P().FChannel, 5);
+  EXPECT_EQ(P().FChannelButton->Caption, G("队伍交谈"));
+  qel_ChannelPopTaker(7);
+  EXPECT_EQ(P().FChannelButton->Caption, G("客服中心"));
   // A whisper partner chosen while the bar is hidden goes to the panel.
   Tqel_ControlForm bar;
   bar.SetVisible(false);

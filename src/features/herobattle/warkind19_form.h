@@ -132,6 +132,11 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void SetChannel(int32_t channel);
   void ShowChannel(int32_t channel);
   void SetTalkTarget(int32_t playerId);
+  // The line with every forbidden word taken out, found in the upper-case
+  // copy and cut from both, up to 101 times per word in the list's order.
+  // Unlike the control bar's filter it cuts on every server, whatever the
+  // server's own word rule says.
+  static std::string FilterChatText(const std::string& text, const std::string& upperText);
   // The whisper-partner input's answer: a name of a player online becomes
   // the partner (the search ignores case).
   void SetTalkTargetByName(bool ok, const std::string& name);

@@ -79,7 +79,7 @@ void SendLearn(uint8_t skill) {
 void Tdosk_Warkind_19_Form::ClearCellMarks() {
   if (!ZarnFight) return;
   for (BattleCell& c : ZarnFight->FCells) c.AreaMark = 0;
-  qel_BattleHeroCommand.AreaMarked = 0;
+  ZarnFight->FHudAreaMarked = 0;
 }
 
 bool Tdosk_Warkind_19_Form::HasInnerPowerFor(int slot) {
@@ -110,11 +110,13 @@ void Tdosk_Warkind_19_Form::ArmAttack(int32_t x, int32_t y, bool byMouse) {
   const TDotaHeroRec* hero = p ? DotaHero(p->FHero) : nullptr;
   ClearCellMarks();
   CancelClick(x, y);
-  if (ZarnFight) ZarnFight->FSelectedCommand = 3;
-  qel_BattleHeroCommand.Id = kPlainAttack;
-  qel_BattleHeroCommand.Target = 8;
-  qel_BattleHeroCommand.Range = hero ? hero->FAttackRange : 0;
-  qel_BattleHeroCommand.Value = 1;
+  if (ZarnFight) {
+    ZarnFight->FSelectedCommand = 3;
+    ZarnFight->FCommandId = kPlainAttack;
+    ZarnFight->FCommandTarget = 8;
+    ZarnFight->FCommandRange = hero ? hero->FAttackRange : 0;
+    ZarnFight->FCommandValue = 1;
+  }
   FCommandMode = 1;
   RunBattleCommand();
 }
@@ -384,35 +386,35 @@ void Tdosk_Warkind_19_Form::HandOverCommand(const TDotaPlayerRec& p, uint16_t) {
     case 1: {
       if (fight.FRepeatOn != 0) break;
       const TDotaHeroRec* hero = DotaHero(p.FHero);
-      qel_BattleHeroCommand.Armed = 1;
+      fight.FHudArmed = 1;
       fight.FSelectedCommand = 3;
-      qel_BattleHeroCommand.Id = kPlainAttack;
-      qel_BattleHeroCommand.Target = 8;
-      qel_BattleHeroCommand.Range = hero ? hero->FAttackRange : 0;
-      qel_BattleHeroCommand.Value = 1;
+      fight.FCommandId = kPlainAttack;
+      fight.FCommandTarget = 8;
+      fight.FCommandRange = hero ? hero->FAttackRange : 0;
+      fight.FCommandValue = 1;
       RunBattleCommand();
       break;
     }
     case 3: {
       if (FSelectedSkill < 1 || FSelectedSkill > 4 || fight.FRepeatOn != 0) break;
       const TWarkind19SkillSlot& s = FSkillSlots[static_cast<size_t>(FSelectedSkill - 1)];
-      qel_BattleHeroCommand.Armed = 1;
+      fight.FHudArmed = 1;
       fight.FSelectedCommand = 3;
-      qel_BattleHeroCommand.Id = s.FSkillId * 100 + 1;
+      fight.FCommandId = s.FSkillId * 100 + 1;
       if (s.FTargetKind == 2)
-        qel_BattleHeroCommand.Target = 1;
+        fight.FCommandTarget = 1;
       else if (s.FTargetKind == 3)
-        qel_BattleHeroCommand.Target = 8;
+        fight.FCommandTarget = 8;
       else if (s.FTargetKind <= 1)
-        qel_BattleHeroCommand.Target = 4;
-      qel_BattleHeroCommand.Range = s.FRange;
+        fight.FCommandTarget = 4;
+      fight.FCommandRange = s.FRange;
       const int32_t id = s.FSkillId;
       if (id == 4110 || id == 4126 || id == 4089 || id == 4091 || id == 4062) {
-        qel_BattleHeroCommand.Value = 0;
+        fight.FCommandValue = 0;
       } else {
         const TDotaSkillLevelRec* l = DotaSkillLevel(p.FHero, FSelectedSkill, s.FSkillLevel);
         const int32_t v = l ? l->FCastParam : 0;
-        qel_BattleHeroCommand.Value = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+        fight.FCommandValue = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
       }
       RunBattleCommand();
       break;
