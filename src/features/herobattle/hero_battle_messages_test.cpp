@@ -302,6 +302,22 @@ TEST_F(HeroBattleMessages, BlocksSkillsLevelsAndItemSlots) {
   EXPECT_EQ(DotaPlayer(1)->FSkillPoints, 3);
 }
 
+// The battle start loads the hero file first: a short one ends the message
+// before any entry is read or any scene entered.
+TEST_F(HeroBattleMessages, AShortHeroFileEndsTheBattleStart) {
+  Enter(17001);
+  ListTeams();
+  ASSERT_TRUE(plat::CreateDir(dir_.str() + "dat"));
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", std::string(75122, '\0')));
+  EXPECT_THROW(Start(), EInOutError);
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 0);
+  EXPECT_EQ(DotaPlayer(1)->FQi, 0);
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", std::string(75123, '\0')));
+  Start();
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 3);
+  DotaHeroTable = {};
+}
+
 TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
   ListTeams();
   // The second entry is cut: the first stays applied and the message ends.
