@@ -318,6 +318,38 @@ TEST_F(HeroBattleMessages, AShortHeroFileEndsTheBattleStart) {
   DotaHeroTable = {};
 }
 
+// A cell above 255 or a hero above 51 in an entry ends the battle start:
+// the entry's blocks stay copied, the next entry is never read.
+TEST_F(HeroBattleMessages, AnEntryOutsideTheTablesEndsTheBattleStart) {
+  struct TCase {
+    const char* what;
+    uint8_t hero;
+    uint16_t major;
+  } cases[] = {{"cell 256", 2, 256}, {"hero 52", 52, 20}};
+  for (const TCase& c : cases) {
+    Enter(17001);
+    Zarn().EnterBattle();
+    ListTeams();
+    Bytes b;
+    b.u8(4).u8(7).u32(kOwnId);
+    TStatus own;
+    own.hero = c.hero;
+    Status(b, own);
+    Vitals(b, 80, 100, 40, 50);
+    Position(b, c.major, 30);
+    b.u32(kOther);
+    Status(b, {});
+    Vitals(b, 90, 90, 10, 10);
+    Position(b, 40, 41);
+    EXPECT_THROW(Send(b), ERangeError) << c.what;
+    EXPECT_EQ(DotaPlayer(1)->FCellMajor, c.major) << c.what;
+    EXPECT_EQ(DotaPlayer(8)->FQi, 0) << c.what << ": the next entry is not read";
+    EXPECT_EQ(ZarnFight->FSide1Units[0].ID, 0) << c.what;
+    FreeBattleState();
+    ClearDotaPlayers();
+  }
+}
+
 TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
   ListTeams();
   // The second entry is cut: the first stays applied and the message ends.
