@@ -4,8 +4,16 @@
 // hidden again by the next click or key.
 #include "features/events/event_small_windows.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/items/item_use_fixture.h"
 
 namespace {
@@ -79,6 +87,108 @@ TEST_F(EventSmallWindows, TheMazeMapShowsTheSectionsReachedAndHidesOnTheNextKey)
   qel_MenuHandler->KeyDown(key, 0);
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(qel_ShowMap->Visible);
+}
+
+constexpr uint16_t kEsGrey = 0x4208, kEsSection3 = 0x07E0, kEsSection7 = 0x001F;
+
+// The card and the maze map on the pixels of the frame, with their own
+// pictures and the fixture fonts.
+class EventSmallWindowsDrawn : public EventSmallWindows {
+ protected:
+  void SetUp() override {
+    // The maze map is made with the game stage: its pictures come first.
+    pictures_ = std::make_unique<testsupport::UiPicCache>(
+        std::vector<sampledata::UiPicture>{sampledata::SolidPicture("maze", 420, 320, kEsGrey),
+                                           sampledata::SolidPicture("maze_3", 50, 80, kEsSection3),
+                                           sampledata::SolidPicture("maze_7", 50, 80, kEsSection7),
+                                           sampledata::SolidPicture("Beatify", 376, 251, kEsGrey)},
+        4000000);
+    EventSmallWindows::SetUp();
+    fonts_ = std::make_unique<texttest::FixtureFonts>();
+    backBefore_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+  }
+  void TearDown() override {
+    EventSmallWindows::TearDown();
+    qel_BackSurface = backBefore_;
+    fonts_.reset();
+    pictures_.reset();
+  }
+  void Frame() {
+    qel_MenuHandler->ProcessQueues();
+    back_.Fill(0);
+    qel_MenuHandler->PaintAll();
+  }
+  void Click(int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    Frame();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    Frame();
+  }
+  static std::vector<bool> Mask(const plat::Surface& s, int32_t l, int32_t t, uint16_t colour) {
+    std::vector<bool> m;
+    for (int32_t y = t; y < t + 16; ++y)
+      for (int32_t x = l; x < l + 320; ++x) m.push_back(s.PixelAt(x, y) == colour);
+    return m;
+  }
+  // A card text drawn alone, as the card draws it.
+  std::vector<bool> Alone(int32_t x, int32_t y, const std::string& text) const {
+    plat::Surface s(800, 600);
+    s.Fill(0);
+    fonts_->R().DrawText(x, y, 0, 0xFFF2, 0, 400, 16, text, s, true);
+    return Mask(s, x, y, 0xFFF2);
+  }
+
+  std::unique_ptr<testsupport::UiPicCache> pictures_;
+  std::unique_ptr<texttest::FixtureFonts> fonts_;
+  plat::Surface back_{800, 600};
+  plat::Surface* backBefore_ = nullptr;
+};
+
+TEST_F(EventSmallWindowsDrawn, TheCardDrawsItsSevenLinesAndTheSignatureAndAClickClosesIt) {
+  Use(37125);
+  ASSERT_NE(qel_ReadBeatifyCard, nullptr);
+  const int card = qel_ReadBeatifyCard->FCard;
+  const std::vector<bool> first = Alone(305, 180, TDosk_ReadBeatifyCard::CardLine(card, 1));
+  ASSERT_NE(std::count(first.begin(), first.end(), true), 0) << "the fonts draw";
+  Frame();
+  // The window at (250, 140): line l at (305, 158 + 22 l), empty lines bare.
+  for (int l = 1; l <= 7; ++l) {
+    const std::string line = TDosk_ReadBeatifyCard::CardLine(card, l);
+    EXPECT_EQ(Mask(back_, 305, 158 + 22 * l, 0xFFF2), Alone(305, 158 + 22 * l, line))
+        << "card " << card << " line " << l;
+  }
+  EXPECT_EQ(Mask(back_, 480, 340, 0xFFF2), Alone(480, 340, G("苍澜英雄谱敬贺")));
+  EXPECT_EQ(back_.PixelAt(252, 142), kEsGrey) << "the background at the window's corner";
+
+  Click(300, 300);
+  EXPECT_EQ(qel_ReadBeatifyCard, nullptr);
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  Frame();
+  EXPECT_NE(back_.PixelAt(252, 142), kEsGrey);
+}
+
+TEST_F(EventSmallWindowsDrawn, TheMazeMapDrawsTheSectionsReachedAndTheNextClickOnItHidesIt) {
+  Use(41004);
+  Frame();
+  EXPECT_EQ(back_.PixelAt(200 + 172 + 5, 100 + 30 + 5), kEsGrey) << "no section reached";
+  EXPECT_EQ(back_.PixelAt(200 + 52 + 5, 100 + 120 + 5), kEsGrey);
+
+  Dispatch(169, Bytes().u8(98).u8(3).u8(19).u8(7).s);
+  Frame();
+  // Section 3 at (172, 30) and section 7 at (52, 120) of the map at (200, 100).
+  EXPECT_EQ(back_.PixelAt(200 + 172, 100 + 30), kEsSection3);
+  EXPECT_EQ(back_.PixelAt(200 + 172 - 1, 100 + 30), kEsGrey);
+  EXPECT_EQ(back_.PixelAt(200 + 52, 100 + 120), kEsSection7);
+  EXPECT_EQ(back_.PixelAt(200 + 52, 100 + 120 - 1), kEsGrey);
+
+  Sent();
+  Click(210, 110);
+  EXPECT_FALSE(qel_ShowMap->Visible);
+  EXPECT_FALSE(qel_MenuHandler->MazeMapOpenedByKey);
+  EXPECT_TRUE(Sent().empty()) << "the click does nothing else";
+  EXPECT_NE(back_.PixelAt(210, 110), kEsGrey);
 }
 
 TEST_F(EventSmallWindows, SectionsLieInThreeRowsOfSix) {

@@ -1,5 +1,6 @@
 #include "features/events/wcg_forms.h"
 
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/window_drop.h"
 
@@ -11,6 +12,8 @@ void TDosk_WCGSelParty::CloseWindow() {
   // Freed with the window manager's queue: a show queued this frame may
   // still name it.
   if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
+  // An action armed from the window (or any other) ends with it.
+  if (qel_Cursor) qel_Cursor->Reset();
   DropWindow(this, TCloseModal::IfHeld, TUnmanaged::Free);
 }
 

@@ -34,6 +34,12 @@ std::string HistGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+// The losses label was written in traditional script and is kept as the
+// Big5 bytes it was stored in.
+std::string HistBig5(const char* utf8) {
+  return plat::ConvertEncoding(utf8, "UTF-8", "BIG5");
+}
+
 void HistText(int32_t x, int32_t y, uint8_t style, int32_t text, int32_t back, const std::string& s,
               bool transparent = true) {
   if (!qel_Chinese || !qel_BackSurface) return;
@@ -311,7 +317,7 @@ void TDosk_WCGHistoryForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const auto f = static_cast<size_t>(FFound);
       HistLargeText(Left + 30, Top + 255, 31, FPlayerNames[f]);
       HistLargeText(Left + 30, Top + 285, 31, HistGbk("胜利场数：") + std::to_string(FWins[f]));
-      HistLargeText(Left + 30, Top + 315, 31, HistGbk("敗戰場數：") + std::to_string(FLosses[f]));
+      HistLargeText(Left + 30, Top + 315, 31, HistBig5("敗戰場數") + HistGbk("：") + std::to_string(FLosses[f]));
       if (FPlacings[f] < 1)
         HistLargeText(Left + 30, Top + 345, 0xF800, HistGbk("并未排上名次"));
       else

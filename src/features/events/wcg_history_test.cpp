@@ -123,6 +123,26 @@ TEST_F(WcgHistory, ASearchFindsTheNameOnlyOnTheChosenServer) {
   EXPECT_EQ(w.FPlacings[199], 0);
   EXPECT_EQ(w.FEditor->Text, "");
   EXPECT_EQ(w.FSelected, -1);
+  // The losses line at (30, 315) in the 12-pixel font: its label is drawn
+  // from Big5 bytes, the colon and the number from GBK ones.
+  const auto mask = [](const plat::Surface& s, uint16_t colour) {
+    std::vector<bool> m;
+    for (int32_t y = 395; y < 395 + 24; ++y)
+      for (int32_t x = 310; x < 310 + 140; ++x) m.push_back(s.PixelAt(x, y) == colour);
+    return m;
+  };
+  const auto alone = [&](const std::string& text) {
+    plat::Surface s(800, 600);
+    s.Fill(0);
+    fonts_->R().DrawLargeText(310, 395, 0, 31, 0, 12 * static_cast<int32_t>(text.size()) + 24, 20,
+                              text, s, true);
+    return mask(s, 31);
+  };
+  const std::string losses =
+      plat::ConvertEncoding("敗戰場數", "UTF-8", "BIG5") + plat::Utf8ToGbk("：") + "9";
+  ASSERT_NE(alone(losses), alone(plat::Utf8ToGbk("敗戰場數：") + "9"));
+  Frame();
+  EXPECT_EQ(mask(back_, 31), alone(losses));
 
   Click(w.FCloseButton->ScreenRect().Left + 3, w.FCloseButton->ScreenRect().Top + 3);
   EXPECT_EQ(qel_WCGHistoryForm, nullptr);

@@ -32,6 +32,13 @@ std::string PartyGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+// A few of the window's literals were written in traditional script and are
+// kept as the Big5 bytes they were stored in; the text renderer draws them
+// as it draws any byte string.
+std::string PartyBig5(const char* utf8) {
+  return plat::ConvertEncoding(utf8, "UTF-8", "BIG5");
+}
+
 void PartyText(int32_t x, int32_t y, uint8_t style, int32_t text, int32_t back,
                const std::string& s, bool transparent = true) {
   if (!qel_Chinese || !qel_BackSurface) return;
@@ -195,8 +202,11 @@ void TDosk_WCGSelParty::MouseDown(TShiftState, int32_t x, int32_t y) {
       if (camp == 2) Send(std::string{0x23, 0x01, static_cast<char>(s)});
     }
     if (FIsCreator && s >= 2) {
+      // What the window shows of the slot decides, not the record: a removal
+      // empties the window's slot before the creator's close request is
+      // answered.
       const int32_t player = SlotPlayer(s);
-      if (SlotByte(s, kPartyClosedAt) != 0) {
+      if (FSlots[static_cast<size_t>(s)].Closed != 0) {
         Send(std::string{0x24, 0x01, static_cast<char>(s)});
       } else if (player != 0) {
         std::string body{0x25};
@@ -279,7 +289,7 @@ void TDosk_WCGSelParty::Paint() {
     }
     if (SlotByte(s, kPartyClosedAt) != 0) {
       DrawUiPic(UiPicIndex("wcsel_c"), Left + (right ? 296 : 59), y0 + 5, true);
-      PartyText(Left + (right ? 448 : 210), y0 + 9, 0, 2016, 0, PartyGbk("關閉"));
+      PartyText(Left + (right ? 448 : 210), y0 + 9, 0, 2016, 0, PartyBig5("關閉"));
     }
   }
   PartyText(Left + 25, Top + 375, 0, 0xFFFF, 0, PartyGbk("《 ◎确认选择；■选择阵营 》"));
@@ -300,8 +310,8 @@ void TDosk_WCGSelParty::DrawHover(int32_t x, int32_t y) {
     const int32_t y0 = Top + SlotRowTop(s);
     if (s != own) DrawUiPic(UiPicIndex("wcsel_b"), Left + (right ? 291 : 54), y0, true);
     const TWcgSeatView& v = FSlots[static_cast<size_t>(s)];
-    const std::string line = PartyGbk("『") + v.ServerShort + "  " + PartyGbk("勝_") +
-                             std::to_string(v.Stats[0]) + " " + PartyGbk("敗_") +
+    const std::string line = PartyGbk("『") + v.ServerShort + "  " + PartyBig5("勝_") +
+                             std::to_string(v.Stats[0]) + " " + PartyBig5("敗_") +
                              std::to_string(v.Stats[1]) + " " + PartyGbk("名次：") +
                              std::to_string(v.Stats[2]) + PartyGbk("』");
     PartyText(Left + (right ? 200 : 154), y0, 0, 31, right ? 0xFFFF : 2016, line, false);

@@ -10,6 +10,7 @@
 
 #include "features/events/wcg_forms.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
@@ -123,6 +124,23 @@ class WcgParty : public GameStageFixture {
     for (int b : bytes) s.push_back(static_cast<char>(b));
     return s;
   }
+  // Where a text in a colour shows in a box: the frame's pixels against the
+  // same bytes drawn alone by the renderer.
+  static std::vector<bool> Mask(const plat::Surface& s, int32_t l, int32_t t, int32_t w, int32_t h,
+                                uint16_t colour) {
+    std::vector<bool> m;
+    for (int32_t y = t; y < t + h; ++y)
+      for (int32_t x = l; x < l + w; ++x) m.push_back(s.PixelAt(x, y) == colour);
+    return m;
+  }
+  std::vector<bool> Drawn(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t w,
+                          int32_t h) const {
+    plat::Surface alone(800, 600);
+    alone.Fill(0);
+    fonts_->R().DrawText(x, y, 0, colour, 0, 8 * static_cast<int32_t>(text.size()) + 16, 16, text,
+                         alone, true);
+    return Mask(alone, x, y, w, h, colour);
+  }
   int PixelsOf(int32_t l, int32_t t, int32_t w, int32_t h, uint16_t colour) const {
     int n = 0;
     for (int32_t y = t; y < t + h; ++y)
@@ -223,6 +241,50 @@ TEST_F(WcgParty, ASlotOutOfViewShowsItsMarksButNoName) {
   // A name in white in the slot of the player in view, none in slot 1.
   EXPECT_GT(PixelsOf(334, PtY0(2), 90, 35, 0xFFFF), 5);
   EXPECT_EQ(PixelsOf(334, PtY0(1), 90, 35, 0xFFFF), 0);
+}
+
+TEST_F(WcgParty, TraditionalLiteralsAreDrawnFromTheirBig5Bytes) {
+  const std::string closedBig5 = plat::ConvertEncoding("關閉", "UTF-8", "BIG5");
+  ASSERT_NE(Drawn(0, 0, 2016, closedBig5, 40, 16), Drawn(0, 0, 2016, PtG("關閉"), 40, 16))
+      << "the fixture fonts tell the two byte strings apart";
+  AddMan(31, PtG("近邻"))->FCrossStats = {5, 2, 9};
+  Seat(900, 0, {{900, 1, 1, 0}, {31, 2, 0, 0}, {kOwnId, 2, 1, 0}, {0, 0, 0, 1}});
+  // Slot 4 is closed: its text at (210, y0 + 9) in the window.
+  EXPECT_EQ(Mask(back_, 490, PtY0(4) + 9, 40, 16, 2016), Drawn(490, PtY0(4) + 9, 2016, closedBig5, 40, 16));
+
+  // The hover line over slot 2's name starts at (154, y0) on back colour 2016.
+  qel_MenuHandler->MouseMove(0, 340, PtY0(2) + 20);
+  Frame();
+  const std::string line = PtG("『") + "  " + plat::ConvertEncoding("勝_", "UTF-8", "BIG5") + "5 " +
+                           plat::ConvertEncoding("敗_", "UTF-8", "BIG5") + "2 " + PtG("名次：") +
+                           "9" + PtG("』");
+  const int32_t w = 8 * static_cast<int32_t>(line.size());
+  EXPECT_EQ(Mask(back_, 434, PtY0(2), w, 16, 31), Drawn(434, PtY0(2), 31, line, w, 16));
+}
+
+TEST_F(WcgParty, ClosingTheWindowPutsTheCursorBackToTheArrow) {
+  Tqel_Cursor cursor;
+  Tqel_Cursor* saved = qel_Cursor;
+  qel_Cursor = &cursor;
+  Seat(900, 0, {{900, 1, 1, 0}, {kOwnId, 2, 0, 0}});
+  cursor.SetKind(5);
+  Dispatch(50, Bytes().u8(55).u32(900).s);
+  EXPECT_EQ(qel_WCGSelParty, nullptr);
+  EXPECT_EQ(cursor.Kind, 0);
+  qel_Cursor = saved;
+}
+
+// The window's slot decides what the creator's click on a camp box asks:
+// a removal empties the slot in the window, though the record still marks
+// it closed.
+TEST_F(WcgParty, TheCreatorsClickFollowsTheSlotAsTheWindowShowsIt) {
+  Seat(kOwnId, 0, {{kOwnId, 1, 1, 0}, {31, 1, 0, 1}});
+  Dispatch(50, Bytes().u8(52).u32(31).u8(2).s);
+  EXPECT_TRUE(Sent().empty()) << "the record marks the slot closed";
+  int32_t x = 0, y = 0;
+  PtCampBox(2, x, y);
+  Click(x, y);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x24, 0x02, 2})});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/util/frame_clock.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -28,6 +29,11 @@ constexpr uint8_t kHeroMoveRange = 12;
 void PlaceParticipantUnit(TZarn_Fight& f, int n, int slot) {
   const TDotaPlayerRec* p = DotaPlayer(slot);
   if (!p || n < 0 || n >= kBattleUnitSlots) return;
+  // A cell past a byte or a hero past the tables ends the message; hero 0
+  // (none chosen) is placed without a figure. Cells 251..255 fit the unit
+  // but not the grid: that unit is left out.
+  if (p->FCellMajor > 255 || p->FCellMinor > 255) throw ERangeError("hero cell above 255");
+  if (p->FHero > kDotaHeroCount) throw ERangeError("hero number above 51");
   if (!TZarn_Fight::CellIndexValid(p->FCellMajor, p->FCellMinor)) return;
   Human& u = f.FSide1Units[n];
   if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);

@@ -302,6 +302,54 @@ TEST_F(HeroBattleMessages, BlocksSkillsLevelsAndItemSlots) {
   EXPECT_EQ(DotaPlayer(1)->FSkillPoints, 3);
 }
 
+// The battle start loads the hero file first: a short one ends the message
+// before any entry is read or any scene entered.
+TEST_F(HeroBattleMessages, AShortHeroFileEndsTheBattleStart) {
+  Enter(17001);
+  ListTeams();
+  ASSERT_TRUE(plat::CreateDir(dir_.str() + "dat"));
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", std::string(75122, '\0')));
+  EXPECT_THROW(Start(), EInOutError);
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 0);
+  EXPECT_EQ(DotaPlayer(1)->FQi, 0);
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", std::string(75123, '\0')));
+  Start();
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 3);
+  DotaHeroTable = {};
+}
+
+// A cell above 255 or a hero above 51 in an entry ends the battle start:
+// the entry's blocks stay copied, the next entry is never read.
+TEST_F(HeroBattleMessages, AnEntryOutsideTheTablesEndsTheBattleStart) {
+  struct TCase {
+    const char* what;
+    uint8_t hero;
+    uint16_t major;
+  } cases[] = {{"cell 256", 2, 256}, {"hero 52", 52, 20}};
+  for (const TCase& c : cases) {
+    Enter(17001);
+    Zarn().EnterBattle();
+    ListTeams();
+    Bytes b;
+    b.u8(4).u8(7).u32(kOwnId);
+    TStatus own;
+    own.hero = c.hero;
+    Status(b, own);
+    Vitals(b, 80, 100, 40, 50);
+    Position(b, c.major, 30);
+    b.u32(kOther);
+    Status(b, {});
+    Vitals(b, 90, 90, 10, 10);
+    Position(b, 40, 41);
+    EXPECT_THROW(Send(b), ERangeError) << c.what;
+    EXPECT_EQ(DotaPlayer(1)->FCellMajor, c.major) << c.what;
+    EXPECT_EQ(DotaPlayer(8)->FQi, 0) << c.what << ": the next entry is not read";
+    EXPECT_EQ(ZarnFight->FSide1Units[0].ID, 0) << c.what;
+    FreeBattleState();
+    ClearDotaPlayers();
+  }
+}
+
 TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
   ListTeams();
   // The second entry is cut: the first stays applied and the message ends.

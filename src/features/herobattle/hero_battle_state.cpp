@@ -5,6 +5,7 @@
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/game_tables.h"
 #include "net/net_common.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "world/man/man_manager.h"
@@ -191,15 +192,21 @@ void LoadDotaTables() {
     WriteErrorLogLine("hero battle: dat\\Dota.dat is missing; the hero table stays as it was");
     return;
   }
-  if (!ParseDotaHeroTable(bytes, DotaHeroTable))
+  // A short file is a read error: the message that asked for the load ends
+  // with it, and the notes are not read after a short hero file.
+  if (!ParseDotaHeroTable(bytes, DotaHeroTable)) {
     WriteErrorLogLine("hero battle: dat\\Dota.dat is shorter than 75123 bytes");
+    throw EInOutError("Read beyond end of file dat\\Dota.dat");
+  }
   bytes.clear();
   if (!plat::ReadWholeFile(qel_SharePath + "dat\\Dota_Note.DAT", bytes)) {
     WriteErrorLogLine("hero battle: dat\\Dota_Note.DAT is missing; the notes stay as they were");
     return;
   }
-  if (!ParseDotaNoteTable(bytes, DotaNoteTable))
+  if (!ParseDotaNoteTable(bytes, DotaNoteTable)) {
     WriteErrorLogLine("hero battle: dat\\Dota_Note.DAT is shorter than 103020 bytes");
+    throw EInOutError("Read beyond end of file dat\\Dota_Note.DAT");
+  }
 }
 
 std::string DotaHeroName(int hero) {

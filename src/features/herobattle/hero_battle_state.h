@@ -133,7 +133,8 @@ bool ParseDotaNoteTable(const std::string& bytes,
                         std::array<ShortString<100>, kDotaNoteCount>& table);
 // Reads "dat\Dota.dat" and then "dat\Dota_Note.DAT" under the game folder.
 // A missing hero file leaves both tables as they were; a short file leaves
-// its table empty; either writes a line to the error log.
+// its table empty and raises EInOutError, which ends the message that asked
+// for the load; either writes a line to the error log.
 void LoadDotaTables();
 
 // The heroes' names (0 "随机英雄", 1..51 the heroes), GBK.

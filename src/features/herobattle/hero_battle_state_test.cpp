@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "features/herobattle/hero_skill_lines.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/gbk.h"
@@ -139,11 +140,18 @@ TEST_F(HeroBattleFiles, LoadingReadsBothFilesAndANoteNeedsItsHeroFile) {
     EXPECT_EQ(DotaSkillLevel(hero, skill, level), nullptr) << hero << skill << level;
     EXPECT_EQ(DotaNote(hero, skill, level), "");
   }
-  // A short hero file empties the table; the notes stay.
+  // A short hero file is a read error: the table is emptied and the notes,
+  // even a changed file of them, are not read again.
   Write("Dota.dat", HeroFile().substr(0, 100));
-  LoadDotaTables();
+  Write("Dota_Note.DAT", std::string(103020, '\0'));
+  EXPECT_THROW(LoadDotaTables(), EInOutError);
   EXPECT_EQ(DotaHero(2)->FMainAttribute, 0);
   EXPECT_EQ(DotaNote(2, 3, 4), "note");
+  // So is a short note file, once the hero file is whole.
+  Write("Dota.dat", HeroFile());
+  Write("Dota_Note.DAT", notes.substr(0, 103019));
+  EXPECT_THROW(LoadDotaTables(), EInOutError);
+  EXPECT_EQ(DotaHero(2)->FName.Text(), "Abcd");
 }
 
 TEST(HeroBattleTables, ConstantTablesAndMapGroups) {
