@@ -13,7 +13,7 @@
 #include "features/herobattle/warkind19_form.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/hud/control_bar_host.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -110,6 +110,10 @@ void Blocks(uint8_t sub, TNetMsgReader& body) {
   }
 }
 
+// Inner power, radius and speed value go to the record that holds the id
+// now. The slot the unit remembers from its placing is the same one until
+// the table is cleared and listed again; the record of the id then stays
+// the right one, where the remembered slot may hold another player.
 void InnerPower(TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
@@ -197,7 +201,8 @@ void CheckItemSlot(TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t k = body.ReadByte();
   const uint16_t item = body.ReadWord();
-  if (!ControlBarHost().GameMaster()) return;
+  // The game-master mark of the own role, as the role data gave it.
+  if (!qel_Role1 || qel_Role1->FGmFlag == 0) return;
   const TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
   if (!p || k < 1 || k > 6 || p->FItems[static_cast<size_t>(k - 1)].FItem == item) return;
   PostNoticeUtf8("物品号码不对", 1);

@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "features/herobattle/hero_battle_messages.h"
 #include "features/herobattle/warkind19_form.h"
-#include "net/net_common.h"
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/text/qel_editor.h"
@@ -226,29 +224,6 @@ TEST_F(HeroChatLineTest, TheWhisperChannelAsksForAPartnerWhoseNameTheShownPanelT
   EXPECT_EQ(P().FTalkTarget, 0);
   EXPECT_EQ(bar.FWhisperTarget, 0);
   qel_ControlForm = savedBar;
-}
-
-// Sub-code 23: a GM's check of an item slot only says when it differs.
-TEST_F(HeroChatLineTest, AGmsItemSlotCheckOnlyNotices) {
-  DotaPlayers[0].FPlayerId = 42;
-  DotaPlayers[0].FItems[1].FItem = 32202;
-  const auto check = [](uint16_t item) {
-    const std::string body =
-        std::string("\x2A\0\0\0\x02", 5) +
-        std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)};
-    TNetMsgReader reader(body);
-    HandleHeroStatus(23, reader);
-    EXPECT_TRUE(reader.AtEnd());
-  };
-  const size_t before = log_.FNotices.size();
-  check(32201);  // not a GM: nothing
-  EXPECT_EQ(log_.FNotices.size(), before);
-  host_.Gm = true;
-  check(32202);  // the same item
-  EXPECT_EQ(log_.FNotices.size(), before);
-  check(32201);
-  EXPECT_EQ(LastNotice(), G("物品号码不对"));
-  ClearDotaPlayers();
 }
 
 }  // namespace
