@@ -181,6 +181,7 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   for (int k = 1; k <= 44; ++k) FStatusPics[3].push_back(UiPicIndex("Dota6_" + Num(k)));
   for (int k = 1; k <= 77; ++k) FItemEffectPics.push_back(UiPicIndex("Dthing" + Num(k)));
   Picture = FBackground;
+  FOnItemHover = [this](int slot) { ShowItemInfo(slot); };
   CreateChatLine();
   qel_BattleHeroHud = this;
   qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
@@ -329,9 +330,10 @@ void Tdosk_Warkind_19_Form::PaintHero(const TDotaPlayerRec& p, const TDotaHeroRe
   Text(291, 530, kYellow, HeroStatLabels.At(2));
   const std::string armour = Num(p.FArmour);
   Text(296, 546, kWhite, armour);
+  // Beside a non-zero armour the bonus shows even when it is 0 ("+0").
   if (p.FArmour != 0)
     Text(296 + 12 * static_cast<int32_t>(armour.size()), 546, kGreen,
-         Warkind19BonusText(p.FArmourBonus));
+         p.FArmourBonus == 0 ? std::string("+0") : Warkind19BonusText(p.FArmourBonus));
   static constexpr int kAttrPics[] = {kPicAttr1, kPicAttr2, kPicAttr3};
   if (hero.FMainAttribute >= 1 && hero.FMainAttribute <= 3)
     DrawUiPic(FPics[static_cast<size_t>(kAttrPics[hero.FMainAttribute - 1] - 1)], 392, 506, true);
@@ -478,12 +480,11 @@ void Tdosk_Warkind_19_Form::PaintHints(const TDotaPlayerRec& p, uint16_t map, in
   if (FShopMarker != 2) {
     const int k = ItemSlotAt(mx, my);
     if (k != 0 && p.FItems[static_cast<size_t>(k - 1)].FItem != 0) {
-      const TDotaItemSlot& s = p.FItems[static_cast<size_t>(k - 1)];
-      const bool shown = qel_ItemInfoForm1 && qel_ItemInfoForm1->Visible;
-      if (!(shown && FHoverItem == k) && qel_ItemInfoForm1)
-        qel_ItemInfoForm1->ShowItemInfo(s.FItem, s.FCount, 0, 740, 310, -1);
+      if (FOnItemHover) FOnItemHover(k);
       FHoverItem = static_cast<int16_t>(k);
     }
+    // Only the pop-up this bar asked for is put away, so that another
+    // window's item pop-up is left alone.
     if (!In(mx, my, 516, 484, 621, 559) && qel_ItemInfoForm1 && FHoverItem != -1) {
       qel_ItemInfoForm1->SetVisible(false);
       FHoverItem = -1;
@@ -569,6 +570,14 @@ void Tdosk_Warkind_19_Form::PaintHints(const TDotaPlayerRec& p, uint16_t map, in
     Text(640, 434, kWhite, Gbk("放弃目前尚未执行的命令，并让你选择不同的命令。"), 160, 15,
          kHintBack);
   }
+}
+
+void Tdosk_Warkind_19_Form::ShowItemInfo(int slot) {
+  const TDotaPlayerRec* p = Shown();
+  if (!p || slot < 1 || slot > 6 || !qel_ItemInfoForm1) return;
+  if (qel_ItemInfoForm1->Visible && FHoverItem == slot) return;
+  const TDotaItemSlot& s = p->FItems[static_cast<size_t>(slot - 1)];
+  qel_ItemInfoForm1->ShowItemInfo(s.FItem, s.FCount, 0, 740, 310, -1);
 }
 
 void Tdosk_Warkind_19_Form::LoadHeroSkills() {

@@ -7,6 +7,7 @@
 // and the chat line that the control bar carries elsewhere.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void LoadSkillLevel(int skill, int level);
   // The status icons from the effects of participant slot s.
   void RefreshStatusIcons(int slot);
+  // The item hover: the description pop-up for item slot k (1..6) of the
+  // shown hero, centred on (740, 310); nothing when it already shows that
+  // slot.
+  void ShowItemInfo(int slot);
+  // Called with the item slot the mouse rests on; ShowItemInfo.
+  std::function<void(int slot)> FOnItemHover;
   // The server reports the use of one of the own hero's skills.
   void SkillUsed(int32_t skillId);
   // The map pictures of the structure of second-list unit `unit` at life
