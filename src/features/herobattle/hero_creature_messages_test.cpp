@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_test_fixture.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/tables/npc_table.h"
 #include "handlers/game_stage_fixture.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "tests/support/test_items.h"
 
@@ -272,6 +274,27 @@ TEST_F(HeroCreatureMessages, GroundItemsKeepTheirCountUntilAHeroPicksThemUp) {
   EXPECT_EQ(f.Cell(20, 30).GroundItemPicture, 0);
   ASSERT_EQ(Notices().size(), before + 1);
   EXPECT_EQ(Notices().back(), testsupport::Gbk("捡到回血药"));
+}
+
+// The count a ground item came with goes back to the server in the own
+// hero's request for it when the hero arrives on its cell.
+TEST_F(HeroCreatureMessages, TheOwnHerosRequestForAGroundItemCarriesItsCount) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  battletest::LayOutSquareField(f, 60);
+  f.FBattleType = 19;
+  Zarn().FBattleKind = 19;
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  Send(Bytes().u8(27).u16(32201).u16(20).u16(30).u8(4));
+  Sent();
+  // The own hero ends a step on its cell (20, 30).
+  Human& own = f.FSide1Units[0];
+  own.ActionDone = 0;
+  own.DrawX = own.PixelX;
+  own.DrawY = own.PixelY;
+  f.UpdateOwnUnit();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], Bytes().u8(0xD1).u8(0x04).u16(32201).u16(20).u16(30).u8(4).s);
 }
 
 }  // namespace herocreaturetest
