@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,13 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/files/resource_paths.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/fs.h"
+#include "sampledata/element_scene_writer.h"
+#include "sampledata/mrg_writer.h"
+#include "scene/element_scene/lorn_scene.h"
+#include "scene/element_scene/scene_elm_unit.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "tests/support/test_items.h"
@@ -295,6 +302,67 @@ TEST_F(HeroCreatureMessages, TheOwnHerosRequestForAGroundItemCarriesItsCount) {
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1], Bytes().u8(0xD1).u8(0x04).u16(32201).u16(20).u16(30).u8(4).s);
+}
+
+// Sub-code 38 gives each structure of the map its look: a living one by its
+// unit and qi, one the entries leave out by unit 0 and qi 0, which on map
+// 17002 makes the ten pieces of the second base's building fall.
+TEST_F(HeroCreatureMessages, QiOfTheSecondListRedrawsEveryStructureOfTheMap) {
+  // The scene handle and the share folder go back however the test ends.
+  struct TRestore {
+    std::string share = qel_SharePath;
+    TLorn_SceneHandle* handle = qel_SceneHandle;
+    ~TRestore() {
+      qel_SceneHandle = handle;
+      qel_SharePath = share;
+    }
+  } restore;
+  qel_SharePath = dir_.str();
+  plat::CreateDir(dir_.str() + "dat");
+  sampledata::SceneSpec scene;
+  scene.groundName = "none";
+  scene.width = 800;
+  scene.height = 600;
+  scene.rows = 30;
+  scene.cols = 40;
+  for (int layer = 0; layer < 2; ++layer)
+    for (int i = 0; i < 25; ++i) {
+      sampledata::SceneElementSpec e;
+      e.name = "piece";
+      e.frameWidth = e.frameHeight = 8;
+      scene.layers[static_cast<size_t>(layer)].push_back(e);
+    }
+  sampledata::WriteMrg(dir_.str() + "dat/WSG.dat", {{"g17002", sampledata::SceneEntryBytes(scene)}});
+  const auto handle = std::make_unique<TLorn_SceneHandle>();
+  qel_SceneHandle = handle.get();
+  handle->LoadScene("g17002");
+  ASSERT_GE(handle->LayerCount(3), 21);
+
+  Enter(17002);
+  Zarn().EnterBattle();
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  // Building 2 (kind 60329) stands whole as unit 4; building 3 (60330) is
+  // in no entry.
+  const int32_t building = FieldId(4, 60329);
+  Send(Created({.id = building, .qi = 900, .qiMax = 900}));
+  Send(Bytes()
+           .u8(38)
+           .u32(static_cast<uint32_t>(building))
+           .u32(900)
+           .u32(900)
+           .u32(0)
+           .u32(0)
+           .u32(0));
+  // Building 2's pieces 1..10: layers 2, 2, 2, 2, 2, 3, 3, 3, 3, 3 at
+  // indices 2, 1, 5, 4, 0, 6, 5, 7, 8, 9, piece i named 1700205 + i.
+  const int layers[10] = {2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
+  const int second[10] = {2, 1, 5, 4, 0, 6, 5, 7, 8, 9};
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(handle->Element(layers[i], second[i])->FName, std::to_string(1700206 + i)) << i;
+  // Building 3's pieces: indices 7, 6, 9, 8, 3, 15, 16, 19, 18, 20, state 5.
+  const int third[10] = {7, 6, 9, 8, 3, 15, 16, 19, 18, 20};
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(handle->Element(layers[i], third[i])->FState, 5) << i;
 }
 
 }  // namespace herocreaturetest
