@@ -164,6 +164,20 @@ TEST_F(HeroCreatureMessages, TheOwnerIndexIsTheFirstHeroUnitCarryingTheOwnerId) 
   }
 }
 
+// The own hero's double (kind 38179) stands on its owner's cell whatever cell
+// the message gives, and is felt there alone.
+TEST_F(HeroCreatureMessages, TheOwnDoubleIsFeltOnItsOwnersCellOnly) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  battletest::LayOutSquareField(f, 60);
+  ASSERT_EQ(f.Presence(20, 30, 1), 0) << "the own hero adds none";
+  Send(Created({.id = FieldId(8, 38179), .side = 1, .owner = kOwnId}));
+  const Human& d = f.FSide2Units[8];
+  EXPECT_EQ(d.CellMajor, 20);
+  EXPECT_EQ(d.CellMinor, 30);
+  EXPECT_GT(f.Presence(20, 30, 1), 0);
+  EXPECT_EQ(f.Presence(30, 31, 1), 0);
+}
+
 // Sub-codes 35, 38 and 43 take the unit the id's index digits name, there
 // or not, whatever the rest of the id; an index past the list names none.
 TEST_F(HeroCreatureMessages, TheIdsIndexDigitsNameTheUnitWhetherOrNotItIsThere) {
