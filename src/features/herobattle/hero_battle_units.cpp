@@ -4,6 +4,7 @@
 // markers. Ids of 100,000,000 and above name second-list units; a unit
 // index, a cell or an effect number out of range is ignored.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "features/herobattle/hero_battle_messages.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
+#include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/saturating.h"
 #include "graphics/sound/sound_form.h"
@@ -344,9 +346,13 @@ void GroundItems(TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const uint16_t item = body.ReadWord();
     const int m = body.ReadWord(), n = body.ReadWord();
-    body.ReadByte();  // the count: the battle's cells show the item alone
+    const uint8_t count = body.ReadByte();
     if (!ZarnFight || !CellOk(m, n)) continue;
-    ZarnFight->Cell(m, n).GroundItem = item;
+    // The count stays with the item: the own hero's request for it, sent
+    // when the hero arrives on the cell, hands it back to the server.
+    BattleCell& c = ZarnFight->Cell(m, n);
+    c.GroundItem = item;
+    c.GroundItemPicture = count;
     ZarnFight->OnGroundItemPlaced(m, n);
   }
 }
@@ -356,14 +362,26 @@ void PickUp(TNetMsgReader& body) {
   const uint16_t item = body.ReadWord();
   const int m = body.ReadWord(), n = body.ReadWord();
   if (!ZarnFight || !CellOk(m, n)) return;
-  int index = 0;
-  if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
-  if (index == 0)
-    PostNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68));
+  const Human* u = HeroUnitOf(id, ZarnFight->FSide1Count, true);
+  if (!u) return;
+  if (u->ID == ZarnFight->FSide1Units[0].ID)
+    PostNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68), 0);
   BattleCell& c = ZarnFight->Cell(m, n);
   c.GroundItem = 0;
   c.GroundItemSide = 0;
+  c.GroundItemPicture = 0;
   ZarnFight->OnGroundItemTaken(m, n);
+}
+
+// The second-list unit that the id of sub-codes 35, 38 and 43 names by its
+// index digits alone: whether it is present or carries that id is not
+// asked. An index past the list names none.
+Human* NamedFieldUnit(int32_t id, int* index) {
+  if (!ZarnFight) return nullptr;
+  const int n = (id % kFieldUnitIds) / 100000;
+  if (n < 0 || n >= kBattleUnitSlots) return nullptr;
+  *index = n;
+  return &ZarnFight->FSide2Units[n];
 }
 
 void FieldUnitCreated(TNetMsgReader& body) {
@@ -380,20 +398,14 @@ void FieldUnitCreated(TNetMsgReader& body) {
   if (!ZarnFight || !CellOk(major, minor)) return;
   TZarn_Fight& f = *ZarnFight;
   int n = 0;
-  Human* u = FieldUnitOf(id, false, &n);
+  Human* u = NamedFieldUnit(id, &n);
   if (!u) return;
   if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+  u->Active = 1;
   u->ID = id;
   u->Kind = id % 100000;
-  u->Active = 1;
-  u->Dead = 0;
-  u->Side = side;
-  f.NoteSide(side);
-  u->Direction = dir;
-  u->AreaRadius = radius;
-  u->OwnerID = owner;
-  u->TargetIndex = -1;
-  u->TargetKind = 0;
+  // Kinds past the NPC index table have no record (row 0, blank).
+  u->NpcIndex = u->Kind >= 0 && u->Kind <= 65535 ? NpcIndexById[static_cast<size_t>(u->Kind)] : 0;
   // The bases' structures of this map are marked by their unit; on a map
   // without them every mark goes.
   const uint16_t map = DotaOwnMap();
@@ -401,15 +413,56 @@ void FieldUnitCreated(TNetMsgReader& body) {
     Zarn().FStructureMarks[static_cast<size_t>(mark)] = n;
   else if (!IsDotaStructureMap(map) && map != 17340)
     Zarn().FStructureMarks.fill(-1);
+  // The kind's NPC record gives the looks, the name, the qi (the message's
+  // values follow) and the size: its tens are the body's size in cells,
+  // its last digit the body's class. The kind the battle remembers a name
+  // for takes that name.
+  const NpcRecord& rec = NpcTable[static_cast<size_t>(std::clamp(u->NpcIndex, 0, kNpcMaxIndex))];
+  u->Figure1 = rec.FigureCode;
+  u->Figure2 = rec.Value27;
+  if (u->Kind == f.FLastKill.Kind)
+    u->ShortName = f.FLastKill.Name;
+  else
+    u->ShortName.Assign(rec.Name());
+  u->Life = rec.Value29;
+  u->MaxLife = rec.Value37;
+  u->SizeCode = rec.Value54;
+  u->BodyClass = static_cast<uint8_t>(u->SizeCode % 10);
+  u->BodyShape = static_cast<uint8_t>(u->SizeCode / 10);
+  f.SetUnitReach(n);
+  u->Dead = 0;
+  u->Side = side;
+  f.NoteSide(side);
+  u->Direction = dir;
+  // A new unit has no planned path and the hero battle's speed factor 1.
+  std::memset(u->Waypoints, 0, sizeof u->Waypoints);
+  u->WaypointCount = u->WaypointIndex = 0;
+  u->Speed = 1;
+  u->GaugeCarry = 0;
+  u->AreaRadius = radius;
+  // The owner's index is that of the first hero unit carrying the owner
+  // id; a summoned unit follows it.
+  u->OwnerID = owner;
+  u->ZoneObject = -1;
+  u->TargetIndex = -1;
+  u->TargetKind = 0;
+  if (owner >= 1 && owner <= 199999999)
+    for (int i = 0; i < f.FSide1Count && i < kBattleUnitSlots; ++i)
+      if (f.FSide1Units[i].ID == owner) {
+        u->ZoneObject = i;
+        break;
+      }
   f.PlaceUnitOnCell(*u, major, minor, true);
   u->GoalX = u->PixelX;
   u->GoalY = u->PixelY;
   u->Life = qi;
   u->MaxLife = qiMax;
-  f.LinkUnitToOwner(n);
   if (qi >= 1) f.AddPresence(1, major, minor, side, u->BodyShape);
+  // Linking a double moves it, with its presence, onto its owner's cell.
+  f.LinkUnitToOwner(n);
   if (u->Kind == 38179 && owner == f.FSide1Units[0].ID) f.CenterCamera(u->PixelX, u->PixelY);
-  f.InitUnitAI(n);
+  f.CancelPendingAction(side);
+  f.RefreshUnitAI(n);
   HeroUnitBookkeeping(f);
 }
 
@@ -424,7 +477,7 @@ void FieldQi(TNetMsgReader& body) {
     const int32_t qiMax = body.ReadInt32();
     body.Skip(12);
     int n = 0;
-    Human* u = FieldUnitOf(id, false, &n);
+    Human* u = NamedFieldUnit(id, &n);
     if (!u) continue;
     u->Life = qi;
     u->MaxLife = qiMax;
@@ -468,8 +521,8 @@ void FieldEffects(TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
     const std::string flags = body.ReadBytes(12);
-    if (!ZarnFight) continue;
-    Human* u = FieldUnitOf(id, false);
+    int n = 0;
+    Human* u = NamedFieldUnit(id, &n);
     if (!u) continue;
     std::fill(std::begin(u->EffectFlags), std::end(u->EffectFlags), uint8_t{0});
     for (char c : flags) {
@@ -500,13 +553,15 @@ void Markers(TNetMsgReader& body) {
 void HostFlag(TNetMsgReader& body) {
   const uint8_t host = body.ReadByte();
   if (!ZarnFight) return;
-  ZarnFight->FHostFlag = host;
+  // Only 1 sets the flag.
+  ZarnFight->FHostFlag = host == 1 ? 1 : 0;
   for (int i = 0; i < ZarnFight->FSide2Count && i < kBattleUnitSlots; ++i) {
     Human& u = ZarnFight->FSide2Units[i];
     if (!u.Active) continue;
     u.TargetIndex = -1;
     u.TargetKind = 0;
     u.ActionState = 0;
+    u.ActionCode = 0;
   }
 }
 
