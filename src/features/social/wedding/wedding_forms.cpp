@@ -82,7 +82,7 @@ int32_t WedInt(const std::string& body, size_t at) {
 }
 
 void WedEnd(Tqel_Form* window) {
-  DropWindow(window, TCloseModal::Always);
+  DropWindow(window, TCloseModal::Always, TUnmanaged::FreeLater);
 }
 
 }  // namespace
@@ -387,7 +387,7 @@ void TMorv_AskMarry::Refuse() {
 
 void TMorv_AskMarry::CloseWindow() {
   if (Morv_AskMarry1 == this) Morv_AskMarry1 = nullptr;
-  DropWindow(this, TCloseModal::Always);
+  DropWindow(this, TCloseModal::Always, TUnmanaged::FreeLater);
 }
 
 void TMorv_AskMarry::Paint() {
