@@ -204,14 +204,41 @@ void BM_NpcsAndMonstersFrameChasersWalking(benchmark::State& state) {
 BENCHMARK(BM_NpcsAndMonstersFrameChasersWalking)->Unit(benchmark::kMicrosecond);
 
 // The peer: the same 1300 figures go on the list every frame, and as many
-// of them walk as walk in an average frame of the crowd (some 300: the
-// pacing NPCs between their rests, the wandering monsters between theirs,
-// the chasers), each one bare walk step a frame toward its target (the
-// distance, a step of speed x 20 ms, the new point), turning back at the
-// end of its leg; the others stand. (Figures that arrived once and then
-// stood for good would leave the peer with no walk step at all after its
-// first frames.)
-constexpr int kWalkingFigures = 300;
+// of them walk as walk in an average frame of the crowd (the pacing NPCs
+// between their rests, the wandering monsters between theirs, the chasers:
+// counted on the crowd itself before the timing, as the figures whose point
+// moved in a frame, over 30 s of its frames), each one bare walk step a
+// frame toward its target (the distance, a step of speed x 20 ms, the new
+// point), turning back at the end of its leg; the others stand. (Figures
+// that arrived once and then stood for good would leave the peer with no
+// walk step at all after its first frames.)
+int WalkersPerFrame(Crowd& c) {
+  static const int walkers = [&c] {
+    constexpr int kFrames = 1500;
+    std::vector<std::pair<int32_t, int32_t>> points(kNpcs + kMonsters);
+    const auto pointOf = [&c](int i) {
+      if (i < kNpcs) return std::make_pair(c.npcs->NpcAt(i)->FX, c.npcs->NpcAt(i)->FY);
+      const Tqel_Hunter& h = *c.hunters->GetAt(i - kNpcs);
+      return std::make_pair(h.FX, h.FY);
+    };
+    for (int i = 0; i < kNpcs + kMonsters; ++i) points[static_cast<size_t>(i)] = pointOf(i);
+    int64_t moved = 0;
+    // The walking frames' own course: the chasers back at their turns
+    // every 30 frames.
+    c.ChasersAtATurn();
+    for (int f = 1; f <= kFrames; ++f) {
+      if (f % 30 == 0) c.ChasersAtATurn();
+      c.Frame();
+      for (int i = 0; i < kNpcs + kMonsters; ++i) {
+        const auto p = pointOf(i);
+        moved += p != points[static_cast<size_t>(i)];
+        points[static_cast<size_t>(i)] = p;
+      }
+    }
+    return static_cast<int>((moved + kFrames / 2) / kFrames);
+  }();
+  return walkers;
+}
 
 struct BareFigures {
   struct Figure {
@@ -220,18 +247,18 @@ struct BareFigures {
   std::vector<Figure> figures;
   std::unique_ptr<Tqel_MapCtrl> view = std::make_unique<Tqel_MapCtrl>();
 
-  BareFigures() {
+  explicit BareFigures(int walking) {
     std::mt19937 random(40);
-    for (int i = 0; i < kNpcs + kMonsters; ++i) {
+    constexpr int kFigures = kNpcs + kMonsters;
+    for (int i = 0; i < kFigures; ++i) {
       const double x = 1600 + random() % 800, y = 1200 + random() % 600;
       const double tx = x + random() % 200 - 100.0, ty = y + random() % 200 - 100.0;
-      // Spread over the list: 3 of every 13 figures walk.
-      if (i % 13 < 3)
+      // Spread evenly over the list.
+      if ((i + 1) * walking / kFigures != i * walking / kFigures)
         figures.push_back({x, y, tx, ty, x, y});
       else
         figures.push_back({tx, ty, tx, ty, tx, ty});
     }
-    static_assert((kNpcs + kMonsters) / 13 * 3 == kWalkingFigures);
   }
   void Frame() {
     view->ClearDrawList();
@@ -254,11 +281,12 @@ struct BareFigures {
 };
 
 void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
-  BareFigures bare;
+  BareFigures bare(WalkersPerFrame(C()));
   for (auto _ : state) {
     bare.Frame();
     benchmark::DoNotOptimize(bare.view->FDrawCount);
   }
+  state.counters["walking"] = WalkersPerFrame(C());
   state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
 }
 BENCHMARK(BM_BareWalkStepsAndListInserts)->Unit(benchmark::kMicrosecond);
@@ -385,7 +413,7 @@ void BM_BareWalkStepsTenSearchesAndListInserts(benchmark::State& state) {
     state.SkipWithError(why.c_str());
     return;
   }
-  BareFigures bare;
+  BareFigures bare(WalkersPerFrame(C()));
   benchastar::AStar astar;
   for (auto _ : state) {
     bare.Frame();

@@ -275,11 +275,15 @@ std::string TCard_System::BonusLine(const CardBonusRecord& b) {
 void TCard_System::FillSetList() {
   FSetList->Clear();
   FListMap.clear();
-  for (size_t i = 0; i < FSets.size(); ++i) {
-    FSetList->AddItem(SetLabel(FSets[i]));
-    FListMap.push_back(static_cast<int32_t>(i));
-  }
+  FLineOwned.clear();
+  for (size_t i = 0; i < FSets.size(); ++i) AddSetLine(i);
   FSetList->Selected = FListMap.empty() ? -1 : 0;
+}
+
+void TCard_System::AddSetLine(size_t set) {
+  FSetList->AddItem(SetLabel(FSets[set]));
+  FListMap.push_back(static_cast<int32_t>(set));
+  FLineOwned.push_back(OwnedCards(FSets[set]));
 }
 
 void TCard_System::FillBonusList() {
@@ -325,6 +329,7 @@ void TCard_System::Search() {
   if (text.empty()) return;
   FSetList->Clear();
   FListMap.clear();
+  FLineOwned.clear();
   const std::string needle = Lower(text);
   for (size_t i = 0; i < FSets.size(); ++i) {
     bool found = false;
@@ -332,8 +337,7 @@ void TCard_System::Search() {
       if (card != 0 && Lower(GetItemRecord(card).Name.Text()).find(needle) != std::string::npos)
         found = true;
     if (!found) continue;
-    FSetList->AddItem(SetLabel(FSets[i]));
-    FListMap.push_back(static_cast<int32_t>(i));
+    AddSetLine(i);
   }
   if (FListMap.empty()) {
     TellPlayer(Fill2("找不到需要%s的套组", text, ""));
@@ -407,8 +411,16 @@ void TCard_System::Paint() {
   DrawUiPic(FPics[kBr1], Left + 10, Top + 10, true);
   DrawUiPic(FPics[kF1], Left + 17, Top + 86, false);
   CardText(Left + 25, Top + 96, kCardYellow, 300, CardG("套组名称　　　　　　　　状态"));
-  for (size_t line = 0; line < FListMap.size() && line < FSetList->Lines.size(); ++line)
-    FSetList->Lines[line] = SetLabel(FSets[static_cast<size_t>(FListMap[line])]);
+  // A label changes only with its set's count of filled slots: the line is
+  // written again when the flags moved that count since it was written.
+  if (FLineOwned.size() != FListMap.size()) FLineOwned.assign(FListMap.size(), -1);
+  for (size_t line = 0; line < FListMap.size() && line < FSetList->Lines.size(); ++line) {
+    const TCardSet& set = FSets[static_cast<size_t>(FListMap[line])];
+    const int32_t owned = OwnedCards(set);
+    if (owned == FLineOwned[line]) continue;
+    FSetList->Lines[line] = SetLabel(set);
+    FLineOwned[line] = owned;
+  }
   if (FMode == kCompletedView) {
     const int32_t done = CompletedSets();
     for (size_t i = 0; i < FBonuses.size() && i < FBonusList->Lines.size(); ++i) {

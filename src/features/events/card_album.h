@@ -79,6 +79,8 @@ class TCard_System : public Tqel_Form, public TFeatureWindow {
   std::vector<TCardSet> FSets;
   std::vector<CardBonusRecord> FBonuses;
   std::vector<int32_t> FListMap;  // list line -> index in FSets
+  // list line -> the filled slots its label was written with (-1: unknown)
+  std::vector<int32_t> FLineOwned;
   uint8_t FMode = kSetView;
   TScrollListBox* FSetList = nullptr;
   TScrollListBox* FBonusList = nullptr;
@@ -97,6 +99,7 @@ class TCard_System : public Tqel_Form, public TFeatureWindow {
   bool FClosing = false;
 
  private:
+  void AddSetLine(size_t set);
   std::array<int32_t, 12> FPics{};
 };
 

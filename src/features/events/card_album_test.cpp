@@ -171,6 +171,25 @@ TEST_F(CardAlbum, SearchFindsSetsByCardNameOrRestoresTheList) {
   EXPECT_EQ(w.FSetList->Selected, 0);
 }
 
+// A line keeps its label while its set's count stands: a search puts
+// another set on the line, whose label follows that set's own flags.
+TEST_F(CardAlbum, LabelsFollowTheFlagsAfterASearchMovedTheSets) {
+  TCard_System& w = Open();
+  FillSlot(1, 1);
+  Paint();
+  EXPECT_EQ(w.FSetList->Lines[0], "Big" + std::string(21, ' ') + "1/13");
+  w.FSearchField->SetText("card13");
+  w.Search();
+  ASSERT_EQ(w.FSetList->Lines.size(), 1u);
+  EXPECT_EQ(w.FSetList->Lines[0], "Pair" + std::string(20, ' ') + "0/2");
+  FillSlot(2, 1);
+  Paint();
+  EXPECT_EQ(w.FSetList->Lines[0], "Pair" + std::string(20, ' ') + "1/2");
+  FillSlot(2, 5);
+  Paint();
+  EXPECT_EQ(w.FSetList->Lines[0], "Pair");
+}
+
 TEST_F(CardAlbum, BonusesTurnGoldOnceEnoughSetsAreComplete) {
   TCard_System& w = Open();
   ASSERT_EQ(w.FBonusList->Lines.size(), 2u);

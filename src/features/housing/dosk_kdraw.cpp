@@ -215,8 +215,10 @@ void TDOSK_KDraw::ReadPiece(int kind) {
 }
 
 void TDOSK_KDraw::ClearDrawLists() {
+  // Only the cells in use: nothing reads a list past its count, and a cell
+  // is cleared again when it is added.
   for (size_t l = 0; l < FLists.size(); ++l) {
-    std::fill(FLists[l].begin(), FLists[l].end(), TDrawCell());
+    std::fill_n(FLists[l].begin(), FListCounts[l], TDrawCell());
     FListCounts[l] = 0;
   }
   FListsSorted = true;

@@ -214,10 +214,15 @@ void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, i
   item.addedAt = static_cast<uint16_t>(n);
   // Only entries each strictly after the one before are already in place:
   // an equal one goes in front of its equals.
-  if (n == 0)
+  // Without a branch: figures come in any order, and a branch on it would
+  // be mispredicted every other entry.
+  if (n == 0) {
     FDrawSorted = true;
-  else if (!DrawsBefore(FDrawItems[n - 1], item))
-    FDrawSorted = false;
+  } else {
+    const DrawItem& last = FDrawItems[n - 1];
+    const bool before = (last.y < y) | ((last.y == y) & (last.x < x));
+    FDrawSorted = FDrawSorted & before;
+  }
   ++FDrawCount;
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 #include <set>
 
 #include "foundation/files/program_logs.h"
@@ -401,6 +403,56 @@ TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
               << dx << "," << dy << " speed " << speed << " at " << ms;
         }
       }
+}
+
+// The step multiplies by the leg's kept reciprocal instead of dividing:
+// on long legs, odd speeds and times, and on quotients exactly half-way
+// (an axis leg at speed 200 is a half at every 5 + 10k ms, where the product
+// can land a unit of the last place below the half), the points are those
+// of the division.
+TEST(NpcWalkPoint, TheReciprocalStepGivesTheDivisionsPoints) {
+  const auto byDivision = [](int32_t sx, int32_t sy, int32_t tx, int32_t ty, int32_t speed,
+                             double t, int32_t& x, int32_t& y) {
+    const int64_t dx = int64_t{tx} - sx, dy = int64_t{ty} - sy;
+    const double span = 2000.0 * std::sqrt(double(dx) * dx + double(dy) * dy);
+    int64_t wx = sx + RoundHalfAway(double(dx) * speed * t / span);
+    const int64_t wy = sy + RoundHalfAway(double(dy) * speed * t / span);
+    if ((wx + wy) & 1) ++wx;
+    if ((dx >= 0 && wx >= tx) || (dx < 0 && wx <= tx)) wx = tx;
+    x = static_cast<int32_t>(wx);
+    y = static_cast<int32_t>((dy >= 0 && wy >= ty) || (dy < 0 && wy <= ty) ? ty : wy);
+  };
+  struct Walk {
+    int32_t sx, sy, tx, ty, speed;
+    double t;
+  };
+  std::vector<Walk> walks;
+  for (int32_t d = 1; d <= 3000; d += 7)
+    for (double t = 5; t < 10.0 * d; t += 10 * (1 + d / 50)) {
+      walks.push_back({100, 100, 100 + d, 100, 200, t});
+      walks.push_back({5000, 100, 5000 - d, 100, 200, t});
+      walks.push_back({100, 6000, 100, 6000 - d, 200, t});
+    }
+  std::mt19937 random(9);
+  for (int i = 0; i < 200000; ++i) {
+    const int32_t sx = static_cast<int32_t>(random() % 20000),
+                  sy = static_cast<int32_t>(random() % 20000);
+    const int32_t dx = static_cast<int32_t>(random() % 6001) - 3000,
+                  dy = static_cast<int32_t>(random() % 6001) - 3000;
+    if (dx == 0 && dy == 0) continue;
+    const int32_t speed = 50 + static_cast<int32_t>(random() % 400);
+    const double t = random() % 60000;
+    walks.push_back({sx, sy, sx + dx, sy + dy, speed, t});
+  }
+  TWalkLeg leg;
+  for (const Walk& w : walks) {
+    int32_t x = 0, y = 0, wx = 0, wy = 0;
+    WalkPoint(w.sx, w.sy, w.tx, w.ty, w.speed, w.t, leg, x, y);
+    byDivision(w.sx, w.sy, w.tx, w.ty, w.speed, w.t, wx, wy);
+    ASSERT_EQ(std::make_pair(x, y), std::make_pair(wx, wy))
+        << w.sx << "," << w.sy << " to " << w.tx << "," << w.ty << " speed " << w.speed << " at "
+        << w.t;
+  }
 }
 
 // Points at the ends of the 32-bit range (a map's file or a server message

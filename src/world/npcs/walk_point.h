@@ -14,13 +14,27 @@ inline int64_t RoundHalfAway(double v) {
   return i + (frac >= 0.5) - (frac <= -0.5);
 }
 
-// A walker's leg (its offsets) with 2000 x its length: the square root is
-// the longest step of a walker's frame, and a leg is walked for many
-// frames. Offsets 0, 0 are no leg.
+// A walker's leg (its offsets) with 2000 x its length and that span's
+// reciprocal: the square root and the divisions are the longest steps of a
+// walker's frame, and a leg is walked for many frames. Offsets 0, 0 are no
+// leg.
 struct TWalkLeg {
   int64_t Dx = 0, Dy = 0;
   double Span = 0;
+  double Inverse = 0;
 };
+
+// RoundHalfAway(n / leg.Span), by a product with the kept reciprocal. The
+// product lies within a few units of the last place of the quotient, so
+// only a quotient that close to a half can round otherwise (one as close to
+// a whole number rounds to it from either side): that one is divided.
+inline int64_t RoundedShareOfLeg(double n, const TWalkLeg& leg) {
+  const double q = n * leg.Inverse;
+  const int64_t i = static_cast<int64_t>(q);
+  const double frac = q - static_cast<double>(i);
+  if (std::abs(std::abs(frac) - 0.5) <= std::abs(q) * 0x1p-48) return RoundHalfAway(n / leg.Span);
+  return i + (frac >= 0.5) - (frac <= -0.5);
+}
 
 // The point on the leg (x + y even, never past the target on either axis);
 // the leg is not empty. The leg's span is kept in leg. The points of a map's
@@ -32,8 +46,10 @@ struct TWalkLeg {
                                              int32_t targetY, int32_t speed, double t,
                                              TWalkLeg& leg, int32_t& x, int32_t& y) {
   const int64_t dx = int64_t{targetX} - startX, dy = int64_t{targetY} - startY;
-  if (dx != leg.Dx || dy != leg.Dy)
-    leg = {dx, dy, 2000.0 * std::sqrt(double(dx) * dx + double(dy) * dy)};
+  if (dx != leg.Dx || dy != leg.Dy) {
+    const double span = 2000.0 * std::sqrt(double(dx) * dx + double(dy) * dy);
+    leg = {dx, dy, span, 1.0 / span};
+  }
   // From twice the leg on, the formula's point lies past the target on both
   // axes, where it is held: the step is taken as twice the leg, so a walker
   // overdue by hours does not overflow.
@@ -47,8 +63,8 @@ struct TWalkLeg {
     stepX = -stepX;
     stepY = -stepY;
   } else if (share < 2) {
-    stepX = RoundHalfAway(double(dx) * speed * t / leg.Span);
-    stepY = RoundHalfAway(double(dy) * speed * t / leg.Span);
+    stepX = RoundedShareOfLeg(double(dx) * speed * t, leg);
+    stepY = RoundedShareOfLeg(double(dy) * speed * t, leg);
   }
   int64_t wx = startX + stepX;
   const int64_t wy = startY + stepY;
