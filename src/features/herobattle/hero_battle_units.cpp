@@ -32,7 +32,9 @@ bool CellOk(int major, int minor) {
 // A unit's cell is a byte: a cell word of 256 or more ends the message
 // (what came before it stays applied). Cells 251..255 fit the byte but not
 // the grid, so CellOk leaves that entry alone.
-bool CellFitsByte(int major, int minor) { return major < 256 && minor < 256; }
+bool CellFitsByte(int major, int minor) {
+  return major < 256 && minor < 256;
+}
 
 // A side's presence on a cell at or above this holds a unit of that side
 // already; a second-list unit that walks there adds none of its own.

@@ -32,7 +32,9 @@ namespace {
 using testsupport::Bytes;
 
 constexpr int32_t kFieldIds = 100000000;
-int32_t FieldId(int index, int32_t kind) { return kFieldIds + index * 100000 + kind; }
+int32_t FieldId(int index, int32_t kind) {
+  return kFieldIds + index * 100000 + kind;
+}
 
 // The own hero (hero 2, team 1) on (20, 30) and another player's hero
 // (team 2) on (40, 41), both with 80 qi of 100, on a square field of 60
@@ -136,8 +138,10 @@ TEST_F(HeroUnitMessages, AMovedUnitWalksFromItsPlaceToTheTargetCellAndStands) {
     EXPECT_EQ(u.ActionPhase, 0);
     const BattleCell& from = F().Cell(c.fromM, c.fromN);
     const BattleCell& to = F().Cell(c.toM, c.toN);
-    EXPECT_EQ(u.Direction, GetBattleDirection(to.ScreenX, to.ScreenY, 0, from.ScreenX, from.ScreenY));
-    EXPECT_NE(u.Direction, GetBattleDirection(from.ScreenX, from.ScreenY, 0, to.ScreenX, to.ScreenY));
+    EXPECT_EQ(u.Direction,
+              GetBattleDirection(to.ScreenX, to.ScreenY, 0, from.ScreenX, from.ScreenY));
+    EXPECT_NE(u.Direction,
+              GetBattleDirection(from.ScreenX, from.ScreenY, 0, to.ScreenX, to.ScreenY));
     WalkUntilItStands(u);
     EXPECT_EQ(u.ActionDone, 1);
     EXPECT_EQ(u.PixelX, PointX(c.toM, c.toN));
@@ -153,10 +157,9 @@ TEST_F(HeroUnitMessages, AMovedUnitWalksFromItsPlaceToTheTargetCellAndStands) {
 TEST_F(HeroUnitMessages, ACellWordOf256EndsTheMovesAndCellsPastTheGridSkipTheirEntry) {
   Bytes b;
   b.u8(22);
-  for (const std::string& entry :
-       {Move(kOther, 40, 41, 41, 41).s, Move(kOther, 41, 41, 251, 41).s,
-        Move(kOther, 41, 41, 42, 41).s, Move(kOther, 42, 41, 43, 256).s,
-        Move(kOther, 42, 41, 44, 41).s})
+  for (const std::string& entry : {Move(kOther, 40, 41, 41, 41).s, Move(kOther, 41, 41, 251, 41).s,
+                                   Move(kOther, 41, 41, 42, 41).s, Move(kOther, 42, 41, 43, 256).s,
+                                   Move(kOther, 42, 41, 44, 41).s})
     b.raw(entry.substr(1));
   Send(b);
   EXPECT_EQ(Hero(1).CellMajor, 42);
@@ -258,12 +261,12 @@ TEST_F(HeroUnitMessages, CastsAndAttacksStartTheirActionsWithTheirFigures) {
   };
   const int32_t creature = FieldId(4, 50001);
   const Case cases[] = {
-      {"creature casts", Bytes().u8(24).u32(creature).u16(4157).u16(11).u16(12).u16(13).u16(14),
-       2, 3, 4, 415701, 11, 12, 13, 14, 0},
-      {"hero casts", Bytes().u8(24).u32(kOther).u16(4079).u16(15).u16(16).u16(17).u16(18), 1, 3,
-       4, 407901, 15, 16, 17, 18, 0},
-      {"creature attacks", Bytes().u8(33).u32(creature).u16(21).u16(22).u8(5), 2, 2, 5, 801201,
-       21, 22, 21, 22, 5},
+      {"creature casts", Bytes().u8(24).u32(creature).u16(4157).u16(11).u16(12).u16(13).u16(14), 2,
+       3, 4, 415701, 11, 12, 13, 14, 0},
+      {"hero casts", Bytes().u8(24).u32(kOther).u16(4079).u16(15).u16(16).u16(17).u16(18), 1, 3, 4,
+       407901, 15, 16, 17, 18, 0},
+      {"creature attacks", Bytes().u8(33).u32(creature).u16(21).u16(22).u8(5), 2, 2, 5, 801201, 21,
+       22, 21, 22, 5},
       {"hero attacks", Bytes().u8(33).u32(kOther).u16(23).u16(24).u8(6), 1, 3, 8, 801201, 23, 24,
        23, 24, 6},
   };
@@ -308,10 +311,10 @@ TEST_F(HeroUnitMessages, SkillEffectsSetTheirWeatherAndPlayTheirSound) {
     uint8_t weather;
     const char* sound;
   };
-  for (const Case& c : {Case{4157, 0, ""}, Case{4083, 8, "SOUND004"}, Case{4100, 8, "SOUND004"},
-                        Case{4117, 8, "SOUND004"}, Case{4093, 7, "LIGHTEN"},
-                        Case{4109, 7, "LIGHTEN"}, Case{4118, 9, "SOUND002"},
-                        Case{4090, 0, "AMMU08"}, Case{4098, 0, ""}}) {
+  for (const Case& c :
+       {Case{4157, 0, ""}, Case{4083, 8, "SOUND004"}, Case{4100, 8, "SOUND004"},
+        Case{4117, 8, "SOUND004"}, Case{4093, 7, "LIGHTEN"}, Case{4109, 7, "LIGHTEN"},
+        Case{4118, 9, "SOUND002"}, Case{4090, 0, "AMMU08"}, Case{4098, 0, ""}}) {
     SCOPED_TRACE(c.skill);
     FreeWeatherManager();
     LastEffectName.clear();
@@ -435,10 +438,10 @@ TEST_F(HeroShopCells, EachMapsShopCellsOpenTheShopAndNoOtherCellDoes) {
     uint16_t map;
     int majorLo, majorHi, minorLo, minorHi;
   };
-  for (const Row& r : {Row{17001, 73, 74, 43, 45}, Row{17129, 71, 74, 72, 72},
-                       Row{17129, 71, 75, 52, 52}, Row{17128, 37, 41, 51, 51},
-                       Row{17128, 37, 41, 75, 75}, Row{17339, 78, 82, 43, 44},
-                       Row{17341, 80, 84, 42, 43}}) {
+  for (const Row& r :
+       {Row{17001, 73, 74, 43, 45}, Row{17129, 71, 74, 72, 72}, Row{17129, 71, 75, 52, 52},
+        Row{17128, 37, 41, 51, 51}, Row{17128, 37, 41, 75, 75}, Row{17339, 78, 82, 43, 44},
+        Row{17341, 80, 84, 42, 43}}) {
     SCOPED_TRACE(r.map);
     Enter(r.map);
     for (int m : {r.majorLo, r.majorHi})
