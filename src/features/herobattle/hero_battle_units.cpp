@@ -22,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
 #include "world/ground/ground_shared.h"
+#include "windows/hud/control_form.h"
 #include "world/world_services.h"
 
 namespace {
@@ -30,9 +31,27 @@ bool CellOk(int major, int minor) {
   return major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax;
 }
 
-// The time of the last "under attack" notice of the governor's hall.
-uint32_t LastHallNotice = 0;
-bool HallNoticed = false;
+// A unit's cell is a byte: a cell word of 256 or more ends the message
+// (what came before it stays applied). Cells 251..255 fit the byte but not
+// the grid, so CellOk leaves that entry alone.
+bool CellFitsByte(int major, int minor) {
+  return major < 256 && minor < 256;
+}
+
+// A side's presence on a cell at or above this holds a unit of that side
+// already; a second-list unit that walks there adds none of its own.
+constexpr uint16_t kSidePresenceFull = 61;
+
+// The governor's hall tells of an attack at most once in this time; the
+// control bar keeps the time of the last notice.
+constexpr uint32_t kHallNoticeMs = 10000;
+
+// The action's step starts over: the frame shown and the counter of the
+// frames played, which times the phase.
+void RestartActionStep(Human& u) {
+  u.ActionFrame = 0;
+  u.ActionCounter = 0;
+}
 
 // The structure mark (1..7) a unit kind stands for on the current map: the
 // bases' kinds 60328..60332 on maps 17001..17003, the towers 60880 and 60881
@@ -54,12 +73,13 @@ void QiChange(TNetMsgReader& body) {
     if (Human* u = FieldUnitOf(id, true, &n)) {
       if (u->Life < 1) continue;
       if (qi < u->Life) u->Hurt = 1;
+      if (qi > u->Life) u->Healed = 1;
       const int32_t kind = id % 100000;
-      if (IsDotaStructureMap(DotaOwnMap()) && kind == 60328 && qi < u->Life &&
-          (!HallNoticed || qel_NowTime - LastHallNotice > 10000)) {
+      Tqel_ControlForm* bar = qel_ControlForm;
+      if (IsDotaStructureMap(DotaOwnMap()) && kind == 60328 && qi < u->Life && bar &&
+          qel_NowTime - bar->FHallNoticeTime > kHallNoticeMs) {
         PostNoticeUtf8("「总督府」遭受攻击！", 1);
-        LastHallNotice = qel_NowTime;
-        HallNoticed = true;
+        bar->FHallNoticeTime = qel_NowTime;
       }
       // The bases' structures show their damage on the map; a fallen one
       // no longer stands for its mark.
@@ -82,7 +102,9 @@ void QiChange(TNetMsgReader& body) {
     }
     if (id >= kFieldUnitIds) continue;
     Human* u = HeroUnitOf(id, f.FUnitCount, true, &n);
-    if (u && u->Life >= 1) {
+    if (!u) continue;
+    if (u->Life >= 1) {
+      if (qi > u->Life) u->Healed = 1;
       if (qi < u->Life) u->Hurt = 1;
       u->LastDamage = SatSub32(u->Life, qi);
       u->Life = qi;
@@ -132,21 +154,30 @@ void StepUnit(TZarn_Fight& f, Human& u, int table, int index, int fromMajor, int
   u.SavedMajor = static_cast<uint8_t>(fromMajor);
   u.SavedMinor = static_cast<uint8_t>(fromMinor);
   const int32_t px = u.PixelX, py = u.PixelY;
+  // The cell and the walk target (DrawX, DrawY) become the target cell's.
   f.PlaceUnitOnCell(u, toMajor, toMinor, table == 2);
-  // The unit walks there from where it stands.
-  u.PixelX = u.DrawX = px;
-  u.PixelY = u.DrawY = py;
-  u.GoalX = f.FigureX(toMajor, toMinor);
-  u.GoalY = f.FigureY(toMajor, toMinor);
-  u.Direction = GetBattleDirection(u.GoalX, u.GoalY, u.Direction, x0, y0);
+  // The unit walks there from where it stands: the battle's tick steps a
+  // unit that has not arrived toward its walk target, along a path whose
+  // one entry is the target cell, and it stands again on arrival.
+  u.PixelX = px;
+  u.PixelY = py;
+  u.GoalX = u.DrawX;
+  u.GoalY = u.DrawY;
+  u.WaypointIndex = 0;
+  u.Waypoints[0][0] = static_cast<uint8_t>(toMinor);
+  u.Waypoints[0][1] = static_cast<uint8_t>(toMajor);
+  u.ActionDone = 0;
+  u.Direction = GetBattleDirection(u.DrawX, u.DrawY, u.Direction, x0, y0);
   u.ActionState = 1;
   u.ActionPhase = 0;
-  u.ActionFrame = 0;
-  if (!u.Dead) f.AddPresence(1, toMajor, toMinor, u.Side, u.BodyShape);
+  RestartActionStep(u);
   if (table == 1) {
     f.MoveLinkedUnit(index);
+    if (!u.Dead) f.AddPresence(1, toMajor, toMinor, u.Side, u.BodyShape);
     f.FSide1Moved = 1;
   } else {
+    if (!u.Dead && f.Presence(toMajor, toMinor, u.Side) < kSidePresenceFull)
+      f.AddPresence(1, toMajor, toMinor, u.Side, u.BodyShape);
     f.FSide2Moved = 1;
   }
 }
@@ -156,6 +187,7 @@ void Moves(TNetMsgReader& body) {
     const int32_t id = body.ReadInt32();
     const int fromMajor = body.ReadWord(), fromMinor = body.ReadWord();
     const int toMajor = body.ReadWord(), toMinor = body.ReadWord();
+    if (!CellFitsByte(fromMajor, fromMinor) || !CellFitsByte(toMajor, toMinor)) return;
     if (!CellOk(fromMajor, fromMinor) || !CellOk(toMajor, toMinor)) continue;
     if (ZarnFight) {
       TZarn_Fight& f = *ZarnFight;
@@ -235,13 +267,13 @@ void Cast(TNetMsgReader& body) {
   const int32_t code = int32_t{skill} * 100 + 1;
   int n = 0;
   if (Human* u = FieldUnitOf(id, true, &n)) {
-    u->ActionFrame = 0;
+    RestartActionStep(*u);
     StartAction(*u, code, 3, 4, m1, n1, m2, n2);
     return;
   }
   Human* u = HeroUnitOf(id, f.FUnitCount, true, &n);
   if (!u) return;
-  if (n != 0) u->ActionFrame = 0;
+  if (n != 0) RestartActionStep(*u);
   const bool own = n == 0;
   if (own && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->SkillUsed(skill);
   if (own && (skill == 4089 || skill == 4091 || skill == 4157 || skill == 4253)) {
@@ -259,14 +291,14 @@ void Attack(TNetMsgReader& body) {
   if (!ZarnFight || !CellOk(m, n2)) return;
   int n = 0;
   if (Human* u = FieldUnitOf(id, true, &n)) {
-    u->ActionFrame = 0;
+    RestartActionStep(*u);
     StartAction(*u, 801201, 2, 5, m, n2, m, n2);
     u->Direction = dir;
     return;
   }
   Human* u = HeroUnitOf(id, ZarnFight->FUnitCount, true, &n);
   if (!u) return;
-  if (n != 0) u->ActionFrame = 0;
+  if (n != 0) RestartActionStep(*u);
   StartAction(*u, 801201, 3, 8, m, n2, m, n2);
   u->Direction = dir;
 }
@@ -285,7 +317,13 @@ void PlaceAtOnce(TNetMsgReader& body) {
   u->GoalX = u->PixelX;
   u->GoalY = u->PixelY;
   if (!u->Dead) f.AddPresence(1, m, mi, u->Side, u->BodyShape);
-  if (id < kFieldUnitIds && n == 0) f.CenterCamera(u->PixelX, u->PixelY);
+  if (id < kFieldUnitIds && id == DotaOwnId()) {
+    // The own hero set down elsewhere: no cell keeps the target area it
+    // had marked around its old place.
+    for (BattleCell& c : f.FCells)
+      if (c.AreaMark != 0) c.AreaMark = 0;
+    f.CenterCamera(u->PixelX, u->PixelY);
+  }
   HeroUnitBookkeeping(f);
 }
 

@@ -151,6 +151,9 @@ class Tqel_ControlForm : public Tqel_Form {
   // and toggles them; what stays is what the server confirms.
   uint8_t FBattleReinforce = 0;
   uint8_t FActionActive = 0;
+  // The frame clock (ms) of the hero battle's last notice that the
+  // governor's hall is under attack; the notice waits ten seconds from it.
+  uint32_t FHallNoticeTime = 0;
 
   // Event scoreboard fields (drawn with the scoreboards).
   uint8_t FEventActive = 0, FEventPhase = 0, FEventShown = 0, FEventKind = 0;
