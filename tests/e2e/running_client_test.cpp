@@ -255,6 +255,10 @@ std::vector<std::vector<LabelBox>> LabelsOfTheDrawList() {
 
 TEST_F(RunningClient, AtTheEntryTheNamesOverThePlazaDoNotOverlap) {
   server_.Walkers = false;  // the walkers stand at their entry points
+  // As in the demo: a marked townsman, one in costume, and two townsmen in
+  // the own role's team.
+  server_.ManOverlays = true;
+  server_.Team = true;
   EnterTheGame();
   ASSERT_NE(qel_MapViewOptions, nullptr);
   ASSERT_NE(qel_MapViewOptions->OptionByte(kOptionNameLabels), 0)
