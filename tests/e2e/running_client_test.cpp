@@ -277,20 +277,27 @@ TEST_F(RunningClient, AtTheEntryTheNamesOverThePlazaDoNotOverlap) {
                inView(TMapObjectClass::ChildMan) >= testserver::TownChildren().size() + 1;
       },
       400));
-  const auto figures = LabelsOfTheDrawList();
-  // The stacks that crowd the plaza are all there.
-  for (const char* name : {"云中客", "小宝", "铁匠王五", "李小萍", "王小花", "说书张三"}) {
-    bool seen = false;
-    for (const auto& f : figures) seen = seen || f.front().Owner == name;
-    EXPECT_TRUE(seen) << name << " has labels in view";
-  }
-  for (size_t i = 0; i < figures.size(); ++i)
-    for (size_t j = i + 1; j < figures.size(); ++j)
-      for (const LabelBox& a : figures[i])
-        for (const LabelBox& b : figures[j])
-          EXPECT_FALSE(Overlap(a, b))
-              << a.Owner << " \"" << a.Text << "\" (" << a.Left << ", " << a.Top << ") runs into "
-              << b.Owner << " \"" << b.Text << "\" (" << b.Left << ", " << b.Top << ")";
+  auto check = [](const char* when) {
+    const auto figures = LabelsOfTheDrawList();
+    // The stacks that crowd the plaza are all there.
+    for (const char* name : {"云中客", "小宝", "铁匠王五", "李小萍", "王小花", "说书张三"}) {
+      bool seen = false;
+      for (const auto& f : figures) seen = seen || f.front().Owner == name;
+      EXPECT_TRUE(seen) << name << " has labels in view " << when;
+    }
+    for (size_t i = 0; i < figures.size(); ++i)
+      for (size_t j = i + 1; j < figures.size(); ++j)
+        for (const LabelBox& a : figures[i])
+          for (const LabelBox& b : figures[j])
+            EXPECT_FALSE(Overlap(a, b))
+                << when << ": " << a.Owner << " \"" << a.Text << "\" (" << a.Left << ", " << a.Top
+                << ") runs into " << b.Owner << " \"" << b.Text << "\" (" << b.Left << ", " << b.Top
+                << ")";
+  };
+  check("as the figures come in");
+  // The titles and ranks that later lists add widen the stacks.
+  RunUntil([] { return false; }, 150);
+  check("three seconds later");
 }
 
 }  // namespace
