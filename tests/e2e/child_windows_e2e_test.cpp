@@ -21,14 +21,14 @@ namespace {
 
 using namespace testsupport;
 
-// The son stands at (442, 279) on the screen (his feet); his figure rises
+// The son stands at (506, 330) on the screen (his feet); his figure rises
 // from some 40 pixels above them, and the click takes its middle. The menu's commands: "装备物品" at (370, 215),
 // "放置物品" at (370, 365); the equipment page's first cell at (338, 211),
 // the item page's first bag cell at
 // (199, 193), its confirm button at (307, 398).
 constexpr const char* kChildWindowsRoad =
-    "3000 move 442 190\n"
-    "3100 click 442 190 3\n"
+    "3000 move 506 241\n"
+    "3100 click 506 241 3\n"
     "3600 shot child-menu.bmp\n"
     "3700 move 370 215\n"
     "3750 click 370 215\n"
@@ -38,8 +38,8 @@ constexpr const char* kChildWindowsRoad =
     "5400 shot child-equipped.bmp\n"
     "5500 move 683 105\n"
     "5550 click 683 105\n"
-    "6000 move 442 190\n"
-    "6100 click 442 190 3\n"
+    "6000 move 506 241\n"
+    "6100 click 506 241 3\n"
     "6600 move 370 365\n"
     "6650 click 370 365\n"
     "7100 shot child-put.bmp\n"
@@ -87,14 +87,14 @@ TEST(ChildWindowsE2E, TheSonsMenuOpensHisEquipmentAndTheServersAnswerPutsTheSabr
 }
 
 // The demo's block: once "start.bmp" is taken the server puts the father
-// back at the town's entry with his son beside him, at (442, 279) on the
+// back at the town's entry with his son beside him, at (506, 330) on the
 // screen, whose figure's middle is clicked. The status page opens and
 // closes; the shot after it brings the nursery's children, whose window
 // shows the first, then the second child.
 constexpr const char* kChildGroundRoad =
     "3000 shot start.bmp\n"
-    "4500 move 442 190\n"
-    "4600 click 442 190 3\n"
+    "4500 move 506 241\n"
+    "4600 click 506 241 3\n"
     "5100 shot ground-menu.bmp\n"
     "5200 move 370 165\n"
     "5250 click 370 165\n"

@@ -51,13 +51,16 @@ TEST(ChildrenE2E, ChildrenStandBesideTheirParentsAndTheOwnSonFollows) {
     return n;
   };
   // At the entry (700, 610), in the view's centre, the son stands on the
-  // first free point around his father for facing 4: the one up and to
-  // the right, (742, 589) on the screen's ground plane.
-  EXPECT_GT(ManBoxPixels(before, 442, 279, HairAndOutline), 200) << "the son beside his father";
+  // first free point for facing 4 around his record's point: the one up
+  // and to the right, (806, 640), south-east of his father.
+  const int sonX = testserver::kTownOwnChildPoint.X + 42 - 300,
+            sonY = testserver::kTownOwnChildPoint.Y - 21 - 310;
+  EXPECT_GT(ManBoxPixels(before, sonX, sonY, HairAndOutline), 200) << "the son beside his father";
   // After the walk to (580, 620) the view has moved by (-120, +10): the
   // son's first spot is empty, and he stands just below his father, whose
   // figure alone leaves the rows under it clear.
-  EXPECT_LT(ManBoxPixels(after, 562, 269, HairAndOutline), 50) << "the son left his first spot";
+  EXPECT_LT(ManBoxPixels(after, sonX + 120, sonY - 10, HairAndOutline), 50)
+      << "the son left his first spot";
   EXPECT_GT(figure(after, 380, 420, 305, 335), figure(before, 380, 420, 305, 335) + 50)
       << "the son walked after his father";
 }

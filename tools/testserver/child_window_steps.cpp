@@ -36,13 +36,8 @@ void TestServer::StepChildWindows() {
     if (place) {
       const auto x = static_cast<uint16_t>(kTownEntry.X), y = static_cast<uint16_t>(kTownEntry.Y);
       SendSceneChange(kTownMap, x, y, kCwsFacing);
-      // The son's record again at his father's point: he stands on the
-      // first free point around it.
+      // The son's record again, beside his father as at the entry.
       std::string son = TownOwnChildBody(c->OwnRoleId);
-      son[1 + 38] = static_cast<char>(x & 0xFF);
-      son[1 + 39] = static_cast<char>(x >> 8);
-      son[1 + 40] = static_cast<char>(y & 0xFF);
-      son[1 + 41] = static_cast<char>(y >> 8);
       // With his parents' names and his mother as guardian, for the
       // status page.
       const auto put = [&son](size_t at, const std::string& name) {

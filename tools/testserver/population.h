@@ -96,6 +96,12 @@ struct TownChild {
 };
 const std::vector<TownChild>& TownChildren();
 constexpr uint8_t kTownOwnChildLook = 1;
+// The son's point in his record. The client stands him on the first free
+// point around it (up and to the right for facing 4): (806, 640), south-east
+// of his father at the entry, where his name stays clear of his father's
+// label stack and of the townsmen's. On the entry point itself he would
+// stand within his father's labels and his name would run into them.
+constexpr TownPoint kTownOwnChildPoint{764, 661};
 inline constexpr const char* kTownOwnChildName = "小宝";  // UTF-8
 constexpr uint16_t kTownOwnChildItem = 11001;
 std::string TownChildListBody();

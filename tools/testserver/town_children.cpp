@@ -67,7 +67,7 @@ std::string TownOwnChildBody(int32_t ownRoleId) {
   put(23, PackInt32(ownRoleId));
   r[28] = static_cast<char>(kTownOwnChildLook);
   r[29] = 3;
-  put(38, ChildU16(kTownEntry.X) + ChildU16(kTownEntry.Y) + ChildU16(kTownMap));
+  put(38, ChildU16(kTownOwnChildPoint.X) + ChildU16(kTownOwnChildPoint.Y) + ChildU16(kTownMap));
   put(44, ChildShort(plat::Utf8ToGbk(kTownOwnChildName), 16));
   // One sabre in his items.
   put(144, ChildU16(kTownOwnChildItem) + ChildU16(0) + std::string(1, '\0'));
