@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/codepage_script_map.h"
@@ -86,7 +88,19 @@ const ScriptPair* FindPair(const ScriptPair* pairs, size_t count, uint16_t cp) {
 }  // namespace
 
 std::string ConvertEncoding(const std::string& text, const char* from, const char* to) {
-  return RunIconv(text, from, to, "?", 1);
+  // The windows convert their UTF-8 captions to GBK every time they paint:
+  // short texts of that one direction are kept with their conversion. A
+  // longer text (a letter, a page of rules) is converted each time; past
+  // the count, the kept ones are dropped and the memo starts again, so that
+  // texts from outside cannot grow it.
+  constexpr size_t kKeptBytesMax = 256;
+  constexpr size_t kKeptMax = 4096;
+  if (text.size() > kKeptBytesMax || std::strcmp(from, "UTF-8") != 0 || std::strcmp(to, "GBK") != 0)
+    return RunIconv(text, from, to, "?", 1);
+  thread_local std::unordered_map<std::string, std::string> kept;
+  if (const auto it = kept.find(text); it != kept.end()) return it->second;
+  if (kept.size() >= kKeptMax) kept.clear();
+  return kept.emplace(text, RunIconv(text, from, to, "?", 1)).first->second;
 }
 
 std::u16string MultiByteToWideChar(int codePage, const std::string& text) {

@@ -2,10 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 TEST(Codepage, Utf8AndGbkRoundTrip) {
   const std::string gbk = plat::Utf8ToGbk("中文 ok");
   EXPECT_EQ(gbk, std::string("\xD6\xD0\xCE\xC4 ok"));
   EXPECT_EQ(plat::GbkToUtf8(gbk), "中文 ok");
+}
+
+// Short UTF-8 texts converted again come from a memo: each answer must be its
+// own text's conversion, past the memo's bound and for a text too long to
+// keep.
+TEST(Codepage, Utf8ToGbkAgainAndPastTheMemo) {
+  const std::string longText(300, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"中文 ok", "\xD6\xD0\xCE\xC4 ok"},
+      {"", ""},
+      {"a\xFF" "b", "a?b"},
+      {longText + "中", longText + "\xD6\xD0"},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [utf8, gbk] : cases) EXPECT_EQ(plat::Utf8ToGbk(utf8), gbk) << round;
+  for (int i = 0; i < 5000; ++i)
+    ASSERT_EQ(plat::Utf8ToGbk("第" + std::to_string(i)), "\xB5\xDA" + std::to_string(i));
+  for (const auto& [utf8, gbk] : cases) EXPECT_EQ(plat::Utf8ToGbk(utf8), gbk);
 }
 
 TEST(Codepage, InvalidBytesBecomeQuestionMarks) {

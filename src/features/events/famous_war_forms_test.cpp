@@ -260,4 +260,25 @@ TEST_F(FamousWarWindows, TheCountdownTurnsRedUnderAMinuteAndStopsAtZero) {
   EXPECT_NE(dosk_FamousFight1, nullptr) << "nothing happens at 0";
 }
 
+// The war window's lines are drawn on their colours (opaque): an idle frame
+// draws them from the texts kept at the first frame, with the same pixels,
+// and lays out none of them again.
+TEST_F(FamousWarWindows, AnIdleFrameLaysOutNoLineOfTheWarWindowAgain) {
+  Dispatch(50, Bytes().u8(33).u8(2).u16(600).s);
+  ASSERT_NE(dosk_FamousFight1, nullptr);
+  const auto pixels = [&] {
+    std::vector<uint16_t> out;
+    for (int32_t y = 0; y < back_.Height(); ++y)
+      for (int32_t x = 0; x < back_.Width(); ++x) out.push_back(back_.PixelAt(x, y));
+    return out;
+  };
+  Frame();
+  const std::vector<uint16_t> first = pixels();
+  ASSERT_GT(CountdownPixels(2016), 0) << "the countdown's line is drawn on green";
+  const uint64_t layouts = fonts_->R().Layouts();
+  Frame();
+  EXPECT_EQ(fonts_->R().Layouts(), layouts);
+  EXPECT_EQ(pixels(), first);
+}
+
 }  // namespace

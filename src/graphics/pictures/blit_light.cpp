@@ -2,6 +2,7 @@
 // light map, the uniform and striped fills, and the step that multiplies the
 // frame buffer by the light map into the display's back surface once a frame.
 #include <algorithm>
+#include <cstring>
 
 #include "graphics/pictures/blit_path.h"
 #include "graphics/pictures/blit_rows.h"
@@ -177,9 +178,17 @@ void FillRows565(uint16_t* buffer, uint16_t colour, int32_t rows) {
 void FillStripes16(uint16_t* buffer, uint16_t value, int32_t rows) {
   const uint16_t half = value / 2;
   const uint16_t pattern[4] = {value, half, half, 0};
+  // Column c of row i takes pattern[(c - i) mod 4], so a row repeats every
+  // 4 pixels and the rows every 4 rows: the first four rows are built pixel
+  // by pixel and the rest copied from them. The fill runs every frame while
+  // the own role lies in a coma, over the whole light map.
+  constexpr size_t kRowBytes = kFrameRowPixels * sizeof(uint16_t);
   for (int32_t i = 0; i < rows; ++i) {
     uint16_t* row = buffer + static_cast<ptrdiff_t>(i) * kFrameRowPixels;
-    // Column c takes pattern[(c - i) mod 4]; the row repeats every 4 pixels.
+    if (i >= 4) {
+      std::memcpy(row, buffer + static_cast<ptrdiff_t>(i % 4) * kFrameRowPixels, kRowBytes);
+      continue;
+    }
     uint16_t shifted[4];
     for (int c = 0; c < 4; ++c) shifted[c] = pattern[((c - i) % 4 + 4) % 4];
     for (int32_t c = 0; c < kFrameRowPixels; c += 4)

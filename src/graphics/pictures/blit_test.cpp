@@ -7,6 +7,7 @@
 
 #include "graphics/pictures/blit_path.h"
 #include "graphics/pictures/qel_blit.h"
+#include "graphics/pictures/qel_graph.h"
 
 namespace {
 
@@ -154,6 +155,17 @@ TEST(Blit, FillStripesPattern) {
             (std::vector<uint16_t>{0, 64, 32, 32, 0, 64}));
   EXPECT_EQ(map[799], 0);
   EXPECT_EQ(map[1600], 1);  // the third row was not asked for
+  // A whole light map, past the first four rows: every pixel by its row
+  // and column, and the row after the last untouched.
+  std::vector<uint16_t> whole((kFrameHeight + 1) * kFrameRowPixels, 1);
+  FillStripes16(whole.data(), 40, kFrameHeight);
+  const uint16_t pattern[4] = {40, 20, 20, 0};
+  int wrong = 0;
+  for (int i = 0; i < kFrameHeight; ++i)
+    for (int c = 0; c < kFrameRowPixels; ++c)
+      wrong += whole[i * kFrameRowPixels + c] != pattern[((c - i) % 4 + 4) % 4];
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(whole[kFrameHeight * kFrameRowPixels], 1);
   FillRows565(map.data(), 0x1234, 1);
   EXPECT_EQ(map[0], 0x1234);
   EXPECT_EQ(map[799], 0x1234);

@@ -18,6 +18,17 @@ constexpr size_t kPrefetchBytes = 2048;
 #define QEL_RUNS_X86 0
 #endif
 
+// The draw's loops copy every picture and text of every frame. In the
+// fuzzing build libFuzzer's comparison hooks in them took a third of the
+// sanitizer client's frame behind many open windows, and they tell a fuzz
+// target nothing of its input (the runs come from pictures already
+// decoded): the draw goes without them. The sanitizers' own checks stay.
+#if defined(__clang__)
+#define QEL_RUNS_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define QEL_RUNS_NO_COVERAGE
+#endif
+
 struct RunsView {
   const uint32_t* rows;
   const uint16_t* ops;
@@ -31,7 +42,7 @@ struct RunsView {
 // pragma would be read by one compiler and ignored by the other). Clang's
 // generic tuning already keeps the 32-byte moves whole.
 namespace plain {
-#define QEL_RUNS_TARGET
+#define QEL_RUNS_TARGET QEL_RUNS_NO_COVERAGE
 #define QEL_RUNS_MOVE32(d, s) std::memcpy(d, s, 32)
 #include "graphics/pictures/keyed_runs_rows.inc"
 #undef QEL_RUNS_MOVE32
@@ -41,7 +52,7 @@ namespace plain {
 #if QEL_RUNS_X86
 namespace avx2 {
 #if defined(__clang__)
-#define QEL_RUNS_TARGET __attribute__((target("avx2")))
+#define QEL_RUNS_TARGET __attribute__((target("avx2"))) QEL_RUNS_NO_COVERAGE
 #else
 #define QEL_RUNS_TARGET __attribute__((target("avx2,tune=haswell")))
 #endif
@@ -133,8 +144,8 @@ bool TKeyedRuns::OpaqueAt(int32_t x, int32_t y) const {
   return false;
 }
 
-void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect, int32_t dstX,
-                      int32_t dstY) const {
+QEL_RUNS_NO_COVERAGE void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect,
+                                           int32_t dstX, int32_t dstY) const {
   if (rect.IsEmpty() || Empty()) return;
   const RunsView view{rows_.data(), ops_.data(), width_};
   // Where row rect.Top begins. Row 0 begins the ops: a draw from the top

@@ -38,7 +38,10 @@ struct Tqel_Chinese::Slot {
 struct Tqel_Chinese::GlyphRecord {
   std::vector<TGlyphUse> Uses;
   std::vector<TPlacedGlyph> Placed;
-  // False once a glyph was drawn without its runs.
+  // An opaque draw's cells, in the atlases.
+  std::vector<TPlacedBlock> Blocks;
+  // False once a glyph was drawn without its runs (a keyed draw) or its
+  // atlas cell (an opaque one).
   bool AllRuns = true;
   int64_t X0 = 0, Y0 = 0;
 };
@@ -372,11 +375,19 @@ int32_t Tqel_Chinese::TextWidthLarge(const std::string& text, uint8_t style) {
 int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
                              int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
                              const std::string& text, const Target& target) {
-  // Whole texts keep their runs only for keyed draws onto surfaces, where
-  // every glyph is a copy of its slot's runs; texts, places and line
-  // heights past these bounds are drawn glyph by glyph.
+  // An empty text draws nothing and has nothing to lay out (a window's
+  // empty lines are drawn every frame); the colours are restored as after
+  // any draw.
+  if (text.empty()) {
+    SetColors(TextColor, BackColor);
+    return y + lineHeight;
+  }
+  // Whole texts keep their runs only for draws onto surfaces, where every
+  // glyph is a copy of its slot's runs (keyed) or of its atlas cell
+  // (opaque); texts, places and line heights past these bounds are drawn
+  // glyph by glyph.
   constexpr int32_t kNear = 1 << 24;
-  const bool keep = target.surface && target.transparent && !text.empty() && text.size() <= 4096 &&
+  const bool keep = target.surface && !text.empty() && text.size() <= 4096 &&
                     x > -kNear && x < kNear && y > -kNear && y < kNear && lineHeight > -4096 &&
                     lineHeight < 4096;
   if (!keep)
@@ -389,7 +400,8 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
                          ClampColour(backColor),
                          qel_ChineseType,
                          static_cast<uint8_t>(size),
-                         style};
+                         style,
+                         !target.transparent};
   const uint32_t tables = GBBig5TablesVersion();
   if (TTextRuns* kept = textRuns_->Find(key); kept && kept->Tables == tables) {
     // The text's runs stand for it whatever its glyphs' slots hold now:
@@ -415,7 +427,10 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
                          return slots_[g.Slot].Generation == g.Generation;
                        });
   TTextRuns& made = textRuns_->Store(key);
-  if (!current || !TTextRunsCache::Compose(made, record.Placed)) {
+  const bool composed = current && (target.transparent
+                                        ? TTextRunsCache::Compose(made, record.Placed)
+                                        : TTextRunsCache::ComposeBlocks(made, record.Blocks));
+  if (!composed) {
     textRuns_->Erase(key);
     return next;
   }
@@ -696,7 +711,16 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
   const bool fromRuns = target.surface && target.transparent && atlases_[range]->HasColorKey() &&
                         slot.Runs.Width() == shownW && slot.Runs.Height() == shownH;
   if (record) {
-    record->AllRuns = record->AllRuns && fromRuns;
+    record->AllRuns = record->AllRuns && (fromRuns || (target.surface && !target.transparent));
+    if (target.surface && !target.transparent) {
+      const RangeShape& shape = kShapes[range];
+      const plat::Surface& atlas = *atlases_[range];
+      const int32_t ax = (index % kGlyphAtlasColumns) * shape.cellW;
+      const int32_t ay = (index / kGlyphAtlasColumns) * shape.cellH;
+      record->Blocks.push_back(TPlacedBlock{
+          atlas.Pixels() + static_cast<size_t>(ay) * (atlas.Pitch() / 2) + ax, atlas.Pitch(),
+          shownW, shownH, x - record->X0, y - record->Y0});
+    }
     record->Uses.push_back(TGlyphUse{kGlyphRangeFirst[range] + index, slot.Generation, code,
                                      static_cast<uint8_t>(range)});
     record->Placed.push_back(TPlacedGlyph{&slot.Runs, x - record->X0, y - record->Y0});

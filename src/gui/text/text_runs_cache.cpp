@@ -15,6 +15,7 @@ struct OwnedKey {
   int32_t WrapWidth, LineHeight;
   uint16_t TextColor, BackColor, Script;
   uint8_t Size, Style;
+  bool Opaque;
 };
 
 size_t HashOf(const TTextRunsKey& k) {
@@ -22,20 +23,20 @@ size_t HashOf(const TTextRunsKey& k) {
   const uint64_t rest =
       (uint64_t{static_cast<uint32_t>(k.WrapWidth)} << 32 | static_cast<uint32_t>(k.LineHeight)) ^
       (uint64_t{k.TextColor} << 48 | uint64_t{k.BackColor} << 32 | uint64_t{k.Script} << 16 |
-       uint64_t{k.Size} << 8 | k.Style) *
+       uint64_t{k.Size} << 8 | k.Style | uint64_t{k.Opaque} << 12) *
           0x9E3779B97F4A7C15ull;
   return h ^ static_cast<size_t>((rest + (h << 6) + (h >> 2)) * 0xBF58476D1CE4E5B9ull);
 }
 
 TTextRunsKey ViewOf(const OwnedKey& k) {
-  return TTextRunsKey{k.Text,      k.WrapWidth, k.LineHeight, k.TextColor,
-                      k.BackColor, k.Script,    k.Size,       k.Style};
+  return TTextRunsKey{k.Text,   k.WrapWidth, k.LineHeight, k.TextColor, k.BackColor,
+                      k.Script, k.Size,      k.Style,      k.Opaque};
 }
 
 bool SameKey(const TTextRunsKey& a, const TTextRunsKey& b) {
   return a.Text == b.Text && a.WrapWidth == b.WrapWidth && a.LineHeight == b.LineHeight &&
          a.TextColor == b.TextColor && a.BackColor == b.BackColor && a.Script == b.Script &&
-         a.Size == b.Size && a.Style == b.Style;
+         a.Size == b.Size && a.Style == b.Style && a.Opaque == b.Opaque;
 }
 
 // Looked up by a view of the text, so that a lookup makes no string.
@@ -87,7 +88,8 @@ TTextRuns& TTextRunsCache::Store(const TTextRunsKey& key) {
     std::erase_if(entries, [cut](const auto& kv) { return kv.second.Used < cut; });
   }
   OwnedKey owned{std::string(key.Text), key.WrapWidth, key.LineHeight, key.TextColor,
-                 key.BackColor,         key.Script,    key.Size,       key.Style};
+                 key.BackColor,         key.Script,    key.Size,       key.Style,
+                 key.Opaque};
   TTextRuns& e = entries.emplace(std::move(owned), TTextRuns{}).first->second;
   e.Used = ++clock_;
   return e;
@@ -124,6 +126,46 @@ bool TTextRunsCache::Compose(TTextRuns& entry, const std::vector<TPlacedGlyph>& 
                  static_cast<int32_t>(g.Y - top));
   }
   if (!entry.Runs.Encode(pixels.data(), static_cast<int32_t>(w), static_cast<int32_t>(h), pitch, 0))
+    return false;
+  entry.Top = static_cast<int32_t>(top);
+  return true;
+}
+
+bool TTextRunsCache::ComposeBlocks(TTextRuns& entry, const std::vector<TPlacedBlock>& blocks) {
+  entry.Runs.Clear();
+  if (blocks.empty()) return false;
+  int64_t right = 0, top = INT64_MAX, bottom = INT64_MIN;
+  for (const TPlacedBlock& b : blocks) {
+    if (b.X < 0 || b.W <= 0 || b.H <= 0) return false;
+    right = std::max(right, b.X + b.W);
+    top = std::min(top, b.Y);
+    bottom = std::max(bottom, b.Y + b.H);
+  }
+  const int64_t w = right, h = bottom - top;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxArea) return false;
+  std::vector<uint16_t> pixels(static_cast<size_t>(w * h), 0);
+  std::vector<uint8_t> covered(static_cast<size_t>(w * h), 0);
+  for (const TPlacedBlock& b : blocks)
+    for (int32_t y = 0; y < b.H; ++y) {
+      const auto* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(b.Pixels) +
+                                                          static_cast<ptrdiff_t>(y) * b.Pitch);
+      const size_t at = static_cast<size_t>((b.Y - top + y) * w + b.X);
+      std::copy(src, src + b.W, pixels.begin() + static_cast<ptrdiff_t>(at));
+      std::fill(covered.begin() + static_cast<ptrdiff_t>(at),
+                covered.begin() + static_cast<ptrdiff_t>(at) + b.W, 1);
+    }
+  // What no cell covers takes a value no covered pixel holds, and that
+  // value is the runs' key: every covered pixel is copied, 0 among them.
+  std::vector<bool> used(65536, false);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (covered[i]) used[pixels[i]] = true;
+  uint32_t key = 0;
+  while (key < 65536 && used[key]) ++key;
+  if (key == 65536) return false;
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (!covered[i]) pixels[i] = static_cast<uint16_t>(key);
+  if (!entry.Runs.Encode(pixels.data(), static_cast<int32_t>(w), static_cast<int32_t>(h),
+                         static_cast<int32_t>(w) * 2, static_cast<uint16_t>(key)))
     return false;
   entry.Top = static_cast<int32_t>(top);
   return true;

@@ -20,6 +20,8 @@ struct TTextRunsKey {
   int32_t WrapWidth = 0, LineHeight = 0;
   uint16_t TextColor = 0, BackColor = 0, Script = 0;
   uint8_t Size = 0, Style = 0;
+  // Drawn with its cells' backgrounds (the surface copy without the key).
+  bool Opaque = false;
 };
 
 // A glyph slot and the generation it had when the text was composed, and
@@ -35,6 +37,14 @@ struct TGlyphUse {
 // A glyph as the text places it: its runs, at x, y from the text's origin.
 struct TPlacedGlyph {
   const TKeyedRuns* Runs;
+  int64_t X, Y;
+};
+
+// A glyph's whole cell as an opaque draw copies it: w x h pixels from
+// Pixels (Pitch bytes a row), at x, y from the text's origin.
+struct TPlacedBlock {
+  const uint16_t* Pixels;
+  int32_t Pitch, W, H;
   int64_t X, Y;
 };
 
@@ -71,6 +81,9 @@ class TTextRunsCache {
   // Composes the glyphs into entry's runs, later glyphs over earlier ones;
   // false (the entry left empty) when the text is too large to keep.
   static bool Compose(TTextRuns& entry, const std::vector<TPlacedGlyph>& glyphs);
+  // The same for an opaque draw: every pixel of every cell is copied, later
+  // cells over earlier ones, whatever its value.
+  static bool ComposeBlocks(TTextRuns& entry, const std::vector<TPlacedBlock>& blocks);
   // The keyed copy of entry's runs with the text's origin at x, y, clipped
   // to the target.
   static void Draw(const TTextRuns& entry, plat::Surface& target, int32_t x, int32_t y);

@@ -41,6 +41,8 @@ struct Draw {
   uint16_t colour = 0, back = 0;
   int32_t x = 0, y = 0, wrap = 0, lineHeight = 0;
   std::vector<Token> tokens;
+  // Keyed (the cells' key pixels skipped) or opaque (every pixel copied).
+  bool transparent = true;
 };
 
 // The text drawn whole, and the same glyphs drawn one call each where the
@@ -53,7 +55,7 @@ void ExpectWholeTextIsItsGlyphs(Tqel_Chinese& r, const Draw& d, std::mt19937& rn
   std::string text;
   for (const Token& t : d.tokens) text += t.bytes;
   const int32_t next = r.DrawSized(d.size, d.x, d.y, d.style, d.colour, d.back, d.wrap,
-                                   d.lineHeight, text, whole, true);
+                                   d.lineHeight, text, whole, d.transparent);
   const int32_t c = kCellWidth[d.size] + (d.style == 1 ? 1 : 0);
   int32_t x = d.x, y = d.y;
   for (const Token& t : d.tokens) {
@@ -63,7 +65,7 @@ void ExpectWholeTextIsItsGlyphs(Tqel_Chinese& r, const Draw& d, std::mt19937& rn
       y += d.lineHeight;
     }
     r.DrawSized(d.size, x, y, d.style, d.colour, d.back, 500, kSizeLines[d.size], t.bytes, glyphs,
-                true);
+                d.transparent);
     x += advance;
   }
   ASSERT_EQ(next, y + d.lineHeight) << "round " << round;
@@ -72,14 +74,14 @@ void ExpectWholeTextIsItsGlyphs(Tqel_Chinese& r, const Draw& d, std::mt19937& rn
       ASSERT_EQ(whole.PixelAt(i, j), glyphs.PixelAt(i, j))
           << "round " << round << " size " << d.size << " style " << int{d.style} << " text of "
           << d.tokens.size() << " at " << d.x << "," << d.y << " wrap " << d.wrap << " line "
-          << d.lineHeight << " pixel " << i << "," << j;
+          << d.lineHeight << (d.transparent ? "" : " opaque") << " pixel " << i << "," << j;
 }
 
 // Texts are drawn again and again (most of them from their kept runs) with
 // every size, style and colour, wrapped into overlapping and upward lines
 // and clipped on every side; with few glyph slots a text's glyphs keep
 // taking each other's slots, so the kept runs go stale all the time.
-void DrawManyTexts(int rounds, uint32_t seed, bool smallOnly) {
+void DrawManyTexts(int rounds, uint32_t seed, bool smallOnly, bool transparent = true) {
   FixtureFonts f;
   std::mt19937 rng(seed);
   const std::vector<Token> tokens = {{"A", false},      {"g", false},      {"Q", false},
@@ -89,6 +91,7 @@ void DrawManyTexts(int rounds, uint32_t seed, bool smallOnly) {
   std::vector<Draw> texts;
   for (int i = 0; i < 24; ++i) {
     Draw d;
+    d.transparent = transparent;
     d.size = smallOnly ? 0 : static_cast<int>(rng() % 3);
     d.style = static_cast<uint8_t>(rng() % 3);
     d.colour = rng() % 2 ? 0xFFFF : 0xF800;
@@ -120,6 +123,12 @@ TEST(TextRuns, WholeTextsDrawAsTheirGlyphsOneByOne) {
   DrawManyTexts(600, 5, false);
 }
 
+// Opaque texts are kept too: each cell's background, 0 among its values,
+// lands on the noise as the glyph by glyph copies put it there.
+TEST(TextRuns, WholeOpaqueTextsDrawAsTheirGlyphsOneByOne) {
+  DrawManyTexts(600, 6, false, false);
+}
+
 // The small half-width range with n slots while it lives (the renderer
 // takes the count when it is made).
 struct SmallHalfSlots {
@@ -131,6 +140,7 @@ struct SmallHalfSlots {
 TEST(TextRuns, WholeTextsStayRightWhileTheirGlyphsLoseTheirSlots) {
   const SmallHalfSlots slots(2);
   DrawManyTexts(600, 9, true);
+  DrawManyTexts(600, 10, true, false);
 }
 
 // A kept text is drawn from its runs only while a glyph by glyph draw would
