@@ -127,6 +127,7 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.Active = 1;
   u.Dead = 0;
   u.ID = static_cast<int32_t>(v[2]);
+  if (table == 1) f.FSide1Ids.Changed();
   u.Kind = static_cast<int32_t>(v[3]);
   u.Side = static_cast<uint8_t>(v[4]);
   u.Life = static_cast<int32_t>(v[5]);

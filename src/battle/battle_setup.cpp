@@ -119,6 +119,7 @@ void TZarn_Fight::InitOwnUnit() {
   }
   const Tqel_Role* role = qel_Role1;
   own.Kind = own.ID = battlerole::RoleId();
+  FSide1Ids.Changed();
   if (role) {
     // On the cross-server link the own home server's short name goes before
     // the name, as the man's label shows it.

@@ -23,6 +23,7 @@
 #include "battle/gtime.h"
 #include "battle/jump_time_text.h"
 #include "battle/kimage.h"
+#include "battle/unit_id_index.h"
 #include "foundation/util/ktime.h"
 #include "foundation/util/lazy_tables.h"
 #include "scene/element_scene/element_scene_services.h"
@@ -695,6 +696,9 @@ class TZarn_Fight : public TBattleStateService {
 
   // --- units
   Human FSide1Units[kBattleUnitSlots];
+  // The first table's slots by id; whoever gives a unit of that table an id
+  // tells it (Changed).
+  TUnitIdIndex FSide1Ids;
   int32_t FPlacingItem = 0;
   int32_t FTrailCount = 0;
   uint8_t FItemPlaced = 0;

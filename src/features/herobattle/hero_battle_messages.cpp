@@ -38,6 +38,7 @@ void PlaceParticipantUnit(TZarn_Fight& f, int n, int slot) {
   Human& u = f.FSide1Units[n];
   if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
   u.ID = u.Kind = p->FPlayerId;
+  f.FSide1Ids.Changed();
   u.Figure1 = static_cast<uint16_t>(DotaHeroFigure(p->FHero));
   // The sub-figure is the figure kind of the participant's character when
   // it is in view; a character out of view leaves the unit's own.
@@ -264,15 +265,13 @@ void OwnBack() {
 
 }  // namespace
 
-Human* HeroUnitOf(int32_t id, int count, bool activeOnly, int* index) {
-  if (!ZarnFight || id == 0) return nullptr;
-  for (int n = 0; n < count && n < kBattleUnitSlots; ++n) {
-    Human& u = ZarnFight->FSide1Units[n];
-    if (u.ID != id || (activeOnly && !u.Active)) continue;
-    if (index) *index = n;
-    return &u;
-  }
-  return nullptr;
+Human* HeroUnitOf(int32_t id, int count, bool activeOnly, int* index, int first) {
+  if (!ZarnFight) return nullptr;
+  TZarn_Fight& f = *ZarnFight;
+  const int n = f.FSide1Ids.Find(f.FSide1Units, id, first, count, activeOnly);
+  if (n < 0) return nullptr;
+  if (index) *index = n;
+  return &f.FSide1Units[n];
 }
 
 Human* FieldUnitOf(int32_t id, bool checked, int* index) {

@@ -20,10 +20,10 @@ void HandleHeroStatus(uint8_t sub, TNetMsgReader& body);
 void HandleHeroUnits(uint8_t sub, TNetMsgReader& body);
 void HandleHeroField(uint8_t sub, TNetMsgReader& body);
 
-// Shared by the groups: the battle's unit of a participant id among the
-// first `count` units of the first list (active units only when asked);
-// null without a battle or a match.
-Human* HeroUnitOf(int32_t id, int count, bool activeOnly, int* index = nullptr);
+// Shared by the groups: the battle's first unit of a participant id among
+// units first..count-1 of the first list (active units only when asked);
+// null without a battle, for id 0 or without a match.
+Human* HeroUnitOf(int32_t id, int count, bool activeOnly, int* index = nullptr, int first = 0);
 // The second list's unit an id of 100,000,000 and above names, when it is
 // present and carries the full id (or whatever stands there, unchecked).
 Human* FieldUnitOf(int32_t id, bool checked, int* index = nullptr);

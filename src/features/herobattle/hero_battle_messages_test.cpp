@@ -432,6 +432,53 @@ TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
   EXPECT_EQ(f.FSide1Units[1].Active, 0);
 }
 
+// A player joining twice holds two units of one id: each entry of a move,
+// a qi change or a removal goes to the first present one, and after a
+// removal the next join takes the freed slot in front of the other unit.
+TEST_F(HeroBattleMessages, EntriesGoToTheFirstUnitOfAnIdAsUnitsJoinAndLeave) {
+  TZarn_Fight& f = StartOnTheFirstMap();
+  auto join = [&](uint16_t major, uint16_t minor) {
+    Bytes b;
+    b.u8(37).u32(kOther);
+    TStatus other;
+    other.team = 2;
+    Status(b, other);
+    Vitals(b, 90, 90, 10, 10);
+    Position(b, major, minor);
+    for (size_t i = 0; i < kDotaItemsBlock; ++i) b.u8(0);
+    Send(b);
+  };
+  auto move = [&](int32_t id, uint16_t major, uint16_t minor) {
+    Send(Bytes().u8(22).u32(static_cast<uint32_t>(id)).u16(1).u16(1).u16(major).u16(minor));
+  };
+  move(kOther, 50, 50);
+  EXPECT_EQ(f.FSide1Units[1].CellMajor, 50);
+  join(60, 61);
+  ASSERT_EQ(f.FSide1Units[2].ID, kOther);
+  move(kOther, 51, 51);
+  EXPECT_EQ(f.FSide1Units[1].CellMajor, 51);
+  EXPECT_EQ(f.FSide1Units[2].CellMajor, 60);
+  // An id no unit carries moves none.
+  move(kOther + 1, 70, 70);
+  for (int n = 0; n < 3; ++n) EXPECT_NE(f.FSide1Units[n].CellMajor, 70) << n;
+
+  Send(Bytes().u8(30).u32(kOther));
+  ASSERT_EQ(f.FSide1Units[1].ID, 0);
+  move(kOther, 52, 52);
+  EXPECT_EQ(f.FSide1Units[2].CellMajor, 52);
+  Send(Bytes().u8(8).u32(kOther).u32(70));
+  EXPECT_EQ(f.FSide1Units[2].Life, 70);
+
+  join(62, 63);
+  ASSERT_EQ(f.FSide1Units[1].ID, kOther);
+  move(kOther, 53, 53);
+  EXPECT_EQ(f.FSide1Units[1].CellMajor, 53);
+  EXPECT_EQ(f.FSide1Units[2].CellMajor, 52);
+  Send(Bytes().u8(30).u32(kOther));
+  EXPECT_EQ(f.FSide1Units[1].ID, 0);
+  EXPECT_EQ(f.FSide1Units[2].ID, kOther);
+}
+
 // A second-list unit's entry of sub-code 35: id, side, major, minor,
 // direction, a spare byte, radius, owner id, qi, qi maximum, 12 spare bytes.
 Bytes FieldUnit(int index, int32_t kind, int32_t qi) {

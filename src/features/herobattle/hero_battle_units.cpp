@@ -196,12 +196,8 @@ void Moves(TNetMsgReader& body) {
         StepUnit(f, *u, 2, n, u->CellMajor, u->CellMinor, toMajor, toMinor);
       } else if (id < kFieldUnitIds) {
         // The own unit walks by its own orders and is never moved here.
-        for (n = 1; n < f.FUnitCount && n < kBattleUnitSlots; ++n) {
-          Human& h = f.FSide1Units[n];
-          if (!h.Active || h.ID != id || id == 0) continue;
-          StepUnit(f, h, 1, n, fromMajor, fromMinor, toMajor, toMinor);
-          break;
-        }
+        if (Human* h = HeroUnitOf(id, f.FUnitCount, true, &n, 1))
+          StepUnit(f, *h, 1, n, fromMajor, fromMinor, toMajor, toMinor);
       }
     }
     if (id < kFieldUnitIds && !IsDotaFieldMap(DotaOwnMap()) && dosk_Warkind_19_Form1)
