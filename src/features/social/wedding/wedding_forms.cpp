@@ -82,7 +82,7 @@ int32_t WedInt(const std::string& body, size_t at) {
 }
 
 void WedEnd(Tqel_Form* window) {
-  DropWindow(window, TCloseModal::Always, TUnmanaged::FreeLater);
+  DropWindow(window, TCloseModal::Always);
 }
 
 }  // namespace
@@ -387,7 +387,7 @@ void TMorv_AskMarry::Refuse() {
 
 void TMorv_AskMarry::CloseWindow() {
   if (Morv_AskMarry1 == this) Morv_AskMarry1 = nullptr;
-  DropWindow(this, TCloseModal::Always, TUnmanaged::FreeLater);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_AskMarry::Paint() {
@@ -442,7 +442,10 @@ void TMorv_ReadInvit::ShowCard(const std::string& body) {
     return;
   }
   TellPlayerUtf8("婚礼已经结束");
-  CloseWindow();
+  // The card of a finished wedding closes as it opens: nothing of it runs
+  // after this, so where no window manager frees it, it is freed here.
+  if (Morv_ReadInvit1 == this) Morv_ReadInvit1 = nullptr;
+  DropWindow(this, TCloseModal::Always, TUnmanaged::Free);
 }
 
 void TMorv_ReadInvit::MouseDown(TShiftState, int32_t, int32_t) {

@@ -387,7 +387,7 @@ void TMorv_WedGift::CloseWindow() {
     TellPlayer(plat::Utf8ToGbk("收到") + std::to_string(kWeddingInvitationCards) +
                plat::Utf8ToGbk("封喜帖，可以利用「寄喜帖」指令发给亲朋好友"));
   if (Morv_WedGift1 == this) Morv_WedGift1 = nullptr;
-  DropWindow(this, TCloseModal::Always, TUnmanaged::FreeLater);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_WedGift::Paint() {

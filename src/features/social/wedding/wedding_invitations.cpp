@@ -211,7 +211,7 @@ void TMorv_SendInvitation::CloseWindow() {
   }
   if (FPop) FPop->SetVisible(false);
   if (Morv_SendInvitation1 == this) Morv_SendInvitation1 = nullptr;
-  DropWindow(this, TCloseModal::Always, TUnmanaged::FreeLater);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_SendInvitation::Paint() {
@@ -348,7 +348,7 @@ void TMorv_RcvInvit::CloseWindow() {
   FNames.clear();
   FStatus.clear();
   if (Morv_RcvInvit1 == this) Morv_RcvInvit1 = nullptr;
-  DropWindow(this, TCloseModal::Always, TUnmanaged::FreeLater);
+  DropWindow(this, TCloseModal::Always);
 }
 
 void TMorv_RcvInvit::Paint() {
