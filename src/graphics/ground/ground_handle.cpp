@@ -25,9 +25,9 @@ TGroundHandle::TGroundHandle()
   Grid.SetSize(kGroundGridCols, kGroundGridRows);
   for (int32_t i = 0; i < kGroundGridCols; ++i)
     for (int32_t j = 0; j < kGroundGridRows; ++j) {
-      Tqel_PlainPic& pic = TilePics[static_cast<size_t>(i) * kGroundGridRows + j];
-      pic.SetSize(kGroundTileSize, kGroundTileSize);
-      Grid.SetCell(i, j, &pic);
+      // A tile gets its pixels when it is first decoded: the decode writes
+      // every one of them, and the grid's far cells may never be used.
+      Grid.SetCell(i, j, &TilePics[static_cast<size_t>(i) * kGroundGridRows + j]);
     }
   Grid.Reset(0, 0);
   for (int32_t n = 1; n <= kGroundArchiveCount; ++n) {
@@ -38,8 +38,8 @@ TGroundHandle::TGroundHandle()
       WriteErrorLogLine(Tqel_MrgFile::DiskPathOf(ArchiveName(n)) + ": " + e.what());
     }
   }
-  WorkBuffer.resize(static_cast<size_t>(kGroundDrawCols) * kGroundDrawRows * kGroundTileSize *
-                    kTileBytesPerRow);
+  WorkBuffer = ZeroedBlock<uint8_t>(static_cast<size_t>(kGroundDrawCols) * kGroundDrawRows *
+                                    kGroundTileSize * kTileBytesPerRow);
 }
 
 TGroundHandle::~TGroundHandle() = default;
@@ -103,15 +103,16 @@ void TGroundHandle::DecodeCells(const TileRect& r) {
   const size_t stride = static_cast<size_t>(cols) * kTileBytesPerRow;
   const size_t bytes = stride * rows * kGroundTileSize;
   if (Decoder->FReady)
-    Decoder->DecodeRect(WorkBuffer.data(), TRect{left, top, left + cols * kGroundTileSize,
-                                                 top + rows * kGroundTileSize});
+    Decoder->DecodeRect(WorkBuffer.get(), TRect{left, top, left + cols * kGroundTileSize,
+                                                top + rows * kGroundTileSize});
   // An entry that is no readable JPEG, or a decode that failed on the way,
   // shows black tiles rather than what the buffer held before.
-  if (!Decoder->FReady) std::memset(WorkBuffer.data(), 0, bytes);
+  if (!Decoder->FReady) std::memset(WorkBuffer.get(), 0, bytes);
   for (int32_t i = r.i0; i < r.i1; ++i)
     for (int32_t j = r.j0; j < r.j1; ++j) {
       auto* pic = static_cast<Tqel_PlainPic*>(Grid.GetCell(i, j).Obj);
-      pic->LoadFromBGR24(WorkBuffer.data() +
+      if (!pic->FAllocated) pic->SetSize(kGroundTileSize, kGroundTileSize);
+      pic->LoadFromBGR24(WorkBuffer.get() +
                              static_cast<size_t>(j - r.j0) * kGroundTileSize * stride +
                              static_cast<size_t>(i - r.i0) * kTileBytesPerRow,
                          stride);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/lazy_tables.h"
 #include "graphics/ground/qel_cache_array.h"
 
 class Tqel_MrgFile;
@@ -69,6 +70,7 @@ class TGroundHandle {
   Tqel_CacheArray Grid;
   std::array<std::unique_ptr<Tqel_MrgFile>, kGroundArchiveCount> Archives;
   std::unique_ptr<TIJL_JpgToBmp> Decoder;
-  // One decode's BGR rows, room for every visited cell at once.
-  std::vector<uint8_t> WorkBuffer;
+  // One decode's BGR rows, room for every visited cell at once: zeroed pages
+  // from calloc, so the game's entry touches only the rows it decodes.
+  std::unique_ptr<uint8_t[], FreeDeleter> WorkBuffer;
 };
