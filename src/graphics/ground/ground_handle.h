@@ -70,7 +70,7 @@ class TGroundHandle {
   Tqel_CacheArray Grid;
   std::array<std::unique_ptr<Tqel_MrgFile>, kGroundArchiveCount> Archives;
   std::unique_ptr<TIJL_JpgToBmp> Decoder;
-  // One decode's BGR rows, room for every visited cell at once: zeroed pages
-  // from calloc, so the game's entry touches only the rows it decodes.
+  // A grey picture's decoded rows, room for every visited cell at once; made
+  // at the first such decode (colour pictures decode into the tiles).
   std::unique_ptr<uint8_t[], FreeDeleter> WorkBuffer;
 };
