@@ -5,6 +5,7 @@
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "graphics/sound/sound_form.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
@@ -104,8 +105,12 @@ void Tqel_StageCtrl::BuildGameStage() {
   // The character's options and lists. After a server switch the stage is
   // built again for the same role: what the player changed since the first
   // load is kept, not read back over from disk.
-  if (qel_GameSet && FOwnRoleId != 0 && qel_GameSet->FLoadedRoleId != FOwnRoleId)
+  if (qel_GameSet && FOwnRoleId != 0 && qel_GameSet->FLoadedRoleId != FOwnRoleId) {
+    // The options' piece starts with the frame's music refill, after the
+    // map this message enters has named its own.
+    TMusicStartsAtRefill putOff;
     qel_GameSet->Load(OptionBlockPath(FOwnRoleId), FOwnRoleId);
+  }
   // Last, so that an area's window that fails to build leaves the stage's
   // own windows whole.
   for (const auto& build : ClientRegistry().GameStageStarts()) build();

@@ -11,12 +11,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/file_pieces.h"
 #include "platform/missing_folders.h"
@@ -47,20 +49,79 @@ bool Exists(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0;
 }
 
+// The names of the folders this thread looked into, each kept with the
+// folder's identity and status-change time: a name that has no file of its
+// spelling (a data folder spelt in another case, an archive the install
+// lacks) is matched against its folder's names, and the game's entry asks
+// for dozens of such names in the same few folders. A folder whose entries
+// changed since, by this program or another, has another change time and is
+// read again. A listing read while its folder may still be changing within
+// one tick of the file times is not kept: a second change in that tick would
+// leave the time as it was.
+struct FolderListing {
+  std::string dir;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed{};  // st_ctim: no program can set it back
+  std::vector<std::string> names;
+};
+constexpr size_t kKeptListings = 8;
+constexpr int64_t kSettledNs = 100'000'000;  // well past any file-time tick
+
+thread_local std::vector<FolderListing> keptListings;
+
+bool ReadFolderNames(const std::string& dir, std::vector<std::string>& names) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return false;
+  names.clear();
+  while (dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+  ::closedir(d);
+  return true;
+}
+
+bool Settled(const timespec& changed) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t age = (int64_t{now.tv_sec} - changed.tv_sec) * 1'000'000'000 +
+                      (int64_t{now.tv_nsec} - changed.tv_nsec);
+  return age > kSettledNs;
+}
+
+// The names in folder dir, in the order the folder gives them; null when the
+// folder cannot be read. scratch holds a listing that is not kept.
+const std::vector<std::string>* FolderNames(const std::string& dir,
+                                            std::vector<std::string>& scratch) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) return ReadFolderNames(dir, scratch) ? &scratch : nullptr;
+  auto kept = std::find_if(keptListings.begin(), keptListings.end(),
+                           [&](const FolderListing& l) { return l.dir == dir; });
+  if (kept != keptListings.end()) {
+    if (kept->device == st.st_dev && kept->inode == st.st_ino &&
+        kept->changed.tv_sec == st.st_ctim.tv_sec && kept->changed.tv_nsec == st.st_ctim.tv_nsec)
+      return &kept->names;
+    keptListings.erase(kept);
+  }
+  if (!ReadFolderNames(dir, scratch)) return nullptr;
+  if (!Settled(st.st_ctim)) return &scratch;
+  if (keptListings.size() >= kKeptListings) keptListings.erase(keptListings.begin());
+  keptListings.push_back({dir, st.st_dev, st.st_ino, st.st_ctim, std::move(scratch)});
+  return &keptListings.back().names;
+}
+
 // Finds the entry of folder dir whose name equals name without regard to
 // case; an exact match wins.
 bool MatchInFolder(const std::string& dir, const std::string& name, std::string& found) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return false;
+  std::vector<std::string> scratch;
+  const std::vector<std::string>* names = FolderNames(dir.empty() ? "." : dir, scratch);
+  if (!names) return false;
   bool ok = false;
-  while (dirent* e = ::readdir(d)) {
-    if (EqualNoCase(name, e->d_name)) {
-      found = e->d_name;
+  for (const std::string& entry : *names) {
+    if (EqualNoCase(name, entry.c_str())) {
+      found = entry;
       ok = true;
       if (found == name) break;
     }
   }
-  ::closedir(d);
   return ok;
 }
 

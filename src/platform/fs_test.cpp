@@ -58,6 +58,37 @@ TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
   EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "folder.dat", got));
 }
 
+// A folder's names are read once while the folder stays as it was; a file
+// added or removed since (even by another program, not through these calls)
+// is found or missed at once.
+TEST(ResolvePath, AFolderThatChangesIsReadAgain) {
+  testsupport::TempDir dir;
+  const std::filesystem::path pic = dir.path() / "Pic";
+  std::filesystem::create_directories(pic);
+  // A folder is trusted once its last change is older than a tick of the
+  // file times.
+  const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+  std::ofstream(pic / "Alpha.mrg") << "a";
+  settle();
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "PIC\\ALPHA.MRG"), dir / "Pic/Alpha.mrg");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\beta.mrg"), dir / "Pic/beta.mrg");
+  std::ofstream(pic / "Beta.mrg") << "b";
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\beta.mrg"), dir / "Pic/Beta.mrg");
+  settle();
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\BETA.mrg"), dir / "Pic/Beta.mrg");
+  std::filesystem::remove(pic / "Alpha.mrg");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\alpha.mrg"), dir / "Pic/alpha.mrg");
+  EXPECT_FALSE(plat::FileExists(dir.str() + "pic\\ALPHA.MRG"));
+  // Another folder made under the same path is read anew.
+  settle();
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\beta.MRG"), dir / "Pic/Beta.mrg");
+  std::filesystem::remove_all(pic);
+  std::filesystem::create_directories(pic);
+  std::ofstream(pic / "Gamma.mrg") << "g";
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "Pic\\GAMMA.mrg"), dir / "Pic/Gamma.mrg");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "Pic\\BETA.mrg"), dir / "Pic/BETA.mrg");
+}
+
 // Whole, a file reads back as its bytes: empty, shorter than a page, on a
 // page's edge and past it, larger than one read; a missing file does not
 // read and leaves the string as it was.

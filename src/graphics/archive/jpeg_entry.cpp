@@ -171,6 +171,16 @@ void ToPic(void* context, int32_t y, const uint8_t* bgr) {
     out[i] = static_cast<uint16_t>((bgr[0] >> 3) | ((bgr[1] >> 2) << 5) | ((bgr[2] >> 3) << 11));
 }
 
+struct RowsTarget {
+  const TIJL_JpgToBmp::TRowReceiver* receiver;
+  int32_t top, left, count;
+};
+
+void ToRows(void* context, int32_t y, const uint8_t* bgr) {
+  auto* t = static_cast<RowsTarget*>(context);
+  (*t->receiver)(t->top + y, t->left, bgr, t->count);
+}
+
 // A failed decode is told to the player with the decoder's text and code.
 // The decoder is then not ready, so one damaged picture gives one box, not
 // one a tile.
@@ -205,6 +215,21 @@ bool TIJL_JpgToBmp::DecodeWholeTo565(uint16_t* pixels, int32_t pitchBytes) {
     return false;
   PicTarget target{pixels, pitchBytes / 2, 0, FWidth, 0};
   const int code = DecodeRows(data_, plat::TRect{0, 0, FWidth, FHeight}, 3, ToPic, &target);
+  if (code != 0) {
+    ReportDecodeFailure(code);
+    FReady = false;
+    return false;
+  }
+  return true;
+}
+
+bool TIJL_JpgToBmp::DecodeRectRows(const plat::TRect& rect, const TRowReceiver& row) {
+  if (!FReady) return false;
+  plat::TRect clip;
+  if (rect.IsEmpty() || !plat::IntersectRect(clip, rect, plat::TRect{0, 0, FWidth, FHeight}))
+    return true;
+  RowsTarget target{&row, clip.Top, clip.Left, clip.Width()};
+  const int code = DecodeRows(data_, clip, 3, ToRows, &target);
   if (code != 0) {
     ReportDecodeFailure(code);
     FReady = false;

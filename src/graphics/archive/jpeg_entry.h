@@ -4,6 +4,7 @@
 // once and then decoded a rectangle at a time, so a whole scene's ground can
 // stay compressed while only the tiles in view are expanded.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/surface.h"
@@ -39,6 +40,15 @@ class TIJL_JpgToBmp {
   // decoder's text for the error and its code (ErrorText) and leaves the
   // decoder not ready.
   void DecodeRect(uint8_t* buffer, const plat::TRect& rect);
+
+  // Decodes the part of rect inside the picture as rows of blue, green, red
+  // bytes, handing each to row with its picture row, its first column and
+  // its count of pixels, from the top down; nothing is kept between rows.
+  // False when not ready or when the decode fails (with the message box of
+  // DecodeRect and the decoder not ready); a rect outside the picture hands
+  // no row.
+  using TRowReceiver = std::function<void(int32_t y, int32_t x, const uint8_t* bgr, int32_t count)>;
+  bool DecodeRectRows(const plat::TRect& rect, const TRowReceiver& row);
 
   // Decodes rect straight into picture as RGB565 (the picture is sized to
   // the rect). When not ready, or when the decode fails, the picture is

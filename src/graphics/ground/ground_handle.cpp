@@ -25,9 +25,9 @@ TGroundHandle::TGroundHandle()
   Grid.SetSize(kGroundGridCols, kGroundGridRows);
   for (int32_t i = 0; i < kGroundGridCols; ++i)
     for (int32_t j = 0; j < kGroundGridRows; ++j) {
-      Tqel_PlainPic& pic = TilePics[static_cast<size_t>(i) * kGroundGridRows + j];
-      pic.SetSize(kGroundTileSize, kGroundTileSize);
-      Grid.SetCell(i, j, &pic);
+      // A tile gets its pixels when it is first decoded: the decode writes
+      // every one of them, and the grid's far cells may never be used.
+      Grid.SetCell(i, j, &TilePics[static_cast<size_t>(i) * kGroundGridRows + j]);
     }
   Grid.Reset(0, 0);
   for (int32_t n = 1; n <= kGroundArchiveCount; ++n) {
@@ -38,8 +38,6 @@ TGroundHandle::TGroundHandle()
       WriteErrorLogLine(Tqel_MrgFile::DiskPathOf(ArchiveName(n)) + ": " + e.what());
     }
   }
-  WorkBuffer.resize(static_cast<size_t>(kGroundDrawCols) * kGroundDrawRows * kGroundTileSize *
-                    kTileBytesPerRow);
 }
 
 TGroundHandle::~TGroundHandle() = default;
@@ -100,23 +98,61 @@ void TGroundHandle::DecodeCells(const TileRect& r) {
   // products stay far from overflowing.
   const int32_t left = (OriginCol + r.i0 - 1) * kGroundTileSize;
   const int32_t top = (OriginRow + r.j0 - 1) * kGroundTileSize;
-  const size_t stride = static_cast<size_t>(cols) * kTileBytesPerRow;
-  const size_t bytes = stride * rows * kGroundTileSize;
-  if (Decoder->FReady)
-    Decoder->DecodeRect(WorkBuffer.data(), TRect{left, top, left + cols * kGroundTileSize,
-                                                 top + rows * kGroundTileSize});
-  // An entry that is no readable JPEG, or a decode that failed on the way,
-  // shows black tiles rather than what the buffer held before.
-  if (!Decoder->FReady) std::memset(WorkBuffer.data(), 0, bytes);
+  const auto tile = [&](int32_t i, int32_t j) {
+    auto* pic = static_cast<Tqel_PlainPic*>(Grid.GetCell(i, j).Obj);
+    if (!pic->FAllocated) pic->SetSize(kGroundTileSize, kGroundTileSize);
+    return pic;
+  };
+  const auto blackTiles = [&] {
+    for (int32_t i = r.i0; i < r.i1; ++i)
+      for (int32_t j = r.j0; j < r.j1; ++j)
+        std::memset(tile(i, j)->FPixels, 0, sizeof(uint16_t) * kGroundTileSize * kGroundTileSize);
+  };
+  const TRect area{left, top, left + cols * kGroundTileSize, top + rows * kGroundTileSize};
+  if (Decoder->FReady && Decoder->FChannels == 3) {
+    // Colour rows go straight into the tiles, with no picture of the whole
+    // rectangle between: the view's first decode touches only the tiles.
+    TRect clip;
+    if (!plat::IntersectRect(clip, area, TRect{0, 0, Decoder->FWidth, Decoder->FHeight}) ||
+        clip != area)
+      blackTiles();  // where the picture does not reach, the tiles show black
+    Decoder->DecodeRectRows(area, [&](int32_t y, int32_t x, const uint8_t* bgr, int32_t count) {
+      const int32_t row = y - top;
+      const int32_t j = r.j0 + row / kGroundTileSize, line = row % kGroundTileSize;
+      for (int32_t c = x - left, end = c + count; c < end;) {
+        const int32_t i = r.i0 + c / kGroundTileSize, at = c % kGroundTileSize;
+        const int32_t n = std::min(kGroundTileSize - at, end - c);
+        uint16_t* out = tile(i, j)->FPixels + static_cast<size_t>(line) * kGroundTileSize + at;
+        for (int32_t k = 0; k < n; ++k, bgr += 3)
+          out[k] =
+              static_cast<uint16_t>((bgr[0] >> 3) | ((bgr[1] >> 2) << 5) | ((bgr[2] >> 3) << 11));
+        c += n;
+      }
+    });
+    // A decode that failed on the way shows black tiles rather than part of
+    // a picture.
+    if (!Decoder->FReady) blackTiles();
+  } else {
+    // A grey picture's bytes go through the rectangle's buffer as they
+    // always have.
+    const size_t stride = static_cast<size_t>(cols) * kTileBytesPerRow;
+    const size_t bytes = stride * rows * kGroundTileSize;
+    if (!WorkBuffer)
+      WorkBuffer = ZeroedBlock<uint8_t>(static_cast<size_t>(kGroundDrawCols) * kGroundDrawRows *
+                                        kGroundTileSize * kTileBytesPerRow);
+    if (Decoder->FReady) Decoder->DecodeRect(WorkBuffer.get(), area);
+    // An entry that is no readable JPEG, or a decode that failed on the
+    // way, shows black tiles rather than what the buffer held before.
+    if (!Decoder->FReady) std::memset(WorkBuffer.get(), 0, bytes);
+    for (int32_t i = r.i0; i < r.i1; ++i)
+      for (int32_t j = r.j0; j < r.j1; ++j)
+        tile(i, j)->LoadFromBGR24(WorkBuffer.get() +
+                                      static_cast<size_t>(j - r.j0) * kGroundTileSize * stride +
+                                      static_cast<size_t>(i - r.i0) * kTileBytesPerRow,
+                                  stride);
+  }
   for (int32_t i = r.i0; i < r.i1; ++i)
-    for (int32_t j = r.j0; j < r.j1; ++j) {
-      auto* pic = static_cast<Tqel_PlainPic*>(Grid.GetCell(i, j).Obj);
-      pic->LoadFromBGR24(WorkBuffer.data() +
-                             static_cast<size_t>(j - r.j0) * kGroundTileSize * stride +
-                             static_cast<size_t>(i - r.i0) * kTileBytesPerRow,
-                         stride);
-      Grid.SetLoaded(i, j, 1);
-    }
+    for (int32_t j = r.j0; j < r.j1; ++j) Grid.SetLoaded(i, j, 1);
   FDecodedTiles += int64_t{cols} * rows;
   ++FDecodes;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/lazy_tables.h"
 #include "graphics/ground/qel_cache_array.h"
 
 class Tqel_MrgFile;
@@ -69,6 +70,7 @@ class TGroundHandle {
   Tqel_CacheArray Grid;
   std::array<std::unique_ptr<Tqel_MrgFile>, kGroundArchiveCount> Archives;
   std::unique_ptr<TIJL_JpgToBmp> Decoder;
-  // One decode's BGR rows, room for every visited cell at once.
-  std::vector<uint8_t> WorkBuffer;
+  // A grey picture's decoded rows, room for every visited cell at once; made
+  // at the first such decode (colour pictures decode into the tiles).
+  std::unique_ptr<uint8_t[], FreeDeleter> WorkBuffer;
 };

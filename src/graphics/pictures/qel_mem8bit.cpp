@@ -82,27 +82,88 @@ void FillPixels(uint16_t* to, size_t n, uint16_t colour) {
 
 }  // namespace
 
+namespace {
+
+// The head of an entry (sizes, palette, packed size) read with as few reads
+// of the source as the entry allows: an archive read is a system call, and a
+// scene's entry checks its pictures' heads by the hundred in one frame. The
+// bytes the entry holds from the cursor on come in one read; a head that
+// reaches past them reads on from the source as single reads would, so a
+// short or damaged entry fails with the same error at the same field.
+class THeadReader {
+ public:
+  explicit THeadReader(TEntrySource& entry) : entry_(entry), start_(entry.Position()) {
+    const int64_t room = start_ >= 0 ? std::min<int64_t>(entry.Remaining(), sizeof bytes_) : 0;
+    if (room > 0) {
+      entry_.ReadNext(bytes_, static_cast<int32_t>(room));
+      have_ = static_cast<int32_t>(room);
+    }
+  }
+  void Read(void* out, int32_t count) {
+    if (count >= 0 && count <= have_ - at_) {
+      std::memcpy(out, bytes_ + at_, static_cast<size_t>(count));
+      at_ += count;
+      return;
+    }
+    Settle();
+    entry_.ReadNext(out, count);
+  }
+  int32_t ReadInt32() {
+    uint8_t b[4];
+    Read(b, 4);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                (static_cast<uint32_t>(b[2]) << 16) |
+                                (static_cast<uint32_t>(b[3]) << 24));
+  }
+  // A head refused half-way leaves the cursor where single reads would have.
+  ~THeadReader() {
+    try {
+      Settle();
+    } catch (...) {
+    }
+  }
+  THeadReader(const THeadReader&) = delete;
+  THeadReader& operator=(const THeadReader&) = delete;
+  // Leaves the source's cursor behind the bytes read so far.
+  void Settle() {
+    if (have_ == 0) return;
+    const int64_t to = start_ + at_;
+    have_ = at_ = 0;  // from here on the source reads for itself
+    entry_.ReadAt(nullptr, 0, static_cast<int32_t>(to));
+  }
+
+ private:
+  TEntrySource& entry_;
+  int64_t start_;
+  uint8_t bytes_[20 + kMaxPaletteBytes + 4];
+  int32_t have_ = 0, at_ = 0;
+};
+
+}  // namespace
+
 Tqel_Mem8bit::TEntryFields Tqel_Mem8bit::ReadFields(TEntrySource& entry, uint16_t* palette) {
   if (entry.Size() < 0) throw ERangeError();
+  THeadReader head(entry);
   TEntryFields f;
-  f.Width = ReadInt32(entry);
-  f.Height = ReadInt32(entry);
+  f.Width = head.ReadInt32();
+  f.Height = head.ReadInt32();
   if (f.Width < 0 || f.Height < 0 || f.Width > kMaxPictureSide || f.Height > kMaxPictureSide ||
       static_cast<int64_t>(f.Width) * f.Height > kMaxPicturePixels)
     throw ERangeError();
-  f.FrameWidth = ReadInt32(entry);
-  f.FrameHeight = ReadInt32(entry);
+  f.FrameWidth = head.ReadInt32();
+  f.FrameHeight = head.ReadInt32();
 
-  const int32_t paletteBytes = ReadInt32(entry);
+  const int32_t paletteBytes = head.ReadInt32();
   if (paletteBytes < 0 || paletteBytes > kMaxPaletteBytes) throw ERangeError();
   uint8_t raw[kMaxPaletteBytes];
-  entry.ReadNext(raw, paletteBytes);
+  head.Read(raw, paletteBytes);
   // Unused entries stay 0, so an index past the palette draws colour 0.
   for (int32_t i = 0; i < 256; ++i) palette[i] = 0;
   for (int32_t i = 0; i < paletteBytes / 2; ++i)
     palette[i] = static_cast<uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8));
 
-  f.PackedBytes = ReadInt32(entry);
+  f.PackedBytes = head.ReadInt32();
+  head.Settle();
   if (f.PackedBytes < 0 || f.PackedBytes > entry.Remaining()) throw EReadError();
   if (static_cast<int64_t>(f.Width) * f.Height > kMaxPixelsPerPackedByte * f.PackedBytes)
     throw ERangeError();

@@ -28,7 +28,33 @@ std::string Upper(const std::string& name) {
   return UpperCaseLetters(name);
 }
 
+// The piece PlayMusic named while a TMusicStartsAtRefill lived, not yet
+// attached; and how many of those live.
+std::string PendingMusic;
+int PutOffStarts = 0;
+
+// Attaches the piece put off and, unless only asked to attach it, starts it.
+void AttachPendingMusic(TsoundForm& sound, bool start) {
+  const std::string name = std::move(PendingMusic);
+  PendingMusic.clear();
+  if (!sound.MusicOn()) return;
+  try {
+    sound.LoadMusic(name, 1, 0, 0);
+    if (start) sound.StartMusic();
+  } catch (const std::exception& e) {
+    sound.LogOnce(name, e.what());
+  }
+}
+
 }  // namespace
+
+TMusicStartsAtRefill::TMusicStartsAtRefill() {
+  ++PutOffStarts;
+}
+
+TMusicStartsAtRefill::~TMusicStartsAtRefill() {
+  --PutOffStarts;
+}
 
 TsoundForm::TsoundForm(const std::array<const char*, 7>& paths, plat::SoundDevice& dxSound)
     : FDXSound(dxSound) {
@@ -238,6 +264,12 @@ void TsoundForm::StopMusic() {
 }
 
 void TsoundForm::UpdateMusic() {
+  // A piece put off starts here with its first quarter of a second queued,
+  // which is this refill's share.
+  if (!PendingMusic.empty() && PutOffStarts == 0) {
+    AttachPendingMusic(*this, true);
+    return;
+  }
   if (!Available) return;
   try {
     MusicPlayer->Update();
@@ -268,6 +300,7 @@ void FreeSoundForm() {
   // so the same piece asked of it again is loaded, not taken as playing.
   CurrentMusic.clear();
   RequestedMusic.clear();
+  PendingMusic.clear();
   LastEffectName.clear();
 }
 
@@ -301,13 +334,24 @@ void PlayMusic(const std::string& name) {
   if (!sound) return;
   if (!sound->MusicOn()) {
     CurrentMusic.clear();
+    PendingMusic.clear();
     return;
   }
-  if (name == CurrentMusic) return;
+  if (name == CurrentMusic) {
+    // The piece put off, asked for again where starts are not put off,
+    // starts now.
+    if (!PendingMusic.empty() && PutOffStarts == 0) AttachPendingMusic(*sound, true);
+    return;
+  }
   try {
     if (!CurrentMusic.empty()) sound->StopMusic();
     RequestedMusic = name.substr(0, kMusicNameLimit);
     CurrentMusic = RequestedMusic;
+    if (PutOffStarts > 0) {
+      PendingMusic = name;
+      return;
+    }
+    PendingMusic.clear();
     sound->LoadMusic(name, 1, 0, 0);
     sound->StartMusic();
   } catch (const std::exception& e) {
@@ -317,6 +361,9 @@ void PlayMusic(const std::string& name) {
 
 void StopMusic(const std::string& /*name*/) {
   if (!qel_SoundForm) return;
+  // A piece put off is the current one: it is attached, stopped, as a
+  // started one would be.
+  if (!PendingMusic.empty()) AttachPendingMusic(*qel_SoundForm, false);
   try {
     qel_SoundForm->StopMusic();
   } catch (const std::exception& e) {

@@ -125,3 +125,17 @@ void StopSoundEffect(const std::string& name);
 void PlayMusic(const std::string& name);
 // Stops the music, keeping its place; the name is not used.
 void StopMusic(const std::string& name);
+
+// While one lives, PlayMusic names the piece (CurrentMusic) but leaves its
+// attaching and start to the next music refill (UpdateMusic, once a frame),
+// unless another piece replaces it first or the music is stopped. The game
+// stage's build puts its options' start off: before any map they start the
+// piece of the clock's kind, and the map the same message enters mostly
+// starts its own, which then is the only piece decoded in that frame.
+class TMusicStartsAtRefill {
+ public:
+  TMusicStartsAtRefill();
+  ~TMusicStartsAtRefill();
+  TMusicStartsAtRefill(const TMusicStartsAtRefill&) = delete;
+  TMusicStartsAtRefill& operator=(const TMusicStartsAtRefill&) = delete;
+};

@@ -256,6 +256,68 @@ TEST_F(SoundFormTest, MusicPlaysStopsAndRestartsByItsName) {
   EXPECT_TRUE(again.MusicPlayer->Playing());
 }
 
+// A start put off (the game stage's options before its first map) names the
+// piece at once and attaches it at the next refill, with a quarter of a
+// second queued; a piece asked for meanwhile replaces it without its ever
+// being decoded, a stop attaches it stopped, and the same piece asked for
+// outside the put-off starts at once.
+TEST_F(SoundFormTest, APutOffStartWaitsForTheRefillOrIsReplaced) {
+  TsoundForm& sound = Make();
+  const auto queued = [&] {
+    return device_.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); });
+  };
+  const size_t quarter = 11025;
+  {
+    TMusicStartsAtRefill putOff;
+    PlayMusic("BAK001");
+  }
+  EXPECT_EQ(CurrentMusic, "BAK001");
+  EXPECT_EQ(RequestedMusic, "BAK001");
+  EXPECT_EQ(sound.MusicWave, nullptr);
+  EXPECT_EQ(queued(), 0u);
+  PlayMusic("SCENE1");
+  ASSERT_NE(sound.MusicWave, nullptr);
+  EXPECT_EQ(queued(), quarter);
+  sound.UpdateMusic();
+  EXPECT_EQ(queued(), 2 * quarter);
+  EXPECT_NEAR(Crossings(Pull(4410)), 105, 4);  // SCENE1's 523 Hz, never BAK001's
+
+  {
+    TMusicStartsAtRefill putOff;
+    PlayMusic("BAK001");
+  }
+  EXPECT_FALSE(sound.MusicPlayer->Playing());  // the piece before stops at once
+  EXPECT_TRUE(Silent(100));
+  sound.UpdateMusic();
+  EXPECT_EQ(queued(), quarter);
+  EXPECT_TRUE(sound.MusicPlayer->Playing());
+  EXPECT_NEAR(Crossings(Pull(4410)), 88, 3);  // BAK001's 440 Hz
+  sound.UpdateMusic();
+  EXPECT_EQ(queued(), 2 * quarter - 4410);
+
+  {
+    TMusicStartsAtRefill putOff;
+    PlayMusic("SCENE1");
+  }
+  StopMusic("SCENE1");
+  EXPECT_FALSE(sound.MusicPlayer->Playing());
+  sound.UpdateMusic();
+  EXPECT_FALSE(sound.MusicPlayer->Playing());
+  PlayMusic("SCENE1");  // stopped, the current piece stays silent
+  EXPECT_FALSE(sound.MusicPlayer->Playing());
+  sound.StartMusic();  // resumes the piece the stop attached
+  EXPECT_NEAR(Crossings(Pull(4410)), 105, 4);
+
+  {
+    TMusicStartsAtRefill putOff;
+    PlayMusic("BAK001");
+  }
+  PlayMusic("BAK001");
+  EXPECT_TRUE(sound.MusicPlayer->Playing());
+  EXPECT_EQ(queued(), quarter);
+  EXPECT_NEAR(Crossings(Pull(4410)), 88, 3);
+}
+
 TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesResumeTheAttachedPiece) {
   const std::string twenty = "SEASIDEMUSIC12345678";
   ASSERT_EQ(twenty.size(), 20u);

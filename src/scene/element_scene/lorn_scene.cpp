@@ -83,8 +83,8 @@ TLorn_SceneHandle::TLorn_SceneHandle()
     : FBlocked(std::make_unique<uint8_t[]>(static_cast<size_t>(kSceneGridSide) * kSceneGridSide)),
       FBlockBits(
           std::make_unique<uint8_t[]>(static_cast<size_t>(kSceneGridSide) * kSceneBlockBitBytes)),
-      // The cells are written by ResetCells below: zeroing them first would
-      // touch the areas' 2.5 MB twice in the frame that enters the game.
+      // An area's cells get their reset bytes when the area is first used
+      // (MadeArea), so zeroing them here would only touch 2.5 MB of pages.
       FAreas(std::make_unique_for_overwrite<SceneBattleArea[]>(kSceneMaxAreas)) {
   FShowLayers = true;
   FElementArchives = std::make_unique<TSceneElementArchives>();
@@ -99,8 +99,6 @@ TLorn_SceneHandle::TLorn_SceneHandle()
   FGroundLoaded = false;
   for (auto& layer : FLayers)
     for (auto& slot : layer) slot = std::make_unique<TElmHandle>(FElementArchives.get());
-  for (int32_t i = 0; i < kSceneMaxAreas; ++i)
-    ResetCells(FAreas[static_cast<size_t>(i)], kSceneMaxAreaSide);
   FSceneNumbers.LoadFromFile();
 }
 
@@ -275,7 +273,7 @@ void TLorn_SceneHandle::Commit(const Staged& s) {
   FAreaCount = static_cast<int32_t>(s.Areas.size());
   for (size_t i = 0; i < s.Areas.size(); ++i) {
     const Staged::Area& in = s.Areas[i];
-    SceneBattleArea& a = FAreas[i];
+    SceneBattleArea& a = MadeArea(static_cast<int32_t>(i));
     a.FX1 = in.X1;
     a.FY1 = in.Y1;
     a.FX2 = in.X2;
@@ -364,8 +362,19 @@ void TLorn_SceneHandle::ResetBattleAreas() {
   for (int32_t i = 0; i < kSceneMaxAreas; ++i) {
     SceneBattleArea& a = FAreas[static_cast<size_t>(i)];
     a.FX1 = a.FY1 = a.FX2 = a.FY2 = 0;
-    ResetCells(a, std::clamp(a.FSize, 0, kSceneMaxAreaSide));
+    // An area never used still holds its reset cells.
+    if (FAreaCellsMade[static_cast<size_t>(i)])
+      ResetCells(a, std::clamp(a.FSize, 0, kSceneMaxAreaSide));
   }
+}
+
+SceneBattleArea& TLorn_SceneHandle::MadeArea(int32_t i) const {
+  SceneBattleArea& a = FAreas[static_cast<size_t>(i)];
+  if (!FAreaCellsMade[static_cast<size_t>(i)]) {
+    ResetCells(a, kSceneMaxAreaSide);
+    FAreaCellsMade[static_cast<size_t>(i)] = true;
+  }
+  return a;
 }
 
 bool TLorn_SceneHandle::IsBlocked(int32_t row, int32_t col) const {

@@ -119,7 +119,7 @@ class TLorn_SceneHandle : public TElementSceneView {
   const uint8_t* BlockBitRow(int32_t row) const {
     return &FBlockBits[static_cast<size_t>(row) * kSceneBlockBitBytes];
   }
-  const SceneBattleArea& Area(int32_t i) const { return FAreas[static_cast<size_t>(i)]; }
+  const SceneBattleArea& Area(int32_t i) const { return MadeArea(i); }
   TGroundHandle& Ground() { return *FGround; }
   const TSceneNumberTable& SceneNumbers() const { return FSceneNumbers; }
   TSceneNumberTable& SceneNumbers() { return FSceneNumbers; }
@@ -154,12 +154,17 @@ class TLorn_SceneHandle : public TElementSceneView {
     return *FLayers[static_cast<size_t>(layer - kSceneFirstLayer)][static_cast<size_t>(slot)];
   }
   TElmDrawState DrawState() const;
+  // Area i with its cells in place: an area's 252 KB of cells get their
+  // reset bytes when the area is first read or written, so the game's entry
+  // does not write the 2.5 MB of areas a scene mostly never uses.
+  SceneBattleArea& MadeArea(int32_t i) const;
 
   std::unique_ptr<uint8_t[]> FBlocked;    // [row][col], kSceneGridSide wide
   std::unique_ptr<uint8_t[]> FBlockBits;  // [row][byte], kSceneBlockBitBytes wide
   std::array<std::unique_ptr<Tqel_MrgFile>, kSceneArchiveCount> FSceneArchives;
   std::unique_ptr<TSceneElementArchives> FElementArchives;
   std::unique_ptr<SceneBattleArea[]> FAreas;
+  mutable std::array<bool, kSceneMaxAreas> FAreaCellsMade{};
   std::array<std::array<std::unique_ptr<TElmHandle>, kSceneLayerSlots>, 4> FLayers;
   std::array<uint16_t, 4> FLayerCount{};
   TSceneNumberTable FSceneNumbers;

@@ -427,6 +427,35 @@ TEST_F(LornScene, BattleAreasNearestAndReset) {
   for (int32_t b = 0; b < 4; ++b) EXPECT_EQ(s.Area(1).FCells[2][2][b], b == 3 ? 1 : 0);
 }
 
+// Every cell of every area reads its reset bytes until a scene's area is
+// written over it: in an area no scene gave, in the corner of the largest
+// side, outside the square a scene gave, and after that scene left.
+TEST_F(LornScene, BattleAreaCellsReadTheirResetBytesWhereNoSceneWrote) {
+  SceneSpec layout = Plain("g");
+  SceneAreaSpec a;
+  a.n = 3;
+  a.cells.assign(36, '\x07');
+  layout.areas.push_back(a);
+  WriteScenes("dat/WSG.dat",
+              {{"9100", SceneEntryBytes(layout)}, {"9101", SceneEntryBytes(Plain("h"))}});
+  TLorn_SceneHandle& s = Scene();
+  const auto reset = [&](int32_t area, int32_t row, int32_t col) {
+    const uint8_t* cell = s.Area(area).FCells[row][col];
+    return cell[0] == 0 && cell[1] == 0 && cell[2] == 0 && cell[3] == 1;
+  };
+  EXPECT_TRUE(reset(0, 0, 0));
+  EXPECT_TRUE(reset(9, 250, 250));
+  s.LoadScene("9100");
+  EXPECT_EQ(s.Area(0).FCells[2][2][0], 7);
+  EXPECT_TRUE(reset(0, 3, 0));
+  EXPECT_TRUE(reset(0, 0, 3));
+  EXPECT_TRUE(reset(0, 250, 250));
+  EXPECT_TRUE(reset(5, 1, 1));
+  s.LoadScene("9101");
+  EXPECT_TRUE(reset(0, 2, 2));
+  EXPECT_TRUE(reset(0, 250, 250));
+}
+
 TEST_F(LornScene, FootprintOfLargeObjects) {
   WriteScenes("dat/WSG.dat", {{"9200", SceneEntryBytes(Plain("g", 30, 30))}});
   TLorn_SceneHandle& s = Scene();

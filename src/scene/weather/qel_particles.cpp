@@ -50,7 +50,7 @@ TParticleSystem::TParticleSystem() : FRandom(std::make_unique<TSceneRandom>()) {
     const double r = d * std::numbers::pi / 180.0;
     FTrig[static_cast<size_t>(d)] = {std::cos(r), std::sin(r)};
   }
-  FPool.resize(static_cast<size_t>(FCapacity));
+  FPool = ZeroedBlock<TParticle>(static_cast<size_t>(FCapacity));
   FFree.reserve(static_cast<size_t>(FCapacity));
   Clear();
 }

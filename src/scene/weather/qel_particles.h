@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/lazy_tables.h"
 #include "scene/weather/scene_random.h"
 
 // Particle states (FState): 1..4 a spark of that colour.
@@ -92,7 +93,9 @@ class TParticleSystem {
   void Step();
   void DrawAll(int32_t cameraX, int32_t cameraY);
 
-  std::vector<TParticle> FPool;
+  // Zeroed pages: Take writes a record before it is used, so the pool costs
+  // nothing until fireworks come.
+  std::unique_ptr<TParticle[], FreeDeleter> FPool;
   std::vector<int32_t> FFree;
   std::unique_ptr<TSceneRandom> FRandom;
 };
