@@ -53,9 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qel_ViewChild->Tick();
       }
     } else if (qel_ViewChild) {
-      qel_ViewChild->NextChild();
-      qel_ViewChild->PreviousChild();
-      qel_ViewChild->NextChild();
+      // The arrows' clicks: the frame loop's input dispatch logs what a
+      // click throws (a server's birthday past the calendar's years) and
+      // goes on, and so does this target.
+      try {
+        qel_ViewChild->NextChild();
+        qel_ViewChild->PreviousChild();
+        qel_ViewChild->NextChild();
+      } catch (const EQelError&) {
+      }
     }
     if (qel_ViewChild) CheckWindow(*qel_ViewChild);
   }
