@@ -70,9 +70,11 @@ void BonusDraw(int32_t x, int32_t y, uint16_t ink, uint16_t back, int32_t wrap,
     qel_Chinese->DrawText(x, y, 0, ink, back, wrap, 18, text, *qel_BackSurface, true);
 }
 
+uint64_t gBonusWindowsMade = 0;
+
 }  // namespace
 
-TMorv_Bonus::TMorv_Bonus() {
+TMorv_Bonus::TMorv_Bonus() : FOpening(++gBonusWindowsMade) {
   SetBounds(300, 200, 196, 144);
   Picture = UiPicIndex("add004");
   FCloseButton = new Tqel_CloseButton(this);

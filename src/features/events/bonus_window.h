@@ -38,6 +38,10 @@ class TMorv_Bonus : public Tqel_Form, public TFeatureWindow {
   };
   std::vector<TEntry> Entries() const;
 
+  // Tells this window from a later one that the allocator may place at the
+  // same address once this one is freed: each window made takes the next
+  // number, and a question asked for a window holds its number.
+  const uint64_t FOpening;
   int32_t FChosenEntry = 0;  // 1-based
   uint8_t FKind = 1;
   Tqel_CloseButton* FCloseButton = nullptr;

@@ -217,6 +217,9 @@ TEST_F(BonusPackages, EachPackageItemListsItsPackagesAndAClickChoosesOne) {
     EXPECT_EQ(w.FChosenEntry, 0);
     w.MouseDown(ssLeft, w.Left + 32, w.Top + 125);
     EXPECT_EQ(w.FChosenEntry, 2);
+    // The choice's question is still open when the window closes: the next
+    // package's window, which the allocator may place where this one stood,
+    // must not take its answer.
     w.FCloseButton->OnPress();
     EXPECT_EQ(Morv_Bonus1, nullptr);
     qel_MenuHandler->ProcessQueues();

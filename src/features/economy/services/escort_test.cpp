@@ -235,7 +235,6 @@ TEST_F(EscortTest, TheValuableEscortChecksStandingThenTheGoodsInOrder) {
     qel_Role1->FFame = c.fame;
     qel_Role1->FJianghuExp = c.jianghu;
     for (uint16_t code : c.carried) Give(code);
-    TLorn_BodyGaurdHandle* before = qel_BodyGaurdHandle;
     Service(26);
     if (c.notice) {
       EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.notice)}) << c.notice;
@@ -244,7 +243,9 @@ TEST_F(EscortTest, TheValuableEscortChecksStandingThenTheGoodsInOrder) {
     }
     EXPECT_TRUE(TakeNotices().empty());
     ASSERT_NE(qel_BodyGaurdHandle, nullptr);
-    EXPECT_NE(qel_BodyGaurdHandle, before) << "a new controller every time";
+    // A new controller every time: the cart job the previous case chose is
+    // not the one a row of the job list would take.
+    EXPECT_EQ(qel_BodyGaurdHandle->FJobKind, 0) << "a new controller every time";
     EXPECT_EQ(Answers(), (std::vector<std::string>{G("镖局镖车"), G("镖局护卫"), G("取消")}));
     Answer(0);
     EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(64).u8(6).s});

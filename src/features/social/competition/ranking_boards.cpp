@@ -214,7 +214,10 @@ void TMorv_TenBoard::ReadEntries(TNetMsgReader& body) {
   // a name longer than the body is cut to it, and a value without its
   // eight bytes stays 0.
   for (size_t i = 0; i < kEntries && !body.AtEnd(); ++i) {
-    const size_t n = std::min<size_t>(body.ReadByte(), body.Remaining());
+    // The length byte is read before what remains is measured: as two
+    // arguments of one call the compiler may evaluate them in either order.
+    const size_t length = body.ReadByte();
+    const size_t n = std::min(length, body.Remaining());
     FNames[i] = body.ReadBytes(n);
     if (body.Remaining() < 8) break;
     FValues[i] = body.ReadInt64();

@@ -30,10 +30,11 @@ constexpr uint8_t kExchangeSub = 17;
 constexpr uint8_t kPackageSubs[3] = {100, 101, 102};
 constexpr const char* kExchangeLetters[3] = {" A ", " B ", " C "};
 
-// The window may be gone by the time its question is answered: only the
-// window still open is acted on.
-bool StillOpen(const TMorv_Bonus* window) {
-  return window && Morv_Bonus1 == window;
+// The window may be gone by the time its question is answered, and a later
+// bonus window may stand at the freed one's address: only the window the
+// question was asked for, told by its number, is acted on while it is open.
+TMorv_Bonus* StillOpen(uint64_t opening) {
+  return Morv_Bonus1 && Morv_Bonus1->FOpening == opening ? Morv_Bonus1 : nullptr;
 }
 
 void EventEntryChosen(TMorv_Bonus& window) {
@@ -52,8 +53,9 @@ void EventEntryChosen(TMorv_Bonus& window) {
   OpenFeatureWindow("TMorv_Bonus", {2});
 }
 
-void ExchangeConfirmed(TMorv_Bonus* window, bool yes) {
-  if (!StillOpen(window)) return;
+void ExchangeConfirmed(uint64_t opening, bool yes) {
+  TMorv_Bonus* window = StillOpen(opening);
+  if (!window) return;
   if (yes && qel_MsgSender)
     qel_MsgSender->SendCode138(kExchangeSub,
                                std::string(1, static_cast<char>(window->FChosenEntry)));
@@ -67,12 +69,13 @@ void ExchangeChosen(TMorv_Bonus& window) {
   question += ChanceBig5("選項");
   window.SetVisible(false);
   if (!qel_OKCancelForm) return window.Close();
-  TMorv_Bonus* asked = &window;
-  qel_OKCancelForm->Ask(0, question, [asked](bool yes, int32_t) { ExchangeConfirmed(asked, yes); });
+  qel_OKCancelForm->Ask(0, question,
+                        [asked = window.FOpening](bool yes, int32_t) { ExchangeConfirmed(asked, yes); });
 }
 
-void PackageConfirmed(TMorv_Bonus* window, bool yes) {
-  if (!StillOpen(window)) return;
+void PackageConfirmed(uint64_t opening, bool yes) {
+  TMorv_Bonus* window = StillOpen(opening);
+  if (!window) return;
   if (yes && qel_MsgSender)
     qel_MsgSender->SendCode152(PackageRequestSub(window->FKind),
                                std::string(1, static_cast<char>(window->FChosenEntry)));
@@ -84,8 +87,8 @@ void PackageChosen(TMorv_Bonus& window) {
   if (n < 1 || static_cast<size_t>(n) > window.FEntryList.size() || !qel_OKCancelForm) return;
   const std::string question = ChanceText("确定要换『") + window.FEntryList[n - 1] + "_" +
                                ChanceText("(一经按下「确认」后,恕无法退换宝物)");
-  TMorv_Bonus* asked = &window;
-  qel_OKCancelForm->Ask(0, question, [asked](bool yes, int32_t) { PackageConfirmed(asked, yes); });
+  qel_OKCancelForm->Ask(0, question,
+                        [asked = window.FOpening](bool yes, int32_t) { PackageConfirmed(asked, yes); });
 }
 
 // ------------------------------------------------- item-class actions
@@ -163,8 +166,9 @@ void RecycleConfirmed(bool yes) {
       qel_RoleSkillService->ChangeItemCounter(item, -kCounterStep);
 }
 
-void CountEntered(TMorv_Bonus* window, int32_t entry, bool ok, int32_t number) {
-  if (!StillOpen(window)) return;
+void CountEntered(uint64_t opening, int32_t entry, bool ok, int32_t number) {
+  TMorv_Bonus* window = StillOpen(opening);
+  if (!window) return;
   const TItemClass c = SelectedClass();
   if (ok && entry == kEntryDiscard) {
     if (qel_StageValueService && qel_StageValueService->DropLocked()) {
@@ -244,9 +248,8 @@ void ItemClassChosen(TMorv_Bonus& window) {
     return refuse("此物品无法丢弃");
   window.SetVisible(false);
   if (!qel_TextInputForm) return window.Close();
-  TMorv_Bonus* asked = &window;
   qel_TextInputForm->AskNumber(entry == kEntryDiscard ? window.FDiscardPrompt : window.FRecyclePrompt,
-                               c.Held, [asked, entry](bool ok, int32_t number) {
+                               c.Held, [asked = window.FOpening, entry](bool ok, int32_t number) {
                                  CountEntered(asked, entry, ok, number);
                                });
 }
