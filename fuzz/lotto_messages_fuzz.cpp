@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/economy/storage/jewel_box.h"
 #include "features/tablegames/lotto/lotto_draw.h"
 #include "features/tablegames/lotto/lotto_prize.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FreeLottoClaimWindows();
   FreeLottoTicket();
   FreeWordCardWindows();
+  // Family 188 reaches the treasure box's window too (188/79).
+  FreeJewelBox();
   scene.FreeManagers();
   qel_SceneCtrl = nullptr;
   return 0;
