@@ -135,8 +135,10 @@ TEST(EventScriptReader, EveryRecordOfTheFullestScriptKeepsItsOwnValuesAndAShorte
   for (int32_t i = 0; i < kMaxConditions; ++i)
     full.conditions.push_back({6, Bytes({255, i % 256, 255, 8, 255, 255, 3, 255, i / 256, 255})});
   for (int32_t i = 0; i < kMaxEvents; ++i)
-    full.events.push_back({"e", static_cast<uint8_t>(i % 3 == 0 ? 2 : 1),
-                           {static_cast<uint32_t>(i)}, {static_cast<uint32_t>(i + 1000)}});
+    full.events.push_back({"e",
+                           static_cast<uint8_t>(i % 3 == 0 ? 2 : 1),
+                           {static_cast<uint32_t>(i)},
+                           {static_cast<uint32_t>(i + 1000)}});
   TPelk_EventPack pack;
   // A record looked at before the script comes is the one the script fills.
   const TPelk_Effect& first = pack.EffectTable.Items[0];
