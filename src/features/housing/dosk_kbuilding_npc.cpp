@@ -40,10 +40,11 @@ void TDOSK_KBuildingNPC::ClearFloor() {
   const int own = OwnSlot();
   // Slot 0 is the mirror of the floor shown; it holds no floor of its own.
   if (own > 0) {
-    FSlots[static_cast<size_t>(own)].fill(FurnitureEntry());
+    if (FSlots.IsMade(static_cast<size_t>(own)))
+      FSlots.Made(static_cast<size_t>(own)).fill(FurnitureEntry());
     FCounts[static_cast<size_t>(own)] = 0;
   }
-  FSlots[0].fill(FurnitureEntry());
+  if (FSlots.IsMade(0)) FSlots.Made(0).fill(FurnitureEntry());
   FCounts[0] = 0;
 }
 
@@ -51,7 +52,7 @@ int TDOSK_KBuildingNPC::AddToFloor(int kind, int x, int y, int xExtent, int yExt
                                    uint8_t blocks) {
   const int own = OwnSlot();
   if (own <= 0) return -1;
-  FurnitureList& slot = FSlots[static_cast<size_t>(own)];
+  FurnitureList& slot = FSlots.Made(static_cast<size_t>(own));
   for (int i = 0; i < kHomeEntries; ++i) {
     FurnitureEntry& e = slot[static_cast<size_t>(i)];
     if (e.Kind != 0) continue;
@@ -63,7 +64,7 @@ int TDOSK_KBuildingNPC::AddToFloor(int kind, int x, int y, int xExtent, int yExt
     e.XExtent = xExtent;
     e.YExtent = yExtent;
     ++FCounts[static_cast<size_t>(own)];
-    FSlots[0][static_cast<size_t>(i)] = e;
+    FSlots.Made(0)[static_cast<size_t>(i)] = e;
     ++FCounts[0];
     return i;
   }
@@ -108,7 +109,7 @@ void TDOSK_KBuildingNPC::RemoveFromWorking(int index) {
 
 void TDOSK_KBuildingNPC::CommitWorking() {
   if (FCurrentSlot >= static_cast<uint32_t>(kHomeSlots)) return;
-  FurnitureList& slot = FSlots[FCurrentSlot];
+  FurnitureList& slot = FSlots.Made(FCurrentSlot);
   slot.fill(FurnitureEntry());
   FCounts[FCurrentSlot] = 0;
   // Only kind and anchor go over: the blocks flag and the footprint come
@@ -141,7 +142,7 @@ void TDOSK_KBuildingNPC::RebuildFromFloor() {
   FCounts[0] = 0;
   if (own > 0) {
     FCounts[static_cast<size_t>(own)] = 0;
-    FurnitureList& slot = FSlots[static_cast<size_t>(own)];
+    FurnitureList& slot = FSlots.Made(static_cast<size_t>(own));
     for (int i = 0; i < kHomeEntries; ++i) {
       FurnitureEntry& e = slot[static_cast<size_t>(i)];
       if (e.Kind == 0) continue;

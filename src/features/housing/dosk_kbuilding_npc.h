@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/housing/layout_slots.h"
 #include "gui/cursor/map_object.h"
 
 inline constexpr int kHomeSlots = 120;
@@ -90,7 +91,8 @@ class TDOSK_KBuildingNPC {
   bool WorkingFull() const;
 
   uint32_t FCurrentSlot = 0;
-  std::array<FurnitureList, kHomeSlots> FSlots{};
+  // Each floor's list, made when the floor is first written.
+  TLayoutSlots<FurnitureList, kHomeSlots> FSlots;
   std::array<int32_t, kHomeSlots> FCounts{};
   FurnitureList FWorking{};
   int32_t FWorkingCount = 0;

@@ -111,6 +111,28 @@ TEST_F(HomeLayoutTest, TheFurnitureListFillsTheFloorSlotMarkersAndWalkBitmap) {
   EXPECT_TRUE(qel_MapDrawer->IsFloorCellBlocked(300, 20));
 }
 
+TEST_F(HomeLayoutTest, AFloorNeverSentShowsNoFurnitureAndTheFloorSentKeepsItsList) {
+  Enter(23001);
+  Furniture(1, {{25, 19, 20}, {1, 21, 19}});
+  ASSERT_EQ(S().FCounts[2], 2);
+  // The floor above has had no list: nothing on it blocks or is clickable.
+  Enter(24001, 20, 22);
+  EXPECT_EQ(S().FCounts[3], 0);
+  for (int i = 0; i < kHomeEntries; ++i) {
+    ASSERT_EQ(S().CurrentEntry(i), FurnitureEntry{}) << i;
+    ASSERT_EQ(S().FMarkers[static_cast<size_t>(i)]->FClickable, 0) << i;
+  }
+  for (const FurnitureEntry& e : S().FSlots[3]) ASSERT_EQ(e, FurnitureEntry{});
+  for (const FurnitureEntry& e : S().FSlots[kHomeSlots - 1]) ASSERT_EQ(e, FurnitureEntry{});
+  EXPECT_EQ(D().ListCount(1), 0);
+  // Back on the first floor its pieces are placed again from its list.
+  Enter(23001);
+  EXPECT_EQ(S().FCounts[2], 2);
+  EXPECT_EQ(S().FSlots[2][0].Kind, 25);
+  EXPECT_EQ(S().FMarkers[0]->FClickable, 1);
+  EXPECT_TRUE(D().IsCellBlocked(19, 20));
+}
+
 TEST_F(HomeLayoutTest, ShortAndOverlongFurnitureListsAreCutAtWholePieces) {
   Enter(23001);
   Dispatch(187, Bytes().u8(3).s);

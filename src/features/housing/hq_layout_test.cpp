@@ -223,6 +223,34 @@ TEST_F(HQLayoutTest, AGroundShownAgainKeepsItsBuiltInObjectsOnce) {
   EXPECT_EQ(CountKind(2, 1), 2);
 }
 
+TEST_F(HQLayoutTest, AGroundEnteredBeforeItsLayoutHoldsItsBuiltInObjectsAndUnseenSlotsStayFree) {
+  Enter(9601);
+  Layout({{1, 40, 60}, {1, 41, 60}});
+  ASSERT_EQ(S().SlotCount(2), 11);
+  // 9606 is shown before the server sends its layout: only its built-in
+  // objects, 8 banners and 6 buildings with the altar, as its own layout
+  // message would add to the objects it sends.
+  Enter(9606);
+  EXPECT_EQ(S().SlotCount(12), 8 + 6);
+  EXPECT_EQ(CountKind(12, 42), 8);
+  EXPECT_EQ(CountKind(12, 93), 1);
+  EXPECT_EQ(CountKind(12, 1), 0);
+  EXPECT_EQ(S().KindAt(S().SlotCount(12)), 0);
+  EXPECT_EQ(S().StoredState(kHQLayoutEntries - 1), 0);
+  // The layout then comes and the objects join them.
+  Layout({{98, 120, 100}});
+  EXPECT_EQ(S().SlotCount(12), 1 + 8 + 6);
+  EXPECT_EQ(S().Slot(0)[0], S().Slot(12)[0]);
+  // A ground never shown holds 1500 free entries; the first ground keeps its own.
+  for (int slot : {20, 27}) {
+    ASSERT_EQ(S().Slot(slot).size(), static_cast<size_t>(kHQLayoutEntries)) << slot;
+    EXPECT_EQ(S().SlotCount(slot), 0) << slot;
+    for (const FurnitureEntry& e : S().Slot(slot)) ASSERT_EQ(e, FurnitureEntry{}) << slot;
+  }
+  EXPECT_EQ(S().SlotCount(2), 11);
+  EXPECT_EQ(CountKind(2, 1), 2);
+}
+
 TEST_F(HQLayoutTest, GatesOpenTheCellsOfTheirDoors) {
   Enter(9601);
   Layout({{78, 50, 60}, {76, 60, 70}});

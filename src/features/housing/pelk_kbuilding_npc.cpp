@@ -107,7 +107,7 @@ int HQCurrentSlot() {
 
 TPelk_KBuildingNPC::TPelk_KBuildingNPC(TPelk_KDraw* draw)
     : FDraw(draw),
-      FSlots(kHQSlots, THQLayout(kHQLayoutEntries)),
+      FSlots(THQLayout(kHQLayoutEntries)),
       FEdit(kHQLayoutEntries),
       FBackup(kHQLayoutEntries) {
   for (int k : {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162})
@@ -123,8 +123,8 @@ TPelk_NPCModule* TPelk_KBuildingNPC::Marker(int kind) const {
 bool TPelk_KBuildingNPC::LoadLayout(const std::string& stored) {
   const int cur = std::max(HQCurrentSlot(), 0);
   for (int s : {0, cur}) {
-    std::fill(FSlots[static_cast<size_t>(s)].begin(), FSlots[static_cast<size_t>(s)].end(),
-              FurnitureEntry{});
+    THQLayout& layout = FSlots.Made(static_cast<size_t>(s));
+    std::fill(layout.begin(), layout.end(), FurnitureEntry{});
     FCounts[static_cast<size_t>(s)] = 0;
   }
   if (stored.size() < kHQCountBytes) return false;
@@ -134,7 +134,7 @@ bool TPelk_KBuildingNPC::LoadLayout(const std::string& stored) {
   const size_t n = std::min<size_t>(held, kHQLayoutEntries);
   for (int s : {0, cur}) {
     for (size_t i = 0; i < n; ++i)
-      FSlots[static_cast<size_t>(s)][i] =
+      FSlots.Made(static_cast<size_t>(s))[i] =
           ParseHQLayoutEntry(lebytes::Bytes(stored) + kHQCountBytes + i * kHQLayoutEntryBytes);
     FCounts[static_cast<size_t>(s)] = std::min(count, kHQLayoutEntries);
   }
@@ -155,9 +155,9 @@ int TPelk_KBuildingNPC::KindAt(int n) const {
 
 void TPelk_KBuildingNPC::SetObjectState(int n, uint8_t state) {
   if (!InHQEntries(n)) return;
-  FSlots[0][static_cast<size_t>(n)].State = state;
+  FSlots.Made(0)[static_cast<size_t>(n)].State = state;
   const int s = HQCurrentSlot();
-  if (s >= 0) FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].State = state;
+  if (s >= 0) FSlots.Made(static_cast<size_t>(s))[static_cast<size_t>(n)].State = state;
 }
 
 uint8_t TPelk_KBuildingNPC::StoredState(int n) const {
@@ -170,7 +170,7 @@ int TPelk_KBuildingNPC::AddStoredObject(int kind, int x, int y, uint8_t blockCla
                                         int height) {
   const int s = HQCurrentSlot();
   if (s < 0 || kind < 1 || kind >= kHQKinds) return -1;
-  THQLayout& slot = FSlots[static_cast<size_t>(s)];
+  THQLayout& slot = FSlots.Made(static_cast<size_t>(s));
   int n = -1;
   for (int i = 0; i < kHQLayoutEntries && n < 0; ++i)
     if (slot[static_cast<size_t>(i)].Kind == 0) n = i;
@@ -196,7 +196,7 @@ int TPelk_KBuildingNPC::AddStoredObject(int kind, int x, int y, uint8_t blockCla
     } else if (kind == 96 || kind == 160) {
       e.XExtent = e.YExtent = 2;
     }
-    FSlots[0][static_cast<size_t>(n)] = e;
+    FSlots.Made(0)[static_cast<size_t>(n)] = e;
     ++FCounts[0];
   }
   return n;
@@ -208,7 +208,7 @@ void TPelk_KBuildingNPC::LoadStoredLayout(int slot) {
                               "headquarters layout: slot " + std::to_string(slot) + " refused");
     return;
   }
-  FSlots[0] = FSlots[static_cast<size_t>(slot)];
+  FSlots.Made(0) = FSlots[static_cast<size_t>(slot)];
   FCounts[0] = FCounts[static_cast<size_t>(slot)];
 }
 
@@ -221,7 +221,9 @@ void TPelk_KBuildingNPC::ClearLayout() {
   const int s = HQCurrentSlot();
   for (int i : {0, s}) {
     if (!InHQSlots(i)) continue;
-    for (FurnitureEntry& e : FSlots[static_cast<size_t>(i)]) e.Kind = 0;
+    // A slot not yet made holds free entries only.
+    if (FSlots.IsMade(static_cast<size_t>(i)))
+      for (FurnitureEntry& e : FSlots.Made(static_cast<size_t>(i))) e.Kind = 0;
     FCounts[static_cast<size_t>(i)] = 0;
   }
 }

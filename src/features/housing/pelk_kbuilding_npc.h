@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/housing/dosk_kbuilding_npc.h"
+#include "features/housing/layout_slots.h"
 #include "gui/cursor/map_object.h"
 
 // One placed object is the home store's record (FurnitureEntry), 22 stored
@@ -128,7 +129,7 @@ class TPelk_KBuildingNPC {
   std::array<int32_t, kHQSlots> FCounts{};
   int32_t FEditCount = 0;
   int32_t FBackupCount = 0;
-  std::vector<THQLayout> FSlots;
+  TLayoutSlots<THQLayout, kHQSlots> FSlots;
   THQLayout FEdit;
   THQLayout FBackup;
 };

@@ -23,6 +23,27 @@ constexpr int32_t kMaxEvents = 2048;
 constexpr int32_t kMaxConditions = 2048;
 constexpr int32_t kMaxEffects = 3200;
 
+// The records of one script table. A map's script fills only its first few
+// dozen records, so the records come in blocks made when one of their
+// records is first read or written; a record reads as a new one until the
+// script writes it. Records never move, so references to them stay valid
+// while later blocks are made.
+template <class T, int32_t N>
+class TPelk_TableRecords {
+ public:
+  static constexpr size_t kBlock = 64;
+  T& operator[](size_t i) { return Record(i); }
+  const T& operator[](size_t i) const { return Record(i); }
+
+ private:
+  T& Record(size_t i) const {
+    std::unique_ptr<std::array<T, kBlock>>& block = FBlocks[i / kBlock];
+    if (!block) block = std::make_unique<std::array<T, kBlock>>();
+    return (*block)[i % kBlock];
+  }
+  mutable std::array<std::unique_ptr<std::array<T, kBlock>>, (N + kBlock - 1) / kBlock> FBlocks;
+};
+
 struct TPelk_CodeValue {  // 6 stored bytes: u16, i32
   uint16_t Code = 0;
   int32_t Value = 0;
@@ -115,27 +136,24 @@ class TPelk_Event {
 
 class TPelk_EventTable {
  public:
-  TPelk_EventTable() : Items(kMaxEvents) {}
   // FShow1 of the event's first effect when that effect is a scene change
   // (type 3), else 0.
   int32_t GetShowValue(int32_t event) const;
   int32_t Count = 0;
-  std::vector<TPelk_Event> Items;
+  TPelk_TableRecords<TPelk_Event, kMaxEvents> Items;
   // The effect table the events point into (set by the pack).
-  const std::vector<TPelk_Effect>* FEffects = nullptr;
+  const TPelk_TableRecords<TPelk_Effect, kMaxEffects>* FEffects = nullptr;
   const int32_t* FEffectCount = nullptr;
 };
 
 struct TPelk_ConditionTable {
-  TPelk_ConditionTable() : Items(kMaxConditions) {}
   int32_t Count = 0;
-  std::vector<TPelk_Condition> Items;
+  TPelk_TableRecords<TPelk_Condition, kMaxConditions> Items;
 };
 
 struct TPelk_EffectTable {
-  TPelk_EffectTable() : Items(kMaxEffects) {}
   int32_t Count = 0;
-  std::vector<TPelk_Effect> Items;
+  TPelk_TableRecords<TPelk_Effect, kMaxEffects> Items;
 };
 
 // One packed dialogue-text table ("Text" or "Text2").

@@ -126,6 +126,61 @@ TEST(EventScriptReader, EffectPayloadsLandInTheirFields) {
   EXPECT_EQ(e[4].FValueA, 9);
 }
 
+TEST(EventScriptReader, EveryRecordOfTheFullestScriptKeepsItsOwnValuesAndAShorterOneReplacesThem) {
+  // Event i names condition i and effect i + 1000; condition i opens at
+  // hour i % 256 and closes at i / 256; effect j changes to map 1000 + j.
+  SampleScript full;
+  for (int32_t j = 0; j < kMaxEffects; ++j)
+    full.effects.push_back(sampledata::SceneChange(1000 + j, j % 50, j % 60, 4));
+  for (int32_t i = 0; i < kMaxConditions; ++i)
+    full.conditions.push_back({6, Bytes({255, i % 256, 255, 8, 255, 255, 3, 255, i / 256, 255})});
+  for (int32_t i = 0; i < kMaxEvents; ++i)
+    full.events.push_back({"e",
+                           static_cast<uint8_t>(i % 3 == 0 ? 2 : 1),
+                           {static_cast<uint32_t>(i)},
+                           {static_cast<uint32_t>(i + 1000)}});
+  TPelk_EventPack pack;
+  // A record looked at before the script comes is the one the script fills.
+  const TPelk_Effect& first = pack.EffectTable.Items[0];
+  EXPECT_EQ(first.FType, 0);
+  ASSERT_TRUE(ReadInto(pack, full));
+  EXPECT_EQ(first.FShow1, 1000);
+  for (int32_t i = 0; i < kMaxEvents; ++i) {
+    ASSERT_EQ(pack.EventTable.GetShowValue(i), 2000 + i) << i;
+    ASSERT_EQ(pack.EventTable.Items[static_cast<size_t>(i)].Status, i % 3 != 0) << i;
+    const TPelk_Condition& c = pack.ConditionTable.Items[static_cast<size_t>(i)];
+    ASSERT_EQ(c.FFrom[1], i % 256) << i;
+    ASSERT_EQ(c.FTo[3], i / 256) << i;
+  }
+  for (int32_t j = 0; j < kMaxEffects; ++j) {
+    const TPelk_Effect& e = pack.EffectTable.Items[static_cast<size_t>(j)];
+    ASSERT_EQ(e.FShow1, 1000 + j) << j;
+    ASSERT_EQ(e.FShow3, j % 60) << j;
+  }
+  // The next map's script of three records: what lies past it reads as
+  // a record no script has filled.
+  SampleScript small;
+  small.effects = {sampledata::Notice(5), sampledata::SceneChange(77, 1, 2, 4),
+                   sampledata::Notice(6)};
+  small.conditions = {{6, Bytes({255, 1, 255, 8, 255, 255, 3, 255, 2, 255})}};
+  small.events = {{"a", 1, {0}, {1}}, {"b", 1, {}, {0}}, {"c", 2, {}, {2}}};
+  ASSERT_TRUE(ReadInto(pack, small));
+  EXPECT_EQ(pack.EventTable.GetShowValue(0), 77);
+  EXPECT_EQ(pack.EventTable.GetShowValue(1), 0) << "a notice is no scene change";
+  EXPECT_EQ(pack.EventTable.GetShowValue(3), 0);
+  EXPECT_EQ(pack.EventTable.GetShowValue(kMaxEvents - 1), 0);
+  const TPelk_EventPack fresh;
+  for (size_t j : {size_t{3}, size_t{64}, size_t{kMaxEffects - 1}}) {
+    EXPECT_EQ(pack.EffectTable.Items[j].FType, fresh.EffectTable.Items[j].FType) << j;
+    EXPECT_EQ(pack.EffectTable.Items[j].FShow1, fresh.EffectTable.Items[j].FShow1) << j;
+  }
+  for (size_t i : {size_t{3}, size_t{64}, size_t{kMaxEvents - 1}}) {
+    EXPECT_TRUE(pack.EventTable.Items[i].FEffects.empty()) << i;
+    EXPECT_TRUE(pack.EventTable.Items[i].FConditions.empty()) << i;
+    EXPECT_EQ(pack.ConditionTable.Items[i].FFrom, fresh.ConditionTable.Items[i].FFrom) << i;
+  }
+}
+
 TEST(EventScriptReader, ScriptsThatDoNotFitTheTablesAreRefusedWhole) {
   struct Case {
     const char* name;
