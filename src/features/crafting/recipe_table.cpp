@@ -14,9 +14,15 @@
 
 namespace {
 
+// The slot is never destroyed: windows holding the table are freed by the
+// game stage's teardown, and an owner torn down from an exit handler runs
+// that teardown after the function-local statics made since its handler was
+// registered are gone. A destroyed slot would be released a second time by
+// FreeSharedRecipeTable and leave the windows' own references pointing at a
+// freed count; one that lives to the end is reset and released as usual.
 std::shared_ptr<TPelk_ComPos>& SharedSlot() {
-  static std::shared_ptr<TPelk_ComPos> slot;
-  return slot;
+  static auto* slot = new std::shared_ptr<TPelk_ComPos>();
+  return *slot;
 }
 
 // The eleven life skills by skill number 0..10 (UTF-8).
