@@ -6,6 +6,7 @@
 #include "features/growth/high_level_skill.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
+#include "tests/support/bag_drop.h"
 #include "tests/support/bytes.h"
 #include "testserver/repair_desk.h"
 #include "windows/command/command_panel.h"
@@ -201,19 +202,7 @@ TEST_F(RepairTest, ADealRunsThroughTheServersDeskToTheAgreement) {
   EXPECT_EQ(TakeNotices(), G1("铁匠要修复你的物品"));
   Tquov_HighLevelSkillRepair& w = *qel_HighLevelSkillRepair;
   const auto drag = [&](uint16_t item, TMorv_Grid& onto) {
-    w.ClickTag = TMorv_Grid::TabOfItem(item) - 1;
-    w.FBag->SelectTab();
-    w.PaintAndHitTest(*qel_MenuHandler);
-    for (auto& column : w.FBag->Cells)
-      for (TMorv_GridImage* cell : column) {
-        const TGridItem* r = w.FBag->Record(w.FBag->CurrentTab(), cell->RecordIndex());
-        if (r && r->ItemCode == item) {
-          w.FBag->CellDropped(cell, onto.Cell(0, 0));
-          w.PaintAndHitTest(*qel_MenuHandler);
-          return;
-        }
-      }
-    ADD_FAILURE() << item << " is not in the bag view";
+    DropFromBag(w, *w.FBag, TMorv_Grid::TabOfItem(item), item, onto);
   };
   Sent();
   drag(kSword, *w.FSlot);

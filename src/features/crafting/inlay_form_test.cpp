@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tables/item_table.h"
+#include "tests/support/bag_drop.h"
 #include "gui/widgets/morv_grid.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/morv_form.h"
@@ -60,19 +61,7 @@ class InlayTest : public ItemFormFixture {
     return out;
   }
   void Drop(THobb_Inlay& w, int tab, uint16_t item, TMorv_Grid& slot) {
-    w.ClickTag = tab - 1;
-    w.FInventory->SelectTab();
-    w.PaintAndHitTest(*qel_MenuHandler);
-    for (auto& column : w.FInventory->Cells)
-      for (TMorv_GridImage* cell : column) {
-        const TGridItem* r = w.FInventory->Record(w.FInventory->CurrentTab(), cell->RecordIndex());
-        if (r && r->ItemCode == item) {
-          w.FInventory->CellDropped(cell, slot.Cell(0, 0));
-          w.PaintAndHitTest(*qel_MenuHandler);
-          return;
-        }
-      }
-    FAIL() << item << " is not listed on tab " << tab;
+    DropFromBag(w, *w.FInventory, tab, item, slot);
   }
   // A click on line n (1-based) of a list window where it is drawn.
   static void ClickLine(TMorv_Form& f, int32_t n) {

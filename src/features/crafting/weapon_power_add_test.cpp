@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/widgets/morv_grid.h"
+#include "tests/support/bag_drop.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/items/item_form_fixture.h"
@@ -71,19 +72,7 @@ class WeaponUpgradeTest : public ItemFormFixture {
   }
   // A drag from the bag view's tab onto a slot.
   void Drop(Tdosk_WeapPowerAdd& w, int tab, uint16_t item, TMorv_Grid& slot) {
-    w.ClickTag = tab - 1;
-    w.FBag->SelectTab();
-    w.PaintAndHitTest(*qel_MenuHandler);
-    for (auto& column : w.FBag->Cells)
-      for (TMorv_GridImage* cell : column) {
-        const TGridItem* r = w.FBag->Record(w.FBag->CurrentTab(), cell->RecordIndex());
-        if (r && r->ItemCode == item) {
-          w.FBag->CellDropped(cell, slot.Cell(0, 0));
-          w.PaintAndHitTest(*qel_MenuHandler);
-          return;
-        }
-      }
-    FAIL() << item << " is not listed on tab " << tab;
+    DropFromBag(w, *w.FBag, tab, item, slot);
   }
   std::vector<std::string> Upgrades() {
     std::vector<std::string> out;
