@@ -10,6 +10,7 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
+#include "features/economy/storage/jewel_box.h"
 #include "features/economy/trade/player_trade.h"
 #include "features/economy/trade/player_trade_form.h"
 #include "gui/qel_menu_handler.h"
@@ -56,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   });
   FreePlayerTrade();
+  // Family 188 reaches the treasure box's window too (188/79).
+  FreeJewelBox();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeBattleState();
   scene.FreeManagers();
