@@ -36,10 +36,13 @@ void Tqel_Man::BindPlayer(int32_t roleId) {
 
 Tqel_Player* Tqel_Man::Player() const {
   if (!qel_Players) return nullptr;
-  // A drawn man asks for his record several times a frame.
-  if (Tqel_Player* p = qel_Players->GetPlayer(FPlayerSlot); p && p->FRoleId == FRoleID) return p;
+  // A drawn man asks for his record several times a frame. A man without
+  // a record (slot -1) goes straight to the look-up, and a look-up that
+  // finds none answers without asking the list again.
+  if (FPlayerSlot >= 0)
+    if (Tqel_Player* p = qel_Players->GetPlayer(FPlayerSlot); p && p->FRoleId == FRoleID) return p;
   FPlayerSlot = qel_Players->IndexOfPlayer(FRoleID);
-  return qel_Players->GetPlayer(FPlayerSlot);
+  return FPlayerSlot >= 0 ? qel_Players->GetPlayer(FPlayerSlot) : nullptr;
 }
 
 std::string Tqel_Man::GetName() const {

@@ -53,9 +53,13 @@ bool OutsideJumpSpan(int32_t dx, int32_t dy) {
 // The walk cell under a point in the scene shown now, for the blocked test
 // of other men's steps.
 bool PointOnBlockedCell(uint8_t kind, int32_t x, int32_t y) {
-  const int32_t cell = WalkCellSize(kind);
-  if (cell == 0) return false;
-  return IsWalkCellBlocked(kind, x / cell, y / cell);
+  // Each kind's cell size as a constant: every walking man asks this each
+  // frame, and a division by a constant is a multiplication.
+  if (kind == kWalkKindWorld)
+    return IsWorldCellBlocked(x / kWorldWalkCell, y / kWorldWalkCell);
+  if (kind == kWalkKindScene)
+    return IsSceneCellBlocked(x / kSceneWalkCell, y / kSceneWalkCell);
+  return false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "gui/client_registry.h"
 #include "world/path/ground_view.h"
+#include "world/path/walk_cells.h"
 #include "world/path/walk_fixture.h"
 
 namespace {
@@ -112,6 +113,40 @@ TEST_F(ManMovement, AnotherManStepsNotOntoAWall) {
   EXPECT_EQ(other->GetX(), 0) << "back where he stood";
   EXPECT_EQ(other->FAction, kManStanding);
   EXPECT_TRUE(stage.stands.empty()) << "only the own man reports where he stands";
+}
+
+// The wall under a step is the scene's own cell: 52 px lies in world cell 3
+// (16 px) and in element-scene cell 2 (20 px); the other scene kinds have
+// no walk cells and wall no step.
+TEST_F(ManMovement, AnotherManStepsNotOntoAWallOfTheSceneShown) {
+  drawer.world.rows[0][3] = '#';
+  sceneView.cells.rows.assign(300, std::string(300, '.'));
+  sceneView.cells.rows[0][2] = '#';
+  const struct {
+    uint8_t kind;
+    int32_t x;
+    uint8_t action;
+  } cases[] = {{kWalkKindWorld, 100, kManStanding},
+               {kWalkKindScene, 100, kManStanding},
+               {kWalkKindHeadquarters, 52, kManWalking},
+               {kWalkKindHouse, 52, kManWalking}};
+  for (const auto& c : cases) {
+    scene.kind = c.kind;
+    other->SetX(0);
+    other->WalkTo(100, 0);
+    TickAt(*other, 400);
+    EXPECT_EQ(other->GetX(), c.x) << "kind " << int{c.kind};
+    EXPECT_EQ(other->FAction, c.action) << "kind " << int{c.kind};
+  }
+  // A wall one cell further on in the scene's grid lets the step through.
+  scene.kind = kWalkKindScene;
+  sceneView.cells.rows[0][2] = '.';
+  sceneView.cells.rows[0][3] = '#';
+  other->SetX(0);
+  other->WalkTo(100, 0);
+  TickAt(*other, 400);
+  EXPECT_EQ(other->GetX(), 52);
+  EXPECT_EQ(other->FAction, kManWalking);
 }
 
 // The GM flag of the own role data lets the other men walk where the

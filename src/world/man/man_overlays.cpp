@@ -78,8 +78,9 @@ bool IsBlinkingFigure(int32_t kind) {
 }
 
 bool IsWearingEffectWeapon(const Tqel_Man& man) {
+  // An empty slot (code 0) is no prize gear: most men's ticks ask no table.
   for (size_t slot = 1; slot <= 3; ++slot)
-    if (IsPrizeGear(man.FEffectSlots[slot].Code)) return true;
+    if (man.FEffectSlots[slot].Code != 0 && IsPrizeGear(man.FEffectSlots[slot].Code)) return true;
   return false;
 }
 
@@ -310,19 +311,25 @@ void Tqel_Man::StepFlashSlots() {
 
 void Tqel_Man::StepWornItemCounters() {
   const uint32_t now = qel_NowTime;
-  if (IsWearingEffectWeapon(*this) && now - FSpecialRowTime > kWornItemStep) {
+  // The clock first: a counter that is not due asks neither the worn items
+  // nor the player record.
+  if (now - FSpecialRowTime > kWornItemStep && IsWearingEffectWeapon(*this)) {
     FSpecialRowA = FSpecialRowA >= kSpecialRowALast ? 0 : static_cast<int16_t>(FSpecialRowA + 1);
     FSpecialRowB = FSpecialRowB >= kSpecialRowBLast ? 0 : static_cast<int16_t>(FSpecialRowB + 1);
     FSpecialRowTime = now;
   }
-  if (HasSectTitlePicture(*this) && now - FFrameTableTime > kWornItemStep) {
+  if (now - FFrameTableTime > kWornItemStep && HasSectTitlePicture(*this)) {
     for (size_t kind = 4; kind <= 10; ++kind)
       FFrameTable[kind] = FFrameTable[kind] >= kSectTitleLastFrame[kind]
                               ? 0
                               : static_cast<int16_t>(FFrameTable[kind] + 1);
     FFrameTableTime = now;
   }
-  StepFlashSlots();
+  // Most men show none of the flash slots: their tick ends here, before
+  // the pictures are looked up.
+  uint8_t anyFlash = 0;
+  for (size_t n = 1; n <= 7; ++n) anyFlash |= FExtra[n].Active;
+  if (anyFlash) StepFlashSlots();
 }
 
 void Tqel_Man::TurnAndAct(int32_t x, int32_t y) {

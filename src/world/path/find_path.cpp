@@ -244,13 +244,18 @@ bool Tqel_FindPath::SpreadCellWaves(int32_t startCol, int32_t startRow, int32_t 
 bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
                                    int32_t targetRow, int32_t& wave) {
   const size_t rows = static_cast<size_t>(FHeight);
+  // The grid, its sizes and the wave number in locals: the vector stores
+  // of a wide row may alias any member, which would have the compiler
+  // reload them for every row.
+  int16_t* const grid = FGrid.data();
+  const int32_t width = FWidth, height = FHeight;
   uint64_t* open = FRowOpen.data();
-  uint64_t* current = FRowWaveA.data() + 1;  // rows -1 and FHeight stay 0
+  uint64_t* current = FRowWaveA.data() + 1;  // rows -1 and height stay 0
   // Only cells of value 0 may be entered; the start may be entered
   // whatever it holds.
-  current[-1] = current[FHeight] = 0;
+  current[-1] = current[height] = 0;
   for (size_t r = 0; r < rows; ++r) {
-    open[r] = FreeCellBits(&FGrid[r * static_cast<size_t>(FWidth)], FWidth);
+    open[r] = FreeCellBits(grid + r * static_cast<size_t>(width), width);
     current[r] = 0;
   }
   const uint64_t startBit = uint64_t{1} << startCol;
@@ -261,21 +266,24 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
   int32_t top = targetRow, bottom = targetRow;  // rows the current wave holds
   for (int32_t round = 1; round < FMaxLength; ++round) {
     ++wave;
+    const int16_t n = static_cast<int16_t>(wave);
     // The start joins this wave when the last one touches it; then no
     // other cell of the wave is written.
     uint64_t nearStart = current[startRow - 1] | current[startRow] | current[startRow + 1];
     nearStart |= (nearStart << 1) | (nearStart >> 1);
     if (nearStart & startBit) {
-      At(startCol, startRow) = static_cast<int16_t>(wave);
+      grid[static_cast<size_t>(startRow) * static_cast<size_t>(width) +
+           static_cast<size_t>(startCol)] = n;
       return true;
     }
-    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
+    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, height - 1);
     int32_t count = 0;
-    uint64_t held = 0;  // bit r: row r holds cells of the new wave
+    int32_t newTop = height, newBottom = -1;  // rows holding cells of the new wave
     // The last wave's rows above and at the row grown, kept in registers
-    // as the round moves down.
+    // as the round moves down, and the row's cells.
     uint64_t above = current[from - 1], here = current[from];
-    for (int32_t r = from; r <= to; ++r) {
+    int16_t* cells = grid + static_cast<size_t>(from) * static_cast<size_t>(width);
+    for (int32_t r = from; r <= to; ++r, cells += width) {
       const uint64_t below = current[r + 1];
       uint64_t near = above | here | below;
       near |= (near << 1) | (near >> 1);
@@ -286,27 +294,27 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
       if (grown == 0) continue;
       // Open holds the cells not reached yet.
       open[r] ^= grown;
-      held |= uint64_t{1} << r;
-      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+      newTop = std::min(newTop, r);
+      newBottom = r;
       // Most rows of a wave hold one or two of its cells (the sides of a
       // ring); the others are written eight at a time.
       const uint64_t rest = grown & (grown - 1);
       if ((rest & (rest - 1)) == 0) {
-        cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
+        cells[std::countr_zero(grown)] = n;
         ++count;
         if (rest) {
-          cells[std::countr_zero(rest)] = static_cast<int16_t>(wave);
+          cells[std::countr_zero(rest)] = n;
           ++count;
         }
       } else
-        count += WriteWaveCells(cells, grown, FWidth, static_cast<int16_t>(wave));
+        count += WriteWaveCells(cells, grown, width, n);
     }
-    if (held == 0) return false;
+    if (newBottom < 0) return false;
     // A wave wider than the list form's frontier is given up as that form
     // gives it up.
     if (count > capacity) return false;
-    top = std::countr_zero(held);
-    bottom = 63 - std::countl_zero(held);
+    top = newTop;
+    bottom = newBottom;
   }
   return false;
 }

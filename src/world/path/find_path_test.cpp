@@ -405,6 +405,72 @@ TEST(GridFinderFindPath, WindowsOfAWordFindWhatTheCellListFound) {
   EXPECT_LT(found, 590);
 }
 
+TEST(GridFinderFindPath, WorldMapWindowsOfTheSampleMapFindWhatTheCellListFound) {
+  // The world map's window (51 x 39) as the game searches it: open, and cut
+  // at many places from the sample map's walk grid (16-px cells). For many
+  // starts and targets each the answer, the path cell for cell and the
+  // wave numbers left in the grid (the start's own wave aside) are the cell
+  // list's; a second search on the grid as the first one left it agrees too.
+  const sampledata::WorldMapData map = sampledata::SampleWorldMap();
+  const int32_t mapW = 3 * map.w, mapH = 3 * map.h;
+  const auto mapBlocked = [&](int32_t c, int32_t r) {
+    return (map.walk[static_cast<size_t>(c / 8) * 1441 + static_cast<size_t>(r)] &
+            (0x80 >> (c % 8))) != 0;
+  };
+  const int32_t w = kMapPathColumns, h = kMapPathRows;
+  std::vector<std::vector<std::string>> windows;
+  windows.emplace_back(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
+  for (int32_t r0 = 0; r0 + h <= mapH; r0 += 35)
+    for (int32_t c0 = 0; c0 + w <= mapW; c0 += 47) {
+      std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
+      for (int32_t r = 0; r < h; ++r)
+        for (int32_t c = 0; c < w; ++c)
+          if (mapBlocked(c0 + c, r0 + r)) rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+      windows.push_back(rows);
+    }
+  ASSERT_GT(windows.size(), 12u);
+  std::mt19937 random(83);
+  int found = 0, trials = 0;
+  for (size_t i = 0; i < windows.size(); ++i)
+    for (int k = 0; k < 40; ++k) {
+      // Corner to corner as a chase across the window, then anywhere.
+      const bool corners = k < 4;
+      const int32_t sc = corners ? (k & 1) * (w - 1) : static_cast<int32_t>(random() % w);
+      const int32_t sr = corners ? (k >> 1) * (h - 1) : static_cast<int32_t>(random() % h);
+      const int32_t tc = corners ? w - 1 - sc : static_cast<int32_t>(random() % w);
+      const int32_t tr = corners ? h - 1 - sr : static_cast<int32_t>(random() % h);
+      Tqel_FindPath f = GridOf(windows[i]);
+      CellListWave ref{w, h, f.MaxLength(), {}, {}};
+      for (const std::string& row : windows[i])
+        for (char ch : row) ref.cells.push_back(ch == '#' ? -1 : 0);
+      ++trials;
+      const bool expected = ref.Run(sc, sr, tr, tc);
+      ASSERT_EQ(f.FindPath(sc, sr, tr, tc), expected) << "window " << i << " pair " << k;
+      ASSERT_EQ(PathOf(f), ref.path) << "window " << i << " pair " << k;
+      // The list form writes the cells of the start's wave met before the
+      // start; the row form writes none but the start.
+      const int32_t last = expected ? static_cast<int32_t>(ref.path.size()) : -2;
+      CellListWave again{w, h, f.MaxLength(), {}, {}};
+      for (int32_t r = 0; r < h; ++r)
+        for (int32_t c = 0; c < w; ++c) {
+          const int16_t v = f.GetCell(c, r);
+          again.cells.push_back(v);
+          if (ref.At(c, r) == last && (c != sc || r != sr)) {
+            ASSERT_TRUE(v == 0 || v == last) << "window " << i << " cell " << c << "," << r;
+            continue;
+          }
+          ASSERT_EQ(v, ref.At(c, r)) << "window " << i << " cell " << c << "," << r;
+        }
+      found += expected;
+      // The way back on the grid as this search left it.
+      const bool back = again.Run(tc, tr, sr, sc);
+      ASSERT_EQ(f.FindPath(tc, tr, sr, sc), back) << "window " << i << " pair " << k;
+      ASSERT_EQ(PathOf(f), again.path) << "window " << i << " pair " << k;
+    }
+  EXPECT_GT(found, trials / 3);
+  EXPECT_LT(found, trials);
+}
+
 TEST(GridFinderFindPath, TheSearchInWallsFindsWhatTheGridSearchFound) {
   // The chasers' search takes the window as rows of walls and keeps its
   // waves as bits: over random walls of every density (blocked starts and
