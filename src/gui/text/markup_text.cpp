@@ -1,6 +1,8 @@
 #include "gui/text/markup_text.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
@@ -22,7 +24,7 @@ constexpr const char* kClose = "]]]";
 // The text style of markup lines: the shaded style on a filled background.
 constexpr uint8_t kMarkupStyle = 1;
 
-bool SameAscii(const std::string& a, const char* b) {
+bool SameAscii(std::string_view a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i) {
     const auto la = static_cast<unsigned char>(a[i]), lb = static_cast<unsigned char>(b[i]);
@@ -40,20 +42,17 @@ struct TPen {
   int32_t X0, X, Y, Wrap, LineHeight, Cell;
 };
 
-// Draws text at the pen in the colours and moves the pen to its end. Each
-// line's part is drawn by itself, so text that starts in the middle of a
-// line wraps back to the line's start, not to where it started.
-void DrawPiece(TPen& pen, const std::string& text, uint16_t textColor, uint16_t backColor) {
+// Adds the parts of text at the pen in the colours and moves the pen to its
+// end. Each line's part is drawn by itself, so text that starts in the
+// middle of a line wraps back to the line's start, not to where it started.
+void AddPiece(TPen& pen, std::string_view text, uint16_t textColor, uint16_t backColor,
+              std::vector<TTextPart>& parts) {
   size_t start = 0;
   int32_t segmentX = pen.X;
   const auto flush = [&](size_t end) {
-    if (end > start && qel_Chinese && qel_BackSurface) {
-      // The line breaks are decided here, so the renderer is not let wrap
-      // the part again.
-      qel_Chinese->DrawText(segmentX, pen.Y, kMarkupStyle, textColor, backColor, INT32_MAX,
-                            pen.LineHeight, text.substr(start, end - start), *qel_BackSurface,
-                            false);
-    }
+    if (end > start)
+      parts.push_back(
+          TTextPart{segmentX, pen.Y, textColor, backColor, text.substr(start, end - start)});
     start = end;
   };
   size_t i = 0;
@@ -73,16 +72,17 @@ void DrawPiece(TPen& pen, const std::string& text, uint16_t textColor, uint16_t 
 }
 
 // Applies one block's settings; false when a colour name is unknown.
-bool ApplyBlock(const std::string& block, uint16_t& textColor, uint16_t& backColor) {
+bool ApplyBlock(std::string_view block, uint16_t& textColor, uint16_t& backColor) {
   size_t from = 0;
   while (from <= block.size()) {
     size_t to = block.find(' ', from);
-    if (to == std::string::npos) to = block.size();
-    const std::string part = block.substr(from, to - from);
+    if (to == std::string_view::npos) to = block.size();
+    const std::string_view part = block.substr(from, to - from);
     from = to + 1;
     const size_t eq = part.find('=');
-    const std::string name = part.substr(0, eq);
-    const std::string value = eq == std::string::npos ? std::string() : part.substr(eq + 1);
+    const std::string_view name = part.substr(0, eq);
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
     const bool font = SameAscii(name, "FontColor"), back = SameAscii(name, "BackColor");
     if (!font && !back) continue;
     const std::optional<uint16_t> colour = ColorTypeByName(value);
@@ -92,18 +92,11 @@ bool ApplyBlock(const std::string& block, uint16_t& textColor, uint16_t& backCol
   return true;
 }
 
-}  // namespace
-
-std::optional<uint16_t> ColorTypeByName(const std::string& name) {
-  for (const TColorTypeEntry& e : kColorTypes)
-    if (SameAscii(name, e.Name)) return e.Rgb565;
-  return std::nullopt;
-}
-
-void DrawMarkupText(int32_t x, int32_t y, int32_t wrapWidth, const std::string& text,
-                    uint8_t fontType, uint16_t backColor, uint16_t textColor) {
-  int32_t cellWidth = 8, lineHeight = 15;
-  FontCellSize(fontType, cellWidth, lineHeight);
+// The renderer's parts of a markup text: the pieces between its blocks,
+// each line of a piece by itself, in the colours the blocks before it set.
+// The renderer keeps the whole, so a line drawn again is not parsed again.
+void PlanMarkup(std::string_view text, int32_t x, int32_t y, int32_t wrapWidth, int32_t lineHeight,
+                uint16_t textColor, uint16_t backColor, std::vector<TTextPart>& parts) {
   // The renderer draws markup lines in its small cells, a pixel wider in the
   // shaded style.
   TPen pen{x, x, y, wrapWidth, lineHeight, kCellWidth[0] + 1};
@@ -111,15 +104,32 @@ void DrawMarkupText(int32_t x, int32_t y, int32_t wrapWidth, const std::string& 
   while (at < text.size()) {
     const size_t open = text.find(kOpen, at);
     const size_t close = text.find(kClose, at);
-    if (open == std::string::npos || close == std::string::npos || open >= close) {
-      DrawPiece(pen, text.substr(at), textColor, backColor);
+    if (open == std::string_view::npos || close == std::string_view::npos || open >= close) {
+      AddPiece(pen, text.substr(at), textColor, backColor, parts);
       return;
     }
-    if (open > at) DrawPiece(pen, text.substr(at, open - at), textColor, backColor);
-    const std::string block = text.substr(open + 3, close - open - 3);
+    if (open > at) AddPiece(pen, text.substr(at, open - at), textColor, backColor, parts);
+    const std::string_view block = text.substr(open + 3, close - open - 3);
     at = close + 3;
     if (!ApplyBlock(block, textColor, backColor)) return;
   }
+}
+
+}  // namespace
+
+std::optional<uint16_t> ColorTypeByName(std::string_view name) {
+  for (const TColorTypeEntry& e : kColorTypes)
+    if (SameAscii(name, e.Name)) return e.Rgb565;
+  return std::nullopt;
+}
+
+void DrawMarkupText(int32_t x, int32_t y, int32_t wrapWidth, const std::string& text,
+                    uint8_t fontType, uint16_t backColor, uint16_t textColor) {
+  if (text.empty() || !qel_Chinese || !qel_BackSurface) return;
+  int32_t cellWidth = 8, lineHeight = 15;
+  FontCellSize(fontType, cellWidth, lineHeight);
+  qel_Chinese->DrawParts(x, y, kMarkupStyle, textColor, backColor, wrapWidth, lineHeight, text,
+                         &PlanMarkup, *qel_BackSurface);
 }
 
 std::string StripMarkup(const std::string& text) {

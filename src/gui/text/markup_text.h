@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The settings a block may hold.
 enum class TCommandType : uint8_t { FontColor = 0, BackColor = 1 };
@@ -20,7 +21,7 @@ struct TColorTypeEntry {
 extern const TColorTypeEntry kColorTypes[kColorTypeCount];
 
 // The colour of a TColorType name (ASCII case ignored); none for another.
-std::optional<uint16_t> ColorTypeByName(const std::string& name);
+std::optional<uint16_t> ColorTypeByName(std::string_view name);
 
 // Draws text at (x, y) on the back surface in the cells of the font type,
 // wrapping at wrapWidth pixels, starting in the given colours. A block with

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "tests/support/gbk.h"
@@ -101,6 +105,29 @@ TEST(MarkupText, TextAfterABlockContinuesWhereTheWrappedTextEnded) {
   EXPECT_EQ(t.HalfAt(0, 24, kMarkupInk), 'a');
   EXPECT_EQ(t.HalfAt(0, 48, kMarkupInk), 'b');
   EXPECT_EQ(t.HalfAt(0, 72, 0xF800), 'c');
+}
+
+TEST(MarkupText, TextsKeptWholeOrTooLongToKeepDrawAsTheirPiecesDrawnOneByOne) {
+  // 22 cells a line at 200 pixels; the long text passes what the renderer
+  // keeps whole and is drawn piece by piece every time.
+  for (const size_t letters : {size_t{50}, size_t{4100}}) {
+    SCOPED_TRACE(letters);
+    const std::string text = "[[[FontColor=Red]]]" + std::string(letters, 'a');
+    MarkupScreen s;
+    plat::Surface expected{320, 120};
+    for (size_t at = 0, row = 0; at < letters; at += 22, ++row)
+      qel_Chinese->DrawText(10, static_cast<int32_t>(20 + 15 * row), 1, 0xF800, kMarkupPaper,
+                            INT32_MAX, 15, std::string(std::min<size_t>(22, letters - at), 'a'),
+                            expected, false);
+    for (int frame = 0; frame < 2; ++frame) {
+      s.surface.FillRect(plat::Rect(0, 0, 320, 120), 0);
+      DrawMarkupText(10, 20, 200, text, 0, kMarkupPaper, kMarkupInk);
+      int differ = 0;
+      for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) differ += s.surface.PixelAt(x, y) != expected.PixelAt(x, y);
+      EXPECT_EQ(differ, 0) << "frame " << frame;
+    }
+  }
 }
 
 TEST(MarkupText, StripRemovesEveryClosedBlock) {

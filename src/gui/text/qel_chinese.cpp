@@ -372,9 +372,22 @@ int32_t Tqel_Chinese::TextWidthLarge(const std::string& text, uint8_t style) {
   return TextWidth(TTextSize::Large, text, style);
 }
 
+namespace {
+
+// Whole texts keep their runs only for draws onto surfaces, where every
+// glyph is a copy of its slot's runs (keyed) or of its atlas cell (opaque);
+// texts, places and line heights past these bounds are drawn glyph by glyph.
+bool KeptWhole(size_t bytes, int32_t x, int32_t y, int32_t lineHeight) {
+  constexpr int32_t kNear = 1 << 24;
+  return bytes > 0 && bytes <= 4096 && x > -kNear && x < kNear && y > -kNear && y < kNear &&
+         lineHeight > -4096 && lineHeight < 4096;
+}
+
+}  // namespace
+
 int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
                              int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
-                             const std::string& text, const Target& target) {
+                             std::string_view text, const Target& target) {
   // An empty text draws nothing and has nothing to lay out (a window's
   // empty lines are drawn every frame); the colours are restored as after
   // any draw.
@@ -382,15 +395,7 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
     SetColors(TextColor, BackColor);
     return y + lineHeight;
   }
-  // Whole texts keep their runs only for draws onto surfaces, where every
-  // glyph is a copy of its slot's runs (keyed) or of its atlas cell
-  // (opaque); texts, places and line heights past these bounds are drawn
-  // glyph by glyph.
-  constexpr int32_t kNear = 1 << 24;
-  const bool keep = target.surface && !text.empty() && text.size() <= 4096 &&
-                    x > -kNear && x < kNear && y > -kNear && y < kNear && lineHeight > -4096 &&
-                    lineHeight < 4096;
-  if (!keep)
+  if (!target.surface || !KeptWhole(text.size(), x, y, lineHeight))
     return LayoutGlyphs(size, x, y, style, textColor, backColor, wrapWidth, lineHeight, text,
                         target, nullptr);
   const TTextRunsKey key{text,
@@ -408,10 +413,7 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
     // each glyph is only looked up again when a slot it came from holds
     // another glyph, so the slots move as the glyph by glyph draw would
     // move them, and the text is not laid out again.
-    const bool current =
-        std::all_of(kept->Glyphs.begin(), kept->Glyphs.end(),
-                    [&](const TGlyphUse& g) { return slots_[g.Slot].Generation == g.Generation; });
-    if (!current) LookUpAgain(*kept, style, textColor, backColor);
+    if (!Current(kept->Glyphs)) LookUpAgain(*kept, style);
     TTextRunsCache::Draw(*kept, *target.surface, x, y);
     return y + kept->Next;
   }
@@ -420,33 +422,86 @@ int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style
   record.Y0 = y;
   const int32_t next = LayoutGlyphs(size, x, y, style, textColor, backColor, wrapWidth, lineHeight,
                                     text, target, &record);
-  // A glyph of the text may have taken the slot of an earlier one: then the
-  // text has no runs of its own until it is drawn again.
-  const bool current = record.AllRuns &&
-                       std::all_of(record.Uses.begin(), record.Uses.end(), [&](const TGlyphUse& g) {
-                         return slots_[g.Slot].Generation == g.Generation;
-                       });
-  TTextRuns& made = textRuns_->Store(key);
-  const bool composed = current && (target.transparent
-                                        ? TTextRunsCache::Compose(made, record.Placed)
-                                        : TTextRunsCache::ComposeBlocks(made, record.Blocks));
-  if (!composed) {
-    textRuns_->Erase(key);
-    return next;
-  }
-  made.Next = next - y;
-  made.Tables = tables;
-  made.Glyphs = std::move(record.Uses);
+  Keep(key, record, next - y, target.transparent, tables);
   return next;
 }
 
-void Tqel_Chinese::LookUpAgain(TTextRuns& kept, uint8_t style, int32_t textColor,
-                               int32_t backColor) {
+void Tqel_Chinese::DrawParts(int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                             int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                             const std::string& source, TTextPartsPlan plan,
+                             plat::Surface& target) {
+  const Target opaque{&target, nullptr, false};
+  const uint16_t text = ClampColour(textColor), back = ClampColour(backColor);
+  std::vector<TTextPart> parts;
+  if (!KeptWhole(source.size(), x, y, lineHeight)) {
+    plan(source, x, y, wrapWidth, lineHeight, text, back, parts);
+    for (const TTextPart& p : parts)
+      Layout(TTextSize::Small, p.X, p.Y, style, p.TextColor, p.BackColor, INT32_MAX, lineHeight,
+             p.Text, opaque);
+    return;
+  }
+  const TTextRunsKey key{source,
+                         wrapWidth,
+                         lineHeight,
+                         text,
+                         back,
+                         qel_ChineseType,
+                         static_cast<uint8_t>(TTextSize::Small),
+                         style,
+                         true,
+                         reinterpret_cast<uintptr_t>(plan)};
+  const uint32_t tables = GBBig5TablesVersion();
+  if (TTextRuns* kept = textRuns_->Find(key); kept && kept->Tables == tables) {
+    if (!Current(kept->Glyphs)) LookUpAgain(*kept, style);
+    TTextRunsCache::Draw(*kept, target, x, y);
+    return;
+  }
+  plan(source, x, y, wrapWidth, lineHeight, text, back, parts);
+  GlyphRecord record;
+  record.X0 = x;
+  record.Y0 = y;
+  // The parts one after another, each as its own opaque draw lays it out:
+  // the whole's runs hold later cells over earlier ones, as the draws leave
+  // them on the surface.
+  for (const TTextPart& p : parts)
+    if (!p.Text.empty())
+      LayoutGlyphs(TTextSize::Small, p.X, p.Y, style, p.TextColor, p.BackColor, INT32_MAX,
+                   lineHeight, p.Text, opaque, &record);
+  Keep(key, record, 0, false, tables);
+}
+
+bool Tqel_Chinese::Current(const std::vector<TGlyphUse>& glyphs) const {
+  return std::all_of(glyphs.begin(), glyphs.end(),
+                     [&](const TGlyphUse& g) { return slots_[g.Slot].Generation == g.Generation; });
+}
+
+void Tqel_Chinese::Keep(const TTextRunsKey& key, GlyphRecord& record, int32_t next,
+                        bool transparent, uint32_t tables) {
+  // A glyph of the text may have taken the slot of an earlier one: then the
+  // text has no runs of its own until it is drawn again.
+  const bool current = record.AllRuns && Current(record.Uses);
+  TTextRuns& made = textRuns_->Store(key);
+  // A whole without a glyph (a text in parts whose plan gave none) is kept
+  // as empty runs, which draw nothing.
+  const bool composed =
+      current &&
+      (record.Uses.empty() || (transparent ? TTextRunsCache::Compose(made, record.Placed)
+                                           : TTextRunsCache::ComposeBlocks(made, record.Blocks)));
+  if (!composed) {
+    textRuns_->Erase(key);
+    return;
+  }
+  made.Next = next;
+  made.Tables = tables;
+  made.Glyphs = std::move(record.Uses);
+}
+
+void Tqel_Chinese::LookUpAgain(TTextRuns& kept, uint8_t style) {
   const uint16_t oldText = TextColor, oldBack = BackColor;
   const uint8_t oldStyle = Style;
-  SetColors(textColor, backColor);
   Style = style;
   for (TGlyphUse& g : kept.Glyphs) {
+    if (g.TextColor != TextColor || g.BackColor != BackColor) SetColors(g.TextColor, g.BackColor);
     const int32_t index = FindOrRender(g.Range, g.Code, false);
     g.Slot = kGlyphRangeFirst[g.Range] + index;
     g.Generation = slots_[g.Slot].Generation;
@@ -476,8 +531,8 @@ void Tqel_Chinese::RenderPending(int range, int32_t index) {
 
 int32_t Tqel_Chinese::LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t style,
                                    int32_t textColor, int32_t backColor, int32_t wrapWidth,
-                                   int32_t lineHeight, const std::string& text,
-                                   const Target& target, GlyphRecord* record) {
+                                   int32_t lineHeight, std::string_view text, const Target& target,
+                                   GlyphRecord* record) {
   ++layouts_;
   const uint16_t oldText = TextColor, oldBack = BackColor;
   const uint8_t oldStyle = Style;
@@ -717,12 +772,12 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
       const plat::Surface& atlas = *atlases_[range];
       const int32_t ax = (index % kGlyphAtlasColumns) * shape.cellW;
       const int32_t ay = (index / kGlyphAtlasColumns) * shape.cellH;
-      record->Blocks.push_back(TPlacedBlock{
-          atlas.Pixels() + static_cast<size_t>(ay) * (atlas.Pitch() / 2) + ax, atlas.Pitch(),
-          shownW, shownH, x - record->X0, y - record->Y0});
+      record->Blocks.push_back(
+          TPlacedBlock{atlas.Pixels() + static_cast<size_t>(ay) * (atlas.Pitch() / 2) + ax,
+                       atlas.Pitch(), shownW, shownH, x - record->X0, y - record->Y0});
     }
     record->Uses.push_back(TGlyphUse{kGlyphRangeFirst[range] + index, slot.Generation, code,
-                                     static_cast<uint8_t>(range)});
+                                     static_cast<uint8_t>(range), TextColor, BackColor});
     record->Placed.push_back(TPlacedGlyph{&slot.Runs, x - record->X0, y - record->Y0});
   }
   if (fromRuns) {

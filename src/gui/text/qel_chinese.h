@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/surface.h"
@@ -17,7 +18,26 @@
 class Tqel_PlainPic;
 class TTextRunsCache;
 struct TTextRuns;
+struct TTextRunsKey;
+struct TGlyphUse;
 struct TPlacedGlyph;
+
+// One part of a text drawn in parts (DrawParts): its bytes, its colours and
+// where its first glyph goes.
+struct TTextPart {
+  int32_t X = 0, Y = 0;
+  uint16_t TextColor = 0, BackColor = 0;
+  std::string_view Text;
+};
+
+// Lays a source text out in parts from the origin (x, y), the wrap width,
+// the line height and the starting colours; the parts' texts point into
+// source. It must decide the parts from these alone, and place them the
+// same way from any origin, since a whole drawn before is not laid out
+// again.
+using TTextPartsPlan = void (*)(std::string_view source, int32_t x, int32_t y, int32_t wrapWidth,
+                                int32_t lineHeight, uint16_t textColor, uint16_t backColor,
+                                std::vector<TTextPart>& parts);
 
 // The three text sizes (font types 0, 1 and 2 of the widgets).
 enum class TTextSize : uint8_t { Small = 0, Medium = 1, Large = 2 };
@@ -64,6 +84,14 @@ class Tqel_Chinese {
   int32_t DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
                         int32_t wrapWidth, int32_t lineHeight, const std::string& text,
                         plat::Surface& target, bool transparent);
+  // Draws the small-size text that plan lays out in parts, each part as
+  // DrawText draws it opaque in style, in the part's colours and with no
+  // wrap of its own (the plan breaks the lines). The whole is kept as one
+  // text: drawn again with the same source and settings, it is one copy of
+  // its runs and plan is not asked again.
+  void DrawParts(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                 int32_t wrapWidth, int32_t lineHeight, const std::string& source,
+                 TTextPartsPlan plan, plat::Surface& target);
   int32_t DrawTextToPic(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
                         int32_t wrapWidth, int32_t lineHeight, const std::string& text,
                         Tqel_PlainPic& target, bool transparent);
@@ -125,12 +153,16 @@ class Tqel_Chinese {
   struct GlyphRecord;
 
   int32_t Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
-                 int32_t backColor, int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                 int32_t backColor, int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                  const Target& target);
   // The layout glyph by glyph; with record, each glyph drawn is noted.
   int32_t LayoutGlyphs(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
                        int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
-                       const std::string& text, const Target& target, GlyphRecord* record);
+                       std::string_view text, const Target& target, GlyphRecord* record);
+  // Keeps what record noted of a text drawn glyph by glyph as the whole
+  // text's runs under key, when every glyph still stands in its slot.
+  void Keep(const TTextRunsKey& key, GlyphRecord& record, int32_t next, bool transparent,
+            uint32_t tables);
   void DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
                  const Target& target, GlyphRecord* record);
   // The slot of a glyph in the current style and colours: a slot that
@@ -140,8 +172,11 @@ class Tqel_Chinese {
   // as its layout would, without drawing glyphs nobody copies.
   int32_t FindOrRender(int range, int16_t code, bool render = true);
   void RenderPending(int range, int32_t index);
-  // A kept text's glyphs looked up again in the text's style and colours.
-  void LookUpAgain(TTextRuns& kept, uint8_t style, int32_t textColor, int32_t backColor);
+  // Whether every glyph slot of a text still holds the glyph it held.
+  bool Current(const std::vector<TGlyphUse>& glyphs) const;
+  // A kept text's glyphs looked up again in the text's style, each in the
+  // colours it was drawn in.
+  void LookUpAgain(TTextRuns& kept, uint8_t style);
   // The first slot of a range whose key is key, found by walking the range;
   // -1 when none.
   int32_t FirstSlotWithKey(int range, uint64_t key) const;

@@ -16,6 +16,7 @@ struct OwnedKey {
   uint16_t TextColor, BackColor, Script;
   uint8_t Size, Style;
   bool Opaque;
+  uintptr_t Plan;
 };
 
 size_t HashOf(const TTextRunsKey& k) {
@@ -25,18 +26,18 @@ size_t HashOf(const TTextRunsKey& k) {
       (uint64_t{k.TextColor} << 48 | uint64_t{k.BackColor} << 32 | uint64_t{k.Script} << 16 |
        uint64_t{k.Size} << 8 | k.Style | uint64_t{k.Opaque} << 12) *
           0x9E3779B97F4A7C15ull;
-  return h ^ static_cast<size_t>((rest + (h << 6) + (h >> 2)) * 0xBF58476D1CE4E5B9ull);
+  return h ^ static_cast<size_t>((rest + k.Plan + (h << 6) + (h >> 2)) * 0xBF58476D1CE4E5B9ull);
 }
 
 TTextRunsKey ViewOf(const OwnedKey& k) {
   return TTextRunsKey{k.Text,   k.WrapWidth, k.LineHeight, k.TextColor, k.BackColor,
-                      k.Script, k.Size,      k.Style,      k.Opaque};
+                      k.Script, k.Size,      k.Style,      k.Opaque,    k.Plan};
 }
 
 bool SameKey(const TTextRunsKey& a, const TTextRunsKey& b) {
   return a.Text == b.Text && a.WrapWidth == b.WrapWidth && a.LineHeight == b.LineHeight &&
          a.TextColor == b.TextColor && a.BackColor == b.BackColor && a.Script == b.Script &&
-         a.Size == b.Size && a.Style == b.Style && a.Opaque == b.Opaque;
+         a.Size == b.Size && a.Style == b.Style && a.Opaque == b.Opaque && a.Plan == b.Plan;
 }
 
 // Looked up by a view of the text, so that a lookup makes no string.
@@ -87,9 +88,16 @@ TTextRuns& TTextRunsCache::Store(const TTextRunsKey& key) {
     const uint64_t cut = *middle;
     std::erase_if(entries, [cut](const auto& kv) { return kv.second.Used < cut; });
   }
-  OwnedKey owned{std::string(key.Text), key.WrapWidth, key.LineHeight, key.TextColor,
-                 key.BackColor,         key.Script,    key.Size,       key.Style,
-                 key.Opaque};
+  OwnedKey owned{std::string(key.Text),
+                 key.WrapWidth,
+                 key.LineHeight,
+                 key.TextColor,
+                 key.BackColor,
+                 key.Script,
+                 key.Size,
+                 key.Style,
+                 key.Opaque,
+                 key.Plan};
   TTextRuns& e = entries.emplace(std::move(owned), TTextRuns{}).first->second;
   e.Used = ++clock_;
   return e;
@@ -147,8 +155,8 @@ bool TTextRunsCache::ComposeBlocks(TTextRuns& entry, const std::vector<TPlacedBl
   std::vector<uint8_t> covered(static_cast<size_t>(w * h), 0);
   for (const TPlacedBlock& b : blocks)
     for (int32_t y = 0; y < b.H; ++y) {
-      const auto* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(b.Pixels) +
-                                                          static_cast<ptrdiff_t>(y) * b.Pitch);
+      const auto* src = reinterpret_cast<const uint16_t*>(
+          reinterpret_cast<const uint8_t*>(b.Pixels) + static_cast<ptrdiff_t>(y) * b.Pitch);
       const size_t at = static_cast<size_t>((b.Y - top + y) * w + b.X);
       std::copy(src, src + b.W, pixels.begin() + static_cast<ptrdiff_t>(at));
       std::fill(covered.begin() + static_cast<ptrdiff_t>(at),

@@ -22,6 +22,8 @@ struct TTextRunsKey {
   uint8_t Size = 0, Style = 0;
   // Drawn with its cells' backgrounds (the surface copy without the key).
   bool Opaque = false;
+  // The plan that laid a text drawn in parts out (0 for a text drawn whole).
+  uintptr_t Plan = 0;
 };
 
 // A glyph slot and the generation it had when the text was composed, and
@@ -32,6 +34,8 @@ struct TGlyphUse {
   uint32_t Generation;
   int16_t Code = 0;
   uint8_t Range = 0;
+  // The colours it was drawn in (a text drawn in parts has several).
+  uint16_t TextColor = 0, BackColor = 0;
 };
 
 // A glyph as the text places it: its runs, at x, y from the text's origin.

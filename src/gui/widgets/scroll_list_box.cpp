@@ -111,6 +111,10 @@ void TScrollListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const TRect at = RowTextRect(r, line);
     DrawMarkupText(at.Left, at.Top, Width, line, FontType, BackColor, NormalColor);
     if (!HoverHighlight) continue;
+    // Only a row under the mouse needs its plain text: the plain text's
+    // area starts where the line does and is as high as the row.
+    if (handler.MouseX < at.Left || handler.MouseY < at.Top || handler.MouseY >= at.Bottom)
+      continue;
     const std::string plain = StripMarkup(line);
     const TRect area = RowTextRect(r, plain);
     if (area.Contains(handler.MouseX, handler.MouseY) && qel_Chinese && qel_BackSurface)
