@@ -362,6 +362,22 @@ TEST_F(TeamDice, SubCodesMoveTheTable) {
   Sub(7);
 }
 
+// A stake near the int range, confirmed again and again, leaves the pot at
+// the range's end in either sign instead of overflowing.
+TEST_F(TeamDice, ConfirmationsOfAHugeStakeHoldThePotAtTheRangesEnd) {
+  Party(false);
+  for (const int32_t stake : {2097152300, -2097152300}) {
+    SCOPED_TRACE(stake);
+    TLorn_MultiDiceHandle& g = Open();
+    Sub(4, Bytes().u32(static_cast<uint32_t>(stake)).s);
+    ASSERT_EQ(g.FPot, stake);
+    for (int i = 0; i < 3; ++i) Sub(1, Bytes().u32(4444).s);
+    EXPECT_EQ(g.FPot, stake > 0 ? INT32_MAX : INT32_MIN);
+    Sub(7);
+    ASSERT_EQ(MultiDiceGame(), nullptr);
+  }
+}
+
 TEST_F(TeamDice, TheResultLineNamesTheWinOrTheStakeLost) {
   Party(false);
   const struct {

@@ -5,6 +5,7 @@
 #include "features/minigames/game_kit.h"
 #include "features/tablegames/table_common.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "net/qel_msg_sender.h"
@@ -168,7 +169,8 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
       if (id == TeamOwnId() && FStage == kConfirm) SetStage(kWaitStart);
       const int slot = SlotOf(id);
       if (slot >= 0) FSlots[static_cast<size_t>(slot)].Confirmed = 1;
-      FPot += FStake;
+      // The stake is the server's: a pot past the int range stays at its end.
+      FPot = SatAdd32(FPot, FStake);
       return;
     }
     case 2: {
