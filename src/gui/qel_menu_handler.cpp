@@ -5,6 +5,7 @@
 
 #include "foundation/util/civil_date.h"
 #include "gui/qel_input_host.h"
+#include "gui/window_covers.h"
 #include "net/link_services.h"
 #include "platform/clock.h"
 
@@ -293,8 +294,16 @@ bool AnythingShown(const Tqel_GrBasic& w) {
 }  // namespace
 
 void Tqel_MenuHandler::PaintAll() {
+  // What a window above covers whole is not drawn under it; every window
+  // still paints and hit-tests as before.
+  TWindowCoverCut cut(Windows, Focused);
   for (int32_t i = 0; i < Windows.Count(); ++i)
-    if (Tqel_GrBasic* w = Windows.Items(i); w && AnythingShown(*w)) w->PaintAndHitTest(*this);
+    if (Tqel_GrBasic* w = Windows.Items(i); w && AnythingShown(*w)) {
+      cut.Reach(w);
+      w->PaintAndHitTest(*this);
+      cut.Painted(w);
+    }
+  cut.End(Focused);
   if (Host) Host->DrawNoticeOverlay();
   Tqel_GrBasic* hovered = HoveredWidget();
   const bool carrying = Host && Host->CursorCarriesObject();

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/draw_cut.h"
 #include "platform/pixel_fill.h"
 
 namespace plat {
@@ -47,6 +48,8 @@ void Surface::Fill(uint16_t colour) {
 void Surface::FillRect(const TRect& rect, uint16_t colour) {
   TRect r;
   if (!IntersectRect(r, rect, TRect{0, 0, width_, height_})) return;
+  r = FrameCut().Visible(pixels_.get(), r);
+  if (r.IsEmpty()) return;
   for (int32_t y = r.Top; y < r.Bottom; ++y) {
     uint16_t* row = pixels_.get() + static_cast<size_t>(y) * (pitch_ / 2);
     FillPixels16(row + r.Left, static_cast<size_t>(r.Width()), colour);
@@ -66,7 +69,14 @@ void Surface::Draw(int32_t x, int32_t y, const Surface& src, const TRect& srcRec
   TRect seen{s.Left - x, s.Top - y, s.Left - x + width_, s.Top - y + height_};
   TRect c;
   if (!IntersectRect(c, s, seen)) return;
-  const int32_t dx = x + c.Left - s.Left, dy = y + c.Top - s.Top;
+  int32_t dx = x + c.Left - s.Left, dy = y + c.Top - s.Top;
+  const TRect dest{dx, dy, dx + c.Width(), dy + c.Height()};
+  const TRect shown = FrameCut().Visible(pixels_.get(), dest);
+  if (shown.IsEmpty()) return;
+  c = TRect{c.Left + shown.Left - dest.Left, c.Top + shown.Top - dest.Top,
+            c.Right + shown.Right - dest.Right, c.Bottom + shown.Bottom - dest.Bottom};
+  dx = shown.Left;
+  dy = shown.Top;
   const bool keyed = keyUse == KeyUse::UseSourceKey && src.hasKey_;
   const int32_t n = c.Width();
   for (int32_t j = 0; j < c.Height(); ++j) {

@@ -19,6 +19,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "gui/window_covers.h"
 
 Tqel_HorseForm* qel_HorseForm = nullptr;
 
@@ -67,6 +68,9 @@ void HandleStableList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 Tqel_HorseForm::Tqel_HorseForm() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   SetBounds(120, 50, 599, 422);
   Picture = UiPicIndex("alf001");
   FClaimButton = new Tqel_ModalButton(this);

@@ -11,6 +11,7 @@
 #include "foundation/text/common_ini.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/caches/ui_pic_opacity.h"
 #include "platform/errors.h"
 
 Tqel_CachePicDB* qel_CachePicDB = nullptr;
@@ -95,7 +96,9 @@ Tqel_CachePicDB::Tqel_CachePicDB(const std::string& menuPath) {
   BuildPortraitTable();
 }
 
-Tqel_CachePicDB::~Tqel_CachePicDB() = default;
+Tqel_CachePicDB::~Tqel_CachePicDB() {
+  ForgetUiPicOpacity(this);
+}
 
 int Tqel_CachePicDB::ArchiveOf(int32_t pic) const {
   if (pic < 0 || pic >= FEnd) return -1;

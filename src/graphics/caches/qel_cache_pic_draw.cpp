@@ -12,6 +12,7 @@
 #include "graphics/caches/surface_copy.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
+#include "platform/draw_cut.h"
 
 using plat::TRect;
 
@@ -33,13 +34,23 @@ void StretchPart(const uint16_t* src, int32_t srcPitchPixels, int32_t width, int
   const int64_t i1 = std::min<int64_t>(dw, int64_t{dstWidth} - destRect.Left);
   const int64_t j0 = std::max<int64_t>(0, -int64_t{destRect.Top});
   const int64_t j1 = std::min<int64_t>(dh, int64_t{dstHeight} - destRect.Top);
-  for (int64_t j = j0; j < j1; ++j) {
+  if (i0 >= i1 || j0 >= j1) return;
+  // What a later draw of the frame covers whole is left out
+  // (platform/draw_cut.h); the walked columns and rows shrink to the rest.
+  const TRect dest{
+      static_cast<int32_t>(destRect.Left + i0), static_cast<int32_t>(destRect.Top + j0),
+      static_cast<int32_t>(destRect.Left + i1), static_cast<int32_t>(destRect.Top + j1)};
+  const TRect shown = plat::FrameCut().Visible(dst, dest);
+  if (shown.IsEmpty()) return;
+  const int64_t iFrom = i0 + (shown.Left - dest.Left), iTo = i1 + (shown.Right - dest.Right);
+  const int64_t jFrom = j0 + (shown.Top - dest.Top), jTo = j1 + (shown.Bottom - dest.Bottom);
+  for (int64_t j = jFrom; j < jTo; ++j) {
     const int64_t sy = j * sh / dh + srcRect.Top;
     if (sy < 0 || sy >= height) continue;
     const uint16_t* srow = src + static_cast<size_t>(sy) * srcPitchPixels;
     uint16_t* drow = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) +
                                                  (destRect.Top + j) * dstPitch);
-    for (int64_t i = i0; i < i1; ++i) {
+    for (int64_t i = iFrom; i < iTo; ++i) {
       const int64_t sx = i * sw / dw + srcRect.Left;
       if (sx < 0 || sx >= width) continue;
       const uint16_t p = srow[sx];

@@ -6,6 +6,7 @@
 #include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
+#include "platform/draw_cut.h"
 
 using plat::TRect;
 
@@ -55,6 +56,15 @@ void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t heig
   TRect part;
   int32_t dx = 0, dy = 0;
   if (!ClipPart(width, height, dstWidth, dstHeight, x, y, srcRect, part, dx, dy)) return;
+  // What a later draw of the frame covers whole is left out
+  // (platform/draw_cut.h).
+  const TRect dest{dx, dy, dx + part.Width(), dy + part.Height()};
+  const TRect shown = plat::FrameCut().Visible(dst, dest);
+  if (shown.IsEmpty()) return;
+  part = TRect{part.Left + shown.Left - dest.Left, part.Top + shown.Top - dest.Top,
+               part.Right + shown.Right - dest.Right, part.Bottom + shown.Bottom - dest.Bottom};
+  dx = shown.Left;
+  dy = shown.Top;
   if (transparent == PicKeying::Transparent) {
     if (format == PixelFormat::Rgb555)
       BlitKeyed565To555(src, dst, part, dx, dy, 0, srcPitch, dstPitch);

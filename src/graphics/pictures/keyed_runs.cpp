@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/pictures/blit_path.h"
+#include "platform/draw_cut.h"
 
 namespace {
 
@@ -144,9 +145,18 @@ bool TKeyedRuns::OpaqueAt(int32_t x, int32_t y) const {
   return false;
 }
 
-QEL_RUNS_NO_COVERAGE void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect,
-                                           int32_t dstX, int32_t dstY) const {
-  if (rect.IsEmpty() || Empty()) return;
+QEL_RUNS_NO_COVERAGE void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& whole,
+                                           int32_t wholeX, int32_t wholeY) const {
+  if (whole.IsEmpty() || Empty()) return;
+  // Texts and pictures alike come here: what a later draw of the frame
+  // covers whole is left out (platform/draw_cut.h).
+  const TRect dest{wholeX, wholeY, wholeX + whole.Width(), wholeY + whole.Height()};
+  const TRect shown = plat::FrameCut().Visible(dst, dest);
+  if (shown.IsEmpty()) return;
+  const TRect rect{whole.Left + shown.Left - dest.Left, whole.Top + shown.Top - dest.Top,
+                   whole.Right + shown.Right - dest.Right,
+                   whole.Bottom + shown.Bottom - dest.Bottom};
+  const int32_t dstX = shown.Left, dstY = shown.Top;
   const RunsView view{rows_.data(), ops_.data(), width_};
   // Where row rect.Top begins. Row 0 begins the ops: a draw from the top
   // reads no row table, so the first memory it waits for is what it copies.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/qel_menu_handler.h"
+#include "gui/window_covers.h"
 #include "gui/widgets/widget_stream.h"
 #include "platform/errors.h"
 
@@ -22,6 +23,7 @@ Tqel_GrBasic::~Tqel_GrBasic() {
     if (Children.Count() > last && Children.Items(last) == child) Children.Delete(last);
   }
   if (Parent) Parent->RemoveChild(this);
+  ForgetWindowCover(this);
 }
 
 void Tqel_GrBasic::SetVisible(bool value) {

@@ -24,6 +24,7 @@
 #include "windows/hud/small_buttons.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "gui/window_covers.h"
 
 TMorv_OrgsNews* Morv_OrgsNews1 = nullptr;
 TMorv_OrgCompetePrice* Morv_OrgCompetePrice1 = nullptr;
@@ -180,6 +181,9 @@ namespace {
 // ------------------------------------------------------------- war news
 
 TMorv_OrgsNews::TMorv_OrgsNews() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   FTitlePic = UiPicIndex(IsSimplifiedChinese(false) ? "alf004s" : "alf004");
 }
 

@@ -25,6 +25,7 @@
 #include "windows/hud/small_buttons.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "gui/window_covers.h"
 
 TMorv_ViewOrgFightDay* Morv_ViewOrgFightDay1 = nullptr;
 TMorv_IntegrationRankOrg* Morv_IntegrationRankOrg1 = nullptr;
@@ -129,6 +130,9 @@ std::string SiegeSlotLabel(int32_t slot) {
 // ------------------------------------------------------------- siege times
 
 TMorv_ViewOrgFightDay::TMorv_ViewOrgFightDay() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   SiegeListFrame(*this);
   FCloseButton = SiegeCloseButton(this, [this] { CloseClick(); });
 }
@@ -188,6 +192,9 @@ void TMorv_ViewOrgFightDay::PaintAndHitTest(Tqel_MenuHandler& handler) {
 // ------------------------------------------------------------- ranking
 
 TMorv_IntegrationRankOrg::TMorv_IntegrationRankOrg() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   SiegeListFrame(*this);
   FCloseButton = SiegeCloseButton(this, [this] { CloseClick(); });
 }

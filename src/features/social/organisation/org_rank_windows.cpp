@@ -27,6 +27,7 @@
 #include "windows/chat/note_form.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "gui/window_covers.h"
 
 Tqel_ViewOrgRankForm* qel_ViewOrgRankForm = nullptr;
 Tqel_OrgRuleForm* qel_OrgRuleForm = nullptr;
@@ -129,6 +130,9 @@ constexpr int kRankFirstLabel[] = {0, 0, 1, 3, 7, 15};  // by rank 1..4, index 5
 }  // namespace
 
 Tqel_ViewOrgRankForm::Tqel_ViewOrgRankForm() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   SetBounds(65, 37, 692, 500);
   SetBorderWidth(8);
   UseFrameSet2();
@@ -266,6 +270,9 @@ void Tqel_ViewOrgRankForm::Leave(bool ok, const std::string& text, bool optionOf
 // ------------------------------------------------------------- rules window
 
 Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
+  // Its background picture is what its paint draws first whenever it is
+  // visible.
+  RegisterWindowCover(this, &PictureBackgroundCover);
   SetBounds(65, 37, 692, 500);
   SetBorderWidth(8);
   UseFrameSet2();

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
+#include "gui/window_covers.h"
 #include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -117,6 +118,18 @@ const WheelPrize& TMIPT_Laba::Cell(uint8_t cell) const {
   return qel_Role1->FBoxPrizes[cell - 1];
 }
 
+namespace {
+
+// The board picture is the first thing the wheel draws whenever it paints,
+// keyed, at its corner: where it holds no key pixel, nothing below shows.
+bool WheelCover(Tqel_GrBasic& window, TRect& covered) {
+  const auto& wheel = static_cast<const TMIPT_Laba&>(window);
+  return wheel.FActive && wheel.Visible &&
+         UiPicCoverAt(wheel.FPicBack, wheel.Left, wheel.Top, true, covered);
+}
+
+}  // namespace
+
 TMIPT_Laba::TMIPT_Laba() {
   SetBounds(0, 0, 720, 600);
   SetBorderWidth(8);
@@ -138,6 +151,7 @@ TMIPT_Laba::TMIPT_Laba() {
   SetEnabled(true);
   SetVisible(true);
   qel_MIPTLaba = this;
+  RegisterWindowCover(this, &WheelCover);
 }
 
 TMIPT_Laba::~TMIPT_Laba() {
