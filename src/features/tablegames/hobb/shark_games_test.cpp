@@ -17,6 +17,7 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
+#include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
@@ -268,12 +269,16 @@ TEST_F(SharkGames, FeedingScoresCatchesAndReportsTheScoreByte) {
     ASSERT_NE(g, nullptr);
     Sent();
     g->FScore = e.score;
+    // The food falls where the game's random numbers put it: from this seed
+    // none reaches the shark before the time is up, whatever ran before.
+    wire::RandSeed = 1;
     // The mouse outside the course leaves the shark's target alone.
     const int32_t target = g->FShark->TargetX;
     qel_SceneCtrl->GameMouseMove(0, 50, 200);
     EXPECT_EQ(g->FShark->TargetX, target);
     Frames(61, 1000);
     EXPECT_TRUE(g->FFinished);
+    EXPECT_EQ(g->FScore, e.score) << "a piece of food was caught";
     EXPECT_EQ(g->FWon, e.won);
     const std::vector<std::string> sent = Sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), Bytes().u8(0x9F).u8(0x0F).u8(e.byte).s),
